@@ -1,0 +1,278 @@
+#pragma once
+// QVContext: the whole state of one emulated console. Every translated function,
+// runtime routine, interpreter step and host callback works on one of these.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+
+#include "core/config.h"
+#include "core/platform_callbacks.h"
+#include "core/statistics.h"
+
+struct QVPpu;
+struct QVApu;
+struct QVDataMod;
+struct QVPortModule;
+
+// OAM DMA state; savestates copy it as one block (with the start delay after it).
+struct QVOamDma {
+  uint8_t active;
+  uint8_t start_pending;
+  uint8_t source_high;         // the value last written to FF46
+  uint8_t active_source_high;  // source page of the running transfer
+  uint8_t progress;            // bytes copied, 0 to 160
+  uint8_t reserved_5;
+  uint16_t cycles_remaining;
+  uint8_t start_delay;
+  uint8_t reserved_9;
+};
+static_assert(sizeof(QVOamDma) == 10);
+static_assert(offsetof(QVOamDma, cycles_remaining) == 6);
+static_assert(offsetof(QVOamDma, start_delay) == 8);
+
+// Colour-model HDMA state; savestates copy it as one block.
+struct QVHdma {
+  uint16_t source;
+  uint16_t dest;
+  uint8_t blocks_remaining;
+  uint8_t active;
+  uint8_t hblank_mode;
+  uint8_t reserved_7;
+};
+static_assert(sizeof(QVHdma) == 8);
+static_assert(offsetof(QVHdma, blocks_remaining) == 4);
+
+// PXR3 real-time clock: live registers, the latched copies the cartridge reads,
+// and the time keeping. Savestates copy it as one block.
+struct QVRtc {
+  uint8_t s, m, h, dl, dh;  // dh: bit 0 day bit 8, bit 6 halt, bit 7 day carry
+  uint8_t latched_s, latched_m, latched_h, latched_dl, latched_dh;
+  uint8_t latch_state;
+  uint8_t reserved_11[5];
+  uint64_t last_time;  // cycles accumulated toward the next clock second
+  uint8_t active;
+  uint8_t reserved_25[7];
+};
+static_assert(sizeof(QVRtc) == 32);
+static_assert(offsetof(QVRtc, latch_state) == 10);
+static_assert(offsetof(QVRtc, last_time) == 16);
+static_assert(offsetof(QVRtc, active) == 24);
+
+// A record that nothing in this system writes; the JSON dump prints it.
+struct QVDirtyRange {
+  uint8_t space;
+  uint16_t bank;
+  uint16_t address;
+  uint32_t width;
+};
+struct QVSemanticTransaction {
+  uint64_t sequence;
+  uint32_t outcome;
+  uint8_t dirty_range_count;
+  QVDirtyRange dirty_ranges[16];
+};
+
+// Indexes into the I/O page: FF00-FF7F, then IE as the last byte.
+constexpr int QV_IO_P1 = 0x00;
+constexpr int QV_IO_SB = 0x01;
+constexpr int QV_IO_SC = 0x02;
+constexpr int QV_IO_DIV = 0x04;
+constexpr int QV_IO_TIMA = 0x05;
+constexpr int QV_IO_TMA = 0x06;
+constexpr int QV_IO_TAC = 0x07;
+constexpr int QV_IO_IF = 0x0F;
+constexpr int QV_IO_LCDC = 0x40;
+constexpr int QV_IO_STAT = 0x41;
+constexpr int QV_IO_LY = 0x44;
+constexpr int QV_IO_DMA = 0x46;
+constexpr int QV_IO_KEY1 = 0x4D;
+constexpr int QV_IO_VBK = 0x4F;
+constexpr int QV_IO_HDMA1 = 0x51;
+constexpr int QV_IO_HDMA5 = 0x55;
+constexpr int QV_IO_SVBK = 0x70;
+constexpr int QV_IO_IE = 0x80;
+constexpr int QV_IO_SIZE = 0x81;
+
+constexpr size_t QV_WRAM_SIZE = 0x8000;
+constexpr size_t QV_VRAM_SIZE = 0x4000;
+constexpr size_t QV_OAM_SIZE = 0xA0;
+constexpr size_t QV_HRAM_SIZE = 0x7F;
+
+struct QVContext {
+  // CPU registers: each pair is a little-endian 16-bit value (low byte first).
+  uint8_t f, a;
+  uint8_t c, b;
+  uint8_t e, d;
+  uint8_t l, h;
+  uint16_t sp;
+  uint16_t pc;  // resume point after returning to the dispatcher
+  uint8_t f_z, f_n, f_h, f_c;
+
+  // Control bytes.
+  uint8_t ime;
+  uint8_t ime_pending;
+  uint8_t halted;
+  uint8_t stopped;  // leave translated code now
+  uint8_t stop_mode_active;
+  uint8_t halt_bug;
+  uint8_t single_step;
+  uint8_t kqv_double_speed;
+  uint8_t kqv_system_cycle_remainder;
+
+  QVOamDma dma;
+  QVHdma hdma;
+
+  // HDMA stall: cycles that the next synchronisation ticks as extra CPU time.
+  uint16_t stall_cycles;
+  uint8_t stall_in_progress;
+  uint8_t reserved_stall;
+
+  // Mapped banks.
+  uint16_t rom_bank;
+  uint8_t ram_bank;
+  uint8_t wram_bank;  // 1 to 7
+  uint8_t vram_bank;  // 0 or 1
+
+  QVConfig config;
+  char save_id[64];
+  uint8_t persistence_rejected;
+  QVSemanticTransaction semantic_transaction;
+  QVPortModule* port_module;
+
+  // Bank-controller registers.
+  uint8_t pxr_type;
+  uint8_t ram_enabled;
+  uint8_t pxr_mode;
+  uint8_t rom_bank_low;
+  uint8_t rom_bank_upper;
+  uint8_t pxr1_multicart;
+  uint8_t rtc_mode;
+  uint8_t rtc_reg;
+
+  // Cycle counters.
+  uint32_t cycles;  // halved in double speed; the PPU is synchronised to it
+  uint64_t total_cycles;
+  uint32_t frame_cycles;
+  uint32_t last_sync_cycles;
+  uint32_t run_budget;
+  uint32_t run_budget_start;
+  uint8_t frame_done;
+
+  // LCD-off accounting.
+  uint8_t lcd_off;
+  uint32_t lcd_off_start_cycles;
+  uint32_t lcd_off_start_frame_cycles;
+  uint32_t lcd_off_cycles;
+  uint32_t lcd_transitions;
+  uint32_t lcd_spans;
+  uint32_t last_lcd_off_span;
+  uint64_t total_lcd_off_cycles;
+  uint64_t lcd_transition_total;
+  uint64_t span_index;
+
+  // Timer.
+  uint16_t div_counter;
+  uint8_t tima_reload_delay;
+
+  // Audio batch: APU time deferred until the next sample falls due.
+  uint32_t audio_pending_cycles;
+  uint32_t audio_cycles_to_sample;
+  uint16_t audio_batch_div;
+  uint8_t audio_batch_half_cycle;
+  uint8_t audio_batch_double_speed;
+
+  // Serial port; savestates copy these three as one 8-byte block.
+  alignas(4) uint8_t serial_active;
+  uint8_t serial_fast_clock;
+  uint32_t serial_cycles_remaining;
+
+  // Memory areas, all owned by the context.
+  uint8_t* rom;
+  uint64_t rom_size;
+  QVDataMod* data_mod;
+  uint8_t* eram;
+  uint64_t eram_size;
+  uint8_t* wram;  // 32 KiB: eight 4 KiB banks
+  uint8_t* vram;  // 16 KiB: two 8 KiB banks
+  uint8_t* oam;   // 160 bytes
+  uint8_t* hram;  // FF80-FFFE
+  uint8_t* io;    // FF00-FF7F, then IE
+
+  QVRtc rtc;
+
+  QVPpu* ppu;  // null if it could not be allocated
+  QVApu* apu;  // null when audio is disabled
+
+  // Input: when set, the joypad register reads these two bytes (directions,
+  // then buttons) instead of the host's.
+  uint8_t* joypad_state;
+  uint8_t last_joypad;
+
+  // Interpreter and fallback statistics.
+  uint8_t fallback_in_step;
+  uint16_t last_fallback_bank;
+  uint16_t last_fallback_address;
+  uint32_t frame_fallbacks;
+  uint64_t dispatch_fallbacks;
+  uint16_t frame_first_fallback_bank;
+  uint16_t frame_first_fallback_address;
+  uint16_t frame_last_fallback_bank;
+  uint16_t frame_last_fallback_address;
+  uint64_t interpreter_entries;
+  uint64_t interpreter_instructions;
+  uint64_t interpreter_cycles;
+  uint64_t frame_interpreter_instructions;
+  uint64_t frame_interpreter_cycles;
+  uint8_t coverage_gap;
+  uint8_t coverage_gap_opcode;
+  uint16_t coverage_gap_bank;
+  uint16_t coverage_gap_address;
+  QVInterpreterHotspot interpreter_hotspots[QV_HOTSPOT_COUNT];
+  QVFallbackSite fallback_sites[QV_FALLBACK_SITE_CAPACITY];
+  uint16_t fallback_site_count;
+  uint64_t fallback_sites_dropped;
+
+  uint64_t completed_frames;
+  uint64_t perf_counters[QV_PERF_COUNTER_COUNT];  // nothing increments them
+  QVPlatformCallbacks callbacks;
+  FILE* entry_trace_file;
+  uint8_t entry_trace_active;
+  FILE* ppu_trace_file;
+};
+
+// Savestates copy these context groups as blocks of bytes; their inner layout
+// is part of the savestate format.
+static_assert(offsetof(QVContext, dma) + sizeof(QVOamDma) == offsetof(QVContext, hdma));
+static_assert(offsetof(QVContext, stall_in_progress) == offsetof(QVContext, stall_cycles) + 2);
+static_assert(offsetof(QVContext, serial_fast_clock) == offsetof(QVContext, serial_active) + 1);
+static_assert(offsetof(QVContext, serial_cycles_remaining) == offsetof(QVContext, serial_active) + 4);
+static_assert(offsetof(QVContext, a) == offsetof(QVContext, f) + 1);
+static_assert(offsetof(QVContext, b) == offsetof(QVContext, c) + 1);
+static_assert(offsetof(QVContext, d) == offsetof(QVContext, e) + 1);
+static_assert(offsetof(QVContext, h) == offsetof(QVContext, l) + 1);
+
+// True on the colour model; "native" also excludes compatibility mode.
+inline bool qv_is_colour_model(const QVContext* ctx) { return ctx->config.model == 1; }
+inline bool qv_is_colour_native(const QVContext* ctx) {
+  return ctx->config.model == 1 && ctx->config.kqv_compatibility_mode == 0;
+}
+
+inline uint16_t qv_hl(const QVContext* ctx) { return static_cast<uint16_t>(ctx->h << 8 | ctx->l); }
+inline void qv_set_hl(QVContext* ctx, uint16_t value) {
+  ctx->h = static_cast<uint8_t>(value >> 8);
+  ctx->l = static_cast<uint8_t>(value);
+}
+
+// Interrupts requested and enabled (IF & IE & 0x1F).
+inline uint8_t qv_pending_interrupts(const QVContext* ctx) {
+  return ctx->io[QV_IO_IF] & ctx->io[QV_IO_IE] & 0x1F;
+}
+
+QVContext* qv_context_create(const QVConfig* config);
+void qv_context_destroy(QVContext* ctx);
+void qv_context_reset(QVContext* ctx, bool full);
+void qv_set_platform_callbacks(QVContext* ctx, const QVPlatformCallbacks* table);
+void qv_context_set_save_id(QVContext* ctx, const char* id);
+void qv_audio_callback(QVContext* ctx, int16_t left, int16_t right);
+const uint32_t* qv_get_framebuffer(QVContext* ctx);

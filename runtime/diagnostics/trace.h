@@ -1,0 +1,28 @@
+#pragma once
+// Entry, PPU and interrupt traces and LCD-transition accounting.
+
+#include <cstdint>
+
+#include "core/context.h"
+
+void vxrt_log_trace(QVContext* ctx, uint16_t bank, uint16_t address);
+void vxrt_log_ppu_scanline(QVContext* ctx, uint8_t ly, uint8_t mode, uint8_t lcdc, uint8_t stat, uint8_t scx,
+                           uint8_t scy, uint8_t wx, uint8_t wy, uint8_t bgp, uint8_t obp0, uint8_t obp1,
+                           uint8_t window_line, uint8_t window_triggered);
+void vxrt_log_ppu_register_write(QVContext* ctx, uint16_t address, uint8_t old_value, uint8_t new_value, uint8_t ly,
+                                 uint8_t mode);
+void vxrt_log_oam_snapshot(QVContext* ctx, const char* reason);
+void vxrt_log_stat_irq_check(QVContext* ctx, const char* reason, uint8_t ly, uint8_t mode, uint8_t stat,
+                             uint8_t sources, uint8_t enables, uint8_t active, uint8_t previous, uint8_t level);
+void vxrt_log_stat_irq_request(QVContext* ctx, const char* reason, uint8_t ly, uint8_t mode, uint8_t stat,
+                               uint8_t active, uint8_t if_before, uint8_t if_after);
+void vxrt_log_interrupt_service(QVContext* ctx, const char* name, uint16_t vector, uint8_t if_before, uint8_t ie,
+                                uint8_t bit, uint16_t pc, uint16_t sp);
+void vxrt_log_vram_write(QVContext* ctx, uint16_t address, uint8_t value, bool accepted, const char* reason);
+void vxrt_log_oam_write(QVContext* ctx, uint16_t address, uint8_t value, bool accepted, const char* reason);
+void vxrt_log_dma_start(QVContext* ctx, uint8_t source_page);
+void vxrt_note_lcd_transition(QVContext* ctx, bool on, uint8_t old_lcdc, uint8_t new_lcdc, uint8_t ly, uint32_t mode);
+
+// True while the PPU trace file of the context is open; the PPU calls its
+// scanline and snapshot writers (and gives up its span path) only then.
+inline bool vxrt_ppu_trace_open(const QVContext* ctx) { return ctx && ctx->ppu_trace_file; }

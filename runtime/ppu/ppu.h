@@ -1,0 +1,109 @@
+#pragma once
+// The PPU: the emulated LCD controller. Its record is a savestate format, so the
+// layout (offsets, widths and padding) is fixed and checked below.
+
+#include <cstddef>
+#include <cstdint>
+
+struct QVContext;
+
+constexpr int QV_SCREEN_WIDTH = 160;
+constexpr int QV_SCREEN_HEIGHT = 144;
+constexpr int QV_SCREEN_PIXELS = QV_SCREEN_WIDTH * QV_SCREEN_HEIGHT;
+constexpr int QV_MAX_LINE_SPRITES = 10;
+
+// Internal modes.
+constexpr uint32_t QV_PPU_HBLANK = 0;
+constexpr uint32_t QV_PPU_VBLANK = 1;
+constexpr uint32_t QV_PPU_OAM_SCAN = 2;
+constexpr uint32_t QV_PPU_DRAWING = 3;
+
+struct QVPpu {
+  uint8_t lcdc;
+  uint8_t stat;
+  uint8_t scy;
+  uint8_t scx;
+  uint8_t ly;    // as the CPU reads it
+  uint8_t line;  // the line being processed, 0-153
+  uint8_t lyc;
+  uint8_t dma;
+  uint8_t bgp;
+  uint8_t obp0;
+  uint8_t obp1;
+  uint8_t wy;
+  uint8_t wx;
+  uint8_t bgpi;  // bit 7 auto-increment, bits 0-5 index
+  uint8_t obpi;
+  uint8_t opri;  // bit 0: sprites rank by X coordinate
+  uint8_t line_latch[8];  // lcdc, scy, scx, bgp, obp0, obp1, wy, wx at the start of mode 3
+  uint8_t stat_irq_state;
+  uint8_t reserved_25[3];
+  uint32_t mode;
+  uint8_t visible_mode;  // the mode STAT shows
+  uint8_t irq_mode;      // the mode whose STAT source is live
+  uint8_t vblank_oam_source;
+  uint8_t startup_phase;  // first line after LCD on: 0 none, 1 before, 2 during, 3 after drawing
+  uint32_t mode_cycles;   // dots spent in the current mode
+  uint16_t mode3_dots;
+  uint16_t hblank_dots;
+  uint16_t pixel_x;
+  uint8_t fetch_delay;
+  uint8_t stall_dots;
+  uint8_t sprite_count;
+  uint8_t sprite_oam_index[QV_MAX_LINE_SPRITES];
+  uint8_t sprite_x[QV_MAX_LINE_SPRITES];
+  uint8_t sprite_y[QV_MAX_LINE_SPRITES];
+  uint8_t sprite_height;
+  uint16_t sprites_fetched;
+  uint8_t reserved_82[6];
+  uint64_t penalty_tiles;
+  uint8_t window_line;
+  uint8_t window_triggered;
+  uint8_t window_y_matched;
+  uint8_t window_active;
+  uint8_t window_used;
+  uint8_t window_x;
+  uint8_t framebuffer[QV_SCREEN_PIXELS];         // colour index or shade per pixel
+  uint16_t color_framebuffer[QV_SCREEN_PIXELS];  // RGB555
+  uint8_t reserved_69222[2];
+  uint32_t rgb_framebuffer[QV_SCREEN_PIXELS];  // ARGB8888
+  uint8_t bg_palette_ram[64];
+  uint8_t obj_palette_ram[64];
+  uint8_t frame_ready;
+  uint8_t reserved_161513[7];
+};
+
+static_assert(sizeof(QVPpu) == 161520);
+static_assert(offsetof(QVPpu, line_latch) == 16);
+static_assert(offsetof(QVPpu, stat_irq_state) == 24);
+static_assert(offsetof(QVPpu, mode) == 28);
+static_assert(offsetof(QVPpu, visible_mode) == 32);
+static_assert(offsetof(QVPpu, startup_phase) == 35);
+static_assert(offsetof(QVPpu, mode_cycles) == 36);
+static_assert(offsetof(QVPpu, mode3_dots) == 40);
+static_assert(offsetof(QVPpu, hblank_dots) == 42);
+static_assert(offsetof(QVPpu, pixel_x) == 44);
+static_assert(offsetof(QVPpu, fetch_delay) == 46);
+static_assert(offsetof(QVPpu, sprite_count) == 48);
+static_assert(offsetof(QVPpu, sprite_oam_index) == 49);
+static_assert(offsetof(QVPpu, sprite_x) == 59);
+static_assert(offsetof(QVPpu, sprite_y) == 69);
+static_assert(offsetof(QVPpu, sprite_height) == 79);
+static_assert(offsetof(QVPpu, sprites_fetched) == 80);
+static_assert(offsetof(QVPpu, penalty_tiles) == 88);
+static_assert(offsetof(QVPpu, window_line) == 96);
+static_assert(offsetof(QVPpu, window_x) == 101);
+static_assert(offsetof(QVPpu, framebuffer) == 102);
+static_assert(offsetof(QVPpu, color_framebuffer) == 23142);
+static_assert(offsetof(QVPpu, rgb_framebuffer) == 69224);
+static_assert(offsetof(QVPpu, bg_palette_ram) == 161384);
+static_assert(offsetof(QVPpu, obj_palette_ram) == 161448);
+static_assert(offsetof(QVPpu, frame_ready) == 161512);
+
+void ppu_init(QVPpu* ppu);
+void ppu_reset(QVPpu* ppu, QVContext* ctx);  // ctx may be null
+void ppu_tick(QVPpu* ppu, QVContext* ctx, uint32_t dots);
+uint8_t ppu_read_register(const QVPpu* ppu, uint16_t address);
+void ppu_write_register(QVPpu* ppu, QVContext* ctx, uint16_t address, uint8_t value);
+void ppu_clear_frame_ready(QVPpu* ppu);
+const uint32_t* ppu_get_framebuffer(const QVPpu* ppu);
