@@ -7,4 +7,3 @@ uint8_t qv_read8(QVContext*, uint16_t) { return 0xFF; }
 void qv_write8(QVContext*, uint16_t, uint8_t) {}
 uint16_t qv_read16(QVContext*, uint16_t) { return 0; }
 void qv_write16(QVContext*, uint16_t, uint16_t) {}
-uint8_t qv_direct_read_dma_source(QVContext*, uint16_t) { return 0xFF; }
