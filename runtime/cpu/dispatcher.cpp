@@ -1,7 +1,157 @@
-// Stand-in until this module is built.
 #include "cpu/dispatcher.h"
 
-void vxrt_install_dispatch_table(const QVDispatchTable*) {}
-void qv_dispatch(QVContext*, uint16_t) {}
-void vxrt_execute_dispatch_fallback(QVContext*, uint16_t, uint16_t, uint32_t, uint16_t) {}
-const char* vxrt_dispatch_fallback_reason_name(uint32_t) { return nullptr; }
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/context.h"
+#include "core/switches.h"
+#include "cpu/interpreter.h"
+#include "cpu/ram_executors.h"
+#include "diagnostics/trace.h"
+#include "memory/bank_controller.h"
+#include "memory/bus.h"
+
+namespace {
+
+const QVDispatchTable* g_dispatch_table = nullptr;
+
+// LDH (FF46),A; LD A,28; DEC A; JR NZ,-3; RET: the standard OAM-DMA routine.
+constexpr uint8_t kOamDmaRoutine[8] = {0xE0, 0x46, 0x3E, 0x28, 0x3D, 0x20, 0xFD, 0xC9};
+
+bool oam_dma_routine_in_place(QVContext* ctx) {
+  if (ctx->dma.active) {
+    for (int i = 0; i < 8; ++i) {
+      if (qv_read8(ctx, static_cast<uint16_t>(0xFF80 + i)) != kOamDmaRoutine[i]) return false;
+    }
+    return true;
+  }
+  return std::memcmp(ctx->hram, kOamDmaRoutine, sizeof(kOamDmaRoutine)) == 0;
+}
+
+void count_dispatch() {
+  if (vxrt_instruction_limit == 0) return;
+  if (vxrt_instruction_count >= vxrt_instruction_limit) {
+    std::fprintf(stderr, "[LIMIT] Reached instruction limit %llu\n",
+                 static_cast<unsigned long long>(vxrt_instruction_limit));
+    std::exit(0);  // the exit handlers, the interpreter summary among them, still run
+  }
+  ++vxrt_instruction_count;
+}
+
+// A page without a dispatch function has no translation at any address.
+void run_page(QVContext* ctx, QVPageDispatchFunction page, uint16_t address, uint16_t bank) {
+  if (page) {
+    page(ctx, address, bank);
+  } else {
+    vxrt_execute_dispatch_fallback(ctx, bank, address, QV_FALLBACK_ADDRESS_NOT_COMPILED, 0);
+  }
+}
+
+bool try_ram_executors(QVContext* ctx) {
+  const uint16_t pc = ctx->pc;
+  if (pc < 0xC000) return false;
+  return vxrt_try_execute_hram_stub(ctx, pc) || vxrt_try_execute_highmem_stub(ctx, pc) ||
+         vxrt_try_execute_ram_stub(ctx, pc);
+}
+
+void route(QVContext* ctx, uint16_t bank) {
+  const uint16_t pc = ctx->pc;
+  const QVDispatchTable* table = g_dispatch_table;
+  if (pc >= 0xFF80 && pc <= 0xFF87 && pc != 0xFF86 && oam_dma_routine_in_place(ctx)) {
+    run_page(ctx, table ? table->hram_page : nullptr, pc, bank);
+  } else if (pc >= 0xFF80 && pc <= 0xFFFE) {
+    vxrt_execute_dispatch_fallback(ctx, bank, pc, QV_FALLBACK_WRITABLE_HRAM, 0);
+  } else if (pc < 0x8000) {
+    run_page(ctx, table ? table->rom_pages[pc >> 8] : nullptr, pc, bank);
+  } else if (pc == 0xFFFF) {
+    run_page(ctx, table ? table->hram_page : nullptr, pc, bank);
+  } else {
+    vxrt_execute_dispatch_fallback(ctx, bank, pc, QV_FALLBACK_PAGE_NOT_COMPILED, 0);
+  }
+}
+
+QVFallbackSite* find_or_add_site(QVContext* ctx, uint16_t bank, uint16_t address, uint32_t reason, uint16_t detail) {
+  for (int i = 0; i < ctx->fallback_site_count; ++i) {
+    QVFallbackSite& site = ctx->fallback_sites[i];
+    if (site.bank == bank && site.address == address && site.reason == reason) return &site;
+  }
+  if (ctx->fallback_site_count == QV_FALLBACK_SITE_CAPACITY) return nullptr;
+  QVFallbackSite& site = ctx->fallback_sites[ctx->fallback_site_count++];
+  site = {};
+  site.in_use = 1;
+  site.reason = reason;
+  site.bank = bank;
+  site.address = address;
+  site.compiled_bank_variants = detail;
+  site.first_frame = site.last_frame = ctx->completed_frames + 1;
+  return &site;
+}
+
+void record_fallback(QVContext* ctx, uint16_t bank, uint16_t address) {
+  if (ctx->frame_fallbacks == 0) {
+    ctx->frame_first_fallback_bank = bank;
+    ctx->frame_first_fallback_address = address;
+  }
+  ctx->fallback_in_step = 1;
+  ctx->last_fallback_bank = ctx->frame_last_fallback_bank = bank;
+  ctx->last_fallback_address = ctx->frame_last_fallback_address = address;
+  ++ctx->frame_fallbacks;
+  ++ctx->dispatch_fallbacks;
+}
+
+}  // namespace
+
+void vxrt_install_dispatch_table(const QVDispatchTable* table) { g_dispatch_table = table; }
+
+void qv_dispatch(QVContext* ctx, uint16_t address) {
+  ctx->pc = address;
+  for (;;) {
+    if (ctx->stopped || ctx->halted) return;
+    const uint16_t bank = qv_resolve_rom_bank(ctx, ctx->pc);
+    count_dispatch();
+    if (ctx->entry_trace_active == 1) vxrt_log_trace(ctx, bank, ctx->pc);
+    if (vxrt_trace_enabled == 1) std::fprintf(stderr, "[TRACE] Dispatch 0x%04X (Bank %d)\n", ctx->pc, bank);
+    if (ctx->halt_bug) {
+      // The repeated byte after a HALT with the halt bug is the interpreter's to
+      // run, wherever the HALT was executed.
+      qv_interpret(ctx, ctx->pc);
+    } else if (!try_ram_executors(ctx)) {
+      route(ctx, bank);
+    }
+    if (ctx->single_step) return;
+  }
+}
+
+void vxrt_execute_dispatch_fallback(QVContext* ctx, uint16_t bank, uint16_t address, uint32_t reason,
+                                    uint16_t detail) {
+  if (!ctx) return;
+  if (!vxrt_dispatch_fallback_tracking_enabled) {
+    qv_interpret(ctx, address);
+    return;
+  }
+  record_fallback(ctx, bank, address);
+  QVFallbackSite* site = find_or_add_site(ctx, bank, address, reason, detail);
+  if (!site) {
+    ++ctx->fallback_sites_dropped;
+    qv_interpret(ctx, address);
+    return;
+  }
+  const uint64_t instructions_before = ctx->interpreter_instructions;
+  const uint32_t cycles_before = ctx->cycles;
+  qv_interpret(ctx, address);
+  ++site->entries;
+  site->instructions += ctx->interpreter_instructions - instructions_before;
+  site->cycles += ctx->cycles - cycles_before;
+  site->last_frame = ctx->completed_frames + 1;
+}
+
+const char* vxrt_dispatch_fallback_reason_name(uint32_t reason) {
+  switch (reason) {
+    case QV_FALLBACK_ADDRESS_NOT_COMPILED: return "address_not_compiled";
+    case QV_FALLBACK_BANK_NOT_COMPILED: return "bank_not_compiled";
+    case QV_FALLBACK_PAGE_NOT_COMPILED: return "page_not_compiled";
+    case QV_FALLBACK_WRITABLE_HRAM: return "writable_hram";
+    default: return "unknown";
+  }
+}

@@ -1,4 +1,106 @@
-// Stand-in until this module is built.
 #include "cpu/interpreter.h"
 
-void qv_interpret(QVContext*, uint16_t) {}
+#include <cstdio>
+
+#include "core/context.h"
+#include "core/switches.h"
+#include "cpu/instruction_semantics.h"
+#include "cpu/interpreter_stats.h"
+#include "cpu/opcode_switch.h"
+#include "cpu/ram_executors.h"
+#include "diagnostics/trace.h"
+#include "memory/bank_controller.h"
+#include "memory/bus.h"
+
+namespace {
+
+void count_instruction() {
+  if (vxrt_instruction_limit != 0 && vxrt_instruction_count >= vxrt_instruction_limit) {
+    std::fprintf(stderr, "[LIMIT] Reached instruction limit %llu\n",
+                 static_cast<unsigned long long>(vxrt_instruction_limit));
+    vxrt_exit_on_instruction_limit();
+  }
+  ++vxrt_instruction_count;
+}
+
+void trace_registers(const QVContext* ctx) {
+  std::fprintf(stderr,
+               "[QV] Interpreter (0x%04X): Regs A=%02X B=%02X C=%02X D=%02X E=%02X H=%02X L=%02X SP=%04X HL=%04X\n",
+               ctx->pc, ctx->a, ctx->b, ctx->c, ctx->d, ctx->e, ctx->h, ctx->l, ctx->sp, qv_hl(ctx));
+}
+
+// Code in RAM that the executors understand runs there first.
+bool try_ram_executors(QVContext* ctx) {
+  const uint16_t pc = ctx->pc;
+  if (pc < 0xC000) return false;
+  if (pc >= 0xFF00 && pc <= 0xFF7F && vxrt_try_execute_highmem_stub(ctx, pc)) return true;
+  if (pc >= 0xFF80 && pc <= 0xFFFE && vxrt_try_execute_hram_stub(ctx, pc)) return true;
+  return pc <= 0xFFFE && vxrt_try_execute_ram_stub(ctx, pc);
+}
+
+// The opcode at pc; after a HALT with the halt bug pc does not advance, so the
+// byte after HALT runs twice.
+uint8_t fetch_opcode(QVContext* ctx) {
+  if (ctx->halt_bug) {
+    ctx->halt_bug = 0;
+    return qv_read8(ctx, ctx->pc);
+  }
+  return qv_read8(ctx, ctx->pc++);
+}
+
+// Immediate operands are read before the instruction, untimed; JP and CALL read
+// theirs at their own cycles.
+QVOperands fetch_operands(QVContext* ctx, uint16_t address, uint8_t opcode) {
+  QVOperands o{address, ctx->pc, ctx->pc, 0, 0};
+  const uint8_t length = qv_opcodes[opcode].length;
+  if (length == 2) {
+    o.n8 = qv_read8(ctx, ctx->pc++);
+  } else if (length == 3 && !qv_has_timed_jump_operand(opcode)) {
+    o.n16 = qv_read16(ctx, ctx->pc);
+    o.n8 = static_cast<uint8_t>(o.n16);
+    ctx->pc = static_cast<uint16_t>(ctx->pc + 2);
+  }
+  o.next = static_cast<uint16_t>(o.operand + length - 1);
+  return o;
+}
+
+QVFlow execute_one(QVContext* ctx) {
+  const uint16_t address = ctx->pc;
+  const uint8_t opcode = fetch_opcode(ctx);
+  if (opcode == QV_OPCODE_CB_PREFIX) {
+    const uint8_t cb_opcode = qv_read8(ctx, ctx->pc++);
+    const QVOperands o{address, ctx->pc, ctx->pc, 0, 0};
+    return qv_execute_cb_opcode(ctx, cb_opcode, o);
+  }
+  return qv_execute_opcode<QVBusAccess>(ctx, opcode, fetch_operands(ctx, address, opcode));
+}
+
+// Jumps and calls name their target in the entry trace; returns and restarts do not.
+void trace_transfer(QVContext* ctx, QVFlow flow) {
+  if (flow != QVFlow::jump && flow != QVFlow::call) return;
+  const uint16_t bank = ctx->pc >= 0x4000 ? ctx->rom_bank : 0;
+  vxrt_log_trace(ctx, bank, ctx->pc);
+}
+
+}  // namespace
+
+void qv_interpret(QVContext* ctx, uint16_t address) {
+  ctx->pc = address;
+  const uint16_t entry_bank = qv_resolve_rom_bank(ctx, address);
+  const uint32_t start_cycles = ctx->cycles;
+  vxrt_log_trace(ctx, entry_bank, address);
+  uint32_t count = 0;
+  while (!ctx->stopped) {
+    count_instruction();
+    if (vxrt_trace_enabled == 1) trace_registers(ctx);
+    QVFlow flow = QVFlow::next;
+    if (ctx->halt_bug || !try_ram_executors(ctx)) flow = execute_one(ctx);
+    ++count;
+    if (flow != QVFlow::next) {
+      trace_transfer(ctx, flow);
+      break;
+    }
+    if (ctx->single_step) break;
+  }
+  vxrt_note_interpreter_session(ctx, entry_bank, address, count, ctx->cycles - start_cycles);
+}

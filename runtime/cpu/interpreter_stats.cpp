@@ -1,6 +1,131 @@
-// Stand-in until this module is built.
 #include "cpu/interpreter_stats.h"
 
-void vxrt_note_interpreter_session(QVContext*, uint16_t, uint16_t, uint32_t, uint32_t) {}
-int vxrt_compare_hotspots_desc(const QVInterpreterHotspot*, const QVInterpreterHotspot*) { return 0; }
-void vxrt_flush_interpreter_summary() {}
+#include <cstdio>
+
+#include "core/context.h"
+#include "core/switches.h"
+#include "cpu/dispatcher.h"
+
+namespace {
+
+using ull = unsigned long long;
+
+template <class T>
+int order(T a_value, T b_value, bool more_first) {
+  if (a_value == b_value) return 0;
+  return (a_value > b_value) == more_first ? -1 : 1;
+}
+
+// The entry a new site takes: the first free one, or the one already recording
+// the site; when all are taken by other sites, the one the ordering puts last.
+QVInterpreterHotspot* find_hotspot_slot(QVContext* ctx, uint16_t bank, uint16_t address) {
+  QVInterpreterHotspot* last_occupied = nullptr;
+  for (QVInterpreterHotspot& entry : ctx->interpreter_hotspots) {
+    if (!entry.in_use) {
+      entry = {};
+      entry.in_use = 1;
+      entry.bank = bank;
+      entry.address = address;
+      return &entry;
+    }
+    if (entry.bank == bank && entry.address == address) return &entry;
+    if (!last_occupied || vxrt_compare_hotspots_desc(&entry, last_occupied) > 0) last_occupied = &entry;
+  }
+  *last_occupied = {};
+  last_occupied->in_use = 1;
+  last_occupied->bank = bank;
+  last_occupied->address = address;
+  return last_occupied;
+}
+
+// Stable insertion sort under the hotspot ordering.
+void sort_hotspots(QVInterpreterHotspot* entries, int count) {
+  for (int i = 1; i < count; ++i) {
+    const QVInterpreterHotspot moving = entries[i];
+    int j = i;
+    for (; j > 0 && vxrt_compare_hotspots_desc(&moving, &entries[j - 1]) < 0; --j) entries[j] = entries[j - 1];
+    entries[j] = moving;
+  }
+}
+
+void print_fallback_sites(const QVContext* ctx) {
+  std::fprintf(stderr, "[INTERP] Fallback inventory: sites=%u dropped=%llu complete=%s\n", ctx->fallback_site_count,
+               static_cast<ull>(ctx->fallback_sites_dropped), ctx->fallback_sites_dropped == 0 ? "yes" : "no");
+  unsigned number = 0;
+  for (int i = 0; i < ctx->fallback_site_count; ++i) {
+    const QVFallbackSite& site = ctx->fallback_sites[i];
+    if (!site.in_use) continue;
+    std::fprintf(stderr,
+                 "[INTERP] Fallback site #%u %03X:%04X reason=%s entries=%llu instructions=%llu cycles=%llu "
+                 "first_frame=%llu last_frame=%llu compiled_bank_variants=%u\n",
+                 ++number, site.bank, site.address, vxrt_dispatch_fallback_reason_name(site.reason),
+                 static_cast<ull>(site.entries), static_cast<ull>(site.instructions), static_cast<ull>(site.cycles),
+                 static_cast<ull>(site.first_frame), static_cast<ull>(site.last_frame), site.compiled_bank_variants);
+  }
+}
+
+void print_hotspots(const QVContext* ctx) {
+  unsigned number = 0;
+  for (const QVInterpreterHotspot& entry : ctx->interpreter_hotspots) {
+    if (number >= vxrt_interpreter_summary_limit) break;
+    if (!entry.in_use || entry.entries == 0) continue;
+    std::fprintf(stderr, "[INTERP] Hotspot #%u %03X:%04X entries=%llu instructions=%llu cycles=%llu last_frame=%llu\n",
+                 ++number, entry.bank, entry.address, static_cast<ull>(entry.entries),
+                 static_cast<ull>(entry.instructions), static_cast<ull>(entry.cycles),
+                 static_cast<ull>(entry.last_frame));
+  }
+}
+
+void print_totals(const QVContext* ctx) {
+  if (ctx->dispatch_fallbacks == 0 && ctx->interpreter_entries == 0 && ctx->coverage_gap == 0) {
+    std::fprintf(stderr, "[INTERP] No interpreter fallback recorded.\n");
+    return;
+  }
+  std::fprintf(stderr,
+               "[INTERP] Summary: fallbacks=%llu interpreter_entries=%llu interpreter_instructions=%llu "
+               "interpreter_cycles=%llu\n",
+               static_cast<ull>(ctx->dispatch_fallbacks), static_cast<ull>(ctx->interpreter_entries),
+               static_cast<ull>(ctx->interpreter_instructions), static_cast<ull>(ctx->interpreter_cycles));
+  print_hotspots(ctx);
+  if (ctx->coverage_gap) {
+    std::fprintf(stderr, "[INTERP] Coverage gap: opcode=%02X at %03X:%04X\n", ctx->coverage_gap_opcode,
+                 ctx->coverage_gap_bank, ctx->coverage_gap_address);
+  }
+}
+
+}  // namespace
+
+void vxrt_note_interpreter_session(QVContext* ctx, uint16_t bank, uint16_t address, uint32_t instructions,
+                                   uint32_t cycles) {
+  if (!ctx) return;
+  ++ctx->interpreter_entries;
+  ctx->interpreter_instructions += instructions;
+  ctx->frame_interpreter_instructions += instructions;
+  ctx->interpreter_cycles += cycles;
+  ctx->frame_interpreter_cycles += cycles;
+  QVInterpreterHotspot* entry = find_hotspot_slot(ctx, bank, address);
+  ++entry->entries;
+  entry->instructions += instructions;
+  entry->cycles += cycles;
+  entry->last_frame = ctx->completed_frames + 1;
+  sort_hotspots(ctx->interpreter_hotspots, QV_HOTSPOT_COUNT);
+}
+
+int vxrt_compare_hotspots_desc(const QVInterpreterHotspot* a, const QVInterpreterHotspot* b) {
+  if (!a->in_use || !b->in_use) return a->in_use == b->in_use ? 0 : (a->in_use ? -1 : 1);
+  if (int result = order(a->cycles, b->cycles, true)) return result;
+  if (int result = order(a->entries, b->entries, true)) return result;
+  if (int result = order(a->instructions, b->instructions, true)) return result;
+  if (int result = order(a->bank, b->bank, false)) return result;
+  return order(a->address, b->address, false);
+}
+
+void vxrt_flush_interpreter_summary() {
+  QVContext* ctx = vxrt_interpreter_summary_ctx;
+  if (!ctx || vxrt_interpreter_summary_enabled != 1) return;
+  print_fallback_sites(ctx);
+  print_totals(ctx);
+  vxrt_interpreter_summary_ctx = nullptr;
+  vxrt_interpreter_summary_enabled = 0;
+  if (vxrt_instruction_limit_callback == vxrt_flush_interpreter_summary) vxrt_instruction_limit_callback = nullptr;
+}

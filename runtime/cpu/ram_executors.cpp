@@ -1,11 +1,168 @@
-// Stand-in until this module is built.
 #include "cpu/ram_executors.h"
 
-bool vxrt_try_execute_hram_stub(QVContext*, uint16_t) { return false; }
-bool vxrt_try_execute_highmem_stub(QVContext*, uint16_t) { return false; }
-bool vxrt_try_execute_ram_stub(QVContext*, uint16_t) { return false; }
-bool vxrt_match_hram_bytes(QVContext*, uint16_t, const uint8_t*, uint32_t) { return false; }
-void vxrt_execute_oam_dma_wait_loop(QVContext*, uint16_t, bool, bool) {}
-uint8_t vxrt_stub_final_read8(QVContext*, uint16_t, uint32_t) { return 0xFF; }
-void vxrt_stub_final_write8(QVContext*, uint16_t, uint8_t, uint32_t) {}
-bool vxrt_condition_true(QVContext*, unsigned) { return false; }
+#include "core/context.h"
+#include "cpu/instruction_semantics.h"
+#include "cpu/opcode_switch.h"
+#include "cpu/timed_flow.h"
+#include "memory/bus.h"
+#include "timing/time_base.h"
+
+namespace {
+
+// Code in RAM reaches memory through the bus; its operands are read before the
+// instruction, so jumps and calls take the constant-operand timing.
+struct QVRamAccess {
+  static uint8_t read(QVContext* ctx, uint16_t address) { return qv_read8(ctx, address); }
+  static void write(QVContext* ctx, uint16_t address, uint8_t value) { qv_write8(ctx, address, value); }
+  static constexpr bool kTimedJumpOperands = false;
+};
+
+constexpr uint8_t kFullPattern[] = {0xE0, 0x46, 0x3E, 0x28, 0x3D, 0x20, 0xFD, 0xC9};
+constexpr uint8_t kDelayPattern[] = {0x3E, 0x28, 0x3D, 0x20, 0xFD, 0xC9};
+constexpr uint8_t kLoopPattern[] = {0x3D, 0x20, 0xFD, 0xC9};
+
+QVFlow run(QVContext* ctx, uint16_t address, uint8_t opcode) {
+  const uint8_t length = qv_opcodes[opcode].length;
+  QVOperands o{address, static_cast<uint16_t>(address + 1), static_cast<uint16_t>(address + length), 0, 0};
+  if (length == 2) o.n8 = vxrt_read8_impl(ctx, o.operand, true);
+  if (length == 3) o.n16 = qv_read16(ctx, o.operand);
+  return qv_execute_opcode<QVRamAccess>(ctx, opcode, o);
+}
+
+// Control flow the executor at FF00-FF7F runs.
+bool is_highmem_control_flow(uint8_t opcode) {
+  switch (opcode) {
+    case 0x00: case 0x18: case 0x20: case 0x28: case 0x30: case 0x38:
+    case 0xC3: case 0xC2: case 0xCA: case 0xD2: case 0xDA:
+    case 0xCD: case 0xC4: case 0xCC: case 0xD4: case 0xDC:
+    case 0xC9: case 0xD9: case 0xC0: case 0xC8: case 0xD0: case 0xD8:
+    case 0xC7: case 0xCF: case 0xD7: case 0xDF: case 0xE7: case 0xEF: case 0xF7: case 0xFF:
+    case 0xE9:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The instructions the RAM executor runs and the last address each may start
+// at, so that its operand does not wrap past FFFF.
+uint16_t ram_stub_last_address(uint8_t opcode) {
+  switch (opcode) {
+    case 0xEA: case 0xFA: case 0xC2: case 0xCA: case 0xD2: case 0xDA:
+      return 0xFFFD;
+    case 0xCD: case 0xC4: case 0xCC: case 0xD4: case 0xDC:
+      return 0xFFFC;
+    case 0x00: case 0x04: case 0x0C: case 0x14: case 0x1C: case 0x24: case 0x2C: case 0x3C:
+    case 0x05: case 0x0D: case 0x15: case 0x1D: case 0x25: case 0x2D: case 0x3D:
+    case 0x06: case 0x0E: case 0x16: case 0x1E: case 0x26: case 0x2E: case 0x3E:
+    case 0xAF: case 0xE6: case 0xEE: case 0xF6: case 0xFE: case 0x40:
+    case 0x22: case 0x2A: case 0x32: case 0x3A: case 0x77: case 0x7E:
+    case 0xE0: case 0xF0: case 0xE2: case 0xF2: case 0xE8: case 0xF8:
+    case 0x18: case 0x20: case 0x28: case 0x30: case 0x38: case 0xC3:
+    case 0xC9: case 0xD9: case 0xC0: case 0xC8: case 0xD0: case 0xD8: case 0xE9:
+      return 0xFFFF;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+bool vxrt_condition_true(QVContext* ctx, unsigned index) {
+  switch (index) {
+    case 0: return !ctx->f_z;
+    case 1: return ctx->f_z;
+    case 2: return !ctx->f_c;
+    case 3: return ctx->f_c;
+    default: return false;
+  }
+}
+
+uint8_t vxrt_stub_final_read8(QVContext* ctx, uint16_t address, uint32_t cycles) {
+  qv_tick(ctx, cycles - 1);
+  const uint8_t value = vxrt_read8_impl(ctx, address, true);
+  qv_tick(ctx, 1);
+  return value;
+}
+
+void vxrt_stub_final_write8(QVContext* ctx, uint16_t address, uint8_t value, uint32_t cycles) {
+  qv_tick(ctx, cycles - 1);
+  vxrt_write8_impl(ctx, address, value, true);
+  qv_tick(ctx, 1);
+}
+
+bool vxrt_match_hram_bytes(QVContext* ctx, uint16_t address, const uint8_t* pattern, uint32_t length) {
+  if (!pattern || address < 0xFF80 || address + length - 1 > 0xFFFE) return false;
+  for (uint32_t i = 0; i < length; ++i) {
+    if (vxrt_read8_impl(ctx, static_cast<uint16_t>(address + i), true) != pattern[i]) return false;
+  }
+  return true;
+}
+
+void vxrt_execute_oam_dma_wait_loop(QVContext* ctx, uint16_t address, bool with_write, bool with_load) {
+  ctx->pc = address;
+  uint32_t extra = 0;
+  uint16_t end = address;
+  if (with_write) {
+    vxrt_write8_impl(ctx, 0xFF46, ctx->a, true);
+    extra = 12;
+    end = static_cast<uint16_t>(end + 2);
+  }
+  uint32_t loop;
+  if (with_load) {
+    extra += 8;
+    end = static_cast<uint16_t>(end + 2);
+    loop = 624;  // the loop starts with A = 28
+  } else {
+    loop = ((ctx->a - 1u) & 0xFF) * 16;  // A = 0 counts 256 iterations
+  }
+  ctx->a = 0;
+  ctx->f_z = 1;
+  ctx->f_n = 1;
+  ctx->f_h = 0;
+  ctx->pc = static_cast<uint16_t>(end + 3);
+  // Every iteration but the last costs 16 cycles; the last DEC A and JR 12.
+  qv_tick(ctx, extra + loop + 12);
+  if (ctx->stopped) return;  // a later dispatch runs the RET
+  vxrt_timed_ret(ctx);
+}
+
+bool vxrt_try_execute_hram_stub(QVContext* ctx, uint16_t address) {
+  if (!ctx) return false;
+  if (vxrt_match_hram_bytes(ctx, address, kFullPattern, sizeof(kFullPattern))) {
+    vxrt_execute_oam_dma_wait_loop(ctx, address, true, true);
+  } else if (vxrt_match_hram_bytes(ctx, address, kDelayPattern, sizeof(kDelayPattern))) {
+    vxrt_execute_oam_dma_wait_loop(ctx, address, false, true);
+  } else if (vxrt_match_hram_bytes(ctx, address, kLoopPattern, sizeof(kLoopPattern))) {
+    vxrt_execute_oam_dma_wait_loop(ctx, address, false, false);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool vxrt_try_execute_highmem_stub(QVContext* ctx, uint16_t address) {
+  if (!ctx || address < 0xFF00 || address > 0xFF7F || ctx->dma.active) return false;
+  const uint8_t opcode = vxrt_read8_impl(ctx, address, true);
+  if (opcode == 0xF3 || opcode == 0xFB) {
+    // Here DI leaves a pending EI alone and EI takes effect at once.
+    ctx->ime = opcode == 0xFB;
+    ctx->pc = static_cast<uint16_t>(address + 1);
+    qv_tick(ctx, 4);
+    return true;
+  }
+  if (!is_highmem_control_flow(opcode)) return false;
+  run(ctx, address, opcode);
+  return true;
+}
+
+bool vxrt_try_execute_ram_stub(QVContext* ctx, uint16_t address) {
+  if (!ctx) return false;
+  const bool work_ram = address >= 0xC000 && address <= 0xFDFF;
+  const bool high_ram = address >= 0xFF80 && address <= 0xFFFE;
+  if (!(work_ram || high_ram) || (work_ram && ctx->dma.active)) return false;
+  const uint8_t opcode = vxrt_read8_impl(ctx, address, true);
+  if (address > ram_stub_last_address(opcode)) return false;
+  run(ctx, address, opcode);
+  return true;
+}

@@ -1,9 +1,245 @@
-// Stand-in until this module is built.
 #include "cpu/run_loop.h"
 
-uint32_t qv_run_cycles(QVContext*, uint32_t) { return 0; }
-uint32_t qv_step(QVContext*) { return 0; }
-uint32_t qv_debug_step(QVContext*, int) { return 0; }
-void qv_handle_interrupts(QVContext*) {}
-int qv_reset_frame(QVContext*) { return 0; }
-bool qv_stop_should_resume(QVContext*) { return false; }
+#include <cstdio>
+
+#include "core/context.h"
+#include "core/switches.h"
+#include "cpu/dispatcher.h"
+#include "cpu/interpreter.h"
+#include "diagnostics/trace.h"
+#include "memory/bus.h"
+#include "ppu/ppu.h"
+#include "timing/time_base.h"
+
+namespace {
+
+struct InterruptSource {
+  uint8_t mask;
+  uint16_t vector;
+  const char* name;
+};
+
+constexpr InterruptSource kInterruptSources[] = {
+    {0x01, 0x0040, "VBLANK"}, {0x02, 0x0048, "STAT"}, {0x04, 0x0050, "TIMER"},
+    {0x08, 0x0058, "SERIAL"}, {0x10, 0x0060, "JOYPAD"},
+};
+
+constexpr uint32_t kDotsPerLine = 456;
+constexpr uint32_t kOamScanDots = 80;
+constexpr uint32_t kVBlankStartDot = 65664;      // line 144
+constexpr uint32_t kNextVBlankStartDot = 135888;  // one frame later
+
+uint32_t round_down_to_4(uint32_t value) { return value & ~3u; }
+
+// A halted CPU that nothing but the PPU can wake skips to the PPU's next event.
+bool halted_cpu_may_skip(const QVContext* ctx) {
+  return ctx->ppu && (ctx->io[QV_IO_LCDC] & 0x80) && ctx->config.model == 0 && !(ctx->io[QV_IO_TAC] & 0x04) &&
+         ctx->tima_reload_delay == 0 && !ctx->dma.start_pending && !ctx->dma.active && !ctx->serial_active;
+}
+
+// In benchmark mode with VBlank the only enabled interrupt: the dots to the
+// next start of VBlank, or 0 when the rule does not apply.
+uint32_t dots_to_vblank(const QVContext* ctx) {
+  const QVPpu* ppu = ctx->ppu;
+  if (vxrt_benchmark_fast_tick_enabled != 1 || (ctx->io[QV_IO_IE] & 0x1F) != 0x01 || (ctx->io[QV_IO_IF] & 0x01)) {
+    return 0;
+  }
+  uint32_t dot = ppu->mode_cycles;
+  if (ppu->mode == QV_PPU_HBLANK) dot += ppu->mode3_dots + kOamScanDots;
+  if (ppu->mode == QV_PPU_DRAWING) dot += kOamScanDots;
+  if (dot > kDotsPerLine - 1 || ppu->line > 153) return 0;
+  const uint32_t position = ppu->line * kDotsPerLine + dot;
+  const uint32_t target = position < kVBlankStartDot ? kVBlankStartDot : kNextVBlankStartDot;
+  const uint32_t step = round_down_to_4(target - position);
+  return step ? step : 4;
+}
+
+// The dots to the end of the PPU's current mode; mode 3 is crossed 4 at a time.
+uint32_t dots_to_mode_end(const QVPpu* ppu) {
+  uint32_t end = 0;
+  switch (ppu->mode) {
+    case QV_PPU_HBLANK: end = ppu->hblank_dots; break;
+    case QV_PPU_VBLANK: end = (ppu->line == 153 && ppu->mode_cycles < 4) ? 4 : kDotsPerLine; break;
+    case QV_PPU_OAM_SCAN: end = kOamScanDots; break;
+    default: end = ppu->mode_cycles + 4; break;
+  }
+  if (end <= ppu->mode_cycles) return 4;
+  const uint32_t step = round_down_to_4(end - ppu->mode_cycles);
+  return step ? step : 4;
+}
+
+uint32_t clamp_to_budget(const QVContext* ctx, uint32_t step, uint32_t budget, uint32_t start) {
+  if (budget == 0 || budget == 0xFFFFFFFF) return step;
+  const uint32_t used = ctx->cycles - start;
+  if (budget <= used) return 4;
+  const uint32_t remaining = budget - used;
+  if (step <= remaining) return step;
+  return remaining < 4 ? remaining : round_down_to_4(remaining);
+}
+
+uint32_t halted_step(const QVContext* ctx, uint32_t budget, uint32_t start) {
+  if (!halted_cpu_may_skip(ctx)) return 4;
+  uint32_t step = dots_to_vblank(ctx);
+  if (step == 0) step = dots_to_mode_end(ctx->ppu);
+  return clamp_to_budget(ctx, step, budget, start);
+}
+
+// Ticks 4 cycles of a stopped CPU and brings the PPU and any stall up to date.
+void tick_stopped_cpu(QVContext* ctx) {
+  qv_tick(ctx, 4);
+  qv_sync(ctx);
+}
+
+void count_step_toward_limit() {
+  if (vxrt_instruction_limit == 0) return;
+  ++vxrt_instruction_count;
+  if (vxrt_instruction_count >= vxrt_instruction_limit) {
+    std::printf("Instruction limit reached (%llu)\n", static_cast<unsigned long long>(vxrt_instruction_limit));
+    vxrt_exit_on_instruction_limit();
+  }
+}
+
+void wake_if_requested(QVContext* ctx) {
+  if (ctx->halted && qv_pending_interrupts(ctx)) ctx->halted = 0;
+}
+
+}  // namespace
+
+uint32_t qv_run_cycles(QVContext* ctx, uint32_t budget) {
+  const uint32_t start = ctx->cycles;
+  const uint32_t saved_budget = ctx->run_budget;
+  const uint32_t saved_budget_start = ctx->run_budget_start;
+  const bool bounded = budget != 0 && budget != 0xFFFFFFFF;
+  if (bounded) {
+    ctx->run_budget = budget;
+    ctx->run_budget_start = start;
+  }
+  while (!ctx->frame_done) {
+    if (bounded && ctx->cycles - start >= budget) break;
+    if (ctx->ime && qv_pending_interrupts(ctx)) qv_handle_interrupts(ctx);
+    wake_if_requested(ctx);
+    ctx->stopped = 0;
+    if (ctx->stop_mode_active) {
+      if (!qv_stop_should_resume(ctx)) {
+        tick_stopped_cpu(ctx);
+        continue;
+      }
+      ctx->stop_mode_active = 0;
+    }
+    if (!ctx->halted) {
+      qv_step(ctx);
+      continue;
+    }
+    qv_tick(ctx, halted_step(ctx, budget, start));
+  }
+  if (bounded) {
+    ctx->run_budget = saved_budget;
+    ctx->run_budget_start = saved_budget_start;
+  }
+  return ctx->cycles - start;
+}
+
+uint32_t qv_step(QVContext* ctx) {
+  count_step_toward_limit();
+  if (ctx->halt_bug) {
+    qv_interpret(ctx, ctx->pc);
+    return 0;
+  }
+  const uint32_t before = ctx->cycles;
+  qv_dispatch(ctx, ctx->pc);
+  return ctx->cycles - before;
+}
+
+uint32_t qv_debug_step(QVContext* ctx, int mode) {
+  const uint32_t before = ctx->cycles;
+  qv_handle_interrupts(ctx);
+  wake_if_requested(ctx);
+  ctx->stopped = 0;
+  if (ctx->stop_mode_active) {
+    if (!qv_stop_should_resume(ctx)) {
+      qv_tick(ctx, 4);
+      return ctx->cycles - before;
+    }
+    ctx->stop_mode_active = 0;
+  }
+  if (ctx->halted) {
+    qv_tick(ctx, 4);
+  } else {
+    const uint8_t saved_single_step = ctx->single_step;
+    ctx->single_step = 1;
+    ctx->fallback_in_step = 0;
+    if (mode == 1 || ctx->halt_bug) {
+      qv_interpret(ctx, ctx->pc);
+    } else {
+      qv_dispatch(ctx, ctx->pc);
+    }
+    ctx->single_step = saved_single_step;
+  }
+  return ctx->cycles - before;
+}
+
+void qv_handle_interrupts(QVContext* ctx) {
+  if (!ctx->ime || !qv_pending_interrupts(ctx)) return;
+  const uint8_t if_before = ctx->io[QV_IO_IF];
+  const uint8_t ie_before = ctx->io[QV_IO_IE];
+  ctx->ime = 0;
+  ctx->halted = 0;
+  ctx->stop_mode_active = 0;
+  const uint16_t interrupted_pc = ctx->pc;
+  qv_tick(ctx, 11);
+  --ctx->sp;
+  vxrt_write8_impl(ctx, ctx->sp, static_cast<uint8_t>(interrupted_pc >> 8), true);
+  qv_tick(ctx, 1);
+  // A push that lands on IE or IF changes which interrupt is taken.
+  const uint8_t enabled = ctx->io[QV_IO_IE];
+  qv_tick(ctx, 3);
+  --ctx->sp;
+  uint8_t requested = ctx->io[QV_IO_IF];
+  vxrt_write8_impl(ctx, ctx->sp, static_cast<uint8_t>(interrupted_pc), true);
+  if (ctx->sp != 0xFF0F) requested = ctx->io[QV_IO_IF];
+  qv_tick(ctx, 1);
+  const uint8_t pending = enabled & requested & 0x1F;
+  uint16_t vector = 0x0000;
+  const InterruptSource* chosen = nullptr;
+  for (const InterruptSource& source : kInterruptSources) {
+    if (pending & source.mask) {
+      chosen = &source;
+      break;
+    }
+  }
+  const uint16_t sp_before_push = static_cast<uint16_t>(ctx->sp + 2);
+  if (chosen) {
+    vxrt_log_interrupt_service(ctx, chosen->name, chosen->vector, if_before, ie_before, chosen->mask, interrupted_pc,
+                               sp_before_push);
+    ctx->io[QV_IO_IF] &= static_cast<uint8_t>(~chosen->mask);
+    vector = chosen->vector;
+  } else {
+    vxrt_log_interrupt_service(ctx, "CANCELLED", 0, if_before, ie_before, 0, interrupted_pc, sp_before_push);
+  }
+  qv_tick(ctx, 3);
+  ctx->pc = vector;
+  qv_tick(ctx, 1);
+  ctx->stopped = 1;
+}
+
+int qv_reset_frame(QVContext* ctx) {
+  if (ctx->frame_done || ctx->frame_cycles != 0) ++ctx->completed_frames;
+  ctx->frame_done = 0;
+  ctx->frame_cycles = 0;
+  ctx->frame_fallbacks = 0;
+  ctx->lcd_off_cycles = 0;
+  ctx->lcd_transitions = 0;
+  ctx->lcd_spans = 0;
+  ctx->frame_first_fallback_bank = ctx->frame_first_fallback_address = 0;
+  ctx->frame_last_fallback_bank = ctx->frame_last_fallback_address = 0;
+  ctx->frame_interpreter_instructions = 0;
+  ctx->frame_interpreter_cycles = 0;
+  if (ctx->ppu) ppu_clear_frame_ready(ctx->ppu);
+  return 0;
+}
+
+bool qv_stop_should_resume(QVContext* ctx) {
+  if (!ctx || !ctx->stop_mode_active) return false;
+  if (qv_pending_interrupts(ctx)) return true;
+  return (vxrt_read8_impl(ctx, 0xFF00, true) & 0x0F) != 0x0F;
+}

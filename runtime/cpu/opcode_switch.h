@@ -1,0 +1,48 @@
+#pragma once
+// Runs an opcode known only at run time through the shared instruction
+// semantics: one switch whose every case is the instruction's own inlined body.
+
+#include "cpu/instruction_semantics.h"
+
+#define QV_OP(n) \
+  case n:        \
+    return qv_execute<n, Memory>(ctx, o);
+#define QV_OP4(n) QV_OP(n) QV_OP(n + 1) QV_OP(n + 2) QV_OP(n + 3)
+#define QV_OP16(n) QV_OP4(n) QV_OP4(n + 4) QV_OP4(n + 8) QV_OP4(n + 12)
+#define QV_CB(n) \
+  case n:        \
+    return qv_execute_cb<n>(ctx, o);
+#define QV_CB4(n) QV_CB(n) QV_CB(n + 1) QV_CB(n + 2) QV_CB(n + 3)
+#define QV_CB16(n) QV_CB4(n) QV_CB4(n + 4) QV_CB4(n + 8) QV_CB4(n + 12)
+
+// Every opcode but the CB prefix.
+template <class Memory>
+inline QVFlow qv_execute_opcode(QVContext* ctx, uint8_t opcode, const QVOperands& o) {
+  switch (opcode) {
+    QV_OP16(0x00) QV_OP16(0x10) QV_OP16(0x20) QV_OP16(0x30)
+    QV_OP16(0x40) QV_OP16(0x50) QV_OP16(0x60) QV_OP16(0x70)
+    QV_OP16(0x80) QV_OP16(0x90) QV_OP16(0xA0) QV_OP16(0xB0)
+    QV_OP4(0xC0) QV_OP(0xC4) QV_OP(0xC5) QV_OP(0xC6) QV_OP(0xC7)
+    QV_OP(0xC8) QV_OP(0xC9) QV_OP(0xCA) QV_OP4(0xCC)
+    QV_OP16(0xD0) QV_OP16(0xE0) QV_OP16(0xF0)
+    default:
+      return QVFlow::next;
+  }
+}
+
+inline QVFlow qv_execute_cb_opcode(QVContext* ctx, uint8_t cb_opcode, const QVOperands& o) {
+  switch (cb_opcode) {
+    QV_CB16(0x00) QV_CB16(0x10) QV_CB16(0x20) QV_CB16(0x30)
+    QV_CB16(0x40) QV_CB16(0x50) QV_CB16(0x60) QV_CB16(0x70)
+    QV_CB16(0x80) QV_CB16(0x90) QV_CB16(0xA0) QV_CB16(0xB0)
+    QV_CB16(0xC0) QV_CB16(0xD0) QV_CB16(0xE0) QV_CB16(0xF0)
+  }
+  return QVFlow::next;
+}
+
+#undef QV_OP
+#undef QV_OP4
+#undef QV_OP16
+#undef QV_CB
+#undef QV_CB4
+#undef QV_CB16
