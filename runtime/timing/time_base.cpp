@@ -51,35 +51,47 @@ uint16_t tick_devices(QVContext* ctx, uint32_t cpu_cycles) {
   return divider;
 }
 
-void sync_ppu(QVContext* ctx) {
+[[gnu::always_inline]] inline void sync_ppu(QVContext* ctx) {
   const uint32_t dots = ctx->cycles - ctx->last_sync_cycles;
   if (dots == 0) return;
   ctx->last_sync_cycles = ctx->cycles;
   if (ctx->ppu) ppu_tick(ctx->ppu, ctx, dots);
 }
 
-// HDMA stall cycles are CPU time in which the CPU executes nothing; they run as
-// a tick nested in the one that synchronised.
-[[gnu::noinline]] void take_stall(QVContext* ctx) {
-  const uint32_t stall = ctx->stall_cycles;
-  ctx->stall_cycles = 0;
-  ctx->stall_in_progress = 1;
-  qv_tick(ctx, stall);
-  ctx->stall_in_progress = 0;
+// HDMA stall cycles are CPU time in which the CPU executes nothing. Each stall
+// runs as a tick nested in the one that synchronised, and the PPU catches up
+// after it; stalls raised meanwhile are taken in turn.
+[[gnu::noinline]] void take_stalls(QVContext* ctx) {
+  do {
+    const uint32_t stall = ctx->stall_cycles;
+    ctx->stall_cycles = 0;
+    ctx->stall_in_progress = 1;
+    qv_tick(ctx, stall);
+    ctx->stall_in_progress = 0;
+    sync_ppu(ctx);
+  } while (ctx->stall_cycles != 0);
 }
 
-void sync_with_stalls(QVContext* ctx) {
-  for (;;) {
-    sync_ppu(ctx);
-    if (ctx->stall_cycles == 0 || ctx->stall_in_progress) return;
-    take_stall(ctx);
+[[gnu::always_inline]] inline void sync_with_stalls(QVContext* ctx) {
+  sync_ppu(ctx);
+  if (ctx->stall_cycles != 0 && !ctx->stall_in_progress) [[unlikely]] take_stalls(ctx);
+}
+
+[[gnu::always_inline]] inline void add_cycles(QVContext* ctx, uint32_t cycles) {
+  ctx->cycles += cycles;
+  ctx->total_cycles += cycles;
+  ctx->frame_cycles += cycles;
+  if (ctx->run_budget != 0 && ctx->cycles - ctx->run_budget_start >= ctx->run_budget) ctx->stopped = 1;
+  if (ctx->lcd_off) {
+    ctx->lcd_off_cycles += cycles;
+    ctx->total_lcd_off_cycles += cycles;
   }
 }
 
 void full_tick(QVContext* ctx, uint32_t cpu_cycles, uint32_t cycles, uint8_t half) {
   count_instruction();
   if (vxrt_trace_enabled == 1) [[unlikely]] trace_tick(ctx);
-  qv_add_cycles(ctx, cycles);
+  add_cycles(ctx, cycles);
   if (qv_rtc_counts(ctx)) qv_rtc_tick(ctx, cycles);
   const uint16_t divider = tick_devices(ctx, cpu_cycles);
   if (cycles != 0) sync_with_stalls(ctx);
@@ -93,7 +105,7 @@ bool try_four_cycle_tick(QVContext* ctx) {
   if (ctx->dma.start_pending || ctx->dma.active || ctx->serial_active) return false;
   if ((ctx->io[QV_IO_TAC] & 0x04) != 0 || ctx->tima_reload_delay != 0) return false;
   if (((ctx->cycles + 4) & 0x3FC) == 0 || interrupt_due(ctx)) return false;
-  qv_add_cycles(ctx, 4);
+  add_cycles(ctx, 4);
   ctx->div_counter = static_cast<uint16_t>(ctx->div_counter + 4);
   ctx->io[QV_IO_DIV] = static_cast<uint8_t>(ctx->div_counter >> 8);
   return true;
@@ -102,7 +114,7 @@ bool try_four_cycle_tick(QVContext* ctx) {
 // Benchmark mode: the PPU catches up once per 1024 cycles or when an interrupt
 // can be taken; no instruction count, trace, clock or audio.
 void benchmark_tick(QVContext* ctx, uint32_t cycles) {
-  qv_add_cycles(ctx, cycles);
+  add_cycles(ctx, cycles);
   tick_devices(ctx, cycles);
   if ((ctx->cycles & 0x3FF) < cycles || interrupt_due(ctx)) {
     sync_with_stalls(ctx);
@@ -119,14 +131,13 @@ uint32_t qv_tick(QVContext* ctx, uint32_t cpu_cycles) {
     // The rest of the machine runs at half the CPU's rate; an odd cycle carries.
     cycles = cpu_cycles / 2 + (half & cpu_cycles & 1);
     ctx->kqv_system_cycle_remainder = static_cast<uint8_t>((cpu_cycles & 1) ^ half);
-    full_tick(ctx, cpu_cycles, cycles, half);
   } else {
     ctx->kqv_system_cycle_remainder = 0;
-    if (!vxrt_benchmark_fast_tick_enabled) {
-      full_tick(ctx, cpu_cycles, cycles, half);
-    } else if (cpu_cycles != 4 || !try_four_cycle_tick(ctx)) {
-      benchmark_tick(ctx, cycles);
-    }
+  }
+  if (ctx->kqv_double_speed || !vxrt_benchmark_fast_tick_enabled) {
+    full_tick(ctx, cpu_cycles, cycles, half);
+  } else if (cpu_cycles != 4 || !try_four_cycle_tick(ctx)) {
+    benchmark_tick(ctx, cycles);
   }
   // EI takes effect at the end of its own tick. A stall tick nested in that tick
   // must not end the delay early, so only the outermost tick does.
@@ -137,15 +148,6 @@ uint32_t qv_tick(QVContext* ctx, uint32_t cpu_cycles) {
   return cycles;
 }
 
-void qv_add_cycles(QVContext* ctx, uint32_t cycles) {
-  ctx->cycles += cycles;
-  ctx->total_cycles += cycles;
-  ctx->frame_cycles += cycles;
-  if (ctx->run_budget != 0 && ctx->cycles - ctx->run_budget_start >= ctx->run_budget) ctx->stopped = 1;
-  if (ctx->lcd_off) {
-    ctx->lcd_off_cycles += cycles;
-    ctx->total_lcd_off_cycles += cycles;
-  }
-}
+void qv_add_cycles(QVContext* ctx, uint32_t cycles) { add_cycles(ctx, cycles); }
 
 void qv_sync(QVContext* ctx) { sync_with_stalls(ctx); }
