@@ -40,7 +40,7 @@ uint8_t on_a(QVContext* ctx, uint8_t v) {
   return ctx->a;
 }
 template <void (*F)(QVContext*)>
-uint8_t rotate_a(QVContext* ctx, uint8_t) {
+uint8_t on_a_alone(QVContext* ctx, uint8_t) {
   F(ctx);
   return ctx->a;
 }
@@ -51,7 +51,7 @@ uint8_t bit(QVContext* ctx, uint8_t v) {
 }
 
 const OpCase kCases[] = {
-    // The documented edge cases.
+    // Edge cases.
     {"add8 3A+C6", on_a<qv_add8>, 0x3A, 0xC6, 0, 0x00, Z | H | C},
     {"sbc8 00-00-1", on_a<qv_sbc8>, 0x00, 0x00, C, 0xFF, N | H | C},
     {"cp8 equal", on_a<qv_cp8>, 0x42, 0x42, 0, 0x42, Z | N},
@@ -60,13 +60,13 @@ const OpCase kCases[] = {
     {"inc8 FF, C kept", qv_inc8, 0, 0xFF, C, 0x00, Z | H | C},
     {"inc8 FF, no C", qv_inc8, 0, 0xFF, 0, 0x00, Z | H},
     {"dec8 10", qv_dec8, 0, 0x10, 0, 0x0F, N | H},
-    {"rlca 00", rotate_a<qv_rlca>, 0x00, 0, Z, 0x00, 0},
+    {"rlca 00", on_a_alone<qv_rlca>, 0x00, 0, Z, 0x00, 0},
     {"rlc 00", qv_rlc, 0, 0x00, 0, 0x00, Z},
     {"rl 80", qv_rl, 0, 0x80, 0, 0x00, Z | C},
     {"sra 81", qv_sra, 0, 0x81, 0, 0xC0, C},
-    {"daa 45+38", rotate_a<qv_daa>, 0x7D, 0, 0, 0x83, 0},
-    {"daa 99+01", rotate_a<qv_daa>, 0x9A, 0, 0, 0x00, Z | C},
-    {"daa 10-01", rotate_a<qv_daa>, 0x0F, 0, N | H, 0x09, N},
+    {"daa 45+38", on_a_alone<qv_daa>, 0x7D, 0, 0, 0x83, 0},
+    {"daa 99+01", on_a_alone<qv_daa>, 0x9A, 0, 0, 0x00, Z | C},
+    {"daa 10-01", on_a_alone<qv_daa>, 0x0F, 0, N | H, 0x09, N},
 
     // Each flag of each routine, set and cleared.
     {"add8 half", on_a<qv_add8>, 0x0F, 0x01, N | C, 0x10, H},
@@ -106,12 +106,12 @@ const OpCase kCases[] = {
     {"swap 00", qv_swap, 0, 0x00, 0, 0x00, Z},
     {"bit 7 clear, C kept", bit<7>, 0x33, 0x7F, C | N, 0x33, Z | H | C},
     {"bit 0 set", bit<0>, 0x33, 0x01, Z, 0x33, H},
-    {"rlca", rotate_a<qv_rlca>, 0x80, 0, 0, 0x01, C},
-    {"rrca", rotate_a<qv_rrca>, 0x01, 0, Z, 0x80, C},
-    {"rla", rotate_a<qv_rla>, 0x80, 0, 0, 0x00, C},
-    {"rla carry in", rotate_a<qv_rla>, 0x00, 0, C, 0x01, 0},
-    {"rra", rotate_a<qv_rra>, 0x01, 0, 0, 0x00, C},
-    {"rra carry in", rotate_a<qv_rra>, 0x00, 0, C | H, 0x80, 0},
+    {"rlca", on_a_alone<qv_rlca>, 0x80, 0, 0, 0x01, C},
+    {"rrca", on_a_alone<qv_rrca>, 0x01, 0, Z, 0x80, C},
+    {"rla", on_a_alone<qv_rla>, 0x80, 0, 0, 0x00, C},
+    {"rla carry in", on_a_alone<qv_rla>, 0x00, 0, C, 0x01, 0},
+    {"rra", on_a_alone<qv_rra>, 0x01, 0, 0, 0x00, C},
+    {"rra carry in", on_a_alone<qv_rra>, 0x00, 0, C | H, 0x80, 0},
 };
 
 TEST(CpuOps, ResultsAndFlags) {
