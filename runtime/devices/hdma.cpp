@@ -54,10 +54,11 @@ void qv_hdma_start(QVContext* ctx, uint8_t value) {
   ctx->hdma.blocks_remaining = static_cast<uint8_t>((value & 0x7F) + 1);
   load_addresses(ctx);
   ctx->hdma.hblank_mode = (value & kHblankMode) ? 1 : 0;
-  ctx->hdma.active = 1;
   if (ctx->hdma.hblank_mode) {
     ctx->hdma.active = 0;  // waits for the first HBlank
   } else {
+    // Runs to completion here; the CPU executes nothing meanwhile.
+    ctx->hdma.active = 1;
     while (ctx->hdma.active || ctx->hdma.blocks_remaining) {
       qv_hdma_copy_block(ctx);
       qv_tick(ctx, block_cycles(ctx));
