@@ -1,4 +1,35 @@
-// Stand-in until this module is built.
+// Reads for OAM DMA, HDMA and the monochrome DMA conflict: no side effects and
+// no access rules, only the current bank mapping.
+#include "core/context.h"
+#include "memory/bank_controller.h"
 #include "memory/bus.h"
+#include "state/data_mod.h"
 
-uint8_t qv_direct_read_dma_source(QVContext*, uint16_t) { return 0xFF; }
+namespace {
+
+uint8_t read_rom(QVContext* ctx, uint16_t address) {
+  uint64_t offset = 0;
+  return qv_resolve_rom_offset(ctx, address, &offset) ? vxrt_data_mod_read_rom(ctx, offset, false) : 0xFF;
+}
+
+uint8_t read_cartridge_ram(const QVContext* ctx, uint16_t address) {
+  const uint64_t offset = ctx->ram_bank * 0x2000u + (address - 0xA000u);
+  if (!ctx->eram || !ctx->ram_enabled || offset >= ctx->eram_size) return 0xFF;
+  return ctx->eram[offset];
+}
+
+uint8_t read_wram(const QVContext* ctx, uint16_t address) {
+  if (address < 0xD000) return ctx->wram[address - 0xC000];
+  return ctx->wram[ctx->wram_bank * 0x1000u + (address - 0xD000u)];
+}
+
+}  // namespace
+
+uint8_t qv_direct_read_dma_source(QVContext* ctx, uint16_t address) {
+  if (address < 0x8000) return read_rom(ctx, address);
+  if (address < 0xA000) return ctx->vram ? ctx->vram[ctx->vram_bank * 0x2000u + (address - 0x8000u)] : 0xFF;
+  if (address < 0xC000) return read_cartridge_ram(ctx, address);
+  if (address < 0xE000) return read_wram(ctx, address);
+  if (address < 0xFE00) return read_wram(ctx, static_cast<uint16_t>(address - 0x2000));
+  return 0xFF;
+}
