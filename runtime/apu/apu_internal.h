@@ -1,0 +1,49 @@
+#pragma once
+// Internal operations of the APU, shared by its source files and its tests.
+
+#include <cstdint>
+
+#include "apu/apu.h"
+
+struct QVContext;
+
+constexpr uint8_t QV_NR52_POWER = 0x80;
+
+inline bool apu_powered(const QVApu* apu) { return (apu->nr52 & QV_NR52_POWER) != 0; }
+
+// One output sample as the mixer computed it.
+struct QVAudioMix {
+  int32_t channel[4];    // contributions before panning
+  int32_t left_output;   // unclamped filter outputs
+  int32_t right_output;
+  int16_t left;          // the clamped values handed to the host
+  int16_t right;
+};
+
+// Channels (apu_channels.cpp).
+uint16_t channel_frequency(uint8_t nrx3, uint8_t nrx4);  // (NRx4 AND 7) x 256 + NRx3
+bool square_duty_high(uint8_t nrx1, uint32_t duty_position);
+uint16_t sweep_next_frequency(uint8_t nr10, uint16_t frequency);  // modulo 65536
+int32_t sweep_period(uint8_t nr10);                                 // 8 for a period of 0
+uint32_t envelope_period(uint8_t nrx2);                             // 8 for a period of 0
+// The wave sample at the current position shifted by the output level, or
+// silent_value at level 0.
+uint8_t wave_shifted_sample(const QVApu* apu, uint8_t silent_value);
+void step_envelope(uint32_t* timer, int32_t* volume, uint8_t nrx2);
+void channels_advance(QVApu* apu, uint32_t cycles);
+
+// Time (apu_timing.cpp).
+void audio_clock_frame_sequencer(QVApu* apu);
+void audio_advance(QVContext* ctx, QVApu* apu, uint32_t cycles);
+
+// Mixing and output (apu_mixer.cpp).
+void audio_emit_sample(QVContext* ctx, QVApu* apu);
+
+// Diagnostics fed from inside the APU (audio_capture.cpp, audio_trace.cpp).
+// The per-sample and per-write hooks do nothing while their switch is off;
+// the close functions end a capture or trace and clear its counters.
+void audio_debug_capture_sample(const QVAudioMix* mix);
+void audio_debug_capture_close();
+void audio_debug_trace_write(const QVContext* ctx, uint16_t address, uint8_t value);
+void audio_debug_trace_sample(const QVContext* ctx, const QVApu* apu, const QVAudioMix* mix);
+void audio_debug_trace_close();

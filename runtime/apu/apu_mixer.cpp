@@ -1,0 +1,95 @@
+// The mixer: channel contributions, panning, master volume and the high-pass
+// filter that make one stereo sample, and the PCM read-outs of the channels.
+
+#include <algorithm>
+
+#include "apu/apu_internal.h"
+#include "apu/audio_stats.h"
+#include "core/context.h"
+
+namespace {
+
+int32_t square_contribution(uint8_t enabled, uint8_t nrx1, uint8_t nrx2, uint32_t duty_position, int32_t volume) {
+  if (!enabled || nrx2 < 0x10) return 0;
+  return square_duty_high(nrx1, duty_position) ? volume : -volume;
+}
+
+int32_t wave_contribution(const QVApu* apu) {
+  if (!apu->ch3_enabled || !(apu->nr30 & 0x80)) return 0;
+  return wave_shifted_sample(apu, 8) - 8;
+}
+
+int32_t noise_contribution(const QVApu* apu) {
+  if (!apu->ch4_enabled || apu->nr42 < 0x10) return 0;
+  return (apu->ch4_lfsr & 1) ? -apu->ch4_volume : apu->ch4_volume;
+}
+
+// Sum of the channels whose bits (0-3 for channels 1-4) are set in the mask.
+int32_t panned_sum(const int32_t channel[4], unsigned mask) {
+  int32_t sum = 0;
+  for (int i = 0; i < 4; ++i) {
+    if (mask & (1u << i)) sum += channel[i];
+  }
+  return sum;
+}
+
+// output = input - previous input + floor(previous output x 255 / 256); the
+// shift floors negative values too.
+int32_t high_pass(int32_t input, int32_t* previous_input, int32_t* previous_output) {
+  const int64_t output = int64_t{input} - *previous_input + ((int64_t{*previous_output} * 255) >> 8);
+  *previous_input = input;
+  *previous_output = static_cast<int32_t>(output);
+  return *previous_output;
+}
+
+int16_t clamp_sample(int32_t value) { return static_cast<int16_t>(std::clamp<int32_t>(value, -32768, 32767)); }
+
+// A square channel's PCM nibble: its volume while its duty bit is high.
+uint8_t square_level(uint8_t enabled, uint8_t nrx1, uint32_t duty_position, int32_t volume) {
+  return enabled && square_duty_high(nrx1, duty_position) ? static_cast<uint8_t>(volume & 0x0F) : 0;
+}
+
+void mix_channels(const QVApu* apu, QVAudioMix* mix) {
+  mix->channel[0] =
+      square_contribution(apu->ch1_enabled, apu->nr11, apu->nr12, apu->ch1_duty_position, apu->ch1_volume);
+  mix->channel[1] =
+      square_contribution(apu->ch2_enabled, apu->nr21, apu->nr22, apu->ch2_duty_position, apu->ch2_volume);
+  mix->channel[2] = wave_contribution(apu);
+  mix->channel[3] = noise_contribution(apu);
+}
+
+}  // namespace
+
+void audio_emit_sample(QVContext* ctx, QVApu* apu) {
+  QVAudioMix mix;
+  mix_channels(apu, &mix);
+  const int32_t left_input = panned_sum(mix.channel, apu->nr51 >> 4) * (((apu->nr50 >> 4) & 7) + 1) * 64;
+  const int32_t right_input = panned_sum(mix.channel, apu->nr51 & 0x0F) * ((apu->nr50 & 7) + 1) * 64;
+  mix.left_output = high_pass(left_input, &apu->filter_left_prev_input, &apu->filter_left_prev_output);
+  mix.right_output = high_pass(right_input, &apu->filter_right_prev_input, &apu->filter_right_prev_output);
+  mix.left = clamp_sample(mix.left_output);
+  mix.right = clamp_sample(mix.right_output);
+  apu->last_left = mix.left;
+  apu->last_right = mix.right;
+  if (g_audio_stats.enabled) {
+    ++g_audio_stats.generated;
+    ++g_audio_stats.total_generated;
+  }
+  audio_debug_capture_sample(&mix);
+  audio_debug_trace_sample(ctx, apu, &mix);
+  qv_audio_callback(ctx, mix.left, mix.right);
+}
+
+uint8_t qv_audio_read_pcm12(const QVApu* apu) {
+  if (!apu || !apu_powered(apu)) return 0;
+  const uint8_t ch1 = square_level(apu->ch1_enabled, apu->nr11, apu->ch1_duty_position, apu->ch1_volume);
+  const uint8_t ch2 = square_level(apu->ch2_enabled, apu->nr21, apu->ch2_duty_position, apu->ch2_volume);
+  return static_cast<uint8_t>(ch2 << 4 | ch1);
+}
+
+uint8_t qv_audio_read_pcm34(const QVApu* apu) {
+  if (!apu || !apu_powered(apu)) return 0;
+  const uint8_t ch3 = apu->ch3_enabled ? wave_shifted_sample(apu, 0) : 0;
+  const uint8_t ch4 = apu->ch4_enabled && !(apu->ch4_lfsr & 1) ? static_cast<uint8_t>(apu->ch4_volume & 0x0F) : 0;
+  return static_cast<uint8_t>(ch4 << 4 | ch3);
+}
