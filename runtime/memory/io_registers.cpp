@@ -25,7 +25,8 @@ enum class Gate : uint8_t { all, colour, colour_native };
 
 constexpr std::array<Gate, QV_IO_SIZE> make_gate_table() {
   std::array<Gate, QV_IO_SIZE> table{};
-  for (int index : {QV_IO_KEY1, QV_IO_VBK, QV_IO_HDMA1, 0x52, 0x53, 0x54, QV_IO_HDMA5, kIoRp, kIoOpri, QV_IO_SVBK, 0x74}) {
+  for (int index : {QV_IO_KEY1, QV_IO_VBK, QV_IO_HDMA1, QV_IO_HDMA1 + 1, QV_IO_HDMA1 + 2, QV_IO_HDMA1 + 3,
+                    QV_IO_HDMA5, kIoRp, kIoOpri, QV_IO_SVBK, 0x74}) {
     table[index] = Gate::colour_native;
   }
   for (int index : {0x72, 0x73, kIoFf75, kIoPcm12, kIoPcm34}) table[index] = Gate::colour;
