@@ -1,5 +1,5 @@
 #pragma once
-// The I/O register page FF00-FF7F and IE.
+// The I/O register page: FF00-FF7F and IE (FFFF), the only addresses these take.
 
 #include <cstdint>
 
