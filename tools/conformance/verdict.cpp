@@ -54,16 +54,18 @@ void check_registers(QVVerdictState* state, const QVContext* ctx) {
 
 }  // namespace
 
+// The verdict is the moment the text ends with it, before anything that follows.
 void qv_verdict_note_serial_byte(QVVerdictState* state, unsigned char byte, bool echo) {
+  if (state->verdict != QVVerdict::running) return;
   state->serial_text += static_cast<char>(byte);
   if (echo) {
     std::fputc(byte, stdout);
     std::fflush(stdout);
   }
+  check_serial(state);
 }
 
 void qv_verdict_check(QVVerdictState* state, const QVContext* ctx) {
-  if (state->verdict == QVVerdict::running) check_serial(state);
   if (state->verdict == QVVerdict::running) check_memory(state, ctx);
   if (state->verdict == QVVerdict::running) check_registers(state, ctx);
 }

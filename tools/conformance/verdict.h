@@ -16,7 +16,8 @@ struct QVVerdictState {
   std::string memory_text;  // the text of the cartridge-RAM protocol
 };
 
-// Serial callback: collects the text and, unless quiet, echoes it.
+// Serial callback: collects the text, echoes it unless quiet, and settles the
+// verdict once the text ends with "Passed" or "Failed".
 void qv_verdict_note_serial_byte(QVVerdictState* state, unsigned char byte, bool echo);
 
 // Looks at the context after a run slice and settles the verdict if one is in.
