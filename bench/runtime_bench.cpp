@@ -1,3 +1,113 @@
+// Emulated frames per second of conformance cartridges run purely in the
+// interpreter: one iteration runs a cartridge from its post-boot state until it
+// reports on the serial port.
+
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/context.h"
+#include "core/switches.h"
+#include "cpu/run_loop.h"
+#include "memory/cartridge.h"
+
+namespace {
+
+constexpr uint32_t kCyclesPerFrame = 70224;
+constexpr int kFrameLimit = 3000;
+
+struct Settings {
+  bool frame_conversion;
+  bool audio;
+};
+constexpr Settings kBenchmarkMode = {false, false};
+constexpr Settings kWithFrameConversion = {true, false};
+constexpr Settings kWithAudio = {false, true};
+
+std::string g_serial_tail;  // the last six bytes sent
+bool g_reported = false;
+
+void on_serial_byte(QVContext*, uint8_t byte) {
+  g_serial_tail += static_cast<char>(byte);
+  if (g_serial_tail.size() > 6) g_serial_tail.erase(0, g_serial_tail.size() - 6);
+  if (g_serial_tail == "Passed" || g_serial_tail == "Failed") g_reported = true;
+}
+
+std::vector<uint8_t> read_image(const std::string& path) {
+  std::vector<uint8_t> image;
+  if (FILE* file = std::fopen(path.c_str(), "rb")) {
+    int byte;
+    while ((byte = std::fgetc(file)) != EOF) image.push_back(static_cast<uint8_t>(byte));
+    std::fclose(file);
+  }
+  return image;
+}
+
+QVContext* create_machine(const std::vector<uint8_t>& image, int model, bool audio) {
+  QVConfig config = {};
+  config.model = model;
+  config.audio_enabled = audio ? 1 : 0;
+  config.serial_enabled = 1;
+  QVContext* ctx = qv_context_create(&config);
+  QVPlatformCallbacks callbacks = {};
+  callbacks.serial_byte = on_serial_byte;
+  qv_set_platform_callbacks(ctx, &callbacks);
+  qv_context_load_rom(ctx, image.data(), image.size());
+  ctx->pxr_type = image[0x147];
+  qv_context_reset(ctx, true);
+  return ctx;
+}
+
+// Frames until the cartridge reports.
+int run_to_report(QVContext* ctx) {
+  g_serial_tail.clear();
+  g_reported = false;
+  int frames = 0;
+  while (!g_reported && frames < kFrameLimit) {
+    qv_reset_frame(ctx);
+    qv_run_cycles(ctx, kCyclesPerFrame);
+    ++frames;
+  }
+  return frames;
+}
+
+void run_cartridge(benchmark::State& state, const char* name, int model, Settings settings) {
+  const std::vector<uint8_t> image = read_image(std::string(QV_CONFORMANCE_DIR) + "/" + name);
+  if (image.size() < 0x150) {
+    state.SkipWithError("conformance cartridge not found");
+    return;
+  }
+  vxrt_benchmark_fast_tick_enabled = 1;
+  vxrt_rgb_framebuffer_enabled = settings.frame_conversion ? 1 : 0;
+  int64_t frames = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    QVContext* ctx = create_machine(image, model, settings.audio);
+    state.ResumeTiming();
+    frames += run_to_report(ctx);
+    state.PauseTiming();
+    qv_context_destroy(ctx);
+    state.ResumeTiming();
+  }
+  state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+  state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+  vxrt_benchmark_fast_tick_enabled = 0;
+  vxrt_rgb_framebuffer_enabled = 1;
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(run_cartridge, ld_r_r_monochrome, "cpu/06-ld_r_r.rom", 0, kBenchmarkMode)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(run_cartridge, ld_r_r_colour, "cpu/06-ld_r_r.rom", 1, kBenchmarkMode)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(run_cartridge, ld_r_r_monochrome_frame_conversion, "cpu/06-ld_r_r.rom", 0, kWithFrameConversion)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(run_cartridge, ld_r_r_colour_frame_conversion, "cpu/06-ld_r_r.rom", 1, kWithFrameConversion)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(run_cartridge, ld_r_r_monochrome_audio, "cpu/06-ld_r_r.rom", 0, kWithAudio)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(run_cartridge, ld_r_r_colour_audio, "cpu/06-ld_r_r.rom", 1, kWithAudio)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(run_cartridge, instr_timing_monochrome, "timing/instr_timing.rom", 0, kBenchmarkMode)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
