@@ -5,6 +5,7 @@
 #include "core/context.h"
 #include "core/switches.h"
 #include "cpu/dispatcher.h"
+#include "cpu/halt_fast_forward.h"
 #include "cpu/interpreter.h"
 #include "diagnostics/trace.h"
 #include "memory/bus.h"
@@ -23,66 +24,6 @@ constexpr InterruptSource kInterruptSources[] = {
     {0x01, 0x0040, "VBLANK"}, {0x02, 0x0048, "STAT"}, {0x04, 0x0050, "TIMER"},
     {0x08, 0x0058, "SERIAL"}, {0x10, 0x0060, "JOYPAD"},
 };
-
-constexpr uint32_t kDotsPerLine = 456;
-constexpr uint32_t kOamScanDots = 80;
-constexpr uint32_t kVBlankStartDot = 65664;      // line 144
-constexpr uint32_t kNextVBlankStartDot = 135888;  // one frame later
-
-uint32_t round_down_to_4(uint32_t value) { return value & ~3u; }
-
-// A halted CPU that nothing but the PPU can wake skips to the PPU's next event.
-bool halted_cpu_may_skip(const QVContext* ctx) {
-  return ctx->ppu && (ctx->io[QV_IO_LCDC] & 0x80) && ctx->config.model == 0 && !(ctx->io[QV_IO_TAC] & 0x04) &&
-         ctx->tima_reload_delay == 0 && !ctx->dma.start_pending && !ctx->dma.active && !ctx->serial_active;
-}
-
-// In benchmark mode with VBlank the only enabled interrupt: the dots to the
-// next start of VBlank, or 0 when the rule does not apply.
-uint32_t dots_to_vblank(const QVContext* ctx) {
-  const QVPpu* ppu = ctx->ppu;
-  if (vxrt_benchmark_fast_tick_enabled != 1 || (ctx->io[QV_IO_IE] & 0x1F) != 0x01 || (ctx->io[QV_IO_IF] & 0x01)) {
-    return 0;
-  }
-  uint32_t dot = ppu->mode_cycles;
-  if (ppu->mode == QV_PPU_HBLANK) dot += ppu->mode3_dots + kOamScanDots;
-  if (ppu->mode == QV_PPU_DRAWING) dot += kOamScanDots;
-  if (dot > kDotsPerLine - 1 || ppu->line > 153) return 0;
-  const uint32_t position = ppu->line * kDotsPerLine + dot;
-  const uint32_t target = position < kVBlankStartDot ? kVBlankStartDot : kNextVBlankStartDot;
-  const uint32_t step = round_down_to_4(target - position);
-  return step ? step : 4;
-}
-
-// The dots to the end of the PPU's current mode; mode 3 is crossed 4 at a time.
-uint32_t dots_to_mode_end(const QVPpu* ppu) {
-  uint32_t end = 0;
-  switch (ppu->mode) {
-    case QV_PPU_HBLANK: end = ppu->hblank_dots; break;
-    case QV_PPU_VBLANK: end = (ppu->line == 153 && ppu->mode_cycles < 4) ? 4 : kDotsPerLine; break;
-    case QV_PPU_OAM_SCAN: end = kOamScanDots; break;
-    default: end = ppu->mode_cycles + 4; break;
-  }
-  if (end <= ppu->mode_cycles) return 4;
-  const uint32_t step = round_down_to_4(end - ppu->mode_cycles);
-  return step ? step : 4;
-}
-
-uint32_t clamp_to_budget(const QVContext* ctx, uint32_t step, uint32_t budget, uint32_t start) {
-  if (budget == 0 || budget == 0xFFFFFFFF) return step;
-  const uint32_t used = ctx->cycles - start;
-  if (budget <= used) return 4;
-  const uint32_t remaining = budget - used;
-  if (step <= remaining) return step;
-  return remaining < 4 ? remaining : round_down_to_4(remaining);
-}
-
-uint32_t halted_step(const QVContext* ctx, uint32_t budget, uint32_t start) {
-  if (!halted_cpu_may_skip(ctx)) return 4;
-  uint32_t step = dots_to_vblank(ctx);
-  if (step == 0) step = dots_to_mode_end(ctx->ppu);
-  return clamp_to_budget(ctx, step, budget, start);
-}
 
 // Ticks 4 cycles of a stopped CPU and brings the PPU and any stall up to date.
 void tick_stopped_cpu(QVContext* ctx) {
@@ -130,7 +71,7 @@ uint32_t qv_run_cycles(QVContext* ctx, uint32_t budget) {
       qv_step(ctx);
       continue;
     }
-    qv_tick(ctx, halted_step(ctx, budget, start));
+    qv_tick(ctx, vxrt_halted_step(ctx, budget, start));
   }
   if (bounded) {
     ctx->run_budget = saved_budget;
