@@ -28,12 +28,11 @@ QVContextPtr machine() {
 
 // Runs one dispatch step at an address holding LD B,A, which no executor for
 // code in RAM handles.
-const QVFallbackSite& dispatch_once(QVContext* ctx, uint16_t address) {
+void dispatch_once(QVContext* ctx, uint16_t address) {
   if (address >= 0xFF80 && address <= 0xFFFE) ctx->hram[address - 0xFF80] = 0x47;
   if (address >= 0xC000 && address < 0xE000) ctx->wram[address - 0xC000] = 0x47;
   ctx->single_step = 1;
   qv_dispatch(ctx, address);
-  return ctx->fallback_sites[ctx->fallback_site_count - 1];
 }
 
 TEST(Dispatcher, DoesNothingWhileStopped) {
@@ -56,7 +55,9 @@ TEST(Dispatcher, FallsBackWithTheReasonOfTheAddress) {
                         {0xFF90, QV_FALLBACK_WRITABLE_HRAM}};
   for (const Case& test : cases) {
     QVContextPtr ctx = machine();
-    const QVFallbackSite& site = dispatch_once(ctx.get(), test.address);
+    dispatch_once(ctx.get(), test.address);
+    ASSERT_EQ(ctx->fallback_site_count, 1);
+    const QVFallbackSite& site = ctx->fallback_sites[0];
     EXPECT_EQ(site.reason, test.reason) << std::hex << test.address;
     EXPECT_EQ(site.address, test.address);
     EXPECT_EQ(site.entries, 1u);
