@@ -38,8 +38,15 @@ constexpr uint32_t QV_VRAM_BANK_SIZE = 0x2000;
 // Model tests that also accept a missing context (then the monochrome rules apply).
 inline bool ppu_colour_model(const QVContext* ctx) { return ctx && ctx->config.model == 1; }
 inline bool ppu_true_colour(const QVContext* ctx) { return ctx && qv_is_colour_native(ctx); }
-inline bool ppu_compatibility(const QVContext* ctx) {
-  return ctx && ctx->config.model == 1 && ctx->config.kqv_compatibility_mode == 1;
+
+// Where pixel colours come from: the shade table, palette RAM indexed by shade
+// (compatibility mode) or palette RAM indexed by colour (true colour mode).
+enum class QVColourSource : uint8_t { shades, compatibility, true_colour };
+
+inline QVColourSource ppu_colour_source(const QVContext* ctx) {
+  if (!ctx || ctx->config.model != 1) return QVColourSource::shades;
+  if (ctx->config.kqv_compatibility_mode == 0) return QVColourSource::true_colour;
+  return ctx->config.kqv_compatibility_mode == 1 ? QVColourSource::compatibility : QVColourSource::shades;
 }
 
 // A VRAM byte; 0xFF when the context has no VRAM.
@@ -49,6 +56,18 @@ inline uint8_t ppu_vram(const QVContext* ctx, uint32_t offset) {
 
 // The shade (0-3) that a monochrome palette byte gives a colour index.
 inline uint8_t ppu_shade(uint8_t palette, uint8_t index) { return (palette >> (2 * index)) & 3; }
+
+extern const uint16_t nqv_palette_rgb555[4];
+
+// RGB555 of colour index 0-3 of a pixel. In compatibility mode palette must
+// already be the one its shade indexes (background 0, sprite 0 or 1).
+inline uint16_t ppu_resolve_colour(const uint8_t* palette_ram, QVColourSource source, uint8_t palette, uint8_t index,
+                                   uint8_t monochrome_palette) {
+  if (source == QVColourSource::shades) return nqv_palette_rgb555[ppu_shade(monochrome_palette, index)];
+  const uint8_t colour = source == QVColourSource::true_colour ? index : ppu_shade(monochrome_palette, index);
+  const unsigned at = (palette & 7u) * 8 + colour * 2u;
+  return static_cast<uint16_t>(palette_ram[at] | palette_ram[at + 1] << 8);
+}
 
 // STAT and the I/O page copies.
 void ppu_store_stat(const QVPpu* ppu, QVContext* ctx);

@@ -40,17 +40,19 @@ uint8_t bg_colour(const QVBgTile& tile, uint32_t offset) {
 
 size_t pixel_offset(const QVPpu* ppu, uint32_t x) { return static_cast<size_t>(ppu->ly) * QV_SCREEN_WIDTH + x; }
 
-void write_bg_pixel(QVPpu* ppu, const QVContext* ctx, uint32_t x, uint8_t index, uint8_t attr, bool true_colour) {
+void write_bg_pixel(QVPpu* ppu, QVColourSource source, uint32_t x, uint8_t index, uint8_t attr) {
   const size_t at = pixel_offset(ppu, x);
+  const bool true_colour = source == QVColourSource::true_colour;
   ppu->framebuffer[at] = true_colour ? index : ppu_shade(ppu->bgp, index);
-  ppu->color_framebuffer[at] = resolve_bg_color(ppu, ctx, attr & 7, index, ppu->bgp);
+  ppu->color_framebuffer[at] = ppu_resolve_colour(ppu->bg_palette_ram, source, attr & 7, index, ppu->bgp);
 }
 
-void write_obj_pixel(QVPpu* ppu, const QVContext* ctx, const QVSpritePixel& sprite, bool true_colour) {
+void write_obj_pixel(QVPpu* ppu, QVColourSource source, const QVSpritePixel& sprite) {
   const size_t at = pixel_offset(ppu, ppu->pixel_x);
   const uint8_t obp = sprite.palette == 1 ? ppu->obp1 : ppu->obp0;
+  const bool true_colour = source == QVColourSource::true_colour;
   ppu->framebuffer[at] = true_colour ? sprite.index : ppu_shade(obp, sprite.index);
-  ppu->color_framebuffer[at] = resolve_obj_color(ppu, ctx, sprite.palette, sprite.index, obp);
+  ppu->color_framebuffer[at] = ppu_resolve_colour(ppu->obj_palette_ram, source, sprite.palette, sprite.index, obp);
 }
 
 // Between two opaque pixels; the background index compared is the raw one.
@@ -61,23 +63,24 @@ bool background_wins(const QVPpu* ppu, uint8_t bg_attr, const QVSpritePixel& spr
 
 }  // namespace
 
+// Outside true colour mode the background attribute is 0 (palette 0) and a
+// sprite's palette is 0 or 1, so both index the palette RAM as they stand.
 void ppu_output_pixel(QVPpu* ppu, QVContext* ctx) {
-  const bool true_colour = ppu_true_colour(ctx);
+  const QVColourSource source = ppu_colour_source(ctx);
+  const bool true_colour = source == QVColourSource::true_colour;
   const QVBgTile tile = fetch_bg_tile(ppu, ctx, true_colour);
   const uint8_t bg = bg_colour(tile, 0);
   const QVSpritePixel sprite = ppu_sprite_pixel(ppu, ctx);
   if (sprite.index && (bg == 0 || !background_wins(ppu, tile.attr, sprite, true_colour))) {
-    write_obj_pixel(ppu, ctx, sprite, true_colour);
+    write_obj_pixel(ppu, source, sprite);
   } else {
-    write_bg_pixel(ppu, ctx, ppu->pixel_x, bg, tile.attr, true_colour);
+    write_bg_pixel(ppu, source, ppu->pixel_x, bg, tile.attr);
   }
 }
 
 // The caller keeps the run inside one tile and free of a window start.
 void ppu_render_background_span(QVPpu* ppu, QVContext* ctx, uint32_t count) {
-  const bool true_colour = ppu_true_colour(ctx);
-  const QVBgTile tile = fetch_bg_tile(ppu, ctx, true_colour);
-  for (uint32_t k = 0; k < count; ++k) {
-    write_bg_pixel(ppu, ctx, ppu->pixel_x + k, bg_colour(tile, k), tile.attr, true_colour);
-  }
+  const QVColourSource source = ppu_colour_source(ctx);
+  const QVBgTile tile = fetch_bg_tile(ppu, ctx, source == QVColourSource::true_colour);
+  for (uint32_t k = 0; k < count; ++k) write_bg_pixel(ppu, source, ppu->pixel_x + k, bg_colour(tile, k), tile.attr);
 }

@@ -22,9 +22,9 @@ uint32_t alignment_penalty(QVPpu* ppu, uint8_t sprite_x) {
 
 // Colour index 0-3 of a sprite's pixel at column col (0-7) of the current line,
 // or 0 when its rows do not cover the line.
-uint8_t sprite_colour(const QVPpu* ppu, const QVContext* ctx, const uint8_t* entry, int index, int col) {
+uint8_t sprite_colour(const QVPpu* ppu, const QVContext* ctx, const uint8_t* entry, int slot, int col) {
   const uint8_t attr = entry[3];
-  int row = ppu->ly + 16 - ppu->sprite_y[index];
+  int row = ppu->ly + 16 - ppu->sprite_y[slot];
   if (attr & QV_ATTR_FLIP_Y) row = ppu->sprite_height - 1 - row;
   if (row < 0 || row >= ppu->sprite_height) return 0;
   const uint8_t tile = ppu->sprite_height == 16 ? entry[2] & 0xFE : entry[2];
