@@ -107,3 +107,13 @@ uint8_t ppu_read_register(const QVPpu* ppu, uint16_t address);
 void ppu_write_register(QVPpu* ppu, QVContext* ctx, uint16_t address, uint8_t value);
 void ppu_clear_frame_ready(QVPpu* ppu);
 const uint32_t* ppu_get_framebuffer(const QVPpu* ppu);
+
+// Steps of the PPU that other units and tests drive directly.
+void check_stat_interrupt(QVPpu* ppu, QVContext* ctx, const char* reason);
+void update_stat_deferring_lyc_rise(QVPpu* ppu, QVContext* ctx);
+void ppu_begin_dot_transfer(QVPpu* ppu, QVContext* ctx);
+void ppu_render_background_span(QVPpu* ppu, QVContext* ctx, uint32_t count);
+
+// RGB555 of a background/window or sprite pixel; ctx may be null (shade table).
+uint16_t resolve_bg_color(const QVPpu* ppu, const QVContext* ctx, uint8_t palette, uint8_t index, uint8_t bgp);
+uint16_t resolve_obj_color(const QVPpu* ppu, const QVContext* ctx, uint8_t palette, uint8_t index, uint8_t obp);

@@ -1,0 +1,144 @@
+// Mode 3: the line's set-up, its dots (fetch delay, window start, sprite fetch
+// stalls, pixels), the background runs of lines without sprites, and its end.
+
+#include <algorithm>
+
+#include "devices/hdma.h"
+#include "diagnostics/trace.h"
+#include "ppu/ppu_internal.h"
+
+namespace {
+
+constexpr uint16_t kLineBudget = 376;         // mode 3 plus HBlank on an ordinary line
+constexpr uint16_t kStartupLineBudget = 373;  // the same on the first line after LCD on
+constexpr uint32_t kVisibleDrawingDot = 3;
+
+void show_drawing_mode(QVPpu* ppu, QVContext* ctx) {
+  if (ppu->mode_cycles < kVisibleDrawingDot || ppu->visible_mode == QV_PPU_DRAWING) return;
+  ppu->visible_mode = QV_PPU_DRAWING;
+  ppu_stat_refresh(ppu, ctx);
+}
+
+// Every window start condition but the position.
+bool window_may_start(const QVPpu* ppu, const QVContext* ctx) {
+  const bool background_on = ppu_true_colour(ctx) || (ppu->lcdc & QV_LCDC_BG_ON);
+  return !ppu->window_active && ppu->window_y_matched && (ppu->lcdc & QV_LCDC_WINDOW_ON) && background_on &&
+         ppu->wx <= 166;
+}
+
+unsigned window_start_x(const QVPpu* ppu) { return std::max<unsigned>(ppu->wx, 7) - 7; }
+
+void start_window(QVPpu* ppu) {
+  ppu->window_active = ppu->window_used = ppu->window_triggered = 1;
+  ppu->window_x = ppu->wx < 7 ? static_cast<uint8_t>(7 - ppu->wx) : 0;
+  ppu->stall_dots = ppu->wx == 0 && (ppu->scx & 7) ? 4 : 5;
+}
+
+void log_line(QVPpu* ppu, QVContext* ctx) {
+  if (ppu->line == 0) vxrt_log_oam_snapshot(ctx, "scanline-0");
+  vxrt_log_ppu_scanline(ctx, ppu->ly, static_cast<uint8_t>(ppu->mode), ppu->lcdc, ppu->stat, ppu->scx, ppu->scy,
+                        ppu->wx, ppu->wy, ppu->bgp, ppu->obp0, ppu->obp1, ppu->window_line, ppu->window_triggered);
+}
+
+void end_drawing(QVPpu* ppu, QVContext* ctx) {
+  ppu->mode3_dots = static_cast<uint16_t>(ppu->mode_cycles);
+  const uint16_t budget = ppu->startup_phase == 2 ? kStartupLineBudget : kLineBudget;
+  ppu->hblank_dots = ppu->mode3_dots >= budget ? 0 : static_cast<uint16_t>(budget - ppu->mode3_dots);
+  if (ppu->startup_phase == 2) ppu->startup_phase = 3;
+  if (ppu->window_used) ppu->window_line += 1;
+  if (vxrt_ppu_trace_open(ctx)) log_line(ppu, ctx);
+  ppu->mode = QV_PPU_HBLANK;
+  // Without sprites STAT keeps showing mode 3 for one more dot.
+  if (ppu->sprite_count > 0) ppu->visible_mode = QV_PPU_HBLANK;
+  ppu->irq_mode = QV_PPU_HBLANK;
+  ppu->mode_cycles = 0;
+  ppu_stat_refresh(ppu, ctx);
+  check_stat_interrupt(ppu, ctx, "draw->hblank");
+  if (ctx) vxrt_hdma_hblank(ctx);
+}
+
+void advance_pixels(QVPpu* ppu, QVContext* ctx, uint32_t count) {
+  ppu->pixel_x = static_cast<uint16_t>(ppu->pixel_x + count);
+  if (ppu->window_active) ppu->window_x = static_cast<uint8_t>(ppu->window_x + count);
+  if (ppu->pixel_x >= QV_SCREEN_WIDTH) end_drawing(ppu, ctx);
+}
+
+// The fetch delay, then the stall, pass in one step: those dots do nothing else.
+void wait_dots(QVPpu* ppu, QVContext* ctx, uint32_t* dots) {
+  uint8_t* wait = ppu->fetch_delay ? &ppu->fetch_delay : &ppu->stall_dots;
+  const auto step = static_cast<uint8_t>(std::min<uint32_t>(*wait, *dots));
+  *wait = static_cast<uint8_t>(*wait - step);
+  ppu->mode_cycles += step;
+  *dots -= step;
+  show_drawing_mode(ppu, ctx);
+}
+
+// A dot after the waits: the window start, a sprite fetch stall or one pixel.
+void draw_dot(QVPpu* ppu, QVContext* ctx) {
+  ppu->mode_cycles += 1;
+  show_drawing_mode(ppu, ctx);
+  if (window_may_start(ppu, ctx) && ppu->pixel_x == window_start_x(ppu)) {
+    start_window(ppu);
+    return;
+  }
+  const uint32_t penalty = ppu_sprite_fetch_penalty(ppu, ctx);
+  if (penalty > 0) {
+    ppu->stall_dots = static_cast<uint8_t>(penalty - 1);
+    return;
+  }
+  ppu_output_pixel(ppu, ctx);
+  advance_pixels(ppu, ctx, 1);
+}
+
+// Pixels that may be drawn as one background run from here: 0 or 1 means the
+// single-dot path. A run stays inside one tile, stops before a window start and
+// leaves the line's last pixel (which ends mode 3) to the single-dot path.
+uint32_t background_run(const QVPpu* ppu, const QVContext* ctx, uint32_t dots) {
+  if (dots < 2 || ppu->visible_mode != QV_PPU_DRAWING || ppu->sprite_count > 0 || vxrt_ppu_trace_open(ctx) ||
+      ppu->pixel_x > QV_SCREEN_WIDTH - 2) {
+    return 0;
+  }
+  const unsigned fetch_x = ppu->window_active ? ppu->window_x : (ppu->pixel_x + ppu->scx) & 0xFF;
+  uint32_t run = std::min<uint32_t>({QV_SCREEN_WIDTH - 1u - ppu->pixel_x, dots, 8 - (fetch_x & 7)});
+  if (window_may_start(ppu, ctx) && ppu->pixel_x <= window_start_x(ppu)) {
+    run = std::min<uint32_t>(run, window_start_x(ppu) - ppu->pixel_x);
+  }
+  return run;
+}
+
+}  // namespace
+
+void ppu_begin_dot_transfer(QVPpu* ppu, QVContext* ctx) {
+  ppu_latch_line_registers(ppu);
+  ppu->sprite_height = ppu->lcdc & QV_LCDC_OBJ_TALL ? 16 : 8;
+  ppu_select_sprites(ppu, ctx);
+  ppu->mode_cycles = 0;
+  ppu->mode3_dots = 0;
+  ppu->pixel_x = 0;
+  ppu->stall_dots = 0;
+  ppu->sprites_fetched = 0;
+  ppu->penalty_tiles = 0;
+  ppu->window_active = ppu->window_used = 0;
+  ppu->window_x = 0;
+  ppu->fetch_delay = static_cast<uint8_t>(12 + (ppu->scx & 7));
+  if (ppu->ly == ppu->wy) ppu->window_y_matched = 1;
+}
+
+void ppu_run_drawing(QVPpu* ppu, QVContext* ctx, uint32_t* dots) {
+  while (*dots > 0 && ppu->mode == QV_PPU_DRAWING) {
+    if (ppu->fetch_delay || ppu->stall_dots) {
+      wait_dots(ppu, ctx, dots);
+      continue;
+    }
+    const uint32_t run = background_run(ppu, ctx, *dots);
+    if (run >= 2) {
+      ppu->mode_cycles += run;
+      ppu_render_background_span(ppu, ctx, run);
+      advance_pixels(ppu, ctx, run);
+      *dots -= run;
+    } else {
+      draw_dot(ppu, ctx);
+      *dots -= 1;
+    }
+  }
+}

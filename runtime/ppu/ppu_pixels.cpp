@@ -1,0 +1,86 @@
+// Background and window fetches, the priority between background and sprite,
+// and the output of pixels into the shade and colour frame buffers.
+
+#include "ppu/ppu_internal.h"
+
+namespace {
+
+// One row of the background or window tile under pixel_x.
+struct QVBgTile {
+  uint8_t lo, hi;
+  uint8_t attr;    // bank-1 map attribute in true colour mode, else 0
+  uint8_t column;  // column of pixel_x within the tile, before any flip
+};
+
+QVBgTile fetch_bg_tile(const QVPpu* ppu, const QVContext* ctx, bool true_colour) {
+  // Outside true colour mode LCDC bit 0 clear blanks the background to index 0.
+  if (!true_colour && !(ppu->lcdc & QV_LCDC_BG_ON)) return {0, 0, 0, 0};
+  const bool window = ppu->window_active;
+  const unsigned row = window ? ppu->window_line : (ppu->scy + ppu->ly) & 0xFF;
+  const unsigned column = window ? ppu->window_x : (ppu->scx + ppu->pixel_x) & 0xFF;
+  const bool high_map = ppu->lcdc & (window ? QV_LCDC_WINDOW_MAP : QV_LCDC_BG_MAP);
+  const uint32_t map = (high_map ? 0x1C00u : 0x1800u) + (row >> 3) * 32 + (column >> 3);
+  const uint8_t tile = ppu_vram(ctx, map);
+  const uint8_t attr = true_colour ? ppu_vram(ctx, QV_VRAM_BANK_SIZE + map) : 0;
+  const uint32_t data = ppu->lcdc & QV_LCDC_TILE_DATA ? tile * 16u
+                                                       : static_cast<uint32_t>(0x1000 + static_cast<int8_t>(tile) * 16);
+  const unsigned y = attr & QV_ATTR_FLIP_Y ? 7 - (row & 7) : row & 7;
+  const uint32_t bank = attr & QV_ATTR_BANK ? QV_VRAM_BANK_SIZE : 0;
+  const uint8_t lo = ppu_vram(ctx, bank + ((data + 2 * y) & 0x1FFF));
+  const uint8_t hi = ppu_vram(ctx, bank + ((data + 2 * y + 1) & 0x1FFF));
+  return {lo, hi, attr, static_cast<uint8_t>(column & 7)};
+}
+
+// Colour index of the tile's pixel offset pixels to the right of pixel_x.
+uint8_t bg_colour(const QVBgTile& tile, uint32_t offset) {
+  const unsigned col = (tile.column + offset) & 7;
+  const unsigned bit = tile.attr & QV_ATTR_FLIP_X ? col : 7 - col;
+  return static_cast<uint8_t>(((tile.lo >> bit) & 1) | (((tile.hi >> bit) & 1) << 1));
+}
+
+size_t pixel_offset(const QVPpu* ppu, uint32_t x) { return static_cast<size_t>(ppu->ly) * QV_SCREEN_WIDTH + x; }
+
+void write_bg_pixel(QVPpu* ppu, QVColourSource source, uint32_t x, uint8_t index, uint8_t attr) {
+  const size_t at = pixel_offset(ppu, x);
+  const bool true_colour = source == QVColourSource::true_colour;
+  ppu->framebuffer[at] = true_colour ? index : ppu_shade(ppu->bgp, index);
+  ppu->color_framebuffer[at] = ppu_resolve_colour(ppu->bg_palette_ram, source, attr & 7, index, ppu->bgp);
+}
+
+void write_obj_pixel(QVPpu* ppu, QVColourSource source, const QVSpritePixel& sprite) {
+  const size_t at = pixel_offset(ppu, ppu->pixel_x);
+  const uint8_t obp = sprite.palette == 1 ? ppu->obp1 : ppu->obp0;
+  const bool true_colour = source == QVColourSource::true_colour;
+  ppu->framebuffer[at] = true_colour ? sprite.index : ppu_shade(obp, sprite.index);
+  ppu->color_framebuffer[at] = ppu_resolve_colour(ppu->obj_palette_ram, source, sprite.palette, sprite.index, obp);
+}
+
+// Between two opaque pixels; the background index compared is the raw one.
+bool background_wins(const QVPpu* ppu, uint8_t bg_attr, const QVSpritePixel& sprite, bool true_colour) {
+  if (!true_colour) return sprite.behind_background;
+  return (ppu->lcdc & QV_LCDC_BG_ON) && ((bg_attr & QV_ATTR_PRIORITY) || sprite.behind_background);
+}
+
+}  // namespace
+
+// Outside true colour mode the background attribute is 0 (palette 0) and a
+// sprite's palette is 0 or 1, so both index the palette RAM as they stand.
+void ppu_output_pixel(QVPpu* ppu, QVContext* ctx) {
+  const QVColourSource source = ppu_colour_source(ctx);
+  const bool true_colour = source == QVColourSource::true_colour;
+  const QVBgTile tile = fetch_bg_tile(ppu, ctx, true_colour);
+  const uint8_t bg = bg_colour(tile, 0);
+  const QVSpritePixel sprite = ppu_sprite_pixel(ppu, ctx);
+  if (sprite.index && (bg == 0 || !background_wins(ppu, tile.attr, sprite, true_colour))) {
+    write_obj_pixel(ppu, source, sprite);
+  } else {
+    write_bg_pixel(ppu, source, ppu->pixel_x, bg, tile.attr);
+  }
+}
+
+// The caller keeps the run inside one tile and free of a window start.
+void ppu_render_background_span(QVPpu* ppu, QVContext* ctx, uint32_t count) {
+  const QVColourSource source = ppu_colour_source(ctx);
+  const QVBgTile tile = fetch_bg_tile(ppu, ctx, source == QVColourSource::true_colour);
+  for (uint32_t k = 0; k < count; ++k) write_bg_pixel(ppu, source, ppu->pixel_x + k, bg_colour(tile, k), tile.attr);
+}

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <random>
+#include <vector>
+
+#include "support/ppu_fixture.h"
+
+namespace {
+
+struct Mode3Case {
+  const char* name;
+  TestModel model;
+  uint8_t lcdc, scx, wx;
+  std::vector<uint8_t> sprite_xs;  // sprites covering line 0
+  int expected;
+};
+void PrintTo(const Mode3Case& c, std::ostream* os) { *os << c.name; }
+
+class PpuMode3Length : public ::testing::TestWithParam<Mode3Case> {};
+
+TEST_P(PpuMode3Length, FollowsScrollWindowAndSprites) {
+  const Mode3Case& param = GetParam();
+  QVContextPtr ctx = make_context(param.model);
+  for (size_t i = 0; i < param.sprite_xs.size(); ++i) put_sprite(ctx.get(), static_cast<int>(i), 16, param.sprite_xs[i], 0, 0);
+  write_reg(ctx.get(), 0xFF40, param.lcdc);
+  write_reg(ctx.get(), 0xFF43, param.scx);
+  write_reg(ctx.get(), 0xFF4B, param.wx);
+  ASSERT_TRUE(run_to_line(ctx.get(), 0));
+  ASSERT_TRUE(tick_until(ctx.get(), [](const QVPpu& ppu) { return ppu.mode == QV_PPU_HBLANK; }));
+  EXPECT_EQ(ctx->ppu->mode3_dots, param.expected);
+  EXPECT_EQ(ctx->ppu->hblank_dots, 376 - param.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PpuMode3Length,
+    ::testing::Values(Mode3Case{"plain", TestModel::true_colour, 0x91, 0, 0, {}, 172},
+                      Mode3Case{"scx_7", TestModel::true_colour, 0x91, 7, 0, {}, 179},
+                      Mode3Case{"window_wx_7", TestModel::true_colour, 0xB1, 0, 7, {}, 178},
+                      Mode3Case{"window_wx_0", TestModel::true_colour, 0xB1, 0, 0, {}, 178},
+                      Mode3Case{"window_wx_0_scx_3", TestModel::true_colour, 0xB1, 3, 0, {}, 180},
+                      Mode3Case{"window_off_screen_wx_167", TestModel::monochrome, 0xB1, 0, 167, {}, 172},
+                      Mode3Case{"sprite_x_8", TestModel::true_colour, 0x93, 0, 0, {8}, 183},
+                      Mode3Case{"second_sprite_same_column", TestModel::true_colour, 0x93, 0, 0, {8, 10}, 189},
+                      Mode3Case{"sprite_late_in_column", TestModel::true_colour, 0x93, 0, 0, {13}, 178},
+                      Mode3Case{"sprite_with_scx_3", TestModel::monochrome, 0x93, 3, 0, {8}, 183},
+                      Mode3Case{"sprites_in_two_columns", TestModel::monochrome, 0x93, 0, 0, {8, 16}, 194},
+                      Mode3Case{"sprite_x_0_fetched_at_pixel_0", TestModel::monochrome, 0x93, 0, 0, {0}, 183},
+                      Mode3Case{"sprite_beyond_the_line", TestModel::true_colour, 0x93, 0, 0, {168}, 172},
+                      Mode3Case{"objects_off_monochrome", TestModel::monochrome, 0x91, 0, 0, {8}, 172},
+                      Mode3Case{"objects_off_true_colour", TestModel::true_colour, 0x91, 0, 0, {8}, 183},
+                      Mode3Case{"sprite_in_window", TestModel::true_colour, 0xB3, 0, 7, {8}, 189}),
+    [](const ::testing::TestParamInfo<Mode3Case>& param_info) { return std::string(param_info.param.name); });
+
+TEST(PpuDrawing, OnlyTheFirstTenSpritesOfALineAreSelected) {
+  QVContextPtr ctx = make_context(TestModel::monochrome);
+  put_tile(ctx.get(), 16, [](int, int) { return 3; });
+  for (int entry = 0; entry < 3; ++entry) put_sprite(ctx.get(), entry, 0, 50, 1, 0);  // above the screen
+  for (int k = 0; k < 12; ++k) put_sprite(ctx.get(), 3 + k, 16, static_cast<uint8_t>(8 + 12 * k), 1, 0);
+  write_reg(ctx.get(), 0xFF48, 0xE4);
+  write_reg(ctx.get(), 0xFF40, 0x93);
+  ASSERT_TRUE(run_to_line(ctx.get(), 0));
+  ASSERT_TRUE(tick_until(ctx.get(), [](const QVPpu& ppu) { return ppu.mode == QV_PPU_HBLANK; }));
+  const QVPpu& ppu = *ctx->ppu;
+  ASSERT_EQ(ppu.sprite_count, 10);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(ppu.sprite_oam_index[i], 3 + i);
+  // Ten fetches of 6 dots; columns 0, 12, 24, ... alternate offsets 0 and 4 (5 and 1 dots).
+  EXPECT_EQ(ppu.mode3_dots, 172 + 60 + 5 * (5 + 1));
+  for (int k = 0; k < 12; ++k) {
+    EXPECT_EQ(shade_at(ctx.get(), 12 * k, 0), k < 10 ? 3 : 0) << "sprite " << k;
+  }
+}
+
+// With the trace file open the PPU draws every pixel on the single-dot path;
+// the background runs must give the same records.
+struct SpanCase {
+  const char* name;
+  TestModel model;
+  uint8_t lcdc, scx, scy, wx, wy;
+};
+void PrintTo(const SpanCase& c, std::ostream* os) { *os << c.name; }
+
+class PpuSpans : public ::testing::TestWithParam<SpanCase> {};
+
+TEST_P(PpuSpans, MatchTheSingleDotPath) {
+  const SpanCase& param = GetParam();
+  QVContextPtr runs = make_context(param.model);
+  QVContextPtr dots = make_context(param.model);
+  dots->ppu_trace_file = std::tmpfile();
+  ASSERT_NE(dots->ppu_trace_file, nullptr);
+  for (QVContext* ctx : {runs.get(), dots.get()}) {
+    std::mt19937 random(3);
+    for (size_t i = 0; i < QV_VRAM_SIZE; ++i) ctx->vram[i] = static_cast<uint8_t>(random());
+    write_reg(ctx, 0xFF40, param.lcdc);
+    write_reg(ctx, 0xFF42, param.scy);
+    write_reg(ctx, 0xFF43, param.scx);
+    write_reg(ctx, 0xFF4A, param.wy);
+    write_reg(ctx, 0xFF4B, param.wx);
+    write_reg(ctx, 0xFF47, 0x1B);
+    render_frame(ctx);
+  }
+  EXPECT_TRUE(same_state(snapshot(runs.get()), snapshot(dots.get())));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PpuSpans,
+    ::testing::Values(SpanCase{"scrolled_colour", TestModel::true_colour, 0x91, 13, 7, 0, 0},
+                      SpanCase{"window_colour", TestModel::true_colour, 0xF1, 5, 200, 83, 40},
+                      SpanCase{"window_wx_0", TestModel::true_colour, 0xE1, 3, 0, 0, 10},
+                      SpanCase{"window_wx_166", TestModel::monochrome, 0xB1, 1, 0, 166, 0},
+                      SpanCase{"window_signed_tiles", TestModel::compatibility, 0xA1, 6, 9, 12, 100},
+                      SpanCase{"background_off_monochrome", TestModel::monochrome, 0xB0, 2, 0, 40, 0}),
+    [](const ::testing::TestParamInfo<SpanCase>& param_info) { return std::string(param_info.param.name); });
+
+}  // namespace
