@@ -25,6 +25,7 @@ QVContextPtr context_for(const ModelCase& model) { return make_context(model.mod
 // Colour registers hidden from a model: they read FF and ignore every write.
 void expect_hidden(const ModelCase& model, const std::vector<uint16_t>& addresses) {
   QVContextPtr ctx = context_for(model);
+  const uint8_t opri = ctx->ppu->opri;
   for (uint16_t address : addresses) {
     SCOPED_TRACE(testing::Message() << model.name << " " << std::hex << address);
     uint8_t page[QV_IO_SIZE];
@@ -35,7 +36,7 @@ void expect_hidden(const ModelCase& model, const std::vector<uint16_t>& addresse
   }
   EXPECT_EQ(ctx->wram_bank, 1);
   EXPECT_EQ(ctx->vram_bank, 0);
-  EXPECT_EQ(ctx->ppu->opri, 0);
+  EXPECT_EQ(ctx->ppu->opri, opri);
 }
 
 TEST(IoGating, MonochromeModelHidesEveryColourRegister) {
