@@ -20,7 +20,7 @@ Sample sample_for(const QVInstructionInfo& info, bool cb, int opcode) {
   sample.bytes.push_back(static_cast<uint8_t>(opcode));
   const QVOperandKind kind = qv_operand_kind(info.mnemonic);
   const bool jr = std::strncmp(info.mnemonic, "JR", 2) == 0;
-  const char* placeholder = kind == QVOperandKind::n16 ? "n16"
+  const char* placeholder = kind == QVOperandKind::n16   ? "n16"
                             : kind == QVOperandKind::a16 ? "a16"
                             : kind == QVOperandKind::n8  ? "n8"
                             : kind == QVOperandKind::a8  ? "a8"
@@ -60,8 +60,9 @@ void expect_encodings(const std::vector<Sample>& samples) {
   ASSERT_GE(result.image.size(), total);
   size_t offset = 0;
   for (const Sample& sample : samples) {
-    const std::vector<uint8_t> got(result.image.begin() + static_cast<std::ptrdiff_t>(offset),
-                                   result.image.begin() + static_cast<std::ptrdiff_t>(offset + sample.bytes.size()));
+    const std::vector<uint8_t> got(
+        result.image.begin() + static_cast<std::ptrdiff_t>(offset),
+        result.image.begin() + static_cast<std::ptrdiff_t>(offset + sample.bytes.size()));
     EXPECT_EQ(got, sample.bytes) << sample.source;
     offset += sample.bytes.size();
   }

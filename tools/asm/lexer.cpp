@@ -37,10 +37,15 @@ void push(Scanner& s, QVTokenKind kind, std::string text, int64_t value) {
   s.result.tokens.push_back({kind, std::move(text), value});
 }
 
-// '%' right after a value is the remainder operator, elsewhere a binary prefix.
+// '%' right after a value is the remainder operator, elsewhere a binary
+// prefix. A word that starts a statement, or "equ", is not a value.
 bool follows_value(const std::vector<QVToken>& tokens) {
   if (tokens.empty()) return false;
   const QVToken& last = tokens.back();
+  if (last.kind == QVTokenKind::ident) {
+    const bool starts_statement = tokens.size() == 1 || qv_is_punct(tokens[tokens.size() - 2], ":");
+    return !starts_statement && qv_lower(last.text) != "equ";
+  }
   return last.kind != QVTokenKind::punct || last.text == ")" || last.text == "@";
 }
 
