@@ -101,6 +101,21 @@ TEST(AsmErrors, AllErrorsReportedInLineOrder) {
   EXPECT_TRUE(result.image.empty());
 }
 
+TEST(AsmErrors, DeepNestingIsAnErrorNotACrash) {
+  std::string forward_chain;
+  for (int i = 0; i < 5000; ++i)
+    forward_chain += "C" + std::to_string(i) + " equ C" + std::to_string(i + 1) + "+1\n";
+  forward_chain += "C5000 equ 0\n";
+  const QVAsmResult chain = qv_assemble_text(forward_chain, "t.asm", {});
+  ASSERT_FALSE(chain.diagnostics.empty());
+  EXPECT_EQ(chain.diagnostics[0].message, "expression nested too deeply");
+
+  const QVAsmResult parens =
+      qv_assemble_text("X equ " + std::string(100000, '(') + "1" + std::string(100000, ')'), "t.asm", {});
+  ASSERT_EQ(parens.diagnostics.size(), 1u);
+  EXPECT_EQ(parens.diagnostics[0].message, "expression too long");
+}
+
 TEST(AsmErrors, LabelOnAFailedLineStaysDefined) {
   const QVAsmResult result = qv_assemble_text("here: ld a,(hl),b\n  jp here\n", "t.asm", {});
   ASSERT_EQ(result.diagnostics.size(), 1u) << diagnostics_text(result);

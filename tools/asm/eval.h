@@ -20,6 +20,7 @@ struct QVEval {
   QVProgram& program;
   int64_t at;  // '@'; negative while not yet known
   bool final_pass;
+  int depth = 0;  // nesting so far, through operators and constants
 };
 
 QVValue qv_evaluate(const QVExpr& expr, const QVEval& eval);

@@ -3,6 +3,9 @@
 
 namespace {
 
+// Bounds the recursion through nested operators and constants defined by constants.
+constexpr int kMaxDepth = 2048;
+
 QVValue known(int64_t value) { return {true, value, {}}; }
 QVValue failure(std::string message) { return {false, 0, std::move(message)}; }
 
@@ -76,7 +79,7 @@ QVValue apply_binary(QVOp op, int64_t a, int64_t b) {
   }
 }
 
-QVValue evaluate_constant(QVProgram& program, const std::string& name, QVSymbol& symbol, bool final_pass) {
+QVValue evaluate_constant(const QVEval& outer, const std::string& name, QVSymbol& symbol) {
   switch (symbol.state) {
     case QVSymbolState::done:
       return known(symbol.value);
@@ -88,14 +91,15 @@ QVValue evaluate_constant(QVProgram& program, const std::string& name, QVSymbol&
       break;
   }
   symbol.state = QVSymbolState::evaluating;
+  QVProgram& program = outer.program;
   const QVExpr& definition = program.statements[symbol.statement].args[0];
-  QVValue value = qv_evaluate(definition, {program, symbol.at, final_pass});
+  QVValue value = qv_evaluate(definition, {program, symbol.at, outer.final_pass, outer.depth + 1});
   if (value.ok) {
     symbol.state = QVSymbolState::done;
     symbol.value = value.value;
     return value;
   }
-  if (!final_pass) {
+  if (!outer.final_pass) {
     symbol.state = QVSymbolState::pending;
     return value;
   }
@@ -111,7 +115,7 @@ QVValue evaluate_name(const QVExpr& expr, const QVEval& eval) {
   if (!symbol.is_label) {
     if (expr.kind == QVExprKind::bank)
       return failure("bank() takes a label, '" + expr.name + "' is a constant");
-    return evaluate_constant(eval.program, expr.name, symbol, eval.final_pass);
+    return evaluate_constant(eval, expr.name, symbol);
   }
   if (symbol.state == QVSymbolState::unplaced) {
     return failure("'" + expr.name + "' must be defined before this point");
@@ -122,6 +126,8 @@ QVValue evaluate_name(const QVExpr& expr, const QVEval& eval) {
 }  // namespace
 
 QVValue qv_evaluate(const QVExpr& expr, const QVEval& eval) {
+  if (eval.depth >= kMaxDepth) return failure("expression nested too deeply");
+  const QVEval inner{eval.program, eval.at, eval.final_pass, eval.depth + 1};
   switch (expr.kind) {
     case QVExprKind::number:
       return known(expr.value);
@@ -131,13 +137,13 @@ QVValue qv_evaluate(const QVExpr& expr, const QVEval& eval) {
     case QVExprKind::bank:
       return evaluate_name(expr, eval);
     case QVExprKind::unary: {
-      const QVValue a = qv_evaluate(expr.args[0], eval);
+      const QVValue a = qv_evaluate(expr.args[0], inner);
       return a.ok ? apply_unary(expr.op, a.value) : a;
     }
     case QVExprKind::binary: {
-      const QVValue a = qv_evaluate(expr.args[0], eval);
+      const QVValue a = qv_evaluate(expr.args[0], inner);
       if (!a.ok) return a;
-      const QVValue b = qv_evaluate(expr.args[1], eval);
+      const QVValue b = qv_evaluate(expr.args[1], inner);
       return b.ok ? apply_binary(expr.op, a.value, b.value) : b;
     }
   }
@@ -145,7 +151,8 @@ QVValue qv_evaluate(const QVExpr& expr, const QVEval& eval) {
 }
 
 QVValue qv_constant_value(QVProgram& program, const std::string& name, bool final_pass) {
-  return evaluate_constant(program, name, program.symbols.at(name), final_pass);
+  QVSymbol& symbol = program.symbols.at(name);
+  return evaluate_constant({program, symbol.at, final_pass}, name, symbol);
 }
 
 std::optional<int64_t> qv_value_of(QVProgram& program, size_t statement, const QVExpr& expr, int64_t at,

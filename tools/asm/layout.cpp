@@ -47,6 +47,8 @@ void place_symbol(QVProgram& program, size_t statement, const std::string& name,
   QVSymbol& symbol = it->second;
   if (!symbol.is_label) {
     symbol.at = cursor.location;
+    // Evaluated where defined when possible, so long chains resolve one step at a time.
+    qv_constant_value(program, name, false);
     return;
   }
   symbol.state = QVSymbolState::done;
