@@ -8,8 +8,9 @@ namespace {
 std::map<std::string, QVAsmSymbol> exported_symbols(const QVProgram& program) {
   std::map<std::string, QVAsmSymbol> symbols;
   for (const auto& [name, symbol] : program.symbols) {
-    if (symbol.state == QVSymbolState::done)
+    if (symbol.state == QVSymbolState::done) {
       symbols[name] = {symbol.value, symbol.is_label ? symbol.bank : -1};
+    }
   }
   return symbols;
 }

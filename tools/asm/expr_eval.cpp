@@ -113,8 +113,9 @@ QVValue evaluate_name(const QVExpr& expr, const QVEval& eval) {
   if (it == eval.program.symbols.end()) return failure("undefined symbol '" + expr.name + "'");
   QVSymbol& symbol = it->second;
   if (!symbol.is_label) {
-    if (expr.kind == QVExprKind::bank)
+    if (expr.kind == QVExprKind::bank) {
       return failure("bank() takes a label, '" + expr.name + "' is a constant");
+    }
     return evaluate_constant(eval, expr.name, symbol);
   }
   if (symbol.state == QVSymbolState::unplaced) {

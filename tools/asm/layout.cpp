@@ -89,8 +89,9 @@ void advance(QVProgram& program, size_t statement, Cursor& cursor, int64_t lengt
     return;
   }
   program.statements[statement].out_of_window = true;
-  if (!cursor.overflow_reported)
+  if (!cursor.overflow_reported) {
     qv_report(program, statement, "output past the end of " + window_text(cursor.bank));
+  }
   cursor.overflow_reported = true;
   cursor.location = end;
 }
