@@ -1,0 +1,48 @@
+#pragma once
+// SM83 assembler: turns source text into a cartridge image. Tests build their
+// fixtures with it and the stand-in cartridge is written for it.
+//
+// One statement per line, ';' starts a comment. Mnemonics, registers and
+// directives ignore case; symbols do not.
+//   label:  .local:  NAME equ EXPR  NAME = EXPR
+//   bank N   org ADDR   db 1, "text\n"   dw WORD   ds COUNT [, FILL]
+//   align N [, FILL]   include "FILE"   incbin "FILE"   size BYTES   fill BYTE
+// Bank 0 is 0000-3FFF, bank N >= 1 is 4000-7FFF at image offset N * 0x4000.
+// ds and align without FILL only reserve space, which keeps the image's fill.
+// Memory operands: (x) or [x]; also (hli)/(hld), ldi/ldd, ldh (c), jp (hl),
+// ALU operations with or without "a,", ld hl,sp+e / sp-e.
+// Expressions: C operators and precedence; 12 $0C 0x0C %1100 0b1100 'c';
+// @ (this statement's address), high(x), low(x), bank(label).
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+struct QVAsmOptions {
+  std::vector<std::string> include_dirs;  // searched after the including file's directory
+};
+
+struct QVAsmDiagnostic {
+  std::string file;
+  uint32_t line = 0;  // 0: the file as a whole
+  std::string message;
+};
+
+struct QVAsmSymbol {
+  int64_t value = 0;
+  int bank = -1;  // ROM bank a label was placed in; -1 for constants
+};
+
+struct QVAsmResult {
+  std::vector<uint8_t> image;  // empty whenever there are diagnostics
+  std::vector<QVAsmDiagnostic> diagnostics;
+  std::map<std::string, QVAsmSymbol> symbols;  // labels and constants by full name
+};
+
+QVAsmResult qv_assemble_file(const std::string& path, const QVAsmOptions& options);
+// `name` stands for the file in diagnostics; includes are looked up next to it.
+QVAsmResult qv_assemble_text(const std::string& text, const std::string& name, const QVAsmOptions& options);
+
+// "FILE:LINE: error: TEXT"
+std::string qv_asm_format(const QVAsmDiagnostic& diagnostic);
