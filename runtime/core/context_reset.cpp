@@ -5,6 +5,7 @@
 
 #include "apu/apu.h"
 #include "core/context.h"
+#include "memory/cartridge_header.h"
 #include "ppu/ppu.h"
 
 namespace {
@@ -17,16 +18,11 @@ struct PostBootRegisters {
 constexpr PostBootRegisters kColourNative = {0x11, 0x80, 0x00, 0x00, 0xFF, 0x56, 0x00, 0x0D, 0x0000};
 constexpr PostBootRegisters kMonochrome = {0x01, 0xB0, 0x00, 0x13, 0x00, 0xD8, 0x01, 0x4D, 0xABCC};
 
-// The sum of the 16 title bytes, when the header is the console maker's own.
+// The title checksum when the header is the console maker's own, else 0.
 uint8_t title_checksum(const QVContext* ctx) {
-  if (!ctx->rom || ctx->rom_size < 0x14C) return 0;
-  const uint8_t* header = ctx->rom;
-  const bool makers_licensee =
-      header[0x14B] == 0x01 || (header[0x14B] == 0x33 && header[0x144] == '0' && header[0x145] == '1');
-  if (!makers_licensee) return 0;
-  unsigned sum = 0;
-  for (int i = 0x134; i <= 0x143; ++i) sum += header[i];
-  return static_cast<uint8_t>(sum);
+  uint8_t checksum = 0;
+  qv_header_title_checksum(ctx->rom, ctx->rom_size, &checksum);
+  return checksum;
 }
 
 PostBootRegisters compatibility_registers(const QVContext* ctx) {

@@ -2,30 +2,13 @@
 
 #include <algorithm>
 
+#include "memory/cartridge_header.h"
 #include "ppu/ppu.h"
 
 namespace {
 
-constexpr uint64_t kHeaderEnd = 0x14C;
-constexpr uint16_t kTitleFirst = 0x134;
-constexpr uint16_t kTitleLast = 0x143;
-constexpr uint16_t kTitleFourthLetter = 0x137;
-constexpr uint16_t kNewLicensee = 0x144;
-constexpr uint16_t kOldLicensee = 0x14B;
-
 constexpr uint8_t compat_palette_combo_offsets[] = {0, 0, 0};
 constexpr uint16_t compat_palette_words[] = {0x67DC, 0x32EE, 0x2A66, 0x0841};
-
-bool makers_licensee(const uint8_t* header) {
-  return header[kOldLicensee] == 0x01 ||
-         (header[kOldLicensee] == 0x33 && header[kNewLicensee] == '0' && header[kNewLicensee + 1] == '1');
-}
-
-uint8_t title_checksum(const uint8_t* header) {
-  unsigned sum = 0;
-  for (uint16_t at = kTitleFirst; at <= kTitleLast; ++at) sum += header[at];
-  return static_cast<uint8_t>(sum);
-}
 
 bool entry_matches(const QVCompatTables* tables, size_t entry, uint8_t checksum, uint8_t fourth_letter) {
   if (tables->title_checksums[entry] != checksum) return false;
@@ -48,11 +31,11 @@ const QVCompatTables compat_system_tables = {
 };
 
 uint8_t compat_palette_id(const QVCompatTables* tables, const uint8_t* rom, uint64_t rom_size) {
-  if (!rom || rom_size < kHeaderEnd || !makers_licensee(rom)) return 0;
-  const uint8_t checksum = title_checksum(rom);
+  uint8_t checksum = 0;
+  if (!qv_header_title_checksum(rom, rom_size, &checksum)) return 0;
   const size_t entries = std::min(tables->title_checksums.size(), tables->palette_per_checksum.size());
   for (size_t entry = 0; entry < entries; ++entry) {
-    if (entry_matches(tables, entry, checksum, rom[kTitleFourthLetter])) {
+    if (entry_matches(tables, entry, checksum, rom[QV_HEADER_TITLE_FOURTH_LETTER])) {
       return tables->palette_per_checksum[entry] & 0x7F;
     }
   }
