@@ -141,38 +141,29 @@ inline uint16_t read_imm16_timed(QVContext* ctx) {
   return static_cast<uint16_t>(high << 8 | low);
 }
 
-template <class Memory, int Condition>
-inline QVFlow jp(QVContext* ctx, const QVOperands& o) {
+// JP and CALL, conditional (Condition 0-3) or not (-1). Not taken, both cost 12.
+template <class Memory, int Condition, bool Call>
+inline QVFlow absolute_transfer(QVContext* ctx, const QVOperands& o) {
   const bool taken = Condition < 0 || condition<(Condition < 0 ? 0 : Condition)>(ctx);
+  uint16_t target = o.n16;
   if constexpr (Memory::kTimedJumpOperands) {
-    const uint16_t target = read_imm16_timed(ctx);
+    target = read_imm16_timed(ctx);
     if (!taken) return QVFlow::next;
-    vxrt_timed_jump(ctx, target, 4);
-  } else {
-    if (!taken) {
-      vxrt_timed_jump(ctx, o.next, 12);
-      return QVFlow::next;
-    }
-    vxrt_timed_jump(ctx, o.n16, 16);
+  } else if (!taken) {
+    vxrt_timed_jump(ctx, o.next, 12);
+    return QVFlow::next;
   }
-  return QVFlow::jump;
-}
-
-template <class Memory, int Condition>
-inline QVFlow call(QVContext* ctx, const QVOperands& o) {
-  const bool taken = Condition < 0 || condition<(Condition < 0 ? 0 : Condition)>(ctx);
-  if constexpr (Memory::kTimedJumpOperands) {
-    const uint16_t target = read_imm16_timed(ctx);
-    if (!taken) return QVFlow::next;
-    vxrt_timed_call_after_imm16(ctx, target, ctx->pc);
-  } else {
-    if (!taken) {
-      vxrt_timed_jump(ctx, o.next, 12);
-      return QVFlow::next;
+  if constexpr (Call) {
+    if constexpr (Memory::kTimedJumpOperands) {
+      vxrt_timed_call_after_imm16(ctx, target, ctx->pc);
+    } else {
+      vxrt_timed_call(ctx, target, o.next);
     }
-    vxrt_timed_call(ctx, o.n16, o.next);
+    return QVFlow::call;
+  } else {
+    vxrt_timed_jump(ctx, target, Memory::kTimedJumpOperands ? 4 : 16);
+    return QVFlow::jump;
   }
-  return QVFlow::call;
 }
 
 template <int Condition>
@@ -356,7 +347,7 @@ inline QVFlow block3(QVContext* ctx, const QVOperands& o) {
     ctx->sp = qv_hl(ctx);
     finish(ctx, o, cycles);
   } else if constexpr (Op == 0xC3 || (z == 2 && y < 4)) {
-    return jp<Memory, Op == 0xC3 ? -1 : y>(ctx, o);
+    return absolute_transfer<Memory, Op == 0xC3 ? -1 : y, false>(ctx, o);
   } else if constexpr (Op == 0xEA) {
     final_write<Memory>(ctx, o, o.n16, ctx->a, cycles);
   } else if constexpr (Op == 0xFA) {
@@ -369,7 +360,7 @@ inline QVFlow block3(QVContext* ctx, const QVOperands& o) {
     ctx->ime_pending = 1;
     finish(ctx, o, cycles);
   } else if constexpr (Op == 0xCD || (z == 4 && y < 4)) {
-    return call<Memory, Op == 0xCD ? -1 : y>(ctx, o);
+    return absolute_transfer<Memory, Op == 0xCD ? -1 : y, true>(ctx, o);
   } else if constexpr (z == 5) {
     if constexpr (p == 3) qv_pack_flags(ctx);
     const uint16_t value = qv_pair_get(ctx, pair<p, true>());
