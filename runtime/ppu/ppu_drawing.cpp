@@ -21,9 +21,8 @@ void show_drawing_mode(QVPpu* ppu, QVContext* ctx) {
 
 // Every window start condition but the position.
 bool window_may_start(const QVPpu* ppu, const QVContext* ctx) {
-  const bool background_on = ppu_true_colour(ctx) || (ppu->lcdc & QV_LCDC_BG_ON);
-  return !ppu->window_active && ppu->window_y_matched && (ppu->lcdc & QV_LCDC_WINDOW_ON) && background_on &&
-         ppu->wx <= 166;
+  if (ppu->window_active || !ppu->window_y_matched || !(ppu->lcdc & QV_LCDC_WINDOW_ON) || ppu->wx > 166) return false;
+  return ppu_true_colour(ctx) || (ppu->lcdc & QV_LCDC_BG_ON);
 }
 
 unsigned window_start_x(const QVPpu* ppu) { return std::max<unsigned>(ppu->wx, 7) - 7; }

@@ -1,20 +1,38 @@
 // Background and window fetches, the priority between background and sprite,
 // and the output of pixels into the shade and colour frame buffers.
 
+#include <array>
+
 #include "ppu/ppu_internal.h"
 
 namespace {
 
+// A tile data byte spread to every other bit: the bit of tile column c moves to
+// bit 2c. Without a horizontal flip column c is bit 7 - c, with one bit c.
+constexpr std::array<uint16_t, 256> make_spread_table(bool flipped) {
+  std::array<uint16_t, 256> table{};
+  for (unsigned byte = 0; byte < 256; ++byte) {
+    for (unsigned column = 0; column < 8; ++column) {
+      const unsigned bit = flipped ? column : 7 - column;
+      table[byte] = static_cast<uint16_t>(table[byte] | ((byte >> bit) & 1) << (2 * column));
+    }
+  }
+  return table;
+}
+
+constexpr std::array<uint16_t, 256> kSpread = make_spread_table(false);
+constexpr std::array<uint16_t, 256> kSpreadFlipped = make_spread_table(true);
+
 // One row of the background or window tile under pixel_x.
 struct QVBgTile {
-  uint8_t lo, hi;
-  uint8_t attr;    // bank-1 map attribute in true colour mode, else 0
-  uint8_t column;  // column of pixel_x within the tile, before any flip
+  uint16_t indexes;  // colour index of tile column c in bits 2c and 2c + 1, flip applied
+  uint8_t attr;      // bank-1 map attribute in true colour mode, else 0
+  uint8_t column;    // column of pixel_x within the tile
 };
 
 QVBgTile fetch_bg_tile(const QVPpu* ppu, const QVContext* ctx, bool true_colour) {
   // Outside true colour mode LCDC bit 0 clear blanks the background to index 0.
-  if (!true_colour && !(ppu->lcdc & QV_LCDC_BG_ON)) return {0, 0, 0, 0};
+  if (!true_colour && !(ppu->lcdc & QV_LCDC_BG_ON)) return {0, 0, 0};
   const bool window = ppu->window_active;
   const unsigned row = window ? ppu->window_line : (ppu->scy + ppu->ly) & 0xFF;
   const unsigned column = window ? ppu->window_x : (ppu->scx + ppu->pixel_x) & 0xFF;
@@ -28,27 +46,51 @@ QVBgTile fetch_bg_tile(const QVPpu* ppu, const QVContext* ctx, bool true_colour)
   const uint32_t bank = attr & QV_ATTR_BANK ? QV_VRAM_BANK_SIZE : 0;
   const uint8_t lo = ppu_vram(ctx, bank + ((data + 2 * y) & 0x1FFF));
   const uint8_t hi = ppu_vram(ctx, bank + ((data + 2 * y + 1) & 0x1FFF));
-  return {lo, hi, attr, static_cast<uint8_t>(column & 7)};
+  const std::array<uint16_t, 256>& spread = attr & QV_ATTR_FLIP_X ? kSpreadFlipped : kSpread;
+  return {static_cast<uint16_t>(spread[lo] | spread[hi] << 1), attr, static_cast<uint8_t>(column & 7)};
 }
 
 // Colour index of the tile's pixel offset pixels to the right of pixel_x.
 uint8_t bg_colour(const QVBgTile& tile, uint32_t offset) {
-  const unsigned col = (tile.column + offset) & 7;
-  const unsigned bit = tile.attr & QV_ATTR_FLIP_X ? col : 7 - col;
-  return static_cast<uint8_t>(((tile.lo >> bit) & 1) | (((tile.hi >> bit) & 1) << 1));
+  return static_cast<uint8_t>((tile.indexes >> (2 * ((tile.column + offset) & 7))) & 3);
 }
 
-size_t pixel_offset(const QVPpu* ppu, uint32_t x) { return static_cast<size_t>(ppu->ly) * QV_SCREEN_WIDTH + x; }
+// Where the pixel at pixel_x of the current line goes in the frame buffers.
+size_t pixel_offset(const QVPpu* ppu) { return static_cast<size_t>(ppu->ly) * QV_SCREEN_WIDTH + ppu->pixel_x; }
 
-void write_bg_pixel(QVPpu* ppu, QVColourSource source, uint32_t x, uint8_t index, uint8_t attr) {
-  const size_t at = pixel_offset(ppu, x);
-  const bool true_colour = source == QVColourSource::true_colour;
-  ppu->framebuffer[at] = true_colour ? index : ppu_shade(ppu->bgp, index);
-  ppu->color_framebuffer[at] = ppu_resolve_colour(ppu->bg_palette_ram, source, attr & 7, index, ppu->bgp);
+// What a background colour index puts into the shade and colour frame buffers.
+uint8_t bg_frame_value(const QVPpu* ppu, QVColourSource source, uint8_t index) {
+  return source == QVColourSource::true_colour ? index : ppu_shade(ppu->bgp, index);
+}
+
+uint16_t bg_rgb555(const QVPpu* ppu, QVColourSource source, uint8_t index, uint8_t attr) {
+  return ppu_resolve_colour(ppu->bg_palette_ram, source, attr & 7, index, ppu->bgp);
+}
+
+void write_bg_pixel(QVPpu* ppu, QVColourSource source, uint8_t index, uint8_t attr) {
+  const size_t at = pixel_offset(ppu);
+  ppu->framebuffer[at] = bg_frame_value(ppu, source, index);
+  ppu->color_framebuffer[at] = bg_rgb555(ppu, source, index, attr);
+}
+
+// The frame-buffer values of all four colour indexes of one tile, resolved once
+// for a run of its pixels.
+struct QVBgColours {
+  uint8_t value[4];
+  uint16_t rgb555[4];
+};
+
+QVBgColours bg_colours(const QVPpu* ppu, QVColourSource source, uint8_t attr) {
+  QVBgColours colours;
+  for (uint8_t index = 0; index < 4; ++index) {
+    colours.value[index] = bg_frame_value(ppu, source, index);
+    colours.rgb555[index] = bg_rgb555(ppu, source, index, attr);
+  }
+  return colours;
 }
 
 void write_obj_pixel(QVPpu* ppu, QVColourSource source, const QVSpritePixel& sprite) {
-  const size_t at = pixel_offset(ppu, ppu->pixel_x);
+  const size_t at = pixel_offset(ppu);
   const uint8_t obp = sprite.palette == 1 ? ppu->obp1 : ppu->obp0;
   const bool true_colour = source == QVColourSource::true_colour;
   ppu->framebuffer[at] = true_colour ? sprite.index : ppu_shade(obp, sprite.index);
@@ -74,7 +116,7 @@ void ppu_output_pixel(QVPpu* ppu, QVContext* ctx) {
   if (sprite.index && (bg == 0 || !background_wins(ppu, tile.attr, sprite, true_colour))) {
     write_obj_pixel(ppu, source, sprite);
   } else {
-    write_bg_pixel(ppu, source, ppu->pixel_x, bg, tile.attr);
+    write_bg_pixel(ppu, source, bg, tile.attr);
   }
 }
 
@@ -82,5 +124,13 @@ void ppu_output_pixel(QVPpu* ppu, QVContext* ctx) {
 void ppu_render_background_span(QVPpu* ppu, QVContext* ctx, uint32_t count) {
   const QVColourSource source = ppu_colour_source(ctx);
   const QVBgTile tile = fetch_bg_tile(ppu, ctx, source == QVColourSource::true_colour);
-  for (uint32_t k = 0; k < count; ++k) write_bg_pixel(ppu, source, ppu->pixel_x + k, bg_colour(tile, k), tile.attr);
+  const QVBgColours colours = bg_colours(ppu, source, tile.attr);
+  const size_t at = pixel_offset(ppu);
+  uint8_t* values = &ppu->framebuffer[at];
+  uint16_t* rgb555 = &ppu->color_framebuffer[at];
+  for (uint32_t k = 0; k < count; ++k) {
+    const uint8_t index = bg_colour(tile, k);
+    values[k] = colours.value[index];
+    rgb555[k] = colours.rgb555[index];
+  }
 }

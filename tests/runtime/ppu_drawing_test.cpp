@@ -72,7 +72,8 @@ TEST(PpuDrawing, OnlyTheFirstTenSpritesOfALineAreSelected) {
 }
 
 // With the trace file open the PPU draws every pixel on the single-dot path;
-// the background runs must give the same records.
+// the background runs must give the same records (random tiles, attributes and
+// palettes).
 struct SpanCase {
   const char* name;
   TestModel model;
@@ -91,6 +92,7 @@ TEST_P(PpuSpans, MatchTheSingleDotPath) {
   for (QVContext* ctx : {runs.get(), dots.get()}) {
     std::mt19937 random(3);
     for (size_t i = 0; i < QV_VRAM_SIZE; ++i) ctx->vram[i] = static_cast<uint8_t>(random());
+    for (uint8_t& byte : ctx->ppu->bg_palette_ram) byte = static_cast<uint8_t>(random());
     write_reg(ctx, 0xFF40, param.lcdc);
     write_reg(ctx, 0xFF42, param.scy);
     write_reg(ctx, 0xFF43, param.scx);
