@@ -20,7 +20,7 @@ void show_drawing_mode(QVPpu* ppu, QVContext* ctx) {
 }
 
 // Every window start condition but the position.
-bool window_may_start(const QVPpu* ppu, const QVContext* ctx) {
+inline bool window_may_start(const QVPpu* ppu, const QVContext* ctx) {
   if (ppu->window_active || !ppu->window_y_matched || !(ppu->lcdc & QV_LCDC_WINDOW_ON) || ppu->wx > 166) return false;
   return ppu_true_colour(ctx) || (ppu->lcdc & QV_LCDC_BG_ON);
 }

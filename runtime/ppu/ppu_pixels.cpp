@@ -23,16 +23,16 @@ constexpr std::array<uint16_t, 256> make_spread_table(bool flipped) {
 constexpr std::array<uint16_t, 256> kSpread = make_spread_table(false);
 constexpr std::array<uint16_t, 256> kSpreadFlipped = make_spread_table(true);
 
-// One row of the background or window tile under pixel_x.
+// The row of the background or window tile under pixel_x, from pixel_x to the
+// tile's right edge.
 struct QVBgTile {
-  uint16_t indexes;  // colour index of tile column c in bits 2c and 2c + 1, flip applied
+  uint16_t indexes;  // colour index of pixel_x + k in bits 2k and 2k + 1, flip applied
   uint8_t attr;      // bank-1 map attribute in true colour mode, else 0
-  uint8_t column;    // column of pixel_x within the tile
 };
 
 QVBgTile fetch_bg_tile(const QVPpu* ppu, const QVContext* ctx, bool true_colour) {
   // Outside true colour mode LCDC bit 0 clear blanks the background to index 0.
-  if (!true_colour && !(ppu->lcdc & QV_LCDC_BG_ON)) return {0, 0, 0};
+  if (!true_colour && !(ppu->lcdc & QV_LCDC_BG_ON)) return {0, 0};
   const bool window = ppu->window_active;
   const unsigned row = window ? ppu->window_line : (ppu->scy + ppu->ly) & 0xFF;
   const unsigned column = window ? ppu->window_x : (ppu->scx + ppu->pixel_x) & 0xFF;
@@ -47,12 +47,8 @@ QVBgTile fetch_bg_tile(const QVPpu* ppu, const QVContext* ctx, bool true_colour)
   const uint8_t lo = ppu_vram(ctx, bank + ((data + 2 * y) & 0x1FFF));
   const uint8_t hi = ppu_vram(ctx, bank + ((data + 2 * y + 1) & 0x1FFF));
   const std::array<uint16_t, 256>& spread = attr & QV_ATTR_FLIP_X ? kSpreadFlipped : kSpread;
-  return {static_cast<uint16_t>(spread[lo] | spread[hi] << 1), attr, static_cast<uint8_t>(column & 7)};
-}
-
-// Colour index of the tile's pixel offset pixels to the right of pixel_x.
-uint8_t bg_colour(const QVBgTile& tile, uint32_t offset) {
-  return static_cast<uint8_t>((tile.indexes >> (2 * ((tile.column + offset) & 7))) & 3);
+  const unsigned row_indexes = spread[lo] | spread[hi] << 1;
+  return {static_cast<uint16_t>(row_indexes >> 2 * (column & 7)), attr};
 }
 
 // Where the pixel at pixel_x of the current line goes in the frame buffers.
@@ -111,7 +107,7 @@ void ppu_output_pixel(QVPpu* ppu, QVContext* ctx) {
   const QVColourSource source = ppu_colour_source(ctx);
   const bool true_colour = source == QVColourSource::true_colour;
   const QVBgTile tile = fetch_bg_tile(ppu, ctx, true_colour);
-  const uint8_t bg = bg_colour(tile, 0);
+  const uint8_t bg = tile.indexes & 3;
   const QVSpritePixel sprite = ppu_sprite_pixel(ppu, ctx);
   if (sprite.index && (bg == 0 || !background_wins(ppu, tile.attr, sprite, true_colour))) {
     write_obj_pixel(ppu, source, sprite);
@@ -128,9 +124,9 @@ void ppu_render_background_span(QVPpu* ppu, QVContext* ctx, uint32_t count) {
   const size_t at = pixel_offset(ppu);
   uint8_t* values = &ppu->framebuffer[at];
   uint16_t* rgb555 = &ppu->color_framebuffer[at];
-  for (uint32_t k = 0; k < count; ++k) {
-    const uint8_t index = bg_colour(tile, k);
-    values[k] = colours.value[index];
-    rgb555[k] = colours.rgb555[index];
+  unsigned indexes = tile.indexes;
+  for (uint32_t k = 0; k < count; ++k, indexes >>= 2) {
+    values[k] = colours.value[indexes & 3];
+    rgb555[k] = colours.rgb555[indexes & 3];
   }
 }
