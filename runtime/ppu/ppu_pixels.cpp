@@ -1,6 +1,7 @@
 // Background and window fetches, the priority between background and sprite,
 // and the output of pixels into the shade and colour frame buffers.
 
+#include <algorithm>
 #include <array>
 
 #include "ppu/ppu_internal.h"
@@ -23,19 +24,21 @@ constexpr std::array<uint16_t, 256> make_spread_table(bool flipped) {
 constexpr std::array<uint16_t, 256> kSpread = make_spread_table(false);
 constexpr std::array<uint16_t, 256> kSpreadFlipped = make_spread_table(true);
 
-// The row of the background or window tile under pixel_x, from pixel_x to the
-// tile's right edge.
+// The row of the background or window tile under the pixel `offset` pixels
+// right of pixel_x, from that pixel to the tile's right edge.
 struct QVBgTile {
-  uint16_t indexes;  // colour index of pixel_x + k in bits 2k and 2k + 1, flip applied
+  uint16_t indexes;  // colour index of the k-th of those pixels in bits 2k and 2k + 1, flip applied
   uint8_t attr;      // bank-1 map attribute in true colour mode, else 0
+  uint8_t pixels;    // pixels to the tile's right edge, 1-8
 };
 
-QVBgTile fetch_bg_tile(const QVPpu* ppu, const QVContext* ctx, bool true_colour) {
-  // Outside true colour mode LCDC bit 0 clear blanks the background to index 0.
-  if (!true_colour && !(ppu->lcdc & QV_LCDC_BG_ON)) return {0, 0};
+QVBgTile fetch_bg_tile(const QVPpu* ppu, const QVContext* ctx, bool true_colour, uint32_t offset) {
   const bool window = ppu->window_active;
   const unsigned row = window ? ppu->window_line : (ppu->scy + ppu->ly) & 0xFF;
-  const unsigned column = window ? ppu->window_x : (ppu->scx + ppu->pixel_x) & 0xFF;
+  const unsigned column = window ? (ppu->window_x + offset) & 0xFF : (ppu->scx + ppu->pixel_x + offset) & 0xFF;
+  const auto pixels = static_cast<uint8_t>(8 - (column & 7));
+  // Outside true colour mode LCDC bit 0 clear blanks the background to index 0.
+  if (!true_colour && !(ppu->lcdc & QV_LCDC_BG_ON)) return {0, 0, pixels};
   const bool high_map = ppu->lcdc & (window ? QV_LCDC_WINDOW_MAP : QV_LCDC_BG_MAP);
   const uint32_t map = (high_map ? 0x1C00u : 0x1800u) + (row >> 3) * 32 + (column >> 3);
   const uint8_t tile = ppu_vram(ctx, map);
@@ -48,7 +51,7 @@ QVBgTile fetch_bg_tile(const QVPpu* ppu, const QVContext* ctx, bool true_colour)
   const uint8_t hi = ppu_vram(ctx, bank + ((data + 2 * y + 1) & 0x1FFF));
   const std::array<uint16_t, 256>& spread = attr & QV_ATTR_FLIP_X ? kSpreadFlipped : kSpread;
   const unsigned row_indexes = spread[lo] | spread[hi] << 1;
-  return {static_cast<uint16_t>(row_indexes >> 2 * (column & 7)), attr};
+  return {static_cast<uint16_t>(row_indexes >> 2 * (column & 7)), attr, pixels};
 }
 
 // Where the pixel at pixel_x of the current line goes in the frame buffers.
@@ -106,7 +109,7 @@ bool background_wins(const QVPpu* ppu, uint8_t bg_attr, const QVSpritePixel& spr
 void ppu_output_pixel(QVPpu* ppu, QVContext* ctx) {
   const QVColourSource source = ppu_colour_source(ctx);
   const bool true_colour = source == QVColourSource::true_colour;
-  const QVBgTile tile = fetch_bg_tile(ppu, ctx, true_colour);
+  const QVBgTile tile = fetch_bg_tile(ppu, ctx, true_colour, 0);
   const uint8_t bg = tile.indexes & 3;
   const QVSpritePixel sprite = ppu_sprite_pixel(ppu, ctx);
   if (sprite.index && (bg == 0 || !background_wins(ppu, tile.attr, sprite, true_colour))) {
@@ -116,17 +119,22 @@ void ppu_output_pixel(QVPpu* ppu, QVContext* ctx) {
   }
 }
 
-// The caller keeps the run inside one tile and free of a window start.
+// Tile after tile; the caller keeps the run free of a window start. Outside true
+// colour mode every tile has attribute 0, so its colours are resolved once.
 void ppu_render_background_span(QVPpu* ppu, QVContext* ctx, uint32_t count) {
   const QVColourSource source = ppu_colour_source(ctx);
-  const QVBgTile tile = fetch_bg_tile(ppu, ctx, source == QVColourSource::true_colour);
-  const QVBgColours colours = bg_colours(ppu, source, tile.attr);
+  const bool true_colour = source == QVColourSource::true_colour;
+  QVBgColours colours{};
   const size_t at = pixel_offset(ppu);
   uint8_t* values = &ppu->framebuffer[at];
   uint16_t* rgb555 = &ppu->color_framebuffer[at];
-  unsigned indexes = tile.indexes;
-  for (uint32_t k = 0; k < count; ++k, indexes >>= 2) {
-    values[k] = colours.value[indexes & 3];
-    rgb555[k] = colours.rgb555[indexes & 3];
+  for (uint32_t k = 0; k < count;) {
+    const QVBgTile tile = fetch_bg_tile(ppu, ctx, true_colour, k);
+    if (k == 0 || true_colour) colours = bg_colours(ppu, source, tile.attr);
+    const uint32_t end = std::min<uint32_t>(count, k + tile.pixels);
+    for (unsigned indexes = tile.indexes; k < end; ++k, indexes >>= 2) {
+      values[k] = colours.value[indexes & 3];
+      rgb555[k] = colours.rgb555[indexes & 3];
+    }
   }
 }
