@@ -79,7 +79,7 @@ struct QVBgColours {
   uint16_t rgb555[4];
 };
 
-QVBgColours bg_colours(const QVPpu* ppu, QVColourSource source, uint8_t attr) {
+[[gnu::always_inline]] inline QVBgColours bg_colours(const QVPpu* ppu, QVColourSource source, uint8_t attr) {
   QVBgColours colours;
   for (uint8_t index = 0; index < 4; ++index) {
     colours.value[index] = bg_frame_value(ppu, source, index);
@@ -120,17 +120,18 @@ void ppu_output_pixel(QVPpu* ppu, QVContext* ctx) {
 }
 
 // Tile after tile; the caller keeps the run free of a window start. Outside true
-// colour mode every tile has attribute 0, so its colours are resolved once.
+// colour mode every tile has attribute 0, so the colours are resolved once; in
+// true colour mode they are the words of the tile's palette.
 void ppu_render_background_span(QVPpu* ppu, QVContext* ctx, uint32_t count) {
   const QVColourSource source = ppu_colour_source(ctx);
   const bool true_colour = source == QVColourSource::true_colour;
-  QVBgColours colours{};
+  QVBgColours colours = true_colour ? QVBgColours{} : bg_colours(ppu, source, 0);
   const size_t at = pixel_offset(ppu);
   uint8_t* values = &ppu->framebuffer[at];
   uint16_t* rgb555 = &ppu->color_framebuffer[at];
   for (uint32_t k = 0; k < count;) {
     const QVBgTile tile = fetch_bg_tile(ppu, ctx, true_colour, k);
-    if (k == 0 || true_colour) colours = bg_colours(ppu, source, tile.attr);
+    if (true_colour) colours = bg_colours(ppu, QVColourSource::true_colour, tile.attr);
     const uint32_t end = std::min<uint32_t>(count, k + tile.pixels);
     for (unsigned indexes = tile.indexes; k < end; ++k, indexes >>= 2) {
       values[k] = colours.value[indexes & 3];
