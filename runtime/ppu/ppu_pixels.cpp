@@ -41,14 +41,16 @@ QVBgTile fetch_bg_tile(const QVPpu* ppu, const QVContext* ctx, bool true_colour,
   if (!true_colour && !(ppu->lcdc & QV_LCDC_BG_ON)) return {0, 0, pixels};
   const bool high_map = ppu->lcdc & (window ? QV_LCDC_WINDOW_MAP : QV_LCDC_BG_MAP);
   const uint32_t map = (high_map ? 0x1C00u : 0x1800u) + (row >> 3) * 32 + (column >> 3);
-  const uint8_t tile = ppu_vram(ctx, map);
-  const uint8_t attr = true_colour ? ppu_vram(ctx, QV_VRAM_BANK_SIZE + map) : 0;
+  const uint8_t* vram = ctx ? ctx->vram : nullptr;
+  const uint8_t tile = ppu_vram_byte(vram, map);
+  const uint8_t attr = true_colour ? ppu_vram_byte(vram, QV_VRAM_BANK_SIZE + map) : 0;
   const uint32_t data = ppu->lcdc & QV_LCDC_TILE_DATA ? tile * 16u
                                                        : static_cast<uint32_t>(0x1000 + static_cast<int8_t>(tile) * 16);
   const unsigned y = attr & QV_ATTR_FLIP_Y ? 7 - (row & 7) : row & 7;
-  const uint32_t bank = attr & QV_ATTR_BANK ? QV_VRAM_BANK_SIZE : 0;
-  const uint8_t lo = ppu_vram(ctx, bank + ((data + 2 * y) & 0x1FFF));
-  const uint8_t hi = ppu_vram(ctx, bank + ((data + 2 * y + 1) & 0x1FFF));
+  // The row's two bytes are an even offset and the one after it.
+  const uint32_t at = (attr & QV_ATTR_BANK ? QV_VRAM_BANK_SIZE : 0) + ((data + 2 * y) & 0x1FFF);
+  const uint8_t lo = ppu_vram_byte(vram, at);
+  const uint8_t hi = ppu_vram_byte(vram, at + 1);
   const std::array<uint16_t, 256>& spread = attr & QV_ATTR_FLIP_X ? kSpreadFlipped : kSpread;
   const unsigned row_indexes = spread[lo] | spread[hi] << 1;
   return {static_cast<uint16_t>(row_indexes >> 2 * (column & 7)), attr, pixels};

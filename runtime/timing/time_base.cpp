@@ -101,7 +101,7 @@ void full_tick(QVContext* ctx, uint32_t cpu_cycles, uint32_t cycles, uint8_t hal
 
 // Benchmark mode's NOP-like tick: only the counters and the divider move, when
 // nothing else that runs on cycles is busy and no 1024-cycle boundary is reached.
-bool try_four_cycle_tick(QVContext* ctx) {
+[[gnu::always_inline]] inline bool try_four_cycle_tick(QVContext* ctx) {
   if (ctx->dma.start_pending || ctx->dma.active || ctx->serial_active) return false;
   if ((ctx->io[QV_IO_TAC] & 0x04) != 0 || ctx->tima_reload_delay != 0) return false;
   if (((ctx->cycles + 4) & 0x3FC) == 0 || interrupt_due(ctx)) return false;
@@ -113,7 +113,7 @@ bool try_four_cycle_tick(QVContext* ctx) {
 
 // Benchmark mode: the PPU catches up once per 1024 cycles or when an interrupt
 // can be taken; no instruction count, trace, clock or audio.
-void benchmark_tick(QVContext* ctx, uint32_t cycles) {
+[[gnu::always_inline]] inline void benchmark_tick(QVContext* ctx, uint32_t cycles) {
   add_cycles(ctx, cycles);
   tick_devices(ctx, cycles);
   if ((ctx->cycles & 0x3FF) < cycles || interrupt_due(ctx)) {
