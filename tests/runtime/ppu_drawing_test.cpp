@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 #include <vector>
@@ -68,6 +69,28 @@ TEST(PpuDrawing, OnlyTheFirstTenSpritesOfALineAreSelected) {
   EXPECT_EQ(ppu.mode3_dots, 172 + 60 + 5 * (5 + 1));
   for (int k = 0; k < 12; ++k) {
     EXPECT_EQ(shade_at(ctx.get(), 12 * k, 0), k < 10 ? 3 : 0) << "sprite " << k;
+  }
+}
+
+// A sprite covers the line when Y - 16 <= LY < Y - 16 + height: both edges of
+// that range, for both heights, at the top, middle and bottom of the screen.
+TEST(PpuDrawing, SpriteSelectionFollowsTheRowsEachSpriteCovers) {
+  for (const uint8_t lcdc : {uint8_t{0x93}, uint8_t{0x97}}) {
+    const int height = lcdc & 0x04 ? 16 : 8;
+    for (const int ly : {0, 7, 100, 143}) {
+      for (int y = std::max(0, ly + 16 - height - 2); y <= ly + 18; ++y) {
+        QVContextPtr ctx = make_context(TestModel::monochrome);
+        write_reg(ctx.get(), 0xFF40, lcdc);
+        put_sprite(ctx.get(), 5, static_cast<uint8_t>(y), 40, 0, 0);
+        ctx->ppu->ly = static_cast<uint8_t>(ly);
+        ppu_begin_dot_transfer(ctx->ppu, ctx.get());
+        const bool covers = y - 16 <= ly && ly < y - 16 + height;
+        ASSERT_EQ(ctx->ppu->sprite_count, covers ? 1 : 0) << "LY " << ly << " Y " << y << " height " << height;
+        if (covers) {
+          EXPECT_EQ(ctx->ppu->sprite_oam_index[0], 5);
+        }
+      }
+    }
   }
 }
 
