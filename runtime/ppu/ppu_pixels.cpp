@@ -24,33 +24,52 @@ constexpr std::array<uint16_t, 256> make_spread_table(bool flipped) {
 constexpr std::array<uint16_t, 256> kSpread = make_spread_table(false);
 constexpr std::array<uint16_t, 256> kSpreadFlipped = make_spread_table(true);
 
-// The row of the background or window tile under the pixel `offset` pixels
-// right of pixel_x, from that pixel to the tile's right edge.
+// What the tiles under the current line's pixels from pixel_x on share: the
+// background or the window, its row, and where its map row starts.
+struct QVBgRow {
+  const uint8_t* vram;  // null without VRAM
+  uint32_t map;         // VRAM offset of the map row
+  unsigned row;         // row within the 256-pixel plane
+  unsigned column;      // plane column of pixel_x
+  bool true_colour;
+  bool blank;  // LCDC bit 0 clear outside true colour mode: colour index 0 throughout
+  bool unsigned_tiles;
+};
+
+[[gnu::always_inline]] inline QVBgRow bg_row(const QVPpu* ppu, const QVContext* ctx, bool true_colour) {
+  const bool window = ppu->window_active;
+  const unsigned row = window ? ppu->window_line : (ppu->scy + ppu->ly) & 0xFF;
+  const bool high_map = ppu->lcdc & (window ? QV_LCDC_WINDOW_MAP : QV_LCDC_BG_MAP);
+  return {ctx ? ctx->vram : nullptr,
+          (high_map ? 0x1C00u : 0x1800u) + (row >> 3) * 32,
+          row,
+          window ? ppu->window_x : (ppu->scx + ppu->pixel_x) & 0xFFu,
+          true_colour,
+          !true_colour && !(ppu->lcdc & QV_LCDC_BG_ON),
+          (ppu->lcdc & QV_LCDC_TILE_DATA) != 0};
+}
+
+// The row of the tile under the pixel `offset` pixels right of pixel_x, from that
+// pixel to the tile's right edge.
 struct QVBgTile {
   uint16_t indexes;  // colour index of the k-th of those pixels in bits 2k and 2k + 1, flip applied
   uint8_t attr;      // bank-1 map attribute in true colour mode, else 0
   uint8_t pixels;    // pixels to the tile's right edge, 1-8
 };
 
-QVBgTile fetch_bg_tile(const QVPpu* ppu, const QVContext* ctx, bool true_colour, uint32_t offset) {
-  const bool window = ppu->window_active;
-  const unsigned row = window ? ppu->window_line : (ppu->scy + ppu->ly) & 0xFF;
-  const unsigned column = window ? (ppu->window_x + offset) & 0xFF : (ppu->scx + ppu->pixel_x + offset) & 0xFF;
+[[gnu::always_inline]] inline QVBgTile fetch_bg_tile(const QVBgRow& row, uint32_t offset) {
+  const unsigned column = (row.column + offset) & 0xFF;
   const auto pixels = static_cast<uint8_t>(8 - (column & 7));
-  // Outside true colour mode LCDC bit 0 clear blanks the background to index 0.
-  if (!true_colour && !(ppu->lcdc & QV_LCDC_BG_ON)) return {0, 0, pixels};
-  const bool high_map = ppu->lcdc & (window ? QV_LCDC_WINDOW_MAP : QV_LCDC_BG_MAP);
-  const uint32_t map = (high_map ? 0x1C00u : 0x1800u) + (row >> 3) * 32 + (column >> 3);
-  const uint8_t* vram = ctx ? ctx->vram : nullptr;
-  const uint8_t tile = ppu_vram_byte(vram, map);
-  const uint8_t attr = true_colour ? ppu_vram_byte(vram, QV_VRAM_BANK_SIZE + map) : 0;
-  const uint32_t data = ppu->lcdc & QV_LCDC_TILE_DATA ? tile * 16u
-                                                       : static_cast<uint32_t>(0x1000 + static_cast<int8_t>(tile) * 16);
-  const unsigned y = attr & QV_ATTR_FLIP_Y ? 7 - (row & 7) : row & 7;
+  if (row.blank) return {0, 0, pixels};
+  const uint32_t map = row.map + (column >> 3);
+  const uint8_t tile = ppu_vram_byte(row.vram, map);
+  const uint8_t attr = row.true_colour ? ppu_vram_byte(row.vram, QV_VRAM_BANK_SIZE + map) : 0;
+  const uint32_t data = row.unsigned_tiles ? tile * 16u : static_cast<uint32_t>(0x1000 + static_cast<int8_t>(tile) * 16);
+  const unsigned y = attr & QV_ATTR_FLIP_Y ? 7 - (row.row & 7) : row.row & 7;
   // The row's two bytes are an even offset and the one after it.
   const uint32_t at = (attr & QV_ATTR_BANK ? QV_VRAM_BANK_SIZE : 0) + ((data + 2 * y) & 0x1FFF);
-  const uint8_t lo = ppu_vram_byte(vram, at);
-  const uint8_t hi = ppu_vram_byte(vram, at + 1);
+  const uint8_t lo = ppu_vram_byte(row.vram, at);
+  const uint8_t hi = ppu_vram_byte(row.vram, at + 1);
   const std::array<uint16_t, 256>& spread = attr & QV_ATTR_FLIP_X ? kSpreadFlipped : kSpread;
   const unsigned row_indexes = spread[lo] | spread[hi] << 1;
   return {static_cast<uint16_t>(row_indexes >> 2 * (column & 7)), attr, pixels};
@@ -111,7 +130,7 @@ bool background_wins(const QVPpu* ppu, uint8_t bg_attr, const QVSpritePixel& spr
 void ppu_output_pixel(QVPpu* ppu, QVContext* ctx) {
   const QVColourSource source = ppu_colour_source(ctx);
   const bool true_colour = source == QVColourSource::true_colour;
-  const QVBgTile tile = fetch_bg_tile(ppu, ctx, true_colour, 0);
+  const QVBgTile tile = fetch_bg_tile(bg_row(ppu, ctx, true_colour), 0);
   const uint8_t bg = tile.indexes & 3;
   const QVSpritePixel sprite = ppu_sprite_pixel(ppu, ctx);
   if (sprite.index && (bg == 0 || !background_wins(ppu, tile.attr, sprite, true_colour))) {
@@ -131,8 +150,9 @@ void ppu_render_background_span(QVPpu* ppu, QVContext* ctx, uint32_t count) {
   const size_t at = pixel_offset(ppu);
   uint8_t* values = &ppu->framebuffer[at];
   uint16_t* rgb555 = &ppu->color_framebuffer[at];
+  const QVBgRow row = bg_row(ppu, ctx, true_colour);
   for (uint32_t k = 0; k < count;) {
-    const QVBgTile tile = fetch_bg_tile(ppu, ctx, true_colour, k);
+    const QVBgTile tile = fetch_bg_tile(row, k);
     if (true_colour) colours = bg_colours(ppu, QVColourSource::true_colour, tile.attr);
     const uint32_t end = std::min<uint32_t>(count, k + tile.pixels);
     for (unsigned indexes = tile.indexes; k < end; ++k, indexes >>= 2) {
