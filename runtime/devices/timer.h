@@ -18,6 +18,7 @@ inline void qv_timer_tick(QVContext* ctx, uint32_t cycles) {
   ctx->div_counter = static_cast<uint16_t>(ctx->div_counter + cycles);
   ctx->io[QV_IO_DIV] = static_cast<uint8_t>(ctx->div_counter >> 8);
 }
+
 void qv_timer_write_div(QVContext* ctx);
 void qv_timer_write_tac(QVContext* ctx, uint8_t value);
 void qv_timer_write_tima(QVContext* ctx, uint8_t value);

@@ -27,10 +27,10 @@ constexpr std::array<uint16_t, 256> kSpreadFlipped = make_spread_table(true);
 // What the tiles under the current line's pixels from pixel_x on share: the
 // background or the window, its row, and where its map row starts.
 struct QVBgRow {
-  const uint8_t* vram;  // null without VRAM
-  uint32_t map;         // VRAM offset of the map row
-  unsigned row;         // row within the 256-pixel plane
-  unsigned column;      // plane column of pixel_x
+  const uint8_t* vram;    // null without VRAM
+  uint32_t map;           // VRAM offset of the map row
+  unsigned plane_row;     // row within the 256-pixel plane
+  unsigned plane_column;  // column of pixel_x within the plane
   bool true_colour;
   bool blank;  // LCDC bit 0 clear outside true colour mode: colour index 0 throughout
   bool unsigned_tiles;
@@ -38,11 +38,11 @@ struct QVBgRow {
 
 [[gnu::always_inline]] inline QVBgRow bg_row(const QVPpu* ppu, const QVContext* ctx, bool true_colour) {
   const bool window = ppu->window_active;
-  const unsigned row = window ? ppu->window_line : (ppu->scy + ppu->ly) & 0xFF;
+  const unsigned plane_row = window ? ppu->window_line : (ppu->scy + ppu->ly) & 0xFF;
   const bool high_map = ppu->lcdc & (window ? QV_LCDC_WINDOW_MAP : QV_LCDC_BG_MAP);
   return {ctx ? ctx->vram : nullptr,
-          (high_map ? 0x1C00u : 0x1800u) + (row >> 3) * 32,
-          row,
+          (high_map ? 0x1C00u : 0x1800u) + (plane_row >> 3) * 32,
+          plane_row,
           window ? ppu->window_x : (ppu->scx + ppu->pixel_x) & 0xFFu,
           true_colour,
           !true_colour && !(ppu->lcdc & QV_LCDC_BG_ON),
@@ -58,14 +58,14 @@ struct QVBgTile {
 };
 
 [[gnu::always_inline]] inline QVBgTile fetch_bg_tile(const QVBgRow& row, uint32_t offset) {
-  const unsigned column = (row.column + offset) & 0xFF;
+  const unsigned column = (row.plane_column + offset) & 0xFF;
   const auto pixels = static_cast<uint8_t>(8 - (column & 7));
   if (row.blank) return {0, 0, pixels};
   const uint32_t map = row.map + (column >> 3);
   const uint8_t tile = ppu_vram_byte(row.vram, map);
   const uint8_t attr = row.true_colour ? ppu_vram_byte(row.vram, QV_VRAM_BANK_SIZE + map) : 0;
   const uint32_t data = row.unsigned_tiles ? tile * 16u : static_cast<uint32_t>(0x1000 + static_cast<int8_t>(tile) * 16);
-  const unsigned y = attr & QV_ATTR_FLIP_Y ? 7 - (row.row & 7) : row.row & 7;
+  const unsigned y = attr & QV_ATTR_FLIP_Y ? 7 - (row.plane_row & 7) : row.plane_row & 7;
   // The row's two bytes are an even offset and the one after it.
   const uint32_t at = (attr & QV_ATTR_BANK ? QV_VRAM_BANK_SIZE : 0) + ((data + 2 * y) & 0x1FFF);
   const uint8_t lo = ppu_vram_byte(row.vram, at);
@@ -93,8 +93,8 @@ void write_bg_pixel(QVPpu* ppu, QVColourSource source, uint8_t index, uint8_t at
   ppu->color_framebuffer[at] = bg_rgb555(ppu, source, index, attr);
 }
 
-// The frame-buffer values of all four colour indexes of one tile, resolved once
-// for a run of its pixels.
+// The frame-buffer values of all four colour indexes under one tile attribute,
+// resolved once for a run of pixels.
 struct QVBgColours {
   uint8_t value[4];
   uint16_t rgb555[4];
