@@ -29,23 +29,11 @@ void trace_registers(const QVContext* ctx) {
                ctx->pc, ctx->a, ctx->b, ctx->c, ctx->d, ctx->e, ctx->h, ctx->l, ctx->sp, qv_hl(ctx));
 }
 
-// Code in RAM that the executors understand runs there first.
-bool try_ram_executors(QVContext* ctx) {
-  const uint16_t pc = ctx->pc;
-  if (pc < 0xC000) return false;
-  if (pc >= 0xFF00 && pc <= 0xFF7F && vxrt_try_execute_highmem_stub(ctx, pc)) return true;
-  if (pc >= 0xFF80 && pc <= 0xFFFE && vxrt_try_execute_hram_stub(ctx, pc)) return true;
-  return pc <= 0xFFFE && vxrt_try_execute_ram_stub(ctx, pc);
-}
-
-// The opcode at pc; after a HALT with the halt bug pc does not advance, so the
-// byte after HALT runs twice.
-uint8_t fetch_opcode(QVContext* ctx) {
-  if (ctx->halt_bug) {
-    ctx->halt_bug = 0;
-    return qv_read8(ctx, ctx->pc);
-  }
-  return qv_read8(ctx, ctx->pc++);
+// The control-flow and OAM-DMA wait executors at FF00-FFFE.
+bool try_high_executors(QVContext* ctx, uint16_t pc) {
+  if (pc >= 0xFF00 && pc <= 0xFF7F) return vxrt_try_execute_highmem_stub(ctx, pc);
+  if (pc >= 0xFF80 && pc <= 0xFFFE) return vxrt_try_execute_hram_stub(ctx, pc);
+  return false;
 }
 
 // Immediate operands are read before the instruction, untimed; JP and CALL read
@@ -64,15 +52,34 @@ QVOperands fetch_operands(QVContext* ctx, uint16_t address, uint8_t opcode) {
   return o;
 }
 
-QVFlow execute_one(QVContext* ctx) {
-  const uint16_t address = ctx->pc;
-  const uint8_t opcode = fetch_opcode(ctx);
+// The instruction whose opcode was fetched from address, with pc after it.
+QVFlow execute(QVContext* ctx, uint16_t address, uint8_t opcode) {
   if (opcode == QV_OPCODE_CB_PREFIX) {
     const uint8_t cb_opcode = qv_read8(ctx, ctx->pc++);
     const QVOperands o{address, ctx->pc, ctx->pc, 0, 0};
     return qv_execute_cb_opcode(ctx, cb_opcode, o);
   }
   return qv_execute_opcode<QVBusAccess>(ctx, opcode, fetch_operands(ctx, address, opcode));
+}
+
+// One instruction. After a HALT with the halt bug pc does not advance past the
+// opcode, so the byte after HALT runs twice. Otherwise code in RAM that the
+// executors understand runs there first; the RAM executor is offered the opcode
+// that the fetch reads, so it is read only once.
+QVFlow step(QVContext* ctx) {
+  const uint16_t address = ctx->pc;
+  if (ctx->halt_bug) {
+    ctx->halt_bug = 0;
+    return execute(ctx, address, qv_read8(ctx, address));
+  }
+  if (address >= 0xC000 && try_high_executors(ctx, address)) return QVFlow::next;
+  const uint8_t opcode = qv_read8(ctx, address);
+  if (address >= 0xC000 && vxrt_ram_stub_covers(ctx, address) &&
+      vxrt_try_execute_ram_stub_opcode(ctx, address, opcode)) {
+    return QVFlow::next;
+  }
+  ctx->pc = static_cast<uint16_t>(address + 1);
+  return execute(ctx, address, opcode);
 }
 
 // Jumps and calls name their target in the entry trace; returns and restarts do not.
@@ -93,8 +100,7 @@ void qv_interpret(QVContext* ctx, uint16_t address) {
   while (!ctx->stopped) {
     count_instruction();
     if (vxrt_trace_enabled == 1) trace_registers(ctx);
-    QVFlow flow = QVFlow::next;
-    if (ctx->halt_bug || !try_ram_executors(ctx)) flow = execute_one(ctx);
+    const QVFlow flow = step(ctx);
     ++count;
     if (flow != QVFlow::next) {
       trace_transfer(ctx, flow);

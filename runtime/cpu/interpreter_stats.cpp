@@ -38,9 +38,11 @@ QVInterpreterHotspot* find_hotspot_slot(QVContext* ctx, uint16_t bank, uint16_t 
   return last_occupied;
 }
 
-// Stable insertion sort under the hotspot ordering.
+// Stable insertion sort under the hotspot ordering. The table is sorted but for
+// the entry just updated, so most entries are already in place.
 void sort_hotspots(QVInterpreterHotspot* entries, int count) {
   for (int i = 1; i < count; ++i) {
+    if (vxrt_compare_hotspots_desc(&entries[i], &entries[i - 1]) >= 0) continue;
     const QVInterpreterHotspot moving = entries[i];
     int j = i;
     for (; j > 0 && vxrt_compare_hotspots_desc(&moving, &entries[j - 1]) < 0; --j) entries[j] = entries[j - 1];

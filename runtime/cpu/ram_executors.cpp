@@ -156,13 +156,13 @@ bool vxrt_try_execute_highmem_stub(QVContext* ctx, uint16_t address) {
   return true;
 }
 
-bool vxrt_try_execute_ram_stub(QVContext* ctx, uint16_t address) {
-  if (!ctx) return false;
-  const bool work_ram = address >= 0xC000 && address <= 0xFDFF;
-  const bool high_ram = address >= 0xFF80 && address <= 0xFFFE;
-  if (!(work_ram || high_ram) || (work_ram && ctx->dma.active)) return false;
-  const uint8_t opcode = vxrt_read8_impl(ctx, address, true);
+bool vxrt_try_execute_ram_stub_opcode(QVContext* ctx, uint16_t address, uint8_t opcode) {
   if (address > ram_stub_last_address(opcode)) return false;
   run(ctx, address, opcode);
   return true;
+}
+
+bool vxrt_try_execute_ram_stub(QVContext* ctx, uint16_t address) {
+  if (!ctx || !vxrt_ram_stub_covers(ctx, address)) return false;
+  return vxrt_try_execute_ram_stub_opcode(ctx, address, vxrt_read8_impl(ctx, address, true));
 }

@@ -108,7 +108,7 @@ void qv_timer_tick_scalar(QVContext* ctx, uint32_t cycles) {
   sync_div_register(ctx);
 }
 
-void qv_timer_tick(QVContext* ctx, uint32_t cycles) {
+void qv_timer_tick_counting(QVContext* ctx, uint32_t cycles) {
   if (vxrt_force_scalar_timer == 1) {
     qv_timer_tick_scalar(ctx, cycles);
     return;

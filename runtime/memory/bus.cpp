@@ -53,12 +53,6 @@ uint8_t* vram_at(QVContext* ctx, uint16_t address) {
   return &ctx->vram[(ctx->vram_bank & 1) * 0x2000u + (address - 0x8000u)];
 }
 
-// C000-DFFF: bank 0, then the bank that SVBK selects.
-uint8_t* wram_at(QVContext* ctx, uint16_t address) {
-  if (address < 0xD000) return &ctx->wram[address - 0xC000u];
-  return &ctx->wram[(ctx->wram_bank & 7) * 0x1000u + (address - 0xD000u)];
-}
-
 uint8_t vram_read(QVContext* ctx, uint16_t address) {
   qv_sync(ctx);
   return vram_read_blocked(ctx) ? 0xFF : *vram_at(ctx, address);
@@ -75,7 +69,7 @@ uint8_t oam_read(QVContext* ctx, uint16_t address, bool oam_bug) {
 uint8_t echo_read(QVContext* ctx, uint16_t address) {
   const auto mirror = static_cast<uint16_t>(address - 0x2000);
   if (dma_blocks(ctx, mirror)) return dma_conflict_read(ctx, mirror);
-  return *wram_at(ctx, mirror);
+  return *qv_wram_at(ctx, mirror);
 }
 
 uint8_t high_read(QVContext* ctx, uint16_t address, bool oam_bug) {
@@ -109,7 +103,7 @@ void oam_write(QVContext* ctx, uint16_t address, uint8_t value, bool oam_bug) {
 
 void echo_write(QVContext* ctx, uint16_t address, uint8_t value) {
   const auto mirror = static_cast<uint16_t>(address - 0x2000);
-  if (!dma_blocks(ctx, mirror)) *wram_at(ctx, mirror) = value;
+  if (!dma_blocks(ctx, mirror)) *qv_wram_at(ctx, mirror) = value;
 }
 
 void high_write(QVContext* ctx, uint16_t address, uint8_t value, bool oam_bug) {
@@ -126,7 +120,7 @@ void high_write(QVContext* ctx, uint16_t address, uint8_t value, bool oam_bug) {
 
 }  // namespace
 
-uint8_t vxrt_read8_impl(QVContext* ctx, uint16_t address, bool oam_bug) {
+uint8_t vxrt_read8_decoded(QVContext* ctx, uint16_t address, bool oam_bug) {
   if (dma_blocks(ctx, address)) return dma_conflict_read(ctx, address);
   switch (address >> 13) {
     case 0:
@@ -135,12 +129,12 @@ uint8_t vxrt_read8_impl(QVContext* ctx, uint16_t address, bool oam_bug) {
     case 3: return rom_read(ctx, address);
     case 4: return vram_read(ctx, address);
     case 5: return vxrt_cartridge_ram_read(ctx, address);
-    case 6: return *wram_at(ctx, address);
+    case 6: return *qv_wram_at(ctx, address);
     default: return high_read(ctx, address, oam_bug);
   }
 }
 
-void vxrt_write8_impl(QVContext* ctx, uint16_t address, uint8_t value, bool oam_bug) {
+void vxrt_write8_decoded(QVContext* ctx, uint16_t address, uint8_t value, bool oam_bug) {
   if (dma_blocks(ctx, address)) return;
   switch (address >> 13) {
     case 0:
@@ -149,14 +143,10 @@ void vxrt_write8_impl(QVContext* ctx, uint16_t address, uint8_t value, bool oam_
     case 3: vxrt_bank_controller_write(ctx, address, value); break;
     case 4: vram_write(ctx, address, value); break;
     case 5: vxrt_cartridge_ram_write(ctx, address, value); break;
-    case 6: *wram_at(ctx, address) = value; break;
+    case 6: *qv_wram_at(ctx, address) = value; break;
     default: high_write(ctx, address, value, oam_bug); break;
   }
 }
-
-uint8_t qv_read8(QVContext* ctx, uint16_t address) { return vxrt_read8_impl(ctx, address, true); }
-
-void qv_write8(QVContext* ctx, uint16_t address, uint8_t value) { vxrt_write8_impl(ctx, address, value, true); }
 
 uint16_t qv_read16(QVContext* ctx, uint16_t address) {
   const uint8_t low = vxrt_read8_impl(ctx, address, true);

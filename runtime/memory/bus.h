@@ -4,15 +4,46 @@
 
 #include <cstdint>
 
-struct QVContext;
+#include "core/context.h"
+
+// C000-DFFF: bank 0, then the bank that SVBK selects.
+inline uint8_t* qv_wram_at(QVContext* ctx, uint16_t address) {
+  if (address < 0xD000) return &ctx->wram[address - 0xC000u];
+  return &ctx->wram[(ctx->wram_bank & 7) * 0x1000u + (address - 0xD000u)];
+}
+
+// Work RAM and high RAM while no OAM DMA is starting or running: the accesses
+// that no access rule or side effect touches.
+inline bool qv_plain_ram_access(const QVContext* ctx, uint16_t address) {
+  if (ctx->dma.active || ctx->dma.start_pending) return false;
+  return (address >= 0xC000 && address < 0xE000) || (address >= 0xFF80 && address != 0xFFFF);
+}
+
+inline uint8_t* qv_plain_ram_at(QVContext* ctx, uint16_t address) {
+  return address < 0xE000 ? qv_wram_at(ctx, address) : &ctx->hram[address - 0xFF80];
+}
+
+// Every access the inline path below does not take.
+uint8_t vxrt_read8_decoded(QVContext* ctx, uint16_t address, bool oam_bug);
+void vxrt_write8_decoded(QVContext* ctx, uint16_t address, uint8_t value, bool oam_bug);
 
 // Full accesses. With oam_bug set, an access to FE00-FEFF first runs the
 // monochrome OAM corruption check.
-uint8_t vxrt_read8_impl(QVContext* ctx, uint16_t address, bool oam_bug);
-void vxrt_write8_impl(QVContext* ctx, uint16_t address, uint8_t value, bool oam_bug);
+inline uint8_t vxrt_read8_impl(QVContext* ctx, uint16_t address, bool oam_bug) {
+  if (qv_plain_ram_access(ctx, address)) return *qv_plain_ram_at(ctx, address);
+  return vxrt_read8_decoded(ctx, address, oam_bug);
+}
 
-uint8_t qv_read8(QVContext* ctx, uint16_t address);
-void qv_write8(QVContext* ctx, uint16_t address, uint8_t value);
+inline void vxrt_write8_impl(QVContext* ctx, uint16_t address, uint8_t value, bool oam_bug) {
+  if (qv_plain_ram_access(ctx, address)) {
+    *qv_plain_ram_at(ctx, address) = value;
+    return;
+  }
+  vxrt_write8_decoded(ctx, address, value, oam_bug);
+}
+
+inline uint8_t qv_read8(QVContext* ctx, uint16_t address) { return vxrt_read8_impl(ctx, address, true); }
+inline void qv_write8(QVContext* ctx, uint16_t address, uint8_t value) { vxrt_write8_impl(ctx, address, value, true); }
 uint16_t qv_read16(QVContext* ctx, uint16_t address);
 void qv_write16(QVContext* ctx, uint16_t address, uint16_t value);
 

@@ -112,6 +112,8 @@ const uint32_t* ppu_get_framebuffer(const QVPpu* ppu);
 void check_stat_interrupt(QVPpu* ppu, QVContext* ctx, const char* reason);
 void update_stat_deferring_lyc_rise(QVPpu* ppu, QVContext* ctx);
 void ppu_begin_dot_transfer(QVPpu* ppu, QVContext* ctx);
+// count background or window pixels of the current line from pixel_x on, free
+// of a window start; pixel_x is left to the caller.
 void ppu_render_background_span(QVPpu* ppu, QVContext* ctx, uint32_t count);
 
 // RGB555 of a background/window or sprite pixel; ctx may be null (shade table).

@@ -20,10 +20,9 @@ void show_drawing_mode(QVPpu* ppu, QVContext* ctx) {
 }
 
 // Every window start condition but the position.
-bool window_may_start(const QVPpu* ppu, const QVContext* ctx) {
-  const bool background_on = ppu_true_colour(ctx) || (ppu->lcdc & QV_LCDC_BG_ON);
-  return !ppu->window_active && ppu->window_y_matched && (ppu->lcdc & QV_LCDC_WINDOW_ON) && background_on &&
-         ppu->wx <= 166;
+inline bool window_may_start(const QVPpu* ppu, const QVContext* ctx) {
+  if (ppu->window_active || !ppu->window_y_matched || !(ppu->lcdc & QV_LCDC_WINDOW_ON) || ppu->wx > 166) return false;
+  return ppu_true_colour(ctx) || (ppu->lcdc & QV_LCDC_BG_ON);
 }
 
 unsigned window_start_x(const QVPpu* ppu) { return std::max<unsigned>(ppu->wx, 7) - 7; }
@@ -90,16 +89,15 @@ void draw_dot(QVPpu* ppu, QVContext* ctx) {
   advance_pixels(ppu, ctx, 1);
 }
 
-// Pixels that may be drawn as one background run from here: 0 or 1 means the
-// single-dot path. A run stays inside one tile, stops before a window start and
-// leaves the line's last pixel (which ends mode 3) to the single-dot path.
+// Pixels that may be drawn as background runs from here, one tile after the
+// other: 0 or 1 means the single-dot path. The runs stop before a window start
+// and leave the line's last pixel (which ends mode 3) to the single-dot path.
 uint32_t background_run(const QVPpu* ppu, const QVContext* ctx, uint32_t dots) {
   if (dots < 2 || ppu->visible_mode != QV_PPU_DRAWING || ppu->sprite_count > 0 || vxrt_ppu_trace_open(ctx) ||
       ppu->pixel_x > QV_SCREEN_WIDTH - 2) {
     return 0;
   }
-  const unsigned fetch_x = ppu->window_active ? ppu->window_x : (ppu->pixel_x + ppu->scx) & 0xFF;
-  uint32_t run = std::min<uint32_t>({QV_SCREEN_WIDTH - 1u - ppu->pixel_x, dots, 8 - (fetch_x & 7)});
+  uint32_t run = std::min<uint32_t>(QV_SCREEN_WIDTH - 1u - ppu->pixel_x, dots);
   if (window_may_start(ppu, ctx) && ppu->pixel_x <= window_start_x(ppu)) {
     run = std::min<uint32_t>(run, window_start_x(ppu) - ppu->pixel_x);
   }

@@ -50,9 +50,8 @@ inline QVColourSource ppu_colour_source(const QVContext* ctx) {
 }
 
 // A VRAM byte; 0xFF when the context has no VRAM.
-inline uint8_t ppu_vram(const QVContext* ctx, uint32_t offset) {
-  return ctx && ctx->vram ? ctx->vram[offset] : 0xFF;
-}
+inline uint8_t ppu_vram_byte(const uint8_t* vram, uint32_t offset) { return vram ? vram[offset] : 0xFF; }
+inline uint8_t ppu_vram(const QVContext* ctx, uint32_t offset) { return ppu_vram_byte(ctx ? ctx->vram : nullptr, offset); }
 
 // The shade (0-3) that a monochrome palette byte gives a colour index.
 inline uint8_t ppu_shade(uint8_t palette, uint8_t index) { return (palette >> (2 * index)) & 3; }

@@ -1,54 +1,116 @@
 // Background and window fetches, the priority between background and sprite,
 // and the output of pixels into the shade and colour frame buffers.
 
+#include <algorithm>
+#include <array>
+
 #include "ppu/ppu_internal.h"
 
 namespace {
 
-// One row of the background or window tile under pixel_x.
-struct QVBgTile {
-  uint8_t lo, hi;
-  uint8_t attr;    // bank-1 map attribute in true colour mode, else 0
-  uint8_t column;  // column of pixel_x within the tile, before any flip
+// A tile data byte spread to every other bit: the bit of tile column c moves to
+// bit 2c. Without a horizontal flip column c is bit 7 - c, with one bit c.
+constexpr std::array<uint16_t, 256> make_spread_table(bool flipped) {
+  std::array<uint16_t, 256> table{};
+  for (unsigned byte = 0; byte < 256; ++byte) {
+    for (unsigned column = 0; column < 8; ++column) {
+      const unsigned bit = flipped ? column : 7 - column;
+      table[byte] = static_cast<uint16_t>(table[byte] | ((byte >> bit) & 1) << (2 * column));
+    }
+  }
+  return table;
+}
+
+constexpr std::array<uint16_t, 256> kSpread = make_spread_table(false);
+constexpr std::array<uint16_t, 256> kSpreadFlipped = make_spread_table(true);
+
+// What the tiles under the current line's pixels from pixel_x on share: the
+// background or the window, its row, and where its map row starts.
+struct QVBgRow {
+  const uint8_t* vram;    // null without VRAM
+  uint32_t map;           // VRAM offset of the map row
+  unsigned plane_row;     // row within the 256-pixel plane
+  unsigned plane_column;  // column of pixel_x within the plane
+  bool true_colour;
+  bool blank;  // LCDC bit 0 clear outside true colour mode: colour index 0 throughout
+  bool unsigned_tiles;
 };
 
-QVBgTile fetch_bg_tile(const QVPpu* ppu, const QVContext* ctx, bool true_colour) {
-  // Outside true colour mode LCDC bit 0 clear blanks the background to index 0.
-  if (!true_colour && !(ppu->lcdc & QV_LCDC_BG_ON)) return {0, 0, 0, 0};
+[[gnu::always_inline]] inline QVBgRow bg_row(const QVPpu* ppu, const QVContext* ctx, bool true_colour) {
   const bool window = ppu->window_active;
-  const unsigned row = window ? ppu->window_line : (ppu->scy + ppu->ly) & 0xFF;
-  const unsigned column = window ? ppu->window_x : (ppu->scx + ppu->pixel_x) & 0xFF;
+  const unsigned plane_row = window ? ppu->window_line : (ppu->scy + ppu->ly) & 0xFF;
   const bool high_map = ppu->lcdc & (window ? QV_LCDC_WINDOW_MAP : QV_LCDC_BG_MAP);
-  const uint32_t map = (high_map ? 0x1C00u : 0x1800u) + (row >> 3) * 32 + (column >> 3);
-  const uint8_t tile = ppu_vram(ctx, map);
-  const uint8_t attr = true_colour ? ppu_vram(ctx, QV_VRAM_BANK_SIZE + map) : 0;
-  const uint32_t data = ppu->lcdc & QV_LCDC_TILE_DATA ? tile * 16u
-                                                       : static_cast<uint32_t>(0x1000 + static_cast<int8_t>(tile) * 16);
-  const unsigned y = attr & QV_ATTR_FLIP_Y ? 7 - (row & 7) : row & 7;
-  const uint32_t bank = attr & QV_ATTR_BANK ? QV_VRAM_BANK_SIZE : 0;
-  const uint8_t lo = ppu_vram(ctx, bank + ((data + 2 * y) & 0x1FFF));
-  const uint8_t hi = ppu_vram(ctx, bank + ((data + 2 * y + 1) & 0x1FFF));
-  return {lo, hi, attr, static_cast<uint8_t>(column & 7)};
+  return {ctx ? ctx->vram : nullptr,
+          (high_map ? 0x1C00u : 0x1800u) + (plane_row >> 3) * 32,
+          plane_row,
+          window ? ppu->window_x : (ppu->scx + ppu->pixel_x) & 0xFFu,
+          true_colour,
+          !true_colour && !(ppu->lcdc & QV_LCDC_BG_ON),
+          (ppu->lcdc & QV_LCDC_TILE_DATA) != 0};
 }
 
-// Colour index of the tile's pixel offset pixels to the right of pixel_x.
-uint8_t bg_colour(const QVBgTile& tile, uint32_t offset) {
-  const unsigned col = (tile.column + offset) & 7;
-  const unsigned bit = tile.attr & QV_ATTR_FLIP_X ? col : 7 - col;
-  return static_cast<uint8_t>(((tile.lo >> bit) & 1) | (((tile.hi >> bit) & 1) << 1));
+// The row of the tile under the pixel `offset` pixels right of pixel_x, from that
+// pixel to the tile's right edge.
+struct QVBgTile {
+  uint16_t indexes;  // colour index of the k-th of those pixels in bits 2k and 2k + 1, flip applied
+  uint8_t attr;      // bank-1 map attribute in true colour mode, else 0
+  uint8_t pixels;    // pixels to the tile's right edge, 1-8
+};
+
+[[gnu::always_inline]] inline QVBgTile fetch_bg_tile(const QVBgRow& row, uint32_t offset) {
+  const unsigned column = (row.plane_column + offset) & 0xFF;
+  const auto pixels = static_cast<uint8_t>(8 - (column & 7));
+  if (row.blank) return {0, 0, pixels};
+  const uint32_t map = row.map + (column >> 3);
+  const uint8_t tile = ppu_vram_byte(row.vram, map);
+  const uint8_t attr = row.true_colour ? ppu_vram_byte(row.vram, QV_VRAM_BANK_SIZE + map) : 0;
+  const uint32_t data = row.unsigned_tiles ? tile * 16u : static_cast<uint32_t>(0x1000 + static_cast<int8_t>(tile) * 16);
+  const unsigned y = attr & QV_ATTR_FLIP_Y ? 7 - (row.plane_row & 7) : row.plane_row & 7;
+  // The row's two bytes are an even offset and the one after it.
+  const uint32_t at = (attr & QV_ATTR_BANK ? QV_VRAM_BANK_SIZE : 0) + ((data + 2 * y) & 0x1FFF);
+  const uint8_t lo = ppu_vram_byte(row.vram, at);
+  const uint8_t hi = ppu_vram_byte(row.vram, at + 1);
+  const std::array<uint16_t, 256>& spread = attr & QV_ATTR_FLIP_X ? kSpreadFlipped : kSpread;
+  const unsigned row_indexes = spread[lo] | spread[hi] << 1;
+  return {static_cast<uint16_t>(row_indexes >> 2 * (column & 7)), attr, pixels};
 }
 
-size_t pixel_offset(const QVPpu* ppu, uint32_t x) { return static_cast<size_t>(ppu->ly) * QV_SCREEN_WIDTH + x; }
+// Where the pixel at pixel_x of the current line goes in the frame buffers.
+size_t pixel_offset(const QVPpu* ppu) { return static_cast<size_t>(ppu->ly) * QV_SCREEN_WIDTH + ppu->pixel_x; }
 
-void write_bg_pixel(QVPpu* ppu, QVColourSource source, uint32_t x, uint8_t index, uint8_t attr) {
-  const size_t at = pixel_offset(ppu, x);
-  const bool true_colour = source == QVColourSource::true_colour;
-  ppu->framebuffer[at] = true_colour ? index : ppu_shade(ppu->bgp, index);
-  ppu->color_framebuffer[at] = ppu_resolve_colour(ppu->bg_palette_ram, source, attr & 7, index, ppu->bgp);
+// What a background colour index puts into the shade and colour frame buffers.
+uint8_t bg_frame_value(const QVPpu* ppu, QVColourSource source, uint8_t index) {
+  return source == QVColourSource::true_colour ? index : ppu_shade(ppu->bgp, index);
+}
+
+uint16_t bg_rgb555(const QVPpu* ppu, QVColourSource source, uint8_t index, uint8_t attr) {
+  return ppu_resolve_colour(ppu->bg_palette_ram, source, attr & 7, index, ppu->bgp);
+}
+
+void write_bg_pixel(QVPpu* ppu, QVColourSource source, uint8_t index, uint8_t attr) {
+  const size_t at = pixel_offset(ppu);
+  ppu->framebuffer[at] = bg_frame_value(ppu, source, index);
+  ppu->color_framebuffer[at] = bg_rgb555(ppu, source, index, attr);
+}
+
+// The frame-buffer values of all four colour indexes under one tile attribute,
+// resolved once for a run of pixels.
+struct QVBgColours {
+  uint8_t value[4];
+  uint16_t rgb555[4];
+};
+
+[[gnu::always_inline]] inline QVBgColours bg_colours(const QVPpu* ppu, QVColourSource source, uint8_t attr) {
+  QVBgColours colours;
+  for (uint8_t index = 0; index < 4; ++index) {
+    colours.value[index] = bg_frame_value(ppu, source, index);
+    colours.rgb555[index] = bg_rgb555(ppu, source, index, attr);
+  }
+  return colours;
 }
 
 void write_obj_pixel(QVPpu* ppu, QVColourSource source, const QVSpritePixel& sprite) {
-  const size_t at = pixel_offset(ppu, ppu->pixel_x);
+  const size_t at = pixel_offset(ppu);
   const uint8_t obp = sprite.palette == 1 ? ppu->obp1 : ppu->obp0;
   const bool true_colour = source == QVColourSource::true_colour;
   ppu->framebuffer[at] = true_colour ? sprite.index : ppu_shade(obp, sprite.index);
@@ -68,19 +130,34 @@ bool background_wins(const QVPpu* ppu, uint8_t bg_attr, const QVSpritePixel& spr
 void ppu_output_pixel(QVPpu* ppu, QVContext* ctx) {
   const QVColourSource source = ppu_colour_source(ctx);
   const bool true_colour = source == QVColourSource::true_colour;
-  const QVBgTile tile = fetch_bg_tile(ppu, ctx, true_colour);
-  const uint8_t bg = bg_colour(tile, 0);
+  const QVBgTile tile = fetch_bg_tile(bg_row(ppu, ctx, true_colour), 0);
+  const uint8_t bg = tile.indexes & 3;
   const QVSpritePixel sprite = ppu_sprite_pixel(ppu, ctx);
   if (sprite.index && (bg == 0 || !background_wins(ppu, tile.attr, sprite, true_colour))) {
     write_obj_pixel(ppu, source, sprite);
   } else {
-    write_bg_pixel(ppu, source, ppu->pixel_x, bg, tile.attr);
+    write_bg_pixel(ppu, source, bg, tile.attr);
   }
 }
 
-// The caller keeps the run inside one tile and free of a window start.
+// Tile after tile; the caller keeps the run free of a window start. Outside true
+// colour mode every tile has attribute 0, so the colours are resolved once; in
+// true colour mode they are the words of the tile's palette.
 void ppu_render_background_span(QVPpu* ppu, QVContext* ctx, uint32_t count) {
   const QVColourSource source = ppu_colour_source(ctx);
-  const QVBgTile tile = fetch_bg_tile(ppu, ctx, source == QVColourSource::true_colour);
-  for (uint32_t k = 0; k < count; ++k) write_bg_pixel(ppu, source, ppu->pixel_x + k, bg_colour(tile, k), tile.attr);
+  const bool true_colour = source == QVColourSource::true_colour;
+  QVBgColours colours = true_colour ? QVBgColours{} : bg_colours(ppu, source, 0);
+  const size_t at = pixel_offset(ppu);
+  uint8_t* values = &ppu->framebuffer[at];
+  uint16_t* rgb555 = &ppu->color_framebuffer[at];
+  const QVBgRow row = bg_row(ppu, ctx, true_colour);
+  for (uint32_t k = 0; k < count;) {
+    const QVBgTile tile = fetch_bg_tile(row, k);
+    if (true_colour) colours = bg_colours(ppu, QVColourSource::true_colour, tile.attr);
+    const uint32_t end = std::min<uint32_t>(count, k + tile.pixels);
+    for (unsigned indexes = tile.indexes; k < end; ++k, indexes >>= 2) {
+      values[k] = colours.value[indexes & 3];
+      rgb555[k] = colours.rgb555[indexes & 3];
+    }
+  }
 }

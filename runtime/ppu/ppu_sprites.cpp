@@ -40,15 +40,20 @@ uint8_t sprite_colour(const QVPpu* ppu, const QVContext* ctx, const uint8_t* ent
 void ppu_select_sprites(QVPpu* ppu, const QVContext* ctx) {
   ppu->sprite_count = 0;
   if (!ctx || !ctx->oam) return;
-  for (int entry = 0; entry < kOamEntries && ppu->sprite_count < QV_MAX_LINE_SPRITES; ++entry) {
-    const uint8_t* oam = &ctx->oam[entry * 4];
-    const int top = oam[0] - 16;
-    if (ppu->ly < top || ppu->ly >= top + ppu->sprite_height) continue;
-    ppu->sprite_oam_index[ppu->sprite_count] = static_cast<uint8_t>(entry);
-    ppu->sprite_y[ppu->sprite_count] = oam[0];
-    ppu->sprite_x[ppu->sprite_count] = oam[1];
-    ppu->sprite_count += 1;
+  const unsigned line = ppu->ly + 16u;
+  const unsigned height = ppu->sprite_height;
+  const uint8_t* entries = ctx->oam;
+  uint8_t count = 0;
+  for (int entry = 0; entry < kOamEntries && count < QV_MAX_LINE_SPRITES; ++entry) {
+    const uint8_t* oam = &entries[entry * 4];
+    // The sprite's row on this line; it wraps to a large value above the sprite.
+    if (line - oam[0] >= height) continue;
+    ppu->sprite_oam_index[count] = static_cast<uint8_t>(entry);
+    ppu->sprite_y[count] = oam[0];
+    ppu->sprite_x[count] = oam[1];
+    ++count;
   }
+  ppu->sprite_count = count;
 }
 
 // Marks the sprites whose fetch falls at pixel_x and returns the dots it costs.

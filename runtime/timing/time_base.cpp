@@ -43,9 +43,9 @@ void check_yield(QVContext* ctx) {
 
 // OAM DMA, the serial port and the timers run on CPU cycles, also in double
 // speed. Returns the divider at the start of the span, for the APU.
-uint16_t tick_devices(QVContext* ctx, uint32_t cpu_cycles) {
-  if (ctx->dma.start_pending || ctx->dma.active) qv_dma_tick(ctx, cpu_cycles);
-  if (ctx->serial_active) qv_serial_tick(ctx, cpu_cycles);
+[[gnu::always_inline]] inline uint16_t tick_devices(QVContext* ctx, uint32_t cpu_cycles) {
+  if (ctx->dma.start_pending || ctx->dma.active) [[unlikely]] qv_dma_tick(ctx, cpu_cycles);
+  if (ctx->serial_active) [[unlikely]] qv_serial_tick(ctx, cpu_cycles);
   const uint16_t divider = ctx->div_counter;
   qv_timer_tick(ctx, cpu_cycles);
   return divider;
@@ -101,7 +101,7 @@ void full_tick(QVContext* ctx, uint32_t cpu_cycles, uint32_t cycles, uint8_t hal
 
 // Benchmark mode's NOP-like tick: only the counters and the divider move, when
 // nothing else that runs on cycles is busy and no 1024-cycle boundary is reached.
-bool try_four_cycle_tick(QVContext* ctx) {
+[[gnu::always_inline]] inline bool try_four_cycle_tick(QVContext* ctx) {
   if (ctx->dma.start_pending || ctx->dma.active || ctx->serial_active) return false;
   if ((ctx->io[QV_IO_TAC] & 0x04) != 0 || ctx->tima_reload_delay != 0) return false;
   if (((ctx->cycles + 4) & 0x3FC) == 0 || interrupt_due(ctx)) return false;
@@ -113,7 +113,7 @@ bool try_four_cycle_tick(QVContext* ctx) {
 
 // Benchmark mode: the PPU catches up once per 1024 cycles or when an interrupt
 // can be taken; no instruction count, trace, clock or audio.
-void benchmark_tick(QVContext* ctx, uint32_t cycles) {
+[[gnu::always_inline]] inline void benchmark_tick(QVContext* ctx, uint32_t cycles) {
   add_cycles(ctx, cycles);
   tick_devices(ctx, cycles);
   if ((ctx->cycles & 0x3FF) < cycles || interrupt_due(ctx)) {
@@ -122,9 +122,9 @@ void benchmark_tick(QVContext* ctx, uint32_t cycles) {
   }
 }
 
-}  // namespace
-
-uint32_t qv_tick(QVContext* ctx, uint32_t cpu_cycles) {
+// Double speed, or normal speed without the benchmark fast path: kept out of
+// line so that the benchmark paths stay small. Returns the time-base cycles.
+[[gnu::noinline]] uint32_t full_path_tick(QVContext* ctx, uint32_t cpu_cycles) {
   const uint8_t half = ctx->kqv_system_cycle_remainder & 1;
   uint32_t cycles = cpu_cycles;
   if (ctx->kqv_double_speed) {
@@ -134,10 +134,19 @@ uint32_t qv_tick(QVContext* ctx, uint32_t cpu_cycles) {
   } else {
     ctx->kqv_system_cycle_remainder = 0;
   }
+  full_tick(ctx, cpu_cycles, cycles, half);
+  return cycles;
+}
+
+}  // namespace
+
+uint32_t qv_tick(QVContext* ctx, uint32_t cpu_cycles) {
+  uint32_t cycles = cpu_cycles;
   if (ctx->kqv_double_speed || !vxrt_benchmark_fast_tick_enabled) {
-    full_tick(ctx, cpu_cycles, cycles, half);
-  } else if (cpu_cycles != 4 || !try_four_cycle_tick(ctx)) {
-    benchmark_tick(ctx, cycles);
+    cycles = full_path_tick(ctx, cpu_cycles);
+  } else {
+    ctx->kqv_system_cycle_remainder = 0;
+    if (cpu_cycles != 4 || !try_four_cycle_tick(ctx)) benchmark_tick(ctx, cycles);
   }
   // EI takes effect at the end of its own tick. A stall tick nested in that tick
   // must not end the delay early, so only the outermost tick does.

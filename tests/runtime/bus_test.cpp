@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/context.h"
+#include "devices/oam_dma.h"
 #include "memory/bus.h"
 #include "ppu/ppu.h"
 #include "support/context_fixture.h"
@@ -79,6 +80,29 @@ TEST_F(Bus, HighRamAndInterruptEnable) {
   EXPECT_EQ(ctx->io[QV_IO_IE], 0xE5);
   EXPECT_EQ(qv_read8(ctx.get(), 0xFFFF), 0xE5);
   EXPECT_EQ(ctx->hram[0x7E], static_cast<uint8_t>(0xFFFE * 3));
+}
+
+// From the last four cycles of the start delay an OAM DMA from C1 blocks work
+// RAM and its echo (reads FF, writes dropped) but not high RAM, and no longer
+// once the transfer has ended.
+TEST_F(Bus, OamDmaRulesReachWorkRamFromTheEndOfTheStartDelay) {
+  qv_write8(ctx.get(), 0xC010, 0x3C);
+  qv_write8(ctx.get(), 0xD010, 0x4D);
+  qv_write8(ctx.get(), 0xFF90, 0x5E);
+  qv_dma_start(ctx.get(), 0xC1);
+  for (uint32_t waited = 0; waited <= 8 + 640; ++waited) {
+    const bool blocked = waited >= 4 && waited < 8 + 640;
+    SCOPED_TRACE(waited);
+    EXPECT_EQ(qv_read8(ctx.get(), 0xC010), blocked ? 0xFF : 0x3C);
+    EXPECT_EQ(qv_read8(ctx.get(), 0xD010), blocked ? 0xFF : 0x4D);
+    EXPECT_EQ(qv_read8(ctx.get(), 0xE010), blocked ? 0xFF : 0x3C);
+    EXPECT_EQ(qv_read8(ctx.get(), 0xFF90), 0x5E);
+    qv_write8(ctx.get(), 0xC011, static_cast<uint8_t>(waited));
+    EXPECT_EQ(ctx->wram[0x11], blocked ? 0 : static_cast<uint8_t>(waited));
+    ctx->wram[0x11] = 0;
+    if (HasFailure()) return;
+    qv_dma_tick(ctx.get(), 1);
+  }
 }
 
 TEST_F(Bus, SixteenBitAccessesAreLittleEndianAndWrap) {

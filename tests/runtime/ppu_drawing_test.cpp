@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 #include <vector>
@@ -71,8 +72,31 @@ TEST(PpuDrawing, OnlyTheFirstTenSpritesOfALineAreSelected) {
   }
 }
 
+// A sprite covers the line when Y - 16 <= LY < Y - 16 + height: both edges of
+// that range, for both heights, at the top, middle and bottom of the screen.
+TEST(PpuDrawing, SpriteSelectionFollowsTheRowsEachSpriteCovers) {
+  for (const uint8_t lcdc : {uint8_t{0x93}, uint8_t{0x97}}) {
+    const int height = lcdc & 0x04 ? 16 : 8;
+    for (const int ly : {0, 7, 100, 143}) {
+      for (int y = std::max(0, ly + 16 - height - 2); y <= ly + 18; ++y) {
+        QVContextPtr ctx = make_context(TestModel::monochrome);
+        write_reg(ctx.get(), 0xFF40, lcdc);
+        put_sprite(ctx.get(), 5, static_cast<uint8_t>(y), 40, 0, 0);
+        ctx->ppu->ly = static_cast<uint8_t>(ly);
+        ppu_begin_dot_transfer(ctx->ppu, ctx.get());
+        const bool covers = y - 16 <= ly && ly < y - 16 + height;
+        ASSERT_EQ(ctx->ppu->sprite_count, covers ? 1 : 0) << "LY " << ly << " Y " << y << " height " << height;
+        if (covers) {
+          EXPECT_EQ(ctx->ppu->sprite_oam_index[0], 5);
+        }
+      }
+    }
+  }
+}
+
 // With the trace file open the PPU draws every pixel on the single-dot path;
-// the background runs must give the same records.
+// the background runs must give the same records (random tiles, attributes and
+// palettes).
 struct SpanCase {
   const char* name;
   TestModel model;
@@ -91,6 +115,7 @@ TEST_P(PpuSpans, MatchTheSingleDotPath) {
   for (QVContext* ctx : {runs.get(), dots.get()}) {
     std::mt19937 random(3);
     for (size_t i = 0; i < QV_VRAM_SIZE; ++i) ctx->vram[i] = static_cast<uint8_t>(random());
+    for (uint8_t& byte : ctx->ppu->bg_palette_ram) byte = static_cast<uint8_t>(random());
     write_reg(ctx, 0xFF40, param.lcdc);
     write_reg(ctx, 0xFF42, param.scy);
     write_reg(ctx, 0xFF43, param.scx);
