@@ -13,8 +13,7 @@
 static inline uint8_t vxrt_fast_read8(QVContext* ctx, uint16_t address) {
   if (!ctx->dma.active) {
     if (address < 0x8000) return qv_read8(ctx, address);
-    if (address >= 0xC000 && address < 0xD000) return ctx->wram[address - 0xC000];
-    if (address >= 0xD000 && address < 0xE000) return ctx->wram[ctx->wram_bank * 0x1000 + (address - 0xD000)];
+    if (address >= 0xC000 && address < 0xE000) return *qv_wram_at(ctx, address);
     if (address >= 0xFF80 && address < 0xFFFF) return ctx->hram[address - 0xFF80];
     // With the benchmark fast path on, the LCD registers and DIV are read from
     // the copies in the register page without bringing the PPU up to date.
@@ -28,12 +27,8 @@ static inline uint8_t vxrt_fast_read8(QVContext* ctx, uint16_t address) {
 
 static inline void vxrt_fast_write8(QVContext* ctx, uint16_t address, uint8_t value) {
   if (address >= 0x8000 && !ctx->dma.active) {
-    if (address >= 0xC000 && address < 0xD000) {
-      ctx->wram[address - 0xC000] = value;
-      return;
-    }
-    if (address >= 0xD000 && address < 0xE000) {
-      ctx->wram[ctx->wram_bank * 0x1000 + (address - 0xD000)] = value;
+    if (address >= 0xC000 && address < 0xE000) {
+      *qv_wram_at(ctx, address) = value;
       return;
     }
     if (address >= 0xFF80 && address < 0xFFFF) {

@@ -49,13 +49,9 @@ bool oam_read_blocked(const QVContext* ctx) {
   return ctx->ppu->mode == QV_PPU_OAM_SCAN || visible == QV_PPU_OAM_SCAN || visible == QV_PPU_DRAWING;
 }
 
-uint8_t* vram_at(QVContext* ctx, uint16_t address) {
-  return &ctx->vram[(ctx->vram_bank & 1) * 0x2000u + (address - 0x8000u)];
-}
-
 uint8_t vram_read(QVContext* ctx, uint16_t address) {
   qv_sync(ctx);
-  return vram_read_blocked(ctx) ? 0xFF : *vram_at(ctx, address);
+  return vram_read_blocked(ctx) ? 0xFF : *qv_vram_at(ctx, address);
 }
 
 uint8_t oam_read(QVContext* ctx, uint16_t address, bool oam_bug) {
@@ -85,7 +81,7 @@ void vram_write(QVContext* ctx, uint16_t address, uint8_t value) {
     vxrt_log_vram_write(ctx, address, value, false, "mode-blocked");
     return;
   }
-  *vram_at(ctx, address) = value;
+  *qv_vram_at(ctx, address) = value;
   vxrt_log_vram_write(ctx, address, value, true, "cpu");
 }
 

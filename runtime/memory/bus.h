@@ -12,6 +12,11 @@ inline uint8_t* qv_wram_at(QVContext* ctx, uint16_t address) {
   return &ctx->wram[(ctx->wram_bank & 7) * 0x1000u + (address - 0xD000u)];
 }
 
+// 8000-9FFF in the bank that VBK selects.
+inline uint8_t* qv_vram_at(QVContext* ctx, uint16_t address) {
+  return &ctx->vram[(ctx->vram_bank & 1) * 0x2000u + (address - 0x8000u)];
+}
+
 // Work RAM and high RAM while no OAM DMA is starting or running: the accesses
 // that no access rule or side effect touches.
 inline bool qv_plain_ram_access(const QVContext* ctx, uint16_t address) {

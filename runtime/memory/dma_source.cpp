@@ -18,18 +18,13 @@ uint8_t read_cartridge_ram(const QVContext* ctx, uint16_t address) {
   return ctx->eram[offset];
 }
 
-uint8_t read_wram(const QVContext* ctx, uint16_t address) {
-  if (address < 0xD000) return ctx->wram[address - 0xC000];
-  return ctx->wram[ctx->wram_bank * 0x1000u + (address - 0xD000u)];
-}
-
 }  // namespace
 
 uint8_t qv_direct_read_dma_source(QVContext* ctx, uint16_t address) {
   if (address < 0x8000) return read_rom(ctx, address);
-  if (address < 0xA000) return ctx->vram ? ctx->vram[ctx->vram_bank * 0x2000u + (address - 0x8000u)] : 0xFF;
+  if (address < 0xA000) return ctx->vram ? *qv_vram_at(ctx, address) : 0xFF;
   if (address < 0xC000) return read_cartridge_ram(ctx, address);
-  if (address < 0xE000) return read_wram(ctx, address);
-  if (address < 0xFE00) return read_wram(ctx, static_cast<uint16_t>(address - 0x2000));
+  if (address < 0xE000) return *qv_wram_at(ctx, address);
+  if (address < 0xFE00) return *qv_wram_at(ctx, static_cast<uint16_t>(address - 0x2000));
   return 0xFF;
 }
