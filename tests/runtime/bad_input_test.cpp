@@ -11,7 +11,7 @@
 #include "core/context.h"
 #include "memory/bank_controller.h"
 #include "memory/bus.h"
-#include "support/context_fixture.h"
+#include "support/cartridge_images.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ class BadInput : public testing::TestWithParam<int32_t> {};
 // One context takes every image in turn, so short images also run with the
 // controller, multicart flag and cartridge RAM that an earlier image left.
 TEST_P(BadInput, OddImagesStayInBounds) {
-  QVContextPtr ctx = make_context(GetParam());
+  QVContextPtr ctx = make_test_context(GetParam());
   std::mt19937 rng(0x5EED + static_cast<uint32_t>(GetParam()));
   for (size_t size : kSizes) {
     std::vector<uint8_t> types(std::begin(kTypes), std::end(kTypes));
@@ -83,9 +83,9 @@ TEST_P(BadInput, OddImagesStayInBounds) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Models, BadInput, testing::Values(kMonochrome, kColour),
+INSTANTIATE_TEST_SUITE_P(Models, BadInput, testing::Values(QV_TEST_MONOCHROME, QV_TEST_COLOUR),
                          [](const testing::TestParamInfo<int32_t>& param) {
-                           return param.param == kColour ? "colour" : "monochrome";
+                           return param.param == QV_TEST_COLOUR ? "colour" : "monochrome";
                          });
 
 }  // namespace

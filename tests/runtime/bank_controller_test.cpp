@@ -8,7 +8,7 @@
 #include "core/context.h"
 #include "memory/bank_controller.h"
 #include "memory/bus.h"
-#include "support/context_fixture.h"
+#include "support/cartridge_images.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ class BankMapping : public testing::TestWithParam<BankCase> {};
 
 TEST_P(BankMapping, MapsTheExpectedBank) {
   const BankCase& c = GetParam();
-  QVContextPtr ctx = make_context();
+  QVContextPtr ctx = make_test_context(QV_TEST_COLOUR);
   load_image(ctx.get(), make_image(c.rom_size, c.type));
   ctx->pxr1_multicart = c.multicart;
   for (const Write& w : c.writes) qv_write8(ctx.get(), w.address, w.value);
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Controllers, BankMapping, testing::ValuesIn(kBankCases)
                          [](const testing::TestParamInfo<BankCase>& param) { return std::string(param.param.name); });
 
 TEST(BankController, ImageWithoutAWholeBankMapsBank0AndReadsFFBeyondItsEnd) {
-  QVContextPtr ctx = make_context();
+  QVContextPtr ctx = make_test_context(QV_TEST_COLOUR);
   std::vector<uint8_t> image = make_image(0x3000, 0x1B);
   image[0x2FFF] = 0x5A;
   load_image(ctx.get(), image);
@@ -101,7 +101,7 @@ TEST(BankController, ImageWithoutAWholeBankMapsBank0AndReadsFFBeyondItsEnd) {
 }
 
 TEST(BankController, ResolveRejectsNullContextAndAddressesAbove7FFF) {
-  QVContextPtr ctx = make_context();
+  QVContextPtr ctx = make_test_context(QV_TEST_COLOUR);
   load_image(ctx.get(), make_image(0x200000, 0x1B));
   uint64_t offset = 0;
   EXPECT_EQ(qv_resolve_rom_bank(nullptr, 0x4000), 0);
@@ -114,7 +114,7 @@ TEST(BankController, ResolveRejectsNullContextAndAddressesAbove7FFF) {
 }
 
 TEST(BankController, PlainRomWriteSetsCachedBankWithZeroAsOne) {
-  QVContextPtr ctx = make_context();
+  QVContextPtr ctx = make_test_context(QV_TEST_COLOUR);
   load_image(ctx.get(), make_image(0x80000, 0x20));
   qv_write8(ctx.get(), 0x2000, 0x00);
   EXPECT_EQ(ctx->rom_bank, 1);
@@ -145,7 +145,7 @@ TEST(BankController, ControllerAndBatteryTables) {
 // Cartridge RAM.
 
 QVContextPtr context_with_cartridge(uint8_t type, uint8_t ram_code, size_t rom_size = 0x80000) {
-  QVContextPtr ctx = make_context();
+  QVContextPtr ctx = make_test_context(QV_TEST_COLOUR);
   load_image(ctx.get(), make_image(rom_size, type, ram_code));
   return ctx;
 }

@@ -6,7 +6,7 @@
 #include "devices/oam_dma.h"
 #include "memory/bus.h"
 #include "ppu/ppu.h"
-#include "support/context_fixture.h"
+#include "support/cartridge_images.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ class Bus : public testing::Test {
     std::free(ctx->ppu);
     ctx->ppu = nullptr;
   }
-  QVContextPtr ctx = make_context(kColour);
+  QVContextPtr ctx = make_test_context(QV_TEST_COLOUR);
 };
 
 TEST_F(Bus, EchoMirrorsWorkRam) {

@@ -6,7 +6,7 @@
 
 #include "core/context.h"
 #include "memory/cartridge.h"
-#include "support/context_fixture.h"
+#include "support/cartridge_images.h"
 #include "support/persistence_spy.h"
 
 namespace {
@@ -20,7 +20,7 @@ TEST(LoadRom, CartridgeRamSizeComesFromTheHeader) {
       {0x1B, 4, 0x20000}, {0x1B, 5, 0x10000}, {0x1B, 6, 0},       {0x1B, 0xFF, 0},
       {0x05, 0, 0x200},  {0x05, 3, 0x200},  {0x06, 4, 0x200},   {0x00, 2, 0x2000},
   };
-  QVContextPtr ctx = make_context();
+  QVContextPtr ctx = make_test_context(QV_TEST_COLOUR);
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "type " << int(c.type) << " code " << int(c.code));
     ASSERT_TRUE(qv_context_load_rom(ctx.get(), make_image(0x8000, c.type, c.code).data(), 0x8000));
@@ -34,7 +34,7 @@ TEST(LoadRom, CartridgeRamSizeComesFromTheHeader) {
 }
 
 TEST(LoadRom, AnnouncesTheCartridgeRam) {
-  QVContextPtr ctx = make_context();
+  QVContextPtr ctx = make_test_context(QV_TEST_COLOUR);
   testing::internal::CaptureStdout();
   qv_context_load_rom(ctx.get(), make_image(0x8000, 0x1B, 3).data(), 0x8000);
   qv_context_load_rom(ctx.get(), make_image(0x8000, 0x1B, 0).data(), 0x8000);
@@ -42,7 +42,7 @@ TEST(LoadRom, AnnouncesTheCartridgeRam) {
 }
 
 TEST(LoadRom, CopiesTheImageAndClearsTheClock) {
-  QVContextPtr ctx = make_context();
+  QVContextPtr ctx = make_test_context(QV_TEST_COLOUR);
   std::vector<uint8_t> image = make_image(0x8000, 0x10, 3);
   ctx->rtc.s = 7;
   ctx->rtc.latched_h = 3;
@@ -61,7 +61,7 @@ TEST(LoadRom, CopiesTheImageAndClearsTheClock) {
 }
 
 TEST(LoadRom, ShortImageKeepsTypeAndCartridgeRam) {
-  QVContextPtr ctx = make_context();
+  QVContextPtr ctx = make_test_context(QV_TEST_COLOUR);
   qv_context_load_rom(ctx.get(), make_image(0x80000, 0x1B, 3).data(), 0x80000);
   ctx->eram[0x7FFF] = 0x42;
   ctx->rtc.m = 9;
@@ -83,7 +83,7 @@ TEST(LoadRom, ShortImageKeepsTypeAndCartridgeRam) {
 }
 
 TEST(LoadRom, RefusesMissingEmptyAndOversizedImages) {
-  QVContextPtr ctx = make_context();
+  QVContextPtr ctx = make_test_context(QV_TEST_COLOUR);
   const std::vector<uint8_t> image = make_image(0x8000, 0x1B, 2);
   qv_context_load_rom(ctx.get(), image.data(), image.size());
   const uint8_t* rom = ctx->rom;
@@ -97,7 +97,7 @@ TEST(LoadRom, RefusesMissingEmptyAndOversizedImages) {
 }
 
 TEST(LoadRom, AcceptsTheLargestImage) {
-  QVContextPtr ctx = make_context();
+  QVContextPtr ctx = make_test_context(QV_TEST_COLOUR);
   const std::vector<uint8_t> image = make_image(QV_MAX_ROM_SIZE, 0x19);
   ASSERT_TRUE(qv_context_load_rom(ctx.get(), image.data(), image.size()));
   EXPECT_EQ(ctx->rom_size, QV_MAX_ROM_SIZE);
@@ -105,7 +105,7 @@ TEST(LoadRom, AcceptsTheLargestImage) {
 }
 
 TEST(LoadRom, ReloadsItsOwnCopy) {
-  QVContextPtr ctx = make_context();
+  QVContextPtr ctx = make_test_context(QV_TEST_COLOUR);
   qv_context_load_rom(ctx.get(), make_image(0x8000, 0x1B, 3).data(), 0x8000);
   ctx->rom[0x4000] = 0x5C;
   ASSERT_TRUE(qv_context_load_rom(ctx.get(), ctx->rom, ctx->rom_size));
@@ -136,7 +136,7 @@ TEST(LoadRom, DetectsThePxr1Multicart) {
       {"logo differs", 0x100000, 0x01, false, false},
       {"not pxr1", 0x100000, 0x1B, true, false},
   };
-  QVContextPtr ctx = make_context();
+  QVContextPtr ctx = make_test_context(QV_TEST_COLOUR);
   for (const auto& c : cases) {
     std::vector<uint8_t> image = multicart_image(c.size, c.type);
     if (c.size > 0x40133) image[0x40133] ^= c.logo_matches ? 0 : 1;
@@ -159,7 +159,7 @@ TEST(LoadRom, LoadsBatteryDataOnlyForBatteryTypesWithRam) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "type " << int(c.type) << " code " << int(c.code));
     PersistenceSpy spy;  // outlives the context, which saves through it
-    QVContextPtr ctx = make_context();
+    QVContextPtr ctx = make_test_context(QV_TEST_COLOUR);
     spy.install(ctx.get());
     qv_context_set_save_id(ctx.get(), "SLOT");
     qv_context_load_rom(ctx.get(), make_image(0x8000, c.type, c.code).data(), 0x8000);

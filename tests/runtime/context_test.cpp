@@ -9,7 +9,7 @@
 #include "core/switches.h"
 #include "core/trace_files.h"
 #include "memory/cartridge.h"
-#include "support/context_fixture.h"
+#include "support/cartridge_images.h"
 #include "support/persistence_spy.h"
 
 namespace {
@@ -111,7 +111,7 @@ TEST(ContextReset, CompatibilityModeRegistersCarryTheTitleChecksum) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    QVContextPtr ctx = make_context(kColour, 1);
+    QVContextPtr ctx = make_test_context(QV_TEST_COLOUR, 1);
     load_image(ctx.get(), c.image);
     expect_registers(ctx.get(), {0x11, 0x80, 0x00, c.c, 0x00, 0x08, c.h, c.l, 1, 0, 0, 0, 0x0000});
   }
@@ -147,7 +147,7 @@ TEST(ContextReset, PostBootRegisterPageByModel) {
   } cases[] = {{0, 0, false, 0xAB}, {1, 0, true, 0x00}, {1, 1, true, 0x00}, {1, 2, true, 0xAB}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "model " << c.model << " compatibility " << int(c.compatibility));
-    QVContextPtr ctx = make_context(c.model, c.compatibility);
+    QVContextPtr ctx = make_test_context(c.model, c.compatibility);
     uint8_t want[QV_IO_SIZE] = {};
     put(want, kCommonPage);
     if (c.colour_page) {
@@ -164,7 +164,7 @@ TEST(ContextReset, PostBootRegisterPageByModel) {
 }
 
 TEST(ContextReset, PartialResetClearsDevicesButKeepsRegistersAndCartridge) {
-  QVContextPtr ctx = make_context(kColour);
+  QVContextPtr ctx = make_test_context(QV_TEST_COLOUR);
   load_image(ctx.get(), make_image(0x80000, 0x10, 3));
   qv_context_set_save_id(ctx.get(), "KEEP");
   ctx->a = 0x99;
@@ -211,7 +211,7 @@ TEST(ContextReset, PartialResetClearsDevicesButKeepsRegistersAndCartridge) {
 // Save id, callbacks and destruction.
 
 TEST(ContextSaveId, IsTruncatedTo63CharactersAndClearedByEmptyIds) {
-  QVContextPtr ctx = make_context();
+  QVContextPtr ctx = make_test_context(QV_TEST_COLOUR);
   const std::string long_id(100, 'x');
   qv_context_set_save_id(ctx.get(), long_id.c_str());
   EXPECT_EQ(std::string(ctx->save_id), long_id.substr(0, 63));
@@ -225,7 +225,7 @@ TEST(ContextSaveId, IsTruncatedTo63CharactersAndClearedByEmptyIds) {
 
 TEST(ContextCallbacks, FirstBatteryLoaderLoadsOnce) {
   PersistenceSpy spy;
-  QVContextPtr ctx = make_context();
+  QVContextPtr ctx = make_test_context(QV_TEST_COLOUR);
   qv_context_load_rom(ctx.get(), make_image(0x8000, 0x1B, 3).data(), 0x8000);
   QVPlatformCallbacks callbacks = PersistenceSpy::table();
   QVPlatformCallbacks no_loader = callbacks;
@@ -245,7 +245,7 @@ int g_samples = 0;
 void count_sample(QVContext*, int16_t left, int16_t right) { g_samples += left + right; }
 
 TEST(ContextCallbacks, AudioSamplesGoToTheSampleSlot) {
-  QVContextPtr ctx = make_context();
+  QVContextPtr ctx = make_test_context(QV_TEST_COLOUR);
   g_samples = 0;
   qv_audio_callback(ctx.get(), 1, 2);
   QVPlatformCallbacks callbacks{};
@@ -271,7 +271,7 @@ TEST(ContextDestroy, SavesBatteryRamOnlyForABatteryCartridgeWithASaveCallback) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     PersistenceSpy spy;
-    QVContext* ctx = make_context().release();
+    QVContext* ctx = make_test_context(QV_TEST_COLOUR).release();
     qv_context_set_save_id(ctx, "SAVE");
     qv_context_load_rom(ctx, make_image(0x8000, c.type, c.code).data(), 0x8000);
     QVPlatformCallbacks callbacks = PersistenceSpy::table();
@@ -289,7 +289,7 @@ TEST(ContextDestroy, SavesBatteryRamOnlyForABatteryCartridgeWithASaveCallback) {
 
 TEST(ContextDestroy, RejectedPersistenceSuppressesTheSave) {
   PersistenceSpy spy;
-  QVContext* ctx = make_context().release();
+  QVContext* ctx = make_test_context(QV_TEST_COLOUR).release();
   qv_context_load_rom(ctx, make_image(0x8000, 0x1B, 3).data(), 0x8000);
   spy.install(ctx);
   ctx->persistence_rejected = 1;

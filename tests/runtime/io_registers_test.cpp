@@ -6,7 +6,7 @@
 #include "core/context.h"
 #include "memory/bus.h"
 #include "ppu/ppu.h"
-#include "support/context_fixture.h"
+#include "support/cartridge_images.h"
 
 namespace {
 
@@ -16,11 +16,11 @@ struct ModelCase {
   uint8_t compatibility;
 };
 
-const ModelCase kMonochromeModel = {"monochrome", kMonochrome, 0};
-const ModelCase kCompatibilityMode = {"compatibility", kColour, 1};
-const ModelCase kColourNative = {"colour_native", kColour, 0};
+const ModelCase kMonochromeModel = {"monochrome", QV_TEST_MONOCHROME, 0};
+const ModelCase kCompatibilityMode = {"compatibility", QV_TEST_COLOUR, 1};
+const ModelCase kColourNative = {"colour_native", QV_TEST_COLOUR, 0};
 
-QVContextPtr context_for(const ModelCase& model) { return make_context(model.model, model.compatibility); }
+QVContextPtr context_for(const ModelCase& model) { return make_test_context(model.model, model.compatibility); }
 
 // Colour registers hidden from a model: they read FF and ignore every write.
 void expect_hidden(const ModelCase& model, const std::vector<uint16_t>& addresses) {
@@ -90,7 +90,7 @@ TEST(IoRegisters, PlainRegistersStoreTheWholeByteOnEveryModel) {
 }
 
 TEST(IoRegisters, InterruptFlagKeepsFiveBitsAndReadsUpperBitsSet) {
-  QVContextPtr ctx = make_context(kMonochrome);
+  QVContextPtr ctx = make_test_context(QV_TEST_MONOCHROME);
   const struct {
     uint8_t written, stored, read;
   } cases[] = {{0xFF, 0x1F, 0xFF}, {0x00, 0x00, 0xE0}, {0xE4, 0x04, 0xE4}, {0x11, 0x11, 0xF1}};
@@ -102,7 +102,7 @@ TEST(IoRegisters, InterruptFlagKeepsFiveBitsAndReadsUpperBitsSet) {
 }
 
 TEST(IoRegisters, DividerReadsTheCounterHighByte) {
-  QVContextPtr ctx = make_context(kMonochrome);
+  QVContextPtr ctx = make_test_context(QV_TEST_MONOCHROME);
   ctx->div_counter = 0xAB12;
   ctx->io[QV_IO_DIV] = 0x00;
   EXPECT_EQ(qv_read8(ctx.get(), 0xFF04), 0xAB);
@@ -120,7 +120,7 @@ TEST(IoRegisters, ColourNativeRegistersMaskTheirReadBacks) {
       {0xFF6C, 0x00, 0xFE, 0xFE}, {0xFF6C, 0x03, 0xFF, 0xFF}, {0xFF70, 0x08, 0xF9, 0xF9},
       {0xFF70, 0x07, 0xFF, 0xFF}, {0xFF74, 0x5A, 0x5A, 0x5A},
   };
-  QVContextPtr ctx = make_context(kColour);
+  QVContextPtr ctx = make_test_context(QV_TEST_COLOUR);
   for (const ReadBack& c : cases) {
     SCOPED_TRACE(testing::Message() << std::hex << c.address << " <- " << int(c.written));
     qv_write8(ctx.get(), c.address, c.written);
@@ -130,7 +130,7 @@ TEST(IoRegisters, ColourNativeRegistersMaskTheirReadBacks) {
 }
 
 TEST(IoRegisters, Key1ShowsTheCurrentSpeed) {
-  QVContextPtr ctx = make_context(kColour);
+  QVContextPtr ctx = make_test_context(QV_TEST_COLOUR);
   qv_write8(ctx.get(), 0xFF4D, 0x01);
   ctx->kqv_double_speed = 1;
   EXPECT_EQ(qv_read8(ctx.get(), 0xFF4D), 0xFF);
@@ -139,7 +139,7 @@ TEST(IoRegisters, Key1ShowsTheCurrentSpeed) {
 }
 
 TEST(IoRegisters, ObjectPriorityLivesInThePpuRecord) {
-  QVContextPtr ctx = make_context(kColour);
+  QVContextPtr ctx = make_test_context(QV_TEST_COLOUR);
   qv_write8(ctx.get(), 0xFF6C, 0x01);
   EXPECT_EQ(ctx->ppu->opri, 1);
   ctx->ppu->opri = 0;
@@ -147,7 +147,7 @@ TEST(IoRegisters, ObjectPriorityLivesInThePpuRecord) {
 }
 
 TEST(IoRegisters, PcmReadOutsOnMonochromeReadFF) {
-  const QVConfig config = test_config(kMonochrome, 0, 1);
+  const QVConfig config = test_config(QV_TEST_MONOCHROME, 0, 1);
   QVContextPtr ctx(qv_context_create(&config));
   EXPECT_EQ(qv_read8(ctx.get(), 0xFF76), 0xFF);
   EXPECT_EQ(qv_read8(ctx.get(), 0xFF77), 0xFF);

@@ -4,13 +4,11 @@
 
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <vector>
 
 #include "core/context.h"
 #include "ppu/ppu.h"
-
-using QVContextPtr = std::unique_ptr<QVContext, decltype(&qv_context_destroy)>;
+#include "support/test_context.h"
 
 enum class TestModel { monochrome, true_colour, compatibility };
 
@@ -24,10 +22,8 @@ inline const char* model_name(TestModel model) {
 }
 
 inline QVContextPtr make_context(TestModel model) {
-  QVConfig config{};
-  config.model = model == TestModel::monochrome ? 0 : 1;
-  config.kqv_compatibility_mode = model == TestModel::compatibility ? 1 : 0;
-  return QVContextPtr(qv_context_create(&config), &qv_context_destroy);
+  return make_test_context(model == TestModel::monochrome ? QV_TEST_MONOCHROME : QV_TEST_COLOUR,
+                           model == TestModel::compatibility ? 1 : 0);
 }
 
 // Dots from the post-reset state (line 145, dot 4) to the start of line 0.

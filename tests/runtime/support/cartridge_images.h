@@ -1,37 +1,12 @@
 #pragma once
-// Contexts and cartridge images for tests.
+// Cartridge images for tests: every bank tells its own number.
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "core/context.h"
 #include "memory/cartridge.h"
-
-struct QVContextDeleter {
-  void operator()(QVContext* ctx) const { qv_context_destroy(ctx); }
-};
-using QVContextPtr = std::unique_ptr<QVContext, QVContextDeleter>;
-
-constexpr int32_t kMonochrome = 0;
-constexpr int32_t kColour = 1;
-
-// Audio is off unless asked for, so no test depends on the APU.
-inline QVConfig test_config(int32_t model, uint8_t compatibility = 0, uint8_t audio = 0) {
-  QVConfig config{};
-  config.model = model;
-  config.kqv_compatibility_mode = compatibility;
-  config.kqv_supported = 1;
-  config.audio_enabled = audio;
-  config.serial_enabled = 1;
-  config.unused_12 = 100;
-  return config;
-}
-
-inline QVContextPtr make_context(int32_t model = kColour, uint8_t compatibility = 0) {
-  const QVConfig config = test_config(model, compatibility);
-  return QVContextPtr(qv_context_create(&config));
-}
+#include "support/test_context.h"
 
 constexpr size_t kRomBank = 0x4000;
 
