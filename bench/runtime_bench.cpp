@@ -18,13 +18,17 @@ namespace {
 constexpr uint32_t kCyclesPerFrame = 70224;
 constexpr int kFrameLimit = 3000;
 
+// Benchmark mode: the time base's fast paths, no frame conversion, no APU. The
+// fast paths never step the APU, so its cost shows against the full time base.
 struct Settings {
+  bool fast_tick;
   bool frame_conversion;
   bool audio;
 };
-constexpr Settings kBenchmarkMode = {false, false};
-constexpr Settings kWithFrameConversion = {true, false};
-constexpr Settings kWithAudio = {false, true};
+constexpr Settings kBenchmarkMode = {true, false, false};
+constexpr Settings kWithFrameConversion = {true, true, false};
+constexpr Settings kFullTimeBase = {false, false, false};
+constexpr Settings kFullTimeBaseWithAudio = {false, false, true};
 
 std::string g_serial_tail;  // the last six bytes sent
 bool g_reported = false;
@@ -79,7 +83,7 @@ void run_cartridge(benchmark::State& state, const char* name, int model, Setting
     state.SkipWithError("conformance cartridge not found");
     return;
   }
-  vxrt_benchmark_fast_tick_enabled = 1;
+  vxrt_benchmark_fast_tick_enabled = settings.fast_tick ? 1 : 0;
   vxrt_rgb_framebuffer_enabled = settings.frame_conversion ? 1 : 0;
   int64_t frames = 0;
   for (auto _ : state) {
@@ -99,14 +103,17 @@ void run_cartridge(benchmark::State& state, const char* name, int model, Setting
 
 }  // namespace
 
-BENCHMARK_CAPTURE(run_cartridge, ld_r_r_monochrome, "cpu/06-ld_r_r.rom", 0, kBenchmarkMode)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(run_cartridge, ld_r_r_colour, "cpu/06-ld_r_r.rom", 1, kBenchmarkMode)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(run_cartridge, ld_r_r_monochrome_frame_conversion, "cpu/06-ld_r_r.rom", 0, kWithFrameConversion)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(run_cartridge, ld_r_r_colour_frame_conversion, "cpu/06-ld_r_r.rom", 1, kWithFrameConversion)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(run_cartridge, ld_r_r_monochrome_audio, "cpu/06-ld_r_r.rom", 0, kWithAudio)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(run_cartridge, ld_r_r_colour_audio, "cpu/06-ld_r_r.rom", 1, kWithAudio)->Unit(benchmark::kMillisecond);
+#define QV_CARTRIDGE_BENCHMARKS(name, image, model)                                                   \
+  BENCHMARK_CAPTURE(run_cartridge, name, image, model, kBenchmarkMode)->Unit(benchmark::kMillisecond); \
+  BENCHMARK_CAPTURE(run_cartridge, name##_frame_conversion, image, model, kWithFrameConversion)        \
+      ->Unit(benchmark::kMillisecond);                                                                  \
+  BENCHMARK_CAPTURE(run_cartridge, name##_full_time_base, image, model, kFullTimeBase)                 \
+      ->Unit(benchmark::kMillisecond);                                                                  \
+  BENCHMARK_CAPTURE(run_cartridge, name##_full_time_base_audio, image, model, kFullTimeBaseWithAudio)  \
+      ->Unit(benchmark::kMillisecond)
+
+QV_CARTRIDGE_BENCHMARKS(ld_r_r_monochrome, "cpu/06-ld_r_r.rom", 0);
+QV_CARTRIDGE_BENCHMARKS(ld_r_r_colour, "cpu/06-ld_r_r.rom", 1);
 BENCHMARK_CAPTURE(run_cartridge, instr_timing_monochrome, "timing/instr_timing.rom", 0, kBenchmarkMode)
     ->Unit(benchmark::kMillisecond);
 
