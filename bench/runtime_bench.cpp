@@ -11,7 +11,9 @@
 #include "core/context.h"
 #include "core/switches.h"
 #include "cpu/run_loop.h"
+#include "image_file.h"
 #include "memory/cartridge.h"
+#include "verdict.h"
 
 namespace {
 
@@ -30,24 +32,9 @@ constexpr Settings kWithFrameConversion = {true, true, false};
 constexpr Settings kFullTimeBase = {false, false, false};
 constexpr Settings kFullTimeBaseWithAudio = {false, false, true};
 
-std::string g_serial_tail;  // the last six bytes sent
-bool g_reported = false;
+QVVerdictState g_state;
 
-void on_serial_byte(QVContext*, uint8_t byte) {
-  g_serial_tail += static_cast<char>(byte);
-  if (g_serial_tail.size() > 6) g_serial_tail.erase(0, g_serial_tail.size() - 6);
-  if (g_serial_tail == "Passed" || g_serial_tail == "Failed") g_reported = true;
-}
-
-std::vector<uint8_t> read_image(const std::string& path) {
-  std::vector<uint8_t> image;
-  if (FILE* file = std::fopen(path.c_str(), "rb")) {
-    int byte;
-    while ((byte = std::fgetc(file)) != EOF) image.push_back(static_cast<uint8_t>(byte));
-    std::fclose(file);
-  }
-  return image;
-}
+void on_serial_byte(QVContext*, uint8_t byte) { qv_verdict_note_serial_byte(&g_state, byte, false); }
 
 QVContext* create_machine(const std::vector<uint8_t>& image, int model, bool audio) {
   QVConfig config = {};
@@ -58,18 +45,15 @@ QVContext* create_machine(const std::vector<uint8_t>& image, int model, bool aud
   QVPlatformCallbacks callbacks = {};
   callbacks.serial_byte = on_serial_byte;
   qv_set_platform_callbacks(ctx, &callbacks);
-  qv_context_load_rom(ctx, image.data(), image.size());
-  ctx->pxr_type = image[0x147];
-  qv_context_reset(ctx, true);
+  qv_context_start_rom(ctx, image.data(), image.size());
   return ctx;
 }
 
 // Frames until the cartridge reports.
 int run_to_report(QVContext* ctx) {
-  g_serial_tail.clear();
-  g_reported = false;
+  g_state = {};
   int frames = 0;
-  while (!g_reported && frames < kFrameLimit) {
+  while (g_state.verdict == QVVerdict::running && frames < kFrameLimit) {
     qv_reset_frame(ctx);
     qv_run_cycles(ctx, kCyclesPerFrame);
     ++frames;
@@ -78,8 +62,8 @@ int run_to_report(QVContext* ctx) {
 }
 
 void run_cartridge(benchmark::State& state, const char* name, int model, Settings settings) {
-  const std::vector<uint8_t> image = read_image(std::string(QV_CONFORMANCE_DIR) + "/" + name);
-  if (image.size() < 0x150) {
+  std::vector<uint8_t> image;
+  if (!qv_read_image_file((std::string(QV_CONFORMANCE_DIR) + "/" + name).c_str(), &image)) {
     state.SkipWithError("conformance cartridge not found");
     return;
   }

@@ -86,3 +86,10 @@ bool qv_context_load_rom(QVContext* ctx, const uint8_t* image, size_t length) {
   }
   return true;
 }
+
+bool qv_context_start_rom(QVContext* ctx, const uint8_t* image, size_t length) {
+  if (!qv_context_load_rom(ctx, image, length)) return false;
+  if (length > kTypeByte) ctx->pxr_type = image[kTypeByte];
+  qv_context_reset(ctx, true);
+  return true;
+}

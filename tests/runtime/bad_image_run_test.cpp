@@ -21,9 +21,7 @@ TEST(BadImageRun, RandomImagesRunFrameAfterFrame) {
       std::vector<uint8_t> image(size);
       for (uint8_t& byte : image) byte = static_cast<uint8_t>(random());
       QVContextPtr ctx = make_test_context(model);
-      ASSERT_TRUE(qv_context_load_rom(ctx.get(), image.data(), image.size()));
-      if (size > 0x147) ctx->pxr_type = image[0x147];
-      qv_context_reset(ctx.get(), true);
+      ASSERT_TRUE(qv_context_start_rom(ctx.get(), image.data(), image.size()));
       for (int frame = 0; frame < 4; ++frame) {
         qv_reset_frame(ctx.get());
         // A bounded call returns; one instruction (a general HDMA, say) may overshoot.

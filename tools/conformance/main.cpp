@@ -13,6 +13,7 @@
 #include "core/context.h"
 #include "core/switches.h"
 #include "cpu/run_loop.h"
+#include "image_file.h"
 #include "memory/cartridge.h"
 #include "ppm.h"
 #include "ppu/ppu.h"
@@ -67,20 +68,6 @@ bool parse_options(int argc, char** argv, Options* options) {
   return options->image != nullptr;
 }
 
-bool read_image(const char* path, std::vector<uint8_t>* image) {
-  FILE* file = std::fopen(path, "rb");
-  if (!file) return false;
-  bool ok = std::fseek(file, 0, SEEK_END) == 0;
-  const long size = ok ? std::ftell(file) : -1;
-  ok = ok && size > 0 && static_cast<unsigned long>(size) <= QV_MAX_ROM_SIZE && std::fseek(file, 0, SEEK_SET) == 0;
-  if (ok) {
-    image->resize(static_cast<size_t>(size));
-    ok = std::fread(image->data(), 1, image->size(), file) == image->size();
-  }
-  std::fclose(file);
-  return ok;
-}
-
 // The colour model when asked, or when the header marks colour support.
 int choose_model(const Options& options, const std::vector<uint8_t>& image) {
   if (options.model) return std::strcmp(options.model, "kqv") == 0 ? 1 : 0;
@@ -100,12 +87,10 @@ QVContext* create_machine(const std::vector<uint8_t>& image, int model) {
   QVPlatformCallbacks callbacks = {};
   callbacks.serial_byte = on_serial_byte;
   qv_set_platform_callbacks(ctx, &callbacks);
-  if (!qv_context_load_rom(ctx, image.data(), image.size())) {
+  if (!qv_context_start_rom(ctx, image.data(), image.size())) {
     qv_context_destroy(ctx);
     return nullptr;
   }
-  if (image.size() > 0x147) ctx->pxr_type = image[0x147];
-  qv_context_reset(ctx, true);
   return ctx;
 }
 
@@ -154,7 +139,7 @@ int main(int argc, char** argv) {
     return kExitBadImage;
   }
   std::vector<uint8_t> image;
-  if (!read_image(options.image, &image)) {
+  if (!qv_read_image_file(options.image, &image)) {
     std::fprintf(stderr, "qv_conformance: cannot read a cartridge image of 1 byte to 32 MiB from %s\n",
                  options.image);
     return kExitBadImage;

@@ -21,9 +21,7 @@ struct TestRom {
 // A context for the model with the image loaded and fully reset.
 inline QVContextPtr make_rom_context(const TestRom& rom, int model = QV_TEST_MONOCHROME) {
   QVContextPtr ctx = make_test_context(model);
-  qv_context_load_rom(ctx.get(), rom.bytes.data(), rom.bytes.size());
-  ctx->pxr_type = rom.bytes[0x147];
-  qv_context_reset(ctx.get(), true);
+  qv_context_start_rom(ctx.get(), rom.bytes.data(), rom.bytes.size());
   return ctx;
 }
 
