@@ -1,5 +1,6 @@
 #include "core/switches.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 uint64_t vxrt_instruction_limit = 0;
@@ -29,5 +30,17 @@ uint8_t vxrt_interpreter_summary_atexit_registered = 0;
 
 void vxrt_exit_on_instruction_limit() {
   if (vxrt_instruction_limit_callback) vxrt_instruction_limit_callback();
+  std::exit(0);
+}
+
+void vxrt_end_at_instruction_limit() {
+  std::printf("Instruction limit reached (%llu)\n", static_cast<unsigned long long>(vxrt_instruction_limit));
+  vxrt_exit_on_instruction_limit();
+}
+
+void vxrt_end_at_reached_instruction_limit(bool call_back) {
+  std::fprintf(stderr, "[LIMIT] Reached instruction limit %llu\n",
+               static_cast<unsigned long long>(vxrt_instruction_limit));
+  if (call_back) vxrt_exit_on_instruction_limit();
   std::exit(0);
 }

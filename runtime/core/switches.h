@@ -35,3 +35,17 @@ extern uint8_t vxrt_interpreter_summary_atexit_registered;
 
 // Ends the process with exit code 0 after the instruction-limit callback.
 [[noreturn]] void vxrt_exit_on_instruction_limit();
+
+// The limit as the run loop's step and the time base count it: "Instruction
+// limit reached" on standard output, then the callback and the exit.
+[[noreturn]] void vxrt_end_at_instruction_limit();
+inline void vxrt_count_toward_instruction_limit() {
+  if (vxrt_instruction_limit != 0 && ++vxrt_instruction_count >= vxrt_instruction_limit) {
+    vxrt_end_at_instruction_limit();
+  }
+}
+
+// The limit as the dispatcher and the interpreter find it already reached:
+// "[LIMIT] Reached instruction limit" on standard error, then the exit (after the
+// callback when asked; the exit handlers run in any case).
+[[noreturn]] void vxrt_end_at_reached_instruction_limit(bool call_back);

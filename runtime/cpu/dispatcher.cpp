@@ -1,7 +1,6 @@
 #include "cpu/dispatcher.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "core/context.h"
@@ -31,11 +30,8 @@ bool oam_dma_routine_in_place(QVContext* ctx) {
 
 void count_dispatch() {
   if (vxrt_instruction_limit == 0) return;
-  if (vxrt_instruction_count >= vxrt_instruction_limit) {
-    std::fprintf(stderr, "[LIMIT] Reached instruction limit %llu\n",
-                 static_cast<unsigned long long>(vxrt_instruction_limit));
-    std::exit(0);  // the exit handlers, the interpreter summary among them, still run
-  }
+  // The exit handlers, the interpreter summary among them, still run.
+  if (vxrt_instruction_count >= vxrt_instruction_limit) vxrt_end_at_reached_instruction_limit(false);
   ++vxrt_instruction_count;
 }
 

@@ -16,9 +16,7 @@ namespace {
 
 void count_instruction() {
   if (vxrt_instruction_limit != 0 && vxrt_instruction_count >= vxrt_instruction_limit) {
-    std::fprintf(stderr, "[LIMIT] Reached instruction limit %llu\n",
-                 static_cast<unsigned long long>(vxrt_instruction_limit));
-    vxrt_exit_on_instruction_limit();
+    vxrt_end_at_reached_instruction_limit(true);
   }
   ++vxrt_instruction_count;
 }

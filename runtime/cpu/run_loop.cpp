@@ -1,6 +1,5 @@
 #include "cpu/run_loop.h"
 
-#include <cstdio>
 
 #include "core/context.h"
 #include "core/switches.h"
@@ -29,15 +28,6 @@ constexpr InterruptSource kInterruptSources[] = {
 void tick_stopped_cpu(QVContext* ctx) {
   qv_tick(ctx, 4);
   qv_sync(ctx);
-}
-
-void count_step_toward_limit() {
-  if (vxrt_instruction_limit == 0) return;
-  ++vxrt_instruction_count;
-  if (vxrt_instruction_count >= vxrt_instruction_limit) {
-    std::printf("Instruction limit reached (%llu)\n", static_cast<unsigned long long>(vxrt_instruction_limit));
-    vxrt_exit_on_instruction_limit();
-  }
 }
 
 void wake_if_requested(QVContext* ctx) {
@@ -81,7 +71,7 @@ uint32_t qv_run_cycles(QVContext* ctx, uint32_t budget) {
 }
 
 uint32_t qv_step(QVContext* ctx) {
-  count_step_toward_limit();
+  vxrt_count_toward_instruction_limit();
   if (ctx->halt_bug) {
     qv_interpret(ctx, ctx->pc);
     return 0;

@@ -16,16 +16,6 @@ namespace {
 constexpr uint32_t kTraceInterval = 10000;
 uint32_t g_last_trace_cycles = 0;
 
-[[noreturn, gnu::cold]] void end_at_instruction_limit() {
-  std::printf("Instruction limit reached (%llu)\n", static_cast<unsigned long long>(vxrt_instruction_limit));
-  vxrt_exit_on_instruction_limit();
-}
-
-void count_instruction() {
-  if (vxrt_instruction_limit == 0) return;
-  if (++vxrt_instruction_count >= vxrt_instruction_limit) end_at_instruction_limit();
-}
-
 [[gnu::cold]] void trace_tick(const QVContext* ctx) {
   if (ctx->cycles - g_last_trace_cycles < kTraceInterval) return;
   g_last_trace_cycles = ctx->cycles;
@@ -89,7 +79,7 @@ void check_yield(QVContext* ctx) {
 }
 
 void full_tick(QVContext* ctx, uint32_t cpu_cycles, uint32_t cycles, uint8_t half) {
-  count_instruction();
+  vxrt_count_toward_instruction_limit();
   if (vxrt_trace_enabled == 1) [[unlikely]] trace_tick(ctx);
   add_cycles(ctx, cycles);
   if (qv_rtc_counts(ctx)) qv_rtc_tick(ctx, cycles);

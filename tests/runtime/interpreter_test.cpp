@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/switches.h"
 #include "cpu/interpreter.h"
 #include "support/rom_context.h"
 
@@ -62,6 +63,21 @@ TEST(Interpreter, CodeInRamKeepsRunningAcrossTransfersTheExecutorsMake) {
   EXPECT_EQ(ctx->b, 0x33);
   EXPECT_EQ(ctx->halted, 1);
   EXPECT_EQ(ctx->interpreter_entries, 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InterpreterDeathTest, AReachedInstructionLimitEndsTheProcessWithCodeZero) {
+  QVContextPtr ctx = machine({0x00});
+  EXPECT_EXIT(
+      {
+        vxrt_instruction_limit = 5;
+        vxrt_instruction_count = 5;
+        qv_interpret(ctx.get(), 0x0200);
+      },
+      testing::ExitedWithCode(0), "\\[LIMIT\\] Reached instruction limit 5");
 }
 
 }  // namespace
