@@ -68,29 +68,6 @@ uint16_t ram_stub_last_address(uint8_t opcode) {
 
 }  // namespace
 
-bool vxrt_condition_true(QVContext* ctx, unsigned index) {
-  switch (index) {
-    case 0: return !ctx->f_z;
-    case 1: return ctx->f_z;
-    case 2: return !ctx->f_c;
-    case 3: return ctx->f_c;
-    default: return false;
-  }
-}
-
-uint8_t vxrt_stub_final_read8(QVContext* ctx, uint16_t address, uint32_t cycles) {
-  qv_tick(ctx, cycles - 1);
-  const uint8_t value = vxrt_read8_impl(ctx, address, true);
-  qv_tick(ctx, 1);
-  return value;
-}
-
-void vxrt_stub_final_write8(QVContext* ctx, uint16_t address, uint8_t value, uint32_t cycles) {
-  qv_tick(ctx, cycles - 1);
-  vxrt_write8_impl(ctx, address, value, true);
-  qv_tick(ctx, 1);
-}
-
 bool vxrt_match_hram_bytes(QVContext* ctx, uint16_t address, const uint8_t* pattern, uint32_t length) {
   if (!pattern || address < 0xFF80 || address + length - 1 > 0xFFFE) return false;
   for (uint32_t i = 0; i < length; ++i) {

@@ -2,7 +2,9 @@
 // Executors for code in RAM: the OAM-DMA wait routine in HRAM in closed form,
 // control flow at FF00-FF7F, and a chosen set of instructions in WRAM, echo RAM
 // and HRAM. Each runs one instruction (or one recognised routine) per call and
-// returns whether it executed.
+// returns whether it executed. The instructions themselves run through the
+// shared instruction semantics, whose final read and write and condition test
+// are the ones every executor uses.
 
 #include <cstdint>
 
@@ -22,6 +24,3 @@ bool vxrt_try_execute_ram_stub_opcode(QVContext* ctx, uint16_t address, uint8_t 
 
 bool vxrt_match_hram_bytes(QVContext* ctx, uint16_t address, const uint8_t* pattern, uint32_t length);
 void vxrt_execute_oam_dma_wait_loop(QVContext* ctx, uint16_t address, bool with_write, bool with_load);
-uint8_t vxrt_stub_final_read8(QVContext* ctx, uint16_t address, uint32_t cycles);
-void vxrt_stub_final_write8(QVContext* ctx, uint16_t address, uint8_t value, uint32_t cycles);
-bool vxrt_condition_true(QVContext* ctx, unsigned index);
