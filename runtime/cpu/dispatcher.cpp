@@ -1,7 +1,6 @@
 #include "cpu/dispatcher.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "core/context.h"
 #include "core/switches.h"
@@ -15,17 +14,9 @@ namespace {
 
 const QVDispatchTable* g_dispatch_table = nullptr;
 
-// LDH (FF46),A; LD A,28; DEC A; JR NZ,-3; RET: the standard OAM-DMA routine.
-constexpr uint8_t kOamDmaRoutine[8] = {0xE0, 0x46, 0x3E, 0x28, 0x3D, 0x20, 0xFD, 0xC9};
-
+// High RAM reads the same through the bus and directly, during an OAM DMA too.
 bool oam_dma_routine_in_place(QVContext* ctx) {
-  if (ctx->dma.active) {
-    for (int i = 0; i < 8; ++i) {
-      if (qv_read8(ctx, static_cast<uint16_t>(0xFF80 + i)) != kOamDmaRoutine[i]) return false;
-    }
-    return true;
-  }
-  return std::memcmp(ctx->hram, kOamDmaRoutine, sizeof(kOamDmaRoutine)) == 0;
+  return vxrt_match_hram_bytes(ctx, 0xFF80, QV_OAM_DMA_ROUTINE, sizeof(QV_OAM_DMA_ROUTINE));
 }
 
 void count_dispatch() {

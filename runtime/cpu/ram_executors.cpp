@@ -17,9 +17,6 @@ struct QVRamAccess {
   static constexpr bool kTimedJumpOperands = false;
 };
 
-constexpr uint8_t kFullPattern[] = {0xE0, 0x46, 0x3E, 0x28, 0x3D, 0x20, 0xFD, 0xC9};
-constexpr uint8_t kDelayPattern[] = {0x3E, 0x28, 0x3D, 0x20, 0xFD, 0xC9};
-constexpr uint8_t kLoopPattern[] = {0x3D, 0x20, 0xFD, 0xC9};
 
 QVFlow run(QVContext* ctx, uint16_t address, uint8_t opcode) {
   const uint8_t length = qv_opcodes[opcode].length;
@@ -106,11 +103,11 @@ void vxrt_execute_oam_dma_wait_loop(QVContext* ctx, uint16_t address, bool with_
 
 bool vxrt_try_execute_hram_stub(QVContext* ctx, uint16_t address) {
   if (!ctx) return false;
-  if (vxrt_match_hram_bytes(ctx, address, kFullPattern, sizeof(kFullPattern))) {
+  if (vxrt_match_hram_bytes(ctx, address, QV_OAM_DMA_ROUTINE, 8)) {
     vxrt_execute_oam_dma_wait_loop(ctx, address, true, true);
-  } else if (vxrt_match_hram_bytes(ctx, address, kDelayPattern, sizeof(kDelayPattern))) {
+  } else if (vxrt_match_hram_bytes(ctx, address, QV_OAM_DMA_ROUTINE + 2, 6)) {
     vxrt_execute_oam_dma_wait_loop(ctx, address, false, true);
-  } else if (vxrt_match_hram_bytes(ctx, address, kLoopPattern, sizeof(kLoopPattern))) {
+  } else if (vxrt_match_hram_bytes(ctx, address, QV_OAM_DMA_ROUTINE + 4, 4)) {
     vxrt_execute_oam_dma_wait_loop(ctx, address, false, false);
   } else {
     return false;

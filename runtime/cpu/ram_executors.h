@@ -10,6 +10,11 @@
 
 #include "core/context.h"
 
+// LDH (FF46),A; LD A,28; DEC A; JR NZ,-3; RET: the standard OAM-DMA routine.
+// The executor also recognises its last six bytes (the delay) and last four (the
+// loop) on their own.
+inline constexpr uint8_t QV_OAM_DMA_ROUTINE[8] = {0xE0, 0x46, 0x3E, 0x28, 0x3D, 0x20, 0xFD, 0xC9};
+
 bool vxrt_try_execute_hram_stub(QVContext* ctx, uint16_t address);
 bool vxrt_try_execute_highmem_stub(QVContext* ctx, uint16_t address);
 bool vxrt_try_execute_ram_stub(QVContext* ctx, uint16_t address);

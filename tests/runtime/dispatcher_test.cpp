@@ -7,12 +7,11 @@
 
 #include "core/switches.h"
 #include "cpu/dispatcher.h"
+#include "cpu/ram_executors.h"
 #include "cpu/interpreter_stats.h"
 #include "support/rom_context.h"
 
 namespace {
-
-constexpr uint8_t kOamDmaRoutine[8] = {0xE0, 0x46, 0x3E, 0x28, 0x3D, 0x20, 0xFD, 0xC9};
 
 struct TrackingOn {
   TrackingOn() { vxrt_dispatch_fallback_tracking_enabled = 1; }
@@ -68,7 +67,7 @@ TEST(Dispatcher, FallsBackWithTheReasonOfTheAddress) {
 TEST(Dispatcher, OperandOfTheOamDmaRoutinesJumpIsWritableHram) {
   TrackingOn tracking;
   QVContextPtr ctx = machine();
-  std::copy(std::begin(kOamDmaRoutine), std::end(kOamDmaRoutine), ctx->hram);
+  std::copy(std::begin(QV_OAM_DMA_ROUTINE), std::end(QV_OAM_DMA_ROUTINE), ctx->hram);
   ctx->single_step = 1;
   qv_dispatch(ctx.get(), 0xFF86);
   EXPECT_EQ(ctx->fallback_sites[0].reason, QV_FALLBACK_WRITABLE_HRAM);

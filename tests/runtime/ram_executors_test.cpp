@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr uint8_t kOamDmaRoutine[8] = {0xE0, 0x46, 0x3E, 0x28, 0x3D, 0x20, 0xFD, 0xC9};
-
 QVContextPtr machine_with_return(uint16_t return_address) {
   TestRom rom;
   QVContextPtr ctx = make_rom_context(rom);
@@ -22,7 +20,7 @@ QVContextPtr machine_with_return(uint16_t return_address) {
 
 TEST(OamDmaRoutine, RunsInClosedFormAndReturns) {
   QVContextPtr ctx = machine_with_return(0x1234);
-  std::copy(std::begin(kOamDmaRoutine), std::end(kOamDmaRoutine), ctx->hram);
+  std::copy(std::begin(QV_OAM_DMA_ROUTINE), std::end(QV_OAM_DMA_ROUTINE), ctx->hram);
   ctx->a = 0xC1;
   const uint32_t before = ctx->cycles;
   ASSERT_TRUE(vxrt_try_execute_hram_stub(ctx.get(), 0xFF80));
@@ -36,7 +34,7 @@ TEST(OamDmaRoutine, RunsInClosedFormAndReturns) {
 TEST(OamDmaRoutine, LoopAloneCountsDownTheAItFinds) {
   for (const auto& [a, loop_cycles] : {std::pair<uint8_t, uint32_t>{1, 12}, {0, 4092}}) {
     QVContextPtr ctx = machine_with_return(0x1234);
-    std::copy(std::begin(kOamDmaRoutine) + 4, std::end(kOamDmaRoutine), ctx->hram + 4);
+    std::copy(std::begin(QV_OAM_DMA_ROUTINE) + 4, std::end(QV_OAM_DMA_ROUTINE), ctx->hram + 4);
     ctx->a = a;
     const uint32_t before = ctx->cycles;
     ASSERT_TRUE(vxrt_try_execute_hram_stub(ctx.get(), 0xFF84));
@@ -46,7 +44,7 @@ TEST(OamDmaRoutine, LoopAloneCountsDownTheAItFinds) {
 
 TEST(OamDmaRoutine, AYieldDuringTheWaitLeavesTheReturnForLater) {
   QVContextPtr ctx = machine_with_return(0x1234);
-  std::copy(std::begin(kOamDmaRoutine), std::end(kOamDmaRoutine), ctx->hram);
+  std::copy(std::begin(QV_OAM_DMA_ROUTINE), std::end(QV_OAM_DMA_ROUTINE), ctx->hram);
   ctx->run_budget = 100;
   ctx->run_budget_start = ctx->cycles;
   ASSERT_TRUE(vxrt_try_execute_hram_stub(ctx.get(), 0xFF80));
