@@ -1,0 +1,70 @@
+#include "diagnostics/machine_hash.h"
+
+#include <gtest/gtest.h>
+
+#include "cpu/run_loop.h"
+#include "ppu/ppu.h"
+#include "support/rom_context.h"
+
+namespace {
+
+// A loop that keeps changing registers, work RAM and the timer.
+TestRom busy_rom() {
+  TestRom rom;
+  rom.at(0x100, {0xC3, 0x50, 0x01});
+  rom.at(0x150, {0x3E, 0x05, 0xE0, 0x07,   // ld a,5 ; ldh (TAC),a
+                 0x21, 0x00, 0xC0,         // ld hl,C000
+                 0x3C, 0x22, 0x18, 0xFC});  // inc a ; ld (hl+),a ; jr -4
+  return rom;
+}
+
+void run_frames(QVContext* ctx, int frames) {
+  for (int i = 0; i < frames; ++i) {
+    qv_reset_frame(ctx);
+    qv_run_cycles(ctx, 0);
+  }
+}
+
+TEST(MachineHash, EqualMachinesAgreeFrameAfterFrame) {
+  for (int model : {QV_TEST_MONOCHROME, QV_TEST_COLOUR}) {
+    QVContextPtr first = make_rom_context(busy_rom(), model);
+    QVContextPtr second = make_rom_context(busy_rom(), model);
+    for (int frame = 0; frame < 5; ++frame) {
+      run_frames(first.get(), 1);
+      run_frames(second.get(), 1);
+      ASSERT_EQ(qv_machine_hash(first.get()), qv_machine_hash(second.get())) << "model " << model;
+    }
+  }
+}
+
+TEST(MachineHash, SeesEveryKindOfState) {
+  QVContextPtr ctx = make_rom_context(busy_rom());
+  run_frames(ctx.get(), 2);
+  const uint64_t reference = qv_machine_hash(ctx.get());
+  const auto changes = {
+      +[](QVContext* c) { c->a ^= 1; },
+      +[](QVContext* c) { c->wram[0x7FFF] ^= 1; },
+      +[](QVContext* c) { c->io[QV_IO_IE] ^= 1; },
+      +[](QVContext* c) { c->div_counter ^= 1; },
+      +[](QVContext* c) { c->rtc.last_time ^= 1; },
+      +[](QVContext* c) { c->total_cycles ^= 1; },
+      +[](QVContext* c) { reinterpret_cast<uint8_t*>(c->ppu)[sizeof(QVPpu) - 8] ^= 1; },
+  };
+  for (auto change : changes) {
+    change(ctx.get());
+    EXPECT_NE(qv_machine_hash(ctx.get()), reference);
+    change(ctx.get());
+    EXPECT_EQ(qv_machine_hash(ctx.get()), reference);
+  }
+}
+
+TEST(MachineHash, IgnoresInterpreterStatistics) {
+  QVContextPtr ctx = make_rom_context(busy_rom());
+  run_frames(ctx.get(), 1);
+  const uint64_t reference = qv_machine_hash(ctx.get());
+  ctx->interpreter_instructions += 7;
+  ctx->dispatch_fallbacks += 3;
+  EXPECT_EQ(qv_machine_hash(ctx.get()), reference);
+}
+
+}  // namespace
