@@ -1,8 +1,11 @@
 #include "cpu/halt_fast_forward.h"
 
+#include <algorithm>
+
 #include "core/context.h"
 #include "core/switches.h"
 #include "ppu/ppu.h"
+#include "timing/audio_batch.h"
 
 namespace {
 
@@ -10,10 +13,18 @@ constexpr uint32_t kDotsPerLine = 456;
 constexpr uint32_t kOamScanDots = 80;
 constexpr uint32_t kVBlankStartDot = 65664;      // line 144
 constexpr uint32_t kNextVBlankStartDot = 135888;  // one frame later
+constexpr uint32_t kStep = 4;
+constexpr uint32_t kLongestStep = 0xFFFFFFF0;
 
 uint32_t round_down_to_4(uint32_t value) { return value & ~3u; }
 
-// A halted CPU that nothing but the PPU can wake skips to the PPU's next event.
+// Whole 4-cycle steps up to the end of the one in which something falls
+// `cycles` from now: a CPU stepped 4 cycles at a time meets it on the same tick.
+uint32_t steps_through(uint32_t cycles) {
+  return std::max(kStep, round_down_to_4(std::min(cycles, kLongestStep) + 3));
+}
+
+// A halted CPU that nothing but the PPU can wake skips ahead.
 bool halted_cpu_may_skip(const QVContext* ctx) {
   return ctx->ppu && (ctx->io[QV_IO_LCDC] & 0x80) && ctx->config.model == 0 && !(ctx->io[QV_IO_TAC] & 0x04) &&
          ctx->tima_reload_delay == 0 && !ctx->dma.start_pending && !ctx->dma.active && !ctx->serial_active;
@@ -33,37 +44,30 @@ uint32_t dots_to_vblank(const QVContext* ctx) {
   const uint32_t position = ppu->line * kDotsPerLine + dot;
   const uint32_t target = position < kVBlankStartDot ? kVBlankStartDot : kNextVBlankStartDot;
   const uint32_t step = round_down_to_4(target - position);
-  return step ? step : 4;
+  return step ? step : kStep;
 }
 
-// The dots to the end of the PPU's current mode; mode 3 is crossed 4 at a time.
-uint32_t dots_to_mode_end(const QVPpu* ppu) {
-  uint32_t end = 0;
-  switch (ppu->mode) {
-    case QV_PPU_HBLANK: end = ppu->hblank_dots; break;
-    case QV_PPU_VBLANK: end = (ppu->line == 153 && ppu->mode_cycles < 4) ? 4 : kDotsPerLine; break;
-    case QV_PPU_OAM_SCAN: end = kOamScanDots; break;
-    default: end = ppu->mode_cycles + 4; break;
-  }
-  if (end <= ppu->mode_cycles) return 4;
-  const uint32_t step = round_down_to_4(end - ppu->mode_cycles);
-  return step ? step : 4;
+// Up to the PPU's next event (any interrupt request or the end of the frame
+// among them) and the audio batch's next hand-over, which a stepped CPU would
+// meet on the same ticks.
+uint32_t step_to_next_event(const QVContext* ctx) {
+  return steps_through(std::min(ppu_dots_to_next_event(ctx->ppu, ctx), qv_audio_batch_cycles_to_flush(ctx)));
 }
 
+// A bounded run ends after the 4-cycle step that reaches its budget, as a run
+// stepped 4 cycles at a time does.
 uint32_t clamp_to_budget(const QVContext* ctx, uint32_t step, uint32_t budget, uint32_t start) {
   if (budget == 0 || budget == 0xFFFFFFFF) return step;
   const uint32_t used = ctx->cycles - start;
-  if (budget <= used) return 4;
-  const uint32_t remaining = budget - used;
-  if (step <= remaining) return step;
-  return remaining < 4 ? remaining : round_down_to_4(remaining);
+  if (budget <= used) return kStep;
+  return std::min(step, steps_through(budget - used));
 }
 
 }  // namespace
 
 uint32_t vxrt_halted_step(const QVContext* ctx, uint32_t budget, uint32_t start) {
-  if (!halted_cpu_may_skip(ctx)) return 4;
+  if (!halted_cpu_may_skip(ctx)) return kStep;
   uint32_t step = dots_to_vblank(ctx);
-  if (step == 0) step = dots_to_mode_end(ctx->ppu);
+  if (step == 0) step = step_to_next_event(ctx);
   return clamp_to_budget(ctx, step, budget, start);
 }

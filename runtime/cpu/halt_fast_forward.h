@@ -1,8 +1,12 @@
 #pragma once
 // How far the run loop advances a halted CPU in one tick: on the monochrome
-// model, with nothing but the PPU able to wake it, straight to the PPU's next
-// mode change (in benchmark mode, with only VBlank enabled, to the next VBlank);
-// otherwise 4 cycles. A bounded run clamps the step to the budget left.
+// model, with nothing but the PPU able to wake it, to the PPU's next event (in
+// benchmark mode, with only VBlank enabled, to the next VBlank); otherwise 4
+// cycles. On the full time base the CPU wakes on exactly the cycle, and in
+// exactly the state, that stepping it 4 cycles at a time gives: every step is a
+// whole number of 4-cycle steps that ends with the one in which the PPU's next
+// event or the audio batch's hand-over falls, or a bounded run's budget is
+// reached, whichever comes first.
 
 #include <cstdint>
 

@@ -39,6 +39,12 @@ void qv_audio_batch_tick(QVContext* ctx, uint16_t divider, uint32_t cpu_cycles, 
   }
 }
 
+uint32_t qv_audio_batch_cycles_to_flush(const QVContext* ctx) {
+  if (!ctx->apu || vxrt_force_eager_audio == 1) return QV_AUDIO_NO_SAMPLE;
+  if (ctx->audio_pending_cycles != 0) return ctx->audio_cycles_to_sample;
+  return qv_audio_cycles_until_sample(ctx->apu);
+}
+
 void vxrt_audio_sync(QVContext* ctx) {
   if (!ctx->apu || ctx->audio_pending_cycles == 0) return;
   qv_audio_step_timed(ctx, ctx->audio_batch_div, ctx->audio_pending_cycles, ctx->audio_batch_double_speed != 0,
