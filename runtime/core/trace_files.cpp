@@ -23,6 +23,11 @@ void load_frame_window(const char* frames) {
 
 }  // namespace
 
+void vxrt_set_trace_file(const char* path) {
+  std::free(vxrt_trace_filename);
+  vxrt_trace_filename = path ? strdup(path) : nullptr;
+}
+
 void vxrt_load_ppu_trace_config() {
   if (vxrt_ppu_trace_config_loaded) return;
   vxrt_ppu_trace_config_loaded = 1;
