@@ -6,12 +6,6 @@
 #include "core/context.h"
 #include "ppu/ppu.h"
 
-constexpr uint32_t QV_DOTS_PER_LINE = 456;
-constexpr uint32_t QV_OAM_SCAN_DOTS = 80;
-constexpr uint8_t QV_LAST_VISIBLE_LINE = 143;
-constexpr uint8_t QV_FIRST_VBLANK_LINE = 144;
-constexpr uint8_t QV_LAST_LINE = 153;
-
 // LCDC bits.
 constexpr uint8_t QV_LCDC_BG_ON = 0x01;  // background on (monochrome), priority master (colour)
 constexpr uint8_t QV_LCDC_OBJ_ON = 0x02;
