@@ -16,12 +16,12 @@
 #include "cpu/run_loop.h"
 #include "image_file.h"
 #include "memory/cartridge.h"
+#include "ppu/ppu.h"
 #include "verdict.h"
 
 namespace {
 
-constexpr uint32_t kCyclesPerFrame = 70224;
-constexpr uint64_t kCycleLimit = uint64_t{3000} * kCyclesPerFrame;
+constexpr uint64_t kCycleLimit = uint64_t{3000} * QV_DOTS_PER_FRAME;
 
 // Benchmark mode: the time base's fast paths, no frame conversion, no APU. The
 // fast paths never step the APU, so its cost shows against the full time base.
@@ -58,7 +58,7 @@ uint64_t run_to_report(QVContext* ctx) {
   uint64_t cycles = 0;
   while (g_state.verdict == QVVerdict::running && cycles < kCycleLimit) {
     qv_reset_frame(ctx);
-    cycles += qv_run_cycles(ctx, kCyclesPerFrame);
+    cycles += qv_run_cycles(ctx, QV_DOTS_PER_FRAME);
   }
   return cycles;
 }
@@ -81,7 +81,7 @@ void run_cartridge(benchmark::State& state, const char* name, int model, Setting
     qv_context_destroy(ctx);
     state.ResumeTiming();
   }
-  const double frames = static_cast<double>(cycles) / kCyclesPerFrame;
+  const double frames = static_cast<double>(cycles) / QV_DOTS_PER_FRAME;
   state.counters["frames_per_second"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
   state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
   vxrt_benchmark_fast_tick_enabled = 0;

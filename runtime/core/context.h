@@ -99,9 +99,18 @@ constexpr int QV_IO_KEY1 = 0x4D;
 constexpr int QV_IO_VBK = 0x4F;
 constexpr int QV_IO_HDMA1 = 0x51;
 constexpr int QV_IO_HDMA5 = 0x55;
+constexpr int QV_IO_OPRI = 0x6C;
 constexpr int QV_IO_SVBK = 0x70;
 constexpr int QV_IO_IE = 0x80;
 constexpr int QV_IO_SIZE = 0x81;
+
+// Interrupt sources, in priority order: their bits in IF and IE.
+constexpr uint8_t QV_IF_VBLANK = 0x01;
+constexpr uint8_t QV_IF_STAT = 0x02;
+constexpr uint8_t QV_IF_TIMER = 0x04;
+constexpr uint8_t QV_IF_SERIAL = 0x08;
+constexpr uint8_t QV_IF_JOYPAD = 0x10;
+constexpr uint8_t QV_IF_ALL = 0x1F;
 
 constexpr size_t QV_WRAM_SIZE = 0x8000;
 constexpr size_t QV_VRAM_SIZE = 0x4000;
@@ -275,9 +284,9 @@ inline void qv_set_hl(QVContext* ctx, uint16_t value) {
   ctx->l = static_cast<uint8_t>(value);
 }
 
-// Interrupts requested and enabled (IF & IE & 0x1F).
+// Interrupts requested and enabled.
 inline uint8_t qv_pending_interrupts(const QVContext* ctx) {
-  return ctx->io[QV_IO_IF] & ctx->io[QV_IO_IE] & 0x1F;
+  return ctx->io[QV_IO_IF] & ctx->io[QV_IO_IE] & QV_IF_ALL;
 }
 
 // Whether a stored context keeps the ranges given with its fields: the OAM DMA,

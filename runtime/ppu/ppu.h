@@ -120,6 +120,12 @@ static_assert(offsetof(QVPpu, bg_palette_ram) == 161384);
 static_assert(offsetof(QVPpu, obj_palette_ram) == 161448);
 static_assert(offsetof(QVPpu, frame_ready) == 161512);
 
+// The PPU's registers: FF40-FF4B and the colour palette ports FF68-FF6B. FF46
+// reads as one of them; writing it starts the OAM DMA.
+inline bool ppu_is_register(uint16_t address) {
+  return (address >= 0xFF40 && address <= 0xFF4B) || (address >= 0xFF68 && address <= 0xFF6B);
+}
+
 // Whether a stored record keeps the ranges above.
 bool ppu_record_in_range(const QVPpu* ppu);
 

@@ -17,8 +17,6 @@ constexpr uint8_t QV_LCDC_WINDOW_MAP = 0x40;
 constexpr uint8_t QV_LCDC_LCD_ON = 0x80;
 
 constexpr uint8_t QV_STAT_COINCIDENCE = 0x04;
-constexpr uint8_t QV_IF_VBLANK = 0x01;
-constexpr uint8_t QV_IF_STAT = 0x02;
 
 // Tile attribute bits (background map bank 1 and OAM byte 3).
 constexpr uint8_t QV_ATTR_BANK = 0x08;
