@@ -1,6 +1,7 @@
 ; Bank 00, the home bank (0000-3FFF), always mapped.
 
   bank 0
+  include "sound_request.inc"
   include "vectors.asm"
   include "header.asm"
   include "start.asm"
@@ -14,3 +15,5 @@
   include "memory_fills.asm"
   include "speed_and_vram.asm"
   include "super_quorvel_placeholders.asm"
+  include "counter_digits.asm"
+  include "bcd_counters.asm"

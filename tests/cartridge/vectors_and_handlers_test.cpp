@@ -1,17 +1,9 @@
 // The RST 28 jump-table dispatcher, the interrupt vectors into RAM and the RAM
 // handler templates with their tails.
 
-#include "support/cartridge_run.h"
+#include "support/fixtures.h"
 
 namespace {
-
-void put(QVContext* ctx, uint16_t address, std::initializer_list<uint8_t> bytes) {
-  for (uint8_t byte : bytes) memory(ctx, address++) = byte;
-}
-
-void put_word(QVContext* ctx, uint16_t address, uint16_t word) {
-  put(ctx, address, {uint8_t(word & 0xFF), uint8_t(word >> 8)});
-}
 
 // At DC00: LD A,index; RST 28 with a 128-entry table, entry 0 -> DE00,
 // entry 127 -> DE10, every other -> DE20; each target only returns.
