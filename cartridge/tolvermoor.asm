@@ -4,7 +4,7 @@
   size $200000
 
   include "hardware.inc"
-  include "ram_temporary.inc"
+  include "ram_symbols.inc"
 
   include "bank00/bank00.asm"
   include "bank01/bank01.asm"
