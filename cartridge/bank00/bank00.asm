@@ -17,3 +17,4 @@
   include "super_quorvel_placeholders.asm"
   include "counter_digits.asm"
   include "bcd_counters.asm"
+  include "level_map.asm"
