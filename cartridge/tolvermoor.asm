@@ -9,3 +9,4 @@
   include "bank00/bank00.asm"
   include "bank01/bank01.asm"
   include "bank21/bank21.asm"
+  include "bank27/bank27.asm"

@@ -18,3 +18,8 @@
   include "counter_digits.asm"
   include "bcd_counters.asm"
   include "level_map.asm"
+  include "level_music.asm"
+  include "level_reset.asm"
+  include "split_screen.asm"
+  include "level_exits.asm"
+  include "motion_step.asm"
