@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 
 #include "memory/cartridge.h"
@@ -19,6 +18,10 @@ namespace {
 
 constexpr const char* kChooser = "zenity";
 
+// The video driver asked for when the program started: windowless runs set
+// "dummy" themselves later, and still show the dialog on a desktop.
+const std::string g_video_driver_at_start = std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "";
+
 bool variable_set(const char* name) {
   const char* value = std::getenv(name);
   return value && value[0];
@@ -28,8 +31,7 @@ bool variable_set(const char* name) {
 // driver forced to one that shows nothing.
 bool real_display_present() {
   if (!variable_set("DISPLAY") && !variable_set("WAYLAND_DISPLAY")) return false;
-  const char* driver = std::getenv("SDL_VIDEODRIVER");
-  return !driver || (std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0);
+  return g_video_driver_at_start != "dummy" && g_video_driver_at_start != "offscreen";
 }
 
 // The chooser's executable from PATH, or empty.

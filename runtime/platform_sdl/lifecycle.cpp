@@ -47,6 +47,7 @@ bool init_windowless() {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   if (SDL_Init(SDL_INIT_TIMER) != 0) {
     std::fprintf(stderr, "[SDL] SDL_Init failed in benchmark mode: %s\n", SDL_GetError());
+    SDL_Quit();
     return false;
   }
   load_runtime_preferences();
@@ -85,6 +86,7 @@ bool init_windowed() {
   std::fprintf(stderr, "[SDL] Initializing SDL...\n");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_GAMECONTROLLER) != 0) {
     std::fprintf(stderr, "[SDL] SDL_Init failed: %s\n", SDL_GetError());
+    SDL_Quit();  // the subsystems that did start
     return false;
   }
   load_runtime_preferences();
