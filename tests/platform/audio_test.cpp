@@ -138,8 +138,8 @@ TEST(AudioDevice, PlaysOnlyAtFullSpeed) {
 
 // The disk driver writes what the device plays: the produced wave comes out.
 TEST(AudioDevice, TheDiskDriverReceivesTheSamples) {
-  const ScratchFolder folder;
-  const std::string output = folder.file("audio.raw");
+  const ScratchDir folder;
+  const std::string output = path_in(folder, "audio.raw");
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
   {

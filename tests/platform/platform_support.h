@@ -7,29 +7,15 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "platform_sdl/platform.h"
+#include "asm/source.h"
+#include "tools/asm_support.h"
 
-struct ScratchFolder {
-  std::filesystem::path path;
-  ScratchFolder() {
-    char name[] = "/tmp/qv_host_XXXXXX";
-    path = mkdtemp(name);
-  }
-  ~ScratchFolder() { std::filesystem::remove_all(path); }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-  std::string file(const std::string& name) const { return (path / name).string(); }
-};
+inline std::string path_in(const ScratchDir& dir, const std::string& name) { return (dir.path / name).string(); }
 
-inline std::string read_text(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
+inline std::string read_text(const std::string& path) { return qv_read_file(path).value_or(""); }
 
 inline void write_text(const std::string& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;

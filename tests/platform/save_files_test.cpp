@@ -11,7 +11,7 @@
 namespace {
 
 struct SaveFolder : testing::Test {
-  ScratchFolder folder;
+  ScratchDir folder;
   void SetUp() override { ASSERT_TRUE(qv_platform_set_persistence_dir(folder.path.c_str())); }
   void TearDown() override { qv_platform_set_persistence_dir(nullptr); }
 };
@@ -37,25 +37,25 @@ TEST(SaveFileNames, OneSafeComponentFromTheSaveId) {
 
 TEST_F(SaveFolder, FilesLieInTheSaveFolder) {
   EXPECT_EQ(sdl_get_persistent_path("Tolvermoor__USA__Rodevu_", ".sav"),
-            folder.file("Tolvermoor__USA__Rodevu_.sav"));
-  EXPECT_EQ(sdl_get_persistent_path("saves/../x", ".rtc"), folder.file("x.rtc"));
-  EXPECT_EQ(sdl_get_persistent_path("x", nullptr), folder.file("x.sav"));
+            path_in(folder, "Tolvermoor__USA__Rodevu_.sav"));
+  EXPECT_EQ(sdl_get_persistent_path("saves/../x", ".rtc"), path_in(folder, "x.rtc"));
+  EXPECT_EQ(sdl_get_persistent_path("x", nullptr), path_in(folder, "x.sav"));
 }
 
 TEST_F(SaveFolder, SlotFilesAreNumberedFromOne) {
   const QVContextPtr ctx = make_test_context(QV_TEST_COLOUR);
   qv_context_set_save_id(ctx.get(), "Game");
-  EXPECT_EQ(sdl_get_savestate_path(ctx.get(), 0), folder.file("Game.state1"));
-  EXPECT_EQ(sdl_get_savestate_path(ctx.get(), 9), folder.file("Game.state10"));
-  EXPECT_EQ(sdl_get_savestate_path(ctx.get(), -4), folder.file("Game.state1"));
-  EXPECT_EQ(sdl_get_savestate_path(ctx.get(), 12), folder.file("Game.state10"));
-  EXPECT_EQ(sdl_get_savestate_path(nullptr, 2), folder.file("game.state3"));
+  EXPECT_EQ(sdl_get_savestate_path(ctx.get(), 0), path_in(folder, "Game.state1"));
+  EXPECT_EQ(sdl_get_savestate_path(ctx.get(), 9), path_in(folder, "Game.state10"));
+  EXPECT_EQ(sdl_get_savestate_path(ctx.get(), -4), path_in(folder, "Game.state1"));
+  EXPECT_EQ(sdl_get_savestate_path(ctx.get(), 12), path_in(folder, "Game.state10"));
+  EXPECT_EQ(sdl_get_savestate_path(nullptr, 2), path_in(folder, "game.state3"));
 }
 
 TEST_F(SaveFolder, TheSaveDirectoryMustBeAnExistingFolder) {
-  write_text(folder.file("plain"), "x");
-  EXPECT_FALSE(qv_platform_set_persistence_dir(folder.file("plain").c_str()));
-  EXPECT_FALSE(qv_platform_set_persistence_dir(folder.file("missing").c_str()));
+  write_text(path_in(folder, "plain"), "x");
+  EXPECT_FALSE(qv_platform_set_persistence_dir(path_in(folder, "plain").c_str()));
+  EXPECT_FALSE(qv_platform_set_persistence_dir(path_in(folder, "missing").c_str()));
   EXPECT_EQ(g_persistence_dir, folder.path.string());
 }
 
@@ -67,20 +67,20 @@ TEST_F(SaveFolder, BatteryRamOfTheWrongSizeIsRejectedAndProtected) {
   for (const size_t size : {15, 17}) {
     SCOPED_TRACE(size);
     ctx->persistence_rejected = 0;
-    write_text(folder.file("game.sav"), std::string(size, 'x'));
+    write_text(path_in(folder, "game.sav"), std::string(size, 'x'));
     testing::internal::CaptureStderr();
     EXPECT_FALSE(sdl_load_battery_ram(ctx.get(), "game", buffer, sizeof(buffer)));
     EXPECT_NE(testing::internal::GetCapturedStderr().find("expected exactly 16 bytes"), std::string::npos);
     EXPECT_EQ(ctx->persistence_rejected, 1);
     EXPECT_EQ(buffer[0], 0);
   }
-  write_text(folder.file("game.sav"), std::string(16, 'y'));
+  write_text(path_in(folder, "game.sav"), std::string(16, 'y'));
   EXPECT_TRUE(sdl_load_battery_ram(ctx.get(), "game", buffer, sizeof(buffer)));
   EXPECT_EQ(buffer[15], 'y');
 }
 
 TEST_F(SaveFolder, AFailedSaveKeepsThePreviousFile) {
-  const std::string target = folder.file("game.sav");
+  const std::string target = path_in(folder, "game.sav");
   write_text(target, "previous");
   std::filesystem::create_directory(target + ".tmp-v1");  // the stage cannot be opened
   testing::internal::CaptureStderr();
@@ -90,8 +90,8 @@ TEST_F(SaveFolder, AFailedSaveKeepsThePreviousFile) {
   EXPECT_EQ(read_text(target), "previous");
   std::filesystem::remove(target + ".tmp-v1");
   EXPECT_TRUE(sdl_save_rtc_data(nullptr, "game", data, sizeof(data)));
-  EXPECT_EQ(read_text(folder.file("game.rtc")), std::string("\x01\x02\x03\x04"));
-  EXPECT_FALSE(std::filesystem::exists(folder.file("game.rtc.tmp-v1")));
+  EXPECT_EQ(read_text(path_in(folder, "game.rtc")), std::string("\x01\x02\x03\x04"));
+  EXPECT_FALSE(std::filesystem::exists(path_in(folder, "game.rtc.tmp-v1")));
 }
 
 // A name longer than the file system takes fails the save with a message; it is
