@@ -3,6 +3,8 @@
 // becomes which function (and, with --discover, from the code it finds itself).
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -20,7 +22,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: qv_recompile --image FILE --out DIR --prefix PREFIX [--namespace NAME]\n"
     "                    [--manifest FILE]... [--discover] [--fallback-sites FILE]...\n"
-    "                    [--write-manifest FILE]\n"
+    "                    [--discovered-banks COUNT] [--write-manifest FILE]\n"
     "  --image FILE           the cartridge image to translate\n"
     "  --out DIR              where the generated units go\n"
     "  --prefix PREFIX        of the dispatch functions and the fast path (\"Tolvermoor__USA__Rodevu_\")\n"
@@ -28,6 +30,7 @@ constexpr const char* kUsage =
     "  --manifest FILE        a manifest (as many as there are)\n"
     "  --discover             also translates the code it finds from the entry points\n"
     "  --fallback-sites FILE  further entry points: the \"[INTERP] Fallback site\" lines of a run\n"
+    "  --discovered-banks N   the number of banks the build expects the image to have\n"
     "  --write-manifest FILE  writes the discovered code as a manifest\n";
 
 struct CommandLine {
@@ -37,6 +40,7 @@ struct CommandLine {
   QVProgramNames names;
   std::vector<std::string> manifests;
   std::vector<std::string> fallback_sites;
+  unsigned long discovered_banks = 0;  // 0: as many as the image has
   bool discover = false;
   bool help = false;
   std::string error;
@@ -67,6 +71,8 @@ CommandLine parse_command_line(int argc, char** argv) {
       line.manifests.push_back(argv[++i]);
     } else if (arg == "--fallback-sites") {
       line.fallback_sites.push_back(argv[++i]);
+    } else if (arg == "--discovered-banks") {
+      line.discovered_banks = std::strtoul(argv[++i], nullptr, 10);
     } else if (arg == "--write-manifest") {
       line.write_manifest = argv[++i];
     } else {
@@ -95,6 +101,11 @@ bool plan_program(const CommandLine& line, const QVCartridgeImage& image, QVTran
     return report(diagnostics);
   }
   if (!line.discover) return true;
+  if (line.discovered_banks != 0 && line.discovered_banks != image.bank_count()) {
+    std::fprintf(stderr, "%s: error: the image has %u banks, the build expects %lu: configure the build again\n",
+                 line.image.c_str(), image.bank_count(), line.discovered_banks);
+    return false;
+  }
   std::vector<QVCodeKey> extra_entries;
   for (const std::string& path : line.fallback_sites) qv_read_fallback_sites(path, &extra_entries, &diagnostics);
   if (!report(diagnostics)) return false;
@@ -126,7 +137,7 @@ int main(int argc, char** argv) {
   }
   QVTranslationPlan plan;
   if (!plan_program(line, image, &plan)) return 1;
-  line.names.image_name = line.image;
+  line.names.image_name = std::filesystem::path(line.image).filename().string();
   line.names.image_hash = qv_image_hash(image.bytes.data(), image.bytes.size());
   line.names.image_size = image.bytes.size();
   std::string error;
