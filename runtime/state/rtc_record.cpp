@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/context.h"
+#include "state/little_endian.h"
 
 namespace {
 
@@ -12,23 +13,6 @@ constexpr uint64_t kLastTimeMask = 0x3FFFFF;
 constexpr uint8_t kDayHighBit = 0x01;
 constexpr uint8_t kHaltBit = 0x40;
 constexpr uint8_t kCarryBit = 0x80;
-
-void put_u32(uint8_t* out, uint32_t value) {
-  for (int i = 0; i < 4; ++i) out[i] = static_cast<uint8_t>(value >> (8 * i));
-}
-void put_u64(uint8_t* out, uint64_t value) {
-  for (int i = 0; i < 8; ++i) out[i] = static_cast<uint8_t>(value >> (8 * i));
-}
-uint32_t get_u32(const uint8_t* in) {
-  uint32_t value = 0;
-  for (int i = 3; i >= 0; --i) value = value << 8 | in[i];
-  return value;
-}
-uint64_t get_u64(const uint8_t* in) {
-  uint64_t value = 0;
-  for (int i = 7; i >= 0; --i) value = value << 8 | in[i];
-  return value;
-}
 
 // The clock's eleven register bytes in record order; QVRtc keeps them in the
 // same order from its first byte.
@@ -55,17 +39,17 @@ QVPersistedRtc vxrt_capture_rtc_persistence(const QVRtc& rtc, uint64_t save_time
 void vxrt_encode_rtc_persistence(const QVPersistedRtc& record, uint8_t out[QV_RTC_RECORD_SIZE]) {
   std::memset(out, 0, QV_RTC_RECORD_SIZE);
   std::memcpy(out, kMagic, sizeof(kMagic));
-  put_u32(out + 4, QV_RTC_RECORD_VERSION);
-  put_u64(out + 8, record.save_time);
-  put_u64(out + 16, record.last_time);
+  qv_put_u32le(out + 4, QV_RTC_RECORD_VERSION);
+  qv_put_u64le(out + 8, record.save_time);
+  qv_put_u64le(out + 16, record.last_time);
   std::memcpy(out + kRegistersOffset, record.registers, sizeof(record.registers));
 }
 
 bool vxrt_decode_rtc_persistence(const uint8_t record[QV_RTC_RECORD_SIZE], QVPersistedRtc* out, uint32_t* version) {
-  const uint32_t stored_version = get_u32(record + 4);
+  const uint32_t stored_version = qv_get_u32le(record + 4);
   if (std::memcmp(record, kMagic, sizeof(kMagic)) != 0 || stored_version < 1 || stored_version > 2) return false;
-  out->save_time = get_u64(record + 8);
-  out->last_time = get_u64(record + 16);
+  out->save_time = qv_get_u64le(record + 8);
+  out->last_time = qv_get_u64le(record + 16);
   std::memcpy(out->registers, record + kRegistersOffset, sizeof(out->registers));
   *version = stored_version;
   return true;
