@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/context.h"
+#include "cpu/cpu_ops.h"
 #include "ppu/ppu.h"
 
 namespace {
@@ -58,10 +59,6 @@ void append_bytes(std::string& out, const uint8_t* bytes, size_t count) {
   }
 }
 
-unsigned composed_flags(const QVContext* c) {
-  return (c->f_z ? 0x80u : 0) | (c->f_n ? 0x40u : 0) | (c->f_h ? 0x20u : 0) | (c->f_c ? 0x10u : 0);
-}
-
 const char* outcome_name(uint32_t outcome) {
   switch (outcome) {
     case 1: return "committed";
@@ -78,7 +75,7 @@ void append_machine(std::string& out, const QVContext* c) {
           "{\n  \"a\": %u,\n  \"f\": %u,\n  \"b\": %u,\n  \"c\": %u,\n  \"d\": %u,\n  \"e\": %u,\n  \"h\": %u,\n"
           "  \"l\": %u,\n  \"sp\": %u,\n  \"pc\": %u,\n  \"cycles\": %u,\n  \"total_cycles\": %llu,\n"
           "  \"completed_frames\": %llu,\n  \"ly\": %u,\n  \"ppu_mode\": %u,\n",
-          c->a, composed_flags(c), c->b, c->c, c->d, c->e, c->h, c->l, c->sp, c->pc, c->cycles,
+          c->a, qv_flags_byte(c), c->b, c->c, c->d, c->e, c->h, c->l, c->sp, c->pc, c->cycles,
           static_cast<unsigned long long>(c->total_cycles), static_cast<unsigned long long>(c->completed_frames),
           c->ppu ? c->ppu->ly : 0u, c->ppu ? c->ppu->mode : 0u);
   appendf(out,
