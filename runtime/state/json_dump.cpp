@@ -122,7 +122,7 @@ void append_records(std::string& out, const QVContext* c) {
 
 }  // namespace
 
-bool qv_context_write_state_json(const QVContext* ctx, const char* path) {
+bool qv_context_write_state_json(QVContext* ctx, const char* path) {
   if (!ctx || !path || !path[0]) return false;
   std::string text;
   append_machine(text, ctx);

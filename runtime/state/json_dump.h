@@ -9,4 +9,4 @@ struct QVContext;
 
 // True when the whole file was written, flushed and closed; a failed write
 // removes the partial file. Prints nothing.
-bool qv_context_write_state_json(const QVContext* ctx, const char* path);
+bool qv_context_write_state_json(QVContext* ctx, const char* path);

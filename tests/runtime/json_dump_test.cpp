@@ -19,13 +19,13 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-std::string dump_text(const QVContext* ctx) {
+std::string dump_text(QVContext* ctx) {
   EXPECT_TRUE(qv_context_write_state_json(ctx, "state.json"));
   const std::vector<uint8_t> bytes = read_file_bytes("state.json");
   return std::string(bytes.begin(), bytes.end());
 }
 
-Json dump(const QVContext* ctx) { return Json::parse(dump_text(ctx)); }
+Json dump(QVContext* ctx) { return Json::parse(dump_text(ctx)); }
 
 TEST(JsonDump, KeysInOrderWithTheMachineValues) {
   ScopedTempDir dir;
