@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Installs, with apt-get, whatever a fresh Debian 12 machine lacks to build and test.
+# Installs, with apt-get, whatever a fresh Debian 12 machine lacks to build and test,
+# and any further packages named as arguments.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev)
+# SDL2 for the program; Xvfb, xwd (x11-apps) and xwininfo (x11-utils) for the test
+# that screenshots its window.
+packages=(g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev libsdl2-dev xvfb x11-apps x11-utils "$@")
 
 missing=()
 for package in "${packages[@]}"; do
