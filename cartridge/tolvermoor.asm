@@ -1,0 +1,8 @@
+; The stand-in cartridge: a 2 MiB image for a PXR5 controller with battery-backed
+; RAM, assembled from the sources of each bank in turn.
+
+  size $200000
+
+  include "hardware.inc"
+
+  include "bank00/bank00.asm"
