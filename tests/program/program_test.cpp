@@ -11,7 +11,7 @@ const char* const kGameSave = "Tolvermoor__USA__Rodevu_.sav";
 
 TEST(Program, HeadlessRunEndsAtTheFrameLimit) {
   const ScratchDir dir;
-  const ProgramRun run = run_program(dir, {"--headless", "--limit-frames", "120"});
+  const ProgramRun run = run_program(dir, {"--headless", "--limit-frames", "120", "--save-dir", dir.path.string()});
   EXPECT_EQ(run.exit_code, 0) << run.err;
   EXPECT_NE(run.out.find("Frame limit: 120\n"), std::string::npos);
   EXPECT_NE(run.err.find("[LIMIT] Reached frame limit 120\n"), std::string::npos);
@@ -119,7 +119,8 @@ TEST(Program, TheLogFileTakesBothStreams) {
   const ScratchDir dir;
   const std::string log = (dir.path / "run.log").string();
   const ProgramRun run =
-      run_program(dir, {"--log-file", "ignored.log", "--headless", "--limit-frames", "1", "--log-file", log});
+      run_program(dir, {"--log-file", "ignored.log", "--headless", "--limit-frames", "1", "--save-dir",
+                        dir.path.string(), "--log-file", log});
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err, "");
