@@ -18,13 +18,13 @@ bool not_built(const char* feature) {
 
 bool qv_context_save_state_file(QVContext*, const char*) { return not_built("Savestate files"); }
 bool qv_context_load_state_file(QVContext*, const char*) { return not_built("Savestate files"); }
-bool qv_context_write_state_json(QVContext*, const char*) { return not_built("The JSON state dump"); }
+bool qv_context_write_state_json(const QVContext*, const char*) { return not_built("The JSON state dump"); }
 
 int vxrt_data_mod_load_file(QVContext*, const char*) {
   not_built("Data mods");
   return 1;
 }
-size_t vxrt_data_mod_entry_count(const QVContext*) { return 0; }
+uint64_t vxrt_data_mod_entry_count(const QVContext*) { return 0; }
 const char* vxrt_data_mod_status_string(int) { return "not built yet"; }
 
 bool qv_run_differential(QVContext*, QVContext*, const QVDifferentialOptions*, QVDifferentialResult*) {

@@ -11,10 +11,10 @@ struct QVContext;
 
 bool qv_context_save_state_file(QVContext* ctx, const char* path);
 bool qv_context_load_state_file(QVContext* ctx, const char* path);
-bool qv_context_write_state_json(QVContext* ctx, const char* path);
+bool qv_context_write_state_json(const QVContext* ctx, const char* path);
 
 int vxrt_data_mod_load_file(QVContext* ctx, const char* path);
-size_t vxrt_data_mod_entry_count(const QVContext* ctx);
+uint64_t vxrt_data_mod_entry_count(const QVContext* ctx);
 const char* vxrt_data_mod_status_string(int status);
 
 struct QVDifferentialOptions {
