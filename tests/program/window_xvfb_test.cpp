@@ -6,7 +6,7 @@
 
 #include <chrono>
 #include <cstdio>
-#include <regex>
+#include <sstream>
 #include <thread>
 
 #include "core/context.h"
@@ -90,6 +90,35 @@ std::string run_and_read(const ScratchDir& dir, const std::string& program, cons
   return finish_program(dir, start_program(dir, program, arguments, environment)).out;
 }
 
+// The program's window in "xwininfo -root -tree" output, once it is titled
+// with its frame number.
+struct WindowLine {
+  std::string id;
+  int frame = 0;
+  int width = 0;
+  int height = 0;
+};
+
+std::optional<WindowLine> find_window(const std::string& tree) {
+  const std::string title = "\"Gantrovex - Frame ";
+  std::istringstream lines(tree);
+  for (std::string line; std::getline(lines, line);) {
+    const size_t at = line.find(title);
+    if (at == std::string::npos) continue;
+    WindowLine window;
+    std::istringstream(line.substr(0, at)) >> window.id;
+    std::istringstream(line.substr(at + title.size())) >> window.frame;
+    // The geometry follows the window's class in parentheses: "(...)  800x720+x+y".
+    const size_t classes_end = line.find(')', at);
+    if (classes_end == std::string::npos) continue;
+    std::istringstream geometry(line.substr(classes_end + 1));
+    char by = 0;
+    geometry >> window.width >> by >> window.height;
+    if (by == 'x') return window;
+  }
+  return std::nullopt;
+}
+
 struct Xvfb {
   pid_t pid = -1;
   std::string display;
@@ -135,21 +164,18 @@ TEST(WindowUnderXvfb, ShowsTheEmulatedFrameScaled) {
   ASSERT_GT(program, 0);
 
   // The window once it has shown two seconds of frames.
-  const std::regex line("(0x[0-9a-f]+) \"Gantrovex - Frame (\\d+)\".*?(\\d+)x(\\d+)\\+");
-  std::smatch match;
+  std::optional<WindowLine> window;
   const ScratchDir query_dir;
   const Environment display = {{"DISPLAY", server.display}};
-  for (int wait = 0; wait < 200; ++wait) {
-    const std::string tree = run_and_read(query_dir, xwininfo, {"-root", "-tree"}, display);
-    if (std::regex_search(tree, match, line) && std::stoi(match[2]) >= 120) break;
-    match = std::smatch();
+  for (int wait = 0; wait < 200 && !(window && window->frame >= 120); ++wait) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    window = find_window(run_and_read(query_dir, xwininfo, {"-root", "-tree"}, display));
   }
-  ASSERT_FALSE(match.empty()) << "no window titled with its frame number appeared";
-  EXPECT_EQ(match[3], "800");
-  EXPECT_EQ(match[4], "720");
+  ASSERT_TRUE(window && window->frame >= 120) << "no window titled with its frame number appeared";
+  EXPECT_EQ(window->width, 800);
+  EXPECT_EQ(window->height, 720);
   const std::string shot_path = (query_dir.path / "window.xwd").string();
-  finish_program(query_dir, start_program(query_dir, xwd, {"-id", match[1], "-silent", "-out", shot_path}, display));
+  finish_program(query_dir, start_program(query_dir, xwd, {"-id", window->id, "-silent", "-out", shot_path}, display));
   kill(program, SIGTERM);
   const ProgramRun run = finish_program(program_dir, program);
   EXPECT_EQ(run.exit_code, 0) << run.err;
