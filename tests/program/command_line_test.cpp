@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ const QVLauncherHooks kRecordingHooks = {
 };
 
 struct Parsed {
+  std::shared_ptr<std::vector<std::string>> arguments;  // the options point into them
   bool ok;
   QVLauncherOptions options;
   std::string out;
@@ -31,11 +33,12 @@ struct Parsed {
 };
 
 Parsed parse(std::vector<std::string> arguments) {
-  arguments.insert(arguments.begin(), "tolvermoor");
-  std::vector<char*> argv;
-  for (std::string& argument : arguments) argv.push_back(argument.data());
-  g_calls.clear();
   Parsed parsed;
+  parsed.arguments = std::make_shared<std::vector<std::string>>(std::move(arguments));
+  parsed.arguments->insert(parsed.arguments->begin(), "tolvermoor");
+  std::vector<char*> argv;
+  for (std::string& argument : *parsed.arguments) argv.push_back(argument.data());
+  g_calls.clear();
   testing::internal::CaptureStdout();
   testing::internal::CaptureStderr();
   parsed.ok = parse_launcher_options(static_cast<int>(argv.size()), argv.data(), kRecordingHooks, &parsed.options);

@@ -159,6 +159,9 @@ TEST(WindowUnderXvfb, ShowsTheEmulatedFrameScaled) {
   Environment environment = program_environment(program_dir);
   for (const auto& [name, value] : chooser_environment(program_dir, rom)) environment[name] = value;
   environment["DISPLAY"] = server.display;
+  // The X libraries that SDL loads leak and are unloaded before the sanitizer
+  // build's leak check could name them; the headless runs check the program's own.
+  environment["ASAN_OPTIONS"] = "detect_leaks=0";
   const pid_t program = start_program(program_dir, TOLVERMOOR_EXE,
                                       {"--limit-frames", "900", "--save-dir", program_dir.path.string()}, environment);
   ASSERT_GT(program, 0);
