@@ -165,8 +165,13 @@ bool load_cartridge(QVContext* ctx) {
     loaded = qv_context_start_rom(ctx, chosen, chosen_size);
   }
   std::free(chosen);
-  if (!loaded) std::fprintf(stderr, "Failed to load the cartridge image\n");
-  return loaded;
+  if (loaded) return true;
+  // The context may still hold the cartridge RAM of the image before: it must
+  // not be saved under the save id of the image that failed.
+  ctx->callbacks.save_battery_ram = nullptr;
+  ctx->callbacks.save_rtc = nullptr;
+  std::fprintf(stderr, "Failed to load the cartridge image\n");
+  return false;
 }
 
 // Data mod and savestate; false on a failure (its message printed).
