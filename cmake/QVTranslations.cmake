@@ -2,7 +2,8 @@
 #                     [MANIFESTS <file>...] [DISCOVER] [BANKS <count>]
 #                     [GUARDS <source>...] [DEPENDS <file or target>...])
 #
-# A static library of the translated code of a cartridge image: qv_recompile
+# A static library of the translated code of a cartridge image, whose header
+# "<target>/translated_program.h" declares its dispatch table: qv_recompile
 # generates the units into the build folder from the image and the manifests
 # (and, with DISCOVER, from the code it finds), and they are compiled here. The
 # units are known now from each manifest's `banks` statement and, with DISCOVER,
@@ -55,7 +56,8 @@ function(qv_add_translations target)
     COMMENT "Translating ${T_IMAGE}"
     VERBATIM)
   add_library(${target} STATIC ${units} ${headers} ${T_GUARDS})
-  target_include_directories(${target} PUBLIC "${out}")
+  # Users include "<target>/translated_program.h".
+  target_include_directories(${target} PUBLIC "${CMAKE_CURRENT_BINARY_DIR}")
   target_link_libraries(${target} PUBLIC qv_runtime)
 endfunction()
 
