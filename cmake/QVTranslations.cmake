@@ -3,7 +3,8 @@
 #                     [GUARDS <source>...] [DEPENDS <file or target>...])
 #
 # A static library of the translated code of a cartridge image, whose header
-# "<target>/translated_program.h" declares its dispatch table: qv_recompile
+# "<target>/translated_program.h" declares its dispatch table and whose property
+# QV_IMAGE names the image: qv_recompile
 # generates the units into the build folder from the image and the manifests
 # (and, with DISCOVER, from the code it finds), and they are compiled here. The
 # units are known now from each manifest's `banks` statement and, with DISCOVER,
@@ -56,6 +57,7 @@ function(qv_add_translations target)
     COMMENT "Translating ${T_IMAGE}"
     VERBATIM)
   add_library(${target} STATIC ${units} ${headers} ${T_GUARDS})
+  set_target_properties(${target} PROPERTIES QV_IMAGE "${T_IMAGE}")
   # Users include "<target>/translated_program.h".
   target_include_directories(${target} PUBLIC "${CMAKE_CURRENT_BINARY_DIR}")
   target_link_libraries(${target} PUBLIC qv_runtime)
