@@ -60,15 +60,26 @@ TEST(AsmCli, ErrorsGoToStandardErrorAndNoImageIsWritten) {
   EXPECT_FALSE(exists(dir, "bad.qv"));
 }
 
+TEST(AsmCli, WritesTheSymbolListing) {
+  const ScratchDir dir;
+  const std::string source = dir.write("game.asm", "w_level wram 1, $D510\nstart: ld a, [w_level]\n");
+  const std::string listing = (dir.path / "game.sym").string();
+  const CliRun run = run_asm(dir, "--symbols " + listing + " " + source);
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(qv_read_file(listing).value_or(""), "rom 00 0000 start\nwram 01 D510 w_level\n");
+  EXPECT_TRUE(exists(dir, "game.qv"));
+}
+
 TEST(AsmCli, UsageAndBadArguments) {
   const ScratchDir dir;
   const std::string source = dir.write("game.asm", "  nop\n");
   const CliRun help = run_asm(dir, "--help");
   EXPECT_EQ(help.exit_code, 0);
-  EXPECT_EQ(help.out.rfind("usage: qv_asm [-o OUTPUT] [-I DIR]... SOURCE\n", 0), 0u);
+  EXPECT_EQ(help.out.rfind("usage: qv_asm [-o OUTPUT] [-I DIR]... [--symbols FILE] SOURCE\n", 0), 0u);
   for (const std::string& arguments :
        {std::string(""), std::string("-o"), std::string("--bogus ") + source, source + " " + source,
-        "-o " + source + " " + source, (dir.path / "missing.asm").string()}) {
+        "-o " + source + " " + source, (dir.path / "missing.asm").string(), std::string("--symbols"),
+        "--symbols " + source + " " + source, "-o out.qv --symbols out.qv " + source}) {
     const CliRun run = run_asm(dir, arguments);
     EXPECT_EQ(run.exit_code, 1) << arguments;
     EXPECT_NE(run.err, "") << arguments;

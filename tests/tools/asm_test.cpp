@@ -140,6 +140,57 @@ TEST(AsmBanks, WindowsOffsetsAndBankOf) {
   EXPECT_EQ(result.image[0x10], 0);
 }
 
+TEST(AsmRam, VariablesCarryTheirAreaBankAndSize) {
+  const QVAsmResult result = assemble_clean(
+      "w_state wram 0, $C6F1\n"
+      "w_buffer wram 3, $D000, $92\n"
+      "s_header sram 2, $BFF0, 16\n"
+      "h_bank hram $FFA4, 1\n"
+      "w_buffer_alias equ w_buffer\n"
+      "w_alias_of_alias = w_buffer_alias\n"
+      "far_alias equ far\n"
+      "  ld a, bank(w_buffer)\n"
+      "  ld a, bank(w_alias_of_alias)\n"
+      "  ld a, bank(s_header)\n"
+      "  ld a, [w_state]\n"
+      "  ldh [h_bank], a\n"
+      "  db bank(far_alias)\n"
+      "bank 5\n"
+      "far: ret\n");
+  const auto& symbols = result.symbols;
+  EXPECT_EQ(symbols.at("w_state").value, 0xC6F1);
+  EXPECT_EQ(symbols.at("w_state").area, QVAsmArea::wram);
+  EXPECT_EQ(symbols.at("w_state").bank, 0);
+  EXPECT_EQ(symbols.at("w_buffer").bank, 3);
+  EXPECT_EQ(symbols.at("w_buffer").size, 0x92);
+  EXPECT_EQ(symbols.at("s_header").area, QVAsmArea::sram);
+  EXPECT_EQ(symbols.at("h_bank").bank, -1);
+  EXPECT_EQ(symbols.at("w_alias_of_alias").area, QVAsmArea::wram);
+  EXPECT_EQ(symbols.at("w_alias_of_alias").bank, 3);
+  EXPECT_EQ(symbols.at("w_alias_of_alias").alias_of, "w_buffer");
+  EXPECT_EQ(symbols.at("far_alias").alias_of, "far");
+  const std::vector<uint8_t> code = {0x3E, 3, 0x3E, 3, 0x3E, 2, 0xFA, 0xF1, 0xC6, 0xE0, 0xA4, 5};
+  EXPECT_EQ(std::vector<uint8_t>(result.image.begin(), result.image.begin() + 12), code);
+  EXPECT_EQ(qv_asm_symbol_listing(result),
+            "rom 05 4000 far\n"
+            "rom 05 4000 far_alias = far\n"
+            "wram 00 C6F1 w_state\n"
+            "wram 03 D000 w_buffer 146\n"
+            "wram 03 D000 w_alias_of_alias = w_buffer\n"
+            "wram 03 D000 w_buffer_alias = w_buffer\n"
+            "sram 02 BFF0 s_header 16\n"
+            "hram -- FFA4 h_bank 1\n");
+}
+
+TEST(AsmRam, ListingOfConstants) {
+  const QVAsmResult result = assemble_clean("ONE equ 1\nMINUS equ -2\nBIG equ $12345\nPLAIN equ ONE\n");
+  EXPECT_EQ(qv_asm_symbol_listing(result),
+            "equ -- -0002 MINUS\n"
+            "equ -- 0001 ONE\n"
+            "equ -- 0001 PLAIN\n"
+            "equ -- 12345 BIG\n");
+}
+
 TEST(AsmImage, SizeAndFill) {
   const struct {
     const char* source;

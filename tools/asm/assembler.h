@@ -7,12 +7,18 @@
 //   label:  .local:  NAME equ EXPR  NAME = EXPR
 //   bank N   org ADDR   db 1, "text\n"   dw WORD   ds COUNT [, FILL]
 //   align N [, FILL]   include "FILE"   incbin "FILE"   size BYTES   fill BYTE
+//   NAME wram BANK, ADDR [, SIZE]   NAME sram BANK, ADDR [, SIZE]   NAME hram ADDR [, SIZE]
 // Bank 0 is 0000-3FFF, bank N >= 1 is 4000-7FFF at image offset N * 0x4000.
 // ds and align without FILL only reserve space, which keeps the image's fill.
 // Memory operands: (x) or [x]; also (hli)/(hld), ldi/ldd, ldh (c), jp (hl),
 // ALU operations with or without "a,", ld hl,sp+e / sp-e.
 // Expressions: C operators and precedence; 12 $0C 0x0C %1100 0b1100 'c';
 // @ (this statement's address), high(x), low(x), bank(label).
+// wram, sram and hram declare RAM variables: NAME stands for ADDR, checked to lie
+// in work RAM bank BANK (0: C000-CFFF, 1-7: D000-DFFF), cartridge RAM bank BANK
+// (0-15: A000-BFFF) or HRAM (FF80-FFFE), together with SIZE bytes when given.
+// bank(x) takes a label or a banked RAM variable, or a constant that names one
+// (an alias: "other equ x").
 
 #include <cstdint>
 #include <map>
@@ -29,9 +35,14 @@ struct QVAsmDiagnostic {
   std::string message;
 };
 
+enum class QVAsmArea : uint8_t { constant, rom, wram, sram, hram };
+
 struct QVAsmSymbol {
   int64_t value = 0;
-  int bank = -1;  // ROM bank a label was placed in; -1 for constants
+  int bank = -1;  // ROM bank of a label, RAM bank of a banked RAM variable; else -1
+  QVAsmArea area = QVAsmArea::constant;  // an alias takes the area and bank of what it names
+  int64_t size = 0;                      // RAM variables: bytes, 0 when not given
+  std::string alias_of;                  // an alias: the label or RAM variable it names
 };
 
 struct QVAsmResult {
@@ -46,3 +57,8 @@ QVAsmResult qv_assemble_text(const std::string& text, const std::string& name, c
 
 // "FILE:LINE: error: TEXT"
 std::string qv_asm_format(const QVAsmDiagnostic& diagnostic);
+
+// Every symbol, one line each ordered by area, bank, address and name:
+// "rom 01 4000 name", "wram 01 D510 name 2" (a size, when given), "hram -- FFA4 name",
+// "wram 01 D510 other = name" (an alias), "equ -- 002A name" (a constant's value).
+std::string qv_asm_symbol_listing(const QVAsmResult& result);

@@ -3,6 +3,7 @@
 #include "asm/encode.h"
 #include "asm/eval.h"
 #include "asm/layout.h"
+#include "asm/ram_area.h"
 
 namespace {
 
@@ -93,13 +94,13 @@ bool emit_statement(QVProgram& program, size_t statement, QVImage& image, std::v
   }
 }
 
-// Reports each failing constant at its definition, used or not.
+// Reports each failing constant and misplaced RAM variable at its definition, used or not.
 void evaluate_constants(QVProgram& program) {
   for (size_t i = 0; i < program.statements.size(); ++i) {
     const QVStatement& s = program.statements[i];
-    if (s.kind == QVStatementKind::constant && program.symbols.at(s.name).statement == i) {
-      qv_constant_value(program, s.name, true);
-    }
+    if (s.kind != QVStatementKind::constant || program.symbols.at(s.name).statement != i) continue;
+    qv_constant_value(program, s.name, true);
+    if (s.area != QVAsmArea::constant) qv_check_ram_variable(program, i);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "asm/eval.h"
 #include "asm/program.h"
+#include "asm/ram_area.h"
 
 namespace {
 
@@ -108,14 +109,29 @@ QVValue evaluate_constant(const QVEval& outer, const std::string& name, QVSymbol
   return {};
 }
 
+QVValue evaluate_name(const QVExpr& expr, const QVEval& eval);
+
+// A banked RAM variable's bank, or the bank of what an alias ("x equ label") names.
+QVValue bank_of_constant(const QVEval& eval, const std::string& name, const QVSymbol& symbol) {
+  const QVStatement& s = eval.program.statements[symbol.statement];
+  const QVEval inner{eval.program, symbol.at, eval.final_pass, eval.depth + 1};
+  if (const QVExpr* bank = qv_ram_bank_expr(s)) return qv_evaluate(*bank, inner);
+  if (s.area == QVAsmArea::constant && s.args[0].kind == QVExprKind::symbol) {
+    QVExpr target = s.args[0];
+    target.kind = QVExprKind::bank;
+    return evaluate_name(target, inner);
+  }
+  const char* what = s.area == QVAsmArea::hram ? "in HRAM, which has no banks" : "a constant";
+  return failure("bank() takes a label or a banked RAM variable, '" + name + "' is " + what);
+}
+
 QVValue evaluate_name(const QVExpr& expr, const QVEval& eval) {
+  if (eval.depth >= kMaxDepth) return failure("expression nested too deeply");
   const auto it = eval.program.symbols.find(expr.name);
   if (it == eval.program.symbols.end()) return failure("undefined symbol '" + expr.name + "'");
   QVSymbol& symbol = it->second;
   if (!symbol.is_label) {
-    if (expr.kind == QVExprKind::bank) {
-      return failure("bank() takes a label, '" + expr.name + "' is a constant");
-    }
+    if (expr.kind == QVExprKind::bank) return bank_of_constant(eval, expr.name, symbol);
     return evaluate_constant(eval, expr.name, symbol);
   }
   if (symbol.state == QVSymbolState::unplaced) {

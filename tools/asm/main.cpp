@@ -10,13 +10,15 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: qv_asm [-o OUTPUT] [-I DIR]... SOURCE\n"
-    "  -o OUTPUT  image to write (default: SOURCE with extension .qv)\n"
-    "  -I DIR     also look for include and incbin files in DIR\n";
+    "usage: qv_asm [-o OUTPUT] [-I DIR]... [--symbols FILE] SOURCE\n"
+    "  -o OUTPUT       image to write (default: SOURCE with extension .qv)\n"
+    "  -I DIR          also look for include and incbin files in DIR\n"
+    "  --symbols FILE  also write every label, RAM variable and constant with its bank and address\n";
 
 struct CommandLine {
   std::string source;
   std::string output;
+  std::string symbols;
   QVAsmOptions options;
   bool help = false;
   std::string error;
@@ -26,13 +28,15 @@ CommandLine parse_command_line(int argc, char** argv) {
   CommandLine line;
   for (int i = 1; i < argc && line.error.empty(); ++i) {
     const std::string arg = argv[i];
-    const bool takes_value = arg == "-o" || arg == "-I";
+    const bool takes_value = arg == "-o" || arg == "-I" || arg == "--symbols";
     if (takes_value && i + 1 == argc) {
       line.error = arg + " needs a value";
     } else if (arg == "-o") {
       line.output = argv[++i];
     } else if (arg == "-I") {
       line.options.include_dirs.push_back(argv[++i]);
+    } else if (arg == "--symbols") {
+      line.symbols = argv[++i];
     } else if (arg == "--help") {
       line.help = true;
     } else if (arg.size() > 1 && arg[0] == '-') {
@@ -47,9 +51,15 @@ CommandLine parse_command_line(int argc, char** argv) {
   return line;
 }
 
-bool write_image(const std::string& path, const std::vector<uint8_t>& image) {
+bool same_file(const std::string& a, const std::string& b) {
+  if (a.empty() || b.empty()) return false;
+  std::error_code ignored;
+  return a == b || std::filesystem::equivalent(a, b, ignored);
+}
+
+bool write_file(const std::string& path, const void* data, size_t size) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
+  out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
   out.close();
   if (out) return true;
   std::error_code ignored;
@@ -72,9 +82,14 @@ int main(int argc, char** argv) {
   const std::string output = line.output.empty()
                                  ? std::filesystem::path(line.source).replace_extension(".qv").string()
                                  : line.output;
-  std::error_code ignored;
-  if (std::filesystem::equivalent(output, line.source, ignored)) {
-    std::fprintf(stderr, "qv_asm: the output %s would overwrite the source\n", output.c_str());
+  for (const std::string& written : {output, line.symbols}) {
+    if (same_file(written, line.source)) {
+      std::fprintf(stderr, "qv_asm: the output %s would overwrite the source\n", written.c_str());
+      return 1;
+    }
+  }
+  if (same_file(line.symbols, output)) {
+    std::fprintf(stderr, "qv_asm: the image and the symbol listing would both be written to %s\n", output.c_str());
     return 1;
   }
   const QVAsmResult result = qv_assemble_file(line.source, line.options);
@@ -82,8 +97,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", qv_asm_format(diagnostic).c_str());
   }
   if (!result.diagnostics.empty()) return 1;
-  if (!write_image(output, result.image)) {
+  if (!write_file(output, result.image.data(), result.image.size())) {
     std::fprintf(stderr, "%s: error: cannot write the image\n", output.c_str());
+    return 1;
+  }
+  const std::string listing = line.symbols.empty() ? "" : qv_asm_symbol_listing(result);
+  if (!line.symbols.empty() && !write_file(line.symbols, listing.data(), listing.size())) {
+    std::fprintf(stderr, "%s: error: cannot write the symbol listing\n", line.symbols.c_str());
     return 1;
   }
   return 0;

@@ -5,6 +5,7 @@
 
 #include "asm/match.h"
 #include "asm/operand.h"
+#include "asm/ram_area.h"
 #include "asm/symbols.h"
 
 namespace {
@@ -74,6 +75,39 @@ std::string parse_constant(Tokens tokens, const std::string& scope, QVStatement&
   return {};
 }
 
+// "NAME wram BANK, ADDR [, SIZE]" and its kin.
+std::optional<QVAsmArea> ram_declaration(Tokens tokens) {
+  if (tokens.size() < 2 || tokens[0].kind != QVTokenKind::ident || tokens[1].kind != QVTokenKind::ident) {
+    return std::nullopt;
+  }
+  return qv_ram_area(qv_lower(tokens[1].text));
+}
+
+// Stored address first, so that the address is the constant's value.
+std::string parse_ram_variable(Tokens tokens, QVAsmArea area, const std::string& scope, QVStatement& out) {
+  std::string error;
+  std::string name = qv_qualify(tokens[0].text, scope, error);
+  if (!error.empty()) return error;
+  std::vector<Tokens> operands;
+  if (error = split_operands(tokens.subspan(2), operands); !error.empty()) return error;
+  const bool banked = qv_ram_area_banked(area);
+  const size_t required = banked ? 2 : 1;
+  if (operands.size() < required || operands.size() > required + 1) {
+    return qv_lower(tokens[1].text) +
+           (banked ? " takes a bank, an address and an optional size" : " takes an address and an optional size");
+  }
+  for (const Tokens operand : operands) {
+    QVExprParse value = qv_parse_expr(operand, scope);
+    if (!value.error.empty()) return value.error;
+    out.args.push_back(std::move(value.expr));
+  }
+  if (banked) std::swap(out.args[0], out.args[1]);
+  out.kind = QVStatementKind::constant;
+  out.area = area;
+  out.name = std::move(name);
+  return {};
+}
+
 std::string operand_count_error(const Directive& directive) {
   const char* count = directive.max_operands == kMany ? "at least one operand"
                       : directive.max_operands == 2   ? "one or two operands"
@@ -140,6 +174,9 @@ std::string qv_parse_line(std::string_view text, std::string& scope, QVStatement
   Tokens tokens = lexed.tokens;
   if (std::string error = parse_label(tokens, scope, out); !error.empty() || tokens.empty()) return error;
   if (is_constant(tokens)) return parse_constant(tokens, scope, out);
+  if (const std::optional<QVAsmArea> area = ram_declaration(tokens)) {
+    return parse_ram_variable(tokens, *area, scope, out);
+  }
   if (tokens[0].kind != QVTokenKind::ident) return "expected a mnemonic or directive";
   const std::string word = qv_lower(tokens[0].text);
   std::vector<Tokens> operands;

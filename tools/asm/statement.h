@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "asm/assembler.h"
 #include "asm/expr.h"
 
 struct QVEncoding;
@@ -31,8 +32,10 @@ struct QVStatement {
   uint32_t line = 0;
   std::string label;  // full name of the label defined here
   std::string name;   // constant: full name; include and incbin: the file as written
+  QVAsmArea area = QVAsmArea::constant;  // constant: the RAM area of a RAM variable
   const QVEncoding* encoding = nullptr;
-  std::vector<QVExpr> args;   // operand values; a db string is one number per byte
+  std::vector<QVExpr> args;   // operand values; a db string is one number per byte;
+                              // a RAM variable's address, then its bank and size (ram_area.h)
   std::vector<uint8_t> data;  // incbin contents
 
   int bank = 0;

@@ -17,6 +17,7 @@ struct QVSymbol {
   int64_t value = 0;
   int64_t at = -1;       // a constant's '@' once placed
   size_t statement = 0;  // the defining statement; its args[0] is a constant's expression
+  int64_t size = 0;      // a RAM variable's size once checked; its bank is in `bank`
 };
 
 using QVSymbolTable = std::unordered_map<std::string, QVSymbol>;

@@ -68,6 +68,9 @@ bool parse_options(int argc, char** argv, Options* options) {
   return options->image != nullptr;
 }
 
+// Header byte 0143: bit 7 marks a cartridge that supports the colour model.
+bool supports_colour(const std::vector<uint8_t>& image) { return image.size() > 0x143 && (image[0x143] & 0x80); }
+
 // The colour model when asked, or when the header marks colour support.
 int choose_model(const Options& options, const std::vector<uint8_t>& image) {
   if (options.model) return std::strcmp(options.model, "kqv") == 0 ? 1 : 0;
@@ -75,10 +78,14 @@ int choose_model(const Options& options, const std::vector<uint8_t>& image) {
   return support == 0x80 || support == 0xC0 ? 1 : 0;
 }
 
+// The colour model runs a cartridge without colour support in compatibility
+// mode, as the console itself does, so the cartridge starts with the registers
+// and palettes it expects.
 QVContext* create_machine(const std::vector<uint8_t>& image, int model) {
   QVConfig config = {};
   config.model = model;
-  config.kqv_supported = 1;
+  config.kqv_supported = supports_colour(image) ? 1 : 0;
+  config.kqv_compatibility_mode = model == 1 && !supports_colour(image) ? 1 : 0;
   config.audio_enabled = 1;
   config.serial_enabled = 1;
   config.unused_12 = 100;

@@ -1,0 +1,12 @@
+; The stand-in cartridge: a 2 MiB image for a PXR5 controller with battery-backed
+; RAM, assembled from the sources of each bank in turn.
+
+  size $200000
+
+  include "hardware.inc"
+  include "ram_symbols.inc"
+
+  include "bank00/bank00.asm"
+  include "bank01/bank01.asm"
+  include "bank21/bank21.asm"
+  include "bank27/bank27.asm"
