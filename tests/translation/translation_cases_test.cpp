@@ -10,6 +10,7 @@
 #include "cases_guard.h"
 #include "core/switches.h"
 #include "cpu/dispatcher.h"
+#include "cpu/ram_executors.h"
 #include "cpu/run_loop.h"
 #include "diagnostics/machine_hash.h"
 #include "image_file.h"
@@ -240,6 +241,49 @@ TEST_F(TranslationCases, UntranslatedCodeFallsBackToTheInterpreter) {
   ASSERT_EQ(translated_->fallback_site_count, 1);
   EXPECT_EQ(translated_->fallback_sites[0].address, 0x0350);
   EXPECT_EQ(translated_->fallback_sites[0].reason, QV_FALLBACK_ADDRESS_NOT_COMPILED);
+}
+
+TEST_F(TranslationCases, PageDispatchFunctionsFallBackWithTheirReasonsAndDetails) {
+  vxrt_dispatch_fallback_tracking_enabled = 1;
+  QVContext* ctx = translated_.get();
+  struct Row {
+    uint16_t address;
+    uint16_t bank;
+    uint32_t reason;
+    uint16_t detail;
+  };
+  const Row rows[] = {
+      {0x4100, 2, QV_FALLBACK_BANK_NOT_COMPILED, 1},    // translated in bank 01 only
+      {0x0200, 1, QV_FALLBACK_BANK_NOT_COMPILED, 1},    // a home-bank row, another bank
+      {0x4104, 1, QV_FALLBACK_ADDRESS_NOT_COMPILED, 0},  // an operand byte
+      {0xFFFF, 0, QV_FALLBACK_ADDRESS_NOT_COMPILED, 0},
+  };
+  for (const Row& row : rows) {
+    ctx->fallback_site_count = 0;
+    ctx->pc = row.address;
+    const QVPageDispatchFunction page = row.address >= 0xFF00 ? kTable.hram_page : kTable.rom_pages[row.address >> 8];
+    ctx->single_step = 1;
+    page(ctx, row.address, row.bank);
+    ctx->single_step = 0;
+    ASSERT_EQ(ctx->fallback_site_count, 1) << std::hex << row.address;
+    EXPECT_EQ(ctx->fallback_sites[0].reason, row.reason) << std::hex << row.address;
+    EXPECT_EQ(ctx->fallback_sites[0].compiled_bank_variants, row.detail) << std::hex << row.address;
+  }
+}
+
+TEST_F(TranslationCases, TheOamDmaRoutinesTranslationMatchesItsClosedForm) {
+  for (QVContext* ctx : {translated_.get(), interpreted_.get()}) {
+    for (size_t i = 0; i < sizeof(QV_OAM_DMA_ROUTINE); ++i) ctx->hram[i] = QV_OAM_DMA_ROUTINE[i];
+    ctx->sp = 0xDFF0;
+    qv_write16(ctx, 0xDFF0, 0x0290);
+    ctx->a = 0xC0;
+  }
+  translated_->pc = 0xFF80;
+  kTable.hram_page(translated_.get(), 0xFF80, 0);  // through page FF, instruction by instruction
+  ASSERT_TRUE(vxrt_try_execute_hram_stub(interpreted_.get(), 0xFF80));
+  EXPECT_EQ(translated_->pc, 0x0290);
+  EXPECT_EQ(translated_->a, 0);
+  expect_same_machines();
 }
 
 }  // namespace
