@@ -4,4 +4,4 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 "$root/scripts/build.sh"
-exec "$root/build/bin/tolvermoor" "$@"
+exec "${BUILD_DIR:-$root/build}/bin/tolvermoor" "$@"
