@@ -2,7 +2,7 @@
 # Installs, with apt-get, whatever a fresh Debian 12 machine lacks to build and test.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev)
+packages=(g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev libimgui-dev)
 
 missing=()
 for package in "${packages[@]}"; do
