@@ -189,14 +189,19 @@ bool qv_platform_set_input_script(const char* text) {
   return true;
 }
 
-void evaluate_input_script(uint64_t cycles, uint32_t frame_number) {
-  uint8_t dpad = 0xFF;
-  uint8_t buttons = 0xFF;
-  for (const QVInputScriptEntry& entry : g_input_script) {
+QVScriptJoypadBytes input_script_bytes_at(const std::vector<QVInputScriptEntry>& entries, uint64_t cycles,
+                                          uint32_t frame_number) {
+  QVScriptJoypadBytes bytes;
+  for (const QVInputScriptEntry& entry : entries) {
     if (!entry_active(entry, cycles, frame_number)) continue;
-    dpad &= entry.dpad_mask;
-    buttons &= entry.button_mask;
+    bytes.dpad &= entry.dpad_mask;
+    bytes.buttons &= entry.button_mask;
   }
-  g_script_joypad_dpad = dpad;
-  g_script_joypad_buttons = buttons;
+  return bytes;
+}
+
+void evaluate_input_script(uint64_t cycles, uint32_t frame_number) {
+  const QVScriptJoypadBytes bytes = input_script_bytes_at(g_input_script, cycles, frame_number);
+  g_script_joypad_dpad = bytes.dpad;
+  g_script_joypad_buttons = bytes.buttons;
 }

@@ -39,5 +39,13 @@ bool parse_script_u64(const char* text, uint64_t* value);
 // Parses a whole script; on an error returns false with the message to print.
 bool parse_input_script(const char* text, std::vector<QVInputScriptEntry>* entries, std::string* error);
 
-// The script's bytes at a time: every active entry's lines pressed.
+struct QVScriptJoypadBytes {
+  uint8_t dpad = 0xFF;
+  uint8_t buttons = 0xFF;
+};
+
+// What the entries press at a time: every active entry's lines.
+QVScriptJoypadBytes input_script_bytes_at(const std::vector<QVInputScriptEntry>& entries, uint64_t cycles,
+                                          uint32_t frame_number);
+// Sets the scripted bytes from the installed script.
 void evaluate_input_script(uint64_t cycles, uint32_t frame_number);

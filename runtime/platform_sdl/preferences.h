@@ -11,6 +11,8 @@
 std::string runtime_preferences_path();
 // Installs the defaults, then reads the file over them.
 void load_runtime_preferences();
+// The same from a file of the caller's choice.
+void read_runtime_preferences(const std::string& path);
 bool save_runtime_preferences();
 // The file's whole text for the current settings, in its fixed order.
 std::string runtime_preferences_text();
