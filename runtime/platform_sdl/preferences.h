@@ -11,6 +11,8 @@
 std::string runtime_preferences_path();
 // Installs the defaults, then reads the file over them.
 void load_runtime_preferences();
+// The same from a file of the caller's choice.
+void read_runtime_preferences(const std::string& path);
 bool save_runtime_preferences();
 // "key:%d", "button:%d", "axis:%d:+", "axis:%d:-" or "none".
 std::string binding_to_config_value(const QVInputBinding& binding);
