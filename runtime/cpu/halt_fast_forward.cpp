@@ -9,10 +9,8 @@
 
 namespace {
 
-constexpr uint32_t kDotsPerLine = 456;
-constexpr uint32_t kOamScanDots = 80;
-constexpr uint32_t kVBlankStartDot = 65664;      // line 144
-constexpr uint32_t kNextVBlankStartDot = 135888;  // one frame later
+constexpr uint32_t kVBlankStartDot = QV_FIRST_VBLANK_LINE * QV_DOTS_PER_LINE;
+constexpr uint32_t kNextVBlankStartDot = kVBlankStartDot + QV_DOTS_PER_FRAME;
 constexpr uint32_t kStep = 4;
 constexpr uint32_t kLongestStep = 0xFFFFFFF0;
 
@@ -38,10 +36,10 @@ uint32_t dots_to_vblank(const QVContext* ctx) {
     return 0;
   }
   uint32_t dot = ppu->mode_cycles;
-  if (ppu->mode == QV_PPU_HBLANK) dot += ppu->mode3_dots + kOamScanDots;
-  if (ppu->mode == QV_PPU_DRAWING) dot += kOamScanDots;
-  if (dot > kDotsPerLine - 1 || ppu->line > 153) return 0;
-  const uint32_t position = ppu->line * kDotsPerLine + dot;
+  if (ppu->mode == QV_PPU_HBLANK) dot += ppu->mode3_dots + QV_OAM_SCAN_DOTS;
+  if (ppu->mode == QV_PPU_DRAWING) dot += QV_OAM_SCAN_DOTS;
+  if (dot > QV_DOTS_PER_LINE - 1 || ppu->line > QV_LAST_LINE) return 0;
+  const uint32_t position = ppu->line * QV_DOTS_PER_LINE + dot;
   const uint32_t target = position < kVBlankStartDot ? kVBlankStartDot : kNextVBlankStartDot;
   const uint32_t step = round_down_to_4(target - position);
   return step ? step : kStep;

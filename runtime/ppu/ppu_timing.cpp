@@ -203,18 +203,19 @@ void perform(QVPpu* ppu, QVContext* ctx, Event event) {
 void ppu_tick(QVPpu* ppu, QVContext* ctx, uint32_t dots) {
   if (dots == 0 || !(ppu->lcdc & QV_LCDC_LCD_ON)) return;
   while (dots > 0) {
-    if (ppu->mode >= QV_PPU_DRAWING) {
+    if (ppu->mode == QV_PPU_DRAWING) {
       ppu_run_drawing(ppu, ctx, &dots);
       continue;
     }
+    if (ppu->mode > QV_PPU_DRAWING) return;  // a mode that only a stored record can hold: the PPU stands still
     const NextEvent next = next_event(ppu, ctx);
     if (advance_to(ppu, &dots, next.dot)) perform(ppu, ctx, next.event);
   }
 }
 
 uint32_t ppu_dots_to_next_event(const QVPpu* ppu, const QVContext* ctx) {
-  if (!(ppu->lcdc & QV_LCDC_LCD_ON)) return QV_PPU_NO_EVENT;
-  if (ppu->mode >= QV_PPU_DRAWING) return ppu_drawing_dots_to_next_event(ppu);
+  if (!(ppu->lcdc & QV_LCDC_LCD_ON) || ppu->mode > QV_PPU_DRAWING) return QV_PPU_NO_EVENT;
+  if (ppu->mode == QV_PPU_DRAWING) return ppu_drawing_dots_to_next_event(ppu);
   const uint32_t dot = next_event(ppu, ctx).dot;
   return dot > ppu->mode_cycles ? dot - ppu->mode_cycles : 1;
 }

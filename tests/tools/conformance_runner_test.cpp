@@ -54,6 +54,31 @@ TEST(ConformanceRunner, VerdictsAndTheirOutput) {
   }
 }
 
+// The colour model starts a cartridge without colour support (header byte 0143
+// bit 7 clear) in compatibility mode, with the registers the console gives it.
+TEST(ConformanceRunner, ModelsStartWithTheirRegisters) {
+  const struct {
+    const char* support;  // header byte 0143
+    const char* model;
+    const char* registers;  // AF BC DE HL
+  } cases[] = {
+      {"$00", "kqv", "1180 0000 0008 007C"},
+      {"$80", "kqv", "1180 0000 FF56 000D"},
+      {"$00", "nqv", "01B0 0013 00D8 014D"},
+  };
+  const ScratchDir dir;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.support) + " " + c.model);
+    const std::string source = std::string("COLOUR_SUPPORT equ ") + c.support + "\n  include \"startup_registers.asm\"\n";
+    const QVAsmResult assembled = qv_assemble_text(source, std::string(QV_FIXTURE_DIR) + "/registers.asm", {});
+    ASSERT_TRUE(assembled.diagnostics.empty()) << diagnostics_text(assembled);
+    const std::string image = dir.write("registers.qv", std::string(assembled.image.begin(), assembled.image.end()));
+    const ConformanceRun run = run_conformance(dir, std::string("--model ") + c.model + " " + image);
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(runner_output(run.out), std::string(c.registers) + " Passed\nPASS " + image + "\n");
+  }
+}
+
 // The LCD is switched off after the first frame, so the dump at the limit
 // still holds that frame: shade 0 of VRAM's all-zero tiles.
 TEST(ConformanceRunner, TimeoutDumpsTheLastFrame) {

@@ -26,7 +26,7 @@ const char* area_word(QVAsmArea area) {
 int area_rank(QVAsmArea area) { return area == QVAsmArea::constant ? 5 : static_cast<int>(area); }
 
 std::string listing_line(const std::string& name, const QVAsmSymbol& symbol) {
-  char bank[8] = "--";
+  char bank[12] = "--";
   if (symbol.bank >= 0) std::snprintf(bank, sizeof bank, "%02X", static_cast<unsigned>(symbol.bank));
   const uint64_t magnitude = symbol.value < 0 ? 0 - static_cast<uint64_t>(symbol.value)
                                               : static_cast<uint64_t>(symbol.value);

@@ -25,7 +25,6 @@ constexpr int kExitPassed = 0;
 constexpr int kExitFailed = 1;
 constexpr int kExitTimeout = 2;
 constexpr int kExitBadImage = 3;
-constexpr uint32_t kCyclesPerFrame = 70224;
 
 struct Options {
   const char* image = nullptr;
@@ -68,6 +67,9 @@ bool parse_options(int argc, char** argv, Options* options) {
   return options->image != nullptr;
 }
 
+// Header byte 0143: bit 7 marks a cartridge that supports the colour model.
+bool supports_colour(const std::vector<uint8_t>& image) { return image.size() > 0x143 && (image[0x143] & 0x80); }
+
 // The colour model when asked, or when the header marks colour support.
 int choose_model(const Options& options, const std::vector<uint8_t>& image) {
   if (options.model) return std::strcmp(options.model, "kqv") == 0 ? 1 : 0;
@@ -75,10 +77,14 @@ int choose_model(const Options& options, const std::vector<uint8_t>& image) {
   return support == 0x80 || support == 0xC0 ? 1 : 0;
 }
 
+// The colour model runs a cartridge without colour support in compatibility
+// mode, as the console itself does, so the cartridge starts with the registers
+// and palettes it expects.
 QVContext* create_machine(const std::vector<uint8_t>& image, int model) {
   QVConfig config = {};
   config.model = model;
-  config.kqv_supported = 1;
+  config.kqv_supported = supports_colour(image) ? 1 : 0;
+  config.kqv_compatibility_mode = model == 1 && !supports_colour(image) ? 1 : 0;
   config.audio_enabled = 1;
   config.serial_enabled = 1;
   config.unused_12 = 100;
@@ -99,7 +105,7 @@ unsigned long run_until_verdict(QVContext* ctx, unsigned long max_frames) {
   unsigned long frame = 0;
   while (frame < max_frames && g_state.verdict == QVVerdict::running) {
     qv_reset_frame(ctx);
-    qv_run_cycles(ctx, kCyclesPerFrame);
+    qv_run_cycles(ctx, QV_DOTS_PER_FRAME);
     ++frame;
     qv_verdict_check(&g_state, ctx);
   }

@@ -1,0 +1,242 @@
+#include "command_line.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+struct Pass {
+  QVLauncherOptions* options;
+  const QVLauncherHooks& hooks;
+};
+
+// One option: its name, whether it takes the next argument, and what it does
+// (false ends the program with exit code 1).
+struct OptionSpec {
+  const char* name;
+  bool takes_value;
+  bool (*apply)(Pass& pass, const char* value);
+};
+
+using O = QVLauncherOptions;
+
+template <bool O::*flag>
+bool set_flag(Pass& pass, const char*) {
+  pass.options->*flag = true;
+  return true;
+}
+
+template <const char* O::*field>
+bool set_text(Pass& pass, const char* value) {
+  pass.options->*field = value;
+  return true;
+}
+
+template <uint64_t O::*field>
+bool set_count(Pass& pass, const char* value) {
+  pass.options->*field = parse_count(value);
+  return true;
+}
+
+template <uint32_t O::*field>
+bool set_count32(Pass& pass, const char* value) {
+  pass.options->*field = parse_count32(value);
+  return true;
+}
+
+template <double O::*field>
+bool set_milliseconds(Pass& pass, const char* value) {
+  pass.options->*field = parse_milliseconds(value);
+  return true;
+}
+
+bool skip(Pass&, const char*) { return true; }
+
+bool trace(Pass& pass, const char*) {
+  pass.options->trace = true;
+  std::printf("Trace enabled\n");
+  return true;
+}
+
+bool limit(Pass& pass, const char* value) {
+  pass.options->instruction_limit = parse_count(value);
+  std::printf("Instruction limit: %llu\n", static_cast<unsigned long long>(pass.options->instruction_limit));
+  return true;
+}
+
+bool limit_frames(Pass& pass, const char* value) {
+  pass.options->frame_limit = parse_count(value);
+  std::printf("Frame limit: %llu\n", static_cast<unsigned long long>(pass.options->frame_limit));
+  return true;
+}
+
+bool input(Pass& pass, const char* value) {
+  pass.options->input_script = value;
+  if (pass.hooks.set_input_script(value)) return true;
+  std::fprintf(stderr, "Invalid input script\n");
+  return false;
+}
+
+bool rtc_unix_time(Pass& pass, const char* value) {
+  if (!parse_unix_time(value, &pass.options->rtc_unix_time)) {
+    std::fprintf(stderr, "Invalid RTC Unix time: %s\n", value);
+    return false;
+  }
+  pass.options->rtc_override = true;
+  return true;
+}
+
+bool native_presentation(Pass& pass, const char* value) {
+  if (std::strcmp(value, "native") == 0 || std::strcmp(value, "original") == 0) {
+    pass.options->native_presentation = std::strcmp(value, "native") == 0;
+    return true;
+  }
+  std::fprintf(stderr, "Unknown native presentation '%s' (expected native or original)\n", value);
+  return false;
+}
+
+bool smooth_on(Pass& pass, const char*) {
+  pass.options->smooth_lcd_transitions = O::Smooth::on;
+  return true;
+}
+
+bool smooth_off(Pass& pass, const char*) {
+  pass.options->smooth_lcd_transitions = O::Smooth::off;
+  return true;
+}
+
+bool differential_no_memory(Pass& pass, const char*) {
+  pass.options->differential_compare_memory = false;
+  return true;
+}
+
+const OptionSpec kOptions[] = {
+    {"--log-file", true, skip},
+    {"--trace", false, trace},
+    {"--trace-entries", true, [](Pass& p, const char* v) { p.hooks.set_trace_file(v); return true; }},
+    {"--limit", true, limit},
+    {"--limit-frames", true, limit_frames},
+    {"--stop-on-test-breakpoint", false, set_flag<&O::stop_on_test_breakpoint>},
+    {"--dump-state", true, set_text<&O::dump_state_path>},
+    {"--save-state-file", true, set_text<&O::save_state_path>},
+    {"--load-state-file", true, set_text<&O::load_state_path>},
+    {"--data-mod", true, set_text<&O::data_mod_path>},
+    {"--input", true, input},
+    {"--save-dir", true, set_text<&O::save_dir>},
+    {"--rtc-unix-time", true, rtc_unix_time},
+    {"--ignore-rtc-persistence", false, set_flag<&O::ignore_rtc_persistence>},
+    {"--record-input", true, [](Pass& p, const char* v) { p.hooks.set_input_record_file(v); return true; }},
+    {"--dump-frames", true, [](Pass& p, const char* v) { p.hooks.set_dump_frames(v); return true; }},
+    {"--dump-present-frames", true, [](Pass& p, const char* v) { p.hooks.set_dump_present_frames(v); return true; }},
+    {"--screenshot-prefix", true, [](Pass& p, const char* v) { p.hooks.set_screenshot_prefix(v); return true; }},
+    {"--debug-performance", false, set_flag<&O::debug_performance>},
+    {"--debug-audio", false, set_flag<&O::debug_audio>},
+    {"--debug-audio-seconds", true, set_count32<&O::audio_capture_seconds>},
+    {"--debug-audio-trace", false, set_flag<&O::debug_audio_trace>},
+    {"--audio-stats", false, set_flag<&O::audio_stats>},
+    {"--no-audio", false, set_flag<&O::no_audio>},
+    {"--log-slow-frames", true, set_milliseconds<&O::slow_frame_ms>},
+    {"--log-slow-vsync", true, set_milliseconds<&O::slow_vsync_ms>},
+    {"--log-frame-fallbacks", false, set_flag<&O::log_frame_fallbacks>},
+    {"--log-lcd-transitions", false, set_flag<&O::log_lcd_transitions>},
+    {"--report-interpreter-hotspots", false, set_flag<&O::report_interpreter_hotspots>},
+    {"--report-performance-counters", false, set_flag<&O::report_performance_counters>},
+    {"--estimate-visibility-regions", false, set_flag<&O::estimate_visibility_regions>},
+    {"--scalar-timer", false, set_flag<&O::scalar_timer>},
+    {"--eager-audio", false, set_flag<&O::eager_audio>},
+    {"--interpreter-hotspot-limit", true, set_count32<&O::interpreter_hotspot_limit>},
+    {"--smooth-lcd-transitions", false, smooth_on},
+    {"--no-smooth-lcd-transitions", false, smooth_off},
+    {"--model", true, set_text<&O::model>},
+    {"--differential-frames", true, set_count<&O::differential_frames>},
+    {"--differential-state", true, set_text<&O::differential_state_path>},
+    {"--differential-log", true, set_count<&O::differential_log_interval>},
+    {"--differential-no-memory", false, differential_no_memory},
+    {"--differential-log-fallbacks", false, set_flag<&O::differential_log_fallbacks>},
+    {"--differential-fail-on-fallback", false, set_flag<&O::differential_fail_on_fallback>},
+    {"--differential-inject-mismatch", true, set_count<&O::differential_inject_step>},
+    {"--benchmark", false, set_flag<&O::benchmark>},
+    {"--headless", false, set_flag<&O::headless>},
+    {"--native-presentation", true, native_presentation},
+    {"--serial-stdout", false, set_flag<&O::serial_stdout>},
+    {"--stop-on-serial-verdict", false, set_flag<&O::stop_on_serial_verdict>},
+};
+
+const OptionSpec* find_option(const char* name) {
+  for (const OptionSpec& spec : kOptions) {
+    if (std::strcmp(spec.name, name) == 0) return &spec;
+  }
+  return nullptr;
+}
+
+// "--differential" takes the next argument as its step count unless it looks
+// like an option.
+int read_differential(int i, int argc, char** argv, QVLauncherOptions* options) {
+  options->differential = true;
+  if (i + 1 >= argc || argv[i + 1][0] == '-') return i;
+  options->differential_steps = parse_count(argv[i + 1]);
+  options->differential_steps_given = true;
+  return i + 1;
+}
+
+}  // namespace
+
+const char* find_log_file_option(int argc, char** argv) {
+  const char* path = nullptr;
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (std::strcmp(argv[i], "--log-file") == 0) path = argv[++i];
+  }
+  return path;
+}
+
+bool parse_launcher_options(int argc, char** argv, const QVLauncherHooks& hooks, QVLauncherOptions* options) {
+  Pass pass{options, hooks};
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--differential") == 0) {
+      i = read_differential(i, argc, argv, options);
+      continue;
+    }
+    const OptionSpec* spec = find_option(argv[i]);
+    if (!spec || (spec->takes_value && i + 1 >= argc)) continue;
+    const char* value = spec->takes_value ? argv[++i] : nullptr;
+    if (!spec->apply(pass, value)) return false;
+  }
+  return true;
+}
+
+uint64_t differential_max_steps(const QVLauncherOptions& options) {
+  if (options.differential_steps_given) return options.differential_steps;
+  return options.differential_frames != 0 ? 0 : 10000;
+}
+
+uint64_t parse_count(const char* text) {
+  constexpr uint64_t kMax = std::numeric_limits<uint64_t>::max();
+  uint64_t value = 0;
+  for (const char* at = text; *at >= '0' && *at <= '9'; ++at) {
+    const uint64_t digit = static_cast<uint64_t>(*at - '0');
+    if (value > (kMax - digit) / 10) return kMax;
+    value = value * 10 + digit;
+  }
+  return value;
+}
+
+uint32_t parse_count32(const char* text) {
+  const uint64_t value = parse_count(text);
+  return value > std::numeric_limits<uint32_t>::max() ? std::numeric_limits<uint32_t>::max()
+                                                      : static_cast<uint32_t>(value);
+}
+
+double parse_milliseconds(const char* text) { return std::strtod(text, nullptr); }
+
+bool parse_unix_time(const char* text, uint64_t* value) {
+  if (!text[0]) return false;
+  for (const char* at = text; *at; ++at) {
+    if (*at < '0' || *at > '9') return false;
+  }
+  errno = 0;
+  *value = std::strtoull(text, nullptr, 10);
+  return errno != ERANGE;
+}

@@ -1,0 +1,112 @@
+// Presentation: counting, the last finished frame, the LCD-off picture, display
+// palettes and the window title, drawn by the software renderer.
+
+#include <vector>
+
+#include "platform_sdl/presentation.h"
+#include "platform_sdl/window.h"
+#include "platform_support.h"
+
+namespace {
+
+std::vector<uint32_t> pattern_frame(uint32_t seed) {
+  std::vector<uint32_t> frame(QV_SCREEN_PIXELS);
+  for (int i = 0; i < QV_SCREEN_PIXELS; ++i) frame[i] = 0xFF000000u | ((i * 2654435761u + seed) & 0xFFFFFF);
+  return frame;
+}
+
+// The window's pixels inside the viewport, sampled at each scaled pixel's centre.
+std::vector<uint32_t> shown_picture() {
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(g_renderer, &width, &height);
+  std::vector<uint32_t> window(size_t(width) * size_t(height));
+  SDL_RenderReadPixels(g_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, window.data(), width * 4);
+  std::vector<uint32_t> picture(QV_SCREEN_PIXELS);
+  const SDL_Rect& view = g_game_viewport;
+  for (int y = 0; y < QV_SCREEN_HEIGHT; ++y) {
+    for (int x = 0; x < QV_SCREEN_WIDTH; ++x) {
+      const int wx = view.x + (2 * x + 1) * view.w / (2 * QV_SCREEN_WIDTH);
+      const int wy = view.y + (2 * y + 1) * view.h / (2 * QV_SCREEN_HEIGHT);
+      picture[y * QV_SCREEN_WIDTH + x] = window[size_t(wy) * size_t(width) + size_t(wx)] | 0xFF000000u;
+    }
+  }
+  return picture;
+}
+
+std::string window_title() { return SDL_GetWindowTitle(g_window); }
+
+struct Presenting : testing::Test {
+  WindowedHost host{2};
+  void SetUp() override {
+    ASSERT_TRUE(host.up);
+    g_palette_idx = 0;
+  }
+};
+
+TEST_F(Presenting, AFinishedFrameIsShownScaledAndReshownUntilTheNext) {
+  const std::vector<uint32_t> first = pattern_frame(1);
+  const std::vector<uint32_t> half_drawn = pattern_frame(2);
+  qv_platform_render_frame(first.data());
+  EXPECT_EQ(shown_picture(), first);
+  qv_platform_present_framebuffer(half_drawn.data());
+  EXPECT_EQ(shown_picture(), first);
+  qv_platform_render_lcd_off_frame();
+  EXPECT_EQ(shown_picture(), first);
+  EXPECT_EQ(g_frame_count, 1u);
+  EXPECT_EQ(g_present_count, 3u);
+  qv_platform_render_frame(nullptr);
+  EXPECT_EQ(g_present_count, 3u);
+}
+
+TEST_F(Presenting, BeforeTheFirstFrameTheLcdOffPictureTakesThePalette) {
+  const struct {
+    int32_t palette;
+    uint32_t colour;
+  } cases[] = {{0, 0xFFE0F8D0}, {1, 0xFFFFFFFF}, {2, 0xFFFFB000}};
+  for (const auto& c : cases) {
+    g_palette_idx = c.palette;
+    qv_platform_render_lcd_off_frame();
+    EXPECT_EQ(shown_picture(), std::vector<uint32_t>(QV_SCREEN_PIXELS, c.colour)) << c.palette;
+  }
+  const std::vector<uint32_t> half_drawn = pattern_frame(3);
+  g_palette_idx = 0;
+  qv_platform_present_framebuffer(half_drawn.data());
+  EXPECT_EQ(shown_picture(), half_drawn);
+}
+
+TEST_F(Presenting, TheTitleCountsFramesAndStartingPresentations) {
+  const std::vector<uint32_t> frame = pattern_frame(4);
+  for (int i = 0; i < 59; ++i) qv_platform_present_framebuffer(frame.data());
+  EXPECT_EQ(window_title(), "Gantrovex - Starting... (1)");
+  qv_platform_present_framebuffer(frame.data());
+  EXPECT_EQ(window_title(), "Gantrovex - Starting... (2)");
+  for (int i = 0; i < 59; ++i) qv_platform_render_frame(frame.data());
+  EXPECT_EQ(window_title(), "Gantrovex - Starting... (2)");
+  qv_platform_render_frame(frame.data());
+  EXPECT_EQ(window_title(), "Gantrovex - Frame 60");
+}
+
+TEST(PresentationWindowless, CountsWithoutDrawing) {
+  qv_platform_set_benchmark_mode(true);
+  ASSERT_TRUE(qv_platform_init(5));
+  const std::vector<uint32_t> frame = pattern_frame(5);
+  qv_platform_render_frame(frame.data());
+  qv_platform_present_framebuffer(frame.data());
+  QVPlatformTimingInfo timing = {};
+  qv_platform_get_timing_info(&timing);
+  EXPECT_EQ(g_frame_count, 1u);
+  EXPECT_EQ(g_present_count, 2u);
+  EXPECT_EQ(timing.render_ms, 0.0);
+  qv_platform_shutdown();
+  qv_platform_set_benchmark_mode(false);
+}
+
+TEST(PaletteRemap, OnlyTheFourOriginalColoursChange) {
+  EXPECT_EQ(remap_palette_pixel(0xFF081820, 1), 0xFF000000u);
+  EXPECT_EQ(remap_palette_pixel(0xFF081010, 1), 0xFF081010u);
+  EXPECT_EQ(remap_palette_pixel(0xFF88C070, 2), 0xFFCB4F0Eu);
+  EXPECT_EQ(remap_palette_pixel(0x00E0F8D0, 1), 0x00E0F8D0u);
+}
+
+}  // namespace

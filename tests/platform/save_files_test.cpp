@@ -1,0 +1,119 @@
+// Save-file names and folders, the battery RAM callbacks and the transaction.
+
+#include <sys/stat.h>
+
+#include "core/context.h"
+#include "platform_sdl/save_files.h"
+#include "platform_sdl/savestate_slots.h"
+#include "platform_support.h"
+#include "runtime/support/test_context.h"
+
+namespace {
+
+struct SaveFolder : testing::Test {
+  ScratchDir folder;
+  void SetUp() override { ASSERT_TRUE(qv_platform_set_persistence_dir(folder.path.c_str())); }
+  void TearDown() override { qv_platform_set_persistence_dir(nullptr); }
+};
+
+TEST(SaveFileNames, OneSafeComponentFromTheSaveId) {
+  const struct {
+    const char* id;
+    const char* stem;
+  } cases[] = {
+      {"Tolvermoor__USA__Rodevu_", "Tolvermoor__USA__Rodevu_"},
+      {"saves/x", "x"},
+      {"/etc/passwd", "passwd"},
+      {"../../x", "x"},
+      {"saves/", "game"},
+      {"..", "game"},
+      {".", "game"},
+      {"", "game"},
+      {"a\\b:c\x01" "d", "a_b_c_d"},
+      {"POKE ME", "POKE ME"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(save_file_stem(c.id), c.stem) << c.id;
+}
+
+TEST_F(SaveFolder, FilesLieInTheSaveFolder) {
+  EXPECT_EQ(sdl_get_persistent_path("Tolvermoor__USA__Rodevu_", ".sav"),
+            path_in(folder, "Tolvermoor__USA__Rodevu_.sav"));
+  EXPECT_EQ(sdl_get_persistent_path("saves/../x", ".rtc"), path_in(folder, "x.rtc"));
+  EXPECT_EQ(sdl_get_persistent_path("x", nullptr), path_in(folder, "x.sav"));
+}
+
+TEST_F(SaveFolder, SlotFilesAreNumberedFromOne) {
+  const QVContextPtr ctx = make_test_context(QV_TEST_COLOUR);
+  qv_context_set_save_id(ctx.get(), "Game");
+  EXPECT_EQ(sdl_get_savestate_path(ctx.get(), 0), path_in(folder, "Game.state1"));
+  EXPECT_EQ(sdl_get_savestate_path(ctx.get(), 9), path_in(folder, "Game.state10"));
+  EXPECT_EQ(sdl_get_savestate_path(ctx.get(), -4), path_in(folder, "Game.state1"));
+  EXPECT_EQ(sdl_get_savestate_path(ctx.get(), 12), path_in(folder, "Game.state10"));
+  EXPECT_EQ(sdl_get_savestate_path(nullptr, 2), path_in(folder, "game.state3"));
+}
+
+TEST_F(SaveFolder, TheSaveDirectoryMustBeAnExistingFolder) {
+  write_text(path_in(folder, "plain"), "x");
+  EXPECT_FALSE(qv_platform_set_persistence_dir(path_in(folder, "plain").c_str()));
+  EXPECT_FALSE(qv_platform_set_persistence_dir(path_in(folder, "missing").c_str()));
+  EXPECT_EQ(g_persistence_dir, folder.path.string());
+}
+
+TEST_F(SaveFolder, BatteryRamOfTheWrongSizeIsRejectedAndProtected) {
+  const QVContextPtr ctx = make_test_context(QV_TEST_COLOUR);
+  uint8_t buffer[16] = {};
+  EXPECT_FALSE(sdl_load_battery_ram(ctx.get(), "game", buffer, sizeof(buffer)));  // no file: silent
+  EXPECT_EQ(ctx->persistence_rejected, 0);
+  for (const size_t size : {15, 17}) {
+    SCOPED_TRACE(size);
+    ctx->persistence_rejected = 0;
+    write_text(path_in(folder, "game.sav"), std::string(size, 'x'));
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(sdl_load_battery_ram(ctx.get(), "game", buffer, sizeof(buffer)));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("expected exactly 16 bytes"), std::string::npos);
+    EXPECT_EQ(ctx->persistence_rejected, 1);
+    EXPECT_EQ(buffer[0], 0);
+  }
+  write_text(path_in(folder, "game.sav"), std::string(16, 'y'));
+  EXPECT_TRUE(sdl_load_battery_ram(ctx.get(), "game", buffer, sizeof(buffer)));
+  EXPECT_EQ(buffer[15], 'y');
+}
+
+TEST_F(SaveFolder, AFailedSaveKeepsThePreviousFile) {
+  const std::string target = path_in(folder, "game.sav");
+  write_text(target, "previous");
+  std::filesystem::create_directory(target + ".tmp-v1");  // the stage cannot be opened
+  testing::internal::CaptureStderr();
+  const uint8_t data[4] = {1, 2, 3, 4};
+  EXPECT_FALSE(sdl_save_battery_ram(nullptr, "game", data, sizeof(data)));
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("battery RAM transaction v1 could not stage"), std::string::npos);
+  EXPECT_EQ(read_text(target), "previous");
+  std::filesystem::remove(target + ".tmp-v1");
+  EXPECT_TRUE(sdl_save_rtc_data(nullptr, "game", data, sizeof(data)));
+  EXPECT_EQ(read_text(path_in(folder, "game.rtc")), std::string("\x01\x02\x03\x04"));
+  EXPECT_FALSE(std::filesystem::exists(path_in(folder, "game.rtc.tmp-v1")));
+}
+
+// A name longer than the file system takes fails the save with a message; it is
+// never cut short into some other file's name.
+TEST_F(SaveFolder, AnOverLongNameFailsTheSave) {
+  const std::string id(300, 'n');
+  const uint8_t data[1] = {7};
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(sdl_save_battery_ram(nullptr, id.c_str(), data, sizeof(data)));
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("previous file retained"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::is_empty(folder.path));
+}
+
+TEST_F(SaveFolder, SlotStatusTexts) {
+  const QVContextPtr ctx = make_test_context(QV_TEST_COLOUR);
+  qv_context_set_save_id(ctx.get(), "Game");
+  load_savestate_slot(nullptr, 2);
+  EXPECT_EQ(g_savestate_status, "Load slot 3 failed: No active game context");
+  set_savestate_status("Save", 0, true, "/x/Game.state1");
+  EXPECT_EQ(g_savestate_status, "Save slot 1 succeeded: /x/Game.state1");
+  set_savestate_status(nullptr, 4, false, "");
+  EXPECT_EQ(g_savestate_status, "Savestate slot 5 failed");
+}
+
+}  // namespace
