@@ -114,6 +114,19 @@ struct QVBgColours {
   return colours;
 }
 
+// `count` pixels of one tile row; indexes holds two bits per pixel. With kCount
+// non-zero the count is that constant, which unrolls the loop for whole tiles.
+template <uint32_t kCount>
+[[gnu::always_inline]] inline void write_pixels(uint8_t* values, uint16_t* rgb555, const QVBgColours& colours,
+                                                unsigned indexes, uint32_t count) {
+  if (kCount != 0) count = kCount;
+#pragma GCC unroll 8
+  for (uint32_t k = 0; k < count; ++k, indexes >>= 2) {
+    values[k] = colours.value[indexes & 3];
+    rgb555[k] = colours.rgb555[indexes & 3];
+  }
+}
+
 void write_obj_pixel(QVPpu* ppu, QVColourSource source, const QVSpritePixel& sprite) {
   const size_t at = pixel_offset(ppu);
   const uint8_t obp = sprite.palette == 1 ? ppu->obp1 : ppu->obp0;
@@ -162,10 +175,12 @@ void ppu_render_background_span(QVPpu* ppu, QVContext* ctx, uint32_t count) {
   for (uint32_t k = 0; k < count;) {
     const QVBgTile tile = fetch_bg_tile(row, k);
     if (true_colour) colours = bg_colours(ppu, QVColourSource::true_colour, tile.attr);
-    const uint32_t end = std::min<uint32_t>(count, k + tile.pixels);
-    for (unsigned indexes = tile.indexes; k < end; ++k, indexes >>= 2) {
-      values[k] = colours.value[indexes & 3];
-      rgb555[k] = colours.rgb555[indexes & 3];
+    const uint32_t pixels = std::min<uint32_t>(count - k, tile.pixels);
+    if (pixels == 8) {
+      write_pixels<8>(values + k, rgb555 + k, colours, tile.indexes, 8);
+    } else {
+      write_pixels<0>(values + k, rgb555 + k, colours, tile.indexes, pixels);
     }
+    k += pixels;
   }
 }
