@@ -6,6 +6,7 @@
 #include "core/switches.h"
 #include "ppu/ppu.h"
 #include "timing/audio_batch.h"
+#include "timing/time_base.h"
 
 namespace {
 
@@ -46,10 +47,10 @@ uint32_t dots_to_vblank(const QVContext* ctx) {
 }
 
 // Up to the PPU's next event (any interrupt request or the end of the frame
-// among them) and the audio batch's next hand-over, which a stepped CPU would
-// meet on the same ticks.
+// among them) and the audio batch's next work, which a stepped CPU would meet
+// on the same ticks.
 uint32_t step_to_next_event(const QVContext* ctx) {
-  return steps_through(std::min(ppu_dots_to_next_event(ctx->ppu, ctx), qv_audio_batch_cycles_to_flush(ctx)));
+  return steps_through(std::min(ppu_dots_to_next_event(ctx->ppu, ctx), qv_audio_batch_cycles_to_work(ctx)));
 }
 
 // A bounded run ends after the 4-cycle step that reaches its budget, as a run
@@ -63,8 +64,9 @@ uint32_t clamp_to_budget(const QVContext* ctx, uint32_t step, uint32_t budget, u
 
 }  // namespace
 
-uint32_t vxrt_halted_step(const QVContext* ctx, uint32_t budget, uint32_t start) {
+uint32_t vxrt_halted_step(QVContext* ctx, uint32_t budget, uint32_t start) {
   if (!halted_cpu_may_skip(ctx)) return kStep;
+  vxrt_time_base_catch_up(ctx);
   uint32_t step = dots_to_vblank(ctx);
   if (step == 0) step = step_to_next_event(ctx);
   return clamp_to_budget(ctx, step, budget, start);

@@ -13,5 +13,5 @@
 struct QVContext;
 
 // budget and start are those of the running qv_run_cycles call (budget 0 or
-// FFFFFFFF: unbounded).
-uint32_t vxrt_halted_step(const QVContext* ctx, uint32_t budget, uint32_t start);
+// FFFFFFFF: unbounded). Brings the PPU up to date to see where it stands.
+uint32_t vxrt_halted_step(QVContext* ctx, uint32_t budget, uint32_t start);

@@ -123,13 +123,10 @@ void ppu_begin_dot_transfer(QVPpu* ppu, QVContext* ctx) {
 }
 
 // Mode 3 still waits out its delays and takes a dot per pixel left, so it ends
-// no earlier than that; before then only STAT showing mode 3 changes anything
-// but the dot counters and the picture.
+// no earlier than that; until then it only draws (and STAT comes to show it).
 uint32_t ppu_drawing_dots_to_next_event(const QVPpu* ppu) {
   const uint32_t pixels_left = ppu->pixel_x < QV_SCREEN_WIDTH ? QV_SCREEN_WIDTH - ppu->pixel_x : 1u;
-  const uint32_t end = ppu->fetch_delay + ppu->stall_dots + pixels_left;
-  if (ppu->visible_mode == QV_PPU_DRAWING) return end;
-  return std::min(end, ppu->mode_cycles < kVisibleDrawingDot ? kVisibleDrawingDot - ppu->mode_cycles : 1u);
+  return ppu->fetch_delay + ppu->stall_dots + pixels_left;
 }
 
 void ppu_run_drawing(QVPpu* ppu, QVContext* ctx, uint32_t* dots) {

@@ -97,46 +97,58 @@ enum class Event : uint8_t {
   begin_drawing,
 };
 
+// After these only STAT shows another mode, which nothing outside the PPU sees
+// without bringing the PPU up to date first.
+bool shows_mode_only(Event event) { return event == Event::show_hblank || event == Event::show_oam; }
+
 struct NextEvent {
   uint32_t dot;
   Event event;
 };
 
-NextEvent hblank_event(const QVPpu* ppu, const QVContext* ctx) {
-  if (ppu->visible_mode == QV_PPU_DRAWING && ppu->mode_cycles == 0) return {1, Event::show_hblank};
+// Where in its mode the PPU stands: the mode STAT shows and the dots spent.
+struct Position {
+  uint8_t visible_mode;
+  uint32_t mode_cycles;
+};
+
+NextEvent hblank_event(const QVPpu* ppu, const QVContext* ctx, Position at) {
+  if (at.visible_mode == QV_PPU_DRAWING && at.mode_cycles == 0) return {1, Event::show_hblank};
   if (ppu->startup_phase == 1) return {kStartupDrawDot, Event::startup_drawing};
   const uint32_t end = ppu->hblank_dots;
-  if (ppu->startup_phase == 0 && ppu->line < QV_LAST_VISIBLE_LINE && end > 0 && ppu->mode_cycles < end - 1) {
+  if (ppu->startup_phase == 0 && ppu->line < QV_LAST_VISIBLE_LINE && end > 0 && at.mode_cycles < end - 1) {
     return {end - 1, Event::announce_line};
   }
   if (ppu->line == QV_LAST_VISIBLE_LINE && ppu_colour_model(ctx) && end >= kColourEarlyVblankOam &&
-      ppu->mode_cycles < end - kColourEarlyVblankOam) {
+      at.mode_cycles < end - kColourEarlyVblankOam) {
     return {end - kColourEarlyVblankOam, Event::colour_early_oam};
   }
   return {end, Event::end_hblank};
 }
 
-NextEvent vblank_event(const QVPpu* ppu) {
-  if (ppu->line == QV_LAST_LINE && ppu->mode_cycles < kLine153LyResetDot) return {kLine153LyResetDot, Event::reset_ly};
+NextEvent vblank_event(const QVPpu* ppu, Position at) {
+  if (ppu->line == QV_LAST_LINE && at.mode_cycles < kLine153LyResetDot) return {kLine153LyResetDot, Event::reset_ly};
   return {QV_DOTS_PER_LINE, Event::end_vblank_line};
 }
 
-NextEvent oam_scan_event(const QVPpu* ppu) {
-  if (ppu->visible_mode == QV_PPU_HBLANK && ppu->mode_cycles < kVisibleOamDot) {
-    if (ppu->irq_mode != QV_PPU_OAM_SCAN && ppu->mode_cycles < kEarlyOamDot) return {kEarlyOamDot, Event::early_oam};
+NextEvent oam_scan_event(const QVPpu* ppu, Position at) {
+  if (at.visible_mode == QV_PPU_HBLANK && at.mode_cycles < kVisibleOamDot) {
+    if (ppu->irq_mode != QV_PPU_OAM_SCAN && at.mode_cycles < kEarlyOamDot) return {kEarlyOamDot, Event::early_oam};
     return {kVisibleOamDot, Event::show_oam};
   }
   return {QV_OAM_SCAN_DOTS, Event::begin_drawing};
 }
 
 // Modes 0-2 only; mode 3 runs dot by dot in ppu_run_drawing.
-NextEvent next_event(const QVPpu* ppu, const QVContext* ctx) {
+NextEvent next_event(const QVPpu* ppu, const QVContext* ctx, Position at) {
   switch (ppu->mode) {
-    case QV_PPU_HBLANK: return hblank_event(ppu, ctx);
-    case QV_PPU_VBLANK: return vblank_event(ppu);
-    default: return oam_scan_event(ppu);
+    case QV_PPU_HBLANK: return hblank_event(ppu, ctx, at);
+    case QV_PPU_VBLANK: return vblank_event(ppu, at);
+    default: return oam_scan_event(ppu, at);
   }
 }
+
+Position position(const QVPpu* ppu) { return {ppu->visible_mode, ppu->mode_cycles}; }
 
 void next_vblank_line(QVPpu* ppu, QVContext* ctx) {
   ppu->line += 1;
@@ -208,7 +220,7 @@ void ppu_tick(QVPpu* ppu, QVContext* ctx, uint32_t dots) {
       continue;
     }
     if (ppu->mode > QV_PPU_DRAWING) return;  // a mode that only a stored record can hold: the PPU stands still
-    const NextEvent next = next_event(ppu, ctx);
+    const NextEvent next = next_event(ppu, ctx, position(ppu));
     if (advance_to(ppu, &dots, next.dot)) perform(ppu, ctx, next.event);
   }
 }
@@ -216,6 +228,13 @@ void ppu_tick(QVPpu* ppu, QVContext* ctx, uint32_t dots) {
 uint32_t ppu_dots_to_next_event(const QVPpu* ppu, const QVContext* ctx) {
   if (!(ppu->lcdc & QV_LCDC_LCD_ON) || ppu->mode > QV_PPU_DRAWING) return QV_PPU_NO_EVENT;
   if (ppu->mode == QV_PPU_DRAWING) return ppu_drawing_dots_to_next_event(ppu);
-  const uint32_t dot = next_event(ppu, ctx).dot;
-  return dot > ppu->mode_cycles ? dot - ppu->mode_cycles : 1;
+  Position at = position(ppu);
+  NextEvent next = next_event(ppu, ctx, at);
+  if (shows_mode_only(next.event)) {
+    // The mode shown changes there, and the event after it is the one to find.
+    const uint32_t shown = next.event == Event::show_hblank ? QV_PPU_HBLANK : QV_PPU_OAM_SCAN;
+    at = {static_cast<uint8_t>(shown), std::max(at.mode_cycles, next.dot)};
+    next = next_event(ppu, ctx, at);
+  }
+  return next.dot > ppu->mode_cycles ? next.dot - ppu->mode_cycles : 1;
 }

@@ -27,7 +27,7 @@ QVContextPtr halted_machine(int model, bool audio = false) {
 
 // What the run loop does with a halted CPU, with the step as a parameter: tick
 // until an enabled interrupt is requested (the CPU wakes there), the frame ends
-// or the budget is spent (FFFFFFFF: none).
+// or the budget is spent (FFFFFFFF: none); then bring the machine up to date.
 template <typename Step>
 void run_halted(QVContext* ctx, uint32_t budget, Step step) {
   const uint32_t start = ctx->cycles;
@@ -35,12 +35,13 @@ void run_halted(QVContext* ctx, uint32_t budget, Step step) {
     ctx->stopped = 0;
     qv_tick(ctx, step(ctx, budget, start));
   }
+  vxrt_time_base_catch_up(ctx);
 }
 
-uint32_t fast_forward(const QVContext* ctx, uint32_t budget, uint32_t start) {
+uint32_t fast_forward(QVContext* ctx, uint32_t budget, uint32_t start) {
   return vxrt_halted_step(ctx, budget, start);
 }
-uint32_t four_cycles(const QVContext*, uint32_t, uint32_t) { return 4; }
+uint32_t four_cycles(QVContext*, uint32_t, uint32_t) { return 4; }
 
 struct HaltStepCase {
   const char* name;
