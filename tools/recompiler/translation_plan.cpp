@@ -298,7 +298,8 @@ void build_guards(Builder& b) {
   }
 }
 
-// The translation of the OAM-DMA routine as the cartridge places it at FF80.
+// The translation of the OAM-DMA routine as the cartridge places it at FF80, of
+// no subsystem: it has a unit of its own.
 void add_oam_dma_routine(QVTranslationPlan& plan) {
   QVRegion region;
   region.name = QV_OAM_DMA_ROUTINE_FUNCTION;
