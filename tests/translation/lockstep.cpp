@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "cpu/run_loop.h"
+#include "ppu/ppu.h"
 #include "diagnostics/machine_hash.h"
 #include "differential/machine_compare.h"
 #include "memory/bank_controller.h"
@@ -11,7 +12,6 @@ namespace {
 
 constexpr int kTranslatedMode = 0;
 constexpr int kInterpretedMode = 1;
-constexpr uint32_t kCyclesPerFrame = 70224;  // a frame also ends after this long with the LCD off
 
 std::string where(const QVContext* ctx, uint64_t step) {
   char text[64];
@@ -46,7 +46,8 @@ QVLockstepReport qv_run_lockstep(const QVLockstepRun& run) {
   uint32_t frame_start = run.interpreted->cycles;
   for (uint64_t step = 0; report.difference.empty() && report.frames < run.max_frames; ++step) {
     report.difference = step_both(run, step, &report);
-    const bool frame_end = run.interpreted->frame_done || run.interpreted->cycles - frame_start >= kCyclesPerFrame;
+    // A frame also ends after a frame's time with the LCD off.
+    const bool frame_end = run.interpreted->frame_done || run.interpreted->cycles - frame_start >= QV_DOTS_PER_FRAME;
     if (!report.difference.empty() || !frame_end) continue;
     ++report.frames;
     if (qv_machine_hash(run.translated) != qv_machine_hash(run.interpreted)) {
