@@ -31,12 +31,21 @@ std::string write_image(const ScratchDir& dir) {
 TEST(RecompilerCli, ABadManifestStopsItWithFileLineAndReason) {
   const ScratchDir dir;
   const std::string image = write_image(dir);
-  const std::string manifest = dir.write("home.manifest", "banks 00\nfunc 00:0150\n  code 0150-0151\n  exit 0150\n");
   const std::string out = (dir.path / "out").string();
-  const CliRun run = run_recompile(dir, "--image " + image + " --out " + out + " --prefix p_ --manifest " + manifest);
-  EXPECT_EQ(run.exit_code, 1);
-  EXPECT_EQ(run.err, manifest + ":4: error: 00:0150 is no jump, call or restart of func_0150\n");
-  EXPECT_FALSE(std::filesystem::exists(out));
+  const struct {
+    const char* text;
+    const char* error;
+  } cases[] = {
+      {"banks 00\nfunc 00:0150\n  code 0150-0151\n  exit 0150\n", ":4: error: 00:0150 is no jump, call or restart of func_0150\n"},
+      {"banks 00\nfunc 00:015X\n", ":2: error: \"015X\" is not an address or span\n"},
+  };
+  for (const auto& c : cases) {
+    const std::string manifest = dir.write("home.manifest", c.text);
+    const CliRun run = run_recompile(dir, "--image " + image + " --out " + out + " --prefix p_ --manifest " + manifest);
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(run.err, manifest + c.error);
+    EXPECT_FALSE(std::filesystem::exists(out));
+  }
 }
 
 TEST(RecompilerCli, WritesTheUnitsTheBuildExpectsAndOnlyWhatChanged) {
