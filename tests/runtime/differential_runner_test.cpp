@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -45,6 +44,13 @@ Outcome run(Pair& pair, const QVDifferentialOptions* options) {
   return outcome;
 }
 
+// A progress line in the busy loop (page 01) before the first frame ends.
+bool progress_line(const std::string& line, const std::string& start) {
+  const std::string end = " (frames=0)";
+  return line.size() == start.size() + 8 + end.size() && line.compare(0, start.size(), start) == 0 &&
+         line.compare(start.size(), 6, "000:01") == 0 && line.compare(line.size() - end.size(), end.size(), end) == 0;
+}
+
 QVDifferentialOptions quiet(uint64_t steps) {
   QVDifferentialOptions options;
   options.max_steps = steps;
@@ -62,8 +68,7 @@ TEST(DifferentialRun, DefaultsRunTenThousandStepsWithProgressLines) {
   EXPECT_STREQ(outcome.result.message, "matched");
   EXPECT_EQ(outcome.result.pc, pair.translated->pc);
   ASSERT_EQ(outcome.lines.size(), 11u);
-  EXPECT_TRUE(std::regex_match(outcome.lines[0], std::regex(R"(\[DIFF\] Matched 1000/10000 steps at 000:01[0-9A-F]{2} \(frames=0\))")))
-      << outcome.lines[0];
+  EXPECT_TRUE(progress_line(outcome.lines[0], "[DIFF] Matched 1000/10000 steps at ")) << outcome.lines[0];
   EXPECT_EQ(outcome.lines[10], "[DIFF] Matched generated and interpreter execution for 10000 steps / " +
                                    std::to_string(outcome.result.frames) + " frames");
 }
@@ -118,8 +123,7 @@ TEST(DifferentialRun, ProgressLinesWithoutAStepLimit) {
   options.log_interval = 4000;
   const Outcome outcome = run(pair, &options);
   ASSERT_GE(outcome.lines.size(), 2u);
-  EXPECT_TRUE(std::regex_match(outcome.lines[0], std::regex(R"(\[DIFF\] Matched 4000 steps at 000:01[0-9A-F]{2} \(frames=0\))")))
-      << outcome.lines[0];
+  EXPECT_TRUE(progress_line(outcome.lines[0], "[DIFF] Matched 4000 steps at ")) << outcome.lines[0];
 }
 
 TEST(DifferentialRun, ComparesMemoryOnlyWhenAsked) {
