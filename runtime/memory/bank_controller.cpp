@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/context.h"
+#include "state/data_mod.h"
 
 namespace {
 
@@ -229,6 +230,11 @@ bool qv_resolve_rom_offset(QVContext* ctx, uint16_t address, uint64_t* out_offse
   if (offset >= ctx->rom_size) return false;
   *out_offset = offset;
   return true;
+}
+
+uint8_t vxrt_rom_read(QVContext* ctx, uint16_t address) {
+  uint64_t offset = 0;
+  return qv_resolve_rom_offset(ctx, address, &offset) ? vxrt_data_mod_read_rom(ctx, offset, false) : 0xFF;
 }
 
 void vxrt_bank_controller_write(QVContext* ctx, uint16_t address, uint8_t value) {

@@ -14,6 +14,9 @@ QVController qv_controller_of(uint8_t pxr_type);
 uint16_t qv_resolve_rom_bank(QVContext* ctx, uint16_t address);
 // The offset into the image for an address below 8000, when it lies inside the image.
 bool qv_resolve_rom_offset(QVContext* ctx, uint16_t address, uint64_t* out_offset);
+// The ROM byte at an address below 8000 as the CPU and the DMA see it (through an
+// applied data mod); FF beyond the image.
+uint8_t vxrt_rom_read(QVContext* ctx, uint16_t address);
 
 // A write to 0000-7FFF.
 void vxrt_bank_controller_write(QVContext* ctx, uint16_t address, uint8_t value);
