@@ -1,6 +1,7 @@
 #include "state/core_state.h"
 
 #include <cstring>
+#include <memory>
 #include <type_traits>
 
 #include "memory/bank_controller.h"
@@ -91,11 +92,6 @@ void vxrt_restore_core_state(QVContext* ctx, const QVCoreState* state) {
 
 namespace {
 
-constexpr uint8_t kDmaBytes = 0xA0;
-constexpr uint16_t kDmaCycles = 640;
-constexpr uint8_t kDmaStartDelay = 8;
-constexpr uint8_t kHdmaMaxBlocks = 0x80;
-
 struct NamedFlag {
   const char* name;
   uint8_t value;
@@ -146,8 +142,10 @@ const char* vxrt_core_state_out_of_range(const QVCoreState* s, const QVContext* 
   if (const char* flag = first_flag_out_of_range(s)) return flag;
   if (s->config.model != 0 && s->config.model != 1) return "config.model";
   if (!std::memchr(s->save_id, '\0', sizeof(s->save_id))) return "save_id";
-  if (s->wram_bank < 1 || s->wram_bank > 7) return "wram_bank";
-  if (s->vram_bank > 1) return "vram_bank";
+  // The context's own ranges, checked on a copy that holds the record.
+  const auto candidate = std::make_unique<QVContext>(*ctx);
+  vxrt_restore_core_state(candidate.get(), s);
+  if (!qv_context_in_range(candidate.get())) return "OAM DMA, HDMA or memory bank";
   // The controller follows from the image, which the header's hash has matched.
   if (s->pxr_type != ctx->pxr_type) return "pxr_type";
   if (s->pxr1_multicart != ctx->pxr1_multicart) return "pxr1_multicart";
@@ -156,9 +154,5 @@ const char* vxrt_core_state_out_of_range(const QVCoreState* s, const QVContext* 
   }
   if (!clock_register_in_range(s->rtc_reg)) return "rtc_reg";
   if (!reload_delay_in_range(s->tima_reload_delay)) return "tima_reload_delay";
-  if (s->dma.progress > kDmaBytes) return "dma.progress";
-  if (s->dma.cycles_remaining > kDmaCycles) return "dma.cycles_remaining";
-  if (s->dma.start_delay > kDmaStartDelay) return "dma.start_delay";
-  if (s->hdma.blocks_remaining > kHdmaMaxBlocks) return "hdma.blocks_remaining";
   return nullptr;
 }
