@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,6 +25,13 @@ TestRom busy_rom() {
   return rom;
 }
 
+// A progress line: the text before the program counter's low byte, two hex digits, the rest.
+bool is_progress_line(const std::string& line, const std::string& before, const std::string& after) {
+  return line.size() == before.size() + 2 + after.size() && line.starts_with(before) && line.ends_with(after) &&
+         std::isxdigit(static_cast<unsigned char>(line[before.size()])) &&
+         std::isxdigit(static_cast<unsigned char>(line[before.size() + 1]));
+}
+
 struct Pair {
   QVContextPtr translated = make_rom_context(busy_rom());
   QVContextPtr interpreted = make_rom_context(busy_rom());
@@ -44,13 +52,6 @@ Outcome run(Pair& pair, const QVDifferentialOptions* options) {
   return outcome;
 }
 
-// A progress line in the busy loop (page 01) before the first frame ends.
-bool progress_line(const std::string& line, const std::string& start) {
-  const std::string end = " (frames=0)";
-  return line.size() == start.size() + 8 + end.size() && line.compare(0, start.size(), start) == 0 &&
-         line.compare(start.size(), 6, "000:01") == 0 && line.compare(line.size() - end.size(), end.size(), end) == 0;
-}
-
 QVDifferentialOptions quiet(uint64_t steps) {
   QVDifferentialOptions options;
   options.max_steps = steps;
@@ -68,7 +69,8 @@ TEST(DifferentialRun, DefaultsRunTenThousandStepsWithProgressLines) {
   EXPECT_STREQ(outcome.result.message, "matched");
   EXPECT_EQ(outcome.result.pc, pair.translated->pc);
   ASSERT_EQ(outcome.lines.size(), 11u);
-  EXPECT_TRUE(progress_line(outcome.lines[0], "[DIFF] Matched 1000/10000 steps at ")) << outcome.lines[0];
+  EXPECT_TRUE(is_progress_line(outcome.lines[0], "[DIFF] Matched 1000/10000 steps at 000:01", " (frames=0)"))
+      << outcome.lines[0];
   EXPECT_EQ(outcome.lines[10], "[DIFF] Matched generated and interpreter execution for 10000 steps / " +
                                    std::to_string(outcome.result.frames) + " frames");
 }
@@ -123,7 +125,8 @@ TEST(DifferentialRun, ProgressLinesWithoutAStepLimit) {
   options.log_interval = 4000;
   const Outcome outcome = run(pair, &options);
   ASSERT_GE(outcome.lines.size(), 2u);
-  EXPECT_TRUE(progress_line(outcome.lines[0], "[DIFF] Matched 4000 steps at ")) << outcome.lines[0];
+  EXPECT_TRUE(is_progress_line(outcome.lines[0], "[DIFF] Matched 4000 steps at 000:01", " (frames=0)"))
+      << outcome.lines[0];
 }
 
 TEST(DifferentialRun, ComparesMemoryOnlyWhenAsked) {
