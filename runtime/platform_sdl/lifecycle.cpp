@@ -2,13 +2,13 @@
 // device, window, renderer, overlay and texture, in that order, and back.
 
 #include <cstdio>
-#include <initializer_list>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 #include "audio_output.h"
-#include "core/context.h"
 #include "controllers.h"
+#include "core/context.h"
 #include "input_bindings.h"
 #include "platform.h"
 #include "preferences.h"

@@ -105,6 +105,30 @@ TEST(Program, AnUnreadableChoiceKeepsTheEmbeddedImage) {
   EXPECT_TRUE(std::filesystem::exists(dir.path / kGameSave));
 }
 
+// The chooser runs only on a desktop: never with the dialog switched off, the
+// dummy video driver chosen or no display.
+TEST(Program, TheRomDialogRunsOnlyWithADisplay) {
+  const ScratchDir dir;
+  const std::string rom = assemble_fixture(dir, "battery_counter");
+  const Environment chooser = chooser_environment(dir, rom);
+  const struct {
+    const char* name;
+    const char* value;
+  } cases[] = {{"GANTROVEX_SKIP_ROM_DIALOG", "1"}, {"SDL_VIDEODRIVER", "dummy"}, {"DISPLAY", ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Environment environment = chooser;
+    environment[c.name] = c.value;
+    const ProgramRun run =
+        run_program(dir, {"--headless", "--limit-frames", "2", "--save-dir", dir.path.string()}, environment);
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.path / "rom_COUNTER.sav"));
+  }
+  const ProgramRun run = run_program(dir, {"--headless", "--limit-frames", "2", "--save-dir", dir.path.string()}, chooser);
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_TRUE(std::filesystem::exists(dir.path / "rom_COUNTER.sav"));
+}
+
 TEST(Program, TheSerialVerdictEndsTheRun) {
   const ScratchDir dir;
   const std::string rom = assemble_fixture(dir, "serial_passed");
