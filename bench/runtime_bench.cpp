@@ -1,6 +1,9 @@
 // Emulated frames per second of conformance cartridges run purely in the
 // interpreter: one iteration runs a cartridge from its post-boot state until it
-// reports on the serial port.
+// reports on the serial port. Frames are counted from emulated time: the cycles
+// run over the 70224 cycles of one frame. The context's cycles are LCD time (in
+// double speed they advance by half the CPU cycles), so a frame is the same
+// span on both models and whether or not a run call ended at a finished frame.
 
 #include <benchmark/benchmark.h>
 
@@ -13,12 +16,12 @@
 #include "cpu/run_loop.h"
 #include "image_file.h"
 #include "memory/cartridge.h"
+#include "ppu/ppu.h"
 #include "verdict.h"
 
 namespace {
 
-constexpr uint32_t kCyclesPerFrame = 70224;
-constexpr int kFrameLimit = 3000;
+constexpr uint64_t kCycleLimit = uint64_t{3000} * QV_DOTS_PER_FRAME;
 
 // Benchmark mode: the time base's fast paths, no frame conversion, no APU. The
 // fast paths never step the APU, so its cost shows against the full time base.
@@ -49,16 +52,15 @@ QVContext* create_machine(const std::vector<uint8_t>& image, int model, bool aud
   return ctx;
 }
 
-// Frames until the cartridge reports.
-int run_to_report(QVContext* ctx) {
+// Cycles run until the cartridge reports.
+uint64_t run_to_report(QVContext* ctx) {
   g_state = {};
-  int frames = 0;
-  while (g_state.verdict == QVVerdict::running && frames < kFrameLimit) {
+  uint64_t cycles = 0;
+  while (g_state.verdict == QVVerdict::running && cycles < kCycleLimit) {
     qv_reset_frame(ctx);
-    qv_run_cycles(ctx, kCyclesPerFrame);
-    ++frames;
+    cycles += qv_run_cycles(ctx, QV_DOTS_PER_FRAME);
   }
-  return frames;
+  return cycles;
 }
 
 void run_cartridge(benchmark::State& state, const char* name, int model, Settings settings) {
@@ -69,18 +71,19 @@ void run_cartridge(benchmark::State& state, const char* name, int model, Setting
   }
   vxrt_benchmark_fast_tick_enabled = settings.fast_tick ? 1 : 0;
   vxrt_rgb_framebuffer_enabled = settings.frame_conversion ? 1 : 0;
-  int64_t frames = 0;
+  uint64_t cycles = 0;
   for (auto _ : state) {
     state.PauseTiming();
     QVContext* ctx = create_machine(image, model, settings.audio);
     state.ResumeTiming();
-    frames += run_to_report(ctx);
+    cycles += run_to_report(ctx);
     state.PauseTiming();
     qv_context_destroy(ctx);
     state.ResumeTiming();
   }
-  state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
-  state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+  const double frames = static_cast<double>(cycles) / QV_DOTS_PER_FRAME;
+  state.counters["frames_per_second"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+  state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
   vxrt_benchmark_fast_tick_enabled = 0;
   vxrt_rgb_framebuffer_enabled = 1;
 }

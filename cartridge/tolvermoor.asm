@@ -4,5 +4,9 @@
   size $200000
 
   include "hardware.inc"
+  include "ram_symbols.inc"
 
   include "bank00/bank00.asm"
+  include "bank01/bank01.asm"
+  include "bank21/bank21.asm"
+  include "bank27/bank27.asm"

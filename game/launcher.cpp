@@ -18,11 +18,15 @@
 #include "game.h"
 #include "log_redirection.h"
 #include "memory/cartridge.h"
+#include "memory/cartridge_header.h"
 #include "platform_sdl/platform.h"
 #include "platform_sdl/unbuilt_runtime.h"
 #include "rom_dialog.h"
 #include "run_loops.h"
 #include "serial_stdout.h"
+#include "state/data_mod.h"
+#include "state/json_dump.h"
+#include "state/savestate.h"
 
 namespace {
 

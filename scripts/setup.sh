@@ -4,8 +4,10 @@
 set -euo pipefail
 
 # SDL2 for the program; Xvfb, xwd (x11-apps) and xwininfo (x11-utils) for the test
-# that screenshots its window.
-packages=(g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev libsdl2-dev xvfb x11-apps x11-utils "$@")
+# that screenshots its window; nlohmann-json for the tests that parse the JSON dump; clang
+# and its runtime for the fuzz targets.
+packages=(g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev libsdl2-dev xvfb x11-apps x11-utils
+  nlohmann-json3-dev clang libclang-rt-14-dev "$@")
 
 missing=()
 for package in "${packages[@]}"; do

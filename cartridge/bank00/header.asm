@@ -3,7 +3,7 @@
 
   org $0100
   nop
-  jp $0150
+  jp cold_start
 
 TITLE_LETTERS equ 'T' + 'O' + 'L' + 'V' + 'E' + 'R' + 'M' + 'O' + 'O' + 'R'
 COLOUR_FLAG equ $80           ; runs on both models, in colour on the colour one

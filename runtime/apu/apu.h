@@ -12,13 +12,24 @@ constexpr uint32_t QV_AUDIO_SAMPLE_RATE = 44100;
 constexpr uint32_t QV_APU_CLOCK_HZ = 4194304;
 constexpr uint32_t QV_AUDIO_NO_SAMPLE = 0xFFFFFFFF;
 
+// The APU keeps its fields within these ranges, and a stored record must meet
+// them too (audio_record_in_range): channel volumes 0 to QV_APU_MAX_VOLUME, and
+// each frequency timer below the longest period of its channel (a frequency
+// write keeps the timer, so only that bound holds throughout). Where a field out
+// of range could overflow the mixer's sums or step the noise channel for ages,
+// its use is guarded as well.
+constexpr int32_t QV_APU_MAX_VOLUME = 15;
+constexpr uint32_t QV_APU_SQUARE_PERIOD_MAX = 2048 * 4;  // APU cycles at frequency 0
+constexpr uint32_t QV_APU_WAVE_PERIOD_MAX = 2048 * 2;
+constexpr uint32_t QV_APU_NOISE_PERIOD_MAX = 112u << 15;  // divisor 112, shift 15
+
 struct QVApu {
   uint8_t nr10, nr11, nr12, nr13, nr14;
   uint8_t reserved_5[3];
   int32_t ch1_length;
   uint8_t ch1_length_enable;
   uint8_t reserved_13[3];
-  int32_t ch1_volume;
+  int32_t ch1_volume;  // 0 to QV_APU_MAX_VOLUME
   uint32_t ch1_envelope_timer;
   uint8_t ch1_enabled;
   uint8_t reserved_25[3];
@@ -26,7 +37,7 @@ struct QVApu {
   uint16_t ch1_shadow_frequency;
   uint8_t ch1_sweep_enabled;
   uint8_t reserved_35;
-  uint32_t ch1_frequency_timer;
+  uint32_t ch1_frequency_timer;  // below QV_APU_SQUARE_PERIOD_MAX
   uint32_t ch1_duty_position;
 
   uint8_t nr21, nr22, nr23, nr24;
@@ -34,11 +45,11 @@ struct QVApu {
   int32_t ch2_length;
   uint8_t ch2_length_enable;
   uint8_t reserved_57[3];
-  int32_t ch2_volume;
+  int32_t ch2_volume;  // 0 to QV_APU_MAX_VOLUME
   uint32_t ch2_envelope_timer;
   uint8_t ch2_enabled;
   uint8_t reserved_69[3];
-  uint32_t ch2_frequency_timer;
+  uint32_t ch2_frequency_timer;  // below QV_APU_SQUARE_PERIOD_MAX
   uint32_t ch2_duty_position;
 
   uint8_t nr30, nr31, nr32, nr33, nr34;
@@ -49,18 +60,18 @@ struct QVApu {
   uint8_t ch3_enabled;
   uint8_t reserved_110[2];
   uint32_t ch3_position;
-  uint32_t ch3_frequency_timer;
+  uint32_t ch3_frequency_timer;  // below QV_APU_WAVE_PERIOD_MAX
 
   uint8_t nr41, nr42, nr43, nr44;
   int32_t ch4_length;
   uint8_t ch4_length_enable;
   uint8_t reserved_129[3];
-  int32_t ch4_volume;
+  int32_t ch4_volume;  // 0 to QV_APU_MAX_VOLUME
   uint32_t ch4_envelope_timer;
   uint16_t ch4_lfsr;  // 15-bit shift register
   uint8_t ch4_enabled;
   uint8_t reserved_143;
-  uint32_t ch4_frequency_timer;
+  uint32_t ch4_frequency_timer;  // below QV_APU_NOISE_PERIOD_MAX
 
   uint8_t nr50, nr51, nr52;
   uint8_t reserved_151;
@@ -123,6 +134,9 @@ static_assert(offsetof(QVApu, filter_left_prev_input) == 172);
 static_assert(offsetof(QVApu, filter_right_prev_output) == 184);
 static_assert(offsetof(QVApu, last_left) == 188);
 static_assert(offsetof(QVApu, last_right) == 190);
+
+// Whether a stored record keeps the ranges above.
+bool audio_record_in_range(const QVApu* apu);
 
 QVApu* qv_audio_create();
 void qv_audio_destroy(QVApu* apu);

@@ -38,6 +38,15 @@ uint16_t noise_step(uint16_t lfsr, uint8_t nr43) {
   return lfsr;
 }
 
+// The shift register steps due in the next cycles. Only a stored record can hold
+// a timer beyond the longest period; it restarts its period instead of stepping
+// the register billions of times.
+uint32_t noise_steps(QVApu* apu, uint32_t cycles) {
+  const uint32_t period = noise_period(apu->nr43);
+  if (apu->ch4_frequency_timer >= QV_APU_NOISE_PERIOD_MAX) [[unlikely]] apu->ch4_frequency_timer %= period;
+  return advance_timer(&apu->ch4_frequency_timer, period, cycles);
+}
+
 }  // namespace
 
 uint16_t channel_frequency(uint8_t nrx3, uint8_t nrx4) { return static_cast<uint16_t>((nrx4 & 7) << 8 | nrx3); }
@@ -70,7 +79,7 @@ void step_envelope(uint32_t* timer, int32_t* volume, uint8_t nrx2) {
   if (*timer == 0 || --*timer != 0) return;
   *timer = envelope_period(nrx2);
   if ((nrx2 & 7) == 0) return;
-  if ((nrx2 & 0x08) && *volume < 15) ++*volume;
+  if ((nrx2 & 0x08) && *volume < QV_APU_MAX_VOLUME) ++*volume;
   if (!(nrx2 & 0x08) && *volume > 0) --*volume;
 }
 
@@ -88,8 +97,7 @@ void channels_advance(QVApu* apu, uint32_t cycles) {
     apu->ch3_position = (apu->ch3_position + steps) & 31;
   }
   if (apu->ch4_enabled) {
-    for (uint32_t steps = advance_timer(&apu->ch4_frequency_timer, noise_period(apu->nr43), cycles); steps > 0;
-         --steps) {
+    for (uint32_t steps = noise_steps(apu, cycles); steps > 0; --steps) {
       apu->ch4_lfsr = noise_step(apu->ch4_lfsr, apu->nr43);
     }
   }

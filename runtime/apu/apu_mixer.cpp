@@ -9,9 +9,13 @@
 
 namespace {
 
+// A volume as the mixer and the PCM read-outs take it: its four bits, so that a
+// stored volume out of range can overflow no sum.
+int32_t channel_volume(int32_t volume) { return volume & QV_APU_MAX_VOLUME; }
+
 int32_t square_contribution(uint8_t enabled, uint8_t nrx1, uint8_t nrx2, uint32_t duty_position, int32_t volume) {
   if (!enabled || nrx2 < 0x10) return 0;
-  return square_duty_high(nrx1, duty_position) ? volume : -volume;
+  return square_duty_high(nrx1, duty_position) ? channel_volume(volume) : -channel_volume(volume);
 }
 
 int32_t wave_contribution(const QVApu* apu) {
@@ -21,7 +25,7 @@ int32_t wave_contribution(const QVApu* apu) {
 
 int32_t noise_contribution(const QVApu* apu) {
   if (!apu->ch4_enabled || apu->nr42 < 0x10) return 0;
-  return (apu->ch4_lfsr & 1) ? -apu->ch4_volume : apu->ch4_volume;
+  return (apu->ch4_lfsr & 1) ? -channel_volume(apu->ch4_volume) : channel_volume(apu->ch4_volume);
 }
 
 // Sum of the channels whose bits (0-3 for channels 1-4) are set in the mask.
@@ -46,7 +50,7 @@ int16_t clamp_sample(int32_t value) { return static_cast<int16_t>(std::clamp<int
 
 // A square channel's PCM nibble: its volume while its duty bit is high.
 uint8_t square_level(uint8_t enabled, uint8_t nrx1, uint32_t duty_position, int32_t volume) {
-  return enabled && square_duty_high(nrx1, duty_position) ? static_cast<uint8_t>(volume & 0x0F) : 0;
+  return enabled && square_duty_high(nrx1, duty_position) ? static_cast<uint8_t>(channel_volume(volume)) : 0;
 }
 
 void mix_channels(const QVApu* apu, QVAudioMix* mix) {
@@ -90,6 +94,6 @@ uint8_t qv_audio_read_pcm12(const QVApu* apu) {
 uint8_t qv_audio_read_pcm34(const QVApu* apu) {
   if (!apu || !apu_powered(apu)) return 0;
   const uint8_t ch3 = apu->ch3_enabled ? wave_shifted_sample(apu, 0) : 0;
-  const uint8_t ch4 = apu->ch4_enabled && !(apu->ch4_lfsr & 1) ? static_cast<uint8_t>(apu->ch4_volume & 0x0F) : 0;
+  const uint8_t ch4 = apu->ch4_enabled && !(apu->ch4_lfsr & 1) ? static_cast<uint8_t>(channel_volume(apu->ch4_volume)) : 0;
   return static_cast<uint8_t>(ch4 << 4 | ch3);
 }

@@ -23,108 +23,87 @@ uint8_t read_wave_ram(const QVApu* apu, uint16_t address) {
   return apu->wave_ram[address & 0x0F];
 }
 
-void start_length(int32_t* length, int32_t full) {
-  if (*length == 0) *length = full;
-}
+// What the register writes of one channel reach: its registers NRx0 to NRx4
+// (channels 2 and 4 have no NRx0), its counters, and what a trigger starts.
+struct ChannelView {
+  uint8_t* registers[5];
+  int dac_register;  // the register whose dac_bits power the channel's DAC
+  uint8_t dac_bits;
+  int32_t full_length;  // 64, or 256 for the wave channel
+  uint8_t* enabled;
+  int32_t* length;
+  uint8_t* length_enable;
+  uint32_t* frequency_timer;
+  uint32_t* position;        // duty or sample position; none for the noise channel
+  int32_t* volume;           // with the envelope timer, none for the wave channel
+  uint32_t* envelope_timer;
+  void (*start)(QVApu* apu);  // what only this channel's trigger does, if anything
+  const char* trigger_reason;
+};
 
-void start_envelope(uint8_t nrx2, int32_t* volume, uint32_t* timer) {
-  *volume = nrx2 >> 4;
-  *timer = envelope_period(nrx2);
-}
+constexpr int kNrx1 = 1;
+constexpr int kNrx2 = 2;
+constexpr int kNrx4 = 4;
+constexpr uint8_t kEnvelopeDac = 0xF8;  // NRx2 above 7
+constexpr uint8_t kWaveDac = 0x80;      // NR30 bit 7
 
-void trigger_channel1(QVContext* ctx, QVApu* apu) {
-  apu->ch1_enabled = apu->nr12 > 7;
-  start_length(&apu->ch1_length, 64);
-  apu->ch1_frequency_timer = 0;
-  apu->ch1_duty_position = 0;
-  start_envelope(apu->nr12, &apu->ch1_volume, &apu->ch1_envelope_timer);
+// The sweep starts from the channel's frequency; an overflow at once disables it.
+void start_sweep(QVApu* apu) {
   apu->ch1_shadow_frequency = channel_frequency(apu->nr13, apu->nr14);
   apu->ch1_sweep_timer = sweep_period(apu->nr10);
   apu->ch1_sweep_enabled = (apu->nr10 & 0x77) != 0;
   if ((apu->nr10 & 7) && sweep_next_frequency(apu->nr10, apu->ch1_shadow_frequency) >= 2048) apu->ch1_enabled = 0;
-  audio_debug_dump_state(ctx, apu, "trigger-ch1");
 }
 
-void trigger_channel2(QVContext* ctx, QVApu* apu) {
-  apu->ch2_enabled = apu->nr22 > 7;
-  start_length(&apu->ch2_length, 64);
-  apu->ch2_frequency_timer = 0;
-  apu->ch2_duty_position = 0;
-  start_envelope(apu->nr22, &apu->ch2_volume, &apu->ch2_envelope_timer);
-  audio_debug_dump_state(ctx, apu, "trigger-ch2");
-}
+void start_noise(QVApu* apu) { apu->ch4_lfsr = 0x7FFF; }
 
-void trigger_channel3(QVContext* ctx, QVApu* apu) {
-  apu->ch3_enabled = (apu->nr30 & 0x80) != 0;
-  start_length(&apu->ch3_length, 256);
-  apu->ch3_position = 0;
-  apu->ch3_frequency_timer = 0;
-  audio_debug_dump_state(ctx, apu, "trigger-ch3");
-}
-
-void trigger_channel4(QVContext* ctx, QVApu* apu) {
-  apu->ch4_enabled = apu->nr42 > 7;
-  start_length(&apu->ch4_length, 64);
-  apu->ch4_frequency_timer = 0;
-  start_envelope(apu->nr42, &apu->ch4_volume, &apu->ch4_envelope_timer);
-  apu->ch4_lfsr = 0x7FFF;
-  audio_debug_dump_state(ctx, apu, "trigger-ch4");
-}
-
-uint8_t length_enable_bit(uint8_t nrx4) { return (nrx4 >> 6) & 1; }
-bool is_trigger(uint8_t nrx4) { return (nrx4 & 0x80) != 0; }
-
-void write_channel1(QVContext* ctx, QVApu* apu, uint16_t address, uint8_t value) {
-  switch (address) {
-    case 0xFF10: apu->nr10 = value; break;
-    case 0xFF11: apu->nr11 = value; apu->ch1_length = 64 - (value & 0x3F); break;
-    case 0xFF12: apu->nr12 = value; if (value <= 7) apu->ch1_enabled = 0; break;
-    case 0xFF13: apu->nr13 = value; break;
-    case 0xFF14:
-      apu->nr14 = value;
-      apu->ch1_length_enable = length_enable_bit(value);
-      if (is_trigger(value)) trigger_channel1(ctx, apu);
-      break;
+ChannelView channel_view(QVApu* a, int channel) {
+  switch (channel) {
+    case 0:
+      return {{&a->nr10, &a->nr11, &a->nr12, &a->nr13, &a->nr14}, kNrx2, kEnvelopeDac, 64, &a->ch1_enabled,
+              &a->ch1_length, &a->ch1_length_enable, &a->ch1_frequency_timer, &a->ch1_duty_position, &a->ch1_volume,
+              &a->ch1_envelope_timer, start_sweep, "trigger-ch1"};
+    case 1:
+      return {{nullptr, &a->nr21, &a->nr22, &a->nr23, &a->nr24}, kNrx2, kEnvelopeDac, 64, &a->ch2_enabled,
+              &a->ch2_length, &a->ch2_length_enable, &a->ch2_frequency_timer, &a->ch2_duty_position, &a->ch2_volume,
+              &a->ch2_envelope_timer, nullptr, "trigger-ch2"};
+    case 2:
+      return {{&a->nr30, &a->nr31, &a->nr32, &a->nr33, &a->nr34}, 0, kWaveDac, 256, &a->ch3_enabled, &a->ch3_length,
+              &a->ch3_length_enable, &a->ch3_frequency_timer, &a->ch3_position, nullptr, nullptr, nullptr,
+              "trigger-ch3"};
+    default:
+      return {{nullptr, &a->nr41, &a->nr42, &a->nr43, &a->nr44}, kNrx2, kEnvelopeDac, 64, &a->ch4_enabled,
+              &a->ch4_length, &a->ch4_length_enable, &a->ch4_frequency_timer, nullptr, &a->ch4_volume,
+              &a->ch4_envelope_timer, start_noise, "trigger-ch4"};
   }
 }
 
-void write_channel2(QVContext* ctx, QVApu* apu, uint16_t address, uint8_t value) {
-  switch (address) {
-    case 0xFF16: apu->nr21 = value; apu->ch2_length = 64 - (value & 0x3F); break;
-    case 0xFF17: apu->nr22 = value; if (value <= 7) apu->ch2_enabled = 0; break;
-    case 0xFF18: apu->nr23 = value; break;
-    case 0xFF19:
-      apu->nr24 = value;
-      apu->ch2_length_enable = length_enable_bit(value);
-      if (is_trigger(value)) trigger_channel2(ctx, apu);
-      break;
+void trigger(QVContext* ctx, QVApu* apu, const ChannelView& ch) {
+  *ch.enabled = (*ch.registers[ch.dac_register] & ch.dac_bits) != 0;
+  if (*ch.length == 0) *ch.length = ch.full_length;
+  *ch.frequency_timer = 0;
+  if (ch.position) *ch.position = 0;
+  if (ch.volume) {
+    const uint8_t nrx2 = *ch.registers[kNrx2];
+    *ch.volume = nrx2 >> 4;
+    *ch.envelope_timer = envelope_period(nrx2);
   }
+  if (ch.start) ch.start(apu);
+  audio_debug_dump_state(ctx, apu, ch.trigger_reason);
 }
 
-void write_channel3(QVContext* ctx, QVApu* apu, uint16_t address, uint8_t value) {
-  switch (address) {
-    case 0xFF1A: apu->nr30 = value; if (!(value & 0x80)) apu->ch3_enabled = 0; break;
-    case 0xFF1B: apu->nr31 = value; apu->ch3_length = 256 - value; break;
-    case 0xFF1C: apu->nr32 = value; break;
-    case 0xFF1D: apu->nr33 = value; break;
-    case 0xFF1E:
-      apu->nr34 = value;
-      apu->ch3_length_enable = length_enable_bit(value);
-      if (is_trigger(value)) trigger_channel3(ctx, apu);
-      break;
-  }
-}
-
-void write_channel4(QVContext* ctx, QVApu* apu, uint16_t address, uint8_t value) {
-  switch (address) {
-    case 0xFF20: apu->nr41 = value; apu->ch4_length = 64 - (value & 0x3F); break;
-    case 0xFF21: apu->nr42 = value; if (value <= 7) apu->ch4_enabled = 0; break;
-    case 0xFF22: apu->nr43 = value; break;
-    case 0xFF23:
-      apu->nr44 = value;
-      apu->ch4_length_enable = length_enable_bit(value);
-      if (is_trigger(value)) trigger_channel4(ctx, apu);
-      break;
+// FF10-FF23: five registers per channel, FF15 and FF1F without one.
+void write_channel(QVContext* ctx, QVApu* apu, uint16_t address, uint8_t value) {
+  const unsigned index = address - 0xFF10u;
+  const ChannelView ch = channel_view(apu, static_cast<int>(index / 5));
+  const int reg = static_cast<int>(index % 5);
+  if (!ch.registers[reg]) return;
+  *ch.registers[reg] = value;
+  if (reg == ch.dac_register && !(value & ch.dac_bits)) *ch.enabled = 0;
+  if (reg == kNrx1) *ch.length = ch.full_length - (value & (ch.full_length - 1));
+  if (reg == kNrx4) {
+    *ch.length_enable = (value >> 6) & 1;
+    if (value & 0x80) trigger(ctx, apu, ch);
   }
 }
 
@@ -194,14 +173,8 @@ void qv_audio_write(QVContext* ctx, uint16_t address, uint8_t value) {
     return;
   }
   if (!apu_powered(apu)) return;
-  if (address <= 0xFF14) {
-    write_channel1(ctx, apu, address, value);
-  } else if (address <= 0xFF19) {
-    write_channel2(ctx, apu, address, value);
-  } else if (address <= 0xFF1E) {
-    write_channel3(ctx, apu, address, value);
-  } else if (address <= 0xFF23) {
-    write_channel4(ctx, apu, address, value);
+  if (address <= 0xFF23) {
+    write_channel(ctx, apu, address, value);
   } else if (address == 0xFF24) {
     apu->nr50 = value;
   } else if (address == 0xFF25) {

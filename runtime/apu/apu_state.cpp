@@ -1,5 +1,5 @@
-// The APU record's life: creation, power-on reset, the last sample and the
-// byte-for-byte savestate block.
+// The APU record's life: creation, power-on reset, the last sample, the
+// byte-for-byte savestate block and the ranges a stored block must keep.
 
 #include <cstdlib>
 #include <cstring>
@@ -29,7 +29,15 @@ void set_power_on_registers(QVApu* apu) {
   apu->nr52 = 0xF1;
 }
 
+bool volume_in_range(int32_t volume) { return volume >= 0 && volume <= QV_APU_MAX_VOLUME; }
+
 }  // namespace
+
+bool audio_record_in_range(const QVApu* apu) {
+  return volume_in_range(apu->ch1_volume) && volume_in_range(apu->ch2_volume) && volume_in_range(apu->ch4_volume) &&
+         apu->ch1_frequency_timer < QV_APU_SQUARE_PERIOD_MAX && apu->ch2_frequency_timer < QV_APU_SQUARE_PERIOD_MAX &&
+         apu->ch3_frequency_timer < QV_APU_WAVE_PERIOD_MAX && apu->ch4_frequency_timer < QV_APU_NOISE_PERIOD_MAX;
+}
 
 QVApu* qv_audio_create() {
   auto* apu = static_cast<QVApu*>(std::calloc(1, sizeof(QVApu)));

@@ -15,27 +15,36 @@ struct QVApu;
 struct QVDataMod;
 struct QVPortModule;
 
+// OAM DMA: after a start delay, QV_OAM_DMA_BYTES bytes in QV_OAM_DMA_CYCLES CPU
+// cycles. Its counts never exceed these.
+constexpr uint8_t QV_OAM_DMA_BYTES = 0xA0;
+constexpr uint16_t QV_OAM_DMA_CYCLES = 640;
+constexpr uint8_t QV_OAM_DMA_START_DELAY = 8;
+
 // OAM DMA state; savestates copy it as one block (with the start delay after it).
 struct QVOamDma {
   uint8_t active;
   uint8_t start_pending;
   uint8_t source_high;         // the value last written to FF46
   uint8_t active_source_high;  // source page of the running transfer
-  uint8_t progress;            // bytes copied, 0 to 160
+  uint8_t progress;            // bytes copied, 0 to QV_OAM_DMA_BYTES
   uint8_t reserved_5;
-  uint16_t cycles_remaining;
-  uint8_t start_delay;
+  uint16_t cycles_remaining;  // at most QV_OAM_DMA_CYCLES
+  uint8_t start_delay;        // at most QV_OAM_DMA_START_DELAY
   uint8_t reserved_9;
 };
 static_assert(sizeof(QVOamDma) == 10);
 static_assert(offsetof(QVOamDma, cycles_remaining) == 6);
 static_assert(offsetof(QVOamDma, start_delay) == 8);
 
+// An HDMA transfer moves at most QV_HDMA_MAX_BLOCKS blocks (FF55 bits 0-6, plus 1).
+constexpr uint8_t QV_HDMA_MAX_BLOCKS = 0x80;
+
 // Colour-model HDMA state; savestates copy it as one block.
 struct QVHdma {
   uint16_t source;
   uint16_t dest;
-  uint8_t blocks_remaining;
+  uint8_t blocks_remaining;  // at most QV_HDMA_MAX_BLOCKS
   uint8_t active;
   uint8_t hblank_mode;
   uint8_t reserved_7;
@@ -90,12 +99,23 @@ constexpr int QV_IO_KEY1 = 0x4D;
 constexpr int QV_IO_VBK = 0x4F;
 constexpr int QV_IO_HDMA1 = 0x51;
 constexpr int QV_IO_HDMA5 = 0x55;
+constexpr int QV_IO_OPRI = 0x6C;
 constexpr int QV_IO_SVBK = 0x70;
 constexpr int QV_IO_IE = 0x80;
 constexpr int QV_IO_SIZE = 0x81;
 
+// Interrupt sources, in priority order: their bits in IF and IE.
+constexpr uint8_t QV_IF_VBLANK = 0x01;
+constexpr uint8_t QV_IF_STAT = 0x02;
+constexpr uint8_t QV_IF_TIMER = 0x04;
+constexpr uint8_t QV_IF_SERIAL = 0x08;
+constexpr uint8_t QV_IF_JOYPAD = 0x10;
+constexpr uint8_t QV_IF_ALL = 0x1F;
+
 constexpr size_t QV_WRAM_SIZE = 0x8000;
 constexpr size_t QV_VRAM_SIZE = 0x4000;
+constexpr uint8_t QV_WRAM_BANKS = 8;  // of 4 KiB; bank 0 is fixed at C000
+constexpr uint8_t QV_VRAM_BANKS = 2;  // of 8 KiB
 constexpr size_t QV_OAM_SIZE = 0xA0;
 constexpr size_t QV_HRAM_SIZE = 0x7F;
 
@@ -131,8 +151,8 @@ struct QVContext {
   // Mapped banks.
   uint16_t rom_bank;
   uint8_t ram_bank;
-  uint8_t wram_bank;  // 1 to 7
-  uint8_t vram_bank;  // 0 or 1
+  uint8_t wram_bank;  // 1 to QV_WRAM_BANKS - 1
+  uint8_t vram_bank;  // below QV_VRAM_BANKS
 
   QVConfig config;
   char save_id[64];
@@ -230,7 +250,7 @@ struct QVContext {
   uint16_t coverage_gap_address;
   QVInterpreterHotspot interpreter_hotspots[QV_HOTSPOT_COUNT];
   QVFallbackSite fallback_sites[QV_FALLBACK_SITE_CAPACITY];
-  uint16_t fallback_site_count;
+  uint16_t fallback_site_count;  // at most QV_FALLBACK_SITE_CAPACITY
   uint64_t fallback_sites_dropped;
 
   uint64_t completed_frames;
@@ -264,10 +284,16 @@ inline void qv_set_hl(QVContext* ctx, uint16_t value) {
   ctx->l = static_cast<uint8_t>(value);
 }
 
-// Interrupts requested and enabled (IF & IE & 0x1F).
+// Interrupts requested and enabled.
 inline uint8_t qv_pending_interrupts(const QVContext* ctx) {
-  return ctx->io[QV_IO_IF] & ctx->io[QV_IO_IE] & 0x1F;
+  return ctx->io[QV_IO_IF] & ctx->io[QV_IO_IE] & QV_IF_ALL;
 }
+
+// Whether a stored context keeps the ranges given with its fields: the OAM DMA,
+// HDMA and fallback-inventory counts and the mapped WRAM and VRAM banks. Their
+// uses are guarded as well, wherever a value out of range would index past an
+// array.
+bool qv_context_in_range(const QVContext* ctx);
 
 QVContext* qv_context_create(const QVConfig* config);
 void qv_context_destroy(QVContext* ctx);

@@ -1,5 +1,6 @@
 #include "cpu/dispatcher.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/context.h"
@@ -59,12 +60,14 @@ void route(QVContext* ctx, uint16_t bank) {
 }
 
 QVFallbackSite* find_or_add_site(QVContext* ctx, uint16_t bank, uint16_t address, uint32_t reason, uint16_t detail) {
-  for (int i = 0; i < ctx->fallback_site_count; ++i) {
+  const int in_use = vxrt_fallback_sites_in_use(ctx);
+  for (int i = 0; i < in_use; ++i) {
     QVFallbackSite& site = ctx->fallback_sites[i];
     if (site.bank == bank && site.address == address && site.reason == reason) return &site;
   }
-  if (ctx->fallback_site_count == QV_FALLBACK_SITE_CAPACITY) return nullptr;
-  QVFallbackSite& site = ctx->fallback_sites[ctx->fallback_site_count++];
+  if (in_use == QV_FALLBACK_SITE_CAPACITY) return nullptr;
+  QVFallbackSite& site = ctx->fallback_sites[in_use];
+  ctx->fallback_site_count = static_cast<uint16_t>(in_use + 1);
   site = {};
   site.in_use = 1;
   site.reason = reason;
@@ -90,6 +93,10 @@ void record_fallback(QVContext* ctx, uint16_t bank, uint16_t address) {
 }  // namespace
 
 void vxrt_install_dispatch_table(const QVDispatchTable* table) { g_dispatch_table = table; }
+
+int vxrt_fallback_sites_in_use(const QVContext* ctx) {
+  return std::min<int>(ctx->fallback_site_count, QV_FALLBACK_SITE_CAPACITY);
+}
 
 void qv_dispatch(QVContext* ctx, uint16_t address) {
   ctx->pc = address;

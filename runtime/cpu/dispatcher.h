@@ -22,6 +22,10 @@ struct QVDispatchTable {
 };
 void vxrt_install_dispatch_table(const QVDispatchTable* table);
 
+// The entries of the fallback inventory in use; a stored count beyond the
+// capacity reads as a full inventory.
+int vxrt_fallback_sites_in_use(const QVContext* ctx);
+
 void qv_dispatch(QVContext* ctx, uint16_t address);
 void vxrt_execute_dispatch_fallback(QVContext* ctx, uint16_t bank, uint16_t address, uint32_t reason, uint16_t detail);
 const char* vxrt_dispatch_fallback_reason_name(uint32_t reason);

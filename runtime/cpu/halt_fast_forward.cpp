@@ -6,10 +6,8 @@
 
 namespace {
 
-constexpr uint32_t kDotsPerLine = 456;
-constexpr uint32_t kOamScanDots = 80;
-constexpr uint32_t kVBlankStartDot = 65664;      // line 144
-constexpr uint32_t kNextVBlankStartDot = 135888;  // one frame later
+constexpr uint32_t kVBlankStartDot = QV_FIRST_VBLANK_LINE * QV_DOTS_PER_LINE;
+constexpr uint32_t kNextVBlankStartDot = kVBlankStartDot + QV_DOTS_PER_FRAME;
 
 uint32_t round_down_to_4(uint32_t value) { return value & ~3u; }
 
@@ -23,14 +21,15 @@ bool halted_cpu_may_skip(const QVContext* ctx) {
 // next start of VBlank, or 0 when the rule does not apply.
 uint32_t dots_to_vblank(const QVContext* ctx) {
   const QVPpu* ppu = ctx->ppu;
-  if (vxrt_benchmark_fast_tick_enabled != 1 || (ctx->io[QV_IO_IE] & 0x1F) != 0x01 || (ctx->io[QV_IO_IF] & 0x01)) {
+  if (vxrt_benchmark_fast_tick_enabled != 1 || (ctx->io[QV_IO_IE] & QV_IF_ALL) != QV_IF_VBLANK ||
+      (ctx->io[QV_IO_IF] & QV_IF_VBLANK)) {
     return 0;
   }
   uint32_t dot = ppu->mode_cycles;
-  if (ppu->mode == QV_PPU_HBLANK) dot += ppu->mode3_dots + kOamScanDots;
-  if (ppu->mode == QV_PPU_DRAWING) dot += kOamScanDots;
-  if (dot > kDotsPerLine - 1 || ppu->line > 153) return 0;
-  const uint32_t position = ppu->line * kDotsPerLine + dot;
+  if (ppu->mode == QV_PPU_HBLANK) dot += ppu->mode3_dots + QV_OAM_SCAN_DOTS;
+  if (ppu->mode == QV_PPU_DRAWING) dot += QV_OAM_SCAN_DOTS;
+  if (dot > QV_DOTS_PER_LINE - 1 || ppu->line > QV_LAST_LINE) return 0;
+  const uint32_t position = ppu->line * QV_DOTS_PER_LINE + dot;
   const uint32_t target = position < kVBlankStartDot ? kVBlankStartDot : kNextVBlankStartDot;
   const uint32_t step = round_down_to_4(target - position);
   return step ? step : 4;
@@ -41,8 +40,8 @@ uint32_t dots_to_mode_end(const QVPpu* ppu) {
   uint32_t end = 0;
   switch (ppu->mode) {
     case QV_PPU_HBLANK: end = ppu->hblank_dots; break;
-    case QV_PPU_VBLANK: end = (ppu->line == 153 && ppu->mode_cycles < 4) ? 4 : kDotsPerLine; break;
-    case QV_PPU_OAM_SCAN: end = kOamScanDots; break;
+    case QV_PPU_VBLANK: end = (ppu->line == QV_LAST_LINE && ppu->mode_cycles < 4) ? 4 : QV_DOTS_PER_LINE; break;
+    case QV_PPU_OAM_SCAN: end = QV_OAM_SCAN_DOTS; break;
     default: end = ppu->mode_cycles + 4; break;
   }
   if (end <= ppu->mode_cycles) return 4;

@@ -19,6 +19,16 @@ struct QVInstructionInfo {
 
 enum class QVOperandKind : uint8_t { none, n8, e8, a8, n16, a16 };
 
+// The placeholders as the mnemonics spell them.
+struct QVOperandPlaceholder {
+  const char* text;
+  QVOperandKind kind;
+};
+inline constexpr QVOperandPlaceholder qv_operand_placeholders[] = {
+    {"n16", QVOperandKind::n16}, {"a16", QVOperandKind::a16}, {"n8", QVOperandKind::n8},
+    {"a8", QVOperandKind::a8},   {"e8", QVOperandKind::e8},
+};
+
 // The operand placeholder a mnemonic carries.
 QVOperandKind qv_operand_kind(const char* mnemonic);
 

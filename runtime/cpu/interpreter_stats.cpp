@@ -51,10 +51,11 @@ void sort_hotspots(QVInterpreterHotspot* entries, int count) {
 }
 
 void print_fallback_sites(const QVContext* ctx) {
-  std::fprintf(stderr, "[INTERP] Fallback inventory: sites=%u dropped=%llu complete=%s\n", ctx->fallback_site_count,
+  const int in_use = vxrt_fallback_sites_in_use(ctx);
+  std::fprintf(stderr, "[INTERP] Fallback inventory: sites=%d dropped=%llu complete=%s\n", in_use,
                static_cast<ull>(ctx->fallback_sites_dropped), ctx->fallback_sites_dropped == 0 ? "yes" : "no");
   unsigned number = 0;
-  for (int i = 0; i < ctx->fallback_site_count; ++i) {
+  for (int i = 0; i < in_use; ++i) {
     const QVFallbackSite& site = ctx->fallback_sites[i];
     if (!site.in_use) continue;
     std::fprintf(stderr,

@@ -20,8 +20,8 @@ struct InterruptSource {
 };
 
 constexpr InterruptSource kInterruptSources[] = {
-    {0x01, 0x0040, "VBLANK"}, {0x02, 0x0048, "STAT"}, {0x04, 0x0050, "TIMER"},
-    {0x08, 0x0058, "SERIAL"}, {0x10, 0x0060, "JOYPAD"},
+    {QV_IF_VBLANK, 0x0040, "VBLANK"}, {QV_IF_STAT, 0x0048, "STAT"},     {QV_IF_TIMER, 0x0050, "TIMER"},
+    {QV_IF_SERIAL, 0x0058, "SERIAL"}, {QV_IF_JOYPAD, 0x0060, "JOYPAD"},
 };
 
 // Ticks 4 cycles of a stopped CPU and brings the PPU and any stall up to date.
@@ -129,7 +129,7 @@ void qv_handle_interrupts(QVContext* ctx) {
   vxrt_write8_impl(ctx, ctx->sp, static_cast<uint8_t>(interrupted_pc), true);
   if (ctx->sp != 0xFF0F) requested = ctx->io[QV_IO_IF];
   qv_tick(ctx, 1);
-  const uint8_t pending = enabled & requested & 0x1F;
+  const uint8_t pending = enabled & requested & QV_IF_ALL;
   uint16_t vector = 0x0000;
   const InterruptSource* chosen = nullptr;
   for (const InterruptSource& source : kInterruptSources) {

@@ -165,7 +165,7 @@ void vxrt_execute_halt(QVContext* ctx, uint16_t next, uint32_t cycles) {
   ctx->pc = next;
   const uint8_t enabled = vxrt_read8_impl(ctx, 0xFFFF, true);
   const uint8_t requested = vxrt_read8_impl(ctx, 0xFF0F, true);
-  if (!ctx->ime && (enabled & requested & 0x1F)) {
+  if (!ctx->ime && (enabled & requested & QV_IF_ALL)) {
     // The halt bug: the CPU does not halt and the next opcode byte runs twice.
     ctx->halted = 0;
     ctx->halt_bug = 1;

@@ -28,7 +28,7 @@ void copy_bytes(QVContext* ctx) {
     const auto dest = static_cast<uint16_t>(ctx->hdma.dest + i);
     if (dest < 0x8000 || dest >= 0xA000) continue;
     const auto source = static_cast<uint16_t>(ctx->hdma.source + i);
-    ctx->vram[ctx->vram_bank * 0x2000u + (dest & 0x1FFF)] = qv_direct_read_dma_source(ctx, source);
+    *qv_vram_at(ctx, dest) = qv_direct_read_dma_source(ctx, source);
   }
 }
 

@@ -99,7 +99,7 @@ void corrupt_read_row_20(QVContext* ctx, uint32_t r) {
 
 bool vxrt_nqv_accessed_oam_row(QVContext* ctx, uint32_t* out_row) {
   const QVPpu* ppu = ctx->ppu;
-  if (qv_is_colour_model(ctx) || !ppu || !(ppu->lcdc & 0x80) || ppu->ly >= 0x90) return false;
+  if (qv_is_colour_model(ctx) || !ppu || !(ppu->lcdc & 0x80) || ppu->ly >= QV_FIRST_VBLANK_LINE) return false;
   const bool startup_line = ppu->mode == QV_PPU_HBLANK && ppu->startup_phase == 1;
   if (ppu->mode != QV_PPU_OAM_SCAN && !startup_line) return false;
   const uint32_t p = ppu->mode_cycles;

@@ -10,10 +10,7 @@
 
 namespace {
 
-constexpr uint8_t kStartDelay = 8;
 constexpr uint8_t kBlockingDelay = 5;  // the last four cycles of the delay block
-constexpr uint16_t kTransferCycles = 640;
-constexpr uint8_t kTransferBytes = 0xA0;
 
 enum class Bus : uint8_t { external, video, work_ram };
 
@@ -26,7 +23,7 @@ Bus bus_of_page(uint8_t page) {
 void begin_transfer(QVContext* ctx) {
   ctx->dma.active_source_high = ctx->dma.source_high;
   ctx->dma.progress = 0;
-  ctx->dma.cycles_remaining = kTransferCycles;
+  ctx->dma.cycles_remaining = QV_OAM_DMA_CYCLES;
 }
 
 uint8_t fetch_source_byte(QVContext* ctx) {
@@ -53,7 +50,7 @@ void qv_dma_start(QVContext* ctx, uint8_t value) {
   ctx->dma.source_high = value;
   // A running transfer goes on copying from its old source during the delay.
   if (!ctx->dma.active) begin_transfer(ctx);
-  ctx->dma.start_delay = kStartDelay;
+  ctx->dma.start_delay = QV_OAM_DMA_START_DELAY;
   ctx->dma.start_pending = 1;
 }
 
@@ -77,11 +74,11 @@ void qv_dma_advance_active(QVContext* ctx, uint32_t cycles) {
     if (step == 0) step = 4;
     if (step > cycles) step = cycles;
     ctx->dma.cycles_remaining = static_cast<uint16_t>(ctx->dma.cycles_remaining - step);
-    if (ctx->dma.progress < kTransferBytes && (ctx->dma.cycles_remaining & 3) == 0) {
+    if (ctx->dma.progress < QV_OAM_DMA_BYTES && (ctx->dma.cycles_remaining & 3) == 0) {
       ctx->oam[ctx->dma.progress] = fetch_source_byte(ctx);
       ++ctx->dma.progress;
     }
-    if (ctx->dma.progress >= kTransferBytes || ctx->dma.cycles_remaining == 0) ctx->dma.active = 0;
+    if (ctx->dma.progress >= QV_OAM_DMA_BYTES || ctx->dma.cycles_remaining == 0) ctx->dma.active = 0;
     cycles -= step;
   }
 }

@@ -9,7 +9,6 @@ namespace {
 constexpr uint8_t kStart = 0x80;
 constexpr uint8_t kFastClock = 0x02;
 constexpr uint8_t kInternalClock = 0x01;
-constexpr uint8_t kSerialInterrupt = 0x08;
 constexpr uint32_t kNormalTransferCycles = 4096;
 constexpr uint32_t kFastTransferCycles = 128;
 
@@ -39,6 +38,6 @@ void qv_serial_tick(QVContext* ctx, uint32_t cycles) {
   ctx->serial_cycles_remaining = 0;
   ctx->io[QV_IO_SC] &= static_cast<uint8_t>(~kStart);
   ctx->io[QV_IO_SB] = 0xFF;
-  ctx->io[QV_IO_IF] |= kSerialInterrupt;
+  ctx->io[QV_IO_IF] |= QV_IF_SERIAL;
   if (ctx->callbacks.serial_byte) ctx->callbacks.serial_byte(ctx, sent);
 }

@@ -18,7 +18,6 @@ constexpr uint16_t kDividerMask[4] = {0x0200, 0x0008, 0x0020, 0x0080};
 constexpr uint8_t kReloadCountdown = 4;
 constexpr uint8_t kAfterReload = 0x84;
 constexpr uint8_t kAfterReloadFlag = 0x80;
-constexpr uint8_t kTimerInterrupt = 0x04;
 
 bool timer_enabled(uint8_t tac) { return (tac & 0x04) != 0; }
 
@@ -47,7 +46,7 @@ void step_reload(QVContext* ctx) {
   if (delay < kAfterReloadFlag) {
     if (--delay == 0) {
       ctx->io[QV_IO_TIMA] = ctx->io[QV_IO_TMA];
-      ctx->io[QV_IO_IF] |= kTimerInterrupt;
+      ctx->io[QV_IO_IF] |= QV_IF_TIMER;
       delay = kAfterReload;
     }
   } else {

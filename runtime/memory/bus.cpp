@@ -7,7 +7,6 @@
 #include "memory/bank_controller.h"
 #include "memory/io_registers.h"
 #include "ppu/ppu.h"
-#include "state/data_mod.h"
 #include "timing/time_base.h"
 
 namespace {
@@ -28,12 +27,6 @@ uint8_t dma_conflict_read(QVContext* ctx, uint16_t address) {
   auto source = static_cast<uint16_t>(ctx->dma.active_source_high << 8 | (ctx->dma.progress - 1));
   if (source >= 0xE000) source &= 0xDFFF;
   return qv_direct_read_dma_source(ctx, source);
-}
-
-uint8_t rom_read(QVContext* ctx, uint16_t address) {
-  uint64_t offset = 0;
-  if (!qv_resolve_rom_offset(ctx, address, &offset)) return 0xFF;
-  return vxrt_data_mod_read_rom(ctx, offset, false);
 }
 
 uint8_t stat_mode(const QVContext* ctx) { return ctx->io[QV_IO_STAT] & kStatModeMask; }
@@ -122,7 +115,7 @@ uint8_t vxrt_read8_decoded(QVContext* ctx, uint16_t address, bool oam_bug) {
     case 0:
     case 1:
     case 2:
-    case 3: return rom_read(ctx, address);
+    case 3: return vxrt_rom_read(ctx, address);
     case 4: return vram_read(ctx, address);
     case 5: return vxrt_cartridge_ram_read(ctx, address);
     case 6: return *qv_wram_at(ctx, address);

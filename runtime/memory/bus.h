@@ -6,15 +6,18 @@
 
 #include "core/context.h"
 
+// The bank numbers are masked, so that a stored bank out of range still maps
+// inside its memory area.
+
 // C000-DFFF: bank 0, then the bank that SVBK selects.
 inline uint8_t* qv_wram_at(QVContext* ctx, uint16_t address) {
   if (address < 0xD000) return &ctx->wram[address - 0xC000u];
-  return &ctx->wram[(ctx->wram_bank & 7) * 0x1000u + (address - 0xD000u)];
+  return &ctx->wram[(ctx->wram_bank & (QV_WRAM_BANKS - 1)) * 0x1000u + (address - 0xD000u)];
 }
 
 // 8000-9FFF in the bank that VBK selects.
 inline uint8_t* qv_vram_at(QVContext* ctx, uint16_t address) {
-  return &ctx->vram[(ctx->vram_bank & 1) * 0x2000u + (address - 0x8000u)];
+  return &ctx->vram[(ctx->vram_bank & (QV_VRAM_BANKS - 1)) * 0x2000u + (address - 0x8000u)];
 }
 
 // Work RAM and high RAM while no OAM DMA is starting or running: the accesses

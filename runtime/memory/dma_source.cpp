@@ -3,14 +3,8 @@
 #include "core/context.h"
 #include "memory/bank_controller.h"
 #include "memory/bus.h"
-#include "state/data_mod.h"
 
 namespace {
-
-uint8_t read_rom(QVContext* ctx, uint16_t address) {
-  uint64_t offset = 0;
-  return qv_resolve_rom_offset(ctx, address, &offset) ? vxrt_data_mod_read_rom(ctx, offset, false) : 0xFF;
-}
 
 uint8_t read_cartridge_ram(const QVContext* ctx, uint16_t address) {
   const uint64_t offset = ctx->ram_bank * 0x2000u + (address - 0xA000u);
@@ -21,7 +15,7 @@ uint8_t read_cartridge_ram(const QVContext* ctx, uint16_t address) {
 }  // namespace
 
 uint8_t qv_direct_read_dma_source(QVContext* ctx, uint16_t address) {
-  if (address < 0x8000) return read_rom(ctx, address);
+  if (address < 0x8000) return vxrt_rom_read(ctx, address);
   if (address < 0xA000) return ctx->vram ? *qv_vram_at(ctx, address) : 0xFF;
   if (address < 0xC000) return read_cartridge_ram(ctx, address);
   if (address < 0xE000) return *qv_wram_at(ctx, address);

@@ -15,7 +15,6 @@
 namespace {
 
 constexpr int kIoRp = 0x56;
-constexpr int kIoOpri = 0x6C;
 constexpr int kIoFf75 = 0x75;
 constexpr int kIoPcm12 = 0x76;
 constexpr int kIoPcm34 = 0x77;
@@ -26,7 +25,7 @@ enum class Gate : uint8_t { all, colour, colour_native };
 constexpr std::array<Gate, QV_IO_SIZE> make_gate_table() {
   std::array<Gate, QV_IO_SIZE> table{};
   for (int index : {QV_IO_KEY1, QV_IO_VBK, QV_IO_HDMA1, QV_IO_HDMA1 + 1, QV_IO_HDMA1 + 2, QV_IO_HDMA1 + 3,
-                    QV_IO_HDMA5, kIoRp, kIoOpri, QV_IO_SVBK, 0x74}) {
+                    QV_IO_HDMA5, kIoRp, QV_IO_OPRI, QV_IO_SVBK, 0x74}) {
     table[index] = Gate::colour_native;
   }
   for (int index : {0x72, 0x73, kIoFf75, kIoPcm12, kIoPcm34}) table[index] = Gate::colour;
@@ -48,9 +47,6 @@ bool gate_open(const QVContext* ctx, int index) {
 }
 
 bool is_audio_register(int index) { return index >= 0x10 && index <= 0x3F; }
-
-// FF40-FF4B and the palette ports FF68-FF6B belong to the PPU (FF46 reads as one too).
-bool is_ppu_register(int index) { return (index >= 0x40 && index <= 0x4B) || (index >= 0x68 && index <= 0x6B); }
 
 // Without a PPU record the LCD registers read FF and ignore writes.
 uint8_t ppu_register_read(QVContext* ctx, uint16_t address) {
@@ -75,7 +71,7 @@ uint8_t device_read(QVContext* ctx, int index) {
     case QV_IO_VBK: return ctx->vram_bank | 0xFE;
     case QV_IO_HDMA5: return qv_hdma_status_read(ctx);
     case kIoRp: return 0x3E;
-    case kIoOpri: return ctx->ppu ? ctx->ppu->opri | 0xFE : 0xFF;
+    case QV_IO_OPRI: return ctx->ppu ? ctx->ppu->opri | 0xFE : 0xFF;
     case kIoFf75: return page | 0x8F;
     case kIoPcm12:
     case kIoPcm34: return pcm_read(ctx, index);
@@ -92,7 +88,7 @@ void write_svbk(QVContext* ctx, uint8_t value) {
 void write_opri(QVContext* ctx, uint8_t value) {
   if (!ctx->ppu) return;
   ctx->ppu->opri = value & 1;
-  ctx->io[kIoOpri] = value | 0xFE;
+  ctx->io[QV_IO_OPRI] = value | 0xFE;
 }
 
 void device_write(QVContext* ctx, uint16_t address, int index, uint8_t value) {
@@ -119,7 +115,7 @@ void device_write(QVContext* ctx, uint16_t address, int index, uint8_t value) {
       qv_hdma_start(ctx, value);
       break;
     case kIoRp: *page = value | 0x3E; break;
-    case kIoOpri: write_opri(ctx, value); break;
+    case QV_IO_OPRI: write_opri(ctx, value); break;
     case QV_IO_SVBK: write_svbk(ctx, value); break;
     case kIoFf75: *page = value & 0x70; break;
     case kIoPcm12:
@@ -137,7 +133,7 @@ uint8_t vxrt_io_read(QVContext* ctx, uint16_t address) {
     vxrt_audio_sync(ctx);
     return qv_audio_read(ctx, address);
   }
-  if (is_ppu_register(index)) return ppu_register_read(ctx, address);
+  if (ppu_is_register(address)) return ppu_register_read(ctx, address);
   return device_read(ctx, index);
 }
 
@@ -147,7 +143,7 @@ void vxrt_io_write(QVContext* ctx, uint16_t address, uint8_t value) {
   if (is_audio_register(index)) {
     vxrt_audio_sync(ctx);
     qv_audio_write(ctx, address, value);
-  } else if (is_ppu_register(index) && index != QV_IO_DMA) {
+  } else if (ppu_is_register(address) && index != QV_IO_DMA) {  // FF46 starts the DMA
     if (ctx->ppu) ppu_write_register(ctx->ppu, ctx, address, value);
   } else {
     device_write(ctx, address, index, value);

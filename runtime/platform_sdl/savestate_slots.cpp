@@ -6,7 +6,7 @@
 #include "core/context.h"
 #include "presentation.h"
 #include "save_files.h"
-#include "unbuilt_runtime.h"
+#include "state/savestate.h"
 
 int g_savestate_slot = 0;
 std::string g_savestate_status;

@@ -11,12 +11,32 @@ constexpr int QV_SCREEN_WIDTH = 160;
 constexpr int QV_SCREEN_HEIGHT = 144;
 constexpr int QV_SCREEN_PIXELS = QV_SCREEN_WIDTH * QV_SCREEN_HEIGHT;
 constexpr int QV_MAX_LINE_SPRITES = 10;
+constexpr int QV_OAM_ENTRIES = 40;
+constexpr uint8_t QV_SPRITE_HEIGHT = 8;
+constexpr uint8_t QV_TALL_SPRITE_HEIGHT = 16;
+
+// Lines of a frame and dots of a line.
+constexpr uint32_t QV_DOTS_PER_LINE = 456;
+constexpr uint32_t QV_OAM_SCAN_DOTS = 80;
+constexpr uint8_t QV_LAST_VISIBLE_LINE = 143;
+constexpr uint8_t QV_FIRST_VBLANK_LINE = 144;
+constexpr uint8_t QV_LAST_LINE = 153;
+constexpr uint32_t QV_DOTS_PER_FRAME = QV_DOTS_PER_LINE * (QV_LAST_LINE + 1);  // 70224
 
 // Internal modes.
 constexpr uint32_t QV_PPU_HBLANK = 0;
 constexpr uint32_t QV_PPU_VBLANK = 1;
 constexpr uint32_t QV_PPU_OAM_SCAN = 2;
 constexpr uint32_t QV_PPU_DRAWING = 3;
+
+// The PPU keeps its fields within these ranges, and a stored record must meet
+// them too (ppu_record_in_range): `mode` at most QV_PPU_DRAWING; `line` and `ly`
+// at most QV_LAST_LINE, and at most QV_LAST_VISIBLE_LINE in modes 2 and 3;
+// `pixel_x` at most QV_SCREEN_WIDTH; `sprite_count` at most QV_MAX_LINE_SPRITES;
+// every `sprite_oam_index` below QV_OAM_ENTRIES; `sprite_height`
+// QV_SPRITE_HEIGHT or QV_TALL_SPRITE_HEIGHT; the four window flags 0 or 1.
+// Where a field out of range could index past an array or stall the tick loop,
+// its use is guarded as well.
 
 struct QVPpu {
   uint8_t lcdc;
@@ -38,7 +58,7 @@ struct QVPpu {
   uint8_t line_latch[8];  // lcdc, scy, scx, bgp, obp0, obp1, wy, wx at the start of mode 3
   uint8_t stat_irq_state;
   uint8_t reserved_25[3];
-  uint32_t mode;
+  uint32_t mode;          // QV_PPU_HBLANK to QV_PPU_DRAWING
   uint8_t visible_mode;  // the mode STAT shows
   uint8_t irq_mode;      // the mode whose STAT source is live
   uint8_t vblank_oam_source;
@@ -46,19 +66,19 @@ struct QVPpu {
   uint32_t mode_cycles;   // dots spent in the current mode
   uint16_t mode3_dots;
   uint16_t hblank_dots;
-  uint16_t pixel_x;
+  uint16_t pixel_x;  // the next pixel of the line, 0 to QV_SCREEN_WIDTH
   uint8_t fetch_delay;
   uint8_t stall_dots;
-  uint8_t sprite_count;
-  uint8_t sprite_oam_index[QV_MAX_LINE_SPRITES];
+  uint8_t sprite_count;                           // at most QV_MAX_LINE_SPRITES
+  uint8_t sprite_oam_index[QV_MAX_LINE_SPRITES];  // each below QV_OAM_ENTRIES
   uint8_t sprite_x[QV_MAX_LINE_SPRITES];
   uint8_t sprite_y[QV_MAX_LINE_SPRITES];
-  uint8_t sprite_height;
+  uint8_t sprite_height;  // QV_SPRITE_HEIGHT or QV_TALL_SPRITE_HEIGHT
   uint16_t sprites_fetched;
   uint8_t reserved_82[6];
   uint64_t penalty_tiles;
   uint8_t window_line;
-  uint8_t window_triggered;
+  uint8_t window_triggered;  // the four window flags: 0 or 1
   uint8_t window_y_matched;
   uint8_t window_active;
   uint8_t window_used;
@@ -99,6 +119,15 @@ static_assert(offsetof(QVPpu, rgb_framebuffer) == 69224);
 static_assert(offsetof(QVPpu, bg_palette_ram) == 161384);
 static_assert(offsetof(QVPpu, obj_palette_ram) == 161448);
 static_assert(offsetof(QVPpu, frame_ready) == 161512);
+
+// The PPU's registers: FF40-FF4B and the colour palette ports FF68-FF6B. FF46
+// reads as one of them; writing it starts the OAM DMA.
+inline bool ppu_is_register(uint16_t address) {
+  return (address >= 0xFF40 && address <= 0xFF4B) || (address >= 0xFF68 && address <= 0xFF6B);
+}
+
+// Whether a stored record keeps the ranges above.
+bool ppu_record_in_range(const QVPpu* ppu);
 
 void ppu_init(QVPpu* ppu);
 void ppu_reset(QVPpu* ppu, QVContext* ctx);  // ctx may be null

@@ -108,7 +108,7 @@ uint32_t background_run(const QVPpu* ppu, const QVContext* ctx, uint32_t dots) {
 
 void ppu_begin_dot_transfer(QVPpu* ppu, QVContext* ctx) {
   ppu_latch_line_registers(ppu);
-  ppu->sprite_height = ppu->lcdc & QV_LCDC_OBJ_TALL ? 16 : 8;
+  ppu->sprite_height = ppu->lcdc & QV_LCDC_OBJ_TALL ? QV_TALL_SPRITE_HEIGHT : QV_SPRITE_HEIGHT;
   ppu_select_sprites(ppu, ctx);
   ppu->mode_cycles = 0;
   ppu->mode3_dots = 0;

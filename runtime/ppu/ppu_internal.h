@@ -6,12 +6,6 @@
 #include "core/context.h"
 #include "ppu/ppu.h"
 
-constexpr uint32_t QV_DOTS_PER_LINE = 456;
-constexpr uint32_t QV_OAM_SCAN_DOTS = 80;
-constexpr uint8_t QV_LAST_VISIBLE_LINE = 143;
-constexpr uint8_t QV_FIRST_VBLANK_LINE = 144;
-constexpr uint8_t QV_LAST_LINE = 153;
-
 // LCDC bits.
 constexpr uint8_t QV_LCDC_BG_ON = 0x01;  // background on (monochrome), priority master (colour)
 constexpr uint8_t QV_LCDC_OBJ_ON = 0x02;
@@ -23,8 +17,6 @@ constexpr uint8_t QV_LCDC_WINDOW_MAP = 0x40;
 constexpr uint8_t QV_LCDC_LCD_ON = 0x80;
 
 constexpr uint8_t QV_STAT_COINCIDENCE = 0x04;
-constexpr uint8_t QV_IF_VBLANK = 0x01;
-constexpr uint8_t QV_IF_STAT = 0x02;
 
 // Tile attribute bits (background map bank 1 and OAM byte 3).
 constexpr uint8_t QV_ATTR_BANK = 0x08;

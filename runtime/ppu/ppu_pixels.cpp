@@ -75,6 +75,11 @@ struct QVBgTile {
   return {static_cast<uint16_t>(row_indexes >> 2 * (column & 7)), attr, pixels};
 }
 
+// Only a stored record can put the line or the position outside the picture;
+// such pixels are not drawn.
+bool line_on_screen(const QVPpu* ppu) { return ppu->ly < QV_SCREEN_HEIGHT; }
+bool pixel_on_screen(const QVPpu* ppu) { return line_on_screen(ppu) && ppu->pixel_x < QV_SCREEN_WIDTH; }
+
 // Where the pixel at pixel_x of the current line goes in the frame buffers.
 size_t pixel_offset(const QVPpu* ppu) { return static_cast<size_t>(ppu->ly) * QV_SCREEN_WIDTH + ppu->pixel_x; }
 
@@ -128,6 +133,7 @@ bool background_wins(const QVPpu* ppu, uint8_t bg_attr, const QVSpritePixel& spr
 // Outside true colour mode the background attribute is 0 (palette 0) and a
 // sprite's palette is 0 or 1, so both index the palette RAM as they stand.
 void ppu_output_pixel(QVPpu* ppu, QVContext* ctx) {
+  if (!pixel_on_screen(ppu)) [[unlikely]] return;
   const QVColourSource source = ppu_colour_source(ctx);
   const bool true_colour = source == QVColourSource::true_colour;
   const QVBgTile tile = fetch_bg_tile(bg_row(ppu, ctx, true_colour), 0);
@@ -142,8 +148,10 @@ void ppu_output_pixel(QVPpu* ppu, QVContext* ctx) {
 
 // Tile after tile; the caller keeps the run free of a window start. Outside true
 // colour mode every tile has attribute 0, so the colours are resolved once; in
-// true colour mode they are the words of the tile's palette.
+// true colour mode they are the words of the tile's palette. The caller keeps the
+// run within the line.
 void ppu_render_background_span(QVPpu* ppu, QVContext* ctx, uint32_t count) {
+  if (!line_on_screen(ppu)) [[unlikely]] return;
   const QVColourSource source = ppu_colour_source(ctx);
   const bool true_colour = source == QVColourSource::true_colour;
   QVBgColours colours = true_colour ? QVBgColours{} : bg_colours(ppu, source, 0);

@@ -6,10 +6,6 @@
 
 namespace {
 
-bool is_ppu_register(uint16_t address) {
-  return (address >= 0xFF40 && address <= 0xFF4B) || (address >= 0xFF68 && address <= 0xFF6B);
-}
-
 // Palette data reads are blocked while STAT shows mode 3.
 uint8_t read_palette_data(const QVPpu* ppu, const uint8_t* ram, uint8_t index) {
   return ppu->visible_mode == QV_PPU_DRAWING ? 0xFF : ram[index & 0x3F];
@@ -127,7 +123,7 @@ void ppu_mirror_register(const QVPpu* ppu, QVContext* ctx, uint16_t address) {
 }
 
 void ppu_write_register(QVPpu* ppu, QVContext* ctx, uint16_t address, uint8_t value) {
-  if (!is_ppu_register(address)) return;
+  if (!ppu_is_register(address)) return;
   const uint8_t old_value = ppu_read_register(ppu, address);
   apply_write(ppu, ctx, address, value);
   if (!ctx) return;

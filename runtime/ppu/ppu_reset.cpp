@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int kIoOpri = 0x6C;
-
 void reset_registers(QVPpu* ppu, const QVContext* ctx) {
   ppu->lcdc = 0x91;
   ppu->stat = 0x81;  // bit 7 stays until the first STAT write
@@ -46,7 +44,7 @@ void write_io_page(const QVPpu* ppu, QVContext* ctx) {
   for (uint16_t address = 0xFF40; address <= 0xFF4B; ++address) ppu_mirror_register(ppu, ctx, address);
   ppu_mirror_register(ppu, ctx, 0xFF68);
   ppu_mirror_register(ppu, ctx, 0xFF6A);
-  ctx->io[kIoOpri] = ppu->opri | 0xFE;
+  ctx->io[QV_IO_OPRI] = ppu->opri | 0xFE;
 }
 
 }  // namespace

@@ -169,7 +169,8 @@ void ppu_tick(QVPpu* ppu, QVContext* ctx, uint32_t dots) {
       case QV_PPU_HBLANK: run_hblank(ppu, ctx, &dots); break;
       case QV_PPU_VBLANK: run_vblank(ppu, ctx, &dots); break;
       case QV_PPU_OAM_SCAN: run_oam_scan(ppu, ctx, &dots); break;
-      default: ppu_run_drawing(ppu, ctx, &dots); break;
+      case QV_PPU_DRAWING: ppu_run_drawing(ppu, ctx, &dots); break;
+      default: return;  // a mode that only a stored record can hold: the PPU stands still
     }
   }
 }

@@ -9,6 +9,7 @@
 
 #include "cpu/run_loop.h"
 #include "memory/cartridge.h"
+#include "ppu/ppu.h"
 #include "support/test_context.h"
 
 namespace {
@@ -25,7 +26,7 @@ TEST(BadImageRun, RandomImagesRunFrameAfterFrame) {
       for (int frame = 0; frame < 4; ++frame) {
         qv_reset_frame(ctx.get());
         // A bounded call returns; one instruction (a general HDMA, say) may overshoot.
-        EXPECT_LT(qv_run_cycles(ctx.get(), 70224), 2u * 70224) << "size " << size;
+        EXPECT_LT(qv_run_cycles(ctx.get(), QV_DOTS_PER_FRAME), 2 * QV_DOTS_PER_FRAME) << "size " << size;
       }
     }
   }

@@ -15,7 +15,7 @@ TEST(PpuTiming, ZeroDotsAndLcdOffChangeNothing) {
 
   write_reg(ctx.get(), 0xFF40, 0x11);
   const PpuSnapshot off = snapshot(ctx.get());
-  tick(ctx.get(), 3 * kDotsPerFrame);
+  tick(ctx.get(), 3 * QV_DOTS_PER_FRAME);
   EXPECT_TRUE(same_state(off, snapshot(ctx.get())));
   EXPECT_EQ(ctx->io[QV_IO_LY], 0);
   EXPECT_EQ(ctx->frame_done, 0);
@@ -56,9 +56,9 @@ TEST_P(PpuSplit, AnySplitOfAFrameGivesIdenticalRecords) {
     if (param.busy) busy_scene(ctx);
     tick(ctx, param.start);
   }
-  tick(whole.get(), kDotsPerFrame);
+  tick(whole.get(), QV_DOTS_PER_FRAME);
   std::mt19937 random(11);
-  for (uint32_t left = kDotsPerFrame; left > 0;) {
+  for (uint32_t left = QV_DOTS_PER_FRAME; left > 0;) {
     const uint32_t step = std::min<uint32_t>(left, random() % 3 == 0 ? random() % 4 : random() % 700);
     tick(split.get(), step);
     left -= step;
@@ -187,7 +187,7 @@ TEST(PpuTiming, OamSourceRequestsByModel) {
       expected.push_back({143, 452});
     }
     expected.push_back({0, 0});
-    EXPECT_EQ(stat_requests(ctx.get(), kDotsPerFrame), expected) << model_name(model);
+    EXPECT_EQ(stat_requests(ctx.get(), QV_DOTS_PER_FRAME), expected) << model_name(model);
   }
 }
 
@@ -269,13 +269,13 @@ TEST(PpuTiming, VBlankWhileFrameReadyLeavesThePictureAlone) {
   ctx->frame_done = 0;
   ctx->ppu->color_framebuffer[0] = 0x001F;
   ctx->io[QV_IO_IF] = 0;
-  tick(ctx.get(), kDotsPerFrame);
+  tick(ctx.get(), QV_DOTS_PER_FRAME);
   EXPECT_EQ(ctx->io[QV_IO_IF] & 0x01, 0x01);
   EXPECT_EQ(ctx->frame_done, 0);
   EXPECT_EQ(argb_at(ctx.get(), 0, 0), 0xFFFFFFFFu);
 
   ppu_clear_frame_ready(ctx->ppu);
-  tick(ctx.get(), kDotsPerFrame - 1);
+  tick(ctx.get(), QV_DOTS_PER_FRAME - 1);
   ctx->ppu->color_framebuffer[0] = 0x001F;
   tick(ctx.get(), 1);
   EXPECT_EQ(ctx->frame_done, 1);

@@ -190,7 +190,7 @@ TEST_F(TimeBase, RunBudgetStopsOnTheTickThatReachesOrPassesIt) {
   const Case cases[] = {{1000, 70220, 4}, {0xFFFFFF00u, 70216, 16}};
   for (const Case& c : cases) {
     ctx->cycles = ctx->run_budget_start = c.start;
-    ctx->run_budget = 70224;
+    ctx->run_budget = QV_DOTS_PER_FRAME;
     ctx->stopped = 0;
     qv_tick(ctx, c.first);
     EXPECT_EQ(ctx->stopped, 0) << "start " << c.start;

@@ -3,14 +3,13 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "asm/lexer.h"
 
 namespace {
-
-constexpr std::string_view kPlaceholders[] = {"n16", "a16", "n8", "a8", "e8"};
 
 struct EncodingIndex {
   std::unordered_map<std::string, QVEncoding> forms;
@@ -20,10 +19,11 @@ struct EncodingIndex {
 
 // "(a16)" -> "(imm)", "sp+e8" -> "sp+imm"; false when there is no placeholder.
 bool replace_placeholder(std::string& operand) {
-  for (const std::string_view placeholder : kPlaceholders) {
-    const size_t pos = operand.find(placeholder);
+  for (const QVOperandPlaceholder& placeholder : qv_operand_placeholders) {
+    const std::string_view text = placeholder.text;
+    const size_t pos = operand.find(text);
     if (pos != std::string::npos) {
-      operand.replace(pos, placeholder.size(), "imm");
+      operand.replace(pos, text.size(), "imm");
       return true;
     }
   }

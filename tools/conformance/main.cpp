@@ -25,7 +25,6 @@ constexpr int kExitPassed = 0;
 constexpr int kExitFailed = 1;
 constexpr int kExitTimeout = 2;
 constexpr int kExitBadImage = 3;
-constexpr uint32_t kCyclesPerFrame = 70224;
 
 struct Options {
   const char* image = nullptr;
@@ -106,7 +105,7 @@ unsigned long run_until_verdict(QVContext* ctx, unsigned long max_frames) {
   unsigned long frame = 0;
   while (frame < max_frames && g_state.verdict == QVVerdict::running) {
     qv_reset_frame(ctx);
-    qv_run_cycles(ctx, kCyclesPerFrame);
+    qv_run_cycles(ctx, QV_DOTS_PER_FRAME);
     ++frame;
     qv_verdict_check(&g_state, ctx);
   }

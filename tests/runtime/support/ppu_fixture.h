@@ -28,7 +28,6 @@ inline QVContextPtr make_context(TestModel model) {
 
 // Dots from the post-reset state (line 145, dot 4) to the start of line 0.
 constexpr uint32_t kResetToFrameStart = 9 * 456 - 4;
-constexpr uint32_t kDotsPerFrame = 154 * 456;
 
 inline void tick(QVContext* ctx, uint32_t dots) { ppu_tick(ctx->ppu, ctx, dots); }
 inline void write_reg(QVContext* ctx, uint16_t address, uint8_t value) {
@@ -38,7 +37,7 @@ inline void write_reg(QVContext* ctx, uint16_t address, uint8_t value) {
 // Ticks one dot at a time until done(ppu) holds; false if it never does within a frame.
 template <typename Done>
 bool tick_until(QVContext* ctx, Done done) {
-  for (uint32_t n = 0; n <= 2 * kDotsPerFrame; ++n) {
+  for (uint32_t n = 0; n <= 2 * QV_DOTS_PER_FRAME; ++n) {
     if (done(*ctx->ppu)) return true;
     tick(ctx, 1);
   }

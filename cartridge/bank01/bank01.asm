@@ -1,0 +1,4 @@
+; Bank 01.
+
+  bank $01
+  include "game_state_placeholder.asm"

@@ -1,0 +1,5 @@
+; PLACEHOLDER of the game-state dispatcher: runs no game state yet.
+
+  org $4000
+game_state_dispatch:
+  ret

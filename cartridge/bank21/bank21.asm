@@ -1,0 +1,4 @@
+; Bank 21.
+
+  bank $21
+  include "save_data_placeholder.asm"

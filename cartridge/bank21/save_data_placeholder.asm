@@ -1,0 +1,6 @@
+; PLACEHOLDER of the save data's validation: leaves the progress record as
+; the start-up left it.
+
+  org $60B0
+validate_progress:
+  ret

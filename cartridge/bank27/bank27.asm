@@ -1,0 +1,4 @@
+; Bank 27.
+
+  bank $27
+  include "level_exit_placeholder.asm"

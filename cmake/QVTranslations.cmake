@@ -1,0 +1,90 @@
+# qv_add_translations(<target> IMAGE <file> PREFIX <prefix> [NAMESPACE <name>]
+#                     [MANIFESTS <file>...] [DISCOVER] [BANKS <count>]
+#                     [GUARDS <source>...] [DEPENDS <file or target>...])
+#
+# A static library of the translated code of a cartridge image: qv_recompile
+# generates the units into the build folder from the image and the manifests
+# (and, with DISCOVER, from the code it finds), and they are compiled here. The
+# units are known now from each manifest's `banks` statement and, with DISCOVER,
+# from the number of banks (BANKS, or the image's size when the image exists
+# already). qv_recompile rewrites only the units whose text changes, so a change
+# of the image or of one manifest recompiles only what it touches.
+function(qv_add_translations target)
+  cmake_parse_arguments(T "DISCOVER" "IMAGE;PREFIX;NAMESPACE;BANKS" "MANIFESTS;GUARDS;DEPENDS" ${ARGN})
+  set(out "${CMAKE_CURRENT_BINARY_DIR}/${target}")
+  set(units oam_dma_routine.cpp)
+  foreach(manifest ${T_MANIFESTS})
+    get_filename_component(subsystem "${manifest}" NAME_WE)
+    qv_manifest_banks("${manifest}" banks)
+    foreach(bank ${banks})
+      list(APPEND units "bank_${bank}_${subsystem}.cpp")
+    endforeach()
+  endforeach()
+  set(options "")
+  if(T_DISCOVER)
+    if(NOT T_BANKS)
+      if(NOT EXISTS "${T_IMAGE}")
+        message(FATAL_ERROR "qv_add_translations(${target}): give BANKS for an image that the build makes")
+      endif()
+      file(SIZE "${T_IMAGE}" size)
+      math(EXPR T_BANKS "(${size} + 16383) / 16384")
+    endif()
+    math(EXPR last "${T_BANKS} - 1")
+    foreach(bank RANGE ${last})
+      qv_bank_digits(${bank} digits)
+      list(APPEND units "bank_${digits}_discovered.cpp")
+    endforeach()
+    list(APPEND options --discover --discovered-banks ${T_BANKS} --write-manifest "${out}/discovered.manifest")
+  endif()
+  foreach(page 00 10 20 30 40 50 60 70)
+    list(APPEND units "dispatch_${page}.cpp")
+  endforeach()
+  list(APPEND units dispatch_table.cpp)
+  list(TRANSFORM units PREPEND "${out}/")
+  foreach(manifest ${T_MANIFESTS})
+    list(APPEND options --manifest "${manifest}")
+  endforeach()
+  if(T_NAMESPACE)
+    list(APPEND options --namespace ${T_NAMESPACE})
+  endif()
+  set(headers "${out}/translation_prelude.h" "${out}/translated_program.h")
+  add_custom_command(
+    OUTPUT ${units} ${headers}
+    COMMAND qv_recompile --image "${T_IMAGE}" --out "${out}" --prefix ${T_PREFIX} ${options}
+    DEPENDS qv_recompile "${T_IMAGE}" ${T_MANIFESTS} ${T_DEPENDS}
+    COMMENT "Translating ${T_IMAGE}"
+    VERBATIM)
+  add_library(${target} STATIC ${units} ${headers} ${T_GUARDS})
+  target_include_directories(${target} PUBLIC "${out}")
+  target_link_libraries(${target} PUBLIC qv_runtime)
+endfunction()
+
+# The bank as the unit names write it: two lower-case hexadecimal digits at least.
+function(qv_bank_digits bank result)
+  math(EXPR digits "${bank}" OUTPUT_FORMAT HEXADECIMAL)
+  string(SUBSTRING "${digits}" 2 -1 digits)
+  string(TOLOWER "${digits}" digits)
+  string(LENGTH "${digits}" length)
+  if(length LESS 2)
+    set(digits "0${digits}")
+  endif()
+  set(${result} "${digits}" PARENT_SCOPE)
+endfunction()
+
+# The banks that a manifest's `banks` statement lists.
+function(qv_manifest_banks manifest result)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${manifest}")
+  file(STRINGS "${manifest}" lines REGEX "^[ \t]*banks([ \t#]|$)")
+  set(banks "")
+  foreach(line ${lines})
+    string(REGEX REPLACE "#.*" "" line "${line}")
+    string(REGEX REPLACE "^[ \t]*banks" "" line "${line}")
+    string(REGEX MATCHALL "[^ \t]+" numbers "${line}")
+    foreach(number ${numbers})
+      math(EXPR bank "0x${number}")
+      qv_bank_digits(${bank} digits)
+      list(APPEND banks ${digits})
+    endforeach()
+  endforeach()
+  set(${result} ${banks} PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,21 @@
+// The ranges of a stored context's counts and banks, as the runtime keeps its own.
+
+#include "core/context.h"
+
+namespace {
+
+bool oam_dma_in_range(const QVOamDma& dma) {
+  return dma.progress <= QV_OAM_DMA_BYTES && dma.cycles_remaining <= QV_OAM_DMA_CYCLES &&
+         dma.start_delay <= QV_OAM_DMA_START_DELAY;
+}
+
+bool banks_in_range(const QVContext* ctx) {
+  return ctx->wram_bank >= 1 && ctx->wram_bank < QV_WRAM_BANKS && ctx->vram_bank < QV_VRAM_BANKS;
+}
+
+}  // namespace
+
+bool qv_context_in_range(const QVContext* ctx) {
+  return oam_dma_in_range(ctx->dma) && ctx->hdma.blocks_remaining <= QV_HDMA_MAX_BLOCKS && banks_in_range(ctx) &&
+         ctx->fallback_site_count <= QV_FALLBACK_SITE_CAPACITY;
+}

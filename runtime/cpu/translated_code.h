@@ -1,0 +1,58 @@
+#pragma once
+// The form of translated code. A translated function runs cartridge code on the
+// context from its saved program counter and hands back the translated function
+// to continue in (a transfer to a fixed target), or none to go back to the
+// dispatcher. The page dispatch functions run such a chain in a loop, one
+// function after the other, so however long it is it never grows the native
+// stack: g++ promises no tail call without optimisation.
+
+#include <cstdint>
+
+#include "core/context.h"
+#include "cpu/dispatcher.h"
+#include "cpu/instruction_semantics.h"
+
+struct QVTransfer;
+using QVTranslatedFunction = QVTransfer (*)(QVContext* ctx);
+struct QVTransfer {
+  QVTranslatedFunction next;  // null: back to the dispatcher
+};
+
+inline QVTransfer vxrt_continue_in(QVTranslatedFunction function) { return {function}; }
+inline QVTransfer vxrt_return_to_dispatcher() { return {nullptr}; }
+
+// Runs a translated function and every function it hands on to.
+inline void vxrt_run_translated(QVContext* ctx, QVTranslatedFunction function) {
+  while (function) function = function(ctx).next;
+}
+
+// The tests after every instruction: leave translated code when the context
+// asks to yield or runs a single step.
+inline bool vxrt_yield_requested(const QVContext* ctx) { return (ctx->stopped | ctx->single_step) != 0; }
+
+// One instruction through the shared semantics, its operand a constant of the
+// translation (the byte or word after the opcode; 0 when there is none).
+template <uint8_t Op, class Memory>
+[[gnu::always_inline]] inline QVFlow vxrt_translated_step(QVContext* ctx, uint16_t address, uint16_t operand) {
+  constexpr uint8_t length = qv_opcodes[Op].length;
+  const QVOperands o{address, static_cast<uint16_t>(address + 1), static_cast<uint16_t>(address + length),
+                     static_cast<uint8_t>(operand), operand};
+  return qv_execute<Op, Memory>(ctx, o);
+}
+
+// One CB operation (2 bytes).
+template <uint8_t Cb>
+[[gnu::always_inline]] inline QVFlow vxrt_translated_cb_step(QVContext* ctx, uint16_t address) {
+  const auto next = static_cast<uint16_t>(address + 2);
+  return qv_execute_cb<Cb>(ctx, QVOperands{address, next, next, 0, 0});
+}
+
+// A row of a home-bank page (or of page FF): its translation is that of bank 0;
+// any other bank falls back as untranslated there.
+inline void vxrt_run_home_row(QVContext* ctx, QVTranslatedFunction function, uint16_t address, uint16_t bank) {
+  if (bank == 0) {
+    vxrt_run_translated(ctx, function);
+  } else {
+    vxrt_execute_dispatch_fallback(ctx, bank, address, QV_FALLBACK_BANK_NOT_COMPILED, 1);
+  }
+}

@@ -1,0 +1,202 @@
+// The cartridge's own start: cold start on both models, the soft reset and its
+// lock, the restart, the main loop's animated tiles and ticks, the return to
+// the level.
+
+#include <string>
+
+#include "support/cartridge_run.h"
+
+namespace {
+
+constexpr uint16_t kColdStart = 0x0150;
+constexpr uint16_t kRestart = 0x0189;
+constexpr uint16_t kReturnToLevel = 0x09A4;
+
+bool rom_equals(QVContext* ctx, uint16_t ram, uint16_t rom, size_t length) {
+  for (size_t i = 0; i < length; ++i) {
+    if (memory(ctx, static_cast<uint16_t>(ram + i)) != rom_data[rom + i]) return false;
+  }
+  return true;
+}
+
+// Held buttons for the joypad register (active low: directions, then buttons).
+struct HeldButtons {
+  uint8_t lines[2] = {0xFF, 0xFF};
+  void hold_a_b_select_start() { lines[1] = 0xF0; }
+};
+
+class StartUp : public testing::TestWithParam<int> {};
+
+TEST_P(StartUp, ReachesTheMainLoopInTheKnownState) {
+  const int model = GetParam();
+  QVContextPtr ctx = make_cartridge_context(model);
+  run_frames(ctx.get(), 4);
+  QVContext* c = ctx.get();
+  EXPECT_EQ(memory(c, 0xFFFE), model == QV_TEST_COLOUR ? 1 : 0);  // h_kqv_flag
+  EXPECT_EQ(memory(c, 0xFFFD), 0);                                // h_xqv_flag: none detected
+  EXPECT_EQ(c->kqv_double_speed, model == QV_TEST_COLOUR ? 1 : 0);
+  EXPECT_TRUE(rom_equals(c, 0xC800, 0x1700, 14)) << "minimal VBlank handler";
+  EXPECT_EQ(memory(c, 0xCA00), 0xD9) << "STAT handler disabled";
+  EXPECT_TRUE(rom_equals(c, 0xFFE8, 0x1AA2, 14)) << "OAM-DMA routine";
+  EXPECT_EQ(c->io[QV_IO_IE], 0x01);
+  EXPECT_EQ(c->io[QV_IO_LCDC], 0x80);
+  EXPECT_EQ(c->rom_bank, 1);
+  EXPECT_EQ(memory(c, 0xFFA4), 1);    // h_rom_bank
+  EXPECT_EQ(memory(c, 0xC612), 1);    // w_soft_reset_lock
+  EXPECT_EQ(memory(c, 0xC6F1), 0);    // w_game_state
+  EXPECT_EQ(memory(c, 0x9800), 0x7F);
+  EXPECT_EQ(memory(c, 0x9C00), 0xFF);
+  EXPECT_EQ(memory(c, 0x8000), 0x00);
+  // The main loop counts each VBlank it sees and halts until the next.
+  const uint8_t counted = memory(c, 0xC626);
+  const uint8_t ticks = memory(c, 0xFFA9);
+  run_frames(c, 3);
+  EXPECT_EQ(uint8_t(memory(c, 0xC626) - counted), 3);
+  EXPECT_EQ(uint8_t(memory(c, 0xFFA9) - ticks), 3);
+}
+
+TEST_P(StartUp, SoftResetWithAllFourButtonsUnlessLocked) {
+  for (const bool locked : {false, true}) {
+    QVContextPtr ctx = make_cartridge_context(GetParam());
+    QVContext* c = ctx.get();
+    run_frames(c, 3);
+    HeldButtons held;
+    held.hold_a_b_select_start();
+    c->joypad_state = held.lines;
+    memory(c, 0xC612) = locked ? 1 : 0;
+    memory(c, 0xD510) = 0x2A;  // in the progress record
+    memory(c, 0xC6F1) = 3;
+    run_frames(c, 4);
+    EXPECT_EQ(memory(c, 0xD510), locked ? 0x2A : 0x00) << "locked " << locked;
+    EXPECT_EQ(memory(c, 0xC6F1), locked ? 3 : 0);
+    EXPECT_EQ(memory(c, 0xC612), 1);
+    c->joypad_state = nullptr;
+  }
+}
+
+TEST_P(StartUp, RestartKeepsTheProgressRecord) {
+  QVContextPtr ctx = make_cartridge_context(GetParam());
+  QVContext* c = ctx.get();
+  run_frames(c, 3);
+  memory(c, 0xD510) = 7;     // w_level, set before the jump
+  memory(c, 0xC6F1) = 8;
+  memory(c, 0xC100) = 0x55;
+  c->pc = kRestart;
+  run_frames(c, 3);
+  EXPECT_EQ(memory(c, 0xD510), 7);
+  EXPECT_EQ(memory(c, 0xC6F1), 0);
+  EXPECT_EQ(memory(c, 0xC100), 0);
+  EXPECT_EQ(memory(c, 0xC612), 1);
+}
+
+std::string model_name(const testing::TestParamInfo<int>& model) {
+  return model.param == QV_TEST_COLOUR ? "Colour" : "Monochrome";
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, StartUp, testing::Values(QV_TEST_MONOCHROME, QV_TEST_COLOUR), model_name);
+
+TEST(StartUpColdStart, ModelFlagFromTheStartValueOfA) {
+  for (const uint8_t a : {0x11, 0x01}) {
+    QVContextPtr ctx = make_cartridge_context(QV_TEST_MONOCHROME);
+    ctx->a = a;
+    ctx->pc = kColdStart;
+    run_frames(ctx.get(), 2);
+    EXPECT_EQ(memory(ctx.get(), 0xFFFE), a == 0x11 ? 1 : 0);
+  }
+}
+
+// The animated tiles of one main-loop pass, from after the game state's frame
+// to the HALT, started on the given line.
+void animated_tiles_pass(QVContext* ctx, uint8_t line) {
+  run_to_line(ctx, line);
+  run_until(ctx, 0x0370, 0x03E1, Engine::dispatcher);
+}
+
+void fill_animated_tile_frames(QVContext* ctx) {
+  for (int i = 0; i < 0x100; ++i) memory(ctx, static_cast<uint16_t>(0xC200 + i)) = static_cast<uint8_t>(i ^ 0x5A);
+}
+
+// A new frame of w_anim_tiles every `delay` passes, in the order 1, 2, 3, 0.
+TEST(MainLoop, AnimatedTilesCopyTheNextFrameEveryDelayPasses) {
+  QVContextPtr ctx = make_cartridge_context(QV_TEST_COLOUR);
+  QVContext* c = ctx.get();
+  run_frames(c, 3);
+  fill_animated_tile_frames(c);
+  memory(c, 0xC630) = 1;  // w_anim_tiles_delay
+  memory(c, 0xC632) = 0;  // w_anim_tiles_frame
+  memory(c, 0xC633) = 0;
+  for (const int frame : {1, 2, 3, 0}) {
+    animated_tiles_pass(c, 0x10);
+    EXPECT_EQ(memory(c, 0xC632), frame);
+    for (int i = 0; i < 0x40; ++i) {
+      ASSERT_EQ(memory(c, static_cast<uint16_t>(0x9000 + i)), uint8_t((0x40 * frame + i) ^ 0x5A))
+          << "frame " << frame << " byte " << i;
+    }
+  }
+  memory(c, 0xC630) = 0;  // no animated tiles
+  memory(c, 0x9000) = 0xEE;
+  animated_tiles_pass(c, 0x10);
+  EXPECT_EQ(memory(c, 0x9000), 0xEE);
+}
+
+// Passes that start too low in the frame neither copy nor count.
+TEST(MainLoop, AnimatedTilesWaitForAHighEnoughLine) {
+  struct Case {
+    uint8_t level_kind;
+    uint8_t line;
+    bool copies;
+  };
+  for (const Case& t : {Case{0, 0x7F, true}, Case{0, 0x80, false}, Case{2, 0x75, true}, Case{2, 0x76, false}}) {
+    QVContextPtr ctx = make_cartridge_context(QV_TEST_MONOCHROME);
+    QVContext* c = ctx.get();
+    run_frames(c, 3);
+    fill_animated_tile_frames(c);
+    memory(c, 0xC678) = t.level_kind;
+    memory(c, 0xC630) = 2;
+    memory(c, 0xC633) = 1;  // the pass that counts to 2
+    animated_tiles_pass(c, t.line);
+    EXPECT_EQ(memory(c, 0xC633), t.copies ? 0 : 1) << int(t.level_kind) << " line " << int(t.line);
+    EXPECT_EQ(memory(c, 0xC632), t.copies ? 1 : 0);
+  }
+}
+
+TEST(MainLoop, PauseFreezesTheTickButNotTheFrameCounter) {
+  QVContextPtr ctx = make_cartridge_context(QV_TEST_MONOCHROME);
+  QVContext* c = ctx.get();
+  run_frames(c, 3);
+  memory(c, 0xC655) = 1;
+  const uint8_t tick = memory(c, 0xFFA9);
+  const uint8_t frames = memory(c, 0xC626);
+  run_frames(c, 2);
+  EXPECT_EQ(memory(c, 0xFFA9), tick);
+  EXPECT_EQ(uint8_t(memory(c, 0xC626) - frames), 2);
+}
+
+TEST(ReturnToLevel, ResumesTheSavedStepOrSoftResets) {
+  struct Case {
+    uint8_t saved;
+    bool resumes;
+  };
+  for (const Case& t : {Case{0x55, true}, Case{0x5D, true}, Case{0x54, false}, Case{0x00, false}}) {
+    if (t.resumes) {
+      QVContextPtr ctx =
+          run_on_both_engines(QV_TEST_COLOUR, kReturnToLevel, [&](QVContext* c) { memory(c, 0xC6CF) = t.saved; });
+      EXPECT_EQ(memory(ctx.get(), 0xC6F1), 3);
+      EXPECT_EQ(memory(ctx.get(), 0xC6F2), t.saved);
+      EXPECT_EQ(memory(ctx.get(), 0xC6FE), 1);
+    } else {
+      QVContextPtr ctx = make_cartridge_context(QV_TEST_COLOUR);
+      QVContext* c = ctx.get();
+      run_frames(c, 3);
+      memory(c, 0xC6CF) = t.saved;
+      memory(c, 0xD510) = 9;
+      c->sp = 0xCFF0;
+      c->pc = kReturnToLevel;
+      run_frames(c, 2);
+      EXPECT_EQ(memory(c, 0xD510), 0) << "soft reset clears the progress record";
+      EXPECT_EQ(memory(c, 0xC6F1), 0);
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+#pragma once
+// Runs the embedded cartridge in tests: whole frames from the start, or one
+// routine called with fixture state. A routine runs on either engine: the
+// interpreter alone, or the dispatcher, which enters translated code wherever
+// the build has it; the same fixture on both must leave the same machine.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+
+#include "core/context.h"
+#include "cpu/run_loop.h"
+#include "diagnostics/machine_hash.h"
+#include "game/rom_data.h"
+#include "memory/bus.h"
+#include "memory/cartridge.h"
+#include "runtime/support/test_context.h"
+
+enum class Engine { interpreter, dispatcher };
+
+// A context of the model with the cartridge started as the console starts it.
+inline QVContextPtr make_cartridge_context(int model) {
+  QVContextPtr ctx = make_test_context(model);
+  qv_context_start_rom(ctx.get(), rom_data, rom_size);
+  return ctx;
+}
+
+// Runs whole frames through the run loop.
+inline void run_frames(QVContext* ctx, int frames) {
+  for (int i = 0; i < frames; ++i) {
+    qv_reset_frame(ctx);
+    qv_run_cycles(ctx, 0);
+  }
+}
+
+// A return address no routine executes: the call is over when PC reaches it.
+constexpr uint16_t kReturnMarker = 0x0038;
+
+// Runs from `address` on, instruction by instruction, until PC reaches `end`.
+inline void run_until(QVContext* ctx, uint16_t address, uint16_t end, Engine engine, uint32_t max_steps = 2000000) {
+  ctx->halted = 0;
+  ctx->pc = address;
+  for (uint32_t step = 0; ctx->pc != end; ++step) {
+    if (step == max_steps) {
+      ADD_FAILURE() << "PC did not reach " << std::hex << end << "; PC " << ctx->pc;
+      return;
+    }
+    qv_debug_step(ctx, engine == Engine::interpreter ? 1 : 0);
+  }
+}
+
+// Lets the machine run (the main loop, then its HALT) until the PPU reaches
+// the line.
+inline void run_to_line(QVContext* ctx, uint8_t line) {
+  while (qv_read8(ctx, 0xFF44) != line) qv_debug_step(ctx, 1);
+}
+
+inline void push_word(QVContext* ctx, uint16_t word) {
+  ctx->sp = static_cast<uint16_t>(ctx->sp - 2);
+  qv_write8(ctx, ctx->sp, word & 0xFF);
+  qv_write8(ctx, static_cast<uint16_t>(ctx->sp + 1), word >> 8);
+}
+
+// How a routine is entered: called (the return marker is pushed), or jumped to
+// with the stack the fixture built (the fixture pushes the marker).
+enum class Entry { call, jump };
+
+// Calls the routine at `address` with the registers and memory as they are and
+// runs it, instruction by instruction, until it returns.
+inline void call_routine(QVContext* ctx, uint16_t address, Engine engine, uint32_t max_steps = 2000000) {
+  push_word(ctx, kReturnMarker);
+  run_until(ctx, address, kReturnMarker, engine, max_steps);
+}
+
+// A started cartridge in the main loop's first frame with the stack at CFF0, then
+// `fixture`, then the routine.
+inline QVContextPtr run_routine(int model, uint16_t address, Engine engine,
+                                const std::function<void(QVContext*)>& fixture, Entry entry = Entry::call) {
+  QVContextPtr ctx = make_cartridge_context(model);
+  run_frames(ctx.get(), 2);
+  ctx->ime = 0;
+  ctx->sp = 0xCFF0;
+  fixture(ctx.get());
+  if (entry == Entry::call) push_word(ctx.get(), kReturnMarker);
+  run_until(ctx.get(), address, kReturnMarker, engine);
+  return ctx;
+}
+
+// Runs the fixture and routine on both engines and expects one machine state;
+// returns the dispatcher's context for the test's own checks.
+inline QVContextPtr run_on_both_engines(int model, uint16_t address,
+                                        const std::function<void(QVContext*)>& fixture, Entry entry = Entry::call) {
+  QVContextPtr interpreted = run_routine(model, address, Engine::interpreter, fixture, entry);
+  QVContextPtr dispatched = run_routine(model, address, Engine::dispatcher, fixture, entry);
+  EXPECT_EQ(qv_machine_hash(interpreted.get()), qv_machine_hash(dispatched.get()))
+      << "translated and interpreted runs differ";
+  return dispatched;
+}
+
+// Memory as the CPU sees it, without the bus's access rules (VRAM in the bank
+// VBK selects, D000-DFFF in the bank SVBK selects).
+inline uint8_t& memory(QVContext* ctx, uint16_t address) {
+  if (address >= 0xFF80) return ctx->hram[address - 0xFF80];
+  if (address >= 0xC000 && address < 0xE000) return *qv_wram_at(ctx, address);
+  if (address >= 0x8000 && address < 0xA000) return *qv_vram_at(ctx, address);
+  ADD_FAILURE() << "no plain memory at " << std::hex << address;
+  static uint8_t nowhere;
+  return nowhere;
+}

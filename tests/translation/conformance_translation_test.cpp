@@ -1,0 +1,80 @@
+// Every conformance cartridge, recompiled with the code discovered in it, passes
+// when run translated, and runs in lock step with the interpreter without a
+// difference from start to verdict, on both models.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "conformance_translations.h"
+#include "core/switches.h"
+#include "image_file.h"
+#include "lockstep.h"
+#include "translated_machine.h"
+
+namespace {
+
+constexpr int kMaxFrames = 3000;
+
+struct Case {
+  const QVConformanceTranslation* cartridge;
+  int model;
+};
+
+std::vector<Case> all_cases() {
+  std::vector<Case> cases;
+  for (size_t i = 0; i < kConformanceTranslationCount; ++i) {
+    cases.push_back({&kConformanceTranslations[i], QV_TEST_MONOCHROME});
+    cases.push_back({&kConformanceTranslations[i], QV_TEST_COLOUR});
+  }
+  return cases;
+}
+
+std::string case_name(const testing::TestParamInfo<Case>& info) {
+  std::string name = std::string(info.param.cartridge->name) + (info.param.model == QV_TEST_COLOUR ? "_kqv" : "_nqv");
+  for (char& c : name) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  }
+  return name;
+}
+
+class ConformanceTranslation : public testing::TestWithParam<Case> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(qv_read_image_file(GetParam().cartridge->image, &image_));
+    vxrt_test_breakpoint_enabled = 1;
+  }
+  void TearDown() override {
+    vxrt_test_breakpoint_enabled = 0;
+    vxrt_install_dispatch_table(nullptr);
+  }
+  std::vector<uint8_t> image_;
+};
+
+TEST_P(ConformanceTranslation, PassesRunTranslated) {
+  QVWatchedMachine machine;
+  qv_start_watched_machine(&machine, image_, GetParam().model);
+  vxrt_install_dispatch_table(GetParam().cartridge->table);
+  qv_run_until_verdict(&machine, kMaxFrames);
+  EXPECT_EQ(machine.verdict.verdict, QVVerdict::passed) << machine.verdict.serial_text;
+}
+
+TEST_P(ConformanceTranslation, RunsInLockStepWithTheInterpreter) {
+  QVWatchedMachine translated;
+  QVWatchedMachine interpreted;
+  qv_start_watched_machine(&translated, image_, GetParam().model);
+  qv_start_watched_machine(&interpreted, image_, GetParam().model);
+  const QVLockstepReport report = qv_run_lockstep(
+      {translated.ctx.get(), interpreted.ctx.get(), GetParam().cartridge->table, kMaxFrames,
+       [&] { return interpreted.verdict.verdict != QVVerdict::running; }});
+  EXPECT_EQ(report.difference, "");
+  EXPECT_EQ(interpreted.verdict.verdict, QVVerdict::passed);
+  std::printf("[SHARE] %s: %.2f%% of %llu instructions ran translated\n", case_name({GetParam(), 0}).c_str(),
+              report.instructions ? 100.0 * static_cast<double>(report.translated) / static_cast<double>(report.instructions) : 0.0,
+              static_cast<unsigned long long>(report.instructions));
+}
+
+INSTANTIATE_TEST_SUITE_P(Conformance, ConformanceTranslation, testing::ValuesIn(all_cases()), case_name);
+
+}  // namespace

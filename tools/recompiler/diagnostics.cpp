@@ -1,0 +1,21 @@
+#include "diagnostics.h"
+
+#include <cstdio>
+
+std::string qv_recompile_format(const QVRecompileDiagnostic& diagnostic) {
+  std::string text = diagnostic.where.file;
+  if (diagnostic.where.line != 0) text += ":" + std::to_string(diagnostic.where.line);
+  return text + ": error: " + diagnostic.message;
+}
+
+std::string qv_format_cartridge_address(uint16_t bank, uint16_t address) {
+  char text[16];
+  std::snprintf(text, sizeof(text), "%02X:%04X", bank, address);
+  return text;
+}
+
+std::string qv_format_bank(uint16_t bank) {
+  char text[8];
+  std::snprintf(text, sizeof(text), "%02X", bank);
+  return text;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Errors of the recompiler, each tied to the manifest line (or input file) that
+// caused it.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct QVSourceLocation {
+  std::string file;
+  uint32_t line = 0;  // 0: the file as a whole
+};
+
+struct QVRecompileDiagnostic {
+  QVSourceLocation where;
+  std::string message;
+};
+
+using QVDiagnostics = std::vector<QVRecompileDiagnostic>;
+
+inline void qv_report(QVDiagnostics* diagnostics, const QVSourceLocation& where, std::string message) {
+  diagnostics->push_back({where, std::move(message)});
+}
+
+// "FILE:LINE: error: TEXT" (without the line when it is 0).
+std::string qv_recompile_format(const QVRecompileDiagnostic& diagnostic);
+
+// "05:409B": a cartridge address as manifests and messages write it; "05": a bank.
+std::string qv_format_cartridge_address(uint16_t bank, uint16_t address);
+std::string qv_format_bank(uint16_t bank);

@@ -1,0 +1,185 @@
+#include "discovery.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+namespace {
+
+constexpr const char* kSubsystem = "discovered";
+constexpr uint16_t kEntryPoints[] = {0x0100, 0x0000, 0x0008, 0x0010, 0x0018, 0x0020, 0x0028, 0x0030,
+                                     0x0038, 0x0040, 0x0048, 0x0050, 0x0058, 0x0060};
+
+struct Finder {
+  const QVTranslationPlan& plan;
+  const QVCartridgeImage& image;
+  std::set<QVCodeKey> known;  // held by the plan's regions
+  std::map<QVCodeKey, QVInstruction> found;
+  std::set<QVCodeKey> starts;  // of functions
+};
+
+bool bank_holds(uint16_t bank, uint32_t address) {
+  return bank == 0 ? address < 0x4000 : address >= 0x4000 && address < 0x8000;
+}
+
+// Where a fixed target of an instruction in `bank` lies, when the build can know:
+// bank 00, the instruction's own switchable bank, or from bank 00 the only bank
+// a two-bank image can map at 4000.
+std::optional<QVCodeKey> fixed_target(const Finder& f, uint16_t bank, uint16_t target) {
+  if (target < 0x4000) return qv_code_key(0, target);
+  if (target >= 0x8000) return std::nullopt;
+  if (bank != 0) return qv_code_key(bank, target);
+  if (f.image.bank_count() == 2) return qv_code_key(1, target);
+  return std::nullopt;
+}
+
+bool open(const Finder& f, QVCodeKey key) {
+  return f.known.count(key) == 0 && f.plan.untranslated.count(key) == 0 && qv_key_bank(key) < f.image.bank_count();
+}
+
+// Whether the next instruction runs after this one (when a condition fails, for
+// the conditional transfers).
+bool reaches_next(const Finder& f, uint16_t bank, const QVInstruction& instruction) {
+  if (!instruction.falls_through() || !bank_holds(bank, instruction.next())) return false;
+  if (instruction.flow != QVFlowKind::call && instruction.flow != QVFlowKind::restart) return true;
+  const std::optional<QVCodeKey> target = fixed_target(f, bank, instruction.target);
+  return !target || f.plan.noreturn.count(*target) == 0;
+}
+
+bool is_jump(const QVInstruction& instruction) {
+  return instruction.flow == QVFlowKind::jump || instruction.flow == QVFlowKind::conditional_jump;
+}
+
+// Every instruction reachable from the pending ones; call targets and jumps
+// into another bank start functions.
+void explore(Finder& f, std::vector<QVCodeKey> pending) {
+  while (!pending.empty()) {
+    const QVCodeKey key = pending.back();
+    pending.pop_back();
+    if (!open(f, key) || f.found.count(key) != 0) continue;
+    const uint16_t bank = qv_key_bank(key);
+    QVInstruction instruction;
+    if (!qv_decode(f.image.bank(bank), qv_key_address(key), &instruction)) continue;
+    f.found[key] = instruction;
+    if (reaches_next(f, bank, instruction)) pending.push_back(qv_code_key(bank, instruction.next()));
+    if (!instruction.has_fixed_target()) continue;
+    const std::optional<QVCodeKey> target = fixed_target(f, bank, instruction.target);
+    if (!target) continue;
+    pending.push_back(*target);
+    if (!is_jump(instruction) || qv_key_bank(*target) != bank) f.starts.insert(*target);
+  }
+}
+
+// The fixed targets of the plan's regions that none of them translates.
+std::vector<QVCodeKey> untranslated_targets(Finder& f) {
+  std::vector<QVCodeKey> targets;
+  for (const QVRegion& region : f.plan.regions) {
+    if (region.view.base >= 0x8000) continue;
+    for (const auto& [address, instruction] : region.instructions) {
+      if (!instruction.has_fixed_target()) continue;
+      const std::optional<QVCodeKey> target = fixed_target(f, region.bank, instruction.target);
+      if (target && open(f, *target)) targets.push_back(*target);
+    }
+  }
+  return targets;
+}
+
+// The function from `start`: what it reaches by falling through and by jumps
+// within its bank, up to the start of another function.
+std::set<uint16_t> function_body(const Finder& f, QVCodeKey start) {
+  const uint16_t bank = qv_key_bank(start);
+  std::set<uint16_t> members;
+  std::vector<uint16_t> pending = {qv_key_address(start)};
+  while (!pending.empty()) {
+    const uint16_t address = pending.back();
+    pending.pop_back();
+    const QVCodeKey key = qv_code_key(bank, address);
+    const auto found = f.found.find(key);
+    if (found == f.found.end() || (key != start && f.starts.count(key) != 0) || !members.insert(address).second) {
+      continue;
+    }
+    const QVInstruction& instruction = found->second;
+    if (reaches_next(f, bank, instruction)) pending.push_back(instruction.next());
+    if (!is_jump(instruction)) continue;
+    const std::optional<QVCodeKey> target = fixed_target(f, bank, instruction.target);
+    if (target && qv_key_bank(*target) == bank) pending.push_back(instruction.target);
+  }
+  return members;
+}
+
+QVRegionStatement function_statement(const Finder& f, QVCodeKey start) {
+  QVRegionStatement region;
+  region.kind = QVRegionKind::func;
+  region.bank = qv_key_bank(start);
+  region.address = qv_key_address(start);
+  region.name = qv_region_name(QVRegionKind::func, region.bank, region.address);
+  region.subsystem = kSubsystem;
+  region.where = {"discovered code", 0};
+  for (uint16_t address : function_body(f, start)) {
+    const uint16_t last = static_cast<uint16_t>(address + f.found.at(qv_code_key(region.bank, address)).length - 1);
+    if (!region.code.empty() && address <= region.code.back().value.last + 1u) {
+      region.code.back().value.last = std::max(region.code.back().value.last, last);
+    } else {
+      region.code.push_back({{address, last}, region.where});
+    }
+  }
+  return region;
+}
+
+}  // namespace
+
+QVManifestSet qv_discover_code(const QVTranslationPlan& plan, const QVCartridgeImage& image,
+                               const std::vector<QVCodeKey>& extra_entries) {
+  Finder f{plan, image, {}, {}, {}};
+  for (const auto& [key, function] : plan.rows) {
+    if (qv_key_address(key) < 0x8000) f.known.insert(key);
+  }
+  std::vector<QVCodeKey> entries = untranslated_targets(f);
+  for (uint16_t address : kEntryPoints) entries.push_back(qv_code_key(0, address));
+  entries.insert(entries.end(), extra_entries.begin(), extra_entries.end());
+  for (QVCodeKey key : entries) f.starts.insert(key);
+  explore(f, entries);
+
+  QVManifestSet discovered;
+  QVManifestSet::Subsystem subsystem{kSubsystem, {}};
+  for (uint32_t bank = 0; bank < image.bank_count(); ++bank) subsystem.banks.push_back(static_cast<uint16_t>(bank));
+  discovered.subsystems.push_back(subsystem);
+  for (QVCodeKey start : f.starts) {
+    if (f.found.count(start) != 0) discovered.regions.push_back(function_statement(f, start));
+  }
+  return discovered;
+}
+
+void qv_read_fallback_sites(const std::string& path, std::vector<QVCodeKey>* sites, QVDiagnostics* diagnostics) {
+  std::ifstream in(path);
+  if (!in) {
+    qv_report(diagnostics, {path, 0}, "cannot read the fallback sites");
+    return;
+  }
+  constexpr const char* kSiteTag = "[INTERP] Fallback site #";
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream words(line);
+    std::string word;
+    if (line.find(kSiteTag) != std::string::npos) {
+      words.seekg(static_cast<std::streamoff>(line.find(kSiteTag) + std::char_traits<char>::length(kSiteTag)));
+      words >> word;  // the site's number
+    }
+    unsigned bank = 0;
+    unsigned address = 0;
+    if (!(words >> word) || std::sscanf(word.c_str(), "%x:%x", &bank, &address) != 2) continue;
+    if (address < 0x8000 && bank <= 0x7FF) {
+      sites->push_back(qv_code_key(static_cast<uint16_t>(bank), static_cast<uint16_t>(address)));
+    }
+  }
+}
+
+void qv_merge_manifests(QVManifestSet* into, const QVManifestSet& more) {
+  into->subsystems.insert(into->subsystems.end(), more.subsystems.begin(), more.subsystems.end());
+  into->regions.insert(into->regions.end(), more.regions.begin(), more.regions.end());
+  into->untranslated.insert(into->untranslated.end(), more.untranslated.begin(), more.untranslated.end());
+  into->dispatch.insert(into->dispatch.end(), more.dispatch.begin(), more.dispatch.end());
+  into->noreturn.insert(into->noreturn.end(), more.noreturn.begin(), more.noreturn.end());
+  into->guards.insert(into->guards.end(), more.guards.begin(), more.guards.end());
+}

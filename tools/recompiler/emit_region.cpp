@@ -1,0 +1,225 @@
+#include "emit_region.h"
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr const char* kToDispatcher = "return vxrt_return_to_dispatcher();";
+constexpr const char* kYieldTest = "if (vxrt_yield_requested(ctx)) return vxrt_return_to_dispatcher();";
+constexpr const char* kSingleStepTest = "if (ctx->single_step) return vxrt_return_to_dispatcher();";
+
+// Where control goes on from an instruction.
+struct Destination {
+  enum Kind { label, function, dispatcher } kind = dispatcher;
+  uint16_t address = 0;  // of the label
+  std::string name;      // of the function
+};
+
+struct RegionWriter {
+  const QVTranslationPlan& plan;
+  const QVRegion& region;
+  std::set<std::string>& referenced;
+  std::vector<uint16_t> order;  // instructions in the order they are written
+  std::set<uint16_t> labels;    // instructions that a goto reaches
+};
+
+std::string hex4(uint16_t value) {
+  char text[8];
+  std::snprintf(text, sizeof(text), "%04X", value);
+  return text;
+}
+
+std::string hex2(unsigned value) {
+  char text[8];
+  std::snprintf(text, sizeof(text), "%02X", value);
+  return text;
+}
+
+// The bank a transfer from the region reaches at the address, when it is a
+// fixed one (the region's own addresses included).
+bool lies_in_region_bank(const QVRegion& region, uint16_t address) {
+  if (region.view.base >= 0x8000) return region.view.holds(address, 1);
+  return region.bank == 0 ? address < 0x4000 : address >= 0x4000 && address < 0x8000;
+}
+
+const std::string* guard_at(const RegionWriter& w, uint16_t address) {
+  if (!lies_in_region_bank(w.region, address)) return nullptr;
+  const auto guard = w.plan.guards.find(qv_code_key(address < 0x4000 ? 0 : w.region.bank, address));
+  return guard == w.plan.guards.end() ? nullptr : &guard->second;
+}
+
+Destination to_function(RegionWriter& w, const std::string& function) {
+  w.referenced.insert(function);
+  return {Destination::function, 0, function};
+}
+
+// A taken jump, call or restart.
+Destination transfer_destination(RegionWriter& w, const QVInstruction& instruction) {
+  const uint16_t target = instruction.target;
+  if (w.region.exits.count(instruction.address) != 0) return {};
+  if (const std::string* guard = guard_at(w, target)) return to_function(w, *guard);
+  if (w.region.holds(target)) return {Destination::label, target, {}};
+  const std::string function = qv_fixed_transfer_function(w.plan, w.region, target);
+  if (function.empty()) return {};
+  return to_function(w, function);
+}
+
+// The instruction after one that went on in place.
+Destination next_destination(RegionWriter& w, uint16_t next) {
+  if (const std::string* guard = guard_at(w, next)) return to_function(w, *guard);
+  if (lies_in_region_bank(w.region, next) && w.region.holds(next)) return {Destination::label, next, {}};
+  return {};
+}
+
+bool goes_on_in_place(const QVInstruction& instruction) {
+  switch (instruction.flow) {
+    case QVFlowKind::plain:
+    case QVFlowKind::conditional_jump:
+    case QVFlowKind::conditional_call:
+    case QVFlowKind::conditional_ret: return true;
+    default: return false;
+  }
+}
+
+// The start's chain of instructions first, then every other chain in address
+// order, each running on through the instructions that follow in place.
+void plan_order(RegionWriter& w) {
+  std::set<uint16_t> placed;
+  auto chain = [&](uint16_t address) {
+    while (w.region.holds(address) && placed.insert(address).second) {
+      w.order.push_back(address);
+      const QVInstruction& instruction = w.region.instructions.at(address);
+      const Destination next = next_destination(w, instruction.next());
+      if (!goes_on_in_place(instruction) || next.kind != Destination::label) break;
+      address = next.address;
+    }
+  };
+  chain(w.region.start);
+  for (const auto& [address, instruction] : w.region.instructions) chain(address);
+}
+
+void plan_labels(RegionWriter& w) {
+  for (size_t i = 0; i < w.order.size(); ++i) {
+    const QVInstruction& instruction = w.region.instructions.at(w.order[i]);
+    if (instruction.has_fixed_target()) {
+      const Destination taken = transfer_destination(w, instruction);
+      if (taken.kind == Destination::label) w.labels.insert(taken.address);
+    }
+    if (!goes_on_in_place(instruction)) continue;
+    const Destination next = next_destination(w, instruction.next());
+    const bool written_next = i + 1 < w.order.size() && w.order[i + 1] == next.address;
+    if (next.kind == Destination::label && !written_next) w.labels.insert(next.address);
+  }
+}
+
+std::string step_call(const QVInstruction& instruction) {
+  const std::string address = "0x" + hex4(instruction.address);
+  if (instruction.opcode == 0xCB) return "step_cb<0x" + hex2(instruction.cb_opcode) + ">(ctx, " + address + ")";
+  std::string call = "step<0x" + hex2(instruction.opcode) + ">(ctx, " + address;
+  if (instruction.length == 2) call += ", 0x" + hex2(instruction.operand);
+  if (instruction.length == 3) call += ", 0x" + hex4(instruction.operand);
+  return call + ")";
+}
+
+std::string goto_label(uint16_t address) { return "goto L_" + hex4(address) + ";"; }
+
+// The lines after the tests of a taken transfer.
+std::vector<std::string> taken_lines(const RegionWriter& w, const QVInstruction& instruction, const Destination& to) {
+  if (to.kind == Destination::dispatcher) return {kToDispatcher};
+  if (to.kind == Destination::label) return {kYieldTest, goto_label(to.address)};
+  const bool single_step_only =
+      instruction.flow == QVFlowKind::jump && w.plan.single_step_jump_banks.count(w.region.bank) != 0;
+  return {single_step_only ? kSingleStepTest : kYieldTest, "return vxrt_continue_in(" + to.name + ");"};
+}
+
+std::vector<std::string> going_on_lines(RegionWriter& w, size_t index) {
+  const QVInstruction& instruction = w.region.instructions.at(w.order[index]);
+  const Destination next = next_destination(w, instruction.next());
+  std::vector<std::string> lines = {kYieldTest};
+  if (next.kind == Destination::function) {
+    lines.push_back("return vxrt_continue_in(" + next.name + ");");
+  } else if (next.kind == Destination::dispatcher) {
+    lines.push_back(kToDispatcher);
+  } else if (index + 1 < w.order.size() && w.order[index + 1] == next.address) {
+    lines.push_back("[[fallthrough]];");
+  } else {
+    lines.push_back(goto_label(next.address));
+  }
+  return lines;
+}
+
+std::vector<std::string> instruction_lines(RegionWriter& w, size_t index) {
+  const QVInstruction& instruction = w.region.instructions.at(w.order[index]);
+  const std::string step = step_call(instruction);
+  std::vector<std::string> lines;
+  switch (instruction.flow) {
+    case QVFlowKind::jump:
+    case QVFlowKind::call:
+    case QVFlowKind::restart: {
+      lines.push_back(step + ";");
+      for (std::string& line : taken_lines(w, instruction, transfer_destination(w, instruction))) lines.push_back(line);
+      return lines;
+    }
+    case QVFlowKind::conditional_jump:
+    case QVFlowKind::conditional_call: {
+      lines.push_back("if (" + step + " != QVFlow::next) {");
+      for (std::string& line : taken_lines(w, instruction, transfer_destination(w, instruction))) {
+        lines.push_back("  " + line);
+      }
+      lines.push_back("}");
+      break;
+    }
+    case QVFlowKind::conditional_ret:
+      lines.push_back("if (" + step + " == QVFlow::ret) " + std::string(kToDispatcher));
+      break;
+    case QVFlowKind::ret:
+    case QVFlowKind::jump_hl:
+    case QVFlowKind::halt:
+    case QVFlowKind::stop:
+      return {step + ";", kToDispatcher};
+    case QVFlowKind::plain:
+      lines.push_back(step + ";");
+      break;
+  }
+  for (std::string& line : going_on_lines(w, index)) lines.push_back(line);
+  return lines;
+}
+
+std::string case_line(const RegionWriter& w, const QVInstruction& instruction) {
+  std::string line = "    case 0x" + hex4(instruction.address) + ":";
+  if (w.labels.count(instruction.address) != 0) line += " L_" + hex4(instruction.address) + ":";
+  return line + "  // " + hex4(instruction.address) + "  " + qv_instruction_bytes(w.region.view, instruction) + "  " +
+         qv_instruction_text(instruction) + "\n";
+}
+
+std::string spans_text(const QVRegion& region) {
+  std::string text;
+  for (const QVSpan& span : region.code) {
+    text += (text.empty() ? qv_format_bank(region.bank) + ":" : ", ") + hex4(span.first);
+    if (span.last != span.first) text += "-" + hex4(span.last);
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string qv_emit_region(const QVTranslationPlan& plan, const QVRegion& region, std::set<std::string>* referenced) {
+  RegionWriter w{plan, region, *referenced, {}, {}};
+  plan_order(w);
+  plan_labels(w);
+  std::string out = "// " + spans_text(region) + ": " + std::to_string(region.instructions.size()) +
+                    " instructions; any other pc runs from " + hex4(region.start) + ".\n";
+  out += "QVTransfer " + region.name + "(QVContext* ctx) {\n  switch (ctx->pc) {\n";
+  for (size_t i = 0; i < w.order.size(); ++i) {
+    const QVInstruction& instruction = region.instructions.at(w.order[i]);
+    if (instruction.address == region.start) out += "    default:\n";
+    out += case_line(w, instruction);
+    for (const std::string& line : instruction_lines(w, i)) out += "      " + line + "\n";
+  }
+  return out + "  }\n}\n";
+}
+
+std::string qv_emit_forwarder(const QVRegion& region, const QVEntryFunction& entry) {
+  return "QVTransfer " + entry.name + "(QVContext* ctx) { return " + region.name + "(ctx); }\n";
+}

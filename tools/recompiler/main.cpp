@@ -1,0 +1,149 @@
+// qv_recompile: translates a cartridge image into C++ units of translated code,
+// with the per-page dispatch functions, from the manifests that say which code
+// becomes which function (and, with --discover, from the code it finds itself).
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "cartridge_image.h"
+#include "discovery.h"
+#include "emit_program.h"
+#include "manifest_reader.h"
+#include "manifest_writer.h"
+#include "memory/image_hash.h"
+#include "output_files.h"
+#include "translation_plan.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: qv_recompile --image FILE --out DIR --prefix PREFIX [--namespace NAME]\n"
+    "                    [--manifest FILE]... [--discover] [--fallback-sites FILE]...\n"
+    "                    [--discovered-banks COUNT] [--write-manifest FILE]\n"
+    "  --image FILE           the cartridge image to translate\n"
+    "  --out DIR              where the generated units go\n"
+    "  --prefix PREFIX        of the dispatch functions and the fast path (\"Tolvermoor__USA__Rodevu_\")\n"
+    "  --namespace NAME       puts the translated functions into a namespace\n"
+    "  --manifest FILE        a manifest (as many as there are)\n"
+    "  --discover             also translates the code it finds from the entry points\n"
+    "  --fallback-sites FILE  further entry points: the \"[INTERP] Fallback site\" lines of a run\n"
+    "  --discovered-banks N   the number of banks the build expects the image to have\n"
+    "  --write-manifest FILE  writes the discovered code as a manifest\n";
+
+struct CommandLine {
+  std::string image;
+  std::string out;
+  std::string write_manifest;
+  QVProgramNames names;
+  std::vector<std::string> manifests;
+  std::vector<std::string> fallback_sites;
+  unsigned long discovered_banks = 0;  // 0: as many as the image has
+  bool discover = false;
+  bool help = false;
+  std::string error;
+};
+
+CommandLine parse_command_line(int argc, char** argv) {
+  CommandLine line;
+  for (int i = 1; i < argc && line.error.empty(); ++i) {
+    const std::string arg = argv[i];
+    const bool flag = arg == "--discover" || arg == "--help";
+    if (!flag && i + 1 == argc) {
+      line.error = arg + " needs a value";
+      break;
+    }
+    if (arg == "--discover") {
+      line.discover = true;
+    } else if (arg == "--help") {
+      line.help = true;
+    } else if (arg == "--image") {
+      line.image = argv[++i];
+    } else if (arg == "--out") {
+      line.out = argv[++i];
+    } else if (arg == "--prefix") {
+      line.names.prefix = argv[++i];
+    } else if (arg == "--namespace") {
+      line.names.name_space = argv[++i];
+    } else if (arg == "--manifest") {
+      line.manifests.push_back(argv[++i]);
+    } else if (arg == "--fallback-sites") {
+      line.fallback_sites.push_back(argv[++i]);
+    } else if (arg == "--discovered-banks") {
+      line.discovered_banks = std::strtoul(argv[++i], nullptr, 10);
+    } else if (arg == "--write-manifest") {
+      line.write_manifest = argv[++i];
+    } else {
+      line.error = "unknown argument " + arg;
+    }
+  }
+  if (line.error.empty() && !line.help && (line.image.empty() || line.out.empty() || line.names.prefix.empty())) {
+    line.error = "--image, --out and --prefix are required";
+  }
+  return line;
+}
+
+bool report(const QVDiagnostics& diagnostics) {
+  for (const QVRecompileDiagnostic& diagnostic : diagnostics) {
+    std::fprintf(stderr, "%s\n", qv_recompile_format(diagnostic).c_str());
+  }
+  return diagnostics.empty();
+}
+
+// The manifests, and with --discover the code found beyond them.
+bool plan_program(const CommandLine& line, const QVCartridgeImage& image, QVTranslationPlan* plan) {
+  QVDiagnostics diagnostics;
+  QVManifestSet manifests;
+  for (const std::string& path : line.manifests) qv_read_manifest_file(path, &manifests, &diagnostics);
+  if (!report(diagnostics) || !qv_build_translation_plan(manifests, image, plan, &diagnostics)) {
+    return report(diagnostics);
+  }
+  if (!line.discover) return true;
+  if (line.discovered_banks != 0 && line.discovered_banks != image.bank_count()) {
+    std::fprintf(stderr, "%s: error: the image has %u banks, the build expects %lu: configure the build again\n",
+                 line.image.c_str(), image.bank_count(), line.discovered_banks);
+    return false;
+  }
+  std::vector<QVCodeKey> extra_entries;
+  for (const std::string& path : line.fallback_sites) qv_read_fallback_sites(path, &extra_entries, &diagnostics);
+  if (!report(diagnostics)) return false;
+  const QVManifestSet discovered = qv_discover_code(*plan, image, extra_entries);
+  if (!line.write_manifest.empty() && !qv_write_manifest(line.write_manifest, discovered, &diagnostics)) {
+    return report(diagnostics);
+  }
+  qv_merge_manifests(&manifests, discovered);
+  qv_build_translation_plan(manifests, image, plan, &diagnostics);
+  return report(diagnostics);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CommandLine line = parse_command_line(argc, argv);
+  if (line.help) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  if (!line.error.empty()) {
+    std::fprintf(stderr, "qv_recompile: %s\n%s", line.error.c_str(), kUsage);
+    return 1;
+  }
+  QVCartridgeImage image;
+  if (!qv_read_cartridge_image(line.image, &image)) {
+    std::fprintf(stderr, "%s: error: cannot read the cartridge image\n", line.image.c_str());
+    return 1;
+  }
+  QVTranslationPlan plan;
+  if (!plan_program(line, image, &plan)) return 1;
+  line.names.image_name = std::filesystem::path(line.image).filename().string();
+  line.names.image_hash = qv_image_hash(image.bytes.data(), image.bytes.size());
+  line.names.image_size = image.bytes.size();
+  std::string error;
+  if (!qv_write_generated_files(line.out, qv_emit_program(plan, line.names), &error)) {
+    std::fprintf(stderr, "qv_recompile: %s\n", error.c_str());
+    return 1;
+  }
+  return 0;
+}

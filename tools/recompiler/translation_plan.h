@@ -1,0 +1,72 @@
+#pragma once
+// The translation plan: every region with the instructions it decodes, its
+// entry functions, and the dispatch rows, built from the manifests and the image
+// and checked against both.
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "cartridge_image.h"
+#include "decode.h"
+#include "diagnostics.h"
+#include "manifest.h"
+
+// A cartridge address as one key: the bank above the address.
+using QVCodeKey = uint32_t;
+inline QVCodeKey qv_code_key(uint16_t bank, uint16_t address) { return static_cast<uint32_t>(bank) << 16 | address; }
+inline uint16_t qv_key_bank(QVCodeKey key) { return static_cast<uint16_t>(key >> 16); }
+inline uint16_t qv_key_address(QVCodeKey key) { return static_cast<uint16_t>(key); }
+
+// A forwarding entry function and the subsystem whose unit holds it.
+struct QVEntryFunction {
+  uint16_t address = 0;
+  std::string name;
+  std::string subsystem;
+};
+
+struct QVRegion {
+  std::string name;
+  QVRegionKind kind = QVRegionKind::body;
+  uint16_t bank = 0;
+  uint16_t address = 0;  // in its name
+  uint16_t start = 0;    // the instruction a pc it does not hold runs from
+  std::string subsystem;
+  QVSourceLocation where;
+  QVCodeView view;
+  std::vector<QVSpan> code;
+  std::vector<QVEntryFunction> entries;  // by address; empty for a func
+  std::set<uint16_t> exits;
+  std::map<uint16_t, QVInstruction> instructions;  // every decoded instruction, by address
+
+  bool holds(uint16_t at) const { return instructions.count(at) != 0; }
+};
+
+struct QVTranslationPlan {
+  std::vector<QVRegion> regions;          // in reading order; the OAM-DMA routine last
+  std::map<QVCodeKey, std::string> rows;  // the function each dispatch row names
+  std::map<QVCodeKey, std::string> guards;
+  std::set<QVCodeKey> untranslated;
+  std::set<QVCodeKey> noreturn;
+  std::set<uint16_t> single_step_jump_banks;
+  std::vector<QVManifestSet::Subsystem> subsystems;
+  uint32_t bank_count = 0;
+};
+
+// The name of the translation of the OAM-DMA routine at FF80.
+inline constexpr const char* QV_OAM_DMA_ROUTINE_FUNCTION = "func_ff80";
+
+// False, with the reasons in `diagnostics`, when the manifests do not fit the
+// image or one another.
+bool qv_build_translation_plan(const QVManifestSet& manifests, const QVCartridgeImage& image, QVTranslationPlan* plan,
+                               QVDiagnostics* diagnostics);
+
+// The bank in which a fixed target of a transfer from a region of `bank` lies.
+inline uint16_t qv_target_bank(uint16_t bank, uint16_t target) { return target < 0x4000 ? 0 : bank; }
+
+// The function that a taken transfer from `region` to `target` continues in
+// without passing the dispatcher (its dispatch row: a target in bank 00, or in the
+// region's own switchable bank), or "" when the dispatcher must resolve it.
+std::string qv_fixed_transfer_function(const QVTranslationPlan& plan, const QVRegion& region, uint16_t target);
