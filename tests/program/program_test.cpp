@@ -56,6 +56,40 @@ TEST(Program, StartUpFailuresEndWithCodeOne) {
   }
 }
 
+TEST(Program, StateFilesAtStartAndExit) {
+  const ScratchDir dir;
+  const std::string save_dir = dir.path.string();
+  const std::string state = (dir.path / "run.state").string();
+  const std::string json = (dir.path / "run.json").string();
+  ProgramRun run = run_program(dir, {"--headless", "--limit-frames", "5", "--save-dir", save_dir, "--save-state-file",
+                                     state, "--dump-state", json});
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_TRUE(std::filesystem::exists(state));
+  EXPECT_NE(qv_read_file(json).value_or("").find("\"total_cycles\""), std::string::npos);
+
+  run = run_program(dir, {"--headless", "--limit-frames", "1", "--save-dir", save_dir, "--load-state-file", state});
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_NE(run.err.find("[VXRT] Loaded execution state\n"), std::string::npos);
+
+  const struct {
+    std::vector<std::string> arguments;
+    const char* message;
+  } failures[] = {
+      {{"--load-state-file", json}, "Failed to load execution state\n"},
+      {{"--data-mod", "/no/such.mod"}, "Data-mod activation failed: I/O error\n"},
+      {{"--dump-state", "/no/such/folder/x.json"}, "Failed to write state snapshot: /no/such/folder/x.json\n"},
+      {{"--save-state-file", "/no/such/folder/x.state"}, "Failed to write savestate: /no/such/folder/x.state\n"},
+  };
+  for (const auto& c : failures) {
+    SCOPED_TRACE(c.arguments[0]);
+    std::vector<std::string> arguments = {"--headless", "--limit-frames", "1", "--save-dir", save_dir};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    run = run_program(dir, arguments);
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+  }
+}
+
 TEST(Program, BatteryRamIsSavedAtExit) {
   const ScratchDir dir;
   const ProgramRun run = run_program(dir, {"--headless", "--limit-frames", "2", "--save-dir", dir.path.string()});
