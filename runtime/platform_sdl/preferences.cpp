@@ -166,10 +166,9 @@ std::string runtime_preferences_path() {
   return path.string();
 }
 
-void load_runtime_preferences() {
+void read_runtime_preferences(std::istream& file) {
   install_defaults();
   bool port_ui_entry = false;
-  std::ifstream file(runtime_preferences_path());
   for (std::string line; file && std::getline(file, line);) {
     if (line.size() <= kLongestLine) apply_runtime_preference_line(line, &port_ui_entry);
   }
@@ -178,6 +177,11 @@ void load_runtime_preferences() {
   QVInputBinding& menu_slot = g_controller_bindings[QV_ACTION_TOGGLE_MENU][1];
   if (!port_ui_entry && menu_slot.type == QV_BINDING_BUTTON && menu_slot.code == 8) menu_slot = {QV_BINDING_NONE, 0};
   update_effective_joypad_state();
+}
+
+void load_runtime_preferences() {
+  std::ifstream file(runtime_preferences_path());
+  read_runtime_preferences(file);
 }
 
 std::string binding_to_config_value(const QVInputBinding& binding) {
