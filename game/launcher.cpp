@@ -14,6 +14,7 @@
 #include "differential_mode.h"
 #include "core/context.h"
 #include "core/switches.h"
+#include "cpu/dispatcher.h"
 #include "cpu/interpreter_stats.h"
 #include "game.h"
 #include "log_redirection.h"
@@ -159,6 +160,14 @@ std::string save_id_for_chosen_image(const uint8_t* image, size_t size) {
   return id;
 }
 
+// The translations of one image must never run on another image's bytes: a
+// different one runs wholly in the interpreter.
+void check_translations_fit(const uint8_t* image, size_t size) {
+  if (translations_fit_image(image, size)) return;
+  vxrt_install_dispatch_table(nullptr);
+  std::fprintf(stderr, "[VXRT] The chosen ROM differs from the embedded image; running it in the interpreter\n");
+}
+
 // The embedded image, then the file chosen in the dialog over it.
 bool load_cartridge(QVContext* ctx) {
   uint64_t chosen_size = 0;
@@ -166,6 +175,7 @@ bool load_cartridge(QVContext* ctx) {
   bool loaded = Tolvermoor__USA__Rodevu__init(ctx);
   if (loaded && chosen) {
     qv_context_set_save_id(ctx, save_id_for_chosen_image(chosen, chosen_size).c_str());
+    check_translations_fit(chosen, chosen_size);
     loaded = qv_context_start_rom(ctx, chosen, chosen_size);
   }
   std::free(chosen);

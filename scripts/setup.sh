@@ -3,11 +3,11 @@
 # and any further packages named as arguments.
 set -euo pipefail
 
-# SDL2 for the program; Xvfb, xwd (x11-apps) and xwininfo (x11-utils) for the test
+# SDL2 and Dear ImGui for the program; Xvfb, xwd (x11-apps) and xwininfo (x11-utils) for the test
 # that screenshots its window; nlohmann-json for the tests that parse the JSON dump; clang
 # and its runtime for the fuzz targets.
 packages=(g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev libsdl2-dev xvfb x11-apps x11-utils
-  nlohmann-json3-dev clang libclang-rt-14-dev "$@")
+  libimgui-dev nlohmann-json3-dev clang libclang-rt-14-dev "$@")
 
 missing=()
 for package in "${packages[@]}"; do

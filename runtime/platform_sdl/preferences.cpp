@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -52,7 +53,7 @@ bool apply_plain_key(const std::string& key, const std::string& value) {
     g_audio_muted.store(value != "0");
   } else if (key == "audio.latency_ms") {
     const long ms = read_number(value);
-    if (ms > 0) g_audio_latency_ms = static_cast<uint32_t>(ms);
+    if (ms > 0 && ms <= long{UINT32_MAX}) g_audio_latency_ms = static_cast<uint32_t>(ms);
   } else if (key == "audio.volume_percent") {
     const long volume = read_number(value);
     if (volume >= 0) g_audio_volume_percent.store(volume > 200 ? 200 : static_cast<int32_t>(volume));
@@ -166,9 +167,12 @@ std::string runtime_preferences_path() {
   return path.string();
 }
 
-void read_runtime_preferences(std::istream& file) {
+void load_runtime_preferences() { read_runtime_preferences(runtime_preferences_path()); }
+
+void read_runtime_preferences(const std::string& path) {
   install_defaults();
   bool port_ui_entry = false;
+  std::ifstream file(path);
   for (std::string line; file && std::getline(file, line);) {
     if (line.size() <= kLongestLine) apply_runtime_preference_line(line, &port_ui_entry);
   }
@@ -177,11 +181,6 @@ void read_runtime_preferences(std::istream& file) {
   QVInputBinding& menu_slot = g_controller_bindings[QV_ACTION_TOGGLE_MENU][1];
   if (!port_ui_entry && menu_slot.type == QV_BINDING_BUTTON && menu_slot.code == 8) menu_slot = {QV_BINDING_NONE, 0};
   update_effective_joypad_state();
-}
-
-void load_runtime_preferences() {
-  std::ifstream file(runtime_preferences_path());
-  read_runtime_preferences(file);
 }
 
 std::string binding_to_config_value(const QVInputBinding& binding) {

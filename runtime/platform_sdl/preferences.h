@@ -3,7 +3,6 @@
 // every binding, one "key=value" line each. Read once at start-up, rewritten
 // whole through the staged writer whenever one of them changes.
 
-#include <istream>
 #include <string>
 
 #include "input_bindings.h"
@@ -12,8 +11,8 @@
 std::string runtime_preferences_path();
 // Installs the defaults, then reads the file over them.
 void load_runtime_preferences();
-// The same from any stream of the file's text (a missing file reads as empty).
-void read_runtime_preferences(std::istream& file);
+// The same from a file of the caller's choice.
+void read_runtime_preferences(const std::string& path);
 bool save_runtime_preferences();
 // "key:%d", "button:%d", "axis:%d:+", "axis:%d:-" or "none".
 std::string binding_to_config_value(const QVInputBinding& binding);
