@@ -4,3 +4,8 @@
   org $4342
 draw_scene_sprites:
   ret
+
+; w_draw_sprite with the frame table 02:761B.
+  org $42B6
+draw_sprite_with_frames:
+  ret
