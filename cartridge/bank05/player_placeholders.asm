@@ -30,3 +30,33 @@ enter_walking:
 .frame:
   ld (w_player_frame), a
   ret
+
+; The player B pixels right, and the pending scroll with him.
+  org $75ED
+shift_player_right:
+  ld a, (w_scroll_pending_x)
+  add b
+  ld (w_scroll_pending_x), a
+  ld hl, w_player_x + 1
+  ld a, (hl)
+  add b
+  ld (hl-), a
+  ld a, (hl)
+  adc 0
+  ld (hl), a
+  ret
+
+; The player B pixels left, and the pending scroll with him.
+  org $7604
+shift_player_left:
+  ld a, (w_scroll_pending_x)
+  sub b
+  ld (w_scroll_pending_x), a
+  ld hl, w_player_x + 1
+  ld a, (hl)
+  sub b
+  ld (hl-), a
+  ld a, (hl)
+  sbc 0
+  ld (hl), a
+  ret
