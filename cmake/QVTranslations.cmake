@@ -1,16 +1,20 @@
 # qv_add_translations(<target> IMAGE <file> PREFIX <prefix> [NAMESPACE <name>]
 #                     [MANIFESTS <file>...] [DISCOVER] [BANKS <count>]
-#                     [GUARDS <source>...] [DEPENDS <file or target>...])
+#                     [FALLBACK_SITES <file>...] [GUARDS <source>...]
+#                     [DEPENDS <file or target>...])
 #
-# A static library of the translated code of a cartridge image: qv_recompile
-# generates the units into the build folder from the image and the manifests
-# (and, with DISCOVER, from the code it finds), and they are compiled here. The
-# units are known now from each manifest's `banks` statement and, with DISCOVER,
-# from the number of banks (BANKS, or the image's size when the image exists
-# already). qv_recompile rewrites only the units whose text changes, so a change
-# of the image or of one manifest recompiles only what it touches.
+# A static library of the translated code of a cartridge image, whose header
+# "<target>/translated_program.h" declares its dispatch table and whose property
+# QV_IMAGE names the image. qv_recompile generates the units into the build
+# folder from the image and the manifests (and, with DISCOVER, from the code it
+# finds from the entry points and from the fallback sites that an interpreted
+# run's summary lists), and they are compiled here. The units are known now from
+# each manifest's `banks` statement and, with DISCOVER, from the number of banks
+# (BANKS, or the image's size when the image exists already). qv_recompile
+# rewrites only the units whose text changes, so a change of the image or of one
+# manifest recompiles only what it touches.
 function(qv_add_translations target)
-  cmake_parse_arguments(T "DISCOVER" "IMAGE;PREFIX;NAMESPACE;BANKS" "MANIFESTS;GUARDS;DEPENDS" ${ARGN})
+  cmake_parse_arguments(T "DISCOVER" "IMAGE;PREFIX;NAMESPACE;BANKS" "MANIFESTS;FALLBACK_SITES;GUARDS;DEPENDS" ${ARGN})
   set(out "${CMAKE_CURRENT_BINARY_DIR}/${target}")
   set(units oam_dma_routine.cpp)
   foreach(manifest ${T_MANIFESTS})
@@ -35,6 +39,9 @@ function(qv_add_translations target)
       list(APPEND units "bank_${digits}_discovered.cpp")
     endforeach()
     list(APPEND options --discover --discovered-banks ${T_BANKS} --write-manifest "${out}/discovered.manifest")
+    foreach(sites ${T_FALLBACK_SITES})
+      list(APPEND options --fallback-sites "${sites}")
+    endforeach()
   endif()
   foreach(page 00 10 20 30 40 50 60 70)
     list(APPEND units "dispatch_${page}.cpp")
@@ -51,11 +58,13 @@ function(qv_add_translations target)
   add_custom_command(
     OUTPUT ${units} ${headers}
     COMMAND qv_recompile --image "${T_IMAGE}" --out "${out}" --prefix ${T_PREFIX} ${options}
-    DEPENDS qv_recompile "${T_IMAGE}" ${T_MANIFESTS} ${T_DEPENDS}
+    DEPENDS qv_recompile "${T_IMAGE}" ${T_MANIFESTS} ${T_FALLBACK_SITES} ${T_DEPENDS}
     COMMENT "Translating ${T_IMAGE}"
     VERBATIM)
   add_library(${target} STATIC ${units} ${headers} ${T_GUARDS})
-  target_include_directories(${target} PUBLIC "${out}")
+  set_target_properties(${target} PROPERTIES QV_IMAGE "${T_IMAGE}")
+  # Users include "<target>/translated_program.h".
+  target_include_directories(${target} PUBLIC "${CMAKE_CURRENT_BINARY_DIR}")
   target_link_libraries(${target} PUBLIC qv_runtime)
 endfunction()
 

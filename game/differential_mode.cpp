@@ -4,9 +4,13 @@
 #include <initializer_list>
 
 #include "core/context.h"
+#include "differential/differential_runner.h"
 #include "game.h"
 #include "platform_sdl/unbuilt_runtime.h"
 #include "serial_stdout.h"
+#include "state/data_mod.h"
+#include "state/json_dump.h"
+#include "state/savestate.h"
 
 namespace {
 
@@ -21,7 +25,7 @@ bool load_data_mod(QVContext* generated, QVContext* interpreted, const char* pat
                  vxrt_data_mod_status_string(generated_status), vxrt_data_mod_status_string(interpreted_status));
     return false;
   }
-  std::fprintf(stderr, "[DATA-MOD] Active entries=%zu\n", vxrt_data_mod_entry_count(generated));
+  std::fprintf(stderr, "[DATA-MOD] Active entries=%zu\n", static_cast<size_t>(vxrt_data_mod_entry_count(generated)));
   return true;
 }
 

@@ -1,7 +1,10 @@
 #include "game.h"
 
-#include "memory/cartridge.h"
+#include "cpu/dispatcher.h"
 #include "game/rom_data.h"
+#include "memory/cartridge.h"
+#include "memory/image_hash.h"
+#include "tolvermoor_translations/translated_program.h"
 
 namespace {
 
@@ -27,4 +30,11 @@ const uint8_t* embedded_rom_image(size_t* size) {
   return rom_data;
 }
 
-bool Tolvermoor__USA__Rodevu__init(QVContext* ctx) { return qv_context_start_rom(ctx, rom_data, rom_size); }
+bool Tolvermoor__USA__Rodevu__init(QVContext* ctx) {
+  vxrt_install_dispatch_table(&Tolvermoor__USA__Rodevu__dispatch_table);
+  return qv_context_start_rom(ctx, rom_data, rom_size);
+}
+
+bool translations_fit_image(const uint8_t* image, size_t size) {
+  return size == Tolvermoor__USA__Rodevu__image_size && qv_image_hash(image, size) == Tolvermoor__USA__Rodevu__image_hash;
+}

@@ -14,15 +14,20 @@
 #include "differential_mode.h"
 #include "core/context.h"
 #include "core/switches.h"
+#include "cpu/dispatcher.h"
 #include "cpu/interpreter_stats.h"
 #include "game.h"
 #include "log_redirection.h"
 #include "memory/cartridge.h"
+#include "memory/cartridge_header.h"
 #include "platform_sdl/platform.h"
 #include "platform_sdl/unbuilt_runtime.h"
 #include "rom_dialog.h"
 #include "run_loops.h"
 #include "serial_stdout.h"
+#include "state/data_mod.h"
+#include "state/json_dump.h"
+#include "state/savestate.h"
 
 namespace {
 
@@ -98,19 +103,19 @@ bool choose_model(const char* model, QVConfig* config) {
   return true;
 }
 
-bool write_exit_file(bool (*write)(QVContext*, const char*), QVContext* ctx, const char* path, const char* message) {
-  if (!path || write(ctx, path)) return true;
-  std::fprintf(stderr, message, path);
+// The JSON dump and the savestate asked for at exit; false when one failed.
+bool write_state_json(QVContext* ctx, const QVLauncherOptions& options) {
+  const char* path = options.dump_state_path;
+  if (!path || qv_context_write_state_json(ctx, path)) return true;
+  std::fprintf(stderr, "Failed to write state snapshot: %s\n", path);
   return false;
 }
 
-bool write_state_json(QVContext* ctx, const QVLauncherOptions& options) {
-  return write_exit_file(qv_context_write_state_json, ctx, options.dump_state_path,
-                         "Failed to write state snapshot: %s\n");
-}
-
 bool write_savestate(QVContext* ctx, const QVLauncherOptions& options) {
-  return write_exit_file(qv_context_save_state_file, ctx, options.save_state_path, "Failed to write savestate: %s\n");
+  const char* path = options.save_state_path;
+  if (!path || qv_context_save_state_file(ctx, path)) return true;
+  std::fprintf(stderr, "Failed to write savestate: %s\n", path);
+  return false;
 }
 
 void flush_interpreter_summary(const QVLauncherOptions& options) {
@@ -155,6 +160,14 @@ std::string save_id_for_chosen_image(const uint8_t* image, size_t size) {
   return id;
 }
 
+// The translations of one image must never run on another image's bytes: a
+// different one runs wholly in the interpreter.
+void check_translations_fit(const uint8_t* image, size_t size) {
+  if (translations_fit_image(image, size)) return;
+  vxrt_install_dispatch_table(nullptr);
+  std::fprintf(stderr, "[VXRT] The chosen ROM differs from the embedded image; running it in the interpreter\n");
+}
+
 // The embedded image, then the file chosen in the dialog over it.
 bool load_cartridge(QVContext* ctx) {
   uint64_t chosen_size = 0;
@@ -162,11 +175,17 @@ bool load_cartridge(QVContext* ctx) {
   bool loaded = Tolvermoor__USA__Rodevu__init(ctx);
   if (loaded && chosen) {
     qv_context_set_save_id(ctx, save_id_for_chosen_image(chosen, chosen_size).c_str());
+    check_translations_fit(chosen, chosen_size);
     loaded = qv_context_start_rom(ctx, chosen, chosen_size);
   }
   std::free(chosen);
-  if (!loaded) std::fprintf(stderr, "Failed to load the cartridge image\n");
-  return loaded;
+  if (loaded) return true;
+  // The context may still hold the cartridge RAM of the image before: it must
+  // not be saved under the save id of the image that failed.
+  ctx->callbacks.save_battery_ram = nullptr;
+  ctx->callbacks.save_rtc = nullptr;
+  std::fprintf(stderr, "Failed to load the cartridge image\n");
+  return false;
 }
 
 // Data mod and savestate; false on a failure (its message printed).
@@ -177,7 +196,7 @@ bool apply_start_files(QVContext* ctx, const QVLauncherOptions& options) {
       std::fprintf(stderr, "Data-mod activation failed: %s\n", vxrt_data_mod_status_string(status));
       return false;
     }
-    std::fprintf(stderr, "[DATA-MOD] Active entries=%zu\n", vxrt_data_mod_entry_count(ctx));
+    std::fprintf(stderr, "[DATA-MOD] Active entries=%zu\n", static_cast<size_t>(vxrt_data_mod_entry_count(ctx)));
   }
   if (options.load_state_path) {
     if (!qv_context_load_state_file(ctx, options.load_state_path)) {

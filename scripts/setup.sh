@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
-# Installs, with apt-get, whatever a fresh Debian 12 machine lacks to build and test.
+# Installs, with apt-get, whatever a fresh Debian 12 machine lacks to build and test,
+# and any further packages named as arguments.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev)
+# SDL2 and Dear ImGui for the program; Xvfb, xwd (x11-apps) and xwininfo (x11-utils) for the test
+# that screenshots its window; nlohmann-json for the tests that parse the JSON dump; clang
+# and its runtime for the fuzz targets.
+packages=(g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev libsdl2-dev xvfb x11-apps x11-utils
+  libimgui-dev nlohmann-json3-dev clang libclang-rt-14-dev "$@")
 
 missing=()
 for package in "${packages[@]}"; do

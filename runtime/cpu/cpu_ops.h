@@ -161,11 +161,14 @@ inline void qv_daa(QVContext* ctx) {
   ctx->a = static_cast<uint8_t>(t);
 }
 
-// Packs the four flag bytes into f (before PUSH AF).
-inline void qv_pack_flags(QVContext* ctx) {
-  ctx->f = static_cast<uint8_t>((ctx->f_z ? 0x80 : 0) | (ctx->f_n ? 0x40 : 0) | (ctx->f_h ? 0x20 : 0) |
-                                (ctx->f_c ? 0x10 : 0));
+// The F register as the four flag bytes make it up (the stored f may lag behind).
+inline uint8_t qv_flags_byte(const QVContext* ctx) {
+  return static_cast<uint8_t>((ctx->f_z ? 0x80 : 0) | (ctx->f_n ? 0x40 : 0) | (ctx->f_h ? 0x20 : 0) |
+                              (ctx->f_c ? 0x10 : 0));
 }
+
+// Packs the four flag bytes into f (before PUSH AF).
+inline void qv_pack_flags(QVContext* ctx) { ctx->f = qv_flags_byte(ctx); }
 
 // POP AF: keeps value & FFF0 and sets the flag bytes from bits 7-4.
 inline void qv_unpack_af(QVContext* ctx, uint16_t value) {

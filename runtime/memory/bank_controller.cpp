@@ -68,6 +68,23 @@ uint32_t switchable_bank(const QVContext* ctx) {
 
 void refresh_rom_bank(QVContext* ctx) { ctx->rom_bank = qv_resolve_rom_bank(ctx, 0x4000); }
 
+// The bits of each bank register that a controller's writes keep.
+struct BankRegisterLimits {
+  uint8_t rom_bank_low, rom_bank_upper, ram_bank;
+};
+
+BankRegisterLimits bank_register_limits(QVController controller) {
+  switch (controller) {
+    case QVController::pxr1: return {0x1F, 0x03, 0x03};
+    case QVController::pxr2: return {0x0F, 0x00, 0x00};
+    case QVController::pxr3: return {0x7F, 0x00, 0x03};
+    case QVController::pxr5: return {0xFF, 0x01, 0x0F};
+    case QVController::plain_rom:
+    case QVController::other: return {0x1F, 0x00, 0x00};
+  }
+  return {};
+}
+
 bool ram_enable_value(uint8_t value) { return (value & 0x0F) == 0x0A; }
 
 void pxr1_write(QVContext* ctx, uint16_t address, uint8_t value) {
@@ -250,6 +267,19 @@ void vxrt_cartridge_ram_write(QVContext* ctx, uint16_t address, uint8_t value) {
   uint64_t offset = 0;
   if (!cartridge_ram_offset(ctx, address, &offset)) return;
   ctx->eram[offset] = kControllers[ctx->pxr_type] == QVController::pxr2 ? value & 0x0F : value;
+}
+
+bool qv_bank_registers_in_range(const QVContext* ctx, uint16_t rom_bank, uint8_t rom_bank_low, uint8_t rom_bank_upper,
+                                uint8_t ram_bank) {
+  const QVController controller = kControllers[ctx->pxr_type];
+  const BankRegisterLimits limits = bank_register_limits(controller);
+  if (rom_bank_low > limits.rom_bank_low || rom_bank_upper > limits.rom_bank_upper || ram_bank > limits.ram_bank) {
+    return false;
+  }
+  if (controller == QVController::plain_rom || controller == QVController::other) return rom_bank <= 0x1F;
+  // A reset maps bank 1 also in an image of fewer banks.
+  const uint64_t banks = ctx->rom_size >> 14;
+  return rom_bank < (banks < 2 ? 2 : banks);
 }
 
 bool qv_cartridge_has_battery(uint8_t pxr_type) { return kBatteryTypes[pxr_type]; }

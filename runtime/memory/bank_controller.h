@@ -25,5 +25,11 @@ void vxrt_bank_controller_write(QVContext* ctx, uint16_t address, uint8_t value)
 uint8_t vxrt_cartridge_ram_read(QVContext* ctx, uint16_t address);
 void vxrt_cartridge_ram_write(QVContext* ctx, uint16_t address, uint8_t value);
 
+// Whether stored bank registers are ones the image's controller can hold: each
+// register within the bits its writes keep, and the bank mapped at 4000 within
+// the image (a plain-ROM write leaves 1-1F whatever the image's size).
+bool qv_bank_registers_in_range(const QVContext* ctx, uint16_t rom_bank, uint8_t rom_bank_low, uint8_t rom_bank_upper,
+                                uint8_t ram_bank);
+
 // Cartridge types that carry a battery (battery RAM and clock persist only for them).
 bool qv_cartridge_has_battery(uint8_t pxr_type);

@@ -1,7 +1,10 @@
 #pragma once
 // Fields of the cartridge header that the console itself reads.
 
+#include <cstddef>
 #include <cstdint>
+
+struct QVContext;
 
 // The sum of the 16 title bytes 0134-0143, for the console maker's own
 // cartridges (old licensee code 01, or 33 with the new licensee code "01").
@@ -9,3 +12,11 @@
 bool qv_header_title_checksum(const uint8_t* rom, uint64_t rom_size, uint8_t* checksum);
 
 constexpr uint16_t QV_HEADER_TITLE_FOURTH_LETTER = 0x137;
+
+// The header title: the 16 bytes 0134-0143 up to the first byte outside 20-7E,
+// NUL-terminated; "UNKNOWN_GAME" when there is no image, the image is shorter
+// than 0144 bytes or the title is empty.
+constexpr size_t QV_ROM_TITLE_SIZE = 17;
+void qv_context_get_rom_title(const QVContext* ctx, char title[QV_ROM_TITLE_SIZE]);
+// True when the text differs from the header title, byte for byte.
+bool qv_save_id_differs_from_legacy_title(const QVContext* ctx, const char* save_id);

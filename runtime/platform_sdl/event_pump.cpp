@@ -8,9 +8,11 @@
 #include "cpu/port_extension.h"
 #include "devices/joypad.h"
 #include "input_bindings.h"
+#include "input_recorder.h"
+#include "input_script.h"
+#include "overlay.h"
 #include "platform.h"
 #include "presentation.h"
-#include "unbuilt_features.h"
 #include "window.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "controllers.h"
 #include "devices/joypad.h"
 #include "preferences.h"
-#include "unbuilt_features.h"
+#include "input_script.h"
 
 QVInputBinding g_keyboard_bindings[QV_ACTION_COUNT][QV_BINDING_SLOTS];
 QVInputBinding g_controller_bindings[QV_ACTION_COUNT][QV_BINDING_SLOTS];

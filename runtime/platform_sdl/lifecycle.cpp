@@ -7,14 +7,16 @@
 #include <cstring>
 
 #include "audio_output.h"
-#include "core/context.h"
 #include "controllers.h"
+#include "core/context.h"
 #include "input_bindings.h"
+#include "input_recorder.h"
+#include "input_script.h"
+#include "overlay.h"
 #include "platform.h"
 #include "preferences.h"
 #include "presentation.h"
 #include "save_files.h"
-#include "unbuilt_features.h"
 #include "window.h"
 
 namespace {

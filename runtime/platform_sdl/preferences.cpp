@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -52,7 +53,7 @@ bool apply_plain_key(const std::string& key, const std::string& value) {
     g_audio_muted.store(value != "0");
   } else if (key == "audio.latency_ms") {
     const long ms = read_number(value);
-    if (ms > 0) g_audio_latency_ms = static_cast<uint32_t>(ms);
+    if (ms > 0 && ms <= long{UINT32_MAX}) g_audio_latency_ms = static_cast<uint32_t>(ms);
   } else if (key == "audio.volume_percent") {
     const long volume = read_number(value);
     if (volume >= 0) g_audio_volume_percent.store(volume > 200 ? 200 : static_cast<int32_t>(volume));
@@ -117,6 +118,40 @@ bool apply_binding_key(const std::string& key, const std::string& value, bool* p
   return true;
 }
 
+// Applies one line of the file over the defaults; true when it set something.
+// Sets *port_ui_entry when it stored a controller slot of toggle_port_ui.
+bool apply_runtime_preference_line(const std::string& line, bool* port_ui_entry) {
+  const std::string text = trimmed(line);
+  if (text.empty() || text[0] == '#') return false;
+  const size_t equals = text.find('=');
+  if (equals == std::string::npos) return false;
+  const std::string key = trimmed(text.substr(0, equals));
+  const std::string value = trimmed(text.substr(equals + 1));
+  if (key.empty()) return false;
+  return apply_plain_key(key, value) || apply_binding_key(key, value, port_ui_entry);
+}
+
+// The file's whole text for the current settings, in its fixed order.
+std::string runtime_preferences_text() {
+  std::string text;
+  text += "audio.enabled=" + std::to_string(g_audio_output_enabled ? 1 : 0) + "\n";
+  text += "audio.muted=" + std::to_string(g_audio_muted.load() ? 1 : 0) + "\n";
+  text += "audio.latency_ms=" + std::to_string(g_audio_latency_ms) + "\n";
+  text += "audio.volume_percent=" + std::to_string(static_cast<uint32_t>(g_audio_volume_percent.load())) + "\n";
+  text += "audio.device_name=" + g_audio_target_device_name + "\n";
+  text += "savestate.slot=" + std::to_string(g_savestate_slot) + "\n";
+  for (const char* device : {"keyboard", "controller"}) {
+    const auto& bindings = device[0] == 'k' ? g_keyboard_bindings : g_controller_bindings;
+    for (uint32_t action = 0; action < QV_ACTION_COUNT; ++action) {
+      for (int slot = 0; slot < QV_BINDING_SLOTS; ++slot) {
+        text += std::string(device) + "." + input_action_config_name(action) + "." + std::to_string(slot) + "=" +
+                binding_to_config_value(bindings[action][slot]) + "\n";
+      }
+    }
+  }
+  return text;
+}
+
 struct SdlFree {
   void operator()(char* text) const { SDL_free(text); }
 };
@@ -132,21 +167,12 @@ std::string runtime_preferences_path() {
   return path.string();
 }
 
-bool apply_runtime_preference_line(const std::string& line, bool* port_ui_entry) {
-  const std::string text = trimmed(line);
-  if (text.empty() || text[0] == '#') return false;
-  const size_t equals = text.find('=');
-  if (equals == std::string::npos) return false;
-  const std::string key = trimmed(text.substr(0, equals));
-  const std::string value = trimmed(text.substr(equals + 1));
-  if (key.empty()) return false;
-  return apply_plain_key(key, value) || apply_binding_key(key, value, port_ui_entry);
-}
+void load_runtime_preferences() { read_runtime_preferences(runtime_preferences_path()); }
 
-void load_runtime_preferences() {
+void read_runtime_preferences(const std::string& path) {
   install_defaults();
   bool port_ui_entry = false;
-  std::ifstream file(runtime_preferences_path());
+  std::ifstream file(path);
   for (std::string line; file && std::getline(file, line);) {
     if (line.size() <= kLongestLine) apply_runtime_preference_line(line, &port_ui_entry);
   }
@@ -166,26 +192,6 @@ std::string binding_to_config_value(const QVInputBinding& binding) {
     case QV_BINDING_AXIS_POSITIVE: std::snprintf(text, sizeof(text), "axis:%d:+", code); break;
     case QV_BINDING_AXIS_NEGATIVE: std::snprintf(text, sizeof(text), "axis:%d:-", code); break;
     default: return "none";
-  }
-  return text;
-}
-
-std::string runtime_preferences_text() {
-  std::string text;
-  text += "audio.enabled=" + std::to_string(g_audio_output_enabled ? 1 : 0) + "\n";
-  text += "audio.muted=" + std::to_string(g_audio_muted.load() ? 1 : 0) + "\n";
-  text += "audio.latency_ms=" + std::to_string(g_audio_latency_ms) + "\n";
-  text += "audio.volume_percent=" + std::to_string(static_cast<uint32_t>(g_audio_volume_percent.load())) + "\n";
-  text += "audio.device_name=" + g_audio_target_device_name + "\n";
-  text += "savestate.slot=" + std::to_string(g_savestate_slot) + "\n";
-  for (const char* device : {"keyboard", "controller"}) {
-    const auto& bindings = device[0] == 'k' ? g_keyboard_bindings : g_controller_bindings;
-    for (uint32_t action = 0; action < QV_ACTION_COUNT; ++action) {
-      for (int slot = 0; slot < QV_BINDING_SLOTS; ++slot) {
-        text += std::string(device) + "." + input_action_config_name(action) + "." + std::to_string(slot) + "=" +
-                binding_to_config_value(bindings[action][slot]) + "\n";
-      }
-    }
   }
   return text;
 }

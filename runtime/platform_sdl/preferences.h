@@ -11,11 +11,8 @@
 std::string runtime_preferences_path();
 // Installs the defaults, then reads the file over them.
 void load_runtime_preferences();
+// The same from a file of the caller's choice.
+void read_runtime_preferences(const std::string& path);
 bool save_runtime_preferences();
-// The file's whole text for the current settings, in its fixed order.
-std::string runtime_preferences_text();
-// Applies one line of the file (after the defaults); returns true when it set
-// something. Sets *port_ui_entry when it stored a controller slot of toggle_port_ui.
-bool apply_runtime_preference_line(const std::string& line, bool* port_ui_entry);
 // "key:%d", "button:%d", "axis:%d:+", "axis:%d:-" or "none".
 std::string binding_to_config_value(const QVInputBinding& binding);

@@ -3,7 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "unbuilt_features.h"
+#include "frame_dumps.h"
+#include "overlay.h"
 #include "window.h"
 
 uint32_t g_frame_count = 0;

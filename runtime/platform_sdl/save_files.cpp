@@ -15,7 +15,6 @@
 #include "core/context.h"
 #include "memory/cartridge_header.h"
 #include "state/staged_file.h"
-#include "unbuilt_runtime.h"
 
 namespace fs = std::filesystem;
 

@@ -1,12 +1,13 @@
 #include "savestate_slots.h"
 
 #include <cstdio>
+#include <filesystem>
 
 #include "audio_output.h"
 #include "core/context.h"
 #include "presentation.h"
 #include "save_files.h"
-#include "unbuilt_runtime.h"
+#include "state/savestate.h"
 
 int g_savestate_slot = 0;
 std::string g_savestate_status;
@@ -33,6 +34,20 @@ void load_savestate_slot(QVContext* ctx, int slot) {
     g_present_count = ctx->completed_frames;
   }
   set_savestate_status("Load", slot, loaded, path);
+}
+
+void delete_savestate_slot(QVContext* ctx, int slot) {
+  if (!ctx) {
+    set_savestate_status("Delete", slot, false, "No active game context");
+    return;
+  }
+  const std::string path = sdl_get_savestate_path(ctx, slot);
+  std::error_code error;
+  if (!path.empty() && std::filesystem::remove(path, error)) {
+    set_savestate_status("Delete", slot, true, path);
+  } else {
+    set_savestate_status("Delete", slot, false, error ? path : "Slot file does not exist");
+  }
 }
 
 void set_savestate_status(const char* operation, int slot, bool success, const std::string& detail) {

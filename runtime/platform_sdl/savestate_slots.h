@@ -11,4 +11,6 @@ extern std::string g_savestate_status;
 
 void save_savestate_slot(QVContext* ctx, int slot);
 void load_savestate_slot(QVContext* ctx, int slot);
+// Removes the slot's file; the status says whether there was one.
+void delete_savestate_slot(QVContext* ctx, int slot);
 void set_savestate_status(const char* operation, int slot, bool success, const std::string& detail);

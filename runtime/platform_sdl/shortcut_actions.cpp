@@ -10,7 +10,7 @@
 #include "input_bindings.h"
 #include "preferences.h"
 #include "savestate_slots.h"
-#include "unbuilt_features.h"
+#include "overlay.h"
 
 namespace {
 

@@ -1,9 +1,26 @@
 #pragma once
-// Battery RAM and clock persistence through the host callbacks.
+// Battery RAM and clock persistence through the host callbacks. Battery RAM is
+// stored raw under the save id; the clock as a 40-byte record (state/rtc_record.h)
+// for the cartridge types with a clock. A record that is refused marks the
+// context's persisted data as rejected, which suppresses the save at exit.
+
+#include <cstddef>
+#include <cstdint>
 
 struct QVContext;
 
+constexpr size_t QV_SAVE_ID_SIZE = 64;
+
+// The save id, or the header title when the save id is empty.
+void qv_context_get_save_id(const QVContext* ctx, char out[QV_SAVE_ID_SIZE]);
+
+// Each loads under the save id and, when nothing loads and the save id is set and
+// differs from the header title, under the title. True when something loaded.
 bool qv_context_try_load_battery_ram(QVContext* ctx);
 bool qv_context_try_load_rtc(QVContext* ctx);
-// Saves battery RAM and, for cartridges with a clock, the clock record.
+
+// Stores battery RAM through the host; refused after a rejected load.
+bool qv_context_save_battery_snapshot(QVContext* ctx, const uint8_t* data, size_t length);
+// Saves battery RAM and, for cartridges with a clock, the clock record; true
+// when everything that had to be saved was saved.
 bool qv_context_save_ram(QVContext* ctx);

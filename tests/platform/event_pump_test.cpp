@@ -5,7 +5,7 @@
 #include "devices/joypad.h"
 #include "platform_sdl/event_pump.h"
 #include "platform_sdl/input_bindings.h"
-#include "platform_sdl/unbuilt_features.h"
+#include "platform_sdl/overlay.h"
 #include "platform_sdl/window.h"
 #include "platform_support.h"
 #include "runtime/support/test_context.h"

@@ -7,8 +7,9 @@
 #include "platform_sdl/audio_ring.h"
 #include "platform_sdl/controllers.h"
 #include "platform_sdl/input_bindings.h"
+#include "platform_sdl/input_script.h"
+#include "platform_sdl/overlay.h"
 #include "platform_sdl/savestate_slots.h"
-#include "platform_sdl/unbuilt_features.h"
 #include "platform_support.h"
 
 namespace {

@@ -48,6 +48,9 @@ TEST(Preferences, PlainKeysAndTheirRanges) {
   EXPECT_FALSE(g_audio_output_enabled);
   EXPECT_EQ(g_savestate_slot, 7);
   EXPECT_EQ(g_audio_latency_ms, 40u);
+
+  load_text("audio.latency_ms=4294967296\n");  // beyond 32 bits: not taken
+  EXPECT_EQ(g_audio_latency_ms, 80u);
 }
 
 TEST(Preferences, BindingLines) {

@@ -3,14 +3,11 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 #include <thread>
@@ -18,15 +15,12 @@
 
 #include "../helpers/staged_write_contents.h"
 #include "support/audio_temp_dir.h"
+#include "support/file_bytes.h"
+#include "support/file_size_limit.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::vector<uint8_t> read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
 
 std::vector<uint8_t> bytes_of(const std::string& text) { return std::vector<uint8_t>(text.begin(), text.end()); }
 
@@ -42,11 +36,11 @@ TEST(StagedFile, CreatesAndReplacesWithoutLeavingAStage) {
   ScopedTempDir dir;
   for (const std::string& text : {std::string("first version"), std::string("second, longer version"), std::string()}) {
     write_ok("save.sav", bytes_of(text));
-    EXPECT_EQ(read_file("save.sav"), bytes_of(text));
+    EXPECT_EQ(read_file_bytes("save.sav"), bytes_of(text));
     EXPECT_FALSE(fs::exists("save.sav.tmp-v1"));
   }
   write_ok((dir.path / "absolute.sav").string(), bytes_of("x"));
-  EXPECT_EQ(read_file("absolute.sav"), bytes_of("x"));
+  EXPECT_EQ(read_file_bytes("absolute.sav"), bytes_of("x"));
 }
 
 TEST(StagedFile, StagePathAppendsTheSuffixInTheSameFolder) {
@@ -77,20 +71,16 @@ TEST(StagedFile, ShortWriteKeepsThePreviousFile) {
   ScopedTempDir dir;
   write_ok("save.sav", bytes_of("previous"));
   const std::vector<uint8_t> big(8192, 0x5A);
-  rlimit saved{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  const auto previous_handler = signal(SIGXFSZ, SIG_IGN);
-  rlimit limited = saved;
-  limited.rlim_cur = 4096;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-  const QVStagedWriteResult result = qv_write_staged_file("save.sav", big.data(), big.size());
-  setrlimit(RLIMIT_FSIZE, &saved);
-  signal(SIGXFSZ, previous_handler);
+  QVStagedWriteResult result;
+  {
+    FileSizeLimit limit(4096);
+    result = qv_write_staged_file("save.sav", big.data(), big.size());
+  }
 
   EXPECT_EQ(result.failed_step, QVStagedStep::write);
   EXPECT_EQ(result.error, EFBIG);
   EXPECT_EQ(result.bytes_written, 4096u);
-  EXPECT_EQ(read_file("save.sav"), bytes_of("previous"));
+  EXPECT_EQ(read_file_bytes("save.sav"), bytes_of("previous"));
   EXPECT_FALSE(fs::exists("save.sav.tmp-v1"));
 }
 
@@ -117,7 +107,7 @@ TEST(StagedFile, KilledWriterLeavesOneWholeVersion) {
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself in run " << run;
 
-    const std::vector<uint8_t> now = read_file(target);
+    const std::vector<uint8_t> now = read_file_bytes(target);
     const bool first = now == contents[0];
     ASSERT_TRUE(first || now == contents[1]) << "run " << run << ": " << now.size() << " bytes of neither version";
     seen[first ? 0 : 1]++;

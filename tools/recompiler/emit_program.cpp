@@ -101,7 +101,9 @@ std::string translated_unit(const QVTranslationPlan& plan, const QVProgramNames&
     const bool own = std::find(regions.begin(), regions.end(), &region) != regions.end();
     if (own) {
       for (const QVEntryFunction& entry : region.entries) {
-        if (entry.address == region.address && entry.subsystem == subsystem) body += qv_emit_forwarder(region, entry);
+        if (entry.address != region.address || entry.subsystem != subsystem) continue;
+        body += qv_emit_forwarder(region, entry);
+        referenced.insert(region.name);
       }
       body += qv_emit_region(plan, region, &referenced);
     }

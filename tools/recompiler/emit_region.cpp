@@ -136,11 +136,10 @@ std::vector<std::string> taken_lines(const RegionWriter& w, const QVInstruction&
 std::vector<std::string> going_on_lines(RegionWriter& w, size_t index) {
   const QVInstruction& instruction = w.region.instructions.at(w.order[index]);
   const Destination next = next_destination(w, instruction.next());
+  if (next.kind == Destination::dispatcher) return {kToDispatcher};  // the region ends here
   std::vector<std::string> lines = {kYieldTest};
   if (next.kind == Destination::function) {
     lines.push_back("return vxrt_continue_in(" + next.name + ");");
-  } else if (next.kind == Destination::dispatcher) {
-    lines.push_back(kToDispatcher);
   } else if (index + 1 < w.order.size() && w.order[index + 1] == next.address) {
     lines.push_back("[[fallthrough]];");
   } else {

@@ -1,0 +1,14 @@
+#pragma once
+// The differential runner's report lines, on a stream of the caller's choice.
+
+#include <cstdint>
+#include <cstdio>
+
+struct QVContext;
+
+// "[DIFF] <label> bytes at BBB:AAAA: .." with the 8 bytes from the address as the
+// bus reads them; the bank is the one mapped at the program counter.
+void qv_diff_print_code_bytes(std::FILE* stream, const char* label, QVContext* ctx, uint16_t address);
+// "[DIFF] <label> PC=BBB:AAAA SP=.. A=.." with the registers, control bytes,
+// banks, DMA and HDMA progress and the counters.
+void qv_diff_print_state(std::FILE* stream, const char* label, QVContext* ctx);

@@ -1,0 +1,12 @@
+#pragma once
+// The JSON state dump: a readable summary of the machine (registers, counters,
+// LY and the PPU mode, the clock, HRAM, WRAM banks 0 and 1, the start of
+// cartridge RAM, the host-configuration and transaction records, the
+// dispatch-fallback count) in a fixed key order. Every text is escaped, so the
+// file is valid JSON whatever bytes the context holds.
+
+struct QVContext;
+
+// True when the whole file was written, flushed and closed; a failed write
+// removes the partial file. Prints nothing.
+bool qv_context_write_state_json(QVContext* ctx, const char* path);

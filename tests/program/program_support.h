@@ -1,0 +1,110 @@
+#pragma once
+// Running the program (and other executables) as child processes with a
+// controlled environment: the preference folder in a scratch directory, the
+// ROM dialog off unless a test stands in a chooser of its own.
+
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "asm/source.h"
+#include "tools/asm_support.h"
+
+extern char** environ;
+
+struct ProgramRun {
+  int exit_code;  // -1 when it did not exit normally
+  std::string out;
+  std::string err;
+};
+
+using Environment = std::map<std::string, std::string>;  // an empty value removes the variable
+
+// The current environment with the changes applied.
+inline std::vector<std::string> child_environment(const Environment& changes) {
+  std::vector<std::string> entries;
+  for (char** entry = environ; *entry; ++entry) {
+    const std::string text = *entry;
+    if (!changes.count(text.substr(0, text.find('=')))) entries.push_back(text);
+  }
+  for (const auto& [name, value] : changes) {
+    if (!value.empty()) entries.push_back(name + "=" + value);
+  }
+  return entries;
+}
+
+// Starts a program with its output in DIR/stdout.txt and DIR/stderr.txt.
+inline pid_t start_program(const ScratchDir& dir, const std::string& program, const std::vector<std::string>& arguments,
+                           const Environment& changes) {
+  std::vector<std::string> argv_text = {program};
+  argv_text.insert(argv_text.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& text : argv_text) argv.push_back(text.data());
+  argv.push_back(nullptr);
+  std::vector<std::string> env_text = child_environment(changes);
+  std::vector<char*> env;
+  for (std::string& text : env_text) env.push_back(text.data());
+  env.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, (dir.path / "stdout.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, 2, (dir.path / "stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addchdir_np(&actions, dir.path.c_str());
+  pid_t child = -1;
+  if (posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), env.data()) != 0) child = -1;
+  posix_spawn_file_actions_destroy(&actions);
+  return child;
+}
+
+inline ProgramRun finish_program(const ScratchDir& dir, pid_t child) {
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) != child) status = -1;
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, qv_read_file((dir.path / "stdout.txt").string()).value_or(""),
+          qv_read_file((dir.path / "stderr.txt").string()).value_or("")};
+}
+
+// The environment every run of the program gets: SDL's dummy drivers, the
+// preference folder in the scratch directory, no ROM dialog.
+inline Environment program_environment(const ScratchDir& dir) {
+  return {{"SDL_VIDEODRIVER", "dummy"},
+          {"SDL_AUDIODRIVER", "dummy"},
+          {"XDG_DATA_HOME", (dir.path / "prefs").string()},
+          {"GANTROVEX_SKIP_ROM_DIALOG", "1"},
+          {"GANTROVEX_BENCHMARK", ""}};
+}
+
+inline ProgramRun run_program(const ScratchDir& dir, const std::vector<std::string>& arguments,
+                              Environment changes = {}) {
+  Environment environment = program_environment(dir);
+  for (const auto& [name, value] : changes) environment[name] = value;
+  return finish_program(dir, start_program(dir, TOLVERMOOR_EXE, arguments, environment));
+}
+
+// A stand-in for the desktop's file chooser that answers with `rom`, and the
+// environment in which the program finds it: a display, no dummy video driver
+// chosen up front, and the dialog switched on.
+inline Environment chooser_environment(const ScratchDir& dir, const std::string& rom) {
+  const std::string folder = (dir.path / "chooser").string();
+  dir.write("chooser/zenity", "#!/bin/sh\necho '" + rom + "'\n");
+  chmod((folder + "/zenity").c_str(), 0755);
+  return {{"PATH", folder + ":" + std::getenv("PATH")},
+          {"DISPLAY", ":4097"},
+          {"SDL_VIDEODRIVER", ""},
+          {"GANTROVEX_SKIP_ROM_DIALOG", ""}};
+}
+
+// Assembles tests/fixtures/NAME.asm into DIR/NAME.qv.
+inline std::string assemble_fixture(const ScratchDir& dir, const std::string& name) {
+  const QVAsmResult result = qv_assemble_file(std::string(QV_FIXTURE_DIR) + "/" + name + ".asm", {});
+  EXPECT_TRUE(result.diagnostics.empty()) << diagnostics_text(result);
+  return dir.write(name + ".qv", std::string(result.image.begin(), result.image.end()));
+}

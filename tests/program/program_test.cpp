@@ -1,0 +1,134 @@
+// The program from its command line: runs that end at a frame limit, start-up
+// failures, battery RAM across runs, a cartridge chosen in the ROM dialog, the
+// serial verdict and the log file.
+
+#include "program_support.h"
+
+namespace {
+
+constexpr size_t kBatteryRamSize = 0x8000;
+const char* const kGameSave = "Tolvermoor__USA__Rodevu_.sav";
+
+TEST(Program, HeadlessRunEndsAtTheFrameLimit) {
+  const ScratchDir dir;
+  const ProgramRun run = run_program(dir, {"--headless", "--limit-frames", "120", "--save-dir", dir.path.string()});
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_NE(run.out.find("Frame limit: 120\n"), std::string::npos);
+  EXPECT_NE(run.err.find("[LIMIT] Reached frame limit 120\n"), std::string::npos);
+}
+
+TEST(Program, WindowedRunOnTheDummyDriver) {
+  const ScratchDir dir;
+  const ProgramRun run = run_program(dir, {"--limit-frames", "3", "--save-dir", dir.path.string()});
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_NE(run.err.find("[SDL] Window created.\n"), std::string::npos);
+  EXPECT_NE(run.err.find("[LIMIT] Reached frame limit 3\n"), std::string::npos);
+}
+
+TEST(Program, BenchmarkRunEndsAtTheFrameLimit) {
+  const ScratchDir dir;
+  const ProgramRun run = run_program(dir, {"--benchmark", "--limit-frames", "30", "--save-dir", dir.path.string()});
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_NE(run.err.find("[LIMIT] Reached frame limit 30\n"), std::string::npos);
+}
+
+TEST(Program, StartUpFailuresEndWithCodeOne) {
+  const struct {
+    std::vector<std::string> arguments;
+    const char* message;
+  } cases[] = {
+      {{"--model", "xqv"}, "Unknown model 'xqv' (expected auto, nqv, or kqv)\n"},
+      {{"--save-dir", "/no/such/folder"}, "Invalid save directory: /no/such/folder\n"},
+      {{"--rtc-unix-time", "12x"}, "Invalid RTC Unix time: 12x\n"},
+      {{"--native-presentation", "x"}, "Unknown native presentation 'x' (expected native or original)\n"},
+      {{"--differential", "--load-state-file", "s"},
+       "--load-state-file is for normal execution; use --differential-state in differential mode\n"},
+      {{"--log-file", "/no/such/folder/log.txt"}, "Failed to open log file '/no/such/folder/log.txt' for stdout redirection\n"},
+  };
+  const ScratchDir dir;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments[0]);
+    std::vector<std::string> arguments = c.arguments;
+    arguments.insert(arguments.end(), {"--headless", "--limit-frames", "1"});
+    const ProgramRun run = run_program(dir, arguments);
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+  }
+}
+
+TEST(Program, BatteryRamIsSavedAtExit) {
+  const ScratchDir dir;
+  const ProgramRun run = run_program(dir, {"--headless", "--limit-frames", "2", "--save-dir", dir.path.string()});
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(qv_read_file((dir.path / kGameSave).string()).value_or("").size(), kBatteryRamSize);
+  EXPECT_FALSE(std::filesystem::exists(dir.path / (std::string(kGameSave) + ".tmp-v1")));
+}
+
+TEST(Program, ABatteryFileOfTheWrongSizeIsLeftAsItWas) {
+  const ScratchDir dir;
+  for (const size_t size : {kBatteryRamSize - 1, kBatteryRamSize + 1}) {
+    SCOPED_TRACE(size);
+    const std::string save = dir.write(kGameSave, std::string(size, 'k'));
+    const ProgramRun run = run_program(dir, {"--headless", "--limit-frames", "2", "--save-dir", dir.path.string()});
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_NE(run.err.find("[VXRT] Rejected battery RAM '" + save + "': expected exactly 32768 bytes"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(qv_read_file(save).value_or(""), std::string(size, 'k'));
+  }
+}
+
+// The chosen cartridge has another title: its battery RAM lives under a save id
+// of its own and persists across runs, and the game's save is not touched.
+TEST(Program, AChosenCartridgeKeepsItsOwnBatteryRam) {
+  const ScratchDir dir;
+  const std::string rom = assemble_fixture(dir, "battery_counter");
+  const std::string game_save = dir.write(kGameSave, std::string(kBatteryRamSize, 'g'));
+  for (int run_number = 1; run_number <= 2; ++run_number) {
+    const ProgramRun run = run_program(dir, {"--headless", "--limit-frames", "5", "--save-dir", dir.path.string()},
+                                       chooser_environment(dir, rom));
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+  }
+  const std::string counter_save = qv_read_file((dir.path / "rom_COUNTER.sav").string()).value_or("");
+  ASSERT_EQ(counter_save.size(), kBatteryRamSize);
+  EXPECT_EQ(counter_save[0], 2);
+  EXPECT_EQ(qv_read_file(game_save).value_or(""), std::string(kBatteryRamSize, 'g'));
+}
+
+TEST(Program, AnUnreadableChoiceKeepsTheEmbeddedImage) {
+  const ScratchDir dir;
+  const std::string empty = dir.write("empty.qv", "");
+  const ProgramRun run = run_program(dir, {"--headless", "--limit-frames", "2", "--save-dir", dir.path.string()},
+                                     chooser_environment(dir, empty));
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_NE(run.err.find("Invalid ROM file size."), std::string::npos) << run.err;
+  EXPECT_TRUE(std::filesystem::exists(dir.path / kGameSave));
+}
+
+TEST(Program, TheSerialVerdictEndsTheRun) {
+  const ScratchDir dir;
+  const std::string rom = assemble_fixture(dir, "serial_passed");
+  const ProgramRun run =
+      run_program(dir, {"--headless", "--serial-stdout", "--stop-on-serial-verdict", "--save-dir", dir.path.string()},
+                  chooser_environment(dir, rom));
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_NE(run.out.find("Serial line one\nPassed"), std::string::npos) << run.out;
+}
+
+TEST(Program, TheLogFileTakesBothStreams) {
+  const ScratchDir dir;
+  const std::string log = (dir.path / "run.log").string();
+  const ProgramRun run =
+      run_program(dir, {"--log-file", "ignored.log", "--headless", "--limit-frames", "1", "--save-dir",
+                        dir.path.string(), "--log-file", log});
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "");
+  const std::string text = qv_read_file(log).value_or("");
+  EXPECT_NE(text.find("[LOG] Redirecting runtime output to " + log), std::string::npos);
+  EXPECT_NE(text.find("Frame limit: 1"), std::string::npos);
+  EXPECT_NE(text.find("[LIMIT] Reached frame limit 1"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(dir.path / "ignored.log"));
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+// Discovery: the code reached from the entry points by fixed jumps and calls,
+// cut into a function per entry point and call target, around what the
+// manifests already translate or leave untranslated.
+
+#include <fstream>
+
+#include "discovery.h"
+#include "tools/recompiler_support.h"
+
+namespace {
+
+constexpr const char* kImage = R"(
+  org $0100
+  nop
+  jp main
+  org $0150
+main:
+  call helper       ; 0150
+  call $4000        ; 0153: the only bank a two-bank image maps there
+  call $0170        ; 0156: untranslated
+  jr .tail          ; 0159
+  org $0160
+.tail:
+  call covered      ; 0160
+  jp helper         ; 0163: a tail jump into another function
+helper:
+  inc a             ; 0166
+  ret
+  org $0170
+  ret
+  org $0180
+covered:
+  ret
+  org $0190
+from_a_run:
+  ret
+  bank 1
+  org $4000
+  ld a, 1
+  ret
+  org $4010
+  ret
+)";
+
+std::string spans(const QVRegionStatement& region) {
+  std::string text;
+  for (const QVLocated<QVSpan>& span : region.code) {
+    text += (text.empty() ? "" : " ") + qv_format_cartridge_address(region.bank, span.value.first) + "-" +
+            qv_format_cartridge_address(region.bank, span.value.last).substr(3);
+  }
+  return text;
+}
+
+const QVRegionStatement* discovered_region(const QVManifestSet& set, const std::string& name) {
+  for (const QVRegionStatement& region : set.regions) {
+    if (region.name == name) return &region;
+  }
+  return nullptr;
+}
+
+TEST(RecompilerDiscovery, FollowsFixedTransfersAroundTheManifests) {
+  QVTranslationPlan plan;
+  const QVCartridgeImage image = assemble_image(kImage);
+  const QVDiagnostics diagnostics =
+      plan_manifest("banks 00\nfunc 00:0180\n  code 0180\nuntranslated 00:0170-017F\n", image, &plan);
+  ASSERT_TRUE(diagnostics.empty()) << diagnostics_text(diagnostics);
+  const QVManifestSet found = qv_discover_code(plan, image, {qv_code_key(0, 0x0190), qv_code_key(1, 0x4010)});
+
+  ASSERT_EQ(found.subsystems.size(), 1u);
+  EXPECT_EQ(found.subsystems[0].name, "discovered");
+  EXPECT_EQ(found.subsystems[0].banks, (std::vector<uint16_t>{0, 1}));
+  const QVRegionStatement* main = discovered_region(found, "qv_main");
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(spans(*main), "00:0100-0103 00:0150-015A 00:0160-0165");  // the jump's target, not the tail call's
+  ASSERT_NE(discovered_region(found, "func_0166"), nullptr);
+  EXPECT_EQ(spans(*discovered_region(found, "func_0166")), "00:0166-0167");
+  EXPECT_NE(discovered_region(found, "func_01_4000"), nullptr);
+  EXPECT_NE(discovered_region(found, "func_0190"), nullptr);     // given from outside
+  EXPECT_NE(discovered_region(found, "func_01_4010"), nullptr);
+  EXPECT_EQ(discovered_region(found, "func_0170"), nullptr);     // untranslated
+  EXPECT_EQ(discovered_region(found, "func_0180"), nullptr);     // the manifest's
+}
+
+TEST(RecompilerDiscovery, ReadsTheFallbackSitesOfAnInterpreterSummary) {
+  const ScratchDir dir;
+  const std::string path = dir.write("run.log",
+                                     "[INTERP] Fallback inventory: sites=3 dropped=0 complete=yes\n"
+                                     "[INTERP] Fallback site #1 001:4000 reason=address_not_compiled entries=5\n"
+                                     "[INTERP] Fallback site #2 000:C800 reason=page_not_compiled entries=2\n"
+                                     "[INTERP] Fallback site #3 021:60B0 reason=bank_not_compiled entries=1\n"
+                                     "05:7000\n"
+                                     "something else\n");
+  std::vector<QVCodeKey> sites;
+  QVDiagnostics diagnostics;
+  qv_read_fallback_sites(path, &sites, &diagnostics);
+  EXPECT_TRUE(diagnostics.empty());
+  EXPECT_EQ(sites, (std::vector<QVCodeKey>{qv_code_key(1, 0x4000), qv_code_key(0x21, 0x60B0), qv_code_key(5, 0x7000)}));
+  qv_read_fallback_sites((dir.path / "missing.log").string(), &sites, &diagnostics);
+  ASSERT_EQ(diagnostics.size(), 1u);
+  EXPECT_EQ(diagnostics[0].message, "cannot read the fallback sites");
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+// The benchmark cartridge, whose code runs from ROM through far calls into
+// three banks under a VBlank interrupt each frame, runs translated exactly as
+// interpreted: in lock step instruction by instruction, and at full speed with
+// the same machine at the end of every frame.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "cpu/run_loop.h"
+#include "diagnostics/machine_hash.h"
+#include "frame_work_translations/translated_program.h"
+#include "image_file.h"
+#include "lockstep.h"
+#include "translated_machine.h"
+
+namespace {
+
+const QVDispatchTable* const kTable = &frame_work::frame_work__dispatch_table;
+constexpr uint32_t kCyclesPerFrame = 70224;
+
+class FrameWorkTranslation : public testing::TestWithParam<int> {
+ protected:
+  void SetUp() override { ASSERT_TRUE(qv_read_image_file(QV_FRAME_WORK_IMAGE, &image_)); }
+  void TearDown() override { vxrt_install_dispatch_table(nullptr); }
+  std::vector<uint8_t> image_;
+};
+
+TEST_P(FrameWorkTranslation, RunsInLockStepWithTheInterpreter) {
+  QVWatchedMachine translated;
+  QVWatchedMachine interpreted;
+  qv_start_watched_machine(&translated, image_, GetParam());
+  qv_start_watched_machine(&interpreted, image_, GetParam());
+  const QVLockstepReport report =
+      qv_run_lockstep({translated.ctx.get(), interpreted.ctx.get(), kTable, 60, [] { return false; }});
+  EXPECT_EQ(report.difference, "");
+  EXPECT_EQ(report.frames, 60u);
+  EXPECT_GT(report.translated, report.instructions * 99 / 100);
+  std::printf("[SHARE] frame_work model %d: %.2f%% of %llu instructions ran translated\n", GetParam(),
+              100.0 * static_cast<double>(report.translated) / static_cast<double>(report.instructions),
+              static_cast<unsigned long long>(report.instructions));
+}
+
+TEST_P(FrameWorkTranslation, RunsAtFullSpeedToTheSameMachineEveryFrame) {
+  QVWatchedMachine translated;
+  QVWatchedMachine interpreted;
+  qv_start_watched_machine(&translated, image_, GetParam());
+  qv_start_watched_machine(&interpreted, image_, GetParam());
+  for (int frame = 0; frame < 600; ++frame) {
+    for (QVWatchedMachine* machine : {&translated, &interpreted}) {
+      vxrt_install_dispatch_table(machine == &translated ? kTable : nullptr);
+      qv_reset_frame(machine->ctx.get());
+      qv_run_cycles(machine->ctx.get(), kCyclesPerFrame);
+    }
+    ASSERT_EQ(qv_machine_hash(translated.ctx.get()), qv_machine_hash(interpreted.ctx.get())) << "frame " << frame;
+  }
+  EXPECT_GT(translated.ctx->wram[0], 0);  // the VBlank handler counts the frames
+}
+
+std::string model_name(const testing::TestParamInfo<int>& model) { return model.param == QV_TEST_COLOUR ? "kqv" : "nqv"; }
+
+INSTANTIATE_TEST_SUITE_P(Models, FrameWorkTranslation, testing::Values(QV_TEST_MONOCHROME, QV_TEST_COLOUR), model_name);
+
+}  // namespace
