@@ -1,7 +1,8 @@
 ; The turn at a wall (state 0x1E): the player faces the other way and steps one
 ; pixel that way unless a block stands there. From the low posture he turns
-; with the low frames and keeps the low box afterwards when the tall one meets
-; a block. The entry after the sound request serves callers that want none.
+; with the low frames, gets the tall box back and is held low (w_player_low_hold)
+; where it meets a block. The entry after the sound request serves callers that
+; want none.
 
   org $2466
 turn_player:
