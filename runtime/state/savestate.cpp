@@ -7,6 +7,7 @@
 
 #include "apu/apu.h"
 #include "core/context.h"
+#include "memory/image_hash.h"
 #include "ppu/ppu.h"
 #include "state/staged_file.h"
 #include "timing/time_base.h"
@@ -14,8 +15,6 @@
 namespace {
 
 constexpr char kMagic[4] = {'Q', 'V', 'S', 'V'};
-constexpr uint64_t kImageHashBasis = 0x14650FB0739D0383ull;
-constexpr uint64_t kFnvPrime = 0x100000001B3ull;
 
 struct SavestateHeader {
   char magic[4];
@@ -36,12 +35,6 @@ static_assert(sizeof(SavestateHeader) == 56);
 static_assert(offsetof(SavestateHeader, image_hash) == 8);
 static_assert(offsetof(SavestateHeader, apu_size) == 48);
 
-uint64_t image_hash(const uint8_t* data, uint64_t size) {
-  uint64_t hash = kImageHashBasis;
-  for (uint64_t i = 0; i < size; ++i) hash = (hash ^ data[i]) * kFnvPrime;
-  return hash;
-}
-
 bool has_memory_areas(const QVContext* ctx) {
   return ctx->rom && ctx->wram && ctx->vram && ctx->oam && ctx->hram && ctx->io;
 }
@@ -51,7 +44,7 @@ SavestateHeader header_for(const QVContext* ctx) {
   SavestateHeader header{};
   std::memcpy(header.magic, kMagic, sizeof(kMagic));
   header.version = QV_SAVESTATE_VERSION;
-  header.image_hash = image_hash(ctx->rom, ctx->rom_size);
+  header.image_hash = qv_image_hash(ctx->rom, ctx->rom_size);
   header.image_size = static_cast<uint32_t>(ctx->rom_size);
   header.eram_size = static_cast<uint32_t>(ctx->eram ? ctx->eram_size : 0);
   header.wram_size = QV_WRAM_SIZE;
@@ -138,12 +131,31 @@ bool header_matches(const SavestateHeader& got, const SavestateHeader& want, con
   return false;
 }
 
+// The PPU and APU records of a body: the last memory block, then the APU's state.
+// Each is checked on an aligned copy.
+bool ppu_bytes_in_range(const uint8_t* bytes) {
+  const auto ppu = std::make_unique<QVPpu>();
+  std::memcpy(ppu.get(), bytes, sizeof(QVPpu));
+  return ppu_record_in_range(ppu.get());
+}
+
+bool apu_bytes_in_range(const uint8_t* bytes) {
+  QVApu apu;
+  std::memcpy(&apu, bytes, sizeof(apu));
+  return audio_record_in_range(&apu);
+}
+
 // Checks every value of the loaded records that the core trusts as an index or
 // a mode; prints the first that does not fit and returns false.
-bool records_in_range(const QVContext* ctx, const QVCoreState& core, const char* path) {
-  const char* field = vxrt_core_state_out_of_range(&core, ctx);
-  if (!field) return true;
-  std::fprintf(stderr, "[VXRT] Savestate field %s out of range in %s\n", field, path);
+bool records_in_range(const QVContext* ctx, const SavestateHeader& header, const QVCoreState& core,
+                      const std::vector<uint8_t>& body, const char* path) {
+  const uint8_t* apu = body.data() + body.size() - header.apu_size;
+  const uint8_t* ppu = apu - header.ppu_size;
+  const char* problem = vxrt_core_state_out_of_range(&core, ctx);
+  if (!problem && ctx->ppu && !ppu_bytes_in_range(ppu)) problem = "PPU record";
+  if (!problem && ctx->apu && !apu_bytes_in_range(apu)) problem = "APU record";
+  if (!problem) return true;
+  std::fprintf(stderr, "[VXRT] Savestate %s out of range in %s\n", problem, path);
   return false;
 }
 
@@ -209,7 +221,7 @@ bool qv_context_load_state_file(QVContext* ctx, const char* path) {
     return false;
   }
   file.reset();
-  if (!records_in_range(ctx, core, path)) return false;
+  if (!records_in_range(ctx, header, core, body, path)) return false;
   apply(ctx, core, body.data());
   std::printf("[VXRT] Loaded state from %s\n", path);
   return true;
