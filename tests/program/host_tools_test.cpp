@@ -7,13 +7,6 @@
 
 namespace {
 
-std::vector<std::string> headless(const ScratchDir& dir, int frames, std::vector<std::string> more) {
-  std::vector<std::string> arguments = {"--headless", "--limit-frames", std::to_string(frames), "--save-dir",
-                                        dir.path.string()};
-  arguments.insert(arguments.end(), more.begin(), more.end());
-  return arguments;
-}
-
 TEST(HostTools, FrameDumpsAreTheSameInEveryRun) {
   const ScratchDir first;
   const ScratchDir second;

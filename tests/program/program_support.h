@@ -89,6 +89,15 @@ inline ProgramRun run_program(const ScratchDir& dir, const std::vector<std::stri
   return finish_program(dir, start_program(dir, TOLVERMOOR_EXE, arguments, environment));
 }
 
+// The arguments of a headless run of `frames` frames with its saves in the
+// scratch directory, then `more`.
+inline std::vector<std::string> headless(const ScratchDir& dir, int frames, std::vector<std::string> more = {}) {
+  std::vector<std::string> arguments = {"--headless", "--limit-frames", std::to_string(frames), "--save-dir",
+                                        dir.path.string()};
+  arguments.insert(arguments.end(), more.begin(), more.end());
+  return arguments;
+}
+
 // A stand-in for the desktop's file chooser that answers with `rom`, and the
 // environment in which the program finds it: a display, no dummy video driver
 // chosen up front, and the dialog switched on.

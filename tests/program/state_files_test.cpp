@@ -9,13 +9,6 @@
 
 namespace {
 
-std::vector<std::string> headless(const ScratchDir& dir, int frames, std::vector<std::string> more = {}) {
-  std::vector<std::string> arguments = {"--headless", "--limit-frames", std::to_string(frames), "--save-dir",
-                                        dir.path.string()};
-  arguments.insert(arguments.end(), more.begin(), more.end());
-  return arguments;
-}
-
 std::vector<uint8_t> embedded_image() {
   size_t size = 0;
   const uint8_t* image = embedded_rom_image(&size);
