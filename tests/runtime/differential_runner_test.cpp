@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,6 +23,13 @@ TestRom busy_rom() {
                  0x21, 0x00, 0xC0,         // ld hl,C000
                  0x3C, 0x22, 0x18, 0xFC});  // inc a ; ld (hl+),a ; jr -4
   return rom;
+}
+
+// A progress line: the text before the program counter's low byte, two hex digits, the rest.
+bool is_progress_line(const std::string& line, const std::string& before, const std::string& after) {
+  return line.size() == before.size() + 2 + after.size() && line.starts_with(before) && line.ends_with(after) &&
+         std::isxdigit(static_cast<unsigned char>(line[before.size()])) &&
+         std::isxdigit(static_cast<unsigned char>(line[before.size() + 1]));
 }
 
 struct Pair {
@@ -62,7 +69,7 @@ TEST(DifferentialRun, DefaultsRunTenThousandStepsWithProgressLines) {
   EXPECT_STREQ(outcome.result.message, "matched");
   EXPECT_EQ(outcome.result.pc, pair.translated->pc);
   ASSERT_EQ(outcome.lines.size(), 11u);
-  EXPECT_TRUE(std::regex_match(outcome.lines[0], std::regex(R"(\[DIFF\] Matched 1000/10000 steps at 000:01[0-9A-F]{2} \(frames=0\))")))
+  EXPECT_TRUE(is_progress_line(outcome.lines[0], "[DIFF] Matched 1000/10000 steps at 000:01", " (frames=0)"))
       << outcome.lines[0];
   EXPECT_EQ(outcome.lines[10], "[DIFF] Matched generated and interpreter execution for 10000 steps / " +
                                    std::to_string(outcome.result.frames) + " frames");
@@ -118,7 +125,7 @@ TEST(DifferentialRun, ProgressLinesWithoutAStepLimit) {
   options.log_interval = 4000;
   const Outcome outcome = run(pair, &options);
   ASSERT_GE(outcome.lines.size(), 2u);
-  EXPECT_TRUE(std::regex_match(outcome.lines[0], std::regex(R"(\[DIFF\] Matched 4000 steps at 000:01[0-9A-F]{2} \(frames=0\))")))
+  EXPECT_TRUE(is_progress_line(outcome.lines[0], "[DIFF] Matched 4000 steps at 000:01", " (frames=0)"))
       << outcome.lines[0];
 }
 
