@@ -2,8 +2,6 @@
 // interpreter in lock-step, its report, exit status, injected mismatch, fallback
 // tracking, comparison state and input scripts.
 
-#include <regex>
-
 #include "program_support.h"
 
 namespace {
@@ -19,8 +17,8 @@ TEST(Differential, MatchingRunsEndWithCodeZeroAndTheSuccessLine) {
   const ScratchDir dir;
   const ProgramRun run = differential(dir, {"3000"});
   EXPECT_EQ(run.exit_code, 0) << run.err;
-  EXPECT_TRUE(std::regex_search(run.err, std::regex(R"(\[DIFF\] Matched 1000/3000 steps at [0-9A-F]{3}:[0-9A-F]{4} )")))
-      << run.err;
+  const std::string progress = line_after(run.err, "[DIFF] Matched 1000/3000 steps at ").value_or("");
+  EXPECT_TRUE(is_cartridge_address(progress.substr(0, 8)) && progress.substr(8, 9) == " (frames=") << run.err;
   EXPECT_TRUE(has(run, "[DIFF] Matched generated and interpreter execution for 3000 steps / ")) << run.err;
   EXPECT_FALSE(has(run, "fallback")) << run.err;  // tracking stays off unless asked for
 }
@@ -34,13 +32,15 @@ TEST(Differential, AnInjectedMismatchIsReportedWithBothStatesAndCodeOne) {
     const ProgramRun run = differential(dir, arguments);
     EXPECT_EQ(run.exit_code, 1);
     EXPECT_TRUE(has(run, "[DIFF] Injected mismatch at step 500\n")) << run.err;
-    EXPECT_TRUE(std::regex_search(
-        run.err, std::regex(R"(\[DIFF\] Mismatch at step 500 before [0-9A-F]{3}:[0-9A-F]{4} opcode=[0-9A-F]{2} )")))
+    const std::string before = line_after(run.err, "[DIFF] Mismatch at step 500 before ").value_or("");
+    EXPECT_TRUE(is_cartridge_address(before.substr(0, 8)) && before.substr(8, 8) == " opcode=") << run.err;
+    unsigned generated_a = 0;
+    unsigned interpreted_a = 0;
+    ASSERT_EQ(std::sscanf(line_after(run.err, "[DIFF] a mismatch: ").value_or("").c_str(), "%u != %u", &generated_a,
+                          &interpreted_a),
+              2)
         << run.err;
-    std::smatch a_values;
-    ASSERT_TRUE(std::regex_search(run.err, a_values, std::regex(R"(\[DIFF\] a mismatch: (\d+) != (\d+)\n)")))
-        << run.err;
-    EXPECT_EQ(std::stoi(a_values[1]) ^ std::stoi(a_values[2]), 1);
+    EXPECT_EQ(generated_a ^ interpreted_a, 1u);
     EXPECT_TRUE(has(run, "[DIFF] Generated PC=")) << run.err;
     EXPECT_TRUE(has(run, "[DIFF] Interpreter PC=")) << run.err;
     EXPECT_FALSE(has(run, "[DIFF] Matched generated")) << run.err;
@@ -56,17 +56,15 @@ TEST(Differential, FallbackOptionsSwitchFallbackTrackingOn) {
   arguments.push_back("--differential-log-fallbacks");
   ProgramRun run = differential(dir, arguments);
   EXPECT_EQ(run.exit_code, 0) << run.err;
-  std::smatch first;
-  ASSERT_TRUE(std::regex_search(run.err, first,
-                                std::regex(R"(\[DIFF\] Generated fallback to interpreter at ([0-9A-F]{3}:[0-9A-F]{4})\n)")))
-      << "the game's code in RAM falls back\n" << run.err;
+  const std::string first = line_after(run.err, "[DIFF] Generated fallback to interpreter at ").value_or("");
+  ASSERT_TRUE(is_cartridge_address(first)) << "the game's code in RAM falls back\n" << run.err;
   EXPECT_TRUE(has(run, "[DIFF] Matched generated and interpreter execution for ")) << run.err;
 
   arguments = run_length;
   arguments.push_back("--differential-fail-on-fallback");
   run = differential(dir, arguments);
   EXPECT_EQ(run.exit_code, 1);
-  EXPECT_TRUE(has(run, "[DIFF] generated fallback to interpreter at " + first[1].str() + "\n")) << run.err;
+  EXPECT_TRUE(has(run, "[DIFF] generated fallback to interpreter at " + first + "\n")) << run.err;
   EXPECT_FALSE(has(run, "[DIFF] Generated fallback to interpreter")) << run.err;  // reports only when asked
 }
 

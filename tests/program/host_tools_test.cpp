@@ -1,8 +1,6 @@
 // The host's developer tools through the program: frame dumps, input scripts
 // and the live-input recorder.
 
-#include <regex>
-
 #include "program_support.h"
 
 namespace {
@@ -16,7 +14,7 @@ TEST(HostTools, FrameDumpsAreTheSameInEveryRun) {
     std::filesystem::create_directories(dir->path / "shots");
     const ProgramRun run = run_program(*dir, headless(*dir, 6, dumps));
     ASSERT_EQ(run.exit_code, 0) << run.err;
-    EXPECT_TRUE(std::regex_search(run.out, std::regex(R"(\[AUTO\] Frame 5 hash: [0-9A-F]{8}\n)"))) << run.out;
+    EXPECT_TRUE(is_hex(line_after(run.out, "[AUTO] Frame 5 hash: ").value_or(""), 8)) << run.out;
     EXPECT_NE(run.out.find("[AUTO] Saved screenshot: shots/run_00005.ppm\n"), std::string::npos) << run.out;
   }
   std::vector<std::string> files = {"shots/run_00002.ppm", "shots/run_00005.ppm"};

@@ -10,8 +10,10 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -87,6 +89,26 @@ inline ProgramRun run_program(const ScratchDir& dir, const std::vector<std::stri
   Environment environment = program_environment(dir);
   for (const auto& [name, value] : changes) environment[name] = value;
   return finish_program(dir, start_program(dir, TOLVERMOOR_EXE, arguments, environment));
+}
+
+// The rest of the first line of `text` that begins with `start`, or nothing.
+inline std::optional<std::string> line_after(const std::string& text, const std::string& start) {
+  for (size_t line = 0; line < text.size();) {
+    const size_t end = std::min(text.find('\n', line), text.size());
+    if (text.compare(line, start.size(), start) == 0) return text.substr(line + start.size(), end - line - start.size());
+    line = end + 1;
+  }
+  return std::nullopt;
+}
+
+// Whether `text` is `count` upper-case hexadecimal digits.
+inline bool is_hex(const std::string& text, size_t count) {
+  return text.size() == count && text.find_first_not_of("0123456789ABCDEF") == std::string::npos;
+}
+
+// A cartridge address as the logs print it: bank and address, "%03X:%04X".
+inline bool is_cartridge_address(const std::string& text) {
+  return text.size() == 8 && text[3] == ':' && is_hex(text.substr(0, 3), 3) && is_hex(text.substr(4), 4);
 }
 
 // The arguments of a headless run of `frames` frames with its saves in the
