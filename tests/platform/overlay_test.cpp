@@ -145,7 +145,9 @@ TEST_F(Menu, TheOverlayShowsInTheCornerButNeverWithTheMenu) {
   const std::vector<uint32_t> shown = shown_picture();
   EXPECT_NE(shown[5 * QV_SCREEN_WIDTH + 5], picture[5 * QV_SCREEN_WIDTH + 5]);
   for (int y = 80; y < QV_SCREEN_HEIGHT; ++y) {
-    for (int x = 0; x < QV_SCREEN_WIDTH; ++x) ASSERT_EQ(shown[y * QV_SCREEN_WIDTH + x], picture[y * QV_SCREEN_WIDTH + x]);
+    for (int x = 0; x < QV_SCREEN_WIDTH; ++x) {
+      ASSERT_EQ(shown[y * QV_SCREEN_WIDTH + x], picture[y * QV_SCREEN_WIDTH + x]) << x << "," << y;
+    }
   }
   ImGuiWindow* overlay = ImGui::FindWindowByName("Overlay");
   ASSERT_NE(overlay, nullptr);

@@ -86,8 +86,8 @@ TEST(Differential, BothMachinesStartFromAComparisonState) {
 
 TEST(Differential, ScriptsBothParsersAcceptDriveBothMachines) {
   const ScratchDir dir;
-  ProgramRun run = differential(dir, {"--differential-frames", "3", "--differential-log", "0", "--differential-no-memory", "--input",
-                                      "F0:RA:2,C100000:S:50000"});
+  ProgramRun run = differential(dir, {"--differential-frames", "3", "--differential-log", "0",
+                                      "--differential-no-memory", "--input", "F0:RA:2,C100000:S:50000"});
   EXPECT_EQ(run.exit_code, 0) << run.err;
   EXPECT_TRUE(has(run, "[DIFF] Matched generated and interpreter execution for ")) << run.err;
 
