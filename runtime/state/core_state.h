@@ -123,7 +123,8 @@ void vxrt_capture_core_state(const QVContext* ctx, QVCoreState* state);
 // Copies every field back into the context: the exact inverse of the capture.
 void vxrt_restore_core_state(QVContext* ctx, const QVCoreState* state);
 
-// Checks a stored record against what the core keeps in range and against the
-// running context (a record only fits the controller and image it was made
-// with). Returns null when it fits, else the name of the first field that does not.
+// Checks a stored record against what the core keeps in range (the context's own
+// ranges among them) and against the running context (a record only fits the
+// controller and image it was made with). Returns null when it fits, else the
+// name of what does not.
 const char* vxrt_core_state_out_of_range(const QVCoreState* state, const QVContext* ctx);

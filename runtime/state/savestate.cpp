@@ -138,12 +138,31 @@ bool header_matches(const SavestateHeader& got, const SavestateHeader& want, con
   return false;
 }
 
+// The PPU and APU records of a body: the last memory block, then the APU's state.
+// Each is checked on an aligned copy.
+bool ppu_bytes_in_range(const uint8_t* bytes) {
+  const auto ppu = std::make_unique<QVPpu>();
+  std::memcpy(ppu.get(), bytes, sizeof(QVPpu));
+  return ppu_record_in_range(ppu.get());
+}
+
+bool apu_bytes_in_range(const uint8_t* bytes) {
+  QVApu apu;
+  std::memcpy(&apu, bytes, sizeof(apu));
+  return audio_record_in_range(&apu);
+}
+
 // Checks every value of the loaded records that the core trusts as an index or
 // a mode; prints the first that does not fit and returns false.
-bool records_in_range(const QVContext* ctx, const QVCoreState& core, const char* path) {
-  const char* field = vxrt_core_state_out_of_range(&core, ctx);
-  if (!field) return true;
-  std::fprintf(stderr, "[VXRT] Savestate field %s out of range in %s\n", field, path);
+bool records_in_range(const QVContext* ctx, const SavestateHeader& header, const QVCoreState& core,
+                      const std::vector<uint8_t>& body, const char* path) {
+  const uint8_t* apu = body.data() + body.size() - header.apu_size;
+  const uint8_t* ppu = apu - header.ppu_size;
+  const char* problem = vxrt_core_state_out_of_range(&core, ctx);
+  if (!problem && ctx->ppu && !ppu_bytes_in_range(ppu)) problem = "PPU record";
+  if (!problem && ctx->apu && !apu_bytes_in_range(apu)) problem = "APU record";
+  if (!problem) return true;
+  std::fprintf(stderr, "[VXRT] Savestate %s out of range in %s\n", problem, path);
   return false;
 }
 
@@ -208,7 +227,7 @@ bool qv_context_load_state_file(QVContext* ctx, const char* path) {
     return false;
   }
   file.reset();
-  if (!records_in_range(ctx, core, path)) return false;
+  if (!records_in_range(ctx, header, core, body, path)) return false;
   apply(ctx, core, body.data());
   std::printf("[VXRT] Loaded state from %s\n", path);
   return true;

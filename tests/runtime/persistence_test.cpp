@@ -48,7 +48,7 @@ std::vector<uint8_t> clock_record(uint32_t version, uint64_t save_time, std::vec
   QVPersistedRtc record{};
   record.save_time = save_time;
   record.last_time = last_time;
-  std::memcpy(record.registers, registers.data(), registers.size());
+  std::copy(registers.begin(), registers.end(), record.registers);
   std::vector<uint8_t> bytes(QV_RTC_RECORD_SIZE);
   vxrt_encode_rtc_persistence(record, bytes.data());
   bytes[4] = static_cast<uint8_t>(version);

@@ -21,6 +21,9 @@ namespace {
 
 constexpr size_t kHeader = 56;
 constexpr size_t kCore = 1256;
+// The PPU record of busy_rom's states: after 32 KiB each of cartridge RAM and WRAM,
+// VRAM, OAM, HRAM and the I/O page.
+constexpr size_t kPpuAt = kHeader + kCore + 0x8000 + 0x8000 + 0x4000 + 0xA0 + 0x7F + 0x81;
 
 // A loop that keeps changing registers, work RAM, cartridge RAM and the timer,
 // on a PXR5 cartridge with 32 KiB of battery RAM.
@@ -158,30 +161,32 @@ TEST(Savestate, RefusesWithItsMessageAndChangesNothing) {
       {"cut in cartridge RAM", [](auto& f) { f.resize(kHeader + kCore + 10); },
        "[VXRT] Failed to load savestate data: PATH\n"},
       {"cut in the APU record", [](auto& f) { f.pop_back(); }, "[VXRT] Failed to load savestate data: PATH\n"},
-      {"ime", [](auto& f) { set_core_byte(f, 16, 2); }, "[VXRT] Savestate field ime out of range in PATH\n"},
-      {"model", [](auto& f) { set_core_byte(f, 32, 2); }, "[VXRT] Savestate field config.model out of range in PATH\n"},
+      {"ime", [](auto& f) { set_core_byte(f, 16, 2); }, "[VXRT] Savestate ime out of range in PATH\n"},
+      {"model", [](auto& f) { set_core_byte(f, 32, 2); }, "[VXRT] Savestate config.model out of range in PATH\n"},
       {"save id without terminator", [](auto& f) { std::memset(&f[kHeader + 288], 'x', 64); },
-       "[VXRT] Savestate field save_id out of range in PATH\n"},
+       "[VXRT] Savestate save_id out of range in PATH\n"},
       {"WRAM bank 0", [](auto& f) { set_core_byte(f, 355, 0); },
-       "[VXRT] Savestate field wram_bank out of range in PATH\n"},
+       "[VXRT] Savestate OAM DMA, HDMA or memory bank out of range in PATH\n"},
       {"WRAM bank 8", [](auto& f) { set_core_byte(f, 355, 8); },
-       "[VXRT] Savestate field wram_bank out of range in PATH\n"},
+       "[VXRT] Savestate OAM DMA, HDMA or memory bank out of range in PATH\n"},
       {"VRAM bank 2", [](auto& f) { set_core_byte(f, 356, 2); },
-       "[VXRT] Savestate field vram_bank out of range in PATH\n"},
+       "[VXRT] Savestate OAM DMA, HDMA or memory bank out of range in PATH\n"},
       {"another controller", [](auto& f) { set_core_byte(f, 357, 0x13); },
-       "[VXRT] Savestate field pxr_type out of range in PATH\n"},
+       "[VXRT] Savestate pxr_type out of range in PATH\n"},
       {"RAM bank 16", [](auto& f) { set_core_byte(f, 354, 16); },
-       "[VXRT] Savestate field bank registers out of range in PATH\n"},
+       "[VXRT] Savestate bank registers out of range in PATH\n"},
       {"ROM bank beyond the image", [](auto& f) { set_core_byte(f, 352, 2); },
-       "[VXRT] Savestate field bank registers out of range in PATH\n"},
+       "[VXRT] Savestate bank registers out of range in PATH\n"},
       {"clock register 5", [](auto& f) { set_core_byte(f, 364, 5); },
-       "[VXRT] Savestate field rtc_reg out of range in PATH\n"},
+       "[VXRT] Savestate rtc_reg out of range in PATH\n"},
       {"timer reload delay", [](auto& f) { set_core_byte(f, 386, 0x10); },
-       "[VXRT] Savestate field tima_reload_delay out of range in PATH\n"},
+       "[VXRT] Savestate tima_reload_delay out of range in PATH\n"},
       {"OAM DMA progress", [](auto& f) { set_core_byte(f, 392, 161); },
-       "[VXRT] Savestate field dma.progress out of range in PATH\n"},
+       "[VXRT] Savestate OAM DMA, HDMA or memory bank out of range in PATH\n"},
       {"HDMA blocks", [](auto& f) { set_core_byte(f, 402, 0x81); },
-       "[VXRT] Savestate field hdma.blocks_remaining out of range in PATH\n"},
+       "[VXRT] Savestate OAM DMA, HDMA or memory bank out of range in PATH\n"},
+      {"PPU sprite count", [](auto& f) { f[kPpuAt + 48] = 11; }, "[VXRT] Savestate PPU record out of range in PATH\n"},
+      {"APU volume", [](auto& f) { f[f.size() - 192 + 16] = 16; }, "[VXRT] Savestate APU record out of range in PATH\n"},
   };
   ScopedTempDir dir;
   QVContextPtr ctx = make_context(busy_rom().bytes);
