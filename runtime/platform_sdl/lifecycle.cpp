@@ -2,9 +2,9 @@
 // device, window, renderer, overlay and texture, in that order, and back.
 
 #include <cstdio>
-#include <initializer_list>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 #include "audio_output.h"
 #include "controllers.h"

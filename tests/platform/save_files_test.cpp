@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 
 #include "core/context.h"
+#include "memory/cartridge.h"
+#include "platform_sdl/presentation.h"
 #include "platform_sdl/save_files.h"
 #include "platform_sdl/savestate_slots.h"
 #include "platform_support.h"
@@ -103,6 +105,29 @@ TEST_F(SaveFolder, AnOverLongNameFailsTheSave) {
   EXPECT_FALSE(sdl_save_battery_ram(nullptr, id.c_str(), data, sizeof(data)));
   EXPECT_NE(testing::internal::GetCapturedStderr().find("previous file retained"), std::string::npos);
   EXPECT_TRUE(std::filesystem::is_empty(folder.path));
+}
+
+// A slot saved and loaded again restores the machine and restarts the
+// presentation's re-showing from the loaded state.
+TEST_F(SaveFolder, SlotsSaveAndLoadTheMachine) {
+  const QVContextPtr ctx = make_test_context(QV_TEST_COLOUR);
+  qv_context_set_save_id(ctx.get(), "Game");
+  std::vector<uint8_t> image(0x8000, 0x00);  // NOPs from 0150 on
+  ASSERT_TRUE(qv_context_start_rom(ctx.get(), image.data(), image.size()));
+  ctx->wram[0x10] = 0x5A;
+  ctx->completed_frames = 42;
+  save_savestate_slot(ctx.get(), 3);
+  const std::string path = path_in(folder, "Game.state4");
+  EXPECT_EQ(g_savestate_status, "Save slot 4 succeeded: " + path);
+  ctx->wram[0x10] = 0;
+  g_last_guest_framebuffer_valid = true;
+  load_savestate_slot(ctx.get(), 3);
+  EXPECT_EQ(g_savestate_status, "Load slot 4 succeeded: " + path);
+  EXPECT_EQ(ctx->wram[0x10], 0x5A);
+  EXPECT_FALSE(g_last_guest_framebuffer_valid);
+  EXPECT_EQ(g_present_count, 42u);
+  load_savestate_slot(ctx.get(), 2);
+  EXPECT_EQ(g_savestate_status, "Load slot 3 failed: " + path_in(folder, "Game.state3"));
 }
 
 TEST_F(SaveFolder, SlotStatusTexts) {

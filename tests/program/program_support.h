@@ -81,7 +81,8 @@ inline Environment program_environment(const ScratchDir& dir) {
           {"SDL_AUDIODRIVER", "dummy"},
           {"XDG_DATA_HOME", (dir.path / "prefs").string()},
           {"GANTROVEX_SKIP_ROM_DIALOG", "1"},
-          {"GANTROVEX_BENCHMARK", ""}};
+          {"GANTROVEX_BENCHMARK", ""},
+          {"WAYLAND_DISPLAY", ""}};
 }
 
 inline ProgramRun run_program(const ScratchDir& dir, const std::vector<std::string>& arguments,

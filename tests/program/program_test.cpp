@@ -56,6 +56,40 @@ TEST(Program, StartUpFailuresEndWithCodeOne) {
   }
 }
 
+TEST(Program, StateFilesAtStartAndExit) {
+  const ScratchDir dir;
+  const std::string save_dir = dir.path.string();
+  const std::string state = (dir.path / "run.state").string();
+  const std::string json = (dir.path / "run.json").string();
+  ProgramRun run = run_program(dir, {"--headless", "--limit-frames", "5", "--save-dir", save_dir, "--save-state-file",
+                                     state, "--dump-state", json});
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_TRUE(std::filesystem::exists(state));
+  EXPECT_NE(qv_read_file(json).value_or("").find("\"total_cycles\""), std::string::npos);
+
+  run = run_program(dir, {"--headless", "--limit-frames", "1", "--save-dir", save_dir, "--load-state-file", state});
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_NE(run.err.find("[VXRT] Loaded execution state\n"), std::string::npos);
+
+  const struct {
+    std::vector<std::string> arguments;
+    const char* message;
+  } failures[] = {
+      {{"--load-state-file", json}, "Failed to load execution state\n"},
+      {{"--data-mod", "/no/such.mod"}, "Data-mod activation failed: I/O error\n"},
+      {{"--dump-state", "/no/such/folder/x.json"}, "Failed to write state snapshot: /no/such/folder/x.json\n"},
+      {{"--save-state-file", "/no/such/folder/x.state"}, "Failed to write savestate: /no/such/folder/x.state\n"},
+  };
+  for (const auto& c : failures) {
+    SCOPED_TRACE(c.arguments[0]);
+    std::vector<std::string> arguments = {"--headless", "--limit-frames", "1", "--save-dir", save_dir};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    run = run_program(dir, arguments);
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+  }
+}
+
 TEST(Program, BatteryRamIsSavedAtExit) {
   const ScratchDir dir;
   const ProgramRun run = run_program(dir, {"--headless", "--limit-frames", "2", "--save-dir", dir.path.string()});
@@ -103,6 +137,30 @@ TEST(Program, AnUnreadableChoiceKeepsTheEmbeddedImage) {
   EXPECT_EQ(run.exit_code, 0) << run.err;
   EXPECT_NE(run.err.find("Invalid ROM file size."), std::string::npos) << run.err;
   EXPECT_TRUE(std::filesystem::exists(dir.path / kGameSave));
+}
+
+// The chooser runs only on a desktop: never with the dialog switched off, the
+// dummy video driver chosen or no display.
+TEST(Program, TheRomDialogRunsOnlyWithADisplay) {
+  const ScratchDir dir;
+  const std::string rom = assemble_fixture(dir, "battery_counter");
+  const Environment chooser = chooser_environment(dir, rom);
+  const struct {
+    const char* name;
+    const char* value;
+  } cases[] = {{"GANTROVEX_SKIP_ROM_DIALOG", "1"}, {"SDL_VIDEODRIVER", "dummy"}, {"DISPLAY", ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Environment environment = chooser;
+    environment[c.name] = c.value;
+    const ProgramRun run =
+        run_program(dir, {"--headless", "--limit-frames", "2", "--save-dir", dir.path.string()}, environment);
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.path / "rom_COUNTER.sav"));
+  }
+  const ProgramRun run = run_program(dir, {"--headless", "--limit-frames", "2", "--save-dir", dir.path.string()}, chooser);
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_TRUE(std::filesystem::exists(dir.path / "rom_COUNTER.sav"));
 }
 
 TEST(Program, TheSerialVerdictEndsTheRun) {

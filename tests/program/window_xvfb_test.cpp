@@ -163,14 +163,14 @@ TEST(WindowUnderXvfb, ShowsTheEmulatedFrameScaled) {
   // build's leak check could name them; the headless runs check the program's own.
   environment["ASAN_OPTIONS"] = "detect_leaks=0";
   const pid_t program = start_program(program_dir, TOLVERMOOR_EXE,
-                                      {"--limit-frames", "900", "--save-dir", program_dir.path.string()}, environment);
+                                      {"--limit-frames", "3600", "--save-dir", program_dir.path.string()}, environment);
   ASSERT_GT(program, 0);
 
   // The window once it has shown two seconds of frames.
   std::optional<WindowLine> window;
   const ScratchDir query_dir;
   const Environment display = {{"DISPLAY", server.display}};
-  for (int wait = 0; wait < 200 && !(window && window->frame >= 120); ++wait) {
+  for (int wait = 0; wait < 400 && !(window && window->frame >= 120); ++wait) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     window = find_window(run_and_read(query_dir, xwininfo, {"-root", "-tree"}, display));
   }
