@@ -1,9 +1,15 @@
-// Emulated frames per second of conformance cartridges run purely in the
-// interpreter: one iteration runs a cartridge from its post-boot state until it
-// reports on the serial port. Frames are counted from emulated time: the cycles
-// run over the 70224 cycles of one frame. The context's cycles are LCD time (in
-// double speed they advance by half the CPU cycles), so a frame is the same
-// span on both models and whether or not a run call ended at a finished frame.
+// Emulated frames per second of conformance cartridges run in the interpreter,
+// and of translated code against the interpreter: one iteration runs a
+// cartridge from its post-boot state until it reports on the serial port (or,
+// for our benchmark cartridge, for 300 frames). Frames are counted from emulated
+// time: the cycles run over the 70224 cycles of one frame. The context's cycles
+// are LCD time (in double speed they advance by half the CPU cycles), so a frame
+// is the same span on both models and whether or not a run call ended at a
+// finished frame.
+//
+// The benchmark cartridge (bench/cartridge/) spends its frames in code that runs
+// from ROM, as a game does; the conformance cartridges run their tests from RAM,
+// which stays interpreted, so their translated rows show what ROM code remains.
 
 #include <benchmark/benchmark.h>
 
@@ -13,15 +19,21 @@
 
 #include "core/context.h"
 #include "core/switches.h"
+#include "cpu/dispatcher.h"
 #include "cpu/run_loop.h"
+#include "frame_work_translations/translated_program.h"
 #include "image_file.h"
 #include "memory/cartridge.h"
 #include "ppu/ppu.h"
 #include "verdict.h"
+#ifdef QV_LD_R_R_TRANSLATED
+#include "conformance_cpu_06_ld_r_r/translated_program.h"
+#endif
 
 namespace {
 
 constexpr uint64_t kCycleLimit = uint64_t{3000} * QV_DOTS_PER_FRAME;
+constexpr uint64_t kFrameWorkCycles = uint64_t{300} * QV_DOTS_PER_FRAME;
 
 // Benchmark mode: the time base's fast paths, no frame conversion, no APU. The
 // fast paths never step the APU, so its cost shows against the full time base.
@@ -52,31 +64,34 @@ QVContext* create_machine(const std::vector<uint8_t>& image, int model, bool aud
   return ctx;
 }
 
-// Cycles run until the cartridge reports.
-uint64_t run_to_report(QVContext* ctx) {
+// Cycles run until the cartridge reports, or `limit` cycles.
+uint64_t run_to_report(QVContext* ctx, uint64_t limit) {
   g_state = {};
   uint64_t cycles = 0;
-  while (g_state.verdict == QVVerdict::running && cycles < kCycleLimit) {
+  while (g_state.verdict == QVVerdict::running && cycles < limit) {
     qv_reset_frame(ctx);
     cycles += qv_run_cycles(ctx, QV_DOTS_PER_FRAME);
   }
   return cycles;
 }
 
-void run_cartridge(benchmark::State& state, const char* name, int model, Settings settings) {
+// Runs the image in the interpreter, or translated when a dispatch table is given.
+void run_image(benchmark::State& state, const std::string& path, int model, Settings settings,
+               const QVDispatchTable* table, uint64_t limit) {
   std::vector<uint8_t> image;
-  if (!qv_read_image_file((std::string(QV_CONFORMANCE_DIR) + "/" + name).c_str(), &image)) {
-    state.SkipWithError("conformance cartridge not found");
+  if (!qv_read_image_file(path.c_str(), &image)) {
+    state.SkipWithError("cartridge not found");
     return;
   }
   vxrt_benchmark_fast_tick_enabled = settings.fast_tick ? 1 : 0;
   vxrt_rgb_framebuffer_enabled = settings.frame_conversion ? 1 : 0;
+  vxrt_install_dispatch_table(table);
   uint64_t cycles = 0;
   for (auto _ : state) {
     state.PauseTiming();
     QVContext* ctx = create_machine(image, model, settings.audio);
     state.ResumeTiming();
-    cycles += run_to_report(ctx);
+    cycles += run_to_report(ctx, limit);
     state.PauseTiming();
     qv_context_destroy(ctx);
     state.ResumeTiming();
@@ -84,9 +99,24 @@ void run_cartridge(benchmark::State& state, const char* name, int model, Setting
   const double frames = static_cast<double>(cycles) / QV_DOTS_PER_FRAME;
   state.counters["frames_per_second"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
   state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
+  vxrt_install_dispatch_table(nullptr);
   vxrt_benchmark_fast_tick_enabled = 0;
   vxrt_rgb_framebuffer_enabled = 1;
 }
+
+void run_cartridge(benchmark::State& state, const char* name, int model, Settings settings) {
+  run_image(state, std::string(QV_CONFORMANCE_DIR) + "/" + name, model, settings, nullptr, kCycleLimit);
+}
+
+void run_translated_cartridge(benchmark::State& state, const char* name, int model, const QVDispatchTable* table) {
+  run_image(state, std::string(QV_CONFORMANCE_DIR) + "/" + name, model, kBenchmarkMode, table, kCycleLimit);
+}
+
+void run_frame_work(benchmark::State& state, int model, const QVDispatchTable* table) {
+  run_image(state, QV_FRAME_WORK_IMAGE, model, kBenchmarkMode, table, kFrameWorkCycles);
+}
+
+const QVDispatchTable* const kFrameWork = &frame_work::frame_work__dispatch_table;
 
 }  // namespace
 
@@ -103,5 +133,18 @@ QV_CARTRIDGE_BENCHMARKS(ld_r_r_monochrome, "cpu/06-ld_r_r.rom", 0);
 QV_CARTRIDGE_BENCHMARKS(ld_r_r_colour, "cpu/06-ld_r_r.rom", 1);
 BENCHMARK_CAPTURE(run_cartridge, instr_timing_monochrome, "timing/instr_timing.rom", 0, kBenchmarkMode)
     ->Unit(benchmark::kMillisecond);
+
+BENCHMARK_CAPTURE(run_frame_work, frame_work_interpreted_monochrome, 0, nullptr)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(run_frame_work, frame_work_translated_monochrome, 0, kFrameWork)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(run_frame_work, frame_work_interpreted_colour, 1, nullptr)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(run_frame_work, frame_work_translated_colour, 1, kFrameWork)->Unit(benchmark::kMillisecond);
+#ifdef QV_LD_R_R_TRANSLATED
+BENCHMARK_CAPTURE(run_translated_cartridge, ld_r_r_translated_monochrome, "cpu/06-ld_r_r.rom", 0,
+                  &conformance_cpu_06_ld_r_r::conformance_cpu_06_ld_r_r__dispatch_table)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(run_translated_cartridge, ld_r_r_translated_colour, "cpu/06-ld_r_r.rom", 1,
+                  &conformance_cpu_06_ld_r_r::conformance_cpu_06_ld_r_r__dispatch_table)
+    ->Unit(benchmark::kMillisecond);
+#endif
 
 BENCHMARK_MAIN();

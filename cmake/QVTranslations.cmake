@@ -25,6 +25,7 @@ function(qv_add_translations target)
     endforeach()
   endforeach()
   set(options "")
+  set(byproducts "")
   if(T_DISCOVER)
     if(NOT T_BANKS)
       if(NOT EXISTS "${T_IMAGE}")
@@ -39,6 +40,7 @@ function(qv_add_translations target)
       list(APPEND units "bank_${digits}_discovered.cpp")
     endforeach()
     list(APPEND options --discover --discovered-banks ${T_BANKS} --write-manifest "${out}/discovered.manifest")
+    set(byproducts "${out}/discovered.manifest")
     foreach(sites ${T_FALLBACK_SITES})
       list(APPEND options --fallback-sites "${sites}")
     endforeach()
@@ -57,6 +59,7 @@ function(qv_add_translations target)
   set(headers "${out}/translation_prelude.h" "${out}/translated_program.h")
   add_custom_command(
     OUTPUT ${units} ${headers}
+    BYPRODUCTS ${byproducts}
     COMMAND qv_recompile --image "${T_IMAGE}" --out "${out}" --prefix ${T_PREFIX} ${options}
     DEPENDS qv_recompile "${T_IMAGE}" ${T_MANIFESTS} ${T_FALLBACK_SITES} ${T_DEPENDS}
     COMMENT "Translating ${T_IMAGE}"

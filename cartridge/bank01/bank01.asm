@@ -2,3 +2,4 @@
 
   bank $01
   include "game_state_placeholder.asm"
+  include "in_level_placeholders.asm"

@@ -2,3 +2,4 @@
 
   bank $21
   include "save_data_placeholder.asm"
+  include "game_flow_placeholders.asm"

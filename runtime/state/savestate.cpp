@@ -7,6 +7,7 @@
 
 #include "apu/apu.h"
 #include "core/context.h"
+#include "memory/image_hash.h"
 #include "ppu/ppu.h"
 #include "state/staged_file.h"
 #include "timing/time_base.h"
@@ -14,8 +15,6 @@
 namespace {
 
 constexpr char kMagic[4] = {'Q', 'V', 'S', 'V'};
-constexpr uint64_t kImageHashBasis = 0x14650FB0739D0383ull;
-constexpr uint64_t kFnvPrime = 0x100000001B3ull;
 
 struct SavestateHeader {
   char magic[4];
@@ -36,12 +35,6 @@ static_assert(sizeof(SavestateHeader) == 56);
 static_assert(offsetof(SavestateHeader, image_hash) == 8);
 static_assert(offsetof(SavestateHeader, apu_size) == 48);
 
-uint64_t image_hash(const uint8_t* data, uint64_t size) {
-  uint64_t hash = kImageHashBasis;
-  for (uint64_t i = 0; i < size; ++i) hash = (hash ^ data[i]) * kFnvPrime;
-  return hash;
-}
-
 bool has_memory_areas(const QVContext* ctx) {
   return ctx->rom && ctx->wram && ctx->vram && ctx->oam && ctx->hram && ctx->io;
 }
@@ -51,7 +44,7 @@ SavestateHeader header_for(const QVContext* ctx) {
   SavestateHeader header{};
   std::memcpy(header.magic, kMagic, sizeof(kMagic));
   header.version = QV_SAVESTATE_VERSION;
-  header.image_hash = image_hash(ctx->rom, ctx->rom_size);
+  header.image_hash = qv_image_hash(ctx->rom, ctx->rom_size);
   header.image_size = static_cast<uint32_t>(ctx->rom_size);
   header.eram_size = static_cast<uint32_t>(ctx->eram ? ctx->eram_size : 0);
   header.wram_size = QV_WRAM_SIZE;

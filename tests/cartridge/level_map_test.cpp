@@ -9,10 +9,6 @@ namespace {
 
 constexpr uint16_t kStream = 0xD800;  // fixture streams in work RAM
 
-uint8_t cartridge_ram(QVContext* ctx, int bank, uint16_t address) {
-  return ctx->eram[bank * 0x2000 + (address - 0xA000)];
-}
-
 // Bank 1 selected, width 160, the stream at kStream.
 void unpack_fixture(QVContext* ctx, const std::vector<uint8_t>& stream) {
   for (size_t i = 0; i < stream.size(); ++i) memory(ctx, uint16_t(kStream + i)) = stream[i];

@@ -33,6 +33,24 @@ TEST(JumpTableDispatch, EntryByIndexAndTheTargetReturnsToTheDispatchingCaller) {
   }
 }
 
+// The zero bytes between the vectors have no translation; the STAT vector's
+// does, and its jump leaves the program counter in RAM.
+TEST(Vectors, UntranslatedGapsGoToTheInterpreter) {
+  QVContextPtr ctx = make_cartridge_context(QV_TEST_COLOUR);
+  QVContext* c = ctx.get();
+  run_frames(c, 2);
+  c->ime = 0;
+  c->pc = 0x0032;
+  qv_debug_step(c, 0);
+  EXPECT_EQ(c->last_fallback_address, 0x0032);
+  EXPECT_EQ(c->pc, 0x0033);
+  const uint64_t fallbacks = c->dispatch_fallbacks;
+  c->pc = 0x0048;
+  qv_debug_step(c, 0);
+  EXPECT_EQ(c->dispatch_fallbacks, fallbacks) << "translated";
+  EXPECT_EQ(c->pc, 0xCA00);
+}
+
 // A routine in RAM (NOP; RET) entered with a VBlank request pending and IME set.
 void pending_vblank_fixture(QVContext* ctx) {
   put(ctx, 0xDC00, {0x00, 0xC9});

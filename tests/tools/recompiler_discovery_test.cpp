@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "discovery.h"
+#include "manifest_writer.h"
 #include "tools/recompiler_support.h"
 
 namespace {
@@ -79,6 +80,23 @@ TEST(RecompilerDiscovery, FollowsFixedTransfersAroundTheManifests) {
   EXPECT_NE(discovered_region(found, "func_01_4010"), nullptr);
   EXPECT_EQ(discovered_region(found, "func_0170"), nullptr);     // untranslated
   EXPECT_EQ(discovered_region(found, "func_0180"), nullptr);     // the manifest's
+}
+
+TEST(RecompilerDiscovery, WritesWhatItFoundAsAManifestThatReadsBack) {
+  QVTranslationPlan plan;
+  const QVCartridgeImage image = assemble_image(kImage);
+  ASSERT_TRUE(plan_manifest("", image, &plan).empty());
+  const QVManifestSet found = qv_discover_code(plan, image, {});
+  QVManifestSet read;
+  QVDiagnostics diagnostics;
+  qv_read_manifest_text(qv_manifest_text(found), "discovered.manifest", "discovered", &read, &diagnostics);
+  ASSERT_TRUE(diagnostics.empty()) << diagnostics_text(diagnostics);
+  EXPECT_EQ(read.subsystems[0].banks, found.subsystems[0].banks);
+  ASSERT_EQ(read.regions.size(), found.regions.size());
+  for (size_t i = 0; i < found.regions.size(); ++i) {
+    EXPECT_EQ(read.regions[i].name, found.regions[i].name);
+    EXPECT_EQ(spans(read.regions[i]), spans(found.regions[i]));
+  }
 }
 
 TEST(RecompilerDiscovery, ReadsTheFallbackSitesOfAnInterpreterSummary) {

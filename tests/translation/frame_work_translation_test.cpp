@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "cpu/run_loop.h"
+#include "ppu/ppu.h"
 #include "diagnostics/machine_hash.h"
 #include "frame_work_translations/translated_program.h"
 #include "image_file.h"
@@ -17,7 +18,6 @@
 namespace {
 
 const QVDispatchTable* const kTable = &frame_work::frame_work__dispatch_table;
-constexpr uint32_t kCyclesPerFrame = 70224;
 
 class FrameWorkTranslation : public testing::TestWithParam<int> {
  protected:
@@ -50,7 +50,7 @@ TEST_P(FrameWorkTranslation, RunsAtFullSpeedToTheSameMachineEveryFrame) {
     for (QVWatchedMachine* machine : {&translated, &interpreted}) {
       vxrt_install_dispatch_table(machine == &translated ? kTable : nullptr);
       qv_reset_frame(machine->ctx.get());
-      qv_run_cycles(machine->ctx.get(), kCyclesPerFrame);
+      qv_run_cycles(machine->ctx.get(), QV_DOTS_PER_FRAME);
     }
     ASSERT_EQ(qv_machine_hash(translated.ctx.get()), qv_machine_hash(interpreted.ctx.get())) << "frame " << frame;
   }

@@ -1,9 +1,10 @@
 #pragma once
 // A lock-step comparison of translated code with the interpreter: one context
 // runs through the dispatcher with a program's translations installed, the other
-// purely in the interpreter, one instruction at a time; their registers are
-// compared after every step and the whole machine (qv_machine_hash) at every
-// frame end.
+// purely in the interpreter, one instruction at a time; their registers and
+// devices are compared after every step (the differential runner's comparison
+// without memory) and the whole machine (qv_machine_hash) at every frame end,
+// which keeps runs of millions of instructions quick.
 
 #include <cstdint>
 #include <functional>

@@ -47,7 +47,7 @@ std::string run_with_chosen_image(const Scratch& scratch, const std::vector<uint
   std::ofstream(chooser) << "#!/bin/sh\necho '" << rom.string() << "'\n";
   std::filesystem::permissions(chooser, std::filesystem::perms::owner_all);
   const std::filesystem::path err = scratch.path / "stderr.txt";
-  const std::string command = "env -u SDL_VIDEODRIVER -u GANTROVEX_SKIP_ROM_DIALOG DISPLAY=:99 PATH='" +
+  const std::string command = "env -u SDL_VIDEODRIVER -u GANTROVEX_SKIP_ROM_DIALOG -u DISPLAY WAYLAND_DISPLAY=qv-none PATH='" +
                               scratch.path.string() + "':\"$PATH\" '" + QV_PROGRAM_EXE + "' --headless --no-audio " +
                               "--limit-frames 3 --report-interpreter-hotspots --save-dir '" + scratch.path.string() +
                               "' >/dev/null 2>'" + err.string() + "'";

@@ -3,11 +3,11 @@
 #include <map>
 
 #include "cpu/run_loop.h"
+#include "ppu/ppu.h"
 #include "memory/cartridge.h"
 
 namespace {
 
-constexpr uint32_t kCyclesPerFrame = 70224;
 
 std::map<const QVContext*, QVVerdictState*> g_watched;
 
@@ -27,7 +27,7 @@ void qv_start_watched_machine(QVWatchedMachine* machine, const std::vector<uint8
 void qv_run_until_verdict(QVWatchedMachine* machine, int max_frames) {
   for (int frame = 0; frame < max_frames && machine->verdict.verdict == QVVerdict::running; ++frame) {
     qv_reset_frame(machine->ctx.get());
-    qv_run_cycles(machine->ctx.get(), kCyclesPerFrame);
+    qv_run_cycles(machine->ctx.get(), QV_DOTS_PER_FRAME);
     qv_verdict_check(&machine->verdict, machine->ctx.get());
   }
 }

@@ -17,5 +17,5 @@ struct QVWatchedMachine {
 // The machine must stay where it is while it runs.
 void qv_start_watched_machine(QVWatchedMachine* machine, const std::vector<uint8_t>& image, int model);
 
-// Frames of 70224 cycles (or up to a finished frame) until the verdict is in.
+// Frames (a frame's time or up to a finished frame) until the verdict is in.
 void qv_run_until_verdict(QVWatchedMachine* machine, int max_frames);

@@ -163,6 +163,17 @@ TEST_F(TranslationCases, TheHaltBugIsTheInterpretersToRun) {
   expect_same_machines();
 }
 
+TEST_F(TranslationCases, AnUndefinedOpcodeRunsAsTheInterpreterRunsIt) {
+  translated_->pc = interpreted_->pc = 0x0370;
+  testing::internal::CaptureStderr();
+  run_to_halt(translated_.get(), &kTable);
+  const std::string message = testing::internal::GetCapturedStderr();
+  run_to_halt(interpreted_.get(), nullptr);
+  EXPECT_EQ(message, "[QV] Interpreter (0x0370): Executed unused opcode 0xD3\n");
+  EXPECT_EQ(translated_->interpreter_instructions, 0u);
+  expect_same_machines();
+}
+
 // Runs the test body on a thread with a 256 KiB stack: a chain of transfers
 // that grew the native stack would overflow it long before a million.
 void run_on_small_stack(void (*body)(void*), void* argument) {

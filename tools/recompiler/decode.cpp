@@ -25,13 +25,8 @@ QVFlowKind flow_of(uint8_t opcode) {
 }
 
 const char* placeholder_text(QVOperandKind kind) {
-  switch (kind) {
-    case QVOperandKind::n8: return "n8";
-    case QVOperandKind::e8: return "e8";
-    case QVOperandKind::a8: return "a8";
-    case QVOperandKind::n16: return "n16";
-    case QVOperandKind::a16: return "a16";
-    case QVOperandKind::none: break;
+  for (const QVOperandPlaceholder& placeholder : qv_operand_placeholders) {
+    if (placeholder.kind == kind) return placeholder.text;
   }
   return "";
 }

@@ -39,13 +39,8 @@ bool open(const Finder& f, QVCodeKey key) {
   return f.known.count(key) == 0 && f.plan.untranslated.count(key) == 0 && qv_key_bank(key) < f.image.bank_count();
 }
 
-// Whether the next instruction runs after this one (when a condition fails, for
-// the conditional transfers).
 bool reaches_next(const Finder& f, uint16_t bank, const QVInstruction& instruction) {
-  if (!instruction.falls_through() || !bank_holds(bank, instruction.next())) return false;
-  if (instruction.flow != QVFlowKind::call && instruction.flow != QVFlowKind::restart) return true;
-  const std::optional<QVCodeKey> target = fixed_target(f, bank, instruction.target);
-  return !target || f.plan.noreturn.count(*target) == 0;
+  return bank_holds(bank, instruction.next()) && qv_reaches_next(f.plan.noreturn, bank, instruction);
 }
 
 bool is_jump(const QVInstruction& instruction) {

@@ -1,6 +1,5 @@
 #include "emit_program.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -90,49 +89,45 @@ std::string prelude(const QVProgramNames& names) {
          "}  // namespace\n";
 }
 
-// A unit of translated code: its regions with their entry functions, and the
-// entry functions it holds for regions of other units.
+// A unit of translated code: the regions of a subsystem in a bank with their
+// entry functions, and the entry functions the subsystem adds there to regions
+// of other subsystems.
 std::string translated_unit(const QVTranslationPlan& plan, const QVProgramNames& names, const std::string& what,
-                            const std::vector<const QVRegion*>& regions, const std::string& subsystem, uint16_t bank) {
+                            const std::string& subsystem, uint16_t bank) {
   std::set<std::string> referenced;
-  std::string body;
-  std::string foreign;
+  std::string own;
+  std::string added;
   for (const QVRegion& region : plan.regions) {
-    const bool own = std::find(regions.begin(), regions.end(), &region) != regions.end();
-    if (own) {
-      for (const QVEntryFunction& entry : region.entries) {
-        if (entry.address != region.address || entry.subsystem != subsystem) continue;
-        body += qv_emit_forwarder(region, entry);
-        referenced.insert(region.name);
-      }
-      body += qv_emit_region(plan, region, &referenced);
-    }
+    if (region.bank != bank) continue;
+    const bool is_own = region.subsystem == subsystem;
     for (const QVEntryFunction& entry : region.entries) {
-      if (entry.subsystem != subsystem || region.bank != bank || (own && entry.address == region.address)) continue;
-      (own ? body : foreign) += qv_emit_forwarder(region, entry);
-      if (!own) referenced.insert(region.name);
+      if (entry.address != region.address || entry.subsystem != subsystem || !is_own) continue;
+      own += qv_emit_forwarder(region, entry);
+      referenced.insert(region.name);
     }
-    if (own) body += "\n";
+    if (is_own) own += qv_emit_region(plan, region, &referenced);
+    for (const QVEntryFunction& entry : region.entries) {
+      if (entry.subsystem != subsystem || (is_own && entry.address == region.address)) continue;
+      (is_own ? own : added) += qv_emit_forwarder(region, entry);
+      if (!is_own) referenced.insert(region.name);
+    }
+    if (is_own) own += "\n";
   }
   std::string text = heading(names, what);
-  if (body.empty() && foreign.empty()) return text;
-  return text + "#include \"" + kPrelude + "\"\n\n" + open_namespace(names) + declarations(referenced) + body + foreign +
+  if (own.empty() && added.empty()) return text;
+  return text + "#include \"" + kPrelude + "\"\n\n" + open_namespace(names) + declarations(referenced) + own + added +
          close_namespace(names);
 }
 
 std::string subsystem_unit(const QVTranslationPlan& plan, const QVProgramNames& names, const std::string& subsystem,
                            uint16_t bank) {
-  std::vector<const QVRegion*> regions;
-  for (const QVRegion& region : plan.regions) {
-    if (region.subsystem == subsystem && region.bank == bank && region.view.base < 0x8000) regions.push_back(&region);
-  }
   return translated_unit(plan, names, "Translated code of bank " + upper_hex(bank, 2) + ", " + subsystem + ".",
-                         regions, subsystem, bank);
+                         subsystem, bank);
 }
 
+// The OAM-DMA routine's region belongs to no subsystem.
 std::string routine_unit(const QVTranslationPlan& plan, const QVProgramNames& names) {
-  return translated_unit(plan, names, "The OAM-DMA routine as the cartridge places it at FF80.", {&plan.regions.back()},
-                         std::string(), 0);
+  return translated_unit(plan, names, "The OAM-DMA routine as the cartridge places it at FF80.", std::string(), 0);
 }
 
 // The rows of one page: by address, the function of each bank.

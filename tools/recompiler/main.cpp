@@ -97,7 +97,7 @@ bool plan_program(const CommandLine& line, const QVCartridgeImage& image, QVTran
   QVDiagnostics diagnostics;
   QVManifestSet manifests;
   for (const std::string& path : line.manifests) qv_read_manifest_file(path, &manifests, &diagnostics);
-  if (!report(diagnostics) || !qv_build_translation_plan(manifests, image, plan, &diagnostics)) {
+  if (!diagnostics.empty() || !qv_build_translation_plan(manifests, image, plan, &diagnostics)) {
     return report(diagnostics);
   }
   if (!line.discover) return true;

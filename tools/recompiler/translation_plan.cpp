@@ -191,11 +191,7 @@ void decode(Builder& b, QVRegion& region) {
       continue;
     }
     region.instructions[address] = instruction;
-    const bool unconditional_call = instruction.flow == QVFlowKind::call || instruction.flow == QVFlowKind::restart;
-    const bool returns = !(unconditional_call &&
-                           b.plan.noreturn.count(qv_code_key(qv_target_bank(region.bank, instruction.target),
-                                                        instruction.target)) != 0);
-    if (instruction.falls_through() && returns) pending.push_back(instruction.next());
+    if (qv_reaches_next(b.plan.noreturn, region.bank, instruction)) pending.push_back(instruction.next());
     if (instruction.flow == QVFlowKind::jump || instruction.flow == QVFlowKind::conditional_jump) {
       pending.push_back(instruction.target);
     }
@@ -298,7 +294,8 @@ void build_guards(Builder& b) {
   }
 }
 
-// The translation of the OAM-DMA routine as the cartridge places it at FF80.
+// The translation of the OAM-DMA routine as the cartridge places it at FF80, of
+// no subsystem: it has a unit of its own.
 void add_oam_dma_routine(QVTranslationPlan& plan) {
   QVRegion region;
   region.name = QV_OAM_DMA_ROUTINE_FUNCTION;
@@ -339,6 +336,12 @@ bool qv_build_translation_plan(const QVManifestSet& manifests, const QVCartridge
   for (const auto& [key, where] : b.untranslated) plan->untranslated.insert(key);
   add_oam_dma_routine(*plan);
   return diagnostics->size() == errors_before;
+}
+
+bool qv_reaches_next(const std::set<QVCodeKey>& noreturn, uint16_t bank, const QVInstruction& instruction) {
+  if (!instruction.falls_through()) return false;
+  if (instruction.flow != QVFlowKind::call && instruction.flow != QVFlowKind::restart) return true;
+  return noreturn.count(qv_code_key(qv_target_bank(bank, instruction.target), instruction.target)) == 0;
 }
 
 std::string qv_fixed_transfer_function(const QVTranslationPlan& plan, const QVRegion& region, uint16_t target) {

@@ -66,6 +66,11 @@ bool qv_build_translation_plan(const QVManifestSet& manifests, const QVCartridge
 // The bank in which a fixed target of a transfer from a region of `bank` lies.
 inline uint16_t qv_target_bank(uint16_t bank, uint16_t target) { return target < 0x4000 ? 0 : bank; }
 
+// Whether the instruction after this one can run after it (when a condition
+// fails, for the conditional transfers): not after an unconditional jump or
+// return, nor after a call or restart to a noreturn address.
+bool qv_reaches_next(const std::set<QVCodeKey>& noreturn, uint16_t bank, const QVInstruction& instruction);
+
 // The function that a taken transfer from `region` to `target` continues in
 // without passing the dispatcher (its dispatch row: a target in bank 00, or in the
 // region's own switchable bank), or "" when the dispatcher must resolve it.

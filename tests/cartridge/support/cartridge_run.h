@@ -1,8 +1,9 @@
 #pragma once
 // Runs the embedded cartridge in tests: whole frames from the start, or one
 // routine called with fixture state. A routine runs on either engine: the
-// interpreter alone, or the dispatcher, which enters translated code wherever
-// the build has it; the same fixture on both must leave the same machine.
+// interpreter alone, or the dispatcher with the program's translations, which
+// must run every instruction of ROM translated; the same fixture on both must
+// leave the same machine.
 
 #include <gtest/gtest.h>
 
@@ -10,32 +11,50 @@
 #include <functional>
 
 #include "core/context.h"
+#include "core/switches.h"
+#include "cpu/dispatcher.h"
 #include "cpu/run_loop.h"
 #include "diagnostics/machine_hash.h"
 #include "game/rom_data.h"
 #include "memory/bus.h"
 #include "memory/cartridge.h"
 #include "runtime/support/test_context.h"
+#include "tolvermoor_translations/translated_program.h"
 
 enum class Engine { interpreter, dispatcher };
 
-// A context of the model with the cartridge started as the console starts it.
+// A context of the model with the cartridge started as the console starts it,
+// its translations installed and every fallback to the interpreter recorded.
 inline QVContextPtr make_cartridge_context(int model) {
+  vxrt_install_dispatch_table(&Tolvermoor__USA__Rodevu__dispatch_table);
+  vxrt_dispatch_fallback_tracking_enabled = 1;
   QVContextPtr ctx = make_test_context(model);
   qv_context_start_rom(ctx.get(), rom_data, rom_size);
   return ctx;
 }
 
-// Runs whole frames through the run loop.
+
+// A return address no routine executes: the call is over when PC reaches it.
+constexpr uint16_t kReturnMarker = 0x0038;
+
+// Only code in RAM runs in the interpreter when the dispatcher runs.
+inline void expect_rom_code_translated(const QVContext* ctx) {
+  for (const QVFallbackSite& site : ctx->fallback_sites) {
+    if (site.in_use && site.address < 0x8000) {
+      ADD_FAILURE() << "ran in the interpreter: " << std::hex << site.bank << ":" << site.address << " reason "
+                    << vxrt_dispatch_fallback_reason_name(site.reason);
+    }
+  }
+}
+
+// Runs whole frames through the run loop, which dispatches.
 inline void run_frames(QVContext* ctx, int frames) {
   for (int i = 0; i < frames; ++i) {
     qv_reset_frame(ctx);
     qv_run_cycles(ctx, 0);
   }
+  expect_rom_code_translated(ctx);
 }
-
-// A return address no routine executes: the call is over when PC reaches it.
-constexpr uint16_t kReturnMarker = 0x0038;
 
 // Runs from `address` on, instruction by instruction, until PC reaches `end`.
 inline void run_until(QVContext* ctx, uint16_t address, uint16_t end, Engine engine, uint32_t max_steps = 2000000) {
@@ -48,6 +67,7 @@ inline void run_until(QVContext* ctx, uint16_t address, uint16_t end, Engine eng
     }
     qv_debug_step(ctx, engine == Engine::interpreter ? 1 : 0);
   }
+  if (engine == Engine::dispatcher) expect_rom_code_translated(ctx);
 }
 
 // Lets the machine run (the main loop, then its HALT) until the PPU reaches

@@ -2,6 +2,7 @@
 // Small helpers for routine fixtures: bytes and words into memory.
 
 #include <initializer_list>
+#include <vector>
 
 #include "cartridge_run.h"
 
@@ -19,4 +20,38 @@ inline uint16_t de(const QVContext* ctx) { return uint16_t(ctx->d << 8 | ctx->e)
 // The sound effect last requested (FFAB must read 0).
 inline int requested_sound_effect(QVContext* ctx) {
   return memory(ctx, 0xFFAB) == 0 ? memory(ctx, 0xFFAC) : -1;
+}
+
+inline uint8_t& cartridge_ram(QVContext* ctx, int bank, uint16_t address) {
+  return ctx->eram[bank * 0x2000 + (address - 0xA000)];
+}
+
+// A byte of memory as a routine should leave it.
+struct ByteAt {
+  uint16_t address;
+  uint8_t value;
+};
+
+inline void expect_bytes(QVContext* ctx, const std::vector<ByteAt>& bytes) {
+  for (const ByteAt& byte : bytes) {
+    EXPECT_EQ(memory(ctx, byte.address), byte.value) << "at " << std::hex << byte.address;
+  }
+}
+
+// Sets every byte the routine should write to a value it never writes, so that
+// a missing write shows.
+inline void preset_bytes(QVContext* ctx, const std::vector<ByteAt>& bytes, uint8_t value = 0x5A) {
+  for (const ByteAt& byte : bytes) memory(ctx, byte.address) = value;
+}
+
+// The flags as a byte (Z N H C in bits 7-4).
+inline uint8_t flags(const QVContext* ctx) {
+  return uint8_t(ctx->f_z << 7 | ctx->f_n << 6 | ctx->f_h << 5 | ctx->f_c << 4);
+}
+
+inline void set_flags(QVContext* ctx, uint8_t f) {
+  ctx->f_z = f >> 7 & 1;
+  ctx->f_n = f >> 6 & 1;
+  ctx->f_h = f >> 5 & 1;
+  ctx->f_c = f >> 4 & 1;
 }

@@ -1,0 +1,4 @@
+; Bank 02.
+
+  bank $02
+  include "sprite_placeholders.asm"

@@ -1,0 +1,4 @@
+; Bank 09.
+
+  bank $09
+  include "scene_screens_placeholder.asm"

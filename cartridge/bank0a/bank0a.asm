@@ -1,0 +1,5 @@
+; Bank 0A.
+
+  bank $0A
+  include "tile_set_placeholder.asm"
+  include "level_entry_records.asm"

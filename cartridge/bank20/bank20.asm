@@ -1,0 +1,4 @@
+; Bank 20.
+
+  bank $20
+  include "collision_placeholders.asm"

@@ -1,0 +1,68 @@
+// qv_recompile on the command line: a bad manifest stops it with the file, line
+// and reason and writes nothing; a good one writes every unit the build expects,
+// and a second run leaves unchanged units untouched.
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+
+#include "asm/source.h"
+#include "emit_program.h"
+#include "tools/asm_support.h"
+
+namespace {
+
+struct CliRun {
+  int exit_code;
+  std::string err;
+};
+
+CliRun run_recompile(const ScratchDir& dir, const std::string& arguments) {
+  const std::string err = (dir.path / "stderr.txt").string();
+  const int status = std::system((std::string(QV_RECOMPILE_EXE) + " " + arguments + " 2>" + err).c_str());
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, qv_read_file(err).value_or("")};
+}
+
+std::string write_image(const ScratchDir& dir) {
+  const std::vector<uint8_t> image = assemble_clean("  org $0150\n  inc a\n  ret\n").image;
+  return dir.write("game.qv", std::string(image.begin(), image.end()));
+}
+
+TEST(RecompilerCli, ABadManifestStopsItWithFileLineAndReason) {
+  const ScratchDir dir;
+  const std::string image = write_image(dir);
+  const std::string out = (dir.path / "out").string();
+  const struct {
+    const char* text;
+    const char* error;
+  } cases[] = {
+      {"banks 00\nfunc 00:0150\n  code 0150-0151\n  exit 0150\n", ":4: error: 00:0150 is no jump, call or restart of func_0150\n"},
+      {"banks 00\nfunc 00:015X\n", ":2: error: \"015X\" is not an address or span\n"},
+  };
+  for (const auto& c : cases) {
+    const std::string manifest = dir.write("home.manifest", c.text);
+    const CliRun run = run_recompile(dir, "--image " + image + " --out " + out + " --prefix p_ --manifest " + manifest);
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(run.err, manifest + c.error);
+    EXPECT_FALSE(std::filesystem::exists(out));
+  }
+}
+
+TEST(RecompilerCli, WritesTheUnitsTheBuildExpectsAndOnlyWhatChanged) {
+  const ScratchDir dir;
+  const std::string image = write_image(dir);
+  const std::string manifest = dir.write("home.manifest", "banks 00\nfunc 00:0150\n  code 0150-0151\n");
+  const std::string out = (dir.path / "out").string();
+  const std::string arguments = "--image " + image + " --out " + out + " --prefix p_ --manifest " + manifest;
+  ASSERT_EQ(run_recompile(dir, arguments).exit_code, 0);
+  for (const std::string& name : qv_program_file_names({{"home", {0}}})) {
+    EXPECT_TRUE(std::filesystem::exists(dir.path / "out" / name)) << name;
+  }
+  const std::filesystem::path unit = dir.path / "out" / "bank_00_home.cpp";
+  EXPECT_NE(qv_read_file(unit.string()).value_or("").find("QVTransfer func_0150(QVContext* ctx) {"), std::string::npos);
+  std::filesystem::last_write_time(unit, std::filesystem::file_time_type{});
+  ASSERT_EQ(run_recompile(dir, arguments).exit_code, 0);
+  EXPECT_EQ(std::filesystem::last_write_time(unit), std::filesystem::file_time_type{});
+}
+
+}  // namespace
