@@ -54,7 +54,9 @@ void render_binding_editor(const char* title, QVBindingCaptureDevice device,
       ImGui::PushID(slot);
       if (ImGui::Button(label.c_str(), ImVec2(layout.slot_width, 0))) start_capture(device, action, slot);
       ImGui::SameLine();
-      if (ImGui::Button("Clear", ImVec2(clear_width, 0))) assign_binding_slot(device, action, slot, {QV_BINDING_NONE, 0});
+      if (ImGui::Button("Clear", ImVec2(clear_width, 0))) {
+        assign_binding_slot(device, action, slot, {QV_BINDING_NONE, 0});
+      }
       ImGui::PopID();
     }
     ImGui::PopID();

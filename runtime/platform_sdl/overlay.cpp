@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "audio_ring.h"
 #include "apu/audio_stats.h"
 #include "audio_output.h"
+#include "audio_ring.h"
 #include "core/context.h"
 #include "pacing.h"
 #include "presentation.h"

@@ -131,7 +131,21 @@ bool apply_runtime_preference_line(const std::string& line, bool* port_ui_entry)
   return apply_plain_key(key, value) || apply_binding_key(key, value, port_ui_entry);
 }
 
-// The file's whole text for the current settings, in its fixed order.
+struct SdlFree {
+  void operator()(char* text) const { SDL_free(text); }
+};
+
+}  // namespace
+
+std::string runtime_preferences_path() {
+  const std::unique_ptr<char, SdlFree> folder(SDL_GetPrefPath("gantrovex", "runtime"));
+  if (!folder || !folder.get()[0]) return fs::path(kFileName).lexically_normal().string();
+  const fs::path path = (fs::path(folder.get()) / kFileName).lexically_normal();
+  std::error_code ignored;
+  fs::create_directories(path.parent_path(), ignored);
+  return path.string();
+}
+
 std::string runtime_preferences_text() {
   std::string text;
   text += "audio.enabled=" + std::to_string(g_audio_output_enabled ? 1 : 0) + "\n";
@@ -150,21 +164,6 @@ std::string runtime_preferences_text() {
     }
   }
   return text;
-}
-
-struct SdlFree {
-  void operator()(char* text) const { SDL_free(text); }
-};
-
-}  // namespace
-
-std::string runtime_preferences_path() {
-  const std::unique_ptr<char, SdlFree> folder(SDL_GetPrefPath("gantrovex", "runtime"));
-  if (!folder || !folder.get()[0]) return fs::path(kFileName).lexically_normal().string();
-  const fs::path path = (fs::path(folder.get()) / kFileName).lexically_normal();
-  std::error_code ignored;
-  fs::create_directories(path.parent_path(), ignored);
-  return path.string();
 }
 
 void load_runtime_preferences() { read_runtime_preferences(runtime_preferences_path()); }

@@ -14,5 +14,7 @@ void load_runtime_preferences();
 // The same from a file of the caller's choice.
 void read_runtime_preferences(const std::string& path);
 bool save_runtime_preferences();
+// The file's whole text for the current settings, in its fixed order.
+std::string runtime_preferences_text();
 // "key:%d", "button:%d", "axis:%d:+", "axis:%d:-" or "none".
 std::string binding_to_config_value(const QVInputBinding& binding);

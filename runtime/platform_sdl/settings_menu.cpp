@@ -220,7 +220,8 @@ void render_controls_section() {
     update_effective_joypad_state();
     save_runtime_preferences();
   }
-  ImGui::TextDisabled("Shortcut bindings can also control fast forward, max speed, savestates, overlay, mute, and the menu.");
+  ImGui::TextDisabled(
+      "Shortcut bindings can also control fast forward, max speed, savestates, overlay, mute, and the menu.");
   ImGui::BulletText("%s", kMenuShortcut);
   ImGui::BulletText("Escape: Settings Menu");
 }
@@ -231,7 +232,8 @@ void render_interpreter_section(const QVContext* ctx) {
   ImGui::Text("Frame Fallbacks: %u", ctx->frame_fallbacks);
   ImGui::Text("Interp Entries: %llu", static_cast<unsigned long long>(ctx->interpreter_entries));
   ImGui::Text("Total Fallbacks: %llu", static_cast<unsigned long long>(ctx->dispatch_fallbacks));
-  ImGui::Text("Interp Instr: frame %llu total %llu", static_cast<unsigned long long>(ctx->frame_interpreter_instructions),
+  ImGui::Text("Interp Instr: frame %llu total %llu",
+              static_cast<unsigned long long>(ctx->frame_interpreter_instructions),
               static_cast<unsigned long long>(ctx->interpreter_instructions));
   ImGui::Text("Interp Cycles: frame %llu total %llu", static_cast<unsigned long long>(ctx->frame_interpreter_cycles),
               static_cast<unsigned long long>(ctx->interpreter_cycles));

@@ -11,12 +11,6 @@
 
 namespace {
 
-std::vector<uint32_t> frame_of(uint32_t seed) {
-  std::vector<uint32_t> frame(QV_SCREEN_PIXELS);
-  for (int i = 0; i < QV_SCREEN_PIXELS; ++i) frame[i] = 0xFF000000u | ((i * 40503u + seed * 977u) & 0xFFFFFF);
-  return frame;
-}
-
 struct Dumping : testing::Test {
   ScratchDir dir;
   std::string prefix = path_in(dir, "shot");
@@ -35,7 +29,7 @@ struct Dumping : testing::Test {
   // Presents `count` new frames and returns what was printed.
   std::string present_frames(int count) {
     testing::internal::CaptureStdout();
-    for (int i = 1; i <= count; ++i) qv_platform_render_frame(frame_of(uint32_t(i)).data());
+    for (int i = 1; i <= count; ++i) qv_platform_render_frame(pattern_frame(uint32_t(i)).data());
     return testing::internal::GetCapturedStdout();
   }
 };
@@ -51,7 +45,7 @@ TEST_F(Dumping, ListedFramesAreWrittenAsPpmWithTheirHashes) {
   for (const char* suffix : {"_00001.ppm", "_00002.ppm", "_00003.ppm"}) EXPECT_TRUE(dumped(suffix)) << suffix;
   EXPECT_FALSE(dumped("_00004.ppm"));
 
-  const std::vector<uint32_t> second = frame_of(2);
+  const std::vector<uint32_t> second = pattern_frame(2);
   char hash_line[64];
   std::snprintf(hash_line, sizeof(hash_line), "[AUTO] Frame 2 hash: %08X\n", frame_hash(second.data()));
   EXPECT_NE(log.find(hash_line), std::string::npos) << log;
@@ -74,7 +68,7 @@ TEST_F(Dumping, OnlyTheFirstHundredNumbersCount) {
   EXPECT_FALSE(dumped("_00001.ppm"));
   EXPECT_FALSE(dumped("_00002.ppm"));
   testing::internal::CaptureStdout();
-  check_frame_dump(1099, frame_of(1).data());
+  check_frame_dump(1099, pattern_frame(1).data());
   testing::internal::GetCapturedStdout();
   EXPECT_TRUE(dumped("_01099.ppm"));
 }
@@ -82,7 +76,7 @@ TEST_F(Dumping, OnlyTheFirstHundredNumbersCount) {
 TEST_F(Dumping, PresentationsOfAListedFrameAreEachDumped) {
   qv_platform_set_dump_frames("1");
   qv_platform_set_dump_present_frames("abc,1");  // abc reads as 0: before the first frame
-  const std::vector<uint32_t> frame = frame_of(7);
+  const std::vector<uint32_t> frame = pattern_frame(7);
   qv_platform_render_lcd_off_frame();            // presentation 1, frame 0
   qv_platform_render_frame(frame.data());        // presentation 2, frame 1
   qv_platform_present_framebuffer(frame.data()); // presentation 3, frame 1 again
@@ -94,7 +88,7 @@ TEST_F(Dumping, PresentationsOfAListedFrameAreEachDumped) {
 }
 
 TEST_F(Dumping, LargeFrameNumbersKeepAllTheirDigits) {
-  const std::vector<uint32_t> frame = frame_of(1);
+  const std::vector<uint32_t> frame = pattern_frame(1);
   testing::internal::CaptureStdout();
   qv_platform_set_dump_frames("123456");
   check_frame_dump(123456, frame.data());

@@ -21,31 +21,6 @@
 
 namespace {
 
-std::vector<uint32_t> test_picture() {
-  std::vector<uint32_t> frame(QV_SCREEN_PIXELS);
-  for (int i = 0; i < QV_SCREEN_PIXELS; ++i) frame[i] = 0xFF000000u | ((i * 2654435761u) & 0xFFFFFF);
-  return frame;
-}
-
-// The window's pixel at the centre of each scaled picture pixel.
-std::vector<uint32_t> shown_picture() {
-  int width = 0;
-  int height = 0;
-  SDL_GetRendererOutputSize(g_renderer, &width, &height);
-  std::vector<uint32_t> window(size_t(width) * size_t(height));
-  SDL_RenderReadPixels(g_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, window.data(), width * 4);
-  std::vector<uint32_t> picture(QV_SCREEN_PIXELS);
-  const SDL_Rect& view = g_game_viewport;
-  for (int y = 0; y < QV_SCREEN_HEIGHT; ++y) {
-    for (int x = 0; x < QV_SCREEN_WIDTH; ++x) {
-      const int wx = view.x + (2 * x + 1) * view.w / (2 * QV_SCREEN_WIDTH);
-      const int wy = view.y + (2 * y + 1) * view.h / (2 * QV_SCREEN_HEIGHT);
-      picture[y * QV_SCREEN_WIDTH + x] = window[size_t(wy) * size_t(width) + size_t(wx)] | 0xFF000000u;
-    }
-  }
-  return picture;
-}
-
 ImGuiWindow* settings_window() { return ImGui::FindWindowByName("Gantrovex"); }
 
 ImGuiWindow* settings_scroll_region() {
@@ -57,7 +32,7 @@ ImGuiWindow* settings_scroll_region() {
 
 struct Menu : testing::Test {
   WindowedHost host{5};
-  std::vector<uint32_t> picture = test_picture();
+  std::vector<uint32_t> picture = pattern_frame(0);
 
   void SetUp() override {
     ASSERT_TRUE(host.up);
@@ -170,7 +145,9 @@ TEST_F(Menu, TheOverlayShowsInTheCornerButNeverWithTheMenu) {
   const std::vector<uint32_t> shown = shown_picture();
   EXPECT_NE(shown[5 * QV_SCREEN_WIDTH + 5], picture[5 * QV_SCREEN_WIDTH + 5]);
   for (int y = 80; y < QV_SCREEN_HEIGHT; ++y) {
-    for (int x = 0; x < QV_SCREEN_WIDTH; ++x) ASSERT_EQ(shown[y * QV_SCREEN_WIDTH + x], picture[y * QV_SCREEN_WIDTH + x]);
+    for (int x = 0; x < QV_SCREEN_WIDTH; ++x) {
+      ASSERT_EQ(shown[y * QV_SCREEN_WIDTH + x], picture[y * QV_SCREEN_WIDTH + x]) << x << "," << y;
+    }
   }
   ImGuiWindow* overlay = ImGui::FindWindowByName("Overlay");
   ASSERT_NE(overlay, nullptr);
@@ -184,7 +161,7 @@ TEST(SmallMenu, DrawsAtTheSmallestScale) {
   WindowedHost host{1};
   ASSERT_TRUE(host.up);
   g_show_menu = true;
-  const std::vector<uint32_t> picture = test_picture();
+  const std::vector<uint32_t> picture = pattern_frame(0);
   qv_platform_render_frame(picture.data());
   EXPECT_FLOAT_EQ(ImGui::GetIO().FontGlobalScale, 0.95f);
   g_show_menu = false;

@@ -1,6 +1,6 @@
 #pragma once
-// Helpers for the host layer's tests: scratch folders, synthetic SDL events and
-// a host brought up for one test.
+// Helpers for the host layer's tests: scratch folders, synthetic SDL events, test
+// pictures and what the window shows, and a host brought up for one test.
 
 #include <gtest/gtest.h>
 #include <SDL.h>
@@ -8,8 +8,11 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform_sdl/platform.h"
+#include "platform_sdl/window.h"
+#include "ppu/ppu.h"
 #include "asm/source.h"
 #include "tools/asm_support.h"
 
@@ -42,3 +45,29 @@ struct WindowedHost {
   WindowedHost(const WindowedHost&) = delete;
   WindowedHost& operator=(const WindowedHost&) = delete;
 };
+
+// A picture with a different colour in nearly every pixel.
+inline std::vector<uint32_t> pattern_frame(uint32_t seed) {
+  std::vector<uint32_t> frame(QV_SCREEN_PIXELS);
+  for (int i = 0; i < QV_SCREEN_PIXELS; ++i) frame[i] = 0xFF000000u | ((i * 2654435761u + seed) & 0xFFFFFF);
+  return frame;
+}
+
+// The window's pixels inside the viewport, sampled at each scaled pixel's centre.
+inline std::vector<uint32_t> shown_picture() {
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(g_renderer, &width, &height);
+  std::vector<uint32_t> window(size_t(width) * size_t(height));
+  SDL_RenderReadPixels(g_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, window.data(), width * 4);
+  std::vector<uint32_t> picture(QV_SCREEN_PIXELS);
+  const SDL_Rect& view = g_game_viewport;
+  for (int y = 0; y < QV_SCREEN_HEIGHT; ++y) {
+    for (int x = 0; x < QV_SCREEN_WIDTH; ++x) {
+      const int wx = view.x + (2 * x + 1) * view.w / (2 * QV_SCREEN_WIDTH);
+      const int wy = view.y + (2 * y + 1) * view.h / (2 * QV_SCREEN_HEIGHT);
+      picture[y * QV_SCREEN_WIDTH + x] = window[size_t(wy) * size_t(width) + size_t(wx)] | 0xFF000000u;
+    }
+  }
+  return picture;
+}

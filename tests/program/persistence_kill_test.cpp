@@ -1,12 +1,14 @@
-// Battery RAM, the clock record and the preferences file written while the
-// process is killed at random moments: what is left is always one whole
-// version, the one before or a newer one, never a mix, a short or an empty file.
+// Battery RAM, the clock record, the preferences file and a savestate slot
+// written while the process is killed at random moments: what is left is always
+// one whole version, the one before or a newer one, never a mix, a short or an
+// empty file.
 
 #include <chrono>
 #include <random>
 #include <sstream>
 #include <thread>
 
+#include "game_machine.h"
 #include "persistence_versions.h"
 #include "program_support.h"
 
@@ -68,6 +70,13 @@ TEST(PersistenceUnderKill, BatteryRam) {
 TEST(PersistenceUnderKill, ClockRecord) {
   kill_while_writing({"rtc", "Tolvermoor__USA__Rodevu_.rtc",
                       [](const std::string& bytes) { return version_of(bytes, kClockBytes); }});
+}
+
+TEST(PersistenceUnderKill, SavestateSlot) {
+  kill_while_writing({"savestate", "Tolvermoor__USA__Rodevu_.state1", [](const std::string& bytes) {
+                        static const ScratchDir dir;
+                        return savestate_version(dir.write("slot.state", bytes));
+                      }});
 }
 
 TEST(PersistenceUnderKill, PreferencesFile) {

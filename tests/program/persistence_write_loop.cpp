@@ -1,9 +1,9 @@
-// Writes battery RAM, the clock record or the preferences file through the host
-// layer again and again, each version numbered, until it is killed (or, with a
-// count, that many times). The kill test checks that every file it leaves is
-// one whole version.
+// Writes battery RAM, the clock record, the preferences file or savestate slot 1
+// through the host layer again and again, each version numbered, until it is
+// killed (or, with a count, that many times). The kill test checks that every
+// file it leaves is one whole version.
 //
-// persistence_write_loop battery|rtc|prefs FOLDER FIRST_VERSION [COUNT]
+// persistence_write_loop battery|rtc|prefs|savestate FOLDER FIRST_VERSION [COUNT]
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "game_machine.h"
 #include "persistence_versions.h"
 #include "platform_sdl/audio_output.h"
 #include "platform_sdl/audio_ring.h"
@@ -21,7 +22,16 @@
 
 namespace {
 
+bool write_savestate_slot(uint32_t version) {
+  static const GameContext ctx = make_game_context();
+  if (!ctx) return false;
+  mark_savestate_version(ctx.get(), version);
+  save_savestate_slot(ctx.get(), 0);
+  return g_savestate_status.rfind("Save slot 1 succeeded", 0) == 0;
+}
+
 bool write_version(const std::string& kind, uint32_t version) {
+  if (kind == "savestate") return write_savestate_slot(version);
   if (kind == "prefs") {
     set_default_input_bindings();
     g_audio_latency_ms = version;
@@ -39,7 +49,7 @@ bool write_version(const std::string& kind, uint32_t version) {
 
 int main(int argc, char** argv) {
   if (argc < 4) {
-    std::fprintf(stderr, "usage: persistence_write_loop battery|rtc|prefs FOLDER FIRST_VERSION [COUNT]\n");
+    std::fprintf(stderr, "usage: persistence_write_loop battery|rtc|prefs|savestate FOLDER FIRST_VERSION [COUNT]\n");
     return 2;
   }
   const std::string kind = argv[1];

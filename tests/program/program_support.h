@@ -10,8 +10,10 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,6 +90,35 @@ inline ProgramRun run_program(const ScratchDir& dir, const std::vector<std::stri
   Environment environment = program_environment(dir);
   for (const auto& [name, value] : changes) environment[name] = value;
   return finish_program(dir, start_program(dir, TOLVERMOOR_EXE, arguments, environment));
+}
+
+// The rest of the first line of `text` that begins with `start`, or nothing.
+inline std::optional<std::string> line_after(const std::string& text, const std::string& start) {
+  for (size_t line = 0; line < text.size();) {
+    const size_t end = std::min(text.find('\n', line), text.size());
+    if (text.compare(line, start.size(), start) == 0) return text.substr(line + start.size(), end - line - start.size());
+    line = end + 1;
+  }
+  return std::nullopt;
+}
+
+// Whether `text` is `count` upper-case hexadecimal digits.
+inline bool is_hex(const std::string& text, size_t count) {
+  return text.size() == count && text.find_first_not_of("0123456789ABCDEF") == std::string::npos;
+}
+
+// A cartridge address as the logs print it: bank and address, "%03X:%04X".
+inline bool is_cartridge_address(const std::string& text) {
+  return text.size() == 8 && text[3] == ':' && is_hex(text.substr(0, 3), 3) && is_hex(text.substr(4), 4);
+}
+
+// The arguments of a headless run of `frames` frames with its saves in the
+// scratch directory, then `more`.
+inline std::vector<std::string> headless(const ScratchDir& dir, int frames, std::vector<std::string> more = {}) {
+  std::vector<std::string> arguments = {"--headless", "--limit-frames", std::to_string(frames), "--save-dir",
+                                        dir.path.string()};
+  arguments.insert(arguments.end(), more.begin(), more.end());
+  return arguments;
 }
 
 // A stand-in for the desktop's file chooser that answers with `rom`, and the
