@@ -4,9 +4,9 @@
 #include <initializer_list>
 
 #include "core/context.h"
+#include "diagnostics/performance_counters.h"
 #include "differential/differential_runner.h"
 #include "game.h"
-#include "platform_sdl/unbuilt_runtime.h"
 #include "serial_stdout.h"
 #include "state/data_mod.h"
 #include "state/json_dump.h"

@@ -7,6 +7,7 @@
 #include "core/context.h"
 #include "memory/cartridge_header.h"
 #include "ppu/ppu.h"
+#include "timing/time_base.h"
 
 namespace {
 
@@ -137,6 +138,7 @@ void reset_bank_state(QVContext* ctx) {
 
 void qv_context_reset(QVContext* ctx, bool full) {
   if (!ctx) return;
+  vxrt_time_base_catch_up(ctx);
   if (ctx->apu) qv_audio_reset(ctx->apu);
   if (ctx->config.model != 1) ctx->config.kqv_compatibility_mode = 0;
   clear_device_state(ctx);
@@ -149,4 +151,5 @@ void qv_context_reset(QVContext* ctx, bool full) {
     apply_register_page(ctx);
   }
   if (ctx->ppu) ppu_reset(ctx->ppu, ctx);
+  qv_refresh_time_base_deadline(ctx);
 }

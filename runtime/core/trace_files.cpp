@@ -23,11 +23,19 @@ void load_frame_window(const char* frames) {
 
 }  // namespace
 
+void vxrt_set_trace_file(const char* path) {
+  std::free(vxrt_trace_filename);
+  vxrt_trace_filename = path ? strdup(path) : nullptr;
+}
+
 void vxrt_load_ppu_trace_config() {
   if (vxrt_ppu_trace_config_loaded) return;
   vxrt_ppu_trace_config_loaded = 1;
   const char* file = std::getenv("VXRT_PPU_TRACE");
-  if (file && file[0]) vxrt_ppu_trace_filename = strdup(file);
+  if (file && file[0]) {
+    std::free(vxrt_ppu_trace_filename);
+    vxrt_ppu_trace_filename = strdup(file);
+  }
   const char* frames = std::getenv("VXRT_PPU_TRACE_FRAMES");
   if (frames && frames[0]) load_frame_window(frames);
 }

@@ -44,6 +44,7 @@ uint32_t qv_run_cycles(QVContext* ctx, uint32_t budget) {
   if (bounded) {
     ctx->run_budget = budget;
     ctx->run_budget_start = start;
+    vxrt_recheck_time_base_deadline(ctx);
   }
   while (!ctx->frame_done) {
     if (bounded && ctx->cycles - start >= budget) break;
@@ -63,9 +64,12 @@ uint32_t qv_run_cycles(QVContext* ctx, uint32_t budget) {
     }
     qv_tick(ctx, vxrt_halted_step(ctx, budget, start));
   }
+  // Whoever looks at the machine after the call finds it up to date.
+  vxrt_time_base_catch_up(ctx);
   if (bounded) {
     ctx->run_budget = saved_budget;
     ctx->run_budget_start = saved_budget_start;
+    vxrt_recheck_time_base_deadline(ctx);
   }
   return ctx->cycles - start;
 }
@@ -106,6 +110,7 @@ uint32_t qv_debug_step(QVContext* ctx, int mode) {
     }
     ctx->single_step = saved_single_step;
   }
+  vxrt_time_base_catch_up(ctx);
   return ctx->cycles - before;
 }
 

@@ -180,8 +180,10 @@ void qv_stop(QVContext* ctx) {
   if (!ctx) return;
   if (qv_is_colour_native(ctx) && (ctx->io[QV_IO_KEY1] & 0x01)) {
     vxrt_audio_sync(ctx);
+    vxrt_time_base_catch_up(ctx);
     ctx->io[QV_IO_KEY1] &= static_cast<uint8_t>(~0x01);
     ctx->kqv_double_speed ^= 1;
+    qv_refresh_time_base_deadline(ctx);
   } else {
     ctx->stop_mode_active = 1;
   }

@@ -60,6 +60,7 @@ void qv_hdma_start(QVContext* ctx, uint8_t value) {
     // Runs to completion here; the CPU executes nothing meanwhile.
     ctx->hdma.active = 1;
     while (ctx->hdma.active || ctx->hdma.blocks_remaining) {
+      vxrt_time_base_catch_up(ctx);  // the PPU drew from VRAM as it was until now
       qv_hdma_copy_block(ctx);
       qv_tick(ctx, block_cycles(ctx));
     }

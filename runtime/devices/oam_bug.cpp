@@ -10,6 +10,7 @@
 #include "core/context.h"
 #include "core/switches.h"
 #include "ppu/ppu.h"
+#include "timing/time_base.h"
 
 namespace {
 
@@ -112,7 +113,9 @@ bool vxrt_nqv_accessed_oam_row(QVContext* ctx, uint32_t* out_row) {
 
 void vxrt_trigger_oam_bug_write(QVContext* ctx, uint16_t address) {
   uint32_t r = 0;
-  if (!is_oam_page_access(ctx, address) || !corrupted_row(ctx, "write", address, &r)) return;
+  if (!is_oam_page_access(ctx, address)) return;
+  vxrt_time_base_catch_up(ctx);
+  if (!corrupted_row(ctx, "write", address, &r)) return;
   const uint16_t a = word_at(ctx, r), b = word_at(ctx, r - 8), c = word_at(ctx, r - 4);
   set_word(ctx, r, static_cast<uint16_t>(((a ^ c) & (b ^ c)) ^ c));
   std::memmove(ctx->oam + r + 2, ctx->oam + r - 6, 6);
@@ -120,7 +123,9 @@ void vxrt_trigger_oam_bug_write(QVContext* ctx, uint16_t address) {
 
 void vxrt_trigger_oam_bug_read(QVContext* ctx, uint16_t address) {
   uint32_t r = 0;
-  if (!is_oam_page_access(ctx, address) || !corrupted_row(ctx, "read", address, &r)) return;
+  if (!is_oam_page_access(ctx, address)) return;
+  vxrt_time_base_catch_up(ctx);
+  if (!corrupted_row(ctx, "read", address, &r)) return;
   const uint32_t pattern = r & 0x18;
   if (pattern == 0x08 || pattern == 0x18) {
     corrupt_read_odd_row(ctx, r);

@@ -52,6 +52,7 @@ void qv_dma_start(QVContext* ctx, uint8_t value) {
   if (!ctx->dma.active) begin_transfer(ctx);
   ctx->dma.start_delay = QV_OAM_DMA_START_DELAY;
   ctx->dma.start_pending = 1;
+  vxrt_recheck_time_base_deadline(ctx);  // the PPU keeps step with the transfer
 }
 
 void qv_dma_tick(QVContext* ctx, uint32_t cycles) {

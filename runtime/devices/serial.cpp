@@ -3,6 +3,7 @@
 #include "devices/serial.h"
 
 #include "core/context.h"
+#include "timing/time_base.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ void qv_serial_write_control(QVContext* ctx, uint8_t value) {
   ctx->serial_active = 1;
   ctx->serial_fast_clock = qv_is_colour_native(ctx) && (value & kFastClock) ? 1 : 0;
   ctx->serial_cycles_remaining = ctx->serial_fast_clock ? kFastTransferCycles : kNormalTransferCycles;
+  vxrt_time_base_devices_changed(ctx);  // every tick now moves the transfer on
 }
 
 void qv_serial_tick(QVContext* ctx, uint32_t cycles) {

@@ -139,6 +139,7 @@ void qv_timer_write_tac(QVContext* ctx, uint8_t value) {
     if (falls && !colour_disable) increment_tima(ctx);
   }
   ctx->io[QV_IO_TAC] = value;
+  vxrt_time_base_devices_changed(ctx);  // whether ticks count for the timer may have changed
 }
 
 void qv_timer_write_tima(QVContext* ctx, uint8_t value) {

@@ -8,15 +8,24 @@
 void qv_timer_tick_counting(QVContext* ctx, uint32_t cycles);  // batched, closed form
 void qv_timer_tick_scalar(QVContext* ctx, uint32_t cycles);    // one cycle at a time
 
-// Advances the divider and the timer by CPU cycles. While the timer is off and
-// no reload is under way only the divider moves, which is done here inline.
-inline void qv_timer_tick(QVContext* ctx, uint32_t cycles) {
-  if ((ctx->io[QV_IO_TAC] & 0x04) != 0 || ctx->tima_reload_delay != 0) {
-    qv_timer_tick_counting(ctx, cycles);
-    return;
-  }
+// True while the timer is on or a reload is under way; otherwise only the
+// divider moves.
+inline bool qv_timer_counting(const QVContext* ctx) {
+  return (ctx->io[QV_IO_TAC] & 0x04) != 0 || ctx->tima_reload_delay != 0;
+}
+
+inline void qv_timer_advance_divider(QVContext* ctx, uint32_t cycles) {
   ctx->div_counter = static_cast<uint16_t>(ctx->div_counter + cycles);
   ctx->io[QV_IO_DIV] = static_cast<uint8_t>(ctx->div_counter >> 8);
+}
+
+// Advances the divider and the timer by CPU cycles.
+inline void qv_timer_tick(QVContext* ctx, uint32_t cycles) {
+  if (qv_timer_counting(ctx)) {
+    qv_timer_tick_counting(ctx, cycles);
+  } else {
+    qv_timer_advance_divider(ctx, cycles);
+  }
 }
 
 void qv_timer_write_div(QVContext* ctx);

@@ -1,5 +1,9 @@
 #pragma once
-// Entry, PPU and interrupt traces and LCD-transition accounting.
+// The entry trace (one line per dispatched entry) and the PPU and interrupt
+// trace (PPU lines, register writes, STAT line evaluations and requests,
+// interrupt services, VRAM and OAM writes, OAM DMA starts, OAM snapshots). A
+// writer does nothing without a context or while its file is closed; PPU trace
+// lines are written only for frames inside the configured window.
 
 #include <cstdint>
 
@@ -21,7 +25,6 @@ void vxrt_log_interrupt_service(QVContext* ctx, const char* name, uint16_t vecto
 void vxrt_log_vram_write(QVContext* ctx, uint16_t address, uint8_t value, bool accepted, const char* reason);
 void vxrt_log_oam_write(QVContext* ctx, uint16_t address, uint8_t value, bool accepted, const char* reason);
 void vxrt_log_dma_start(QVContext* ctx, uint8_t source_page);
-void vxrt_note_lcd_transition(QVContext* ctx, bool on, uint8_t old_lcdc, uint8_t new_lcdc, uint8_t ly, uint32_t mode);
 
 // True while the PPU trace file of the context is open; the PPU calls its
 // scanline and snapshot writers (and gives up its span path) only then.

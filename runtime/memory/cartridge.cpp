@@ -8,6 +8,7 @@
 #include "memory/bank_controller.h"
 #include "state/data_mod.h"
 #include "state/persistence.h"
+#include "timing/time_base.h"
 
 namespace {
 
@@ -73,7 +74,9 @@ bool qv_context_load_rom(QVContext* ctx, const uint8_t* image, size_t length) {
   if (!ctx || !image || length == 0 || length > QV_MAX_ROM_SIZE) return false;
   // A data mod belongs to the image whose digest it matched.
   vxrt_data_mod_unload(ctx);
-  if (!replace_image(ctx, image, length)) return false;
+  const bool replaced = replace_image(ctx, image, length);
+  vxrt_recheck_time_base_deadline(ctx);  // whether a clock runs depends on the image
+  if (!replaced) return false;
   clear_clock(ctx);
   // Too short for a header: the controller and cartridge RAM stay as they were.
   if (length < kHeaderEnd) return true;

@@ -55,6 +55,14 @@ uint8_t ppu_register_read(QVContext* ctx, uint16_t address) {
   return ppu_read_register(ctx->ppu, address);
 }
 
+// The PPU draws with the registers as they were until now, and may have its
+// next event moved (the LCD switched on, for one).
+void write_ppu_register(QVContext* ctx, uint16_t address, uint8_t value) {
+  vxrt_time_base_catch_up(ctx);
+  ppu_write_register(ctx->ppu, ctx, address, value);
+  qv_refresh_time_base_deadline(ctx);
+}
+
 uint8_t pcm_read(QVContext* ctx, int index) {
   if (!ctx->apu) return 0x00;
   vxrt_audio_sync(ctx);
@@ -87,6 +95,7 @@ void write_svbk(QVContext* ctx, uint8_t value) {
 
 void write_opri(QVContext* ctx, uint8_t value) {
   if (!ctx->ppu) return;
+  vxrt_time_base_catch_up(ctx);  // the rank of the sprites being drawn changes
   ctx->ppu->opri = value & 1;
   ctx->io[QV_IO_OPRI] = value | 0xFE;
 }
@@ -144,7 +153,7 @@ void vxrt_io_write(QVContext* ctx, uint16_t address, uint8_t value) {
     vxrt_audio_sync(ctx);
     qv_audio_write(ctx, address, value);
   } else if (ppu_is_register(address) && index != QV_IO_DMA) {  // FF46 starts the DMA
-    if (ctx->ppu) ppu_write_register(ctx->ppu, ctx, address, value);
+    if (ctx->ppu) write_ppu_register(ctx, address, value);
   } else {
     device_write(ctx, address, index, value);
   }

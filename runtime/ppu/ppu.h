@@ -132,6 +132,13 @@ bool ppu_record_in_range(const QVPpu* ppu);
 void ppu_init(QVPpu* ppu);
 void ppu_reset(QVPpu* ppu, QVContext* ctx);  // ctx may be null
 void ppu_tick(QVPpu* ppu, QVContext* ctx, uint32_t dots);
+// Dots until the PPU next does what the rest of the machine sees without
+// bringing it up to date first: a STAT line evaluation (with a change of LY or
+// of the interrupt sources), an interrupt request, the end of mode 3 (HDMA, the
+// trace) or of the frame. Until then it only counts dots, draws and changes the
+// mode STAT shows. At least 1; QV_PPU_NO_EVENT while the LCD is off.
+constexpr uint32_t QV_PPU_NO_EVENT = 0xFFFFFFFF;
+uint32_t ppu_dots_to_next_event(const QVPpu* ppu, const QVContext* ctx);
 uint8_t ppu_read_register(const QVPpu* ppu, uint16_t address);
 void ppu_write_register(QVPpu* ppu, QVContext* ctx, uint16_t address, uint8_t value);
 void ppu_clear_frame_ready(QVPpu* ppu);

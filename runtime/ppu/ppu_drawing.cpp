@@ -122,6 +122,13 @@ void ppu_begin_dot_transfer(QVPpu* ppu, QVContext* ctx) {
   if (ppu->ly == ppu->wy) ppu->window_y_matched = 1;
 }
 
+// Mode 3 still waits out its delays and takes a dot per pixel left, so it ends
+// no earlier than that; until then it only draws (and STAT comes to show it).
+uint32_t ppu_drawing_dots_to_next_event(const QVPpu* ppu) {
+  const uint32_t pixels_left = ppu->pixel_x < QV_SCREEN_WIDTH ? QV_SCREEN_WIDTH - ppu->pixel_x : 1u;
+  return ppu->fetch_delay + ppu->stall_dots + pixels_left;
+}
+
 void ppu_run_drawing(QVPpu* ppu, QVContext* ctx, uint32_t* dots) {
   while (*dots > 0 && ppu->mode == QV_PPU_DRAWING) {
     if (ppu->fetch_delay || ppu->stall_dots) {

@@ -72,6 +72,8 @@ void ppu_latch_line_registers(QVPpu* ppu);
 
 // Mode 3: consumes dots from *dots until mode 3 ends or the budget is spent.
 void ppu_run_drawing(QVPpu* ppu, QVContext* ctx, uint32_t* dots);
+// ppu_dots_to_next_event during mode 3.
+uint32_t ppu_drawing_dots_to_next_event(const QVPpu* ppu);
 
 // Sprites of the current line.
 struct QVSpritePixel {

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 
 #include "ppu/ppu_internal.h"
 
@@ -114,6 +116,62 @@ struct QVBgColours {
   return colours;
 }
 
+// In true colour mode a pixel's frame-buffer byte is its colour index and its
+// colour the word of the tile's palette: the palette RAM as it stands.
+QVBgColours true_colours(const QVPpu* ppu, uint8_t attr) {
+  QVBgColours colours = {{0, 1, 2, 3}, {}};
+  std::memcpy(colours.rgb555, &ppu->bg_palette_ram[(attr & 7) * 8], sizeof colours.rgb555);
+  return colours;
+}
+
+// `count` pixels of one tile row; indexes holds two bits per pixel.
+void write_pixels(uint8_t* values, uint16_t* rgb555, const QVBgColours& colours, unsigned indexes, uint32_t count) {
+  for (uint32_t k = 0; k < count; ++k, indexes >>= 2) {
+    values[k] = colours.value[indexes & 3];
+    rgb555[k] = colours.rgb555[indexes & 3];
+  }
+}
+
+// The frame-buffer values of four pixels at once for every byte of colour
+// indexes (two bits a pixel, the first pixel in the low bits) under one set of
+// colours, the first pixel in the lowest byte or word.
+struct QVQuadPixels {
+  QVBgColours colours;
+  uint32_t values[256];
+  uint64_t rgb555[256];
+};
+static_assert(std::endian::native == std::endian::little, "four pixels are stored as one little-endian word");
+
+// The colours of a palette change only when the game writes it, so a table is
+// rarely built again: one for each of the eight palettes of true colour mode,
+// the first also for the single set of colours of the other modes. They belong
+// to the thread, not to a context; all zero, a table is right for all-zero colours.
+const QVQuadPixels& quad_pixels(const QVBgColours& colours, uint8_t palette) {
+  thread_local QVQuadPixels tables[8];
+  QVQuadPixels& quads = tables[palette & 7];
+  if (std::memcmp(&quads.colours, &colours, sizeof colours) == 0) return quads;
+  quads.colours = colours;
+  for (unsigned byte = 0; byte < 256; ++byte) {
+    uint32_t values = 0;
+    uint64_t rgb555 = 0;
+    for (unsigned k = 0; k < 4; ++k) {
+      const unsigned index = (byte >> (2 * k)) & 3;
+      values |= uint32_t{colours.value[index]} << (8 * k);
+      rgb555 |= uint64_t{colours.rgb555[index]} << (16 * k);
+    }
+    quads.values[byte] = values;
+    quads.rgb555[byte] = rgb555;
+  }
+  return quads;
+}
+
+void write_tile_by_quads(uint8_t* values, uint16_t* rgb555, const QVQuadPixels& quads, unsigned indexes) {
+  for (unsigned half = 0; half < 2; ++half, indexes >>= 8) {
+    std::memcpy(values + 4 * half, &quads.values[indexes & 0xFF], 4);
+    std::memcpy(rgb555 + 4 * half, &quads.rgb555[indexes & 0xFF], 8);
+  }
+}
+
 void write_obj_pixel(QVPpu* ppu, QVColourSource source, const QVSpritePixel& sprite) {
   const size_t at = pixel_offset(ppu);
   const uint8_t obp = sprite.palette == 1 ? ppu->obp1 : ppu->obp0;
@@ -155,17 +213,23 @@ void ppu_render_background_span(QVPpu* ppu, QVContext* ctx, uint32_t count) {
   const QVColourSource source = ppu_colour_source(ctx);
   const bool true_colour = source == QVColourSource::true_colour;
   QVBgColours colours = true_colour ? QVBgColours{} : bg_colours(ppu, source, 0);
+  const QVQuadPixels* quads = true_colour ? nullptr : &quad_pixels(colours, 0);
   const size_t at = pixel_offset(ppu);
   uint8_t* values = &ppu->framebuffer[at];
   uint16_t* rgb555 = &ppu->color_framebuffer[at];
   const QVBgRow row = bg_row(ppu, ctx, true_colour);
   for (uint32_t k = 0; k < count;) {
     const QVBgTile tile = fetch_bg_tile(row, k);
-    if (true_colour) colours = bg_colours(ppu, QVColourSource::true_colour, tile.attr);
-    const uint32_t end = std::min<uint32_t>(count, k + tile.pixels);
-    for (unsigned indexes = tile.indexes; k < end; ++k, indexes >>= 2) {
-      values[k] = colours.value[indexes & 3];
-      rgb555[k] = colours.rgb555[indexes & 3];
+    if (true_colour) {
+      colours = true_colours(ppu, tile.attr);
+      quads = &quad_pixels(colours, tile.attr);
     }
+    const uint32_t pixels = std::min<uint32_t>(count - k, tile.pixels);
+    if (pixels == 8) {
+      write_tile_by_quads(values + k, rgb555 + k, *quads, tile.indexes);
+    } else {
+      write_pixels(values + k, rgb555 + k, colours, tile.indexes, pixels);
+    }
+    k += pixels;
   }
 }

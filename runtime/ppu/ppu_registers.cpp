@@ -1,6 +1,7 @@
 // The LCD registers FF40-FF4B and the colour palette ports FF68-FF6B, and the
 // switching of the LCD on and off.
 
+#include "diagnostics/lcd_transitions.h"
 #include "diagnostics/trace.h"
 #include "ppu/ppu_internal.h"
 

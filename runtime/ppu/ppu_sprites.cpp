@@ -49,14 +49,14 @@ void ppu_select_sprites(QVPpu* ppu, const QVContext* ctx) {
   const unsigned height = ppu->sprite_height;
   const uint8_t* entries = ctx->oam;
   uint8_t count = 0;
-  for (int entry = 0; entry < QV_OAM_ENTRIES && count < QV_MAX_LINE_SPRITES; ++entry) {
+  for (int entry = 0; entry < QV_OAM_ENTRIES; ++entry) {
     const uint8_t* oam = &entries[entry * 4];
     // The sprite's row on this line; it wraps to a large value above the sprite.
     if (line - oam[0] >= height) continue;
     ppu->sprite_oam_index[count] = static_cast<uint8_t>(entry);
     ppu->sprite_y[count] = oam[0];
     ppu->sprite_x[count] = oam[1];
-    ++count;
+    if (++count == QV_MAX_LINE_SPRITES) break;
   }
   ppu->sprite_count = count;
 }

@@ -1,6 +1,6 @@
-// The tick loop and the handlers of HBlank, VBlank and the OAM scan. Each
-// handler moves to its next event within the budget and performs it on arrival,
-// so a budget split over any number of calls gives the same result.
+// The tick loop and the handlers of HBlank, VBlank and the OAM scan. The loop
+// moves to the next event within the budget and performs it on arrival, so a
+// budget split over any number of calls gives the same result.
 
 #include <algorithm>
 
@@ -80,51 +80,75 @@ void end_hblank(QVPpu* ppu, QVContext* ctx) {
   }
 }
 
-void run_hblank(QVPpu* ppu, QVContext* ctx, uint32_t* dots) {
-  if (ppu->visible_mode == QV_PPU_DRAWING && ppu->mode_cycles == 0) {
-    // STAT shows mode 3 for one more dot after a line without sprites.
-    ppu->mode_cycles = 1;
-    *dots -= 1;
-    ppu->visible_mode = QV_PPU_HBLANK;
-    ppu_stat_refresh(ppu, ctx);
-    return;
-  }
-  if (ppu->startup_phase == 1) {
-    if (!advance_to(ppu, dots, kStartupDrawDot)) return;
-    ppu->visible_mode = QV_PPU_DRAWING;
-    ppu->startup_phase = 2;
-    begin_drawing(ppu, ctx, "lcd-startup-draw");
-    return;
-  }
+// The handlers of HBlank, VBlank and the OAM scan, as their next event: the
+// dot of the mode at which it falls and what happens there. One definition
+// serves both the tick loop and the time base's question of when the PPU next
+// does anything but count dots.
+enum class Event : uint8_t {
+  show_hblank,       // STAT stops showing mode 3 one dot into HBlank
+  startup_drawing,   // the first line after LCD on starts drawing without an OAM scan
+  announce_line,     // LY and the OAM source move one dot before the line ends
+  colour_early_oam,  // the colour model's OAM source before VBlank
+  end_hblank,
+  reset_ly,          // LY reads 0 from dot 4 of line 153
+  end_vblank_line,
+  early_oam,  // the OAM source of a line that HBlank did not announce
+  show_oam,
+  begin_drawing,
+};
+
+// After these only STAT shows another mode, which nothing outside the PPU sees
+// without bringing the PPU up to date first.
+bool shows_mode_only(Event event) { return event == Event::show_hblank || event == Event::show_oam; }
+
+struct NextEvent {
+  uint32_t dot;
+  Event event;
+};
+
+// Where in its mode the PPU stands: the mode STAT shows and the dots spent.
+struct Position {
+  uint8_t visible_mode;
+  uint32_t mode_cycles;
+};
+
+NextEvent hblank_event(const QVPpu* ppu, const QVContext* ctx, Position at) {
+  if (at.visible_mode == QV_PPU_DRAWING && at.mode_cycles == 0) return {1, Event::show_hblank};
+  if (ppu->startup_phase == 1) return {kStartupDrawDot, Event::startup_drawing};
   const uint32_t end = ppu->hblank_dots;
-  if (ppu->startup_phase == 0 && ppu->line < QV_LAST_VISIBLE_LINE && end > 0 && ppu->mode_cycles < end - 1) {
-    if (advance_to(ppu, dots, end - 1)) announce_next_line(ppu, ctx);
-  } else if (ppu->line == QV_LAST_VISIBLE_LINE && ppu_colour_model(ctx) && end >= kColourEarlyVblankOam &&
-             ppu->mode_cycles < end - kColourEarlyVblankOam) {
-    if (advance_to(ppu, dots, end - kColourEarlyVblankOam)) {
-      ppu->irq_mode = QV_PPU_OAM_SCAN;
-      check_stat_interrupt(ppu, ctx, "vblank-oam-kqv-early");
-    }
-  } else if (advance_to(ppu, dots, end)) {
-    end_hblank(ppu, ctx);
+  if (ppu->startup_phase == 0 && ppu->line < QV_LAST_VISIBLE_LINE && end > 0 && at.mode_cycles < end - 1) {
+    return {end - 1, Event::announce_line};
+  }
+  if (ppu->line == QV_LAST_VISIBLE_LINE && ppu_colour_model(ctx) && end >= kColourEarlyVblankOam &&
+      at.mode_cycles < end - kColourEarlyVblankOam) {
+    return {end - kColourEarlyVblankOam, Event::colour_early_oam};
+  }
+  return {end, Event::end_hblank};
+}
+
+NextEvent vblank_event(const QVPpu* ppu, Position at) {
+  if (ppu->line == QV_LAST_LINE && at.mode_cycles < kLine153LyResetDot) return {kLine153LyResetDot, Event::reset_ly};
+  return {QV_DOTS_PER_LINE, Event::end_vblank_line};
+}
+
+NextEvent oam_scan_event(const QVPpu* ppu, Position at) {
+  if (at.visible_mode == QV_PPU_HBLANK && at.mode_cycles < kVisibleOamDot) {
+    if (ppu->irq_mode != QV_PPU_OAM_SCAN && at.mode_cycles < kEarlyOamDot) return {kEarlyOamDot, Event::early_oam};
+    return {kVisibleOamDot, Event::show_oam};
+  }
+  return {QV_OAM_SCAN_DOTS, Event::begin_drawing};
+}
+
+// Modes 0-2 only; mode 3 runs dot by dot in ppu_run_drawing.
+NextEvent next_event(const QVPpu* ppu, const QVContext* ctx, Position at) {
+  switch (ppu->mode) {
+    case QV_PPU_HBLANK: return hblank_event(ppu, ctx, at);
+    case QV_PPU_VBLANK: return vblank_event(ppu, at);
+    default: return oam_scan_event(ppu, at);
   }
 }
 
-void run_oam_scan(QVPpu* ppu, QVContext* ctx, uint32_t* dots) {
-  if (ppu->visible_mode == QV_PPU_HBLANK && ppu->mode_cycles < kVisibleOamDot) {
-    if (ppu->irq_mode != QV_PPU_OAM_SCAN && ppu->mode_cycles < kEarlyOamDot) {
-      if (!advance_to(ppu, dots, kEarlyOamDot)) return;
-      ppu->irq_mode = QV_PPU_OAM_SCAN;
-      check_stat_interrupt(ppu, ctx, "oam-irq-early");
-    } else if (advance_to(ppu, dots, kVisibleOamDot)) {
-      // Also shows a coincidence held back at the line's start; no STAT check.
-      ppu->visible_mode = QV_PPU_OAM_SCAN;
-      ppu_stat_refresh(ppu, ctx);
-    }
-    return;
-  }
-  if (advance_to(ppu, dots, QV_OAM_SCAN_DOTS)) begin_drawing(ppu, ctx, "oam->draw");
-}
+Position position(const QVPpu* ppu) { return {ppu->visible_mode, ppu->mode_cycles}; }
 
 void next_vblank_line(QVPpu* ppu, QVContext* ctx) {
   ppu->line += 1;
@@ -143,20 +167,46 @@ void start_frame(QVPpu* ppu, QVContext* ctx) {
   check_stat_interrupt(ppu, ctx, "vblank->next");
 }
 
-void run_vblank(QVPpu* ppu, QVContext* ctx, uint32_t* dots) {
-  if (ppu->line == QV_LAST_LINE && ppu->mode_cycles < kLine153LyResetDot) {
-    if (!advance_to(ppu, dots, kLine153LyResetDot)) return;
-    ppu->ly = 0;
-    ppu_stat_refresh(ppu, ctx);
-    check_stat_interrupt(ppu, ctx, "ly153-dot4");
-    return;
-  }
-  if (!advance_to(ppu, dots, QV_DOTS_PER_LINE)) return;
-  ppu->mode_cycles = 0;
-  if (ppu->line >= QV_LAST_LINE) {
-    start_frame(ppu, ctx);
-  } else {
-    next_vblank_line(ppu, ctx);
+void perform(QVPpu* ppu, QVContext* ctx, Event event) {
+  switch (event) {
+    case Event::show_hblank:
+      ppu->visible_mode = QV_PPU_HBLANK;
+      ppu_stat_refresh(ppu, ctx);
+      break;
+    case Event::startup_drawing:
+      ppu->visible_mode = QV_PPU_DRAWING;
+      ppu->startup_phase = 2;
+      begin_drawing(ppu, ctx, "lcd-startup-draw");
+      break;
+    case Event::announce_line: announce_next_line(ppu, ctx); break;
+    case Event::colour_early_oam:
+      ppu->irq_mode = QV_PPU_OAM_SCAN;
+      check_stat_interrupt(ppu, ctx, "vblank-oam-kqv-early");
+      break;
+    case Event::end_hblank: end_hblank(ppu, ctx); break;
+    case Event::reset_ly:
+      ppu->ly = 0;
+      ppu_stat_refresh(ppu, ctx);
+      check_stat_interrupt(ppu, ctx, "ly153-dot4");
+      break;
+    case Event::end_vblank_line:
+      ppu->mode_cycles = 0;
+      if (ppu->line >= QV_LAST_LINE) {
+        start_frame(ppu, ctx);
+      } else {
+        next_vblank_line(ppu, ctx);
+      }
+      break;
+    case Event::early_oam:
+      ppu->irq_mode = QV_PPU_OAM_SCAN;
+      check_stat_interrupt(ppu, ctx, "oam-irq-early");
+      break;
+    case Event::show_oam:
+      // Also shows a coincidence held back at the line's start; no STAT check.
+      ppu->visible_mode = QV_PPU_OAM_SCAN;
+      ppu_stat_refresh(ppu, ctx);
+      break;
+    case Event::begin_drawing: begin_drawing(ppu, ctx, "oam->draw"); break;
   }
 }
 
@@ -165,12 +215,26 @@ void run_vblank(QVPpu* ppu, QVContext* ctx, uint32_t* dots) {
 void ppu_tick(QVPpu* ppu, QVContext* ctx, uint32_t dots) {
   if (dots == 0 || !(ppu->lcdc & QV_LCDC_LCD_ON)) return;
   while (dots > 0) {
-    switch (ppu->mode) {
-      case QV_PPU_HBLANK: run_hblank(ppu, ctx, &dots); break;
-      case QV_PPU_VBLANK: run_vblank(ppu, ctx, &dots); break;
-      case QV_PPU_OAM_SCAN: run_oam_scan(ppu, ctx, &dots); break;
-      case QV_PPU_DRAWING: ppu_run_drawing(ppu, ctx, &dots); break;
-      default: return;  // a mode that only a stored record can hold: the PPU stands still
+    if (ppu->mode == QV_PPU_DRAWING) {
+      ppu_run_drawing(ppu, ctx, &dots);
+      continue;
     }
+    if (ppu->mode > QV_PPU_DRAWING) return;  // a mode that only a stored record can hold: the PPU stands still
+    const NextEvent next = next_event(ppu, ctx, position(ppu));
+    if (advance_to(ppu, &dots, next.dot)) perform(ppu, ctx, next.event);
   }
+}
+
+uint32_t ppu_dots_to_next_event(const QVPpu* ppu, const QVContext* ctx) {
+  if (!(ppu->lcdc & QV_LCDC_LCD_ON) || ppu->mode > QV_PPU_DRAWING) return QV_PPU_NO_EVENT;
+  if (ppu->mode == QV_PPU_DRAWING) return ppu_drawing_dots_to_next_event(ppu);
+  Position at = position(ppu);
+  NextEvent next = next_event(ppu, ctx, at);
+  if (shows_mode_only(next.event)) {
+    // The mode shown changes there, and the event after it is the one to find.
+    const uint32_t shown = next.event == Event::show_hblank ? QV_PPU_HBLANK : QV_PPU_OAM_SCAN;
+    at = {static_cast<uint8_t>(shown), std::max(at.mode_cycles, next.dot)};
+    next = next_event(ppu, ctx, at);
+  }
+  return next.dot > ppu->mode_cycles ? next.dot - ppu->mode_cycles : 1;
 }

@@ -31,15 +31,25 @@ void qv_audio_batch_tick(QVContext* ctx, uint16_t divider, uint32_t cpu_cycles, 
   // No span may cover a change of speed.
   if (ctx->audio_pending_cycles != 0 && ctx->audio_batch_double_speed != speed_flag(ctx)) vxrt_audio_sync(ctx);
   if (ctx->audio_pending_cycles == 0 && !open_batch(ctx, divider, half)) return;
-  ctx->audio_pending_cycles += cpu_cycles;
   if (ctx->audio_cycles_to_sample > cycles) {
-    ctx->audio_cycles_to_sample -= cycles;
+    qv_audio_batch_extend(ctx, cpu_cycles, cycles);
   } else {
+    ctx->audio_pending_cycles += cpu_cycles;
     vxrt_audio_sync(ctx);
   }
 }
 
+uint32_t qv_audio_batch_cycles_to_work(const QVContext* ctx) {
+  if (!ctx->apu) return QV_AUDIO_NO_SAMPLE;
+  if (vxrt_force_eager_audio == 1) return 0;
+  if (ctx->audio_pending_cycles != 0) return ctx->audio_cycles_to_sample;
+  // The next tick opens a batch, which falls due this far on.
+  return qv_audio_cycles_until_sample(ctx->apu);
+}
+
 void vxrt_audio_sync(QVContext* ctx) {
+  // What the sound unit does next (a new batch, or none) is the next tick's to see.
+  vxrt_time_base_devices_changed(ctx);
   if (!ctx->apu || ctx->audio_pending_cycles == 0) return;
   qv_audio_step_timed(ctx, ctx->audio_batch_div, ctx->audio_pending_cycles, ctx->audio_batch_double_speed != 0,
                       ctx->audio_batch_half_cycle);

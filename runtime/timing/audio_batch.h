@@ -4,8 +4,25 @@
 
 #include <cstdint>
 
-struct QVContext;
+#include "core/context.h"
 
 // Accounts one tick of `cpu_cycles` (`cycles` time-base cycles) that started
 // at `divider` with odd-cycle bit `half`. Needs an APU and cpu_cycles > 0.
 void qv_audio_batch_tick(QVContext* ctx, uint16_t divider, uint32_t cpu_cycles, uint32_t cycles, uint8_t half);
+
+// True when a tick of `cycles` time-base cycles with batched audio only adds to
+// the open batch (qv_audio_batch_extend): its sample is not yet due.
+inline bool qv_audio_batch_extends(const QVContext* ctx, uint32_t cycles) {
+  return ctx->audio_pending_cycles != 0 && ctx->audio_cycles_to_sample > cycles;
+}
+
+inline void qv_audio_batch_extend(QVContext* ctx, uint32_t cpu_cycles, uint32_t cycles) {
+  ctx->audio_pending_cycles += cpu_cycles;
+  ctx->audio_cycles_to_sample -= cycles;
+}
+
+// Time-base cycles until the first tick that hands the batch over to the APU
+// (the next sample falls due there; with no batch open, the next tick opens
+// one); 0 when every tick steps the APU (eager audio); QV_AUDIO_NO_SAMPLE
+// without an APU or while it emits nothing.
+uint32_t qv_audio_batch_cycles_to_work(const QVContext* ctx);

@@ -5,13 +5,15 @@
 
 #include "core/context.h"
 
-// True when the clock runs: it is active and the cartridge type (header 0147)
-// is one of the two with a clock, 0F and 10.
-inline bool qv_rtc_counts(const QVContext* ctx) {
-  if (ctx->rtc.active != 1 || ctx->rom_size < 0x148) return false;
+// The cartridge types with a clock (header 0147): 0F and 10. The clock runs
+// while it is active on such a cartridge.
+inline bool qv_cartridge_has_clock(const QVContext* ctx) {
+  if (ctx->rom_size < 0x148) return false;
   const uint8_t type = ctx->rom[0x147];
   return type == 0x0F || type == 0x10;
 }
+
+inline bool qv_rtc_counts(const QVContext* ctx) { return ctx->rtc.active == 1 && qv_cartridge_has_clock(ctx); }
 
 // Adds time-base cycles and advances the clock by every whole second reached.
 void qv_rtc_tick(QVContext* ctx, uint32_t cycles);

@@ -1,5 +1,12 @@
+// The time base. On the full path most ticks are quick: until the deadline (the
+// PPU's next event, the end of the run budget) the PPU stays behind, as it only
+// counts dots and draws meanwhile, and a tick moves nothing but the counters,
+// the divider, the serial port and timer, the interrupt test and the audio
+// batch. A full tick brings the PPU up to date and plans the next deadline;
+// whatever may bring an event closer asks for a new plan.
 #include "timing/time_base.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/context.h"
@@ -67,26 +74,159 @@ void check_yield(QVContext* ctx) {
   if (ctx->stall_cycles != 0 && !ctx->stall_in_progress) [[unlikely]] take_stalls(ctx);
 }
 
-[[gnu::always_inline]] inline void add_cycles(QVContext* ctx, uint32_t cycles) {
+// The time-base cycles of a tick: half the CPU cycles in double speed, an odd
+// cycle carried in the half bit.
+uint32_t time_base_cycles(const QVContext* ctx, uint32_t cpu_cycles, uint8_t half) {
+  return ctx->kqv_double_speed ? cpu_cycles / 2 + (half & cpu_cycles & 1) : cpu_cycles;
+}
+
+uint8_t next_half_bit(const QVContext* ctx, uint32_t cpu_cycles, uint8_t half) {
+  return ctx->kqv_double_speed ? static_cast<uint8_t>((cpu_cycles & 1) ^ half) : 0;
+}
+
+[[gnu::always_inline]] inline void add_cycle_counters(QVContext* ctx, uint32_t cycles) {
   ctx->cycles += cycles;
   ctx->total_cycles += cycles;
   ctx->frame_cycles += cycles;
-  if (ctx->run_budget != 0 && ctx->cycles - ctx->run_budget_start >= ctx->run_budget) ctx->stopped = 1;
+}
+
+[[gnu::always_inline]] inline void add_counters(QVContext* ctx, uint32_t cycles) {
+  add_cycle_counters(ctx, cycles);
   if (ctx->lcd_off) {
     ctx->lcd_off_cycles += cycles;
     ctx->total_lcd_off_cycles += cycles;
   }
 }
 
-void full_tick(QVContext* ctx, uint32_t cpu_cycles, uint32_t cycles, uint8_t half) {
+[[gnu::always_inline]] inline void add_cycles(QVContext* ctx, uint32_t cycles) {
+  add_counters(ctx, cycles);
+  if (ctx->run_budget != 0 && ctx->cycles - ctx->run_budget_start >= ctx->run_budget) ctx->stopped = 1;
+}
+
+// Double speed, or normal speed without the benchmark fast path.
+bool takes_full_path(const QVContext* ctx) { return !vxrt_benchmark_fast_tick_enabled || ctx->kqv_double_speed; }
+
+// Far enough ahead for the signed comparisons below.
+constexpr uint32_t kNoDeadline = 0x7FFFFFFF;
+
+bool reached(const QVContext* ctx, uint32_t count) { return static_cast<int32_t>(ctx->cycles - count) >= 0; }
+uint32_t cycles_until(const QVContext* ctx, uint32_t count) { return reached(ctx, count) ? 0 : count - ctx->cycles; }
+
+// Whether a tick of `cycles` time-base cycles ends before the deadline.
+bool before_deadline(const QVContext* ctx, uint32_t cycles) {
+  return static_cast<int32_t>(ctx->cycles + cycles - ctx->time_base_deadline) < 0;
+}
+
+// The instruction limit and the tick trace look at every tick.
+bool diagnosing_ticks() { return vxrt_instruction_limit != 0 || vxrt_trace_enabled == 1; }
+
+// EI takes effect at the end of its own tick. A stall tick nested in that tick
+// must not end the delay early, so only the outermost tick does. Returns the
+// time-base cycles of the tick.
+[[gnu::always_inline]] inline uint32_t end_tick(QVContext* ctx, uint32_t cycles) {
+  if (ctx->ime_pending && !ctx->stall_in_progress) {
+    ctx->ime = 1;
+    ctx->ime_pending = 0;
+  }
+  return cycles;
+}
+
+// The PPU is brought up to date at its next event, and at every tick while an
+// OAM DMA runs (it writes OAM as the PPU reads it) or a stall waits.
+bool ppu_due(const QVContext* ctx) {
+  return reached(ctx, ctx->ppu_event_cycles) || ctx->dma.start_pending || ctx->dma.active || ctx->stall_cycles != 0;
+}
+
+// From where the PPU stands, the count of its next event.
+void plan_ppu_event(QVContext* ctx) {
+  const uint32_t dots = ctx->ppu ? ppu_dots_to_next_event(ctx->ppu, ctx) : kNoDeadline;
+  ctx->ppu_event_cycles = ctx->last_sync_cycles + std::min(dots, kNoDeadline);
+}
+
+// What a full tick must do whatever time it reaches: step a running OAM DMA (the
+// PPU keeps step with it, as it reads OAM), note a finished frame, run the
+// cartridge clock, step the APU eagerly.
+bool every_tick_counts(const QVContext* ctx) {
+  if (ctx->frame_done || ctx->dma.start_pending || ctx->dma.active || qv_cartridge_has_clock(ctx)) return true;
+  return ctx->apu && vxrt_force_eager_audio == 1;
+}
+
+// Whether the quick ticks to come need no call: no serial transfer, timer,
+// LCD-off span or audio batch to open. Starting a transfer or the timer and
+// handing a batch to the APU clear it (vxrt_time_base_devices_changed), and so
+// does switching the LCD (a new plan).
+void note_plain_ticks(QVContext* ctx) {
+  ctx->plain_ticks = !ctx->serial_active && !qv_timer_counting(ctx) && !ctx->lcd_off &&
+                     (ctx->audio_pending_cycles != 0 || !ctx->apu);
+}
+
+// The first count at which a tick must do more than the quick ticks do: the
+// PPU's next event, the end of the run budget, or at once.
+void plan_deadline(QVContext* ctx) {
+  uint32_t ahead = every_tick_counts(ctx) ? 0 : cycles_until(ctx, ctx->ppu_event_cycles);
+  if (ctx->run_budget != 0) ahead = std::min(ahead, cycles_until(ctx, ctx->run_budget_start + ctx->run_budget));
+  ctx->time_base_deadline = ctx->cycles + ahead;
+  note_plain_ticks(ctx);
+}
+
+// Every unit in its order; the PPU is brought up to date when it is due.
+[[gnu::noinline]] uint32_t full_tick(QVContext* ctx, uint32_t cpu_cycles, uint32_t cycles, uint8_t half) {
   vxrt_count_toward_instruction_limit();
   if (vxrt_trace_enabled == 1) [[unlikely]] trace_tick(ctx);
   add_cycles(ctx, cycles);
   if (qv_rtc_counts(ctx)) qv_rtc_tick(ctx, cycles);
   const uint16_t divider = tick_devices(ctx, cpu_cycles);
-  if (cycles != 0) sync_with_stalls(ctx);
+  if (cycles != 0 && ppu_due(ctx)) {
+    sync_with_stalls(ctx);
+    plan_ppu_event(ctx);
+  }
   check_yield(ctx);
   if (cpu_cycles != 0 && ctx->apu) qv_audio_batch_tick(ctx, divider, cpu_cycles, cycles, half);
+  plan_deadline(ctx);
+  return end_tick(ctx, cycles);
+}
+
+// The audio batch's part of a tick, which comes last, when it opens a batch or
+// hands one to the APU.
+[[gnu::noinline]] uint32_t finish_with_audio(QVContext* ctx, uint16_t divider, uint32_t cpu_cycles, uint32_t cycles,
+                                             uint8_t half) {
+  if (cpu_cycles != 0 && ctx->apu) qv_audio_batch_tick(ctx, divider, cpu_cycles, cycles, half);
+  note_plain_ticks(ctx);
+  return end_tick(ctx, cycles);
+}
+
+// Most ticks only add to the open batch.
+[[gnu::always_inline]] inline uint32_t finish_quick_tick(QVContext* ctx, uint16_t divider, uint32_t cpu_cycles,
+                                                         uint32_t cycles, uint8_t half) {
+  if (!qv_audio_batch_extends(ctx, cycles)) [[unlikely]] {
+    return finish_with_audio(ctx, divider, cpu_cycles, cycles, half);
+  }
+  qv_audio_batch_extend(ctx, cpu_cycles, cycles);
+  return end_tick(ctx, cycles);
+}
+
+// A tick that ends before the deadline: what the full tick does then, all else
+// it does being nothing. The PPU stays behind; it only counts dots and draws
+// until its next event.
+[[gnu::noinline]] uint32_t quick_tick(QVContext* ctx, uint32_t cpu_cycles, uint32_t cycles, uint8_t half) {
+  add_counters(ctx, cycles);
+  if (ctx->serial_active) qv_serial_tick(ctx, cpu_cycles);
+  const uint16_t divider = ctx->div_counter;
+  qv_timer_tick(ctx, cpu_cycles);
+  if (interrupt_due(ctx)) ctx->stopped = 1;
+  return finish_quick_tick(ctx, divider, cpu_cycles, cycles, half);
+}
+
+// The quick tick when plain_ticks says that it needs no call: no batch without
+// an APU, else an open one.
+[[gnu::always_inline]] inline uint32_t plain_tick(QVContext* ctx, uint32_t cpu_cycles, uint32_t cycles,
+                                                  uint8_t half) {
+  add_cycle_counters(ctx, cycles);
+  const uint16_t divider = ctx->div_counter;
+  qv_timer_advance_divider(ctx, cpu_cycles);
+  if (interrupt_due(ctx)) ctx->stopped = 1;
+  if (ctx->audio_pending_cycles == 0) return end_tick(ctx, cycles);
+  return finish_quick_tick(ctx, divider, cpu_cycles, cycles, half);
 }
 
 // Benchmark mode's NOP-like tick: only the counters and the divider move, when
@@ -101,52 +241,46 @@ void full_tick(QVContext* ctx, uint32_t cpu_cycles, uint32_t cycles, uint8_t hal
   return true;
 }
 
-// Benchmark mode: the PPU catches up once per 1024 cycles or when an interrupt
-// can be taken; no instruction count, trace, clock or audio.
-[[gnu::always_inline]] inline void benchmark_tick(QVContext* ctx, uint32_t cycles) {
-  add_cycles(ctx, cycles);
-  tick_devices(ctx, cycles);
-  if ((ctx->cycles & 0x3FF) < cycles || interrupt_due(ctx)) {
-    sync_with_stalls(ctx);
-    check_yield(ctx);
+// Benchmark mode at normal speed: the PPU catches up once per 1024 cycles or
+// when an interrupt can be taken; no instruction count, trace, clock or audio.
+[[gnu::noinline]] uint32_t benchmark_tick(QVContext* ctx, uint32_t cycles) {
+  ctx->kqv_system_cycle_remainder = 0;
+  if (cycles != 4 || !try_four_cycle_tick(ctx)) {
+    add_cycles(ctx, cycles);
+    tick_devices(ctx, cycles);
+    if ((ctx->cycles & 0x3FF) < cycles || interrupt_due(ctx)) {
+      sync_with_stalls(ctx);
+      check_yield(ctx);
+    }
   }
-}
-
-// Double speed, or normal speed without the benchmark fast path: kept out of
-// line so that the benchmark paths stay small. Returns the time-base cycles.
-[[gnu::noinline]] uint32_t full_path_tick(QVContext* ctx, uint32_t cpu_cycles) {
-  const uint8_t half = ctx->kqv_system_cycle_remainder & 1;
-  uint32_t cycles = cpu_cycles;
-  if (ctx->kqv_double_speed) {
-    // The rest of the machine runs at half the CPU's rate; an odd cycle carries.
-    cycles = cpu_cycles / 2 + (half & cpu_cycles & 1);
-    ctx->kqv_system_cycle_remainder = static_cast<uint8_t>((cpu_cycles & 1) ^ half);
-  } else {
-    ctx->kqv_system_cycle_remainder = 0;
-  }
-  full_tick(ctx, cpu_cycles, cycles, half);
-  return cycles;
+  return end_tick(ctx, cycles);
 }
 
 }  // namespace
 
 uint32_t qv_tick(QVContext* ctx, uint32_t cpu_cycles) {
-  uint32_t cycles = cpu_cycles;
-  if (ctx->kqv_double_speed || !vxrt_benchmark_fast_tick_enabled) {
-    cycles = full_path_tick(ctx, cpu_cycles);
-  } else {
-    ctx->kqv_system_cycle_remainder = 0;
-    if (cpu_cycles != 4 || !try_four_cycle_tick(ctx)) benchmark_tick(ctx, cycles);
-  }
-  // EI takes effect at the end of its own tick. A stall tick nested in that tick
-  // must not end the delay early, so only the outermost tick does.
-  if (ctx->ime_pending && !ctx->stall_in_progress) {
-    ctx->ime = 1;
-    ctx->ime_pending = 0;
-  }
-  return cycles;
+  if (!takes_full_path(ctx)) return benchmark_tick(ctx, cpu_cycles);
+  const uint8_t half = ctx->kqv_system_cycle_remainder & 1;
+  const uint32_t cycles = time_base_cycles(ctx, cpu_cycles, half);
+  ctx->kqv_system_cycle_remainder = next_half_bit(ctx, cpu_cycles, half);
+  if (!before_deadline(ctx, cycles) || diagnosing_ticks()) [[unlikely]] return full_tick(ctx, cpu_cycles, cycles, half);
+  if (!ctx->plain_ticks) [[unlikely]] return quick_tick(ctx, cpu_cycles, cycles, half);
+  return plain_tick(ctx, cpu_cycles, cycles, half);
 }
 
 void qv_add_cycles(QVContext* ctx, uint32_t cycles) { add_cycles(ctx, cycles); }
 
 void qv_sync(QVContext* ctx) { sync_with_stalls(ctx); }
+
+void vxrt_time_base_catch_up(QVContext* ctx) {
+  if (takes_full_path(ctx)) sync_ppu(ctx);
+}
+
+void qv_refresh_time_base_deadline(QVContext* ctx) {
+  ctx->ppu_event_cycles = ctx->cycles;
+  vxrt_recheck_time_base_deadline(ctx);
+}
+
+void vxrt_recheck_time_base_deadline(QVContext* ctx) { ctx->time_base_deadline = ctx->cycles; }
+
+void vxrt_time_base_devices_changed(QVContext* ctx) { ctx->plain_ticks = 0; }

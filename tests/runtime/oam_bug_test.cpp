@@ -136,7 +136,7 @@ TEST(OamBug, NothingHappensOutsideTheScanOrOnColour) {
 
 TEST(OamBug, TraceLine) {
   auto ctx = scanning_context(QV_TEST_MONOCHROME, 2, 0x10);
-  ctx->cycles = 1234;
+  ctx->cycles = ctx->last_sync_cycles = 1234;  // the PPU stands at this count
   ctx->pc = 0x4567;
   auto colour = scanning_context(QV_TEST_COLOUR, 2, 0x10);
   auto no_ppu = scanning_context(QV_TEST_MONOCHROME, 2, 0x10);

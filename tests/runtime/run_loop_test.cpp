@@ -3,11 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/switches.h"
-#include "cpu/halt_fast_forward.h"
 #include "cpu/run_loop.h"
 #include "devices/joypad.h"
-#include "ppu/ppu.h"
 #include "support/rom_context.h"
 
 namespace {
@@ -119,63 +116,6 @@ TEST(RunLoop, StoppedCpuTicksUntilASelectedButtonIsPressed) {
   lines[1] = 0xFE;  // A pressed
   qv_run_cycles(ctx.get(), 8);
   EXPECT_EQ(ctx->stop_mode_active, 0);
-}
-
-// The fast-forward step straight from PPU states.
-struct HaltStepCase {
-  const char* name;
-  int model;
-  uint32_t mode;
-  uint32_t mode_cycles;
-  uint8_t line;
-  bool benchmark;
-  uint32_t budget;
-  uint32_t expected;
-};
-
-TEST(HaltFastForward, StepsToTheNextPpuEvent) {
-  const HaltStepCase cases[] = {
-      {"mode 2 at dot 10", 0, QV_PPU_OAM_SCAN, 10, 5, false, 0, 68},
-      {"colour model never skips", 1, QV_PPU_OAM_SCAN, 10, 5, false, 0, 4},
-      {"mode 3 crossed 4 at a time", 0, QV_PPU_DRAWING, 30, 5, false, 0, 4},
-      {"HBlank to its end", 0, QV_PPU_HBLANK, 4, 5, false, 0, 200},
-      {"VBlank line 153 before dot 4", 0, QV_PPU_VBLANK, 1, 153, false, 0, 4},
-      {"VBlank line to its end", 0, QV_PPU_VBLANK, 56, 150, false, 0, 400},
-      {"benchmark: line 10 dot 100 to VBlank", 0, QV_PPU_DRAWING, 20, 10, true, 0, 61004},
-      {"clamped to 6 left", 0, QV_PPU_OAM_SCAN, 10, 5, false, 6, 4},
-      {"clamped to 3 left", 0, QV_PPU_OAM_SCAN, 10, 5, false, 3, 3},
-  };
-  for (const HaltStepCase& test : cases) {
-    QVContextPtr ctx = machine_at_code(test.model);
-    QVPpu* ppu = ctx->ppu;
-    ppu->mode = test.mode;
-    ppu->mode_cycles = test.mode_cycles;
-    ppu->line = test.line;
-    ppu->hblank_dots = 204;
-    ppu->mode3_dots = 172;
-    ctx->io[QV_IO_LCDC] = 0x91;
-    ctx->io[QV_IO_IE] = 0x01;
-    ctx->io[QV_IO_IF] = 0x00;
-    vxrt_benchmark_fast_tick_enabled = test.benchmark;
-    EXPECT_EQ(vxrt_halted_step(ctx.get(), test.budget, ctx->cycles), test.expected) << test.name;
-    vxrt_benchmark_fast_tick_enabled = 0;
-  }
-}
-
-TEST(HaltFastForward, AnythingElseRunningKeepsFourCycleSteps) {
-  QVContextPtr ctx = machine_at_code();
-  ctx->ppu->mode = QV_PPU_OAM_SCAN;
-  ctx->ppu->mode_cycles = 10;
-  ctx->io[QV_IO_LCDC] = 0x91;
-  ASSERT_EQ(vxrt_halted_step(ctx.get(), 0, ctx->cycles), 68u);
-  ctx->io[QV_IO_TAC] = 0x04;
-  EXPECT_EQ(vxrt_halted_step(ctx.get(), 0, ctx->cycles), 4u) << "timer running";
-  ctx->io[QV_IO_TAC] = 0;
-  ctx->serial_active = 1;
-  EXPECT_EQ(vxrt_halted_step(ctx.get(), 0, ctx->cycles), 4u) << "serial transfer";
-  ctx->serial_active = 0;
-  ctx->io[QV_IO_LCDC] = 0x00;
-  EXPECT_EQ(vxrt_halted_step(ctx.get(), 0, ctx->cycles), 4u) << "LCD off";
 }
 
 }  // namespace

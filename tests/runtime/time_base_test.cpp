@@ -192,6 +192,7 @@ TEST_F(TimeBase, RunBudgetStopsOnTheTickThatReachesOrPassesIt) {
     ctx->cycles = ctx->run_budget_start = c.start;
     ctx->run_budget = QV_DOTS_PER_FRAME;
     ctx->stopped = 0;
+    qv_refresh_time_base_deadline(ctx);  // as qv_run_cycles does when it sets a budget
     qv_tick(ctx, c.first);
     EXPECT_EQ(ctx->stopped, 0) << "start " << c.start;
     qv_tick(ctx, c.second);
