@@ -9,6 +9,7 @@
 #include "core/context.h"
 #include "cpu/run_loop.h"
 #include "platform_sdl/platform.h"
+#include "ppu/ppu.h"
 #include "run_loops.h"
 #include "serial_stdout.h"
 
@@ -68,12 +69,12 @@ bool run_frame_slices(QVContext* ctx, const QVLauncherOptions& options, FrameTim
     const bool smooth = qv_platform_get_smooth_lcd_transitions();
     const uint32_t before = ctx->frame_cycles;
     const double start = now_ms();
-    qv_run_cycles(ctx, smooth ? QV_CYCLES_PER_FRAME : kNoBudget);
+    qv_run_cycles(ctx, smooth ? QV_DOTS_PER_FRAME : kNoBudget);
     times->emulation_ms += now_ms() - start;
     if (options.stop_on_serial_verdict && vxrt_serial_verdict_seen) return false;
     if (!qv_platform_poll_events(ctx)) return false;
     const uint32_t advanced = ctx->frame_cycles - before;
-    if (smooth && !ctx->frame_done && advanced >= QV_CYCLES_PER_FRAME) {
+    if (smooth && !ctx->frame_done && advanced >= QV_DOTS_PER_FRAME) {
       present_unfinished(ctx);
       add_presentation_times(times);
       qv_platform_vsync(advanced);

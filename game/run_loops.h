@@ -7,7 +7,5 @@
 
 struct QVContext;
 
-constexpr uint32_t QV_CYCLES_PER_FRAME = 70224;
-
 void run_frame_loop(QVContext* ctx, const QVLauncherOptions& options);
 void run_benchmark_loop(QVContext* ctx, const QVLauncherOptions& options);

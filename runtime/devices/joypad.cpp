@@ -4,6 +4,15 @@
 
 #include "core/context.h"
 
+namespace {
+
+constexpr uint8_t kSelectDirections = 0x10;  // P1 bits that deselect a group when set
+constexpr uint8_t kSelectButtons = 0x20;
+
+bool newly_pressed(uint8_t before, uint8_t after, bool selected) { return selected && (before & ~after & 0x0F) != 0; }
+
+}  // namespace
+
 uint8_t g_joypad_dpad = 0xFF;
 uint8_t g_joypad_buttons = 0xFF;
 
@@ -11,7 +20,18 @@ uint8_t qv_joypad_read(QVContext* ctx) {
   const uint8_t p1 = ctx->io[QV_IO_P1];
   const uint8_t dpad = ctx->joypad_state ? ctx->joypad_state[0] : g_joypad_dpad;
   const uint8_t buttons = ctx->joypad_state ? ctx->joypad_state[1] : g_joypad_buttons;
-  const uint8_t directions = (p1 & 0x10) ? 0xFF : dpad;
-  const uint8_t actions = (p1 & 0x20) ? 0xFF : buttons;
+  const uint8_t directions = (p1 & kSelectDirections) ? 0xFF : dpad;
+  const uint8_t actions = (p1 & kSelectButtons) ? 0xFF : buttons;
   return (p1 | 0xCF) & directions & actions;
+}
+
+bool qv_joypad_newly_pressed(uint8_t p1, uint8_t previous_dpad, uint8_t dpad, uint8_t previous_buttons,
+                             uint8_t buttons) {
+  return newly_pressed(previous_dpad, dpad, !(p1 & kSelectDirections)) ||
+         newly_pressed(previous_buttons, buttons, !(p1 & kSelectButtons));
+}
+
+void qv_request_joypad_interrupt(QVContext* ctx) {
+  ctx->io[QV_IO_IF] |= QV_IF_JOYPAD;
+  ctx->halted = 0;
 }

@@ -11,3 +11,9 @@ extern uint8_t g_joypad_dpad;
 extern uint8_t g_joypad_buttons;
 
 uint8_t qv_joypad_read(QVContext* ctx);
+
+// True when a line of a group that P1 selects goes from released (1) to pressed (0).
+bool qv_joypad_newly_pressed(uint8_t p1, uint8_t previous_dpad, uint8_t dpad, uint8_t previous_buttons,
+                             uint8_t buttons);
+// The joypad interrupt that a newly pressed line requests; it also ends a HALT.
+void qv_request_joypad_interrupt(QVContext* ctx);

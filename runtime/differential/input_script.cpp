@@ -4,13 +4,11 @@
 #include <cstring>
 
 #include "core/context.h"
+#include "devices/joypad.h"
 
 namespace {
 
 constexpr size_t kButtonLetters = 31;  // of the buttons part, only these are read
-constexpr uint8_t kJoypadInterrupt = 0x10;
-constexpr uint8_t kSelectDirections = 0x10;
-constexpr uint8_t kSelectButtons = 0x20;
 
 struct ButtonLetter {
   char letter;
@@ -85,11 +83,6 @@ bool entry_active(const QVDiffInputEntry& entry, uint64_t time) {
   return time >= entry.start && time - entry.start < entry.length;
 }
 
-// A line that goes from released (1) to pressed (0) in a selected group.
-bool newly_pressed(uint8_t before, uint8_t after, bool selected) {
-  return selected && (before & ~after & 0x0F) != 0;
-}
-
 }  // namespace
 
 char* qv_diff_trim_ascii(char* text) {
@@ -134,11 +127,8 @@ void qv_diff_apply_input_state(const QVDiffInputScript* script, QVContext* ctx, 
     buttons &= entry.button_mask;
   }
   if (ctx) {
-    const uint8_t p1 = ctx->io[QV_IO_P1];
-    if (newly_pressed(state->bytes[0], directions, !(p1 & kSelectDirections)) ||
-        newly_pressed(state->bytes[1], buttons, !(p1 & kSelectButtons))) {
-      ctx->io[QV_IO_IF] |= kJoypadInterrupt;
-      ctx->halted = 0;
+    if (qv_joypad_newly_pressed(ctx->io[QV_IO_P1], state->bytes[0], directions, state->bytes[1], buttons)) {
+      qv_request_joypad_interrupt(ctx);
     }
     ctx->last_joypad = directions & buttons;
   }

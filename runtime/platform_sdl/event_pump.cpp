@@ -36,8 +36,8 @@ void after_input_change(QVContext* ctx, uint8_t p1, uint8_t previous_dpad, uint8
   update_runtime_action_state(ctx);
   const bool captured = dispatch_captured_port_input(ctx, previous_dpad, previous_buttons);
   if (!ctx || !press || captured) return;
-  if (joypad_lines_newly_pressed(p1, previous_dpad, g_joypad_dpad, previous_buttons, g_joypad_buttons)) {
-    request_joypad_interrupt(ctx);
+  if (qv_joypad_newly_pressed(p1, previous_dpad, g_joypad_dpad, previous_buttons, g_joypad_buttons)) {
+    qv_request_joypad_interrupt(ctx);
   }
 }
 
@@ -224,20 +224,6 @@ bool wait_while_suspended(QVContext* ctx) {
 
 }  // namespace
 
-void request_joypad_interrupt(QVContext* ctx) {
-  ctx->io[QV_IO_IF] |= 0x10;
-  if (ctx->halted) ctx->halted = 0;
-}
-
-bool joypad_lines_newly_pressed(uint8_t p1, uint8_t previous_dpad, uint8_t dpad, uint8_t previous_buttons,
-                                uint8_t buttons) {
-  const bool dpad_selected = (p1 & 0x10) == 0;
-  const bool buttons_selected = (p1 & 0x20) == 0;
-  const bool dpad_pressed = (previous_dpad & static_cast<uint8_t>(~dpad) & 0x0F) != 0;
-  const bool buttons_pressed = (previous_buttons & static_cast<uint8_t>(~buttons) & 0x0F) != 0;
-  return (dpad_selected && dpad_pressed) || (buttons_selected && buttons_pressed);
-}
-
 bool handle_runtime_event(const SDL_Event& event, QVContext* ctx) {
   const uint8_t p1 = ctx ? ctx->io[QV_IO_P1] : 0xFF;
   if (event.type == SDL_QUIT || closes_main_window(event)) return false;
@@ -270,9 +256,9 @@ bool qv_platform_poll_events(QVContext* ctx) {
   const uint8_t previous_dpad = g_script_joypad_dpad;
   const uint8_t previous_buttons = g_script_joypad_buttons;
   evaluate_input_script(ctx ? ctx->total_cycles : 0, g_frame_count);
-  if (ctx && joypad_lines_newly_pressed(ctx->io[QV_IO_P1], previous_dpad, g_script_joypad_dpad, previous_buttons,
+  if (ctx && qv_joypad_newly_pressed(ctx->io[QV_IO_P1], previous_dpad, g_script_joypad_dpad, previous_buttons,
                                         g_script_joypad_buttons)) {
-    request_joypad_interrupt(ctx);
+    qv_request_joypad_interrupt(ctx);
   }
   update_effective_joypad_state();
   record_input_step(ctx ? ctx->total_cycles : 0);

@@ -6,6 +6,7 @@
 #include "audio_output.h"
 #include "audio_ring.h"
 #include "input_bindings.h"
+#include "ppu/ppu.h"
 #include "presentation.h"
 #include "window.h"
 
@@ -16,7 +17,6 @@ namespace {
 
 __extension__ typedef unsigned __int128 u128;
 
-constexpr uint32_t kCyclesPerFrame = 70224;
 constexpr uint64_t kCyclesPerSecond = 4194304;  // at 100 %
 
 uint64_t g_next_frame_time = 0;  // the current deadline; 0 until pacing starts
@@ -49,7 +49,7 @@ QVPacingSpan pacing_span_ticks(uint32_t cycles, uint64_t frequency, int32_t spee
 }
 
 void qv_platform_vsync(uint32_t cycles) {
-  if (cycles == 0) cycles = kCyclesPerFrame;
+  if (cycles == 0) cycles = QV_DOTS_PER_FRAME;
   g_last_timing.paced_cycles = cycles;
   if (g_benchmark_mode || g_app_suspended) {
     g_last_timing.vsync_ms = 0.0;

@@ -13,7 +13,6 @@
 namespace {
 
 constexpr uint8_t kSelectButtons = 0xDF;  // P1 bit 5 low: the button group
-constexpr uint8_t kSelectDpad = 0xEF;     // P1 bit 4 low: the direction group
 
 struct PumpTest : testing::Test {
   WindowedHost host;
@@ -101,22 +100,6 @@ TEST_F(PumpTest, ResizingUpdatesTheViewport) {
   EXPECT_EQ(g_windowed_width, 500);
   EXPECT_EQ(g_game_viewport.x, 90);
   EXPECT_EQ(g_game_viewport.w, 320);
-}
-
-TEST(JoypadInterrupt, OnlyForNewPressesOfASelectedGroup) {
-  const struct {
-    uint8_t p1, previous_dpad, dpad, previous_buttons, buttons;
-    bool requested;
-  } cases[] = {
-      {kSelectButtons, 0xFF, 0xFE, 0xFF, 0xFF, false},
-      {kSelectDpad, 0xFF, 0xFE, 0xFF, 0xFF, true},
-      {kSelectButtons, 0xFF, 0xFF, 0xFF, 0xFE, true},
-      {kSelectButtons, 0xFE, 0xFE, 0xFE, 0xFE, false},  // held, not new
-      {0xCF, 0xFE, 0xFF, 0xFF, 0xFF, false},            // a release
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(joypad_lines_newly_pressed(c.p1, c.previous_dpad, c.dpad, c.previous_buttons, c.buttons), c.requested);
-  }
 }
 
 }  // namespace

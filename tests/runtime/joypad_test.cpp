@@ -48,4 +48,20 @@ TEST(Joypad, ContextStateReplacesHostBytes) {
   EXPECT_EQ(qv_joypad_read(ctx.get()), 0xD7);
 }
 
+TEST(JoypadInterrupt, OnlyForNewPressesOfASelectedGroup) {
+  const struct {
+    uint8_t p1, previous_dpad, dpad, previous_buttons, buttons;
+    bool requested;
+  } cases[] = {  // P1 DF selects the buttons, EF the directions
+      {0xDF, 0xFF, 0xFE, 0xFF, 0xFF, false},
+      {0xEF, 0xFF, 0xFE, 0xFF, 0xFF, true},
+      {0xDF, 0xFF, 0xFF, 0xFF, 0xFE, true},
+      {0xDF, 0xFE, 0xFE, 0xFE, 0xFE, false},  // held, not new
+      {0xCF, 0xFE, 0xFF, 0xFF, 0xFF, false},            // a release
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(qv_joypad_newly_pressed(c.p1, c.previous_dpad, c.dpad, c.previous_buttons, c.buttons), c.requested);
+  }
+}
+
 }  // namespace

@@ -22,6 +22,7 @@
 #include "cpu/run_loop.h"
 #include "diagnostics/machine_hash.h"
 #include "memory/cartridge.h"
+#include "ppu/ppu.h"
 #include "support/audio_temp_dir.h"
 #include "support/test_context.h"
 
@@ -29,7 +30,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr uint32_t kCyclesPerFrame = 70224;
 constexpr int kFrames = 30;
 constexpr int kTracedFrames = 6;
 const char* const kTracedCartridges[] = {"cpu/02-interrupts.rom", "timing/instr_timing.rom"};
@@ -106,7 +106,7 @@ std::string run_digest(const std::vector<uint8_t>& image, const Setting& setting
   Digest digest;
   for (int frame = 0; frame < frames; ++frame) {
     qv_reset_frame(ctx.get());
-    qv_run_cycles(ctx.get(), kCyclesPerFrame);
+    qv_run_cycles(ctx.get(), QV_DOTS_PER_FRAME);
     digest.add(qv_machine_hash(ctx.get()));
   }
   return digest.hex();
