@@ -15,16 +15,6 @@
 
 namespace {
 
-// A loop that keeps changing registers, work RAM and the timer.
-TestRom busy_rom() {
-  TestRom rom;
-  rom.at(0x100, {0xC3, 0x50, 0x01});
-  rom.at(0x150, {0x3E, 0x05, 0xE0, 0x07,   // ld a,5 ; ldh (TAC),a
-                 0x21, 0x00, 0xC0,         // ld hl,C000
-                 0x3C, 0x22, 0x18, 0xFC});  // inc a ; ld (hl+),a ; jr -4
-  return rom;
-}
-
 // A progress line: the text before the program counter's low byte, two hex digits, the rest.
 bool is_progress_line(const std::string& line, const std::string& before, const std::string& after) {
   return line.size() == before.size() + 2 + after.size() && line.starts_with(before) && line.ends_with(after) &&

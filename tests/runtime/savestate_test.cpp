@@ -21,13 +21,13 @@ namespace {
 
 constexpr size_t kHeader = 56;
 constexpr size_t kCore = 1256;
-// The PPU record of busy_rom's states: after 32 KiB each of cartridge RAM and WRAM,
+// The PPU record of busy_battery_rom's states: after 32 KiB each of cartridge RAM and WRAM,
 // VRAM, OAM, HRAM and the I/O page.
 constexpr size_t kPpuAt = kHeader + kCore + 0x8000 + 0x8000 + 0x4000 + 0xA0 + 0x7F + 0x81;
 
 // A loop that keeps changing registers, work RAM, cartridge RAM and the timer,
 // on a PXR5 cartridge with 32 KiB of battery RAM.
-TestRom busy_rom() {
+TestRom busy_battery_rom() {
   TestRom rom;
   rom.at(0x147, {0x1B}).at(0x149, {0x03});
   rom.at(0x100, {0xC3, 0x50, 0x01});
@@ -111,7 +111,7 @@ TEST(SavestateRoundTrip, ContinuesExactlyAsAnUninterruptedRun) {
 
 TEST(Savestate, FileLayout) {
   ScopedTempDir dir;
-  QVContextPtr ctx = make_context(busy_rom().bytes);
+  QVContextPtr ctx = make_context(busy_battery_rom().bytes);
   qv_context_set_save_id(ctx.get(), "Tolvermoor__USA__Rodevu_");
   run_frames(ctx.get(), 3);
   const std::vector<uint8_t> file = save_bytes(ctx.get(), "layout.state");
@@ -119,7 +119,7 @@ TEST(Savestate, FileLayout) {
   EXPECT_EQ(std::string(file.begin(), file.begin() + 4), "QVSV");
   EXPECT_EQ(field_at<uint32_t>(file, 4), 9u);
   uint64_t hash = 0x14650FB0739D0383ull;
-  for (uint8_t byte : busy_rom().bytes) hash = (hash ^ byte) * 0x100000001B3ull;
+  for (uint8_t byte : busy_battery_rom().bytes) hash = (hash ^ byte) * 0x100000001B3ull;
   EXPECT_EQ(field_at<uint64_t>(file, 8), hash);
   const uint32_t sizes[] = {0x8000, 0x8000, 0x8000, 0x4000, 0xA0, 0x7F, 0x81, 161520, 192, 0};
   for (size_t i = 0; i < std::size(sizes); ++i) EXPECT_EQ(field_at<uint32_t>(file, 16 + 4 * i), sizes[i]) << i;
@@ -132,7 +132,7 @@ TEST(Savestate, FileLayout) {
   EXPECT_EQ(file[kHeader + kCore + 5], ctx->eram[5]) << "cartridge RAM follows the core record";
   EXPECT_EQ(file.back(), static_cast<uint8_t>(reinterpret_cast<const uint8_t*>(ctx->apu)[191]));
 
-  QVContextPtr silent = make_context(busy_rom().bytes, QV_TEST_COLOUR, 0);
+  QVContextPtr silent = make_context(busy_battery_rom().bytes, QV_TEST_COLOUR, 0);
   EXPECT_EQ(save_bytes(silent.get(), "silent.state").size(), 245168u);
 }
 
@@ -189,7 +189,7 @@ TEST(Savestate, RefusesWithItsMessageAndChangesNothing) {
       {"APU volume", [](auto& f) { f[f.size() - 192 + 16] = 16; }, "[VXRT] Savestate APU record out of range in PATH\n"},
   };
   ScopedTempDir dir;
-  QVContextPtr ctx = make_context(busy_rom().bytes);
+  QVContextPtr ctx = make_context(busy_battery_rom().bytes);
   run_frames(ctx.get(), 2);
   const std::vector<uint8_t> good = save_bytes(ctx.get(), "good.state");
   run_frames(ctx.get(), 1);
@@ -217,8 +217,8 @@ TEST(Savestate, RefusesWithItsMessageAndChangesNothing) {
 
 TEST(Savestate, ContextsWithAndWithoutSoundRefuseEachOthersStates) {
   ScopedTempDir dir;
-  QVContextPtr with_apu = make_context(busy_rom().bytes, QV_TEST_COLOUR, 1);
-  QVContextPtr without_apu = make_context(busy_rom().bytes, QV_TEST_COLOUR, 0);
+  QVContextPtr with_apu = make_context(busy_battery_rom().bytes, QV_TEST_COLOUR, 1);
+  QVContextPtr without_apu = make_context(busy_battery_rom().bytes, QV_TEST_COLOUR, 0);
   save_bytes(with_apu.get(), "with.state");
   save_bytes(without_apu.get(), "without.state");
   for (auto [ctx, path] : {std::pair{with_apu.get(), "without.state"}, std::pair{without_apu.get(), "with.state"}}) {
@@ -245,7 +245,7 @@ TEST(Savestate, ContextWithoutAnImageRefusesSilently) {
 
 TEST(Savestate, FailedSaveKeepsThePreviousFile) {
   ScopedTempDir dir;
-  QVContextPtr ctx = make_context(busy_rom().bytes);
+  QVContextPtr ctx = make_context(busy_battery_rom().bytes);
   const std::vector<uint8_t> previous = save_bytes(ctx.get(), "slot.state");
   run_frames(ctx.get(), 1);
   testing::internal::CaptureStderr();
@@ -264,10 +264,10 @@ TEST(Savestate, FailedSaveKeepsThePreviousFile) {
 // The configuration and the save id come from the file.
 TEST(Savestate, CarriesTheConfigurationAndTheSaveId) {
   ScopedTempDir dir;
-  QVContextPtr monochrome = make_context(busy_rom().bytes, QV_TEST_MONOCHROME);
+  QVContextPtr monochrome = make_context(busy_battery_rom().bytes, QV_TEST_MONOCHROME);
   qv_context_set_save_id(monochrome.get(), "other id");
   save_bytes(monochrome.get(), "mono.state");
-  QVContextPtr colour = make_context(busy_rom().bytes, QV_TEST_COLOUR);
+  QVContextPtr colour = make_context(busy_battery_rom().bytes, QV_TEST_COLOUR);
   load_quietly(colour.get(), "mono.state");
   EXPECT_EQ(colour->config.model, 0);
   EXPECT_STREQ(colour->save_id, "other id");
