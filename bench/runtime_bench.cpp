@@ -108,7 +108,8 @@ void run_cartridge(benchmark::State& state, const char* name, int model, Setting
   run_image(state, std::string(QV_CONFORMANCE_DIR) + "/" + name, model, settings, nullptr, kCycleLimit);
 }
 
-void run_translated_cartridge(benchmark::State& state, const char* name, int model, const QVDispatchTable* table) {
+[[maybe_unused]] void run_translated_cartridge(benchmark::State& state, const char* name, int model,
+                                              const QVDispatchTable* table) {
   run_image(state, std::string(QV_CONFORMANCE_DIR) + "/" + name, model, kBenchmarkMode, table, kCycleLimit);
 }
 

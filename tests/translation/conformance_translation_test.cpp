@@ -24,9 +24,9 @@ struct Case {
 
 std::vector<Case> all_cases() {
   std::vector<Case> cases;
-  for (size_t i = 0; i < kConformanceTranslationCount; ++i) {
-    cases.push_back({&kConformanceTranslations[i], QV_TEST_MONOCHROME});
-    cases.push_back({&kConformanceTranslations[i], QV_TEST_COLOUR});
+  for (const QVConformanceTranslation& cartridge : kConformanceTranslations) {
+    cases.push_back({&cartridge, QV_TEST_MONOCHROME});
+    cases.push_back({&cartridge, QV_TEST_COLOUR});
   }
   return cases;
 }
@@ -76,5 +76,7 @@ TEST_P(ConformanceTranslation, RunsInLockStepWithTheInterpreter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Conformance, ConformanceTranslation, testing::ValuesIn(all_cases()), case_name);
+// Without the conformance cartridges there is nothing to run.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ConformanceTranslation);
 
 }  // namespace
