@@ -77,8 +77,17 @@ TEST_P(ProgramRunOnModel, FallsBackOnlyForCodeInRam) {
   EXPECT_GT(sites, 0) << "the VBlank handler runs from RAM";
 }
 
+// The differential runner compares all memory after every step; under the
+// sanitizers 300 frames take minutes, so that build checks the first 60.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr const char* kDifferentialFrames = "60";
+#else
+constexpr const char* kDifferentialFrames = "300";
+#endif
+
 TEST_P(ProgramRunOnModel, TranslatedAndInterpretedRunsAgree) {
-  const ProgramRun run = run_program(std::string("--model ") + GetParam() + " --differential --differential-frames 300");
+  const ProgramRun run = run_program(std::string("--model ") + GetParam() +
+                                     " --differential --differential-frames " + kDifferentialFrames);
   EXPECT_EQ(run.exit_code, 0) << run.log;
   EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
 }
