@@ -179,11 +179,12 @@ struct QVContext {
   uint32_t run_budget_start;
   // Derived, so never saved (qv_refresh_time_base_deadline): the count at which
   // the PPU's next event falls, the first at which a full tick does more than
-  // its quick work (no later than that event), and whether the ticks before it
-  // have nothing but counters, divider, interrupts and an open audio batch to see to.
+  // its quick work (no later than that event), and the first that a tick with
+  // nothing but counters, divider, interrupts and an open audio batch to see to
+  // must not reach (no later than the deadline and the batch's next sample).
   uint32_t ppu_event_cycles;
   uint32_t time_base_deadline;
-  uint8_t plain_ticks;
+  uint32_t plain_tick_limit;
   uint8_t frame_done;
 
   // LCD-off accounting.

@@ -2,7 +2,8 @@
 // PPU's next event, the end of the run budget) the PPU stays behind, as it only
 // counts dots and draws meanwhile, and a tick moves nothing but the counters,
 // the divider, the serial port and timer, the interrupt test and the audio
-// batch. A full tick brings the PPU up to date and plans the next deadline;
+// batch. Most quick ticks are plain (time_base.h), inlined where they are
+// called. A full tick brings the PPU up to date and plans the next deadline;
 // whatever may bring an event closer asks for a new plan.
 #include "timing/time_base.h"
 
@@ -120,14 +121,9 @@ bool before_deadline(const QVContext* ctx, uint32_t cycles) {
 // The instruction limit and the tick trace look at every tick.
 bool diagnosing_ticks() { return vxrt_instruction_limit != 0 || vxrt_trace_enabled == 1; }
 
-// EI takes effect at the end of its own tick. A stall tick nested in that tick
-// must not end the delay early, so only the outermost tick does. Returns the
-// time-base cycles of the tick.
-[[gnu::always_inline]] inline uint32_t end_tick(QVContext* ctx, uint32_t cycles) {
-  if (ctx->ime_pending && !ctx->stall_in_progress) {
-    ctx->ime = 1;
-    ctx->ime_pending = 0;
-  }
+// Returns the time-base cycles of the tick.
+uint32_t end_tick(QVContext* ctx, uint32_t cycles) {
+  vxrt_end_tick(ctx);
   return cycles;
 }
 
@@ -151,13 +147,19 @@ bool every_tick_counts(const QVContext* ctx) {
   return ctx->apu && vxrt_force_eager_audio == 1;
 }
 
-// Whether the quick ticks to come need no call: no serial transfer, timer,
-// LCD-off span or audio batch to open. Starting a transfer or the timer and
-// handing a batch to the APU clear it (vxrt_time_base_devices_changed), and so
-// does switching the LCD (a new plan).
+bool earlier(uint32_t count, uint32_t other) { return static_cast<int32_t>(count - other) < 0; }
+
+// How far the quick ticks to come may be plain: with no serial transfer, timer,
+// LCD-off span or audio batch to open, up to the deadline and the open batch's
+// next sample. Starting a transfer or the timer and handing a batch to the APU
+// end it (vxrt_time_base_devices_changed), and so does switching the LCD (a new plan).
 void note_plain_ticks(QVContext* ctx) {
-  ctx->plain_ticks = !ctx->serial_active && !qv_timer_counting(ctx) && !ctx->lcd_off &&
+  const bool plain = !ctx->serial_active && !qv_timer_counting(ctx) && !ctx->lcd_off &&
                      (ctx->audio_pending_cycles != 0 || !ctx->apu);
+  uint32_t limit = plain ? ctx->time_base_deadline : ctx->cycles;
+  const uint32_t sample = ctx->cycles + ctx->audio_cycles_to_sample;
+  if (plain && ctx->audio_pending_cycles != 0 && earlier(sample, limit)) limit = sample;
+  ctx->plain_tick_limit = limit;
 }
 
 // The first count at which a tick must do more than the quick ticks do: the
@@ -217,18 +219,6 @@ void plan_deadline(QVContext* ctx) {
   return finish_quick_tick(ctx, divider, cpu_cycles, cycles, half);
 }
 
-// The quick tick when plain_ticks says that it needs no call: no batch without
-// an APU, else an open one.
-[[gnu::always_inline]] inline uint32_t plain_tick(QVContext* ctx, uint32_t cpu_cycles, uint32_t cycles,
-                                                  uint8_t half) {
-  add_cycle_counters(ctx, cycles);
-  const uint16_t divider = ctx->div_counter;
-  qv_timer_advance_divider(ctx, cpu_cycles);
-  if (interrupt_due(ctx)) ctx->stopped = 1;
-  if (ctx->audio_pending_cycles == 0) return end_tick(ctx, cycles);
-  return finish_quick_tick(ctx, divider, cpu_cycles, cycles, half);
-}
-
 // Benchmark mode's NOP-like tick: only the counters and the divider move, when
 // nothing else that runs on cycles is busy and no 1024-cycle boundary is reached.
 [[gnu::always_inline]] inline bool try_four_cycle_tick(QVContext* ctx) {
@@ -258,14 +248,13 @@ void plan_deadline(QVContext* ctx) {
 
 }  // namespace
 
-uint32_t qv_tick(QVContext* ctx, uint32_t cpu_cycles) {
+uint32_t vxrt_tick_out_of_line(QVContext* ctx, uint32_t cpu_cycles) {
   if (!takes_full_path(ctx)) return benchmark_tick(ctx, cpu_cycles);
   const uint8_t half = ctx->kqv_system_cycle_remainder & 1;
   const uint32_t cycles = time_base_cycles(ctx, cpu_cycles, half);
   ctx->kqv_system_cycle_remainder = next_half_bit(ctx, cpu_cycles, half);
-  if (!before_deadline(ctx, cycles) || diagnosing_ticks()) [[unlikely]] return full_tick(ctx, cpu_cycles, cycles, half);
-  if (!ctx->plain_ticks) [[unlikely]] return quick_tick(ctx, cpu_cycles, cycles, half);
-  return plain_tick(ctx, cpu_cycles, cycles, half);
+  if (!before_deadline(ctx, cycles) || diagnosing_ticks()) return full_tick(ctx, cpu_cycles, cycles, half);
+  return quick_tick(ctx, cpu_cycles, cycles, half);
 }
 
 void qv_add_cycles(QVContext* ctx, uint32_t cycles) { add_cycles(ctx, cycles); }
@@ -281,6 +270,9 @@ void qv_refresh_time_base_deadline(QVContext* ctx) {
   vxrt_recheck_time_base_deadline(ctx);
 }
 
-void vxrt_recheck_time_base_deadline(QVContext* ctx) { ctx->time_base_deadline = ctx->cycles; }
+void vxrt_recheck_time_base_deadline(QVContext* ctx) {
+  ctx->time_base_deadline = ctx->cycles;
+  ctx->plain_tick_limit = ctx->cycles;
+}
 
-void vxrt_time_base_devices_changed(QVContext* ctx) { ctx->plain_ticks = 0; }
+void vxrt_time_base_devices_changed(QVContext* ctx) { ctx->plain_tick_limit = ctx->cycles; }

@@ -3,11 +3,57 @@
 
 #include <cstdint>
 
-struct QVContext;
+#include "core/context.h"
+#include "core/switches.h"
+#include "devices/timer.h"
+#include "timing/audio_batch.h"
+
+// Every tick that is not plain (below): the PPU's events, the devices that run
+// on every tick, the audio batch's hand-over, the diagnostics, benchmark mode.
+uint32_t vxrt_tick_out_of_line(QVContext* ctx, uint32_t cpu_cycles);
+
+// Whether a tick of `cpu_cycles` is plain: it ends before the plain-tick limit,
+// so it has only counters, divider, interrupt test and an open audio batch to
+// see to; the diagnostics and benchmark mode see every tick.
+inline bool vxrt_tick_is_plain(const QVContext* ctx, uint32_t cpu_cycles) {
+  return static_cast<int32_t>(ctx->cycles + cpu_cycles - ctx->plain_tick_limit) < 0 &&
+         !vxrt_benchmark_fast_tick_enabled && vxrt_instruction_limit == 0 && vxrt_trace_enabled != 1;
+}
+
+// EI takes effect at the end of its own tick. A stall tick nested in that tick
+// must not end the delay early, so only the outermost tick does.
+inline void vxrt_end_tick(QVContext* ctx) {
+  if (ctx->ime_pending && !ctx->stall_in_progress) {
+    ctx->ime = 1;
+    ctx->ime_pending = 0;
+  }
+}
+
+// A plain tick. In double speed the time base moves half the CPU cycles, an
+// odd cycle carried in the half bit. Returns the time-base cycles.
+inline uint32_t vxrt_plain_tick(QVContext* ctx, uint32_t cpu_cycles) {
+  uint32_t cycles = cpu_cycles;
+  if (ctx->kqv_double_speed) {
+    const uint8_t half = ctx->kqv_system_cycle_remainder & 1;
+    cycles = cpu_cycles / 2 + (half & cpu_cycles & 1);
+    ctx->kqv_system_cycle_remainder = static_cast<uint8_t>((cpu_cycles & 1) ^ half);
+  }
+  ctx->cycles += cycles;
+  ctx->total_cycles += cycles;
+  ctx->frame_cycles += cycles;
+  qv_timer_advance_divider(ctx, cpu_cycles);
+  if (ctx->ime && qv_pending_interrupts(ctx) != 0) ctx->stopped = 1;
+  if (ctx->audio_pending_cycles != 0) qv_audio_batch_extend(ctx, cpu_cycles, cycles);
+  vxrt_end_tick(ctx);
+  return cycles;
+}
 
 // Called after every instruction with its CPU cycle count (4 for a NOP);
 // returns the time-base cycles.
-uint32_t qv_tick(QVContext* ctx, uint32_t cycles);
+inline uint32_t qv_tick(QVContext* ctx, uint32_t cpu_cycles) {
+  if (vxrt_tick_is_plain(ctx, cpu_cycles)) [[likely]] return vxrt_plain_tick(ctx, cpu_cycles);
+  return vxrt_tick_out_of_line(ctx, cpu_cycles);
+}
 // Counters and run budget only.
 void qv_add_cycles(QVContext* ctx, uint32_t cycles);
 // Brings the PPU up to the present, ticking pending stall cycles.
