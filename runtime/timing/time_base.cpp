@@ -85,22 +85,8 @@ uint8_t next_half_bit(const QVContext* ctx, uint32_t cpu_cycles, uint8_t half) {
   return ctx->kqv_double_speed ? static_cast<uint8_t>((cpu_cycles & 1) ^ half) : 0;
 }
 
-[[gnu::always_inline]] inline void add_cycle_counters(QVContext* ctx, uint32_t cycles) {
-  ctx->cycles += cycles;
-  ctx->total_cycles += cycles;
-  ctx->frame_cycles += cycles;
-}
-
-[[gnu::always_inline]] inline void add_counters(QVContext* ctx, uint32_t cycles) {
-  add_cycle_counters(ctx, cycles);
-  if (ctx->lcd_off) {
-    ctx->lcd_off_cycles += cycles;
-    ctx->total_lcd_off_cycles += cycles;
-  }
-}
-
 [[gnu::always_inline]] inline void add_cycles(QVContext* ctx, uint32_t cycles) {
-  add_counters(ctx, cycles);
+  vxrt_add_tick_counters(ctx, cycles);
   if (ctx->run_budget != 0 && ctx->cycles - ctx->run_budget_start >= ctx->run_budget) ctx->stopped = 1;
 }
 
@@ -149,13 +135,12 @@ bool every_tick_counts(const QVContext* ctx) {
 
 bool earlier(uint32_t count, uint32_t other) { return static_cast<int32_t>(count - other) < 0; }
 
-// How far the quick ticks to come may be plain: with no serial transfer, timer,
-// LCD-off span or audio batch to open, up to the deadline and the open batch's
-// next sample. Starting a transfer or the timer and handing a batch to the APU
-// end it (vxrt_time_base_devices_changed), and so does switching the LCD (a new plan).
+// How far the quick ticks to come may be plain: with no serial transfer, timer
+// or audio batch to open, up to the deadline and the open batch's next sample.
+// Starting a transfer or the timer and handing a batch to the APU end it
+// (vxrt_time_base_devices_changed).
 void note_plain_ticks(QVContext* ctx) {
-  const bool plain = !ctx->serial_active && !qv_timer_counting(ctx) && !ctx->lcd_off &&
-                     (ctx->audio_pending_cycles != 0 || !ctx->apu);
+  const bool plain = !ctx->serial_active && !qv_timer_counting(ctx) && (ctx->audio_pending_cycles != 0 || !ctx->apu);
   uint32_t limit = plain ? ctx->time_base_deadline : ctx->cycles;
   const uint32_t sample = ctx->cycles + ctx->audio_cycles_to_sample;
   if (plain && ctx->audio_pending_cycles != 0 && earlier(sample, limit)) limit = sample;
@@ -211,7 +196,7 @@ void plan_deadline(QVContext* ctx) {
 // it does being nothing. The PPU stays behind; it only counts dots and draws
 // until its next event.
 [[gnu::noinline]] uint32_t quick_tick(QVContext* ctx, uint32_t cpu_cycles, uint32_t cycles, uint8_t half) {
-  add_counters(ctx, cycles);
+  vxrt_add_tick_counters(ctx, cycles);
   if (ctx->serial_active) qv_serial_tick(ctx, cpu_cycles);
   const uint16_t divider = ctx->div_counter;
   qv_timer_tick(ctx, cpu_cycles);

@@ -13,8 +13,8 @@
 uint32_t vxrt_tick_out_of_line(QVContext* ctx, uint32_t cpu_cycles);
 
 // Whether a tick of `cpu_cycles` is plain: it ends before the plain-tick limit,
-// so it has only counters, divider, interrupt test and an open audio batch to
-// see to; the diagnostics and benchmark mode see every tick.
+// so it has only counters (the LCD-off ones too), divider, interrupt test and an
+// open audio batch to see to; the diagnostics and benchmark mode see every tick.
 inline bool vxrt_tick_is_plain(const QVContext* ctx, uint32_t cpu_cycles) {
   return static_cast<int32_t>(ctx->cycles + cpu_cycles - ctx->plain_tick_limit) < 0 &&
          !vxrt_benchmark_fast_tick_enabled && vxrt_instruction_limit == 0 && vxrt_trace_enabled != 1;
@@ -29,6 +29,17 @@ inline void vxrt_end_tick(QVContext* ctx) {
   }
 }
 
+// The cycle counters, the LCD-off ones while the LCD is off.
+inline void vxrt_add_tick_counters(QVContext* ctx, uint32_t cycles) {
+  ctx->cycles += cycles;
+  ctx->total_cycles += cycles;
+  ctx->frame_cycles += cycles;
+  if (ctx->lcd_off) {
+    ctx->lcd_off_cycles += cycles;
+    ctx->total_lcd_off_cycles += cycles;
+  }
+}
+
 // A plain tick. In double speed the time base moves half the CPU cycles, an
 // odd cycle carried in the half bit. Returns the time-base cycles.
 inline uint32_t vxrt_plain_tick(QVContext* ctx, uint32_t cpu_cycles) {
@@ -38,9 +49,7 @@ inline uint32_t vxrt_plain_tick(QVContext* ctx, uint32_t cpu_cycles) {
     cycles = cpu_cycles / 2 + (half & cpu_cycles & 1);
     ctx->kqv_system_cycle_remainder = static_cast<uint8_t>((cpu_cycles & 1) ^ half);
   }
-  ctx->cycles += cycles;
-  ctx->total_cycles += cycles;
-  ctx->frame_cycles += cycles;
+  vxrt_add_tick_counters(ctx, cycles);
   qv_timer_advance_divider(ctx, cpu_cycles);
   if (ctx->ime && qv_pending_interrupts(ctx) != 0) ctx->stopped = 1;
   if (ctx->audio_pending_cycles != 0) qv_audio_batch_extend(ctx, cpu_cycles, cycles);
