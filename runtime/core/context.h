@@ -179,12 +179,14 @@ struct QVContext {
   uint32_t run_budget_start;
   // Derived, so never saved (qv_refresh_time_base_deadline): the count at which
   // the PPU's next event falls, the first at which a full tick does more than
-  // its quick work (no later than that event), and the first that a tick with
-  // nothing but counters, divider, interrupts and an open audio batch to see to
-  // must not reach (no later than the deadline and the batch's next sample).
+  // its quick work (no later than that event), the first that a tick with
+  // nothing but counters, divider and an open audio batch to see to must not
+  // reach (no later than the deadline and the batch's next sample, or the
+  // benchmark paths' next catch-up), and the benchmark switch it was set for.
   uint32_t ppu_event_cycles;
   uint32_t time_base_deadline;
   uint32_t plain_tick_limit;
+  uint8_t plain_tick_benchmark;
   uint8_t frame_done;
 
   // LCD-off accounting.

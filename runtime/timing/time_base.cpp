@@ -145,6 +145,7 @@ void note_plain_ticks(QVContext* ctx) {
   const uint32_t sample = ctx->cycles + ctx->audio_cycles_to_sample;
   if (plain && ctx->audio_pending_cycles != 0 && earlier(sample, limit)) limit = sample;
   ctx->plain_tick_limit = limit;
+  ctx->plain_tick_benchmark = vxrt_benchmark_fast_tick_enabled;
 }
 
 // The first count at which a tick must do more than the quick ticks do: the
@@ -204,30 +205,30 @@ void plan_deadline(QVContext* ctx) {
   return finish_quick_tick(ctx, divider, cpu_cycles, cycles, half);
 }
 
-// Benchmark mode's NOP-like tick: only the counters and the divider move, when
-// nothing else that runs on cycles is busy and no 1024-cycle boundary is reached.
-[[gnu::always_inline]] inline bool try_four_cycle_tick(QVContext* ctx) {
-  if (ctx->dma.start_pending || ctx->dma.active || ctx->serial_active) return false;
-  if ((ctx->io[QV_IO_TAC] & 0x04) != 0 || ctx->tima_reload_delay != 0) return false;
-  if (((ctx->cycles + 4) & 0x3FC) == 0 || interrupt_due(ctx)) return false;
-  add_cycles(ctx, 4);
-  ctx->div_counter = static_cast<uint16_t>(ctx->div_counter + 4);
-  ctx->io[QV_IO_DIV] = static_cast<uint8_t>(ctx->div_counter >> 8);
-  return true;
+// In benchmark mode the ticks to come are plain up to the next catch-up and the
+// end of the run budget, while no OAM DMA, serial transfer, timer or audio batch
+// is busy.
+void note_benchmark_plain_ticks(QVContext* ctx) {
+  const bool plain = !ctx->dma.start_pending && !ctx->dma.active && !ctx->serial_active && !qv_timer_counting(ctx) &&
+                     ctx->audio_pending_cycles == 0;
+  uint32_t limit = plain ? (ctx->cycles | 0x3FF) + 1 : ctx->cycles;
+  const uint32_t budget_end = ctx->run_budget_start + ctx->run_budget;
+  if (plain && ctx->run_budget != 0 && earlier(budget_end, limit)) limit = budget_end;
+  ctx->plain_tick_limit = limit;
+  ctx->plain_tick_benchmark = vxrt_benchmark_fast_tick_enabled;
 }
 
 // Benchmark mode at normal speed: the PPU catches up once per 1024 cycles or
 // when an interrupt can be taken; no instruction count, trace, clock or audio.
 [[gnu::noinline]] uint32_t benchmark_tick(QVContext* ctx, uint32_t cycles) {
   ctx->kqv_system_cycle_remainder = 0;
-  if (cycles != 4 || !try_four_cycle_tick(ctx)) {
-    add_cycles(ctx, cycles);
-    tick_devices(ctx, cycles);
-    if ((ctx->cycles & 0x3FF) < cycles || interrupt_due(ctx)) {
-      sync_with_stalls(ctx);
-      check_yield(ctx);
-    }
+  add_cycles(ctx, cycles);
+  tick_devices(ctx, cycles);
+  if ((ctx->cycles & 0x3FF) < cycles || interrupt_due(ctx)) {
+    sync_with_stalls(ctx);
+    check_yield(ctx);
   }
+  note_benchmark_plain_ticks(ctx);
   return end_tick(ctx, cycles);
 }
 

@@ -8,16 +8,19 @@
 #include "devices/timer.h"
 #include "timing/audio_batch.h"
 
-// Every tick that is not plain (below): the PPU's events, the devices that run
-// on every tick, the audio batch's hand-over, the diagnostics, benchmark mode.
+// Every tick that is not plain (below): the PPU's events and the benchmark
+// paths' catch-ups, the devices that run on every tick, the audio batch's
+// hand-over, an interrupt to take, the diagnostics.
 uint32_t vxrt_tick_out_of_line(QVContext* ctx, uint32_t cpu_cycles);
 
-// Whether a tick of `cpu_cycles` is plain: it ends before the plain-tick limit,
-// so it has only counters (the LCD-off ones too), divider, interrupt test and an
-// open audio batch to see to; the diagnostics and benchmark mode see every tick.
+// Whether a tick of `cpu_cycles` is plain: it ends before the plain-tick limit
+// that the time base set in the benchmark setting that still holds, and no
+// interrupt can be taken, so it has only counters (the LCD-off ones too), the
+// divider and an open audio batch to see to. The diagnostics see every tick.
 inline bool vxrt_tick_is_plain(const QVContext* ctx, uint32_t cpu_cycles) {
   return static_cast<int32_t>(ctx->cycles + cpu_cycles - ctx->plain_tick_limit) < 0 &&
-         !vxrt_benchmark_fast_tick_enabled && vxrt_instruction_limit == 0 && vxrt_trace_enabled != 1;
+         ctx->plain_tick_benchmark == vxrt_benchmark_fast_tick_enabled && !(ctx->ime && qv_pending_interrupts(ctx)) &&
+         vxrt_instruction_limit == 0 && vxrt_trace_enabled != 1;
 }
 
 // EI takes effect at the end of its own tick. A stall tick nested in that tick
@@ -51,7 +54,6 @@ inline uint32_t vxrt_plain_tick(QVContext* ctx, uint32_t cpu_cycles) {
   }
   vxrt_add_tick_counters(ctx, cycles);
   qv_timer_advance_divider(ctx, cpu_cycles);
-  if (ctx->ime && qv_pending_interrupts(ctx) != 0) ctx->stopped = 1;
   if (ctx->audio_pending_cycles != 0) qv_audio_batch_extend(ctx, cpu_cycles, cycles);
   vxrt_end_tick(ctx);
   return cycles;
