@@ -73,7 +73,8 @@ QVFlow step(QVContext* ctx) {
   if (address >= 0xFF00 && try_high_executors(ctx, address)) return QVFlow::next;
   const uint8_t* code = qv_code_bytes_at(ctx, address);
   const uint8_t opcode = qv_read_code8(ctx, code, address);
-  if (address >= 0xC000 && vxrt_ram_stub_covers(ctx, address) &&
+  // Code bytes in RAM are in memory the RAM executor covers.
+  if (address >= 0xC000 && (code || vxrt_ram_stub_covers(ctx, address)) &&
       vxrt_try_execute_ram_stub_opcode(ctx, address, opcode, code)) {
     return QVFlow::next;
   }
