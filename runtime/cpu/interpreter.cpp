@@ -34,15 +34,15 @@ bool try_high_executors(QVContext* ctx, uint16_t pc) {
   return false;
 }
 
-// Immediate operands are read before the instruction, untimed; JP and CALL read
-// theirs at their own cycles.
-QVOperands fetch_operands(QVContext* ctx, uint16_t address, uint8_t opcode) {
+// Immediate operands are read before the instruction, untimed, from the code
+// bytes at pc when there are any; JP and CALL read theirs at their own cycles.
+QVOperands fetch_operands(QVContext* ctx, uint16_t address, uint8_t opcode, const uint8_t* operand_bytes) {
   QVOperands o{address, ctx->pc, ctx->pc, 0, 0};
   const uint8_t length = qv_opcodes[opcode].length;
   if (length == 2) {
-    o.n8 = qv_read8(ctx, ctx->pc++);
+    o.n8 = qv_read_code8(ctx, operand_bytes, ctx->pc++);
   } else if (length == 3 && !qv_has_timed_jump_operand(opcode)) {
-    o.n16 = qv_read16(ctx, ctx->pc);
+    o.n16 = qv_read_code16(ctx, operand_bytes, ctx->pc);
     o.n8 = static_cast<uint8_t>(o.n16);
     ctx->pc = static_cast<uint16_t>(ctx->pc + 2);
   }
@@ -51,33 +51,35 @@ QVOperands fetch_operands(QVContext* ctx, uint16_t address, uint8_t opcode) {
 }
 
 // The instruction whose opcode was fetched from address, with pc after it.
-QVFlow execute(QVContext* ctx, uint16_t address, uint8_t opcode) {
+QVFlow execute(QVContext* ctx, uint16_t address, uint8_t opcode, const uint8_t* operand_bytes) {
   if (opcode == QV_OPCODE_CB_PREFIX) {
-    const uint8_t cb_opcode = qv_read8(ctx, ctx->pc++);
+    const uint8_t cb_opcode = qv_read_code8(ctx, operand_bytes, ctx->pc++);
     const QVOperands o{address, ctx->pc, ctx->pc, 0, 0};
     return qv_execute_cb_opcode(ctx, cb_opcode, o);
   }
-  return qv_execute_opcode<QVBusAccess>(ctx, opcode, fetch_operands(ctx, address, opcode));
+  return qv_execute_opcode<QVBusAccess>(ctx, opcode, fetch_operands(ctx, address, opcode, operand_bytes));
 }
 
 // One instruction. After a HALT with the halt bug pc does not advance past the
 // opcode, so the byte after HALT runs twice. Otherwise code in RAM that the
-// executors understand runs there first; the RAM executor is offered the opcode
-// that the fetch reads, so it is read only once.
+// executors understand runs there first; the RAM executor is offered the code
+// bytes that the fetch found, so they are decoded only once.
 QVFlow step(QVContext* ctx) {
   const uint16_t address = ctx->pc;
   if (ctx->halt_bug) {
     ctx->halt_bug = 0;
-    return execute(ctx, address, qv_read8(ctx, address));
+    return execute(ctx, address, qv_read8(ctx, address), nullptr);
   }
-  if (address >= 0xC000 && try_high_executors(ctx, address)) return QVFlow::next;
-  const uint8_t opcode = qv_read8(ctx, address);
-  if (address >= 0xC000 && vxrt_ram_stub_covers(ctx, address) &&
-      vxrt_try_execute_ram_stub_opcode(ctx, address, opcode)) {
+  if (address >= 0xFF00 && try_high_executors(ctx, address)) return QVFlow::next;
+  const uint8_t* code = qv_code_bytes_at(ctx, address);
+  const uint8_t opcode = qv_read_code8(ctx, code, address);
+  // Code bytes in RAM are in memory the RAM executor covers.
+  if (address >= 0xC000 && (code || vxrt_ram_stub_covers(ctx, address)) &&
+      vxrt_try_execute_ram_stub_opcode(ctx, address, opcode, code)) {
     return QVFlow::next;
   }
   ctx->pc = static_cast<uint16_t>(address + 1);
-  return execute(ctx, address, opcode);
+  return execute(ctx, address, opcode, code ? code + 1 : nullptr);
 }
 
 // Jumps and calls name their target in the entry trace; returns and restarts do not.

@@ -16,36 +16,52 @@ int order(T a_value, T b_value, bool more_first) {
   return (a_value > b_value) == more_first ? -1 : 1;
 }
 
+// The hotspot ordering, inlined into the table upkeep that runs after every
+// interpreter session.
+inline int compare_hotspots(const QVInterpreterHotspot& a, const QVInterpreterHotspot& b) {
+  if (!a.in_use || !b.in_use) return a.in_use == b.in_use ? 0 : (a.in_use ? -1 : 1);
+  if (int result = order(a.cycles, b.cycles, true)) return result;
+  if (int result = order(a.entries, b.entries, true)) return result;
+  if (int result = order(a.instructions, b.instructions, true)) return result;
+  if (int result = order(a.bank, b.bank, false)) return result;
+  return order(a.address, b.address, false);
+}
+
+QVInterpreterHotspot* claim(QVInterpreterHotspot* entry, uint16_t bank, uint16_t address) {
+  *entry = {};
+  entry->in_use = 1;
+  entry->bank = bank;
+  entry->address = address;
+  return entry;
+}
+
+// Of a full table, the first entry that the ordering puts last.
+QVInterpreterHotspot* last_ranked(QVInterpreterHotspot* entries) {
+  QVInterpreterHotspot* last = entries;
+  for (int i = 1; i < QV_HOTSPOT_COUNT; ++i) {
+    if (compare_hotspots(entries[i], *last) > 0) last = &entries[i];
+  }
+  return last;
+}
+
 // The entry a new site takes: the first free one, or the one already recording
 // the site; when all are taken by other sites, the one the ordering puts last.
 QVInterpreterHotspot* find_hotspot_slot(QVContext* ctx, uint16_t bank, uint16_t address) {
-  QVInterpreterHotspot* last_occupied = nullptr;
   for (QVInterpreterHotspot& entry : ctx->interpreter_hotspots) {
-    if (!entry.in_use) {
-      entry = {};
-      entry.in_use = 1;
-      entry.bank = bank;
-      entry.address = address;
-      return &entry;
-    }
+    if (!entry.in_use) return claim(&entry, bank, address);
     if (entry.bank == bank && entry.address == address) return &entry;
-    if (!last_occupied || vxrt_compare_hotspots_desc(&entry, last_occupied) > 0) last_occupied = &entry;
   }
-  *last_occupied = {};
-  last_occupied->in_use = 1;
-  last_occupied->bank = bank;
-  last_occupied->address = address;
-  return last_occupied;
+  return claim(last_ranked(ctx->interpreter_hotspots), bank, address);
 }
 
 // Stable insertion sort under the hotspot ordering. The table is sorted but for
 // the entry just updated, so most entries are already in place.
 void sort_hotspots(QVInterpreterHotspot* entries, int count) {
   for (int i = 1; i < count; ++i) {
-    if (vxrt_compare_hotspots_desc(&entries[i], &entries[i - 1]) >= 0) continue;
+    if (compare_hotspots(entries[i], entries[i - 1]) >= 0) continue;
     const QVInterpreterHotspot moving = entries[i];
     int j = i;
-    for (; j > 0 && vxrt_compare_hotspots_desc(&moving, &entries[j - 1]) < 0; --j) entries[j] = entries[j - 1];
+    for (; j > 0 && compare_hotspots(moving, entries[j - 1]) < 0; --j) entries[j] = entries[j - 1];
     entries[j] = moving;
   }
 }
@@ -115,12 +131,7 @@ void vxrt_note_interpreter_session(QVContext* ctx, uint16_t bank, uint16_t addre
 }
 
 int vxrt_compare_hotspots_desc(const QVInterpreterHotspot* a, const QVInterpreterHotspot* b) {
-  if (!a->in_use || !b->in_use) return a->in_use == b->in_use ? 0 : (a->in_use ? -1 : 1);
-  if (int result = order(a->cycles, b->cycles, true)) return result;
-  if (int result = order(a->entries, b->entries, true)) return result;
-  if (int result = order(a->instructions, b->instructions, true)) return result;
-  if (int result = order(a->bank, b->bank, false)) return result;
-  return order(a->address, b->address, false);
+  return compare_hotspots(*a, *b);
 }
 
 void vxrt_flush_interpreter_summary() {

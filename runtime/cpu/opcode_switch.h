@@ -15,9 +15,10 @@
 #define QV_CB4(n) QV_CB(n) QV_CB(n + 1) QV_CB(n + 2) QV_CB(n + 3)
 #define QV_CB16(n) QV_CB4(n) QV_CB4(n + 4) QV_CB4(n + 8) QV_CB4(n + 12)
 
-// Every opcode but the CB prefix.
+// Every opcode but the CB prefix. Each caller gets its own copy of the switch,
+// so that the operands it builds stay in its frame.
 template <class Memory>
-inline QVFlow qv_execute_opcode(QVContext* ctx, uint8_t opcode, const QVOperands& o) {
+[[gnu::always_inline]] inline QVFlow qv_execute_opcode(QVContext* ctx, uint8_t opcode, const QVOperands& o) {
   switch (opcode) {
     QV_OP16(0x00) QV_OP16(0x10) QV_OP16(0x20) QV_OP16(0x30)
     QV_OP16(0x40) QV_OP16(0x50) QV_OP16(0x60) QV_OP16(0x70)

@@ -18,11 +18,13 @@ struct QVRamAccess {
 };
 
 
-QVFlow run(QVContext* ctx, uint16_t address, uint8_t opcode) {
+// Operands come from the instruction's code bytes when there are any.
+QVFlow run(QVContext* ctx, uint16_t address, uint8_t opcode, const uint8_t* code) {
   const uint8_t length = qv_opcodes[opcode].length;
   QVOperands o{address, static_cast<uint16_t>(address + 1), static_cast<uint16_t>(address + length), 0, 0};
-  if (length == 2) o.n8 = vxrt_read8_impl(ctx, o.operand, true);
-  if (length == 3) o.n16 = qv_read16(ctx, o.operand);
+  const uint8_t* operand_bytes = code ? code + 1 : nullptr;
+  if (length == 2) o.n8 = qv_read_code8(ctx, operand_bytes, o.operand);
+  if (length == 3) o.n16 = qv_read_code16(ctx, operand_bytes, o.operand);
   return qv_execute_opcode<QVRamAccess>(ctx, opcode, o);
 }
 
@@ -126,17 +128,17 @@ bool vxrt_try_execute_highmem_stub(QVContext* ctx, uint16_t address) {
     return true;
   }
   if (!is_highmem_control_flow(opcode)) return false;
-  run(ctx, address, opcode);
+  run(ctx, address, opcode, nullptr);
   return true;
 }
 
-bool vxrt_try_execute_ram_stub_opcode(QVContext* ctx, uint16_t address, uint8_t opcode) {
+bool vxrt_try_execute_ram_stub_opcode(QVContext* ctx, uint16_t address, uint8_t opcode, const uint8_t* code) {
   if (address > ram_stub_last_address(opcode)) return false;
-  run(ctx, address, opcode);
+  run(ctx, address, opcode, code);
   return true;
 }
 
 bool vxrt_try_execute_ram_stub(QVContext* ctx, uint16_t address) {
   if (!ctx || !vxrt_ram_stub_covers(ctx, address)) return false;
-  return vxrt_try_execute_ram_stub_opcode(ctx, address, vxrt_read8_impl(ctx, address, true));
+  return vxrt_try_execute_ram_stub_opcode(ctx, address, vxrt_read8_impl(ctx, address, true), nullptr);
 }

@@ -237,6 +237,13 @@ uint8_t vxrt_rom_read(QVContext* ctx, uint16_t address) {
   return qv_resolve_rom_offset(ctx, address, &offset) ? vxrt_data_mod_read_rom(ctx, offset, false) : 0xFF;
 }
 
+const uint8_t* vxrt_rom_code_bytes_at(QVContext* ctx, uint16_t address) {
+  uint64_t offset = 0;
+  if (ctx->data_mod || !ctx->rom || (address & 0x3FFF) > 0x3FFD) return nullptr;
+  if (!qv_resolve_rom_offset(ctx, address, &offset) || offset + 2 >= ctx->rom_size) return nullptr;
+  return &ctx->rom[offset];
+}
+
 void vxrt_bank_controller_write(QVContext* ctx, uint16_t address, uint8_t value) {
   switch (kControllers[ctx->pxr_type]) {
     case QVController::pxr1: pxr1_write(ctx, address, value); break;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/context.h"
+#include "memory/bank_controller.h"
 
 // The bank numbers are masked, so that a stored bank out of range still maps
 // inside its memory area.
@@ -54,6 +55,28 @@ inline uint8_t qv_read8(QVContext* ctx, uint16_t address) { return vxrt_read8_im
 inline void qv_write8(QVContext* ctx, uint16_t address, uint8_t value) { vxrt_write8_impl(ctx, address, value, true); }
 uint16_t qv_read16(QVContext* ctx, uint16_t address);
 void qv_write16(QVContext* ctx, uint16_t address, uint16_t value);
+
+// The bytes of the instruction at an address, when the bus would read the
+// opcode and the two bytes after it straight from one bank of ROM, work RAM or
+// high RAM (no OAM DMA starts or runs): one decode then serves the opcode and
+// its operands. Null elsewhere, where each byte goes through the bus.
+inline const uint8_t* qv_code_bytes_at(QVContext* ctx, uint16_t address) {
+  if (ctx->dma.active || ctx->dma.start_pending) return nullptr;
+  if (address < 0x8000) return vxrt_rom_code_bytes_at(ctx, address);
+  if (address >= 0xC000 && address < 0xE000 && (address & 0x0FFF) <= 0x0FFD) return qv_wram_at(ctx, address);
+  if (address >= 0xFF80 && address <= 0xFFFC) return &ctx->hram[address - 0xFF80];
+  return nullptr;
+}
+
+// A byte or word of code at address: from `bytes`, the code bytes found there,
+// when there are any, else through the bus.
+inline uint8_t qv_read_code8(QVContext* ctx, const uint8_t* bytes, uint16_t address) {
+  return bytes ? bytes[0] : qv_read8(ctx, address);
+}
+
+inline uint16_t qv_read_code16(QVContext* ctx, const uint8_t* bytes, uint16_t address) {
+  return bytes ? static_cast<uint16_t>(bytes[1] << 8 | bytes[0]) : qv_read16(ctx, address);
+}
 
 // A read without side effects or access rules (OAM DMA, HDMA, DMA conflicts).
 uint8_t qv_direct_read_dma_source(QVContext* ctx, uint16_t address);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <utility>
 
 #include "core/context.h"
 #include "devices/oam_dma.h"
@@ -120,6 +121,29 @@ TEST_F(Bus, RomReadsGoThroughTheController) {
   qv_write8(ctx.get(), 0x2000, 0x07);
   EXPECT_EQ(qv_read8(ctx.get(), 0x4123), 0x99);
   EXPECT_EQ(qv_read8(ctx.get(), 0x0147), 0x1B);
+}
+
+// Code bytes are found only where the opcode and the two bytes after it lie in
+// one bank of ROM, work RAM or high RAM, and then they are what the bus reads.
+TEST_F(Bus, CodeBytesAreWhatTheBusReadsWithinOneBank) {
+  for (size_t i = 0; i < ctx->rom_size; ++i) ctx->rom[i] = static_cast<uint8_t>(i ^ i >> 8 ^ i >> 14);
+  for (size_t i = 0; i < 0x8000; ++i) ctx->wram[i] = static_cast<uint8_t>(i * 3 ^ i >> 12);
+  for (size_t i = 0; i < 0x7F; ++i) ctx->hram[i] = static_cast<uint8_t>(0x80 | i);
+  qv_write8(ctx.get(), 0x2000, 0x05);
+  qv_write8(ctx.get(), 0xFF70, 0x03);
+  const std::pair<uint16_t, bool> cases[] = {
+      {0x0150, true},  {0x3FFD, true},  {0x3FFE, false}, {0x4000, true},  {0x7FFE, false}, {0x8000, false},
+      {0xA000, false}, {0xC000, true},  {0xCFFE, false}, {0xD123, true},  {0xDFFD, true},  {0xDFFE, false},
+      {0xE000, false}, {0xFF40, false}, {0xFF80, true},  {0xFFFC, true},  {0xFFFD, false},
+  };
+  for (const auto& [address, found] : cases) {
+    SCOPED_TRACE(address);
+    const uint8_t* code = qv_code_bytes_at(ctx.get(), address);
+    ASSERT_EQ(code != nullptr, found);
+    for (int i = 0; code && i < 3; ++i) EXPECT_EQ(code[i], qv_read8(ctx.get(), static_cast<uint16_t>(address + i)));
+  }
+  qv_dma_start(ctx.get(), 0xC1);
+  EXPECT_EQ(qv_code_bytes_at(ctx.get(), 0xFF80), nullptr) << "an OAM DMA's rules apply to each byte";
 }
 
 TEST_F(Bus, VideoRamReadsAreBlockedInMode3) {

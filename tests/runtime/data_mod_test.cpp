@@ -36,6 +36,7 @@ TEST(DataMod, ReplacesWhatTheBusReadsButNotTheRawImage) {
   EXPECT_EQ(qv_read8(ctx.get(), 0x4002), image[0x4002]);
   EXPECT_EQ(vxrt_data_mod_read_rom(ctx.get(), 0x150, true), image[0x150]);
   EXPECT_EQ(ctx->rom[0x150], image[0x150]) << "the image itself is untouched";
+  EXPECT_EQ(qv_code_bytes_at(ctx.get(), 0x014F), nullptr) << "code reaches replaced bytes through the bus";
   EXPECT_EQ(vxrt_data_mod_read_rom(ctx.get(), 0x8000, false), 0xFF);
   EXPECT_EQ(vxrt_data_mod_read_rom(ctx.get(), UINT64_MAX, true), 0xFF);
 }
