@@ -41,6 +41,11 @@ static inline void vxrt_fast_write8(QVContext* ctx, uint16_t address, uint8_t va
 
 // A bus read ticked around its access: lead cycles, the read, one more cycle.
 static inline uint8_t vxrt_timed_bus_read8(QVContext* ctx, uint16_t address, uint8_t lead) {
+  if (vxrt_span_is_plain(ctx, lead + 1u) && qv_is_timeless_address(address)) {
+    const uint8_t value = qv_read8(ctx, address);
+    vxrt_plain_tick(ctx, lead + 1u);
+    return value;
+  }
   qv_tick(ctx, lead);
   const uint8_t value = qv_read8(ctx, address);
   qv_tick(ctx, 1);

@@ -88,20 +88,33 @@ inline void finish(QVContext* ctx, const QVOperands& o, uint32_t cycles) {
   qv_tick(ctx, cycles);
 }
 
+// Instructions whose last cycle reads or writes memory: the cycles before it, the
+// access, one more; as one plain tick where the span and the memory allow it.
 template <class Memory>
 inline uint8_t final_read(QVContext* ctx, const QVOperands& o, uint16_t address, uint32_t cycles) {
-  qv_tick(ctx, cycles - 1);
-  const uint8_t value = Memory::read(ctx, address);
-  qv_tick(ctx, 1);
+  uint8_t value;
+  if (vxrt_span_is_plain(ctx, cycles) && qv_is_timeless_address(address)) {
+    value = Memory::read(ctx, address);
+    vxrt_plain_tick(ctx, cycles);
+  } else {
+    qv_tick(ctx, cycles - 1);
+    value = Memory::read(ctx, address);
+    qv_tick(ctx, 1);
+  }
   ctx->pc = o.next;
   return value;
 }
 
 template <class Memory>
 inline void final_write(QVContext* ctx, const QVOperands& o, uint16_t address, uint8_t value, uint32_t cycles) {
-  qv_tick(ctx, cycles - 1);
-  Memory::write(ctx, address, value);
-  qv_tick(ctx, 1);
+  if (vxrt_span_is_plain(ctx, cycles) && qv_is_timeless_address(address)) {
+    Memory::write(ctx, address, value);
+    vxrt_plain_tick(ctx, cycles);
+  } else {
+    qv_tick(ctx, cycles - 1);
+    Memory::write(ctx, address, value);
+    qv_tick(ctx, 1);
+  }
   ctx->pc = o.next;
 }
 
@@ -132,6 +145,12 @@ inline uint8_t shift(QVContext* ctx, uint8_t value) {
 // Tick 7; low byte at pc; tick 1; tick 3; high byte; tick 1: the 12 cycles in
 // which the interpreter fetches a JP or CALL operand.
 inline uint16_t read_imm16_timed(QVContext* ctx) {
+  if (vxrt_span_is_plain(ctx, 12) && qv_is_timeless_span(ctx->pc, static_cast<uint16_t>(ctx->pc + 1))) {
+    const uint8_t low = qv_read8(ctx, ctx->pc++);
+    const uint8_t high = qv_read8(ctx, ctx->pc++);
+    vxrt_plain_tick(ctx, 12);
+    return static_cast<uint16_t>(high << 8 | low);
+  }
   qv_tick(ctx, 7);
   const uint8_t low = qv_read8(ctx, ctx->pc++);
   qv_tick(ctx, 1);

@@ -51,6 +51,21 @@ inline void vxrt_write8_impl(QVContext* ctx, uint16_t address, uint8_t value, bo
   vxrt_write8_decoded(ctx, address, value, oam_bug);
 }
 
+// Memory whose reads and writes in a plain span of ticks (timing/time_base.h) do
+// not depend on when in the span they happen: ROM and the bank controller, cartridge
+// RAM, work RAM and its echo, high RAM. VRAM and OAM depend on the PPU's mode, the
+// I/O page and IE on the devices.
+inline bool qv_is_timeless_address(uint16_t address) {
+  return address < 0x8000 || (address >= 0xA000 && address < 0xFE00) || (address >= 0xFF80 && address < 0xFFFF);
+}
+
+// Addresses first to last, not wrapping past FFFF, timeless throughout: the
+// timeless regions lie more than a byte apart, so for the few bytes of an
+// instruction's accesses both ends tell it.
+inline bool qv_is_timeless_span(uint16_t first, uint16_t last) {
+  return first <= last && qv_is_timeless_address(first) && qv_is_timeless_address(last);
+}
+
 inline uint8_t qv_read8(QVContext* ctx, uint16_t address) { return vxrt_read8_impl(ctx, address, true); }
 inline void qv_write8(QVContext* ctx, uint16_t address, uint8_t value) { vxrt_write8_impl(ctx, address, value, true); }
 uint16_t qv_read16(QVContext* ctx, uint16_t address);

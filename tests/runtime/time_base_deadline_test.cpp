@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <random>
 
 #include "core/switches.h"
+#include "cpu/fast_path.h"
 #include "cpu/timed_flow.h"
 #include "diagnostics/machine_hash.h"
 #include "memory/bus.h"
@@ -47,8 +49,12 @@ TEST(TimeBaseDeadline, PpuStaysBehindUntilItsNextEventOrALook) {
   EXPECT_LT(ctx->ppu->mode_cycles, 4u);
 }
 
+// Stack pointers in work RAM, high RAM, OAM, VRAM and at the ends of memory: the
+// timed stack accesses tick once after them only where memory is timeless.
+constexpr uint16_t kStackPointers[] = {0xDFF0, 0xFFFE, 0xFE10, 0x8010, 0xA001, 0x0001, 0xFFFF};
+
 // A random run of ticks and accesses that change what the PPU, the timer, the
-// serial port, OAM DMA and the APU do.
+// serial port, OAM DMA and the APU do, with timed stack and bus accesses.
 void random_step(QVContext* ctx, std::mt19937& random) {
   const uint32_t choice = random() % 120;
   switch (choice) {
@@ -73,14 +79,19 @@ void random_step(QVContext* ctx, std::mt19937& random) {
       ctx->stop_mode_active = 0;
       break;
     case 16: ctx->ime = static_cast<uint8_t>(random() & 1); break;
+    case 17: ctx->sp = kStackPointers[random() % std::size(kStackPointers)]; break;
+    case 18: vxrt_timed_push16(ctx, static_cast<uint16_t>(random())); break;
+    case 19: vxrt_timed_pop16(ctx); break;
+    case 20: vxrt_timed_bus_read8(ctx, static_cast<uint16_t>(random()), static_cast<uint8_t>(3 + random() % 8)); break;
     default: qv_tick(ctx, 1 + random() % 24); break;
   }
 }
 
-// With qv_refresh_time_base_deadline before every tick, each tick brings the
-// whole machine up to date, as the time base did on every tick before it had a
-// deadline; the same steps with the deadline must keep the same machine, which
-// is compared now and then, once brought up to date.
+// With qv_refresh_time_base_deadline before every step, its first tick brings
+// the whole machine up to date, as the time base did on every tick before it
+// had a deadline, and a timed access takes its ticks one by one; the same steps
+// with the deadline must keep the same machine, which is compared now and then,
+// once brought up to date.
 TEST(TimeBaseDeadline, DeferringThePpuChangesNothing) {
   for (uint32_t seed = 1; seed <= 12; ++seed) {
     const int model = static_cast<int>(seed % 2);
@@ -96,6 +107,7 @@ TEST(TimeBaseDeadline, DeferringThePpuChangesNothing) {
       random_step(stepped.get(), stepped_random);
       if (step % 37 != 36) continue;
       vxrt_time_base_catch_up(deferred.get());
+      vxrt_time_base_catch_up(stepped.get());  // after the ticks of a timed access that followed its first
       ASSERT_EQ(qv_machine_hash(deferred.get()), qv_machine_hash(stepped.get())) << "seed " << seed << " step " << step;
     }
   }
