@@ -15,11 +15,13 @@ constexpr uint8_t DUTY_CYCLES[4][8] = {
 constexpr uint32_t NOISE_DIVISORS[8] = {8, 16, 32, 48, 64, 80, 96, 112};
 
 // Adds cycles to a channel timer and returns the whole periods that passed;
-// the timer keeps the remainder.
+// the timer keeps the remainder. Most spans end within the period, so most
+// calls divide nothing.
 uint32_t advance_timer(uint32_t* timer, uint32_t period, uint32_t cycles) {
   *timer += cycles;
+  if (*timer < period) return 0;
   const uint32_t periods = *timer / period;
-  *timer %= period;
+  *timer -= periods * period;
   return periods;
 }
 
