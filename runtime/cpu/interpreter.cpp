@@ -34,9 +34,13 @@ bool try_high_executors(QVContext* ctx, uint16_t pc) {
   return false;
 }
 
+// The helpers of one instruction are inlined into the loop of qv_interpret, so
+// that an instruction costs no call.
+
 // Immediate operands are read before the instruction, untimed, from the code
 // bytes at pc when there are any; JP and CALL read theirs at their own cycles.
-QVOperands fetch_operands(QVContext* ctx, uint16_t address, uint8_t opcode, const uint8_t* operand_bytes) {
+[[gnu::always_inline]] inline QVOperands fetch_operands(QVContext* ctx, uint16_t address, uint8_t opcode,
+                                                        const uint8_t* operand_bytes) {
   QVOperands o{address, ctx->pc, ctx->pc, 0, 0};
   const uint8_t length = qv_opcodes[opcode].length;
   if (length == 2) {
@@ -51,7 +55,8 @@ QVOperands fetch_operands(QVContext* ctx, uint16_t address, uint8_t opcode, cons
 }
 
 // The instruction whose opcode was fetched from address, with pc after it.
-QVFlow execute(QVContext* ctx, uint16_t address, uint8_t opcode, const uint8_t* operand_bytes) {
+[[gnu::always_inline]] inline QVFlow execute(QVContext* ctx, uint16_t address, uint8_t opcode,
+                                             const uint8_t* operand_bytes) {
   if (opcode == QV_OPCODE_CB_PREFIX) {
     const uint8_t cb_opcode = qv_read_code8(ctx, operand_bytes, ctx->pc++);
     const QVOperands o{address, ctx->pc, ctx->pc, 0, 0};
@@ -64,7 +69,7 @@ QVFlow execute(QVContext* ctx, uint16_t address, uint8_t opcode, const uint8_t* 
 // opcode, so the byte after HALT runs twice. Otherwise code in RAM that the
 // executors understand runs there first; the RAM executor is offered the code
 // bytes that the fetch found, so they are decoded only once.
-QVFlow step(QVContext* ctx) {
+[[gnu::always_inline]] inline QVFlow step(QVContext* ctx) {
   const uint16_t address = ctx->pc;
   if (ctx->halt_bug) {
     ctx->halt_bug = 0;
