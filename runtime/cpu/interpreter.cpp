@@ -8,6 +8,7 @@
 #include "cpu/interpreter_stats.h"
 #include "cpu/opcode_switch.h"
 #include "cpu/ram_executors.h"
+#include "cpu/ram_instruction.h"
 #include "diagnostics/trace.h"
 #include "memory/bank_controller.h"
 #include "memory/bus.h"
@@ -80,7 +81,8 @@ bool try_high_executors(QVContext* ctx, uint16_t pc) {
   const uint8_t opcode = qv_read_code8(ctx, code, address);
   // Code bytes in RAM are in memory the RAM executor covers.
   if (address >= 0xC000 && (code || vxrt_ram_stub_covers(ctx, address)) &&
-      vxrt_try_execute_ram_stub_opcode(ctx, address, opcode, code)) {
+      address <= qv_ram_stub_last_address(opcode)) {
+    qv_run_ram_instruction(ctx, address, opcode, code);
     return QVFlow::next;
   }
   ctx->pc = static_cast<uint16_t>(address + 1);
