@@ -66,16 +66,11 @@ bool try_high_executors(QVContext* ctx, uint16_t pc) {
   return qv_execute_opcode<QVBusAccess>(ctx, opcode, fetch_operands(ctx, address, opcode, operand_bytes));
 }
 
-// One instruction. After a HALT with the halt bug pc does not advance past the
-// opcode, so the byte after HALT runs twice. Otherwise code in RAM that the
-// executors understand runs there first; the RAM executor is offered the code
-// bytes that the fetch found, so they are decoded only once.
+// One instruction. Code in RAM that the executors understand runs there first;
+// the RAM executor is offered the code bytes that the fetch found, so they are
+// decoded only once.
 [[gnu::always_inline]] inline QVFlow step(QVContext* ctx) {
   const uint16_t address = ctx->pc;
-  if (ctx->halt_bug) {
-    ctx->halt_bug = 0;
-    return execute(ctx, address, qv_read8(ctx, address), nullptr);
-  }
   if (address >= 0xFF00 && try_high_executors(ctx, address)) return QVFlow::next;
   const uint8_t* code = qv_code_bytes_at(ctx, address);
   const uint8_t opcode = qv_read_code8(ctx, code, address);
@@ -89,11 +84,34 @@ bool try_high_executors(QVContext* ctx, uint16_t pc) {
   return execute(ctx, address, opcode, code ? code + 1 : nullptr);
 }
 
+// The instruction after a HALT with the halt bug: pc does not advance past the
+// opcode, so the byte after HALT runs twice. HALT ends a session, so this can
+// only be a session's first instruction.
+[[gnu::noinline]] QVFlow step_after_halt_bug(QVContext* ctx) {
+  const uint16_t address = ctx->pc;
+  ctx->halt_bug = 0;
+  return execute(ctx, address, qv_read8(ctx, address), nullptr);
+}
+
 // Jumps and calls name their target in the entry trace; returns and restarts do not.
 void trace_transfer(QVContext* ctx, QVFlow flow) {
   if (flow != QVFlow::jump && flow != QVFlow::call) return;
   const uint16_t bank = ctx->pc >= 0x4000 ? ctx->rom_bank : 0;
   vxrt_log_trace(ctx, bank, ctx->pc);
+}
+
+// One instruction of a session, counted and traced; whether the session goes on.
+template <bool AfterHaltBug>
+[[gnu::always_inline]] inline bool run_instruction(QVContext* ctx, uint32_t* count) {
+  count_instruction();
+  if (vxrt_trace_enabled == 1) trace_registers(ctx);
+  const QVFlow flow = AfterHaltBug ? step_after_halt_bug(ctx) : step(ctx);
+  ++*count;
+  if (flow != QVFlow::next) {
+    trace_transfer(ctx, flow);
+    return false;
+  }
+  return !ctx->single_step;
 }
 
 }  // namespace
@@ -104,16 +122,7 @@ void qv_interpret(QVContext* ctx, uint16_t address) {
   const uint32_t start_cycles = ctx->cycles;
   vxrt_log_trace(ctx, entry_bank, address);
   uint32_t count = 0;
-  while (!ctx->stopped) {
-    count_instruction();
-    if (vxrt_trace_enabled == 1) trace_registers(ctx);
-    const QVFlow flow = step(ctx);
-    ++count;
-    if (flow != QVFlow::next) {
-      trace_transfer(ctx, flow);
-      break;
-    }
-    if (ctx->single_step) break;
-  }
+  bool goes_on = ctx->stopped || !ctx->halt_bug || run_instruction<true>(ctx, &count);
+  while (goes_on && !ctx->stopped) goes_on = run_instruction<false>(ctx, &count);
   vxrt_note_interpreter_session(ctx, entry_bank, address, count, ctx->cycles - start_cycles);
 }
