@@ -8,6 +8,7 @@
 #include "cpu/interpreter_stats.h"
 #include "cpu/opcode_switch.h"
 #include "cpu/ram_executors.h"
+#include "cpu/ram_instruction.h"
 #include "diagnostics/trace.h"
 #include "memory/bank_controller.h"
 #include "memory/bus.h"
@@ -34,9 +35,13 @@ bool try_high_executors(QVContext* ctx, uint16_t pc) {
   return false;
 }
 
+// The helpers of one instruction are inlined into the loop of qv_interpret, so
+// that an instruction costs no call.
+
 // Immediate operands are read before the instruction, untimed, from the code
 // bytes at pc when there are any; JP and CALL read theirs at their own cycles.
-QVOperands fetch_operands(QVContext* ctx, uint16_t address, uint8_t opcode, const uint8_t* operand_bytes) {
+[[gnu::always_inline]] inline QVOperands fetch_operands(QVContext* ctx, uint16_t address, uint8_t opcode,
+                                                        const uint8_t* operand_bytes) {
   QVOperands o{address, ctx->pc, ctx->pc, 0, 0};
   const uint8_t length = qv_opcodes[opcode].length;
   if (length == 2) {
@@ -51,7 +56,8 @@ QVOperands fetch_operands(QVContext* ctx, uint16_t address, uint8_t opcode, cons
 }
 
 // The instruction whose opcode was fetched from address, with pc after it.
-QVFlow execute(QVContext* ctx, uint16_t address, uint8_t opcode, const uint8_t* operand_bytes) {
+[[gnu::always_inline]] inline QVFlow execute(QVContext* ctx, uint16_t address, uint8_t opcode,
+                                             const uint8_t* operand_bytes) {
   if (opcode == QV_OPCODE_CB_PREFIX) {
     const uint8_t cb_opcode = qv_read_code8(ctx, operand_bytes, ctx->pc++);
     const QVOperands o{address, ctx->pc, ctx->pc, 0, 0};
@@ -60,26 +66,31 @@ QVFlow execute(QVContext* ctx, uint16_t address, uint8_t opcode, const uint8_t* 
   return qv_execute_opcode<QVBusAccess>(ctx, opcode, fetch_operands(ctx, address, opcode, operand_bytes));
 }
 
-// One instruction. After a HALT with the halt bug pc does not advance past the
-// opcode, so the byte after HALT runs twice. Otherwise code in RAM that the
-// executors understand runs there first; the RAM executor is offered the code
-// bytes that the fetch found, so they are decoded only once.
-QVFlow step(QVContext* ctx) {
+// One instruction. Code in RAM that the executors understand runs there first;
+// the RAM executor is offered the code bytes that the fetch found, so they are
+// decoded only once.
+[[gnu::always_inline]] inline QVFlow step(QVContext* ctx) {
   const uint16_t address = ctx->pc;
-  if (ctx->halt_bug) {
-    ctx->halt_bug = 0;
-    return execute(ctx, address, qv_read8(ctx, address), nullptr);
-  }
   if (address >= 0xFF00 && try_high_executors(ctx, address)) return QVFlow::next;
   const uint8_t* code = qv_code_bytes_at(ctx, address);
   const uint8_t opcode = qv_read_code8(ctx, code, address);
   // Code bytes in RAM are in memory the RAM executor covers.
   if (address >= 0xC000 && (code || vxrt_ram_stub_covers(ctx, address)) &&
-      vxrt_try_execute_ram_stub_opcode(ctx, address, opcode, code)) {
+      address <= qv_ram_stub_last_address(opcode)) {
+    qv_run_ram_instruction(ctx, address, opcode, code);
     return QVFlow::next;
   }
   ctx->pc = static_cast<uint16_t>(address + 1);
   return execute(ctx, address, opcode, code ? code + 1 : nullptr);
+}
+
+// The instruction after a HALT with the halt bug: pc does not advance past the
+// opcode, so the byte after HALT runs twice. HALT ends a session, so this can
+// only be a session's first instruction.
+[[gnu::noinline]] QVFlow step_after_halt_bug(QVContext* ctx) {
+  const uint16_t address = ctx->pc;
+  ctx->halt_bug = 0;
+  return execute(ctx, address, qv_read8(ctx, address), nullptr);
 }
 
 // Jumps and calls name their target in the entry trace; returns and restarts do not.
@@ -87,6 +98,20 @@ void trace_transfer(QVContext* ctx, QVFlow flow) {
   if (flow != QVFlow::jump && flow != QVFlow::call) return;
   const uint16_t bank = ctx->pc >= 0x4000 ? ctx->rom_bank : 0;
   vxrt_log_trace(ctx, bank, ctx->pc);
+}
+
+// One instruction of a session, counted and traced; whether the session goes on.
+template <bool AfterHaltBug>
+[[gnu::always_inline]] inline bool run_instruction(QVContext* ctx, uint32_t* count) {
+  count_instruction();
+  if (vxrt_trace_enabled == 1) trace_registers(ctx);
+  const QVFlow flow = AfterHaltBug ? step_after_halt_bug(ctx) : step(ctx);
+  ++*count;
+  if (flow != QVFlow::next) {
+    trace_transfer(ctx, flow);
+    return false;
+  }
+  return !ctx->single_step;
 }
 
 }  // namespace
@@ -97,16 +122,7 @@ void qv_interpret(QVContext* ctx, uint16_t address) {
   const uint32_t start_cycles = ctx->cycles;
   vxrt_log_trace(ctx, entry_bank, address);
   uint32_t count = 0;
-  while (!ctx->stopped) {
-    count_instruction();
-    if (vxrt_trace_enabled == 1) trace_registers(ctx);
-    const QVFlow flow = step(ctx);
-    ++count;
-    if (flow != QVFlow::next) {
-      trace_transfer(ctx, flow);
-      break;
-    }
-    if (ctx->single_step) break;
-  }
+  bool goes_on = ctx->stopped || !ctx->halt_bug || run_instruction<true>(ctx, &count);
+  while (goes_on && !ctx->stopped) goes_on = run_instruction<false>(ctx, &count);
   vxrt_note_interpreter_session(ctx, entry_bank, address, count, ctx->cycles - start_cycles);
 }

@@ -18,15 +18,13 @@ inline constexpr uint8_t QV_OAM_DMA_ROUTINE[8] = {0xE0, 0x46, 0x3E, 0x28, 0x3D, 
 bool vxrt_try_execute_hram_stub(QVContext* ctx, uint16_t address);
 bool vxrt_try_execute_highmem_stub(QVContext* ctx, uint16_t address);
 bool vxrt_try_execute_ram_stub(QVContext* ctx, uint16_t address);
-// The RAM executor in its two steps, for a caller that reads the opcode itself:
-// whether it takes code at the address at all, then whether it runs the opcode,
-// with the code bytes there (qv_code_bytes_at) or null.
+// Whether the RAM executor takes code at the address at all, for a caller that
+// reads the opcode itself and then offers it (cpu/ram_instruction.h).
 inline bool vxrt_ram_stub_covers(const QVContext* ctx, uint16_t address) {
   const bool work_ram = address >= 0xC000 && address <= 0xFDFF;
   const bool high_ram = address >= 0xFF80 && address <= 0xFFFE;
   return (work_ram && !ctx->dma.active) || high_ram;
 }
-bool vxrt_try_execute_ram_stub_opcode(QVContext* ctx, uint16_t address, uint8_t opcode, const uint8_t* code);
 
 bool vxrt_match_hram_bytes(QVContext* ctx, uint16_t address, const uint8_t* pattern, uint32_t length);
 void vxrt_execute_oam_dma_wait_loop(QVContext* ctx, uint16_t address, bool with_write, bool with_load);

@@ -11,7 +11,7 @@
 // inside its memory area.
 
 // C000-DFFF: bank 0, then the bank that SVBK selects.
-inline uint8_t* qv_wram_at(QVContext* ctx, uint16_t address) {
+[[gnu::always_inline]] inline uint8_t* qv_wram_at(QVContext* ctx, uint16_t address) {
   if (address < 0xD000) return &ctx->wram[address - 0xC000u];
   return &ctx->wram[(ctx->wram_bank & (QV_WRAM_BANKS - 1)) * 0x1000u + (address - 0xD000u)];
 }
