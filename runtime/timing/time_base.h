@@ -68,7 +68,7 @@ inline bool vxrt_span_is_plain(const QVContext* ctx, uint32_t cpu_cycles) {
 
 // Called after every instruction with its CPU cycle count (4 for a NOP);
 // returns the time-base cycles.
-inline uint32_t qv_tick(QVContext* ctx, uint32_t cpu_cycles) {
+[[gnu::always_inline]] inline uint32_t qv_tick(QVContext* ctx, uint32_t cpu_cycles) {
   if (vxrt_tick_is_plain(ctx, cpu_cycles)) [[likely]] return vxrt_plain_tick(ctx, cpu_cycles);
   return vxrt_tick_out_of_line(ctx, cpu_cycles);
 }
