@@ -4,6 +4,7 @@
 
 #include "core/context.h"
 #include "core/switches.h"
+#include "devices/timer.h"
 #include "ppu/ppu.h"
 #include "timing/audio_batch.h"
 #include "timing/time_base.h"
@@ -25,15 +26,16 @@ uint32_t steps_through(uint32_t cycles) {
 
 // A halted CPU that nothing but the PPU can wake skips ahead.
 bool halted_cpu_may_skip(const QVContext* ctx) {
-  return ctx->ppu && (ctx->io[QV_IO_LCDC] & 0x80) && ctx->config.model == 0 && !(ctx->io[QV_IO_TAC] & 0x04) &&
-         ctx->tima_reload_delay == 0 && !ctx->dma.start_pending && !ctx->dma.active && !ctx->serial_active;
+  return ctx->ppu && (ctx->io[QV_IO_LCDC] & 0x80) && ctx->config.model == 0 && !qv_timer_counting(ctx) &&
+         !ctx->dma.start_pending && !ctx->dma.active && !ctx->serial_active;
 }
 
 // In benchmark mode with VBlank the only enabled interrupt: the dots to the
 // next start of VBlank, or 0 when the rule does not apply.
 uint32_t dots_to_vblank(const QVContext* ctx) {
   const QVPpu* ppu = ctx->ppu;
-  if (vxrt_benchmark_fast_tick_enabled != 1 || (ctx->io[QV_IO_IE] & 0x1F) != 0x01 || (ctx->io[QV_IO_IF] & 0x01)) {
+  if (vxrt_benchmark_fast_tick_enabled != 1 || (ctx->io[QV_IO_IE] & QV_IF_ALL) != QV_IF_VBLANK ||
+      (ctx->io[QV_IO_IF] & QV_IF_VBLANK)) {
     return 0;
   }
   uint32_t dot = ppu->mode_cycles;
