@@ -7,6 +7,7 @@
 
 #include "core/context.h"
 #include "core/switches.h"
+#include "cpu/ticked_access.h"
 #include "memory/bus.h"
 #include "timing/time_base.h"
 
@@ -41,14 +42,8 @@ static inline void vxrt_fast_write8(QVContext* ctx, uint16_t address, uint8_t va
 
 // A bus read ticked around its access: lead cycles, the read, one more cycle.
 static inline uint8_t vxrt_timed_bus_read8(QVContext* ctx, uint16_t address, uint8_t lead) {
-  if (vxrt_span_is_plain(ctx, lead + 1u) && qv_is_timeless_address(address)) {
-    const uint8_t value = qv_read8(ctx, address);
-    vxrt_plain_tick(ctx, lead + 1u);
-    return value;
-  }
-  qv_tick(ctx, lead);
-  const uint8_t value = qv_read8(ctx, address);
-  qv_tick(ctx, 1);
+  uint8_t value = 0;
+  vxrt_ticked_access(ctx, address, lead + 1u, [&] { value = qv_read8(ctx, address); });
   return value;
 }
 

@@ -17,6 +17,7 @@
 #include "cpu/cpu_ops.h"
 #include "cpu/fast_path.h"
 #include "cpu/instruction_table.h"
+#include "cpu/ticked_access.h"
 #include "cpu/timed_flow.h"
 #include "memory/bus.h"
 #include "timing/time_base.h"
@@ -88,33 +89,18 @@ inline void finish(QVContext* ctx, const QVOperands& o, uint32_t cycles) {
   qv_tick(ctx, cycles);
 }
 
-// Instructions whose last cycle reads or writes memory: the cycles before it, the
-// access, one more; as one plain tick where the span and the memory allow it.
+// Instructions whose last cycle reads or writes memory.
 template <class Memory>
 inline uint8_t final_read(QVContext* ctx, const QVOperands& o, uint16_t address, uint32_t cycles) {
-  uint8_t value;
-  if (vxrt_span_is_plain(ctx, cycles) && qv_is_timeless_address(address)) {
-    value = Memory::read(ctx, address);
-    vxrt_plain_tick(ctx, cycles);
-  } else {
-    qv_tick(ctx, cycles - 1);
-    value = Memory::read(ctx, address);
-    qv_tick(ctx, 1);
-  }
+  uint8_t value = 0;
+  vxrt_ticked_access(ctx, address, cycles, [&] { value = Memory::read(ctx, address); });
   ctx->pc = o.next;
   return value;
 }
 
 template <class Memory>
 inline void final_write(QVContext* ctx, const QVOperands& o, uint16_t address, uint8_t value, uint32_t cycles) {
-  if (vxrt_span_is_plain(ctx, cycles) && qv_is_timeless_address(address)) {
-    Memory::write(ctx, address, value);
-    vxrt_plain_tick(ctx, cycles);
-  } else {
-    qv_tick(ctx, cycles - 1);
-    Memory::write(ctx, address, value);
-    qv_tick(ctx, 1);
-  }
+  vxrt_ticked_access(ctx, address, cycles, [&] { Memory::write(ctx, address, value); });
   ctx->pc = o.next;
 }
 
@@ -145,7 +131,7 @@ inline uint8_t shift(QVContext* ctx, uint8_t value) {
 // Tick 7; low byte at pc; tick 1; tick 3; high byte; tick 1: the 12 cycles in
 // which the interpreter fetches a JP or CALL operand.
 inline uint16_t read_imm16_timed(QVContext* ctx) {
-  if (vxrt_span_is_plain(ctx, 12) && qv_is_timeless_span(ctx->pc, static_cast<uint16_t>(ctx->pc + 1))) {
+  if (vxrt_accesses_tick_as_one(ctx, ctx->pc, static_cast<uint16_t>(ctx->pc + 1), 12)) {
     const uint8_t low = qv_read8(ctx, ctx->pc++);
     const uint8_t high = qv_read8(ctx, ctx->pc++);
     vxrt_plain_tick(ctx, 12);

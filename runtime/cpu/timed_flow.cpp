@@ -2,6 +2,7 @@
 
 #include "core/context.h"
 #include "devices/oam_bug.h"
+#include "cpu/ticked_access.h"
 #include "memory/bus.h"
 #include "timing/time_base.h"
 
@@ -15,16 +16,11 @@ inline void tick(QVContext* ctx, uint32_t cycles) {
 inline uint8_t high_byte(uint16_t value) { return static_cast<uint8_t>(value >> 8); }
 inline uint8_t low_byte(uint16_t value) { return static_cast<uint8_t>(value); }
 
-// The two stack accesses and their OAM-bug checks in timeless memory, ticked as
-// one plain tick after them.
-bool stack_span_is_plain(const QVContext* ctx, uint16_t first, uint16_t last, uint32_t cycles) {
-  return vxrt_span_is_plain(ctx, cycles) && qv_is_timeless_span(first, last);
-}
-
 }  // namespace
 
 void vxrt_timed_stack_write16(QVContext* ctx, uint16_t value, uint8_t lead, bool set_pc, uint16_t target) {
-  if (stack_span_is_plain(ctx, static_cast<uint16_t>(ctx->sp - 2), ctx->sp, lead + 8u)) {
+  // The accesses and their OAM-bug checks, ticked as one where they may be.
+  if (vxrt_accesses_tick_as_one(ctx, static_cast<uint16_t>(ctx->sp - 2), ctx->sp, lead + 8u)) {
     ctx->sp = static_cast<uint16_t>(ctx->sp - 2);
     vxrt_write8_impl(ctx, static_cast<uint16_t>(ctx->sp + 1), high_byte(value), false);
     vxrt_write8_impl(ctx, ctx->sp, low_byte(value), false);
@@ -49,7 +45,7 @@ void vxrt_timed_stack_write16(QVContext* ctx, uint16_t value, uint8_t lead, bool
 }
 
 uint16_t vxrt_timed_stack_read16(QVContext* ctx, uint8_t lead, bool set_pc) {
-  if (stack_span_is_plain(ctx, ctx->sp, static_cast<uint16_t>(ctx->sp + 1), lead + 8u)) {
+  if (vxrt_accesses_tick_as_one(ctx, ctx->sp, static_cast<uint16_t>(ctx->sp + 1), lead + 8u)) {
     const uint8_t low = vxrt_read8_impl(ctx, ctx->sp, false);
     const uint8_t high = vxrt_read8_impl(ctx, static_cast<uint16_t>(ctx->sp + 1), false);
     ctx->sp = static_cast<uint16_t>(ctx->sp + 2);

@@ -59,13 +59,6 @@ inline uint32_t vxrt_plain_tick(QVContext* ctx, uint32_t cpu_cycles) {
   return cycles;
 }
 
-// Whether the ticks of `cpu_cycles` around an instruction's accesses of timeless
-// memory (memory/bus.h) may be one plain tick after them: the span is plain and
-// no EI takes effect within it.
-inline bool vxrt_span_is_plain(const QVContext* ctx, uint32_t cpu_cycles) {
-  return vxrt_tick_is_plain(ctx, cpu_cycles) && !ctx->ime_pending;
-}
-
 // Called after every instruction with its CPU cycle count (4 for a NOP);
 // returns the time-base cycles.
 [[gnu::always_inline]] inline uint32_t qv_tick(QVContext* ctx, uint32_t cpu_cycles) {
