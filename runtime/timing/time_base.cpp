@@ -75,16 +75,6 @@ void check_yield(QVContext* ctx) {
   if (ctx->stall_cycles != 0 && !ctx->stall_in_progress) [[unlikely]] take_stalls(ctx);
 }
 
-// The time-base cycles of a tick: half the CPU cycles in double speed, an odd
-// cycle carried in the half bit.
-uint32_t time_base_cycles(const QVContext* ctx, uint32_t cpu_cycles, uint8_t half) {
-  return ctx->kqv_double_speed ? cpu_cycles / 2 + (half & cpu_cycles & 1) : cpu_cycles;
-}
-
-uint8_t next_half_bit(const QVContext* ctx, uint32_t cpu_cycles, uint8_t half) {
-  return ctx->kqv_double_speed ? static_cast<uint8_t>((cpu_cycles & 1) ^ half) : 0;
-}
-
 [[gnu::always_inline]] inline void add_cycles(QVContext* ctx, uint32_t cycles) {
   vxrt_add_tick_counters(ctx, cycles);
   if (ctx->run_budget != 0 && ctx->cycles - ctx->run_budget_start >= ctx->run_budget) ctx->stopped = 1;
@@ -237,8 +227,8 @@ void note_benchmark_plain_ticks(QVContext* ctx) {
 uint32_t vxrt_tick_out_of_line(QVContext* ctx, uint32_t cpu_cycles) {
   if (!takes_full_path(ctx)) return benchmark_tick(ctx, cpu_cycles);
   const uint8_t half = ctx->kqv_system_cycle_remainder & 1;
-  const uint32_t cycles = time_base_cycles(ctx, cpu_cycles, half);
-  ctx->kqv_system_cycle_remainder = next_half_bit(ctx, cpu_cycles, half);
+  const uint32_t cycles = vxrt_advance_time_base(ctx, cpu_cycles);
+  if (!ctx->kqv_double_speed) ctx->kqv_system_cycle_remainder = 0;
   if (!before_deadline(ctx, cycles) || diagnosing_ticks()) return full_tick(ctx, cpu_cycles, cycles, half);
   return quick_tick(ctx, cpu_cycles, cycles, half);
 }

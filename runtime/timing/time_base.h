@@ -43,15 +43,20 @@ inline void vxrt_add_tick_counters(QVContext* ctx, uint32_t cycles) {
   }
 }
 
-// A plain tick. In double speed the time base moves half the CPU cycles, an
-// odd cycle carried in the half bit. Returns the time-base cycles.
+// The time-base cycles of a tick of `cpu_cycles`, moving the half bit on: in
+// double speed half the CPU cycles, an odd cycle carried in the half bit. At
+// normal speed the bit is clear: a speed switch makes the next tick one out of
+// line, which clears it.
+inline uint32_t vxrt_advance_time_base(QVContext* ctx, uint32_t cpu_cycles) {
+  if (!ctx->kqv_double_speed) return cpu_cycles;
+  const uint8_t half = ctx->kqv_system_cycle_remainder & 1;
+  ctx->kqv_system_cycle_remainder = static_cast<uint8_t>((cpu_cycles & 1) ^ half);
+  return cpu_cycles / 2 + (half & cpu_cycles & 1);
+}
+
+// A plain tick. Returns the time-base cycles.
 inline uint32_t vxrt_plain_tick(QVContext* ctx, uint32_t cpu_cycles) {
-  uint32_t cycles = cpu_cycles;
-  if (ctx->kqv_double_speed) {
-    const uint8_t half = ctx->kqv_system_cycle_remainder & 1;
-    cycles = cpu_cycles / 2 + (half & cpu_cycles & 1);
-    ctx->kqv_system_cycle_remainder = static_cast<uint8_t>((cpu_cycles & 1) ^ half);
-  }
+  const uint32_t cycles = vxrt_advance_time_base(ctx, cpu_cycles);
   vxrt_add_tick_counters(ctx, cycles);
   qv_timer_advance_divider(ctx, cpu_cycles);
   if (ctx->audio_pending_cycles != 0) qv_audio_batch_extend(ctx, cpu_cycles, cycles);
