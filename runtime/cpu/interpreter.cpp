@@ -122,7 +122,8 @@ void qv_interpret(QVContext* ctx, uint16_t address) {
   const uint32_t start_cycles = ctx->cycles;
   vxrt_log_trace(ctx, entry_bank, address);
   uint32_t count = 0;
-  bool goes_on = ctx->stopped || !ctx->halt_bug || run_instruction<true>(ctx, &count);
+  bool goes_on = true;
+  if (ctx->halt_bug && !ctx->stopped) goes_on = run_instruction<true>(ctx, &count);
   while (goes_on && !ctx->stopped) goes_on = run_instruction<false>(ctx, &count);
   vxrt_note_interpreter_session(ctx, entry_bank, address, count, ctx->cycles - start_cycles);
 }
