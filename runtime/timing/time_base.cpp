@@ -86,12 +86,15 @@ bool takes_full_path(const QVContext* ctx) { return !vxrt_benchmark_fast_tick_en
 // Far enough ahead for the signed comparisons below.
 constexpr uint32_t kNoDeadline = 0x7FFFFFFF;
 
-bool reached(const QVContext* ctx, uint32_t count) { return static_cast<int32_t>(ctx->cycles - count) >= 0; }
+// Counts compared across the wrap of the 32-bit counter.
+bool earlier(uint32_t count, uint32_t other) { return static_cast<int32_t>(count - other) < 0; }
+
+bool reached(const QVContext* ctx, uint32_t count) { return !earlier(ctx->cycles, count); }
 uint32_t cycles_until(const QVContext* ctx, uint32_t count) { return reached(ctx, count) ? 0 : count - ctx->cycles; }
 
 // Whether a tick of `cycles` time-base cycles ends before the deadline.
 bool before_deadline(const QVContext* ctx, uint32_t cycles) {
-  return static_cast<int32_t>(ctx->cycles + cycles - ctx->time_base_deadline) < 0;
+  return earlier(ctx->cycles + cycles, ctx->time_base_deadline);
 }
 
 // The instruction limit and the tick trace look at every tick.
@@ -122,8 +125,6 @@ bool every_tick_counts(const QVContext* ctx) {
   if (ctx->frame_done || ctx->dma.start_pending || ctx->dma.active || qv_cartridge_has_clock(ctx)) return true;
   return ctx->apu && vxrt_force_eager_audio == 1;
 }
-
-bool earlier(uint32_t count, uint32_t other) { return static_cast<int32_t>(count - other) < 0; }
 
 // How far the quick ticks to come may be plain: with no serial transfer, timer
 // or audio batch to open, up to the deadline and the open batch's next sample.
