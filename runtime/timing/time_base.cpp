@@ -86,15 +86,12 @@ bool takes_full_path(const QVContext* ctx) { return !vxrt_benchmark_fast_tick_en
 // Far enough ahead for the signed comparisons below.
 constexpr uint32_t kNoDeadline = 0x7FFFFFFF;
 
-// Counts compared across the wrap of the 32-bit counter.
-bool earlier(uint32_t count, uint32_t other) { return static_cast<int32_t>(count - other) < 0; }
-
-bool reached(const QVContext* ctx, uint32_t count) { return !earlier(ctx->cycles, count); }
+bool reached(const QVContext* ctx, uint32_t count) { return !vxrt_count_earlier(ctx->cycles, count); }
 uint32_t cycles_until(const QVContext* ctx, uint32_t count) { return reached(ctx, count) ? 0 : count - ctx->cycles; }
 
 // Whether a tick of `cycles` time-base cycles ends before the deadline.
 bool before_deadline(const QVContext* ctx, uint32_t cycles) {
-  return earlier(ctx->cycles + cycles, ctx->time_base_deadline);
+  return vxrt_count_earlier(ctx->cycles + cycles, ctx->time_base_deadline);
 }
 
 // The instruction limit and the tick trace look at every tick.
@@ -134,7 +131,7 @@ void note_plain_ticks(QVContext* ctx) {
   const bool plain = !ctx->serial_active && !qv_timer_counting(ctx) && (ctx->audio_pending_cycles != 0 || !ctx->apu);
   uint32_t limit = plain ? ctx->time_base_deadline : ctx->cycles;
   const uint32_t sample = ctx->cycles + ctx->audio_cycles_to_sample;
-  if (plain && ctx->audio_pending_cycles != 0 && earlier(sample, limit)) limit = sample;
+  if (plain && ctx->audio_pending_cycles != 0 && vxrt_count_earlier(sample, limit)) limit = sample;
   ctx->plain_tick_limit = limit;
   ctx->plain_tick_benchmark = vxrt_benchmark_fast_tick_enabled;
 }
@@ -204,7 +201,7 @@ void note_benchmark_plain_ticks(QVContext* ctx) {
                      ctx->audio_pending_cycles == 0;
   uint32_t limit = plain ? (ctx->cycles | 0x3FF) + 1 : ctx->cycles;
   const uint32_t budget_end = ctx->run_budget_start + ctx->run_budget;
-  if (plain && ctx->run_budget != 0 && earlier(budget_end, limit)) limit = budget_end;
+  if (plain && ctx->run_budget != 0 && vxrt_count_earlier(budget_end, limit)) limit = budget_end;
   ctx->plain_tick_limit = limit;
   ctx->plain_tick_benchmark = vxrt_benchmark_fast_tick_enabled;
 }

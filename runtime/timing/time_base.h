@@ -13,12 +13,15 @@
 // hand-over, an interrupt to take, the diagnostics.
 uint32_t vxrt_tick_out_of_line(QVContext* ctx, uint32_t cpu_cycles);
 
+// Cycle counts compared across the wrap of the 32-bit counter.
+inline bool vxrt_count_earlier(uint32_t count, uint32_t other) { return static_cast<int32_t>(count - other) < 0; }
+
 // Whether a tick of `cpu_cycles` is plain: it ends before the plain-tick limit
 // that the time base set in the benchmark setting that still holds, and no
 // interrupt can be taken, so it has only counters (the LCD-off ones too), the
 // divider and an open audio batch to see to. The diagnostics see every tick.
 inline bool vxrt_tick_is_plain(const QVContext* ctx, uint32_t cpu_cycles) {
-  return static_cast<int32_t>(ctx->cycles + cpu_cycles - ctx->plain_tick_limit) < 0 &&
+  return vxrt_count_earlier(ctx->cycles + cpu_cycles, ctx->plain_tick_limit) &&
          ctx->plain_tick_benchmark == vxrt_benchmark_fast_tick_enabled && !(ctx->ime && qv_pending_interrupts(ctx)) &&
          vxrt_instruction_limit == 0 && vxrt_trace_enabled != 1;
 }
