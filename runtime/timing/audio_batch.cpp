@@ -9,14 +9,18 @@ namespace {
 
 uint8_t speed_flag(const QVContext* ctx) { return ctx->kqv_double_speed ? 1 : 0; }
 
-// Opens a batch at the start of this tick; false when the APU emits no samples.
-bool open_batch(QVContext* ctx, uint16_t divider, uint8_t half) {
-  const uint32_t until_sample = qv_audio_cycles_until_sample(ctx->apu);
-  if (until_sample == QV_AUDIO_NO_SAMPLE) return false;
+void start_batch(QVContext* ctx, uint16_t divider, uint8_t half, uint32_t until_sample) {
   ctx->audio_batch_div = divider;
   ctx->audio_batch_half_cycle = half;
   ctx->audio_batch_double_speed = speed_flag(ctx);
   ctx->audio_cycles_to_sample = until_sample;
+}
+
+// Opens a batch at the start of this tick; false when the APU emits no samples.
+bool open_batch(QVContext* ctx, uint16_t divider, uint8_t half) {
+  const uint32_t until_sample = qv_audio_cycles_until_sample(ctx->apu);
+  if (until_sample == QV_AUDIO_NO_SAMPLE) return false;
+  start_batch(ctx, divider, half, until_sample);
   return true;
 }
 
@@ -37,6 +41,16 @@ void qv_audio_batch_tick(QVContext* ctx, uint16_t divider, uint32_t cpu_cycles, 
     ctx->audio_pending_cycles += cpu_cycles;
     vxrt_audio_sync(ctx);
   }
+}
+
+void qv_audio_batch_open_plain(QVContext* ctx, uint32_t cpu_cycles, uint32_t cycles) {
+  if (cpu_cycles == 0) return;
+  // The odd-cycle bit at the start of the tick, from the one it left.
+  const uint8_t left = ctx->kqv_system_cycle_remainder & 1;
+  const uint8_t half = ctx->kqv_double_speed ? (left ^ cpu_cycles) & 1 : left;
+  start_batch(ctx, ctx->div_counter, half, ctx->plain_tick_opening_batch);
+  ctx->plain_tick_opening_batch = 0;
+  qv_audio_batch_extend(ctx, cpu_cycles, cycles);
 }
 
 uint32_t qv_audio_batch_cycles_to_work(const QVContext* ctx) {

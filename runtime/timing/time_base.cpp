@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "apu/apu.h"
 #include "core/context.h"
 #include "core/switches.h"
 #include "devices/oam_dma.h"
@@ -123,15 +124,19 @@ bool every_tick_counts(const QVContext* ctx) {
   return ctx->apu && vxrt_force_eager_audio == 1;
 }
 
-// How far the quick ticks to come may be plain: with no serial transfer, timer
-// or audio batch to open, up to the deadline and the open batch's next sample.
-// Starting a transfer or the timer and handing a batch to the APU end it
-// (vxrt_time_base_devices_changed).
+// How far the quick ticks to come may be plain: with no serial transfer or
+// timer, up to the deadline and the audio batch's next sample; a plain tick
+// opens the batch when none is open, as the APU stands now. Starting a transfer
+// or the timer, handing a batch to the APU and anything that changes the APU
+// end it (vxrt_time_base_devices_changed).
 void note_plain_ticks(QVContext* ctx) {
-  const bool plain = !ctx->serial_active && !qv_timer_counting(ctx) && (ctx->audio_pending_cycles != 0 || !ctx->apu);
+  const uint32_t to_sample = qv_audio_batch_cycles_to_work(ctx);
+  const bool batched = to_sample != QV_AUDIO_NO_SAMPLE;
+  ctx->plain_tick_opening_batch = batched && ctx->audio_pending_cycles == 0 ? to_sample : 0;
+  const bool plain = !ctx->serial_active && !qv_timer_counting(ctx) && to_sample != 0;
   uint32_t limit = plain ? ctx->time_base_deadline : ctx->cycles;
-  const uint32_t sample = ctx->cycles + ctx->audio_cycles_to_sample;
-  if (plain && ctx->audio_pending_cycles != 0 && vxrt_count_earlier(sample, limit)) limit = sample;
+  const uint32_t sample = ctx->cycles + to_sample;
+  if (plain && batched && vxrt_count_earlier(sample, limit)) limit = sample;
   ctx->plain_tick_limit = limit;
   ctx->plain_tick_benchmark = vxrt_benchmark_fast_tick_enabled;
 }
@@ -203,6 +208,7 @@ void note_benchmark_plain_ticks(QVContext* ctx) {
   const uint32_t budget_end = ctx->run_budget_start + ctx->run_budget;
   if (plain && ctx->run_budget != 0 && vxrt_count_earlier(budget_end, limit)) limit = budget_end;
   ctx->plain_tick_limit = limit;
+  ctx->plain_tick_opening_batch = 0;
   ctx->plain_tick_benchmark = vxrt_benchmark_fast_tick_enabled;
 }
 

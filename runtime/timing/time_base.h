@@ -19,7 +19,7 @@ inline bool vxrt_count_earlier(uint32_t count, uint32_t other) { return static_c
 // Whether a tick of `cpu_cycles` is plain: it ends before the plain-tick limit
 // that the time base set in the benchmark setting that still holds, and no
 // interrupt can be taken, so it has only counters (the LCD-off ones too), the
-// divider and an open audio batch to see to. The diagnostics see every tick.
+// divider and the audio batch to see to. The diagnostics see every tick.
 inline bool vxrt_tick_is_plain(const QVContext* ctx, uint32_t cpu_cycles) {
   return vxrt_count_earlier(ctx->cycles + cpu_cycles, ctx->plain_tick_limit) &&
          ctx->plain_tick_benchmark == vxrt_benchmark_fast_tick_enabled && !(ctx->ime && qv_pending_interrupts(ctx)) &&
@@ -61,8 +61,8 @@ inline uint32_t vxrt_advance_time_base(QVContext* ctx, uint32_t cpu_cycles) {
 inline uint32_t vxrt_plain_tick(QVContext* ctx, uint32_t cpu_cycles) {
   const uint32_t cycles = vxrt_advance_time_base(ctx, cpu_cycles);
   vxrt_add_tick_counters(ctx, cycles);
+  qv_audio_batch_plain_tick(ctx, cpu_cycles, cycles);
   qv_timer_advance_divider(ctx, cpu_cycles);
-  if (ctx->audio_pending_cycles != 0) qv_audio_batch_extend(ctx, cpu_cycles, cycles);
   vxrt_end_tick(ctx);
   return cycles;
 }
