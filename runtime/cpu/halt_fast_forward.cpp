@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr uint32_t kVBlankStartDot = QV_FIRST_VBLANK_LINE * QV_DOTS_PER_LINE;
-constexpr uint32_t kNextVBlankStartDot = kVBlankStartDot + QV_DOTS_PER_FRAME;
 constexpr uint32_t kStep = 4;
 constexpr uint32_t kLongestStep = 0xFFFFFFF0;
 
@@ -38,13 +36,9 @@ uint32_t dots_to_vblank(const QVContext* ctx) {
       (ctx->io[QV_IO_IF] & QV_IF_VBLANK)) {
     return 0;
   }
-  uint32_t dot = ppu->mode_cycles;
-  if (ppu->mode == QV_PPU_HBLANK) dot += ppu->mode3_dots + QV_OAM_SCAN_DOTS;
-  if (ppu->mode == QV_PPU_DRAWING) dot += QV_OAM_SCAN_DOTS;
-  if (dot > QV_DOTS_PER_LINE - 1 || ppu->line > QV_LAST_LINE) return 0;
-  const uint32_t position = ppu->line * QV_DOTS_PER_LINE + dot;
-  const uint32_t target = position < kVBlankStartDot ? kVBlankStartDot : kNextVBlankStartDot;
-  const uint32_t step = round_down_to_4(target - position);
+  const uint32_t to_vblank = ppu_dots_to_vblank(ppu);
+  if (to_vblank == QV_PPU_NO_EVENT) return 0;
+  const uint32_t step = round_down_to_4(to_vblank);
   return step ? step : kStep;
 }
 

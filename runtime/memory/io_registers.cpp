@@ -122,6 +122,7 @@ void device_write(QVContext* ctx, uint16_t address, int index, uint8_t value) {
     case QV_IO_HDMA5:
       qv_sync(ctx);
       qv_hdma_start(ctx, value);
+      qv_refresh_time_base_deadline(ctx);  // HBlank transfers start at every end of mode 3
       break;
     case kIoRp: *page = value | 0x3E; break;
     case QV_IO_OPRI: write_opri(ctx, value); break;

@@ -139,6 +139,15 @@ void ppu_tick(QVPpu* ppu, QVContext* ctx, uint32_t dots);
 // mode STAT shows. At least 1; QV_PPU_NO_EVENT while the LCD is off.
 constexpr uint32_t QV_PPU_NO_EVENT = 0xFFFFFFFF;
 uint32_t ppu_dots_to_next_event(const QVPpu* ppu, const QVContext* ctx);
+// Dots until the PPU next does what the rest of the machine sees even without
+// bringing it up to date: with no STAT interrupt source enabled, no HBlank HDMA
+// armed and no PPU trace, only the start of VBlank (its interrupt, the finished
+// frame) is seen so; LY, STAT and the drawing are seen through accesses that
+// bring the PPU up to date first. Otherwise the next event.
+uint32_t ppu_dots_to_next_outside_event(const QVPpu* ppu, const QVContext* ctx);
+// Dots from where the PPU stands to the next start of VBlank, at least 1;
+// QV_PPU_NO_EVENT for a line or dot that only a stored record can hold.
+uint32_t ppu_dots_to_vblank(const QVPpu* ppu);
 uint8_t ppu_read_register(const QVPpu* ppu, uint16_t address);
 void ppu_write_register(QVPpu* ppu, QVContext* ctx, uint16_t address, uint8_t value);
 void ppu_clear_frame_ready(QVPpu* ppu);

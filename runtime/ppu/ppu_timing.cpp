@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/switches.h"
+#include "diagnostics/trace.h"
 #include "ppu/ppu_internal.h"
 
 namespace {
@@ -237,4 +238,25 @@ uint32_t ppu_dots_to_next_event(const QVPpu* ppu, const QVContext* ctx) {
     next = next_event(ppu, ctx, at);
   }
   return next.dot > ppu->mode_cycles ? next.dot - ppu->mode_cycles : 1;
+}
+
+uint32_t ppu_dots_to_vblank(const QVPpu* ppu) {
+  uint32_t dot = ppu->mode_cycles;
+  if (ppu->mode == QV_PPU_HBLANK) dot += ppu->mode3_dots + QV_OAM_SCAN_DOTS;
+  if (ppu->mode == QV_PPU_DRAWING) dot += QV_OAM_SCAN_DOTS;
+  if (dot >= QV_DOTS_PER_LINE || ppu->line > QV_LAST_LINE) return QV_PPU_NO_EVENT;
+  const uint32_t lines = ppu->line < QV_FIRST_VBLANK_LINE ? QV_FIRST_VBLANK_LINE - ppu->line
+                                                          : QV_FIRST_VBLANK_LINE + QV_LAST_LINE + 1 - ppu->line;
+  return lines * QV_DOTS_PER_LINE - dot;
+}
+
+uint32_t ppu_dots_to_next_outside_event(const QVPpu* ppu, const QVContext* ctx) {
+  const uint32_t next = ppu_dots_to_next_event(ppu, ctx);
+  const bool stat_sources = (ppu->stat >> 3) & 0x0F;
+  const bool hblank_hdma = ctx && ctx->hdma.hblank_mode;
+  if (next == QV_PPU_NO_EVENT || stat_sources || hblank_hdma || ppu->startup_phase != 0 || vxrt_ppu_trace_open(ctx)) {
+    return next;
+  }
+  const uint32_t to_vblank = ppu_dots_to_vblank(ppu);
+  return to_vblank == QV_PPU_NO_EVENT ? next : std::max(next, to_vblank);
 }

@@ -1,10 +1,11 @@
 // The time base. On the full path most ticks are quick: until the deadline (the
-// PPU's next event, the end of the run budget) the PPU stays behind, as it only
-// counts dots and draws meanwhile, and a tick moves nothing but the counters,
-// the divider, the serial port and timer, the interrupt test and the audio
-// batch. Most quick ticks are plain (time_base.h), inlined where they are
-// called. A full tick brings the PPU up to date and plans the next deadline;
-// whatever may bring an event closer asks for a new plan.
+// PPU's next event that the rest of the machine sees without bringing it up to
+// date, the end of the run budget) the PPU stays behind, as nothing sees what it
+// does meanwhile, and a tick moves nothing but the counters, the divider, the
+// serial port and timer, the interrupt test and the audio batch. Most quick
+// ticks are plain (time_base.h), inlined where they are called. A full tick
+// brings the PPU up to date and plans the next deadline; whatever may bring an
+// event closer asks for a new plan.
 #include "timing/time_base.h"
 
 #include <algorithm>
@@ -104,15 +105,16 @@ uint32_t end_tick(QVContext* ctx, uint32_t cycles) {
   return cycles;
 }
 
-// The PPU is brought up to date at its next event, and at every tick while an
+// The PPU is brought up to date at its planned event, and at every tick while an
 // OAM DMA runs (it writes OAM as the PPU reads it) or a stall waits.
 bool ppu_due(const QVContext* ctx) {
   return reached(ctx, ctx->ppu_event_cycles) || ctx->dma.start_pending || ctx->dma.active || ctx->stall_cycles != 0;
 }
 
-// From where the PPU stands, the count of its next event.
+// From where the PPU stands, the count of its next event that the rest of the
+// machine sees without bringing it up to date.
 void plan_ppu_event(QVContext* ctx) {
-  const uint32_t dots = ctx->ppu ? ppu_dots_to_next_event(ctx->ppu, ctx) : kNoDeadline;
+  const uint32_t dots = ctx->ppu ? ppu_dots_to_next_outside_event(ctx->ppu, ctx) : kNoDeadline;
   ctx->ppu_event_cycles = ctx->last_sync_cycles + std::min(dots, kNoDeadline);
 }
 
@@ -142,7 +144,7 @@ void note_plain_ticks(QVContext* ctx) {
 }
 
 // The first count at which a tick must do more than the quick ticks do: the
-// PPU's next event, the end of the run budget, or at once.
+// PPU's planned event, the end of the run budget, or at once.
 void plan_deadline(QVContext* ctx) {
   uint32_t ahead = every_tick_counts(ctx) ? 0 : cycles_until(ctx, ctx->ppu_event_cycles);
   if (ctx->run_budget != 0) ahead = std::min(ahead, cycles_until(ctx, ctx->run_budget_start + ctx->run_budget));
@@ -187,8 +189,7 @@ void plan_deadline(QVContext* ctx) {
 }
 
 // A tick that ends before the deadline: what the full tick does then, all else
-// it does being nothing. The PPU stays behind; it only counts dots and draws
-// until its next event.
+// it does being nothing. The PPU stays behind until its planned event.
 [[gnu::noinline]] uint32_t quick_tick(QVContext* ctx, uint32_t cpu_cycles, uint32_t cycles, uint8_t half) {
   vxrt_add_tick_counters(ctx, cycles);
   if (ctx->serial_active) qv_serial_tick(ctx, cpu_cycles);

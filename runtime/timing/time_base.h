@@ -78,8 +78,9 @@ void qv_add_cycles(QVContext* ctx, uint32_t cycles);
 // Brings the PPU up to the present, ticking pending stall cycles.
 void qv_sync(QVContext* ctx);
 
-// The full time base leaves the PPU behind between its events (the benchmark
-// paths let it lag by their own rules). What looks at the PPU's state or changes
+// The full time base leaves the PPU behind between the events of it that the
+// rest of the machine sees without looking (ppu_dots_to_next_outside_event;
+// the benchmark paths let it lag by their own rules). What looks at the PPU's state or changes
 // what the PPU reads without qv_sync calls this first: it brings the PPU up to
 // the present wherever the full time base deferred it, and nowhere else.
 void vxrt_time_base_catch_up(QVContext* ctx);

@@ -36,7 +36,10 @@ QVContextPtr make_idle_machine(int model) {
 void prepare(QVContext* ctx) {
   QVPpu* ppu = ctx->ppu;
   ppu->lcdc |= 0x02;
-  while (!(ppu->mode == QV_PPU_DRAWING && ppu->line == kTestLine)) qv_tick(ctx, 4);
+  while (!(ppu->mode == QV_PPU_DRAWING && ppu->line == kTestLine)) {
+    qv_tick(ctx, 4);
+    vxrt_time_base_catch_up(ctx);
+  }
   ppu->sprite_count = 1;
   ppu->sprite_oam_index[0] = 0;
   ppu->sprite_x[0] = 8;

@@ -36,6 +36,7 @@ void run_to_drawing(QVContext* ctx) {
 
 TEST(TimeBaseDeadline, PpuStaysBehindUntilItsNextEventOrALook) {
   QVContextPtr ctx = machine(QV_TEST_MONOCHROME, false);
+  qv_write8(ctx.get(), 0xFF41, 0x08);  // the HBlank source: the end of mode 3 is seen outside the PPU
   run_to_drawing(ctx.get());
   const uint32_t synced = ctx->last_sync_cycles;
   for (int i = 0; i < 20; ++i) qv_tick(ctx.get(), 4);
@@ -47,6 +48,20 @@ TEST(TimeBaseDeadline, PpuStaysBehindUntilItsNextEventOrALook) {
   for (int i = 0; i < 100 && ctx->last_sync_cycles == looked; ++i) qv_tick(ctx.get(), 4);
   EXPECT_EQ(ctx->ppu->mode, QV_PPU_HBLANK) << "the next tick that moves the PPU ends mode 3";
   EXPECT_LT(ctx->ppu->mode_cycles, 4u);
+}
+
+// With no STAT source, no HBlank HDMA and no trace nothing outside the PPU sees
+// its events before VBlank without bringing it up to date.
+TEST(TimeBaseDeadline, WithoutStatSourcesThePpuStaysBehindUntilVBlank) {
+  QVContextPtr ctx = machine(QV_TEST_MONOCHROME, false);
+  run_to_drawing(ctx.get());
+  ASSERT_EQ(ctx->ppu->stat & 0x78, 0);
+  const uint32_t synced = ctx->last_sync_cycles;
+  for (int i = 0; i < 20000 && ctx->last_sync_cycles == synced; ++i) qv_tick(ctx.get(), 4);
+  EXPECT_EQ(ctx->ppu->line, QV_FIRST_VBLANK_LINE);
+  EXPECT_EQ(ctx->ppu->mode, QV_PPU_VBLANK);
+  EXPECT_LT(ctx->ppu->mode_cycles, 4u);
+  EXPECT_TRUE(ctx->io[QV_IO_IF] & QV_IF_VBLANK);
 }
 
 // Stack pointers in work RAM, high RAM, OAM, VRAM and at the ends of memory: the
