@@ -43,14 +43,16 @@ void qv_audio_batch_tick(QVContext* ctx, uint16_t divider, uint32_t cpu_cycles, 
   }
 }
 
-void qv_audio_batch_open_plain(QVContext* ctx, uint32_t cpu_cycles, uint32_t cycles) {
-  if (cpu_cycles == 0) return;
-  // The odd-cycle bit at the start of the tick, from the one it left.
+uint32_t qv_audio_batch_open_plain(QVContext* ctx, uint32_t cpu_cycles, uint32_t cycles) {
+  if (cpu_cycles == 0) return cycles;
+  // The divider and the odd-cycle bit at the start of the tick, from where it left them.
+  const auto divider = static_cast<uint16_t>(ctx->div_counter - cpu_cycles);
   const uint8_t left = ctx->kqv_system_cycle_remainder & 1;
   const uint8_t half = ctx->kqv_double_speed ? (left ^ cpu_cycles) & 1 : left;
-  start_batch(ctx, ctx->div_counter, half, ctx->plain_tick_opening_batch);
+  start_batch(ctx, divider, half, ctx->plain_tick_opening_batch);
   ctx->plain_tick_opening_batch = 0;
   qv_audio_batch_extend(ctx, cpu_cycles, cycles);
+  return cycles;
 }
 
 uint32_t qv_audio_batch_cycles_to_work(const QVContext* ctx) {

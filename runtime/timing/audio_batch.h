@@ -21,16 +21,19 @@ inline void qv_audio_batch_extend(QVContext* ctx, uint32_t cpu_cycles, uint32_t 
   ctx->audio_cycles_to_sample -= cycles;
 }
 
-// A plain tick's part, after the time base moved on and before the divider does:
-// it adds to the open batch, or opens the one that the time base found due
-// (plain_tick_opening_batch) and adds to it.
-[[gnu::cold, gnu::noinline]] void qv_audio_batch_open_plain(QVContext* ctx, uint32_t cpu_cycles, uint32_t cycles);
-inline void qv_audio_batch_plain_tick(QVContext* ctx, uint32_t cpu_cycles, uint32_t cycles) {
+// A plain tick's last part, after the time base and the divider moved on: it
+// adds to the open batch, or opens the one that the time base found due
+// (plain_tick_opening_batch) and adds to it. Returns `cycles`, so that the call
+// ends the tick.
+[[gnu::cold, gnu::noinline]] uint32_t qv_audio_batch_open_plain(QVContext* ctx, uint32_t cpu_cycles,
+                                                                uint32_t cycles);
+inline uint32_t qv_audio_batch_plain_tick(QVContext* ctx, uint32_t cpu_cycles, uint32_t cycles) {
   if (ctx->audio_pending_cycles != 0) {
     qv_audio_batch_extend(ctx, cpu_cycles, cycles);
   } else if (ctx->plain_tick_opening_batch != 0) [[unlikely]] {
-    qv_audio_batch_open_plain(ctx, cpu_cycles, cycles);
+    return qv_audio_batch_open_plain(ctx, cpu_cycles, cycles);
   }
+  return cycles;
 }
 
 // Time-base cycles until the first tick that hands the batch over to the APU

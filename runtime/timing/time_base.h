@@ -61,10 +61,9 @@ inline uint32_t vxrt_advance_time_base(QVContext* ctx, uint32_t cpu_cycles) {
 inline uint32_t vxrt_plain_tick(QVContext* ctx, uint32_t cpu_cycles) {
   const uint32_t cycles = vxrt_advance_time_base(ctx, cpu_cycles);
   vxrt_add_tick_counters(ctx, cycles);
-  qv_audio_batch_plain_tick(ctx, cpu_cycles, cycles);
   qv_timer_advance_divider(ctx, cpu_cycles);
   vxrt_end_tick(ctx);
-  return cycles;
+  return qv_audio_batch_plain_tick(ctx, cpu_cycles, cycles);
 }
 
 // Called after every instruction with its CPU cycle count (4 for a NOP);
