@@ -28,12 +28,11 @@ int32_t noise_contribution(const QVApu* apu) {
   return (apu->ch4_lfsr & 1) ? -channel_volume(apu->ch4_volume) : channel_volume(apu->ch4_volume);
 }
 
-// Sum of the channels whose bits (0-3 for channels 1-4) are set in the mask.
+// Sum of the channels whose bits (0-3 for channels 1-4) are set in the mask;
+// each bit selects its channel without a branch.
 int32_t panned_sum(const int32_t channel[4], unsigned mask) {
   int32_t sum = 0;
-  for (int i = 0; i < 4; ++i) {
-    if (mask & (1u << i)) sum += channel[i];
-  }
+  for (int i = 0; i < 4; ++i) sum += channel[i] & -static_cast<int32_t>((mask >> i) & 1);
   return sum;
 }
 
