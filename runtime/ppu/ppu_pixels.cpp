@@ -206,14 +206,15 @@ void ppu_output_pixel(QVPpu* ppu, QVContext* ctx) {
 
 // Tile after tile; the caller keeps the run free of a window start. Outside true
 // colour mode every tile has attribute 0, so the colours are resolved once; in
-// true colour mode they are the words of the tile's palette. The caller keeps the
-// run within the line.
+// true colour mode they are the words of the tile's palette, which no write can
+// change within the run, so each palette's are looked up once. The caller keeps
+// the run within the line.
 void ppu_render_background_span(QVPpu* ppu, QVContext* ctx, uint32_t count) {
   if (!line_on_screen(ppu)) [[unlikely]] return;
   const QVColourSource source = ppu_colour_source(ctx);
   const bool true_colour = source == QVColourSource::true_colour;
-  QVBgColours colours = true_colour ? QVBgColours{} : bg_colours(ppu, source, 0);
-  const QVQuadPixels* quads = true_colour ? nullptr : &quad_pixels(colours, 0);
+  const QVQuadPixels* quads = true_colour ? nullptr : &quad_pixels(bg_colours(ppu, source, 0), 0);
+  const QVQuadPixels* palettes[8] = {};
   const size_t at = pixel_offset(ppu);
   uint8_t* values = &ppu->framebuffer[at];
   uint16_t* rgb555 = &ppu->color_framebuffer[at];
@@ -221,14 +222,15 @@ void ppu_render_background_span(QVPpu* ppu, QVContext* ctx, uint32_t count) {
   for (uint32_t k = 0; k < count;) {
     const QVBgTile tile = fetch_bg_tile(row, k);
     if (true_colour) {
-      colours = true_colours(ppu, tile.attr);
-      quads = &quad_pixels(colours, tile.attr);
+      const QVQuadPixels*& palette = palettes[tile.attr & 7];
+      if (!palette) palette = &quad_pixels(true_colours(ppu, tile.attr), tile.attr);
+      quads = palette;
     }
     const uint32_t pixels = std::min<uint32_t>(count - k, tile.pixels);
     if (pixels == 8) {
       write_tile_by_quads(values + k, rgb555 + k, *quads, tile.indexes);
     } else {
-      write_pixels(values + k, rgb555 + k, colours, tile.indexes, pixels);
+      write_pixels(values + k, rgb555 + k, quads->colours, tile.indexes, pixels);
     }
     k += pixels;
   }

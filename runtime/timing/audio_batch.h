@@ -25,8 +25,7 @@ inline void qv_audio_batch_extend(QVContext* ctx, uint32_t cpu_cycles, uint32_t 
 // adds to the open batch, or opens the one that the time base found due
 // (plain_tick_opening_batch) and adds to it. Returns `cycles`, so that the call
 // ends the tick.
-[[gnu::cold, gnu::noinline]] uint32_t qv_audio_batch_open_plain(QVContext* ctx, uint32_t cpu_cycles,
-                                                                uint32_t cycles);
+[[gnu::noinline]] uint32_t qv_audio_batch_open_plain(QVContext* ctx, uint32_t cpu_cycles, uint32_t cycles);
 inline uint32_t qv_audio_batch_plain_tick(QVContext* ctx, uint32_t cpu_cycles, uint32_t cycles) {
   if (ctx->audio_pending_cycles != 0) {
     qv_audio_batch_extend(ctx, cpu_cycles, cycles);

@@ -59,6 +59,34 @@ TEST(PpuPixels, RgbConversionSwitchedOffLeavesTheResetFill) {
   for (int i = 0; i < QV_SCREEN_PIXELS; ++i) ASSERT_EQ(ctx->ppu->rgb_framebuffer[i], 0xFFE0F8D0u) << i;
 }
 
+// True colour mode: each tile takes the colours of the palette its attribute
+// names, palettes repeating along the line and the scroll cutting the first and
+// last tiles short.
+TEST(PpuPixels, TrueColourTilesTakeTheirAttributesPalettes) {
+  QVContextPtr ctx = make_context(TestModel::true_colour);
+  put_tile(ctx.get(), 0, [](int x, int) { return x & 3; });
+  for (int palette = 0; palette < 8; ++palette) {
+    for (int colour = 0; colour < 4; ++colour) {
+      set_palette_colour(ctx->ppu->bg_palette_ram, palette, colour,
+                         static_cast<uint16_t>(palette << 10 | colour << 5 | 1));
+    }
+  }
+  const auto palette_of_column = [](int column) { return (column * 5 / 3) & 7; };
+  for (int column = 0; column < 32; ++column) {
+    for (int row = 0; row < 32; ++row) ctx->vram[0x2000 + kBgMap + row * 32 + column] = palette_of_column(column);
+  }
+  write_reg(ctx.get(), 0xFF43, 3);
+  render_frame(ctx.get());
+  for (int y : {0, 100}) {
+    for (int x = 0; x < QV_SCREEN_WIDTH; ++x) {
+      const int plane_x = x + 3;
+      const auto want = static_cast<uint16_t>(palette_of_column(plane_x / 8) << 10 | (plane_x & 3) << 5 | 1);
+      ASSERT_EQ(colour_at(ctx.get(), x, y), want) << x << "," << y;
+      ASSERT_EQ(shade_at(ctx.get(), x, y), plane_x & 3) << x << "," << y;
+    }
+  }
+}
+
 // LCDC bit 0: blanks the background outside true colour mode; in true colour
 // mode it only decides priority. A sprite with its priority bit covers pixel 8-15.
 TEST(PpuPixels, LcdcBit0PerModel) {
