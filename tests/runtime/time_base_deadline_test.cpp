@@ -64,6 +64,26 @@ TEST(TimeBaseDeadline, WithoutStatSourcesThePpuStaysBehindUntilVBlank) {
   EXPECT_TRUE(ctx->io[QV_IO_IF] & QV_IF_VBLANK);
 }
 
+// An HBlank HDMA copies a block at every end of mode 3, which the time base must
+// not leave for later even with no STAT source enabled.
+TEST(TimeBaseDeadline, HblankHdmaKeepsTheEndOfMode3Due) {
+  const QVConfig config = test_config(QV_TEST_COLOUR, 0, 0);
+  QVContextPtr ctx(qv_context_create(&config));
+  TestRom rom;
+  rom.bytes[0x143] = 0x80;  // colour native
+  qv_context_start_rom(ctx.get(), rom.bytes.data(), rom.bytes.size());
+  run_to_drawing(ctx.get());
+  ASSERT_EQ(ctx->ppu->stat & 0x78, 0);
+  qv_write8(ctx.get(), 0xFF51, 0xC0);
+  qv_write8(ctx.get(), 0xFF53, 0x80);
+  qv_write8(ctx.get(), 0xFF55, 0x83);  // four blocks in HBlank mode
+  ASSERT_EQ(ctx->hdma.blocks_remaining, 4);
+  for (int i = 0; i < 200 && ctx->hdma.blocks_remaining == 4; ++i) qv_tick(ctx.get(), 4);
+  EXPECT_EQ(ctx->hdma.blocks_remaining, 3);
+  EXPECT_EQ(ctx->ppu->line, 10);
+  EXPECT_EQ(ctx->ppu->mode, QV_PPU_HBLANK);
+}
+
 // Stack pointers in work RAM, high RAM, OAM, VRAM and at the ends of memory: the
 // timed stack accesses tick once after them only where memory is timeless.
 constexpr uint16_t kStackPointers[] = {0xDFF0, 0xFFFE, 0xFE10, 0x8010, 0xA001, 0x0001, 0xFFFF};
