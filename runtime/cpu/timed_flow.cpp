@@ -116,8 +116,15 @@ void vxrt_timed_jump(QVContext* ctx, uint16_t target, uint8_t cycles) {
 
 namespace {
 
+// The old value is on the address bus, which in OAM may corrupt OAM; elsewhere
+// nothing sees the time between the ticks, which may then be one.
 void timed_step16(QVContext* ctx, QVPair pair, int delta) {
   const uint16_t old_value = qv_pair_get(ctx, pair);
+  if (vxrt_accesses_tick_as_one(ctx, old_value, old_value, 8)) {
+    qv_pair_set(ctx, pair, static_cast<uint16_t>(old_value + delta));
+    vxrt_plain_tick(ctx, 8);
+    return;
+  }
   tick(ctx, 4);
   vxrt_trigger_oam_bug_write(ctx, old_value);
   qv_pair_set(ctx, pair, static_cast<uint16_t>(old_value + delta));
@@ -132,6 +139,12 @@ void vxrt_timed_dec16(QVContext* ctx, QVPair pair) { timed_step16(ctx, pair, -1)
 
 uint8_t vxrt_timed_hl_read_auto(QVContext* ctx, int8_t delta) {
   const uint16_t address = qv_hl(ctx);
+  if (vxrt_accesses_tick_as_one(ctx, address, address, 8)) {
+    qv_set_hl(ctx, static_cast<uint16_t>(address + delta));
+    const uint8_t value = vxrt_read8_impl(ctx, address, false);
+    vxrt_plain_tick(ctx, 8);
+    return value;
+  }
   tick(ctx, 4);
   qv_set_hl(ctx, static_cast<uint16_t>(address + delta));
   vxrt_trigger_oam_bug_read(ctx, address);
@@ -143,6 +156,12 @@ uint8_t vxrt_timed_hl_read_auto(QVContext* ctx, int8_t delta) {
 
 void vxrt_timed_hl_write_auto(QVContext* ctx, uint8_t value, int8_t delta) {
   const uint16_t address = qv_hl(ctx);
+  if (vxrt_accesses_tick_as_one(ctx, address, address, 8)) {
+    qv_set_hl(ctx, static_cast<uint16_t>(address + delta));
+    vxrt_write8_impl(ctx, address, value, false);
+    vxrt_plain_tick(ctx, 8);
+    return;
+  }
   tick(ctx, 4);
   qv_set_hl(ctx, static_cast<uint16_t>(address + delta));
   vxrt_trigger_oam_bug_write(ctx, address);

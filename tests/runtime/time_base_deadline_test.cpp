@@ -89,7 +89,8 @@ TEST(TimeBaseDeadline, HblankHdmaKeepsTheEndOfMode3Due) {
 constexpr uint16_t kStackPointers[] = {0xDFF0, 0xFFFE, 0xFE10, 0x8010, 0xA001, 0x0001, 0xFFFF};
 
 // A random run of ticks and accesses that change what the PPU, the timer, the
-// serial port, OAM DMA and the APU do, with timed stack and bus accesses.
+// serial port, OAM DMA and the APU do, with timed stack, bus and (HL) accesses
+// and 16-bit steps (HL pointing where the stack pointers above may).
 void random_step(QVContext* ctx, std::mt19937& random) {
   const uint32_t choice = random() % 120;
   switch (choice) {
@@ -118,6 +119,10 @@ void random_step(QVContext* ctx, std::mt19937& random) {
     case 18: vxrt_timed_push16(ctx, static_cast<uint16_t>(random())); break;
     case 19: vxrt_timed_pop16(ctx); break;
     case 20: vxrt_timed_bus_read8(ctx, static_cast<uint16_t>(random()), static_cast<uint8_t>(3 + random() % 8)); break;
+    case 21: qv_set_hl(ctx, kStackPointers[random() % std::size(kStackPointers)]); break;
+    case 22: vxrt_timed_hl_read_auto(ctx, random() % 2 ? 1 : -1); break;
+    case 23: vxrt_timed_hl_write_auto(ctx, static_cast<uint8_t>(random()), random() % 2 ? 1 : -1); break;
+    case 24: random() % 2 ? vxrt_timed_inc16(ctx, QVPair::hl) : vxrt_timed_dec16(ctx, QVPair::hl); break;
     default: qv_tick(ctx, 1 + random() % 24); break;
   }
 }
