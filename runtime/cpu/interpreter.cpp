@@ -40,13 +40,14 @@ bool try_high_executors(QVContext* ctx, uint16_t pc) {
 
 // Immediate operands are read before the instruction, untimed, from the code
 // bytes at pc when there are any; JP and CALL read theirs at their own cycles.
-[[gnu::always_inline]] inline QVOperands fetch_operands(QVContext* ctx, uint16_t address, uint8_t opcode,
+template <uint8_t Opcode>
+[[gnu::always_inline]] inline QVOperands fetch_operands(QVContext* ctx, uint16_t address,
                                                         const uint8_t* operand_bytes) {
   QVOperands o{address, ctx->pc, ctx->pc, 0, 0};
-  const uint8_t length = qv_opcodes[opcode].length;
-  if (length == 2) {
+  constexpr uint8_t length = qv_opcodes[Opcode].length;
+  if constexpr (length == 2) {
     o.n8 = qv_read_code8(ctx, operand_bytes, ctx->pc++);
-  } else if (length == 3 && !qv_has_timed_jump_operand(opcode)) {
+  } else if constexpr (length == 3 && !qv_has_timed_jump_operand(Opcode)) {
     o.n16 = qv_read_code16(ctx, operand_bytes, ctx->pc);
     o.n8 = static_cast<uint8_t>(o.n16);
     ctx->pc = static_cast<uint16_t>(ctx->pc + 2);
@@ -56,32 +57,38 @@ bool try_high_executors(QVContext* ctx, uint16_t pc) {
 }
 
 // The instruction whose opcode was fetched from address, with pc after it.
-[[gnu::always_inline]] inline QVFlow execute(QVContext* ctx, uint16_t address, uint8_t opcode,
-                                             const uint8_t* operand_bytes) {
-  if (opcode == QV_OPCODE_CB_PREFIX) {
+template <uint8_t Opcode>
+[[gnu::always_inline]] inline QVFlow execute(QVContext* ctx, uint16_t address, const uint8_t* operand_bytes) {
+  if constexpr (Opcode == QV_OPCODE_CB_PREFIX) {
     const uint8_t cb_opcode = qv_read_code8(ctx, operand_bytes, ctx->pc++);
     const QVOperands o{address, ctx->pc, ctx->pc, 0, 0};
     return qv_execute_cb_opcode(ctx, cb_opcode, o);
+  } else {
+    return qv_execute<Opcode, QVBusAccess>(ctx, fetch_operands<Opcode>(ctx, address, operand_bytes));
   }
-  return qv_execute_opcode<QVBusAccess>(ctx, opcode, fetch_operands(ctx, address, opcode, operand_bytes));
 }
 
 // One instruction. Code in RAM that the executors understand runs there first;
 // the RAM executor is offered the code bytes that the fetch found, so they are
-// decoded only once.
+// decoded only once. The opcode picks its case first, so that whether the RAM
+// executor runs it is settled there, where the opcode is a constant.
 [[gnu::always_inline]] inline QVFlow step(QVContext* ctx) {
   const uint16_t address = ctx->pc;
   if (address >= 0xFF00 && try_high_executors(ctx, address)) return QVFlow::next;
   const uint8_t* code = qv_code_bytes_at(ctx, address);
   const uint8_t opcode = qv_read_code8(ctx, code, address);
   // Code bytes in RAM are in memory the RAM executor covers.
-  if (address >= 0xC000 && (code || vxrt_ram_stub_covers(ctx, address)) &&
-      address <= qv_ram_stub_last_address(opcode)) {
-    qv_run_ram_instruction(ctx, address, opcode, code);
-    return QVFlow::next;
-  }
-  ctx->pc = static_cast<uint16_t>(address + 1);
-  return execute(ctx, address, opcode, code ? code + 1 : nullptr);
+  const bool in_ram = address >= 0xC000 && (code || vxrt_ram_stub_covers(ctx, address));
+  return qv_with_opcode(opcode, [&]<uint8_t Opcode>() __attribute__((always_inline)) {
+    if constexpr (qv_ram_stub_last_address(Opcode) != 0) {
+      if (in_ram && address <= qv_ram_stub_last_address(Opcode)) {
+        qv_run_ram_opcode<Opcode>(ctx, address, code);
+        return QVFlow::next;
+      }
+    }
+    ctx->pc = static_cast<uint16_t>(address + 1);
+    return execute<Opcode>(ctx, address, code ? code + 1 : nullptr);
+  });
 }
 
 // The instruction after a HALT with the halt bug: pc does not advance past the
@@ -90,7 +97,9 @@ bool try_high_executors(QVContext* ctx, uint16_t pc) {
 [[gnu::noinline]] QVFlow step_after_halt_bug(QVContext* ctx) {
   const uint16_t address = ctx->pc;
   ctx->halt_bug = 0;
-  return execute(ctx, address, qv_read8(ctx, address), nullptr);
+  return qv_with_opcode(qv_read8(ctx, address), [&]<uint8_t Opcode>() __attribute__((always_inline)) {
+    return execute<Opcode>(ctx, address, nullptr);
+  });
 }
 
 // Jumps and calls name their target in the entry trace; returns and restarts do not.

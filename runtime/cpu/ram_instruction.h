@@ -19,14 +19,15 @@ struct QVRamAccess {
 
 // The opcode fetched from address, with pc still there. Operands come from the
 // instruction's code bytes (qv_code_bytes_at) when there are any.
-[[gnu::always_inline]] inline QVFlow qv_run_ram_instruction(QVContext* ctx, uint16_t address, uint8_t opcode,
-                                                            const uint8_t* code) {
-  const uint8_t length = qv_opcodes[opcode].length;
+template <uint8_t Opcode>
+[[gnu::always_inline]] inline QVFlow qv_run_ram_opcode(QVContext* ctx, uint16_t address, const uint8_t* code) {
+  static_assert(Opcode != QV_OPCODE_CB_PREFIX, "the RAM executor runs no CB operation");
+  constexpr uint8_t length = qv_opcodes[Opcode].length;
   QVOperands o{address, static_cast<uint16_t>(address + 1), static_cast<uint16_t>(address + length), 0, 0};
   const uint8_t* operand_bytes = code ? code + 1 : nullptr;
-  if (length == 2) o.n8 = qv_read_code8(ctx, operand_bytes, o.operand);
-  if (length == 3) o.n16 = qv_read_code16(ctx, operand_bytes, o.operand);
-  return qv_execute_opcode<QVRamAccess>(ctx, opcode, o);
+  if constexpr (length == 2) o.n8 = qv_read_code8(ctx, operand_bytes, o.operand);
+  if constexpr (length == 3) o.n16 = qv_read_code16(ctx, operand_bytes, o.operand);
+  return qv_execute<Opcode, QVRamAccess>(ctx, o);
 }
 
 // The instructions the RAM executor runs and the last address each may start
@@ -49,4 +50,16 @@ constexpr uint16_t qv_ram_stub_last_address(uint8_t opcode) {
     default:
       return 0;
   }
+}
+
+// An opcode known only at run time, run as qv_run_ram_opcode runs it; the CB
+// prefix does nothing here.
+inline QVFlow qv_run_ram_instruction(QVContext* ctx, uint16_t address, uint8_t opcode, const uint8_t* code) {
+  return qv_with_opcode(opcode, [&]<uint8_t Opcode>() __attribute__((always_inline)) {
+    if constexpr (Opcode == QV_OPCODE_CB_PREFIX) {
+      return QVFlow::next;
+    } else {
+      return qv_run_ram_opcode<Opcode>(ctx, address, code);
+    }
+  });
 }
