@@ -178,10 +178,10 @@ struct QVContext {
   uint32_t run_budget;
   uint32_t run_budget_start;
   // Derived, so never saved (qv_refresh_time_base_deadline): the count at which
-  // the PPU's next event seen outside it falls, the first at which a full tick does more than
-  // its quick work (no later than that event), the first that a tick with
-  // nothing but counters, divider and the audio batch to see to must not
-  // reach (no later than the deadline and the batch's next sample, or the
+  // the PPU's next event seen outside it falls, the first at which a full tick
+  // does more than its quick work (no later than that event), the first that a
+  // tick with nothing but counters, divider and the audio batch to see to must
+  // not reach (no later than the deadline and the batch's next sample, or the
   // benchmark paths' next catch-up), the benchmark switch it was set for, and
   // the cycles to the next sample of the batch that such a tick opens when none
   // is open (0: it opens none).

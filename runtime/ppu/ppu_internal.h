@@ -62,6 +62,9 @@ inline uint16_t ppu_resolve_colour(const uint8_t* palette_ram, QVColourSource so
 
 // STAT and the I/O page copies.
 void ppu_store_stat(const QVPpu* ppu, QVContext* ctx);
+// The STAT interrupt sources the game enabled (STAT bits 3-6), one bit each:
+// HBlank, VBlank, OAM scan, coincidence.
+inline uint8_t ppu_stat_enables(const QVPpu* ppu) { return (ppu->stat >> 3) & 0x0F; }
 void ppu_stat_refresh(QVPpu* ppu, QVContext* ctx);
 void ppu_request_interrupt(QVContext* ctx, uint8_t bits);
 void ppu_mirror_register(const QVPpu* ppu, QVContext* ctx, uint16_t address);

@@ -49,7 +49,7 @@ void ppu_request_interrupt(QVContext* ctx, uint8_t bits) {
 // The interrupt is requested only on a rising edge of the combined line.
 void check_stat_interrupt(QVPpu* ppu, QVContext* ctx, const char* reason) {
   const uint8_t sources = stat_sources(ppu);
-  const uint8_t enables = (ppu->stat >> 3) & 0x0F;
+  const uint8_t enables = ppu_stat_enables(ppu);
   const uint8_t active = sources & enables;
   const uint8_t level = active ? 1 : 0;
   const auto mode = static_cast<uint8_t>(ppu->mode);

@@ -79,9 +79,10 @@ void qv_sync(QVContext* ctx);
 
 // The full time base leaves the PPU behind between the events of it that the
 // rest of the machine sees without looking (ppu_dots_to_next_outside_event;
-// the benchmark paths let it lag by their own rules). What looks at the PPU's state or changes
-// what the PPU reads without qv_sync calls this first: it brings the PPU up to
-// the present wherever the full time base deferred it, and nowhere else.
+// the benchmark paths let it lag by their own rules). What looks at the PPU's
+// state or changes what the PPU reads without qv_sync calls this first: it
+// brings the PPU up to the present wherever the full time base deferred it, and
+// nowhere else.
 void vxrt_time_base_catch_up(QVContext* ctx);
 // Makes the next full tick bring the PPU up to date and work out anew when its
 // next event falls and what else it must look at. Needed after anything that
