@@ -174,7 +174,7 @@ struct QVContext {
   uint32_t cycles;  // halved in double speed; the PPU is synchronised to it
   uint64_t total_cycles;
   uint32_t frame_cycles;
-  uint32_t last_sync_cycles;
+  uint32_t last_sync_cycles;  // the PPU's present: less than a frame behind cycles, two in a stored record
   uint32_t run_budget;
   uint32_t run_budget_start;
   // Derived, so never saved (qv_refresh_time_base_deadline): the count at which

@@ -1,8 +1,14 @@
 // The ranges of a stored context's counts and banks, as the runtime keeps its own.
 
 #include "core/context.h"
+#include "ppu/ppu.h"
 
 namespace {
+
+// The full time base leaves the PPU behind until its next VBlank at the latest,
+// so a record whose PPU is further behind would make the next tick draw
+// thousands of frames at once.
+constexpr uint32_t kLongestPpuLag = 2 * QV_DOTS_PER_FRAME;
 
 bool oam_dma_in_range(const QVOamDma& dma) {
   return dma.progress <= QV_OAM_DMA_BYTES && dma.cycles_remaining <= QV_OAM_DMA_CYCLES &&
@@ -17,5 +23,6 @@ bool banks_in_range(const QVContext* ctx) {
 
 bool qv_context_in_range(const QVContext* ctx) {
   return oam_dma_in_range(ctx->dma) && ctx->hdma.blocks_remaining <= QV_HDMA_MAX_BLOCKS && banks_in_range(ctx) &&
-         ctx->fallback_site_count <= QV_FALLBACK_SITE_CAPACITY;
+         ctx->fallback_site_count <= QV_FALLBACK_SITE_CAPACITY &&
+         ctx->cycles - ctx->last_sync_cycles <= kLongestPpuLag;
 }

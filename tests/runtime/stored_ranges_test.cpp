@@ -147,6 +147,8 @@ const OutOfRange kCases[] = {
     {"wram_bank", Record::context, QV_TEST_COLOUR, [](QVContext* c) { c->wram_bank = 0x0C; }},
     {"fallback_site_count", Record::context, QV_TEST_MONOCHROME,
      [](QVContext* c) { c->fallback_site_count = 1000; }},
+    {"last_sync_cycles", Record::context, QV_TEST_MONOCHROME,
+     [](QVContext* c) { c->last_sync_cycles = c->cycles - 3 * QV_DOTS_PER_FRAME; }},
 };
 
 class StoredRanges : public testing::TestWithParam<OutOfRange> {
