@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "cpu/run_loop.h"
 #include "image_file.h"
 #include "machine_comparison.h"
@@ -36,8 +39,9 @@ TEST_F(ComparedFrames, SoundHandedOverAtOtherMomentsIsNoDifference) {
   QVComparisonReport report;
   QVComparedFrames frames(both, &report);
   for (QVContext* ctx : {first_.ctx.get(), second_.ctx.get()}) qv_run_cycles(ctx, QV_DOTS_PER_FRAME);
-  // Then the same time in one tick and in 64: the first hands the sound unit
-  // its samples at the end of the tick, the second right after each falls due.
+  // Then the same time in one tick and in 64: the first machine hands the
+  // sound unit its time at the end of the long tick, the second at the end of
+  // the short one in which the last sample falls due.
   qv_tick(first_.ctx.get(), 256);
   for (int i = 0; i < 64; ++i) qv_tick(second_.ctx.get(), 4);
   ASSERT_NE(first_.ctx->audio_pending_cycles, second_.ctx->audio_pending_cycles);
