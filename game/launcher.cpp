@@ -3,6 +3,7 @@
 // and the exit actions.
 
 #include <cctype>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -230,7 +231,6 @@ int frame_loop_exit(QVContext* ctx, const QVLauncherOptions& options) {
 }
 
 int benchmark_exit(QVContext* ctx, const QVLauncherOptions& options) {
-  std::fprintf(stderr, "[LIMIT] Reached frame limit %llu\n", static_cast<unsigned long long>(options.frame_limit));
   bool ok = write_state_json(ctx, options);
   ok = write_savestate(ctx, options) && ok;
   if (options.report_performance_counters) vxrt_report_performance_counters(ctx);
@@ -238,6 +238,13 @@ int benchmark_exit(QVContext* ctx, const QVLauncherOptions& options) {
   flush_interpreter_summary(options);
   qv_context_destroy(ctx);
   return ok ? 0 : kExitFailure;
+}
+
+void report_exit_signal() {
+  const int signal = qv_platform_exit_signal();
+  if (signal == 0) return;
+  std::fprintf(stderr, "[SIGNAL] %s caught: ending the run with its exit actions\n",
+               signal == SIGINT ? "SIGINT" : "SIGTERM");
 }
 
 int run_normal(const QVConfig& config, const QVLauncherOptions& options) {
@@ -248,6 +255,7 @@ int run_normal(const QVConfig& config, const QVLauncherOptions& options) {
   }
   configure_context(ctx, options);
   if (options.headless || options.benchmark) qv_platform_set_benchmark_mode(true);
+  qv_platform_catch_exit_signals();
   if (!qv_platform_init(kWindowScale)) {
     std::fprintf(stderr, "Failed to initialize platform\n");
     qv_context_destroy(ctx);
@@ -266,9 +274,11 @@ int run_normal(const QVConfig& config, const QVLauncherOptions& options) {
   start_interpreter_summary(ctx, options);
   if (options.benchmark) {
     run_benchmark_loop(ctx, options);
+    report_exit_signal();
     return benchmark_exit(ctx, options);
   }
   run_frame_loop(ctx, options);
+  report_exit_signal();
   return frame_loop_exit(ctx, options);
 }
 

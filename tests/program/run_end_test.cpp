@@ -1,0 +1,58 @@
+// How a run ends besides its frame limit: by a signal, through the normal exit.
+
+#include <filesystem>
+
+#include "program_support.h"
+
+namespace {
+
+constexpr size_t kBatteryRamSize = 0x8000;
+const char* const kGameSave = "Tolvermoor__USA__Rodevu_.sav";
+const char* const kLoaded = "[VXRT] Loaded battery RAM for 'Tolvermoor__USA__Rodevu_'";
+
+// Starts a run that loads the game's battery RAM from DIR/saves and logs to
+// DIR/run.log (unbuffered), and waits until the cartridge is loaded; -1 when it
+// never is.
+pid_t start_loaded_run(const ScratchDir& dir, std::vector<std::string> arguments) {
+  dir.write(std::string("saves/") + kGameSave, std::string(kBatteryRamSize, 'k'));
+  const std::string log = (dir.path / "run.log").string();
+  arguments.insert(arguments.end(), {"--save-dir", (dir.path / "saves").string(), "--log-file", log});
+  const pid_t child = start_tolvermoor(dir, arguments);
+  if (child > 0 && !wait_until([&] { return file_holds(log, kLoaded); })) {
+    kill(child, SIGKILL);
+    finish_program(dir, child);
+    return -1;
+  }
+  return child;
+}
+
+TEST(RunEnd, ASignalRunsTheNormalExit) {
+  const struct {
+    const char* mode;
+    int signal;
+    const char* line;
+  } cases[] = {
+      {"--headless", SIGTERM, "[SIGNAL] SIGTERM caught: ending the run with its exit actions\n"},
+      {"--headless", SIGINT, "[SIGNAL] SIGINT caught: ending the run with its exit actions\n"},
+      {"--benchmark", SIGTERM, "[SIGNAL] SIGTERM caught: ending the run with its exit actions\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.mode) + " " + c.line);
+    const ScratchDir dir;
+    const pid_t child = start_loaded_run(
+        dir, {c.mode, "--save-state-file", "run.state", "--dump-state", "run.json", "--record-input", "input.txt"});
+    ASSERT_GT(child, 0);
+    kill(child, c.signal);
+    const ProgramRun run = finish_or_kill(dir, child);
+    const std::string log = qv_read_file((dir.path / "run.log").string()).value_or("");
+    EXPECT_EQ(run.exit_code, 0) << log;
+    EXPECT_NE(log.find(c.line), std::string::npos) << log;
+    EXPECT_EQ(log.find("[LIMIT]"), std::string::npos) << log;
+    EXPECT_NE(log.find("[VXRT] Saved battery RAM for 'Tolvermoor__USA__Rodevu_'\n"), std::string::npos) << log;
+    for (const char* file : {"run.state", "run.json", "input.txt"}) {
+      EXPECT_TRUE(std::filesystem::exists(dir.path / file)) << file;
+    }
+  }
+}
+
+}  // namespace
