@@ -13,6 +13,8 @@
 #include "run_loops.h"
 #include "serial_stdout.h"
 
+const QVFrameLoopHost QV_PLATFORM_FRAME_LOOP_HOST = {qv_platform_poll_events, qv_platform_vsync};
+
 namespace {
 
 constexpr uint32_t kNoBudget = 0xFFFFFFFF;
@@ -63,22 +65,27 @@ void log_frame(const QVContext* ctx, uint64_t number, const FrameTimes& times) {
                ctx->lcd_spans, ctx->last_lcd_off_span);
 }
 
-// Runs one frame's slices; false when the run ends (verdict or quit).
-bool run_frame_slices(QVContext* ctx, const QVLauncherOptions& options, FrameTimes* times, uint32_t* paced) {
+// Runs one frame's slices; false when the run ends (verdict, quit or exit signal).
+bool run_frame_slices(QVContext* ctx, const QVLauncherOptions& options, const QVFrameLoopHost& host,
+                      FrameTimes* times, uint32_t* paced) {
   while (!ctx->frame_done) {
     const bool smooth = qv_platform_get_smooth_lcd_transitions();
     const uint32_t before = ctx->frame_cycles;
     const double start = now_ms();
     qv_run_cycles(ctx, smooth ? QV_DOTS_PER_FRAME : kNoBudget);
     times->emulation_ms += now_ms() - start;
-    if (options.stop_on_serial_verdict && vxrt_serial_verdict_seen) return false;
-    if (!qv_platform_poll_events(ctx)) return false;
     const uint32_t advanced = ctx->frame_cycles - before;
+    if (options.stop_on_serial_verdict && vxrt_serial_verdict_seen) return false;
+    if (!host.poll_events(ctx)) return false;
+    // The pump changes the frame's cycles only by loading a state: what was paced
+    // belonged to the frame left behind.
+    const bool state_loaded = ctx->frame_cycles != before + advanced;
+    if (state_loaded) *paced = 0;
     if (smooth && !ctx->frame_done && advanced >= QV_DOTS_PER_FRAME) {
       present_unfinished(ctx);
       add_presentation_times(times);
-      qv_platform_vsync(advanced);
-      *paced += advanced;
+      host.vsync(advanced);
+      if (!state_loaded) *paced += advanced;
     }
   }
   return true;
@@ -86,13 +93,13 @@ bool run_frame_slices(QVContext* ctx, const QVLauncherOptions& options, FrameTim
 
 }  // namespace
 
-void run_frame_loop(QVContext* ctx, const QVLauncherOptions& options) {
+void run_frame_loop(QVContext* ctx, const QVLauncherOptions& options, const QVFrameLoopHost& host) {
   for (uint64_t number = 1;; ++number) {
     FrameTimes times;
     uint32_t paced = 0;
     qv_reset_frame(ctx);
     ctx->stopped = 0;
-    if (!run_frame_slices(ctx, options, &times, &paced)) return;
+    if (!run_frame_slices(ctx, options, host, &times, &paced)) return;
     const uint32_t remaining = ctx->frame_cycles > paced ? ctx->frame_cycles - paced : 0;
     if (const uint32_t* frame = qv_get_framebuffer(ctx)) qv_platform_render_frame(frame);
     add_presentation_times(&times);
@@ -100,7 +107,7 @@ void run_frame_loop(QVContext* ctx, const QVLauncherOptions& options) {
     if (slow || (options.log_frame_fallbacks && ctx->frame_fallbacks != 0)) log_frame(ctx, number, times);
     double wait_ms = 0.0;
     if (remaining > 0) {
-      qv_platform_vsync(remaining);
+      host.vsync(remaining);
       QVPlatformTimingInfo timing = {};
       qv_platform_get_timing_info(&timing);
       wait_ms = timing.vsync_ms;

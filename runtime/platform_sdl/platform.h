@@ -44,7 +44,7 @@ void qv_platform_render_frame(const uint32_t* frame);
 void qv_platform_present_framebuffer(const uint32_t* frame);
 void qv_platform_render_lcd_off_frame();
 void qv_platform_get_timing_info(QVPlatformTimingInfo* info);
-void qv_platform_vsync(uint32_t cycles);  // 0 means one frame
+void qv_platform_vsync(uint32_t cycles);  // 0 means one frame; at most four frames are paced
 
 // Scripted input and recording, frame dumps.
 bool qv_platform_set_input_script(const char* text);
