@@ -10,8 +10,8 @@
 
 namespace {
 
-// Runs frames until the limit or the verdict; false when an exit signal ends the
-// run.
+// Runs frames until the limit or the verdict; false when the run ends otherwise
+// (an exit signal, or a frame that does not finish).
 bool run_benchmark_frames(QVContext* ctx, const QVLauncherOptions& options) {
   const bool watch_verdict = options.stop_on_serial_verdict;
   if (watch_verdict && vxrt_serial_verdict_seen) return true;
@@ -19,8 +19,8 @@ bool run_benchmark_frames(QVContext* ctx, const QVLauncherOptions& options) {
     qv_reset_frame(ctx);
     ctx->stopped = 0;
     while (!ctx->frame_done) {
-      qv_run_cycles(ctx, 0xFFFFFFFF);
-      if (qv_platform_exit_signal() != 0) return false;
+      qv_run_cycles(ctx, QV_LONGEST_UNFINISHED_FRAME);
+      if (qv_platform_exit_signal() != 0 || unfinished_frame_ends_run(ctx, options, frames)) return false;
     }
     if ((options.frame_limit != 0 && frames >= options.frame_limit) || (watch_verdict && vxrt_serial_verdict_seen)) {
       return true;

@@ -17,8 +17,6 @@ const QVFrameLoopHost QV_PLATFORM_FRAME_LOOP_HOST = {qv_platform_poll_events, qv
 
 namespace {
 
-constexpr uint32_t kNoBudget = 0xFFFFFFFF;
-
 struct FrameTimes {
   double emulation_ms = 0.0;
   double render_ms = 0.0;
@@ -65,14 +63,15 @@ void log_frame(const QVContext* ctx, uint64_t number, const FrameTimes& times) {
                ctx->lcd_spans, ctx->last_lcd_off_span);
 }
 
-// Runs one frame's slices; false when the run ends (verdict, quit or exit signal).
+// Runs one frame's slices; false when the run ends (verdict, quit, exit signal,
+// or a frame-limited run's frame that does not finish).
 bool run_frame_slices(QVContext* ctx, const QVLauncherOptions& options, const QVFrameLoopHost& host,
-                      FrameTimes* times, uint32_t* paced) {
+                      uint64_t number, FrameTimes* times, uint32_t* paced) {
   while (!ctx->frame_done) {
     const bool smooth = qv_platform_get_smooth_lcd_transitions();
     const uint32_t before = ctx->frame_cycles;
     const double start = now_ms();
-    qv_run_cycles(ctx, smooth ? QV_DOTS_PER_FRAME : kNoBudget);
+    qv_run_cycles(ctx, smooth ? QV_DOTS_PER_FRAME : QV_LONGEST_UNFINISHED_FRAME);
     times->emulation_ms += now_ms() - start;
     const uint32_t advanced = ctx->frame_cycles - before;
     if (options.stop_on_serial_verdict && vxrt_serial_verdict_seen) return false;
@@ -87,11 +86,21 @@ bool run_frame_slices(QVContext* ctx, const QVLauncherOptions& options, const QV
       host.vsync(advanced);
       if (!state_loaded) *paced += advanced;
     }
+    if (unfinished_frame_ends_run(ctx, options, number)) return false;
   }
   return true;
 }
 
 }  // namespace
+
+bool unfinished_frame_ends_run(const QVContext* ctx, const QVLauncherOptions& options, uint64_t number) {
+  if (options.frame_limit == 0 || ctx->frame_done || ctx->frame_cycles < QV_LONGEST_UNFINISHED_FRAME) return false;
+  std::fprintf(stderr,
+               "[LIMIT] Frame %llu unfinished after %u frames' time with the LCD off; ending before frame limit %llu\n",
+               static_cast<unsigned long long>(number), QV_LONGEST_UNFINISHED_FRAME / QV_DOTS_PER_FRAME,
+               static_cast<unsigned long long>(options.frame_limit));
+  return true;
+}
 
 void run_frame_loop(QVContext* ctx, const QVLauncherOptions& options, const QVFrameLoopHost& host) {
   for (uint64_t number = 1;; ++number) {
@@ -99,7 +108,7 @@ void run_frame_loop(QVContext* ctx, const QVLauncherOptions& options, const QVFr
     uint32_t paced = 0;
     qv_reset_frame(ctx);
     ctx->stopped = 0;
-    if (!run_frame_slices(ctx, options, host, &times, &paced)) return;
+    if (!run_frame_slices(ctx, options, host, number, &times, &paced)) return;
     const uint32_t remaining = ctx->frame_cycles > paced ? ctx->frame_cycles - paced : 0;
     if (const uint32_t* frame = qv_get_framebuffer(ctx)) qv_platform_render_frame(frame);
     add_presentation_times(&times);

@@ -1,4 +1,5 @@
-// How a run ends besides its frame limit: by a signal, through the normal exit.
+// How a run ends besides its frame limit: by a signal, through the normal exit;
+// by a frame that never finishes with the LCD off.
 
 #include <filesystem>
 
@@ -52,6 +53,25 @@ TEST(RunEnd, ASignalRunsTheNormalExit) {
     for (const char* file : {"run.state", "run.json", "input.txt"}) {
       EXPECT_TRUE(std::filesystem::exists(dir.path / file)) << file;
     }
+  }
+}
+
+// The cartridge leaves the LCD off after its first frame: a frame-limited run
+// ends once the next frame has run 600 frames' time unfinished.
+TEST(RunEnd, AFrameThatNeverFinishesEndsAFrameLimitedRun) {
+  const ScratchDir dir;
+  const std::string rom = assemble_fixture(dir, "timeout");
+  const char* const line = "[LIMIT] Frame 2 unfinished after 600 frames' time with the LCD off; ending before frame "
+                           "limit 5\n";
+  for (const std::vector<std::string>& mode :
+       {std::vector<std::string>{"--headless"}, {"--headless", "--no-smooth-lcd-transitions"}, {"--benchmark"}}) {
+    SCOPED_TRACE(mode.back());
+    std::vector<std::string> arguments = {"--limit-frames", "5", "--save-dir", dir.path.string()};
+    arguments.insert(arguments.end(), mode.begin(), mode.end());
+    const ProgramRun run = finish_or_kill(dir, start_tolvermoor(dir, arguments, chooser_environment(dir, rom)));
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_NE(run.err.find(line), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("Reached frame limit"), std::string::npos) << run.err;
   }
 }
 
