@@ -29,6 +29,7 @@
 #include "serial_stdout.h"
 #include "state/data_mod.h"
 #include "state/json_dump.h"
+#include "state/persistence.h"
 #include "state/savestate.h"
 
 namespace {
@@ -220,14 +221,31 @@ void configure_context(QVContext* ctx, const QVLauncherOptions& options) {
   audio_stats_set_log_to_console(options.audio_stats);
 }
 
+// Battery RAM and the clock, written here rather than when the context is
+// destroyed, so that a failure sets the exit status. After a rejected load the
+// destruction says that the save is suppressed, which is no failure.
+bool save_battery_ram(QVContext* ctx) {
+  if (ctx->persistence_rejected || !qv_context_has_battery_save(ctx)) return true;
+  const bool saved = qv_context_save_ram(ctx);
+  ctx->callbacks.save_battery_ram = nullptr;  // written once
+  ctx->callbacks.save_rtc = nullptr;
+  return saved;
+}
+
+// The last exit action; the exit code is 1 when a write at exit failed.
+int save_battery_ram_and_destroy(QVContext* ctx, bool writes_ok) {
+  writes_ok = save_battery_ram(ctx) && writes_ok;
+  qv_context_destroy(ctx);
+  return writes_ok ? 0 : kExitFailure;
+}
+
 int frame_loop_exit(QVContext* ctx, const QVLauncherOptions& options) {
   qv_platform_shutdown();
   flush_interpreter_summary(options);
   if (options.report_performance_counters) vxrt_report_performance_counters(ctx);
   bool ok = write_state_json(ctx, options);
   ok = write_savestate(ctx, options) && ok;
-  qv_context_destroy(ctx);
-  return ok ? 0 : kExitFailure;
+  return save_battery_ram_and_destroy(ctx, ok);
 }
 
 int benchmark_exit(QVContext* ctx, const QVLauncherOptions& options) {
@@ -236,8 +254,7 @@ int benchmark_exit(QVContext* ctx, const QVLauncherOptions& options) {
   if (options.report_performance_counters) vxrt_report_performance_counters(ctx);
   qv_platform_shutdown();
   flush_interpreter_summary(options);
-  qv_context_destroy(ctx);
-  return ok ? 0 : kExitFailure;
+  return save_battery_ram_and_destroy(ctx, ok);
 }
 
 void report_exit_signal() {

@@ -1,5 +1,6 @@
 // How a run ends besides its frame limit: by a signal, through the normal exit;
-// by a frame that never finishes with the LCD off.
+// by a frame that never finishes with the LCD off; and with code 1 when battery
+// RAM cannot be written at the exit.
 
 #include <filesystem>
 
@@ -54,6 +55,18 @@ TEST(RunEnd, ASignalRunsTheNormalExit) {
       EXPECT_TRUE(std::filesystem::exists(dir.path / file)) << file;
     }
   }
+}
+
+TEST(RunEnd, AFailedBatterySaveAtTheExitEndsWithCodeOne) {
+  const ScratchDir dir;
+  const pid_t child = start_loaded_run(dir, {"--headless"});
+  ASSERT_GT(child, 0);
+  std::filesystem::remove_all(dir.path / "saves");
+  kill(child, SIGTERM);
+  const ProgramRun run = finish_or_kill(dir, child);
+  const std::string log = qv_read_file((dir.path / "run.log").string()).value_or("");
+  EXPECT_EQ(run.exit_code, 1) << log;
+  EXPECT_NE(log.find("[VXRT] Failed to save battery RAM for 'Tolvermoor__USA__Rodevu_'\n"), std::string::npos) << log;
 }
 
 // The cartridge leaves the LCD off after its first frame: a frame-limited run
