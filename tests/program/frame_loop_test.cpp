@@ -5,10 +5,14 @@
 #include <cstdint>
 #include <vector>
 
-#include "game_machine.h"
+#include "cpu/dispatcher.h"
+#include "cpu/run_loop.h"
+#include "memory/cartridge.h"
 #include "ppu/ppu.h"
 #include "program_support.h"
 #include "run_loops.h"
+#include "state/savestate.h"
+#include "support/test_context.h"
 
 namespace {
 
@@ -27,29 +31,36 @@ bool load_state_in_long_frame(QVContext* ctx) {
 
 void record_span(uint32_t cycles) { g_spans.push_back(cycles); }
 
-// The stand-in's second frame runs about fifteen frames' time with the LCD off;
-// the state is taken two frames' time into it, in another machine.
+// The fixture's image in a machine of its own, run by the interpreter alone.
+QVContextPtr make_fixture_context(const std::string& image_path) {
+  const std::string image = qv_read_file(image_path).value_or("");
+  QVContextPtr ctx = make_test_context(QV_TEST_COLOUR);
+  vxrt_install_dispatch_table(nullptr);
+  EXPECT_TRUE(qv_context_start_rom(ctx.get(), reinterpret_cast<const uint8_t*>(image.data()), image.size()));
+  return ctx;
+}
+
+// The cartridge's second frame runs about ten frames' time with the LCD off; the
+// state is taken two frames' time into it, in another machine.
 TEST(FrameLoop, AStateLoadedInALongFramePacesTheLoadedFrameOnly) {
   const ScratchDir dir;
+  const std::string image = assemble_fixture(dir, "lcd_off_stretch");
   g_state_path = (dir.path / "early.state").string();
-  testing::internal::CaptureStdout();
   {
-    const GameContext saver = make_game_context();
-    ASSERT_TRUE(saver);
-    run_game_frame(saver.get());
+    const QVContextPtr saver = make_fixture_context(image);
+    qv_reset_frame(saver.get());
+    while (!saver->frame_done) qv_run_cycles(saver.get(), 0xFFFFFFFF);
     qv_reset_frame(saver.get());
     qv_run_cycles(saver.get(), 2 * QV_DOTS_PER_FRAME);
     ASSERT_FALSE(saver->frame_done);
     ASSERT_TRUE(qv_context_save_state_file(saver.get(), g_state_path.c_str()));
   }
-  const GameContext ctx = make_game_context();
-  ASSERT_TRUE(ctx);
+  const QVContextPtr ctx = make_fixture_context(image);
   QVLauncherOptions options;
   options.frame_limit = 2;
   testing::internal::CaptureStderr();
   run_frame_loop(ctx.get(), options, {load_state_in_long_frame, record_span});
   EXPECT_NE(testing::internal::GetCapturedStderr().find("[LIMIT] Reached frame limit 2\n"), std::string::npos);
-  testing::internal::GetCapturedStdout();
 
   ASSERT_LT(g_load_span, g_spans.size());
   for (const uint32_t span : g_spans) EXPECT_LE(span, ctx->frame_cycles);  // none wrapped around
