@@ -38,22 +38,7 @@ build_attribute_map_9800:
   ld a, 18
   ldh (h_kqv_pal_index), a
 .row:
-  ld b, 5
-.byte:
-  ld c, 4
-  ld a, (hl+)
-.pair:
-  rlca
-  rlca
-  push af
-  and 3
-  ld (de), a
-  inc de
-  pop af
-  dec c
-  jr nz, .pair
-  dec b
-  jr nz, .byte
+  include "attribute_row.inc"
 ; From column 20 to column 0 of the next row.
   ld a, e
   and $E0
@@ -62,16 +47,7 @@ build_attribute_map_9800:
   ld a, d
   adc 0
   ld d, a
-  ldh a, (h_kqv_pal_index)
-  dec a
-  ldh (h_kqv_pal_index), a
-  jr nz, .row
-  xor a
-  ldh (rVBK), a
-  pop af
-  ldh (h_rom_bank), a
-  ld (ROM_BANK), a
-  ret
+  include "attribute_rows_done.inc"
 
 ; Rows 0-9 of the map at 9800, all 32 columns, from HL + 20: each row's last
 ; palette number repeats to its end.
@@ -92,22 +68,7 @@ build_attribute_rows_9800:
   ld a, 10
   ldh (h_kqv_pal_index), a
 .row:
-  ld b, 5
-.byte:
-  ld c, 4
-  ld a, (hl+)
-.pair:
-  rlca
-  rlca
-  push af
-  and 3
-  ld (de), a
-  inc de
-  pop af
-  dec c
-  jr nz, .pair
-  dec b
-  jr nz, .byte
+  include "attribute_row.inc"
 ; A holds the row's last byte again: bits 1-0 are column 19's palette.
   ld b, 12
   and 3
@@ -116,13 +77,4 @@ build_attribute_rows_9800:
   inc de
   dec b
   jr nz, .rest_of_row
-  ldh a, (h_kqv_pal_index)
-  dec a
-  ldh (h_kqv_pal_index), a
-  jr nz, .row
-  xor a
-  ldh (rVBK), a
-  pop af
-  ldh (h_rom_bank), a
-  ld (ROM_BANK), a
-  ret
+  include "attribute_rows_done.inc"

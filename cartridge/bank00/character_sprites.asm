@@ -9,15 +9,7 @@ PLAYER_FRAMES_BANK equ $04
 ; The player at its screen position + (16, 8).
   org $03F7
 draw_player:
-  ldh a, (h_rom_bank)
-  push af
-  ld a, PLAYER_FRAMES_BANK
-  ldh (h_rom_bank), a
-  ld (ROM_BANK), a
-  ld a, (w_player_anim_table)
-  ld h, a
-  ld a, (w_player_anim_table + 1)
-  ld l, a
+  include "player_frames.inc"
   ld a, (w_player_screen_y)
   add $10
   ldh (h_sprite_y), a
@@ -29,15 +21,7 @@ draw_player:
 ; The player at its screen position + (16, 8) minus the camera.
   org $0419
 draw_player_in_view:
-  ldh a, (h_rom_bank)
-  push af
-  ld a, PLAYER_FRAMES_BANK
-  ldh (h_rom_bank), a
-  ld (ROM_BANK), a
-  ld a, (w_player_anim_table)
-  ld h, a
-  ld a, (w_player_anim_table + 1)
-  ld l, a
+  include "player_frames.inc"
   ldh a, (h_scroll_y)
   ld b, a
   ld a, (w_player_screen_y)
@@ -59,15 +43,7 @@ draw_player_unless_off:
   ld a, (w_player_sprite_off)
   and a
   ret nz
-  ldh a, (h_rom_bank)
-  push af
-  ld a, PLAYER_FRAMES_BANK
-  ldh (h_rom_bank), a
-  ld (ROM_BANK), a
-  ld a, (w_player_anim_table)
-  ld h, a
-  ld a, (w_player_anim_table + 1)
-  ld l, a
+  include "player_frames.inc"
   ld a, (w_player_screen_y)
   ldh (h_sprite_y), a
   ld a, (w_player_screen_x)

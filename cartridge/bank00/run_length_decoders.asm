@@ -7,31 +7,11 @@
 ; Reads the stream through whatever is mapped. Returns A = 0, Z, NC.
   org $1F94
 decode_run_length:
+.next_record:
   ld a, (hl+)
   or a
   ret z
-  bit 7, a
-  jr nz, .literal
-  ld d, a
-  ld a, (hl+)
-  ld e, a
-.repeat:
-  ld a, e
-  ld (bc), a
-  inc bc
-  dec d
-  jr nz, .repeat
-  jr decode_run_length
-.literal:
-  and $7F
-  ld d, a
-.copy:
-  ld a, (hl+)
-  ld (bc), a
-  inc bc
-  dec d
-  jr nz, .copy
-  jr decode_run_length
+  include "run_length_records.inc"
 
 ; The same with ROM bank w_load_bank mapped for the decode. Returns the
 ; caller's bank mapped again, A = its number and the caller's flags.
@@ -46,28 +26,7 @@ decode_run_length_from_bank:
   ld a, (hl+)
   and a
   jr z, .end
-  bit 7, a
-  jr nz, .literal
-  ld d, a
-  ld a, (hl+)
-  ld e, a
-.repeat:
-  ld a, e
-  ld (bc), a
-  inc bc
-  dec d
-  jr nz, .repeat
-  jr .next_record
-.literal:
-  and $7F
-  ld d, a
-.copy:
-  ld a, (hl+)
-  ld (bc), a
-  inc bc
-  dec d
-  jr nz, .copy
-  jr .next_record
+  include "run_length_records.inc"
 .end:
   pop af
   ldh (h_rom_bank), a

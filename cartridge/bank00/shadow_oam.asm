@@ -36,22 +36,7 @@ draw_metasprite:
   ld a, (de)
   cp $80
   ret z
-  add b
-  ld (hl+), a
-  inc de
-  ld a, (de)
-  add c
-  ld (hl+), a
-  inc de
-  ld a, (de)
-  ld (hl+), a
-  inc de
-  ldh a, (h_sprite_attr_xor)
-  ld (hl), a
-  ld a, (de)
-  xor (hl)
-  ld (hl+), a
-  inc de
+  include "metasprite_entry.inc"
   ld a, l
   ldh (h_sprite_oam_index), a
   jr .mono_entry
@@ -68,22 +53,7 @@ draw_metasprite:
   ldh (h_sprite_oam_index), a
   ld l, a
   ld a, (de)
-  add b
-  ld (hl+), a
-  inc de
-  ld a, (de)
-  add c
-  ld (hl+), a
-  inc de
-  ld a, (de)
-  ld (hl+), a
-  inc de
-  ldh a, (h_sprite_attr_xor)
-  ld (hl), a
-  ld a, (de)
-  xor (hl)
-  ld (hl+), a
-  inc de
+  include "metasprite_entry.inc"
   jr .colour_entry
 
 ; Clears the whole page; the colour model also marks it empty. Returns B = 0,

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "support/code_layout.h"
-#include "support/entry_trace.h"
+#include "support/counted_runs.h"
 #include "support/fixtures.h"
 
 namespace {
@@ -96,10 +96,8 @@ TEST(AttributeMaps, ByteAndRowLoopsOfTheVisibleMapsPassTheDispatcher) {
   };
   // 4 byte-loop jumps in each of 18 rows and 17 row-loop jumps; the full rows' loops stay inside.
   for (const Case t : {Case{0x2EA0, 89}, Case{0x2E8D, 89}, Case{0x2EE7, 0}}) {
-    QVContextPtr ctx = make_cartridge_context(QV_TEST_COLOUR);
-    run_frames(ctx.get(), 2);
+    QVContextPtr ctx = started_cartridge(QV_TEST_COLOUR);
     QVContext* c = ctx.get();
-    c->sp = 0xCFF0;
     fixture(c);
     EXPECT_EQ(dispatcher_passes(c, t.routine), t.passes) << std::hex << t.routine;
   }

@@ -2,7 +2,7 @@
 // and the byte decoders with and without their bank switch.
 
 #include "support/code_layout.h"
-#include "support/entry_trace.h"
+#include "support/counted_runs.h"
 #include "support/fixtures.h"
 
 namespace {
@@ -255,10 +255,8 @@ TEST(RunLengthDecoders, TheBankedDecodersCopyLoopsPassTheDispatcher) {
       {0x1F94, {0x04, 0x01, 0x83, 0x01, 0x02, 0x03, 0x00}, 0},
   };
   for (const Case& t : cases) {
-    QVContextPtr ctx = make_cartridge_context(QV_TEST_COLOUR);
-    run_frames(ctx.get(), 2);
+    QVContextPtr ctx = started_cartridge(QV_TEST_COLOUR);
     QVContext* c = ctx.get();
-    c->sp = 0xCFF0;
     put_stream(c, t.stream);
     c->b = 0xD0;
     c->c = 0x00;

@@ -2,6 +2,7 @@
 // the Super Quorvel command gate that it passes.
 
 #include "support/code_layout.h"
+#include "support/counted_runs.h"
 #include "support/fixtures.h"
 
 namespace {
@@ -63,21 +64,10 @@ TEST(SubstateStep, ClearsTheSceneTimerAndAdvancesTheStep) {
 }
 
 TEST(XqvCommandGate, WithoutASuperQuorvelReturnsAfterItsTest) {
-  QVContextPtr ctx = make_cartridge_context(QV_TEST_MONOCHROME);
-  run_frames(ctx.get(), 2);
+  QVContextPtr ctx = started_cartridge(QV_TEST_MONOCHROME);
   QVContext* c = ctx.get();
-  c->ime = 0;
-  c->halted = 0;
-  c->sp = 0xCFF0;
   c->a = 0x07;
-  push_word(c, kReturnMarker);
-  c->pc = 0x312A;
-  int instructions = 0;
-  while (c->pc != kReturnMarker && instructions < 10) {
-    qv_debug_step(c, 1);
-    ++instructions;
-  }
-  EXPECT_EQ(instructions, 4);
+  EXPECT_EQ(instructions_until_return(c, 0x312A), 4);
   EXPECT_EQ(c->a, 0);
   EXPECT_EQ(c->b, 0x07);
   EXPECT_EQ(c->f_z, 1);
@@ -92,11 +82,8 @@ TEST(XqvCommandGate, WithASuperQuorvelCallsBank17AndRestoresTheCallersBank) {
   };
   for (const Case t : {Case{0x312A, 0x05}, Case{0x3C23, 0x01}}) {
     for (const Engine engine : {Engine::interpreter, Engine::dispatcher}) {
-      QVContextPtr ctx = make_cartridge_context(QV_TEST_COLOUR);
-      run_frames(ctx.get(), 2);
+      QVContextPtr ctx = started_cartridge(QV_TEST_COLOUR);
       QVContext* c = ctx.get();
-      c->ime = 0;
-      c->sp = 0xCFF0;
       memory(c, kXqvFlag) = 1;
       memory(c, kSubstate) = 2;
       memory(c, 0xFFA4) = 0x14;

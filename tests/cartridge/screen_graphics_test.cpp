@@ -5,7 +5,7 @@
 #include <string>
 
 #include "support/code_layout.h"
-#include "support/entry_trace.h"
+#include "support/counted_runs.h"
 #include "support/fixtures.h"
 
 namespace {
@@ -37,11 +37,8 @@ TEST(LcdSwitchOff, ReturnsAtOnceWithTheDisplayOff) {
 
 TEST(LcdSwitchOff, SwitchesOffAtLine145WithVBlankMaskedAndDropsTheRequests) {
   for (const Engine engine : {Engine::interpreter, Engine::dispatcher}) {
-    QVContextPtr ctx = make_cartridge_context(QV_TEST_COLOUR);
-    run_frames(ctx.get(), 2);
+    QVContextPtr ctx = started_cartridge(QV_TEST_COLOUR);
     QVContext* c = ctx.get();
-    c->ime = 0;
-    c->sp = 0xCFF0;
     qv_write8(c, 0xFFFF, 0x1F);
     push_word(c, kReturnMarker);
     run_until(c, 0x1FB1, 0x1FC5, engine);  // the wait is over
@@ -59,10 +56,8 @@ TEST(LcdSwitchOff, SwitchesOffAtLine145WithVBlankMaskedAndDropsTheRequests) {
 }
 
 TEST(LcdSwitchOff, AFrameEndingInTheWaitResumesTheWait) {
-  QVContextPtr ctx = make_cartridge_context(QV_TEST_MONOCHROME);
-  run_frames(ctx.get(), 2);
+  QVContextPtr ctx = started_cartridge(QV_TEST_MONOCHROME);
   QVContext* c = ctx.get();
-  c->sp = 0xCFF0;
   run_to_line(c, 0x10);
   const DispatchedRun run = run_dispatched(c, 0x1FB1);
   EXPECT_EQ(run.passes, 0);
@@ -73,21 +68,10 @@ TEST(LcdSwitchOff, AFrameEndingInTheWaitResumesTheWait) {
 }
 
 TEST(LcdSwitchOff, AtLine145AlreadyTheWaitReadsLyOnce) {
-  QVContextPtr ctx = make_cartridge_context(QV_TEST_MONOCHROME);
-  run_frames(ctx.get(), 2);
+  QVContextPtr ctx = started_cartridge(QV_TEST_MONOCHROME);
   QVContext* c = ctx.get();
-  c->ime = 0;
-  c->sp = 0xCFF0;
   run_to_line(c, 0x91);
-  c->halted = 0;
-  c->pc = 0x1FB1;
-  push_word(c, kReturnMarker);
-  int instructions = 0;
-  while (c->pc != kReturnMarker && instructions < 100) {
-    qv_debug_step(c, 1);
-    ++instructions;
-  }
-  EXPECT_EQ(instructions, 18);  // 7 before the wait, one pass of 3, 8 after
+  EXPECT_EQ(instructions_until_return(c, 0x1FB1), 18);  // 7 before the wait, one pass of 3, 8 after
   EXPECT_EQ(c->io[QV_IO_LCDC] & 0x80, 0);
 }
 

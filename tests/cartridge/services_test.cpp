@@ -2,7 +2,7 @@
 // registers they leave, which their callers rely on.
 
 #include "support/code_layout.h"
-#include "support/entry_trace.h"
+#include "support/counted_runs.h"
 #include "support/fixtures.h"
 
 namespace {
@@ -143,10 +143,8 @@ TEST(MemoryFills, CopyCountsSixteenBits) {
 }
 
 TEST(MemoryFills, EveryTakenJumpOfTheFillPassesTheDispatcherAndTheCopyNone) {
-  QVContextPtr ctx = make_cartridge_context(QV_TEST_COLOUR);
-  run_frames(ctx.get(), 2);
+  QVContextPtr ctx = started_cartridge(QV_TEST_COLOUR);
   QVContext* c = ctx.get();
-  c->sp = 0xCFF0;
   qv_set_hl(c, 0xD000);
   c->b = 0x04;
   c->c = 0x00;

@@ -1,6 +1,6 @@
 #pragma once
-// Runs a routine through the dispatcher as the run loop does and counts its
-// passes by the entry trace: a jump that leaves a translated body is one more.
+// Routines run with a count: the dispatcher's passes by the entry trace (a jump
+// that leaves a translated body is one more), or the instructions interpreted.
 
 #include <cstdio>
 #include <vector>
@@ -53,3 +53,17 @@ inline DispatchedRun run_dispatched(QVContext* ctx, uint16_t address) {
 }
 
 inline int dispatcher_passes(QVContext* ctx, uint16_t address) { return run_dispatched(ctx, address).passes; }
+
+// Calls the routine at `address` in the interpreter and returns the
+// instructions it runs up to its return (at most `most`).
+inline int instructions_until_return(QVContext* ctx, uint16_t address, int most = 1000) {
+  ctx->halted = 0;
+  push_word(ctx, kReturnMarker);
+  ctx->pc = address;
+  int instructions = 0;
+  while (ctx->pc != kReturnMarker && instructions < most) {
+    qv_debug_step(ctx, 1);
+    ++instructions;
+  }
+  return instructions;
+}
