@@ -4,7 +4,7 @@
 ; empty streams here.
 
 ; 8000-89FF, VRAM bank 0.
-  org $4000
+  org KQV_TILES
   db $7F, $23, $7F, $23, $7F, $23, $7F, $23, $7F, $23
   db $7F, $23, $7F, $23, $7F, $23, $7F, $23, $7F, $23, $0A, $23
   db $7F, $32, $7F, $32, $7F, $32, $7F, $32, $7F, $32
@@ -12,7 +12,7 @@
   db $00
 
 ; 8000-89FF, VRAM bank 1.
-  org $48C1
+  org KQV_TILES_BANK1
   db $7F, $81, $7F, $81, $7F, $81, $7F, $81, $7F, $81
   db $7F, $81, $7F, $81, $7F, $81, $7F, $81, $7F, $81, $0A, $81
   db $7F, $18, $7F, $18, $7F, $18, $7F, $18, $7F, $18
@@ -20,7 +20,7 @@
   db $00
 
 ; 8000-89FF, the tile block.
-  org $4D32
+  org KQV_TILE_BLOCK
   db $7F, $4D, $7F, $4D, $7F, $4D, $7F, $4D, $7F, $4D
   db $7F, $4D, $7F, $4D, $7F, $4D, $7F, $4D, $7F, $4D, $0A, $4D
   db $7F, $D4, $7F, $D4, $7F, $D4, $7F, $D4, $7F, $D4
