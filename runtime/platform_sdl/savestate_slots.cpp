@@ -17,6 +17,7 @@ void save_savestate_slot(QVContext* ctx, int slot) {
     set_savestate_status("Save", slot, false, "No active game context");
     return;
   }
+  claim_save_folder();
   const std::string path = sdl_get_savestate_path(ctx, slot);
   set_savestate_status("Save", slot, !path.empty() && qv_context_save_state_file(ctx, path.c_str()), path);
 }

@@ -8,7 +8,6 @@ namespace {
 
 constexpr size_t kBatteryRamSize = 0x8000;
 const char* const kGameSave = "Tolvermoor__USA__Rodevu_.sav";
-const char* const kGameSaveStage = "Tolvermoor__USA__Rodevu_.sav.tmp-v1";  // the staged writer's file
 
 TEST(Program, HeadlessRunEndsAtTheFrameLimit) {
   const ScratchDir dir;
@@ -96,7 +95,9 @@ TEST(Program, BatteryRamIsSavedAtExit) {
   const ProgramRun run = run_program(dir, {"--headless", "--limit-frames", "2", "--save-dir", dir.path.string()});
   EXPECT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(qv_read_file((dir.path / kGameSave).string()).value_or("").size(), kBatteryRamSize);
-  EXPECT_FALSE(std::filesystem::exists(dir.path / kGameSaveStage));
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path)) {
+    EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << "a stage file stayed behind";
+  }
 }
 
 TEST(Program, ABatteryFileOfTheWrongSizeIsLeftAsItWas) {

@@ -258,7 +258,7 @@ TEST(Savestate, FailedSaveKeepsThePreviousFile) {
             "[VXRT] Failed to write savestate: slot.state\n"
             "[VXRT] Failed to open savestate for writing: missing/slot.state\n");
   EXPECT_EQ(read_file_bytes("slot.state"), previous);
-  EXPECT_FALSE(std::filesystem::exists("slot.state.tmp-v1"));
+  EXPECT_EQ(file_names_in(dir.path), std::vector<std::string>{"slot.state"});
 }
 
 // The configuration and the save id come from the file.
