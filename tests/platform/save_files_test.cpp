@@ -9,6 +9,8 @@
 
 #include "core/context.h"
 #include "memory/cartridge.h"
+#include "platform_sdl/input_bindings.h"
+#include "platform_sdl/input_recorder.h"
 #include "platform_sdl/presentation.h"
 #include "platform_sdl/save_files.h"
 #include "platform_sdl/savestate_slots.h"
@@ -203,6 +205,31 @@ TEST_F(SaveFolder, SlotsSaveAndLoadTheMachine) {
   EXPECT_EQ(g_present_count, 42u);
   load_savestate_slot(ctx.get(), 2);
   EXPECT_EQ(g_savestate_status, "Load slot 3 failed: " + path_in(folder, "Game.state3"));
+}
+
+// A slot loaded while recording ends the recording at the load, since the cycle
+// count jumps there: what was pressed before stays, nothing after is written.
+TEST_F(SaveFolder, LoadingASlotEndsTheRecordingThere) {
+  const QVContextPtr ctx = make_test_context(QV_TEST_COLOUR);
+  std::vector<uint8_t> image(0x8000, 0x00);
+  ASSERT_TRUE(qv_context_start_rom(ctx.get(), image.data(), image.size()));
+  save_savestate_slot(ctx.get(), 0);
+  const std::string recording = path_in(folder, "input.txt");
+  testing::internal::CaptureStderr();
+  qv_platform_set_input_record_file(recording.c_str());
+  g_manual_joypad_dpad = 0xFE;  // Right
+  record_input_step(5000);
+  ctx->total_cycles = 5600;
+  load_savestate_slot(ctx.get(), 0);
+  record_input_step(ctx->total_cycles + 100);
+  g_manual_joypad_dpad = 0xFF;
+  record_input_step(ctx->total_cycles + 200);
+  qv_platform_set_input_record_file(nullptr);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("[AUTO] Input recording stopped at a state load, which a "
+                                                        "script cannot replay; " + recording +
+                                                        " holds what was pressed before\n"),
+            std::string::npos);
+  EXPECT_EQ(read_text(recording), "c5000:R:600\n");
 }
 
 TEST_F(SaveFolder, SlotStatusTexts) {
