@@ -2,8 +2,6 @@
 // each; unfinished stretches longer than a frame are shown and paced as they go;
 // then the frame is presented and paced.
 
-#include <SDL.h>
-
 #include <cstdio>
 
 #include "core/context.h"
@@ -24,11 +22,6 @@ struct FrameTimes {
   double compose_ms = 0.0;
   double present_ms = 0.0;
 };
-
-double now_ms() {
-  const uint64_t frequency = SDL_GetPerformanceFrequency();
-  return frequency ? double(SDL_GetPerformanceCounter()) * 1000.0 / double(frequency) : 0.0;
-}
 
 void add_presentation_times(FrameTimes* times) {
   QVPlatformTimingInfo timing = {};
@@ -68,9 +61,9 @@ bool run_frame_slices(QVContext* ctx, const QVLauncherOptions& options, FrameTim
   while (!ctx->frame_done) {
     const bool smooth = qv_platform_get_smooth_lcd_transitions();
     const uint32_t before = ctx->frame_cycles;
-    const double start = now_ms();
+    const double start = performance_counter_ms();
     qv_run_cycles(ctx, smooth ? QV_DOTS_PER_FRAME : kNoBudget);
-    times->emulation_ms += now_ms() - start;
+    times->emulation_ms += performance_counter_ms() - start;
     if (options.stop_on_serial_verdict && vxrt_serial_verdict_seen) return false;
     if (!qv_platform_poll_events(ctx)) return false;
     const uint32_t advanced = ctx->frame_cycles - before;

@@ -36,11 +36,7 @@ long read_number(const std::string& text) { return std::strtol(text.c_str(), nul
 bool starts_with(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
 void install_defaults() {
-  g_audio_output_enabled = true;
-  g_audio_muted.store(false);
-  g_audio_latency_ms = 80;
-  g_audio_volume_percent.store(100);
-  g_audio_target_device_name.clear();
+  set_default_audio_settings();
   set_default_input_bindings();
   g_savestate_slot = 0;
   g_savestate_status.clear();

@@ -133,7 +133,7 @@ std::string sdl_get_persistent_path(const char* save_id, const char* extension) 
 std::string sdl_get_savestate_path(const QVContext* ctx, int slot) {
   const int number = (slot < 0 ? 0 : slot > 9 ? 9 : slot) + 1;
   std::string stem = ctx ? ctx->save_id : "";
-  if (ctx && stem.empty() && ctx->rom && ctx->rom_size >= 0x144) {
+  if (ctx && stem.empty() && ctx->rom && ctx->rom_size >= QV_HEADER_TITLE_END) {
     char title[QV_ROM_TITLE_SIZE];
     qv_context_get_rom_title(ctx, title);
     stem = title;
