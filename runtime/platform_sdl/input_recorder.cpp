@@ -24,7 +24,6 @@ struct Segment {
 FILE* g_input_record_file = nullptr;
 std::string g_input_record_path;
 Segment g_input_record_segment;
-bool g_input_record_wrote_entry = false;
 uint32_t g_input_record_entries = 0;  // written to this file
 bool g_input_record_exit_handler_registered = false;
 
@@ -51,7 +50,6 @@ void report_write_error(int error) {
 
 void forget_record_file() {
   g_input_record_file = nullptr;
-  g_input_record_wrote_entry = false;
   g_input_record_entries = 0;
 }
 
@@ -78,14 +76,12 @@ void flush_input_record_segment() {
   if (!g_input_record_file || !segment.open || segment.end_cycle <= segment.start_cycle) return;
   if ((segment.dpad & segment.buttons) == 0xFF) return;
   char entry[96];
-  std::snprintf(entry, sizeof(entry), "%sc%llu:%s:%llu", g_input_record_wrote_entry ? "," : "",
+  std::snprintf(entry, sizeof(entry), "%sc%llu:%s:%llu", g_input_record_entries != 0 ? "," : "",
                 static_cast<unsigned long long>(segment.start_cycle),
                 pressed_letters(segment.dpad, segment.buttons).c_str(),
                 static_cast<unsigned long long>(segment.end_cycle - segment.start_cycle));
   write_record_text(entry);
-  if (!g_input_record_file) return;
-  g_input_record_wrote_entry = true;
-  ++g_input_record_entries;
+  if (g_input_record_file) ++g_input_record_entries;
 }
 
 void close_input_record_file() {
