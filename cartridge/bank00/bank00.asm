@@ -46,3 +46,5 @@
   include "motion_step.asm"
   include "pointer_steps.asm"
   include "level_entry_lists.asm"
+  include "level_state_far_calls.asm"
+  include "level_state_service_placeholders.asm"

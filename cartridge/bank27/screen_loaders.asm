@@ -1,0 +1,106 @@
+; The backgrounds of the level-end screen (BG map 9800) and of the totals
+; screen (window map 9C00), from run-length streams of this bank, with their
+; attribute maps and palettes on the colour model. The palettes, maps and
+; attribute maps here are made up: 4 shades per palette, maps of a single
+; tile with a band of another, attribute maps of one palette.
+
+; Eight BG palettes of the level-end screen.
+  org $62EC
+level_end_bg_palettes:
+  dw $7FFF, $5294, $294A, $0000,  $7FFF, $03FF, $01EF, $0000
+  dw $7FFF, $7C1F, $3C0F, $0000,  $7FFF, $7FE0, $3DE0, $0000
+  dw $7FFF, $03E0, $01E0, $0000,  $7FFF, $001F, $000F, $0000
+  dw $7FFF, $7C00, $3C00, $0000,  $7FFF, $5EF7, $2D6B, $0000
+
+; The eight steps of BG palette 0's colour cycle.
+  org $636C
+level_end_palette_cycle:
+  dw $7FFF, $001F, $000F, $0000,  $7FFF, $011F, $008F, $0000
+  dw $7FFF, $021F, $010F, $0000,  $7FFF, $03FF, $01EF, $0000
+  dw $7FFF, $03E0, $01E0, $0000,  $7FFF, $7FE0, $3DE0, $0000
+  dw $7FFF, $7C00, $3C00, $0000,  $7FFF, $7C1F, $3C0F, $0000
+
+; The totals screen's BG and OBJ palettes.
+  org $63EC
+totals_bg_palettes:
+  dw $7FFF, $5294, $294A, $0000,  $7FFF, $03FF, $01EF, $0000
+  dw $7FFF, $7C1F, $3C0F, $0000,  $7FFF, $7FE0, $3DE0, $0000
+  dw $7FFF, $03E0, $01E0, $0000,  $7FFF, $001F, $000F, $0000
+  dw $7FFF, $7C00, $3C00, $0000,  $7FFF, $5EF7, $2D6B, $0000
+totals_obj_palettes:
+  dw $7FFF, $5294, $294A, $0000,  $7FFF, $03FF, $01EF, $0000
+  dw $7FFF, $7C1F, $3C0F, $0000,  $7FFF, $7FE0, $3DE0, $0000
+  dw $7FFF, $03E0, $01E0, $0000,  $7FFF, $001F, $000F, $0000
+  dw $7FFF, $7C00, $3C00, $0000,  $7FFF, $5EF7, $2D6B, $0000
+
+; Run-length streams (0 ends, 1-0x7F repeat the next byte, 0x80 + n copy n
+; bytes), each 1024 bytes: a map of one tile with rows 7 and 8 (where the
+; counters go) of another.
+  org $646C
+level_end_map_kqv:
+  db $7F, $80, $61, $80, $40, $81, $7F, $80, $7F, $80, $7F, $80, $7F, $80, $7F, $80, $65, $80, 0
+  org $6537
+level_end_attributes_kqv:
+  db $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $08, $00, 0
+  org $65A4
+level_end_map_nqv:
+  db $7F, $82, $61, $82, $40, $83, $7F, $82, $7F, $82, $7F, $82, $7F, $82, $7F, $82, $65, $82, 0
+  org $66B2
+totals_map:
+  db $7F, $84, $7F, $84, $7F, $84, $7F, $84, $7F, $84, $7F, $84, $7F, $84, $7F, $84, $08, $84, 0
+  org $6738
+totals_attributes:
+  db $7F, $01, $7F, $01, $7F, $01, $7F, $01, $7F, $01, $7F, $01, $7F, $01, $7F, $01, $08, $01, 0
+
+  org $6799
+load_level_end_map:
+  ldh a, (h_kqv_flag)
+  and a
+  jr nz, .colour
+  ld hl, level_end_map_nqv
+  ld bc, $9800
+  jp decode_run_length
+.colour:
+  ld a, $27
+  ld (w_load_bank), a
+  ld hl, level_end_map_kqv
+  ld bc, $9800
+  call decode_run_length_from_bank
+  ld a, 1
+  ldh (rVBK), a
+  ld hl, level_end_attributes_kqv
+  ld bc, $9800
+  call decode_run_length_from_bank
+  xor a
+  ldh (rVBK), a
+  ld hl, level_end_bg_palettes
+  call $2D56                  ; the eight BG palettes at HL of bank w_load_bank
+  ld a, $80
+  ld (h_kqv_pal_index), a
+  ld hl, level_end_obj_palettes
+  ld b, 7 * 8
+  call $2E48                  ; B bytes from HL of bank 1C to OBJ palette RAM
+  ret
+
+  org $67D9
+load_totals_map:
+  ld a, $27
+  ld (w_load_bank), a
+  ld hl, totals_map
+  ld bc, $9C00
+  call decode_run_length_from_bank
+  ldh a, (h_kqv_flag)
+  and a
+  ret z
+  ld a, 1
+  ldh (rVBK), a
+  ld hl, totals_attributes
+  ld bc, $9C00
+  call decode_run_length_from_bank
+  xor a
+  ldh (rVBK), a
+  ld hl, totals_bg_palettes
+  call $2D56                  ; the eight BG palettes at HL of bank w_load_bank
+  ld hl, totals_obj_palettes
+  call $2DF1                  ; the eight OBJ palettes at HL of bank w_load_bank
+  ret
