@@ -1,0 +1,48 @@
+#pragma once
+// Routines of bank 27 run with fixture state: the bank mapped as the state
+// dispatcher maps it, WRAM and VRAM of a given bank, cartridge-RAM cells of
+// the level map, and cycles counted as the CPU counts them.
+
+#include <functional>
+
+#include "fixtures.h"
+
+constexpr uint8_t kLevelBank = 0x27;
+
+inline void map_rom_bank(QVContext* ctx, uint8_t bank) {
+  qv_write8(ctx, 0x2100, bank);
+  memory(ctx, 0xFFA4) = bank;
+}
+
+// Runs the bank-27 routine at `address` on both engines after `fixture`.
+inline QVContextPtr run_level_routine(int model, uint16_t address, const std::function<void(QVContext*)>& fixture,
+                                      Entry entry = Entry::call) {
+  return run_on_both_engines(
+      model, address,
+      [&](QVContext* c) {
+        map_rom_bank(c, kLevelBank);
+        fixture(c);
+      },
+      entry);
+}
+
+inline uint8_t& wram_bank_byte(QVContext* ctx, int bank, uint16_t address) {
+  return ctx->wram[bank * 0x1000 + (address - 0xD000)];
+}
+
+inline uint8_t& vram_bank_byte(QVContext* ctx, int bank, uint16_t address) {
+  return ctx->vram[bank * 0x2000 + (address - 0x8000)];
+}
+
+// A cell of the level map: cartridge-RAM bank 1-3, page A0-BF, column.
+inline uint8_t& map_cell(QVContext* ctx, int bank, uint8_t page, uint8_t column) {
+  return cartridge_ram(ctx, bank, uint16_t(page << 8 | column));
+}
+
+// CPU cycles run so far: in double speed the machine's counter advances by
+// half of them.
+inline uint64_t cpu_cycles(const QVContext* ctx) { return uint64_t(ctx->cycles) << (ctx->kqv_double_speed ? 1 : 0); }
+
+inline bool is_colour(int model) { return model == QV_TEST_COLOUR; }
+
+inline const char* model_name(int model) { return is_colour(model) ? "colour" : "monochrome"; }
