@@ -21,7 +21,7 @@ decode_mono_tile_map_9800:
 ; The run-length decoder (HL into BC) with the data bank w_load_bank mapped.
   org $0568
 decode_bytes_from_load_bank:
-  far_call (w_load_bank), $1F94
+  far_call (w_load_bank), decode_run_length
 
 ; Monochrome model: a tile map decoded into 9C00.
   org $057D
@@ -207,7 +207,7 @@ install_vblank_handler_21_66f2:
 ; The two-plane tile decoder (HL to 8000-97FF) with the data bank w_load_bank mapped.
   org $08DB
 decode_tiles_from_load_bank:
-  far_call (w_load_bank), $1783
+  far_call (w_load_bank), decode_tiles_8000_97ff
 
 ; Player state changes; nothing calls the first.
   org $08F0

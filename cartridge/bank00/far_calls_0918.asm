@@ -110,9 +110,9 @@ load_bank02_screen_maps:
   ld a, $02
   ld (w_load_bank), a
   ld hl, $4000
-  call $2D56                  ; the BG palettes
+  call load_bg_palettes
   ld hl, $4040
-  call $2DF1                  ; the OBJ palettes
+  call load_obj_palettes
   ret
 
 ; The checksum of the progress record (HL in, DE out).

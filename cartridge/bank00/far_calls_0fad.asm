@@ -55,7 +55,7 @@ draw_bank2f_metasprite:
   ld h, a
   ld a, (w_sprite_table_ptr + 1)
   ld l, a
-  call $04CE
+  call draw_metasprite
   restore_rom_bank
   ret
 

@@ -29,13 +29,13 @@ load_level_tiles3:
   jr nz, .colour
   map_rom_bank $4C
   load_pointer w_level_tiles3_ptr
-  call $18A5
+  call decode_tiles_8a00_8bff
   restore_rom_bank
   ret
 .colour:
   map_rom_bank $0C
   load_pointer w_level_tiles3_ptr
-  call $18A5
+  call decode_tiles_8a00_8bff
   restore_rom_bank
   ret
 
@@ -44,7 +44,7 @@ load_level_tiles3:
 load_level_tiles1:
   map_rom_bank (w_load_bank)
   load_pointer w_level_tiles1_ptr
-  call $198D
+  call decode_tiles_9000_94ff
   restore_rom_bank
   ret
 
@@ -52,7 +52,7 @@ load_level_tiles1:
 load_level_tiles2:
   map_rom_bank (w_load_bank)
   load_pointer w_level_tiles2_ptr
-  call $19C7
+  call decode_tiles_9500_97ff
   restore_rom_bank
   ret
 
@@ -97,7 +97,7 @@ BLOCK_TABLE_BYTES equ $0200
 copy_block_table:
   ld de, w_block_table
   ld bc, BLOCK_TABLE_BYTES
-  call $1ABE
+  call copy_bytes
   ret
 
 ; Colour model: the blocks' attribute table into w_block_attr_table of WRAM
@@ -122,5 +122,5 @@ load_block_attributes:
 copy_block_attributes:
   ld de, w_block_attr_table
   ld bc, BLOCK_TABLE_BYTES
-  call $1ABE
+  call copy_bytes
   ret

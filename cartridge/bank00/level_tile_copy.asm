@@ -37,5 +37,5 @@ copy_level_tiles:
   add hl, de
   ld de, $8FA0
   ld b, LEVEL_TILES_BYTES
-  call $1ACD
+  call copy_short
   ret

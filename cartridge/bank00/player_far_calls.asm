@@ -12,7 +12,7 @@ draw_scene_sprite_pair:
 decode_tiles_0c_5909:
   map_rom_bank $0C
   ld hl, $5909
-  call decode_two_plane_tiles
+  call decode_tiles_9500_97ff
   restore_rom_bank
   ret
 

@@ -116,6 +116,11 @@ bool qv_context_try_load_rtc(QVContext* ctx) {
   return true;
 }
 
+bool qv_context_has_battery_save(const QVContext* ctx) {
+  return ctx->eram && ctx->eram_size != 0 && ctx->callbacks.save_battery_ram &&
+         qv_cartridge_has_battery(ctx->pxr_type);
+}
+
 bool qv_context_save_battery_snapshot(QVContext* ctx, const uint8_t* data, size_t length) {
   if (!ctx || !ctx->eram || ctx->eram_size == 0 || length != ctx->eram_size || !data ||
       !ctx->callbacks.save_battery_ram) {

@@ -176,7 +176,7 @@ TEST(HomeFarCalls, EachMapsItsBankAroundItsTarget) {
 }
 
 TEST(HomeFarCalls, TheTileSetOfBank0CIsDecodedFrom5909) {
-  const QVContextPtr ctx = started_machine(QV_TEST_MONOCHROME);
+  const QVContextPtr ctx = started_cartridge(QV_TEST_MONOCHROME);
   caller_fixture(ctx.get());
   const StoppedCall call = call_stopping(ctx.get(), 0x0EF0, Engine::dispatcher, {0x19C7});
   EXPECT_EQ(call.at(0x19C7).rom_bank, 0x0C);
@@ -227,7 +227,7 @@ TEST(HomeFarCalls, AnUntranslatedTargetRunsInTheInterpreter) {
   EXPECT_EQ(qv_hl(c), 0x9ABC);
   EXPECT_EQ(call.cycles - cycles_between(call.at(0x63F0), call.at(0x05C6)), 144u);
   // Run without stops, the interpreter runs the target to its return.
-  const QVContextPtr uninterrupted = started_machine(QV_TEST_MONOCHROME);
+  const QVContextPtr uninterrupted = started_cartridge(QV_TEST_MONOCHROME);
   caller_fixture(uninterrupted.get());
   call_to_halt(uninterrupted.get(), 0x05B9, false);
   EXPECT_EQ(rom_fallback_sites(uninterrupted.get()), (std::set<std::pair<int, int>>{{1, 0x63F0}}));
@@ -237,8 +237,8 @@ TEST(HomeFarCalls, AnUntranslatedTargetRunsInTheInterpreter) {
 // dispatcher runs without a stop: the same registers, memory, banks and cycles.
 TEST(HomeFarCalls, YieldingAfterEveryInstructionChangesNothing) {
   for (const uint16_t entry : {0x052C, 0x0568, 0x07AD, 0x05B9}) {
-    const QVContextPtr stepped = started_machine(QV_TEST_MONOCHROME);
-    const QVContextPtr uninterrupted = started_machine(QV_TEST_MONOCHROME);
+    const QVContextPtr stepped = started_cartridge(QV_TEST_MONOCHROME);
+    const QVContextPtr uninterrupted = started_cartridge(QV_TEST_MONOCHROME);
     for (QVContext* c : {stepped.get(), uninterrupted.get()}) {
       caller_fixture(c);
       call_to_halt(c, entry, c == stepped.get());
@@ -250,7 +250,7 @@ TEST(HomeFarCalls, YieldingAfterEveryInstructionChangesNothing) {
 // Through an rst 28 table in RAM: the stub of game state 0 returns to the
 // caller of the code that dispatched.
 TEST(HomeFarCalls, AStubAsAJumpTableEntryReturnsToTheDispatchingCaller) {
-  const QVContextPtr ctx = started_machine(QV_TEST_MONOCHROME);
+  const QVContextPtr ctx = started_cartridge(QV_TEST_MONOCHROME);
   QVContext* c = ctx.get();
   caller_fixture(c);
   put(c, 0xD800, {0x3E, 0x00, 0xEF, 0x63, 0x08});  // ld a,0; rst 28; dw 0863

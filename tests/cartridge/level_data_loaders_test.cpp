@@ -59,16 +59,39 @@ TEST(LevelTileSets, EachFromItsPointerWithItsBankMapped) {
   }
 }
 
+// The tables are read from the level tiles of bank 66, which are not all zero.
+constexpr uint8_t kTableBank = 0x66;
+constexpr uint16_t kTable = 0x4000;
+const uint8_t* table_byte(uint16_t offset) { return rom_data + kTableBank * 0x4000 + offset; }
+
+// Each pointer set to kTable in bank 66, and the 512 bytes of a table's
+// destination and the byte after it preset.
+void table_fixture(QVContext* c, uint16_t destination) {
+  loader_fixture(c);
+  memory(c, 0xC6A1) = kTableBank;
+  put(c, 0xC6A5, {kTable >> 8, kTable & 0xFF});
+  put(c, 0xC760, {kTable >> 8, kTable & 0xFF});
+  for (uint16_t i = 0; i <= 0x200; ++i) memory(c, uint16_t(destination + i)) = 0x5A;
+}
+
+void expect_table_copied(QVContext* c, uint16_t destination) {
+  for (uint16_t i = 0; i < 0x200; ++i) {
+    ASSERT_EQ(memory(c, uint16_t(destination + i)), *table_byte(i)) << "byte " << i;
+  }
+  EXPECT_EQ(memory(c, uint16_t(destination + 0x200)), 0x5A) << "no byte more";
+}
+
 // 512 bytes from the pointer to w_block_table through the copy of BC bytes.
 TEST(LevelBlockTable, CopiedToC400) {
   Machines m(QV_TEST_MONOCHROME);
-  const StoppedCall call = call_on_both(m, 0x11D5, loader_fixture, {0x11F2, 0x1ABE});
-  EXPECT_EQ(call.at(0x11F2).rom_bank, kLoadBank);
-  EXPECT_EQ(call.at(0x11F2).hl, 0x5A04);
-  EXPECT_EQ(call.at(0x1ABE).hl, 0x5A04);
+  const StoppedCall call =
+      call_on_both(m, 0x11D5, [](QVContext* c) { table_fixture(c, 0xC400); }, {0x11F2, 0x1ABE});
+  EXPECT_EQ(call.at(0x11F2).rom_bank, kTableBank);
+  EXPECT_EQ(call.at(0x1ABE).hl, kTable);
   EXPECT_EQ(call.at(0x1ABE).de, 0xC400);
   EXPECT_EQ(call.at(0x1ABE).bc, 0x0200);
-  const QVContext* c = m.dispatched.get();
+  QVContext* c = m.dispatched.get();
+  expect_table_copied(c, 0xC400);
   expect_caller_banks(c);
   EXPECT_EQ(c->a, kCallerBank);
   EXPECT_EQ(flags(c), kCallerFlags);
@@ -83,23 +106,26 @@ TEST(LevelBlockAttributes, ColourOnlyIntoWramBankFour) {
     const bool colour = model == QV_TEST_COLOUR;
     Machines m(model);
     const StoppedCall call = call_on_both(m, 0x11FC, [&](QVContext* c) {
-      loader_fixture(c);
-      if (colour) qv_write8(c, 0xFF70, 3);
+      qv_write8(c, 0xFF70, 4);
+      table_fixture(c, 0xD400);
+      qv_write8(c, 0xFF70, 3);
     }, colour ? std::vector<uint16_t>{0x1224, 0x1ABE} : std::vector<uint16_t>{});
-    const QVContext* c = m.dispatched.get();
+    QVContext* c = m.dispatched.get();
     if (!colour) {
       EXPECT_EQ(c->rom_bank, kOtherBank);
+      EXPECT_EQ(memory(c, 0xD400), 0x5A) << "nothing copied";
       EXPECT_EQ(c->a, 0);
       EXPECT_EQ(flags(c), kZH);
       continue;
     }
-    EXPECT_EQ(call.at(0x1224).rom_bank, kLoadBank);
+    EXPECT_EQ(call.at(0x1224).rom_bank, kTableBank);
     EXPECT_EQ(call.at(0x1224).wram_bank, 4);
-    EXPECT_EQ(call.at(0x1224).hl, 0x5A05);
+    EXPECT_EQ(call.at(0x1ABE).hl, kTable);
     EXPECT_EQ(call.at(0x1ABE).de, 0xD400);
     EXPECT_EQ(call.at(0x1ABE).bc, 0x0200);
-    EXPECT_EQ(call.at(0x1ABE).wram_bank, 4);
     EXPECT_EQ(c->wram_bank, 1);
+    qv_write8(c, 0xFF70, 4);
+    expect_table_copied(c, 0xD400);
     expect_caller_banks(c);
     EXPECT_EQ(c->a, kCallerBank);
     EXPECT_EQ(flags(c), kH);

@@ -72,7 +72,7 @@ TEST(HomeCoreAddresses, WhatOtherCodeFindsThere) {
 // once in the others.
 TEST(GameStateScaffolding, StateZeroRunsItsFarCall) {
   for (const uint8_t state : {0, 1}) {
-    const QVContextPtr ctx = started_machine(QV_TEST_MONOCHROME);
+    const QVContextPtr ctx = started_cartridge(QV_TEST_MONOCHROME);
     QVContext* c = ctx.get();
     memory(c, 0xC6F1) = state;
     const StoppedCall call = call_stopping(c, 0x4000, Engine::dispatcher, {0x0870});

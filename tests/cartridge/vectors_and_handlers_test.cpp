@@ -165,7 +165,7 @@ TEST(RamHandlers, TailRestoresLcdcBankAndRegisters) {
 
 // The tail with its own pops and RETI: 12 instructions, 148 cycles.
 TEST(RamHandlers, TailTakesTwelveInstructions) {
-  const QVContextPtr ctx = started_machine(QV_TEST_MONOCHROME);
+  const QVContextPtr ctx = started_cartridge(QV_TEST_MONOCHROME);
   QVContext* c = ctx.get();
   c->sp = 0xCFF0;
   pushed_registers_fixture(c);

@@ -61,17 +61,9 @@ inline uint64_t call_with_stops(QVContext* ctx, uint16_t address, Engine engine,
 // The CPU cycles from one stop to a later one.
 inline uint64_t cycles_between(const Stop& from, const Stop& to) { return to.cycles - from.cycles; }
 
-// A started machine at the main loop, with interrupts off.
-inline QVContextPtr started_machine(int model) {
-  QVContextPtr ctx = make_cartridge_context(model);
-  run_to_main_loop(ctx.get());
-  ctx->ime = 0;
-  return ctx;
-}
-
-// Two of them, which run the same calls interpreted and dispatched.
+// Two started cartridges, which run the same calls interpreted and dispatched.
 struct Machines {
-  explicit Machines(int model) : interpreted(started_machine(model)), dispatched(started_machine(model)) {}
+  explicit Machines(int model) : interpreted(started_cartridge(model)), dispatched(started_cartridge(model)) {}
   QVContextPtr interpreted;
   QVContextPtr dispatched;
 };
