@@ -13,7 +13,7 @@ inline uint64_t cpu_cycles(const QVContext* ctx) { return ctx->total_cycles << (
 
 // The machine at the first arrival at `address`.
 struct Stop {
-  Stop(uint16_t at) : address(at) {}
+  explicit Stop(uint16_t at) : address(at) {}
   uint16_t address;
   bool reached = false;
   uint64_t cycles = 0;  // CPU cycles since the call
@@ -23,17 +23,46 @@ struct Stop {
   uint16_t bc = 0, de = 0, hl = 0, sp = 0;
 };
 
-// Calls `address` with the return marker pushed, runs it instruction by
-// instruction until it returns and notes each stop; returns the CPU cycles of
-// the call. The caller checks where the dispatcher fell back to the
-// interpreter.
-inline uint64_t call_with_stops(QVContext* ctx, uint16_t address, Engine engine, std::vector<Stop>& stops) {
+// The CPU cycles from one stop to a later one.
+inline uint64_t cycles_between(const Stop& from, const Stop& to) { return to.cycles - from.cycles; }
+
+// Two started cartridges, which run the same calls interpreted and dispatched.
+struct Machines {
+  explicit Machines(int model) : interpreted(started_cartridge(model)), dispatched(started_cartridge(model)) {}
+  QVContextPtr interpreted;
+  QVContextPtr dispatched;
+};
+
+// A call run to its return: its stops and its CPU cycles.
+struct StoppedCall {
+  std::vector<Stop> stops;
+  uint64_t cycles = 0;
+  // The stop, which the run must have reached.
+  const Stop& at(uint16_t address) const {
+    for (const Stop& stop : stops) {
+      if (stop.address != address) continue;
+      EXPECT_TRUE(stop.reached) << "never at " << std::hex << address;
+      return stop;
+    }
+    ADD_FAILURE() << "no stop at " << std::hex << address;
+    static const Stop none(0);
+    return none;
+  }
+};
+
+// Calls `address` with the return marker pushed and runs it instruction by
+// instruction until it returns, noting each stop. The caller checks where the
+// dispatcher fell back to the interpreter.
+inline StoppedCall call_stopping(QVContext* ctx, uint16_t address, Engine engine,
+                                 const std::vector<uint16_t>& stop_addresses) {
+  StoppedCall call;
+  for (const uint16_t stop : stop_addresses) call.stops.emplace_back(stop);
   push_word(ctx, kReturnMarker);
   ctx->halted = 0;
   ctx->pc = address;
   const uint64_t start = cpu_cycles(ctx);
   for (uint32_t step = 0; ctx->pc != kReturnMarker; ++step) {
-    for (Stop& stop : stops) {
+    for (Stop& stop : call.stops) {
       if (stop.reached || ctx->pc != stop.address) continue;
       stop.reached = true;
       stop.cycles = cpu_cycles(ctx) - start;
@@ -55,39 +84,7 @@ inline uint64_t call_with_stops(QVContext* ctx, uint16_t address, Engine engine,
     }
     qv_debug_step(ctx, engine == Engine::interpreter ? 1 : 0);
   }
-  return cpu_cycles(ctx) - start;
-}
-
-// The CPU cycles from one stop to a later one.
-inline uint64_t cycles_between(const Stop& from, const Stop& to) { return to.cycles - from.cycles; }
-
-// Two started cartridges, which run the same calls interpreted and dispatched.
-struct Machines {
-  explicit Machines(int model) : interpreted(started_cartridge(model)), dispatched(started_cartridge(model)) {}
-  QVContextPtr interpreted;
-  QVContextPtr dispatched;
-};
-
-struct StoppedCall {
-  std::vector<Stop> stops;
-  uint64_t cycles = 0;
-  // The stop, which the run must have reached.
-  const Stop& at(uint16_t address) const {
-    for (const Stop& stop : stops) {
-      if (stop.address != address) continue;
-      EXPECT_TRUE(stop.reached) << "never at " << std::hex << address;
-      return stop;
-    }
-    ADD_FAILURE() << "no stop at " << std::hex << address;
-    return stops.front();
-  }
-};
-
-inline StoppedCall call_stopping(QVContext* ctx, uint16_t address, Engine engine,
-                                 const std::vector<uint16_t>& stop_addresses) {
-  StoppedCall call;
-  call.stops.assign(stop_addresses.begin(), stop_addresses.end());
-  call.cycles = call_with_stops(ctx, address, engine, call.stops);
+  call.cycles = cpu_cycles(ctx) - start;
   return call;
 }
 
