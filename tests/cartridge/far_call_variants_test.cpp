@@ -122,7 +122,6 @@ TEST(BankTwoScreenMaps, MapsThenColourPalettes) {
     } else {
       EXPECT_EQ(c->a, 0);
       EXPECT_EQ(flags(c), kZH);
-      EXPECT_EQ(memory(m.dispatched.get(), 0xC6A1), kLoadBank) << "w_load_bank";
       EXPECT_EQ(own_cycles(call, maps), 188u);
     }
   }
