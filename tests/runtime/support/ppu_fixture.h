@@ -113,6 +113,9 @@ inline PpuSnapshot snapshot(const QVContext* ctx) {
 inline bool same_state(const PpuSnapshot& a, const PpuSnapshot& b) {
   return std::memcmp(a.ppu.get(), b.ppu.get(), sizeof(QVPpu)) == 0 && std::memcmp(a.io, b.io, QV_IO_SIZE) == 0;
 }
+inline bool same_state(const QVContext* a, const QVContext* b) {
+  return std::memcmp(a->ppu, b->ppu, sizeof(QVPpu)) == 0 && std::memcmp(a->io, b->io, QV_IO_SIZE) == 0;
+}
 
 // Ticks count single dots and calls seen(line, dot) after each, dot being the
 // dots elapsed since that line began. Start it at the start of a line.
