@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <optional>
 #include <random>
+#include <string>
 
 #include "support/ppu_fixture.h"
 
@@ -33,7 +34,8 @@ void random_oam(QVContext* ctx, std::mt19937& random, uint8_t wx) {
     const uint8_t y = random() % 4 == 0 ? random_byte(random) : static_cast<uint8_t>(bands[random() % 3] + random() % 10);
     const uint8_t x = random() % 4 == 0 ? static_cast<uint8_t>(std::max<int>(wx, 7) + 1 + random() % 2 * 8)
                                         : static_cast<uint8_t>(random() % 180);
-    put_sprite(ctx, entry, y, x, random_byte(random), random_byte(random));
+    const uint8_t tile = random_byte(random);
+    put_sprite(ctx, entry, y, x, tile, random_byte(random));
   }
 }
 
@@ -61,7 +63,7 @@ void random_scene(QVContext* ctx, std::mt19937& random) {
 }
 
 // One write of what the PPU reads, as the bus makes it once the PPU is up to
-// date: a register, a palette byte through its port, OPRI, OAM or VRAM.
+// date: a register, a palette byte through its ports, OPRI, OAM or VRAM.
 void random_write(QVContext* ctx, std::mt19937& random) {
   const uint8_t value = random_byte(random);
   switch (random() % 12) {
@@ -72,10 +74,12 @@ void random_write(QVContext* ctx, std::mt19937& random) {
     case 4: write_reg(ctx, 0xFF4A, value); break;
     case 5: write_reg(ctx, 0xFF4B, random_wx(random)); break;
     case 6: write_reg(ctx, static_cast<uint16_t>(0xFF47 + random() % 3), value); break;
-    case 7:
-      write_reg(ctx, random() & 1 ? 0xFF68 : 0xFF6A, static_cast<uint8_t>(0x80 | random()));
-      write_reg(ctx, random() & 1 ? 0xFF69 : 0xFF6B, value);
+    case 7: {
+      const uint16_t index_port = random() & 1 ? 0xFF68 : 0xFF6A;
+      write_reg(ctx, index_port, static_cast<uint8_t>(0x80 | random()));
+      write_reg(ctx, static_cast<uint16_t>(index_port + 1), value);
       break;
+    }
     case 8: ctx->ppu->opri = value & 1; break;
     case 9:
     case 10: ctx->oam[random() % QV_OAM_SIZE] = value; break;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <ostream>
 #include <vector>
 
 #include "core/context.h"
@@ -20,6 +21,8 @@ inline const char* model_name(TestModel model) {
   }
   return "?";
 }
+
+inline void PrintTo(TestModel model, std::ostream* os) { *os << model_name(model); }
 
 inline QVContextPtr make_context(TestModel model) {
   return make_test_context(model == TestModel::monochrome ? QV_TEST_MONOCHROME : QV_TEST_COLOUR,
