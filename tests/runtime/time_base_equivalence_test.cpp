@@ -224,7 +224,5 @@ std::string test_name(const testing::TestParamInfo<std::string>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Conformance, TimeBaseEquivalence, testing::ValuesIn(conformance_cartridges()), test_name);
 INSTANTIATE_TEST_SUITE_P(Own, TimeBaseEquivalence, testing::ValuesIn(kOwnCartridges), test_name);
-// Without the conformance cartridges there is nothing to compare.
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(TimeBaseEquivalence);
 
 }  // namespace
