@@ -62,7 +62,7 @@ uint32_t qv_run_cycles(QVContext* ctx, uint32_t budget) {
       qv_step(ctx);
       continue;
     }
-    qv_tick(ctx, vxrt_halted_step(ctx, budget, start));
+    vxrt_tick_halted_cpu(ctx, budget, start);
   }
   // Whoever looks at the machine after the call finds it up to date.
   vxrt_time_base_catch_up(ctx);
