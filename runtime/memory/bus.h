@@ -71,13 +71,20 @@ inline void qv_write8(QVContext* ctx, uint16_t address, uint8_t value) { vxrt_wr
 uint16_t qv_read16(QVContext* ctx, uint16_t address);
 void qv_write16(QVContext* ctx, uint16_t address, uint16_t value);
 
+// The ROM byte at an address below 8000 in a mapped area that reads go to
+// directly (rom_map), or null.
+inline const uint8_t* qv_mapped_rom_at(const QVContext* ctx, uint16_t address) {
+  const uint8_t* area = ctx->rom_map[address >> 14];
+  return area ? area + (address & 0x3FFF) : nullptr;
+}
+
 // The bytes of the instruction at an address, when the bus would read the
 // opcode and the two bytes after it straight from one bank of ROM, work RAM or
 // high RAM (no OAM DMA starts or runs): one decode then serves the opcode and
 // its operands. Null elsewhere, where each byte goes through the bus.
 inline const uint8_t* qv_code_bytes_at(QVContext* ctx, uint16_t address) {
   if (ctx->dma.active || ctx->dma.start_pending) return nullptr;
-  if (address < 0x8000) return vxrt_rom_code_bytes_at(ctx, address);
+  if (address < 0x8000) return (address & 0x3FFF) <= 0x3FFD ? qv_mapped_rom_at(ctx, address) : nullptr;
   if (address >= 0xC000 && address < 0xE000 && (address & 0x0FFF) <= 0x0FFD) return qv_wram_at(ctx, address);
   if (address >= 0xFF80 && address <= 0xFFFC) return &ctx->hram[address - 0xFF80];
   return nullptr;
