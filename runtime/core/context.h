@@ -303,7 +303,7 @@ inline void qv_set_hl(QVContext* ctx, uint16_t value) {
 }
 
 // Interrupts requested and enabled.
-inline uint8_t qv_pending_interrupts(const QVContext* ctx) {
+[[gnu::always_inline]] inline uint8_t qv_pending_interrupts(const QVContext* ctx) {
   return ctx->io[QV_IO_IF] & ctx->io[QV_IO_IE] & QV_IF_ALL;
 }
 

@@ -45,8 +45,9 @@ static inline void vxrt_fast_write8(QVContext* ctx, uint16_t address, uint8_t va
 
 // A bus read ticked around its access: lead cycles, the read, one more cycle.
 static inline uint8_t vxrt_timed_bus_read8(QVContext* ctx, uint16_t address, uint8_t lead) {
-  uint8_t value = 0;
-  vxrt_ticked_access(ctx, address, lead + 1u, [&] { value = qv_read8(ctx, address); });
+  const bool as_one = vxrt_tick_before_access(ctx, address, lead + 1u);
+  const uint8_t value = qv_read8(ctx, address);
+  vxrt_tick_after_access(ctx, lead + 1u, as_one);
   return value;
 }
 

@@ -14,13 +14,13 @@
 uint32_t vxrt_tick_out_of_line(QVContext* ctx, uint32_t cpu_cycles);
 
 // Cycle counts compared across the wrap of the 32-bit counter.
-inline bool vxrt_count_earlier(uint32_t count, uint32_t other) { return static_cast<int32_t>(count - other) < 0; }
+[[gnu::always_inline]] inline bool vxrt_count_earlier(uint32_t count, uint32_t other) { return static_cast<int32_t>(count - other) < 0; }
 
 // Whether a tick of `cpu_cycles` is plain: it ends before the plain-tick limit
 // that the time base set in the benchmark setting that still holds, and no
 // interrupt can be taken, so it has only counters (the LCD-off ones too), the
 // divider and the audio batch to see to. The diagnostics see every tick.
-inline bool vxrt_tick_is_plain(const QVContext* ctx, uint32_t cpu_cycles) {
+[[gnu::always_inline]] inline bool vxrt_tick_is_plain(const QVContext* ctx, uint32_t cpu_cycles) {
   return vxrt_count_earlier(ctx->cycles + cpu_cycles, ctx->plain_tick_limit) &&
          ctx->plain_tick_benchmark == vxrt_benchmark_fast_tick_enabled && !(ctx->ime && qv_pending_interrupts(ctx)) &&
          vxrt_instruction_limit == 0 && vxrt_trace_enabled != 1;
@@ -28,7 +28,7 @@ inline bool vxrt_tick_is_plain(const QVContext* ctx, uint32_t cpu_cycles) {
 
 // EI takes effect at the end of its own tick. A stall tick nested in that tick
 // must not end the delay early, so only the outermost tick does.
-inline void vxrt_end_tick(QVContext* ctx) {
+[[gnu::always_inline]] inline void vxrt_end_tick(QVContext* ctx) {
   if (ctx->ime_pending && !ctx->stall_in_progress) {
     ctx->ime = 1;
     ctx->ime_pending = 0;
@@ -36,7 +36,7 @@ inline void vxrt_end_tick(QVContext* ctx) {
 }
 
 // The cycle counters, the LCD-off ones while the LCD is off.
-inline void vxrt_add_tick_counters(QVContext* ctx, uint32_t cycles) {
+[[gnu::always_inline]] inline void vxrt_add_tick_counters(QVContext* ctx, uint32_t cycles) {
   ctx->cycles += cycles;
   ctx->total_cycles += cycles;
   ctx->frame_cycles += cycles;
@@ -50,7 +50,7 @@ inline void vxrt_add_tick_counters(QVContext* ctx, uint32_t cycles) {
 // double speed half the CPU cycles, an odd cycle carried in the half bit. At
 // normal speed the bit is clear: a speed switch makes the next tick one out of
 // line, which clears it.
-inline uint32_t vxrt_advance_time_base(QVContext* ctx, uint32_t cpu_cycles) {
+[[gnu::always_inline]] inline uint32_t vxrt_advance_time_base(QVContext* ctx, uint32_t cpu_cycles) {
   if (!ctx->kqv_double_speed) return cpu_cycles;
   const uint8_t half = ctx->kqv_system_cycle_remainder & 1;
   ctx->kqv_system_cycle_remainder = static_cast<uint8_t>((cpu_cycles & 1) ^ half);
@@ -58,7 +58,7 @@ inline uint32_t vxrt_advance_time_base(QVContext* ctx, uint32_t cpu_cycles) {
 }
 
 // A plain tick. Returns the time-base cycles.
-inline uint32_t vxrt_plain_tick(QVContext* ctx, uint32_t cpu_cycles) {
+[[gnu::always_inline]] inline uint32_t vxrt_plain_tick(QVContext* ctx, uint32_t cpu_cycles) {
   const uint32_t cycles = vxrt_advance_time_base(ctx, cpu_cycles);
   vxrt_add_tick_counters(ctx, cycles);
   qv_timer_advance_divider(ctx, cpu_cycles);
