@@ -154,9 +154,10 @@ struct QVContext {
   uint8_t wram_bank;  // 1 to QV_WRAM_BANKS - 1
   uint8_t vram_bank;  // below QV_VRAM_BANKS
   // Derived from the bank registers, the image and the data mod, so never saved
-  // (vxrt_refresh_rom_map): the image's bytes mapped at 0000-3FFF and at
-  // 4000-7FFF, null where reads go through the bank controller (a data mod, a
-  // bank not wholly inside the image).
+  // (vxrt_refresh_rom_map): the banks mapped at 0000-3FFF and at 4000-7FFF
+  // (qv_resolve_rom_bank), and their bytes in the image, null where reads go
+  // through the bank controller (a data mod, a bank not wholly inside the image).
+  uint16_t rom_map_bank[2];
   const uint8_t* rom_map[2];
 
   QVConfig config;

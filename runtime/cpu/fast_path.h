@@ -13,10 +13,7 @@
 
 static inline uint8_t vxrt_fast_read8(QVContext* ctx, uint16_t address) {
   if (!ctx->dma.active) {
-    if (address < 0x8000) {
-      const uint8_t* rom = qv_mapped_rom_at(ctx, address);
-      return rom ? *rom : qv_read8(ctx, address);
-    }
+    if (address < 0x8000) return qv_read8(ctx, address);
     if (address >= 0xC000 && address < 0xE000) return *qv_wram_at(ctx, address);
     if (address >= 0xFF80 && address < 0xFFFF) return ctx->hram[address - 0xFF80];
     // With the benchmark fast path on, the LCD registers and DIV are read from

@@ -239,7 +239,8 @@ uint8_t vxrt_rom_read(QVContext* ctx, uint16_t address) {
 
 void vxrt_refresh_rom_map(QVContext* ctx) {
   for (uint16_t area = 0; area < 2; ++area) {
-    const uint64_t offset = qv_resolve_rom_bank(ctx, static_cast<uint16_t>(area * kRomBankSize)) * kRomBankSize;
+    ctx->rom_map_bank[area] = qv_resolve_rom_bank(ctx, static_cast<uint16_t>(area * kRomBankSize));
+    const uint64_t offset = ctx->rom_map_bank[area] * kRomBankSize;
     const bool direct = ctx->rom && !ctx->data_mod && offset + kRomBankSize <= ctx->rom_size;
     ctx->rom_map[area] = direct ? ctx->rom + offset : nullptr;
   }
