@@ -366,6 +366,7 @@ template <uint8_t Op, class Memory>
     finish(ctx, o, cycles);
   } else if constexpr (Op == 0xFB) {
     ctx->ime_pending = 1;
+    vxrt_time_base_plain_ticks_changed(ctx);
     finish(ctx, o, cycles);
   } else if constexpr (Op == 0xCD || (z == 4 && y < 4)) {
     return absolute_transfer<Memory, Op == 0xCD ? -1 : y, true>(ctx, o);

@@ -41,6 +41,7 @@ uint32_t qv_run_cycles(QVContext* ctx, uint32_t budget) {
   const uint32_t saved_budget = ctx->run_budget;
   const uint32_t saved_budget_start = ctx->run_budget_start;
   const bool bounded = budget != 0 && budget != 0xFFFFFFFF;
+  vxrt_time_base_plain_ticks_changed(ctx);
   if (bounded) {
     ctx->run_budget = budget;
     ctx->run_budget_start = start;
@@ -87,6 +88,7 @@ uint32_t qv_step(QVContext* ctx) {
 
 uint32_t qv_debug_step(QVContext* ctx, int mode) {
   const uint32_t before = ctx->cycles;
+  vxrt_time_base_plain_ticks_changed(ctx);
   qv_handle_interrupts(ctx);
   wake_if_requested(ctx);
   ctx->stopped = 0;

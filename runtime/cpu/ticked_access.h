@@ -10,16 +10,12 @@
 #include "memory/bus.h"
 #include "timing/time_base.h"
 
-// Whether the ticks of an instruction's `cpu_cycles` may be one plain tick: the
-// span is plain and no EI takes effect within it.
-[[gnu::always_inline]] inline bool vxrt_ticks_as_one(const QVContext* ctx, uint32_t cpu_cycles) {
-  return vxrt_tick_is_plain(ctx, cpu_cycles) && !ctx->ime_pending;
-}
-
 // Whether the ticks of `cpu_cycles` around accesses of first to last may be one
-// plain tick after them: besides, the memory is timeless.
-[[gnu::always_inline]] inline bool vxrt_accesses_tick_as_one(const QVContext* ctx, uint16_t first, uint16_t last, uint32_t cpu_cycles) {
-  return qv_is_timeless_span(first, last) && vxrt_ticks_as_one(ctx, cpu_cycles);
+// plain tick after them: the memory is timeless and the span plain (so no EI
+// takes effect within it).
+[[gnu::always_inline]] inline bool vxrt_accesses_tick_as_one(const QVContext* ctx, uint16_t first, uint16_t last,
+                                                             uint32_t cpu_cycles) {
+  return qv_is_timeless_span(first, last) && vxrt_tick_is_plain(ctx, cpu_cycles);
 }
 
 // One access in the last cycle of `cpu_cycles`: the cycles before it, the access,

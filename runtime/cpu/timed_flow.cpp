@@ -57,6 +57,7 @@ void vxrt_timed_reti(QVContext* ctx) {
   tick(ctx, 4);
   ctx->ime = 1;
   ctx->ime_pending = 0;
+  vxrt_time_base_plain_ticks_changed(ctx);
   if (qv_pending_interrupts(ctx)) ctx->stopped = 1;
 }
 

@@ -54,7 +54,7 @@ void vxrt_timed_hl_write_auto_stepwise(QVContext* ctx, uint8_t value, int8_t del
 // pc = target in the last cycle of `cycles` (0: at once, with no tick). Nothing
 // sees pc within a plain span, so there the change takes one tick.
 [[gnu::always_inline]] inline void vxrt_timed_jump(QVContext* ctx, uint16_t target, uint8_t cycles) {
-  if (cycles == 0 || !vxrt_ticks_as_one(ctx, cycles)) [[unlikely]] {
+  if (cycles == 0 || !vxrt_tick_is_plain(ctx, cycles)) [[unlikely]] {
     vxrt_timed_jump_stepwise(ctx, target, cycles);
     return;
   }

@@ -108,7 +108,11 @@ void device_write(QVContext* ctx, uint16_t address, int index, uint8_t value) {
     case QV_IO_TIMA: qv_timer_write_tima(ctx, value); break;
     case QV_IO_TMA: qv_timer_write_tma(ctx, value); break;
     case QV_IO_TAC: qv_timer_write_tac(ctx, value); break;
-    case QV_IO_IF: *page = value & 0x1F; break;
+    case QV_IO_IF:
+    case QV_IO_IE:
+      *page = index == QV_IO_IF ? value & 0x1F : value;
+      vxrt_time_base_plain_ticks_changed(ctx);  // an interrupt may now be taken
+      break;
     case QV_IO_DMA: qv_dma_start(ctx, value); break;
     case QV_IO_KEY1: *page = value & 1; break;  // the switch itself happens at STOP
     case QV_IO_VBK:

@@ -65,7 +65,7 @@ uint32_t qv_audio_batch_cycles_to_work(const QVContext* ctx) {
 
 void vxrt_audio_sync(QVContext* ctx) {
   // What the sound unit does next (a new batch, or none) is the next tick's to see.
-  vxrt_time_base_devices_changed(ctx);
+  vxrt_time_base_plain_ticks_changed(ctx);
   if (!ctx->apu || ctx->audio_pending_cycles == 0) return;
   qv_audio_step_timed(ctx, ctx->audio_batch_div, ctx->audio_pending_cycles, ctx->audio_batch_double_speed != 0,
                       ctx->audio_batch_half_cycle);

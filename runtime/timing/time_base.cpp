@@ -126,21 +126,27 @@ bool every_tick_counts(const QVContext* ctx) {
   return ctx->apu && vxrt_force_eager_audio == 1;
 }
 
+// What keeps every tick from being plain whatever the time: an interrupt that
+// can be taken, an EI delay, the diagnostics that see every tick.
+bool plain_ticks_held(const QVContext* ctx) { return ctx->ime_pending || interrupt_due(ctx) || diagnosing_ticks(); }
+
 // How far the quick ticks to come may be plain: with no serial transfer or
 // timer, up to the deadline and the audio batch's next sample; a plain tick
 // opens the batch when none is open, as the APU stands now. Starting a transfer
 // or the timer, handing a batch to the APU and anything that changes the APU
-// end it (vxrt_time_base_devices_changed).
+// end it (vxrt_time_base_plain_ticks_changed).
 void note_plain_ticks(QVContext* ctx) {
+  if (ctx->serial_active || qv_timer_counting(ctx) || plain_ticks_held(ctx)) {
+    ctx->plain_tick_limit = ctx->cycles;
+    return;
+  }
   const uint32_t to_sample = qv_audio_batch_cycles_to_work(ctx);
   const bool batched = to_sample != QV_AUDIO_NO_SAMPLE;
   ctx->plain_tick_opening_batch = batched && ctx->audio_pending_cycles == 0 ? to_sample : 0;
-  const bool plain = !ctx->serial_active && !qv_timer_counting(ctx) && to_sample != 0;
-  uint32_t limit = plain ? ctx->time_base_deadline : ctx->cycles;
+  uint32_t limit = to_sample != 0 ? ctx->time_base_deadline : ctx->cycles;
   const uint32_t sample = ctx->cycles + to_sample;
-  if (plain && batched && vxrt_count_earlier(sample, limit)) limit = sample;
+  if (batched && vxrt_count_earlier(sample, limit)) limit = sample;
   ctx->plain_tick_limit = limit;
-  ctx->plain_tick_benchmark = vxrt_benchmark_fast_tick_enabled;
 }
 
 // The first count at which a tick must do more than the quick ticks do: the
@@ -178,13 +184,15 @@ void plan_deadline(QVContext* ctx) {
   return end_tick(ctx, cycles);
 }
 
-// Most ticks only add to the open batch.
+// Most ticks only add to the open batch. What held the ticks to come from being
+// plain may have passed.
 [[gnu::always_inline]] inline uint32_t finish_quick_tick(QVContext* ctx, uint16_t divider, uint32_t cpu_cycles,
                                                          uint32_t cycles, uint8_t half) {
   if (!qv_audio_batch_extends(ctx, cycles)) [[unlikely]] {
     return finish_with_audio(ctx, divider, cpu_cycles, cycles, half);
   }
   qv_audio_batch_extend(ctx, cpu_cycles, cycles);
+  note_plain_ticks(ctx);
   return end_tick(ctx, cycles);
 }
 
@@ -201,16 +209,15 @@ void plan_deadline(QVContext* ctx) {
 
 // In benchmark mode the ticks to come are plain up to the next catch-up and the
 // end of the run budget, while no OAM DMA, serial transfer, timer or audio batch
-// is busy.
+// is busy and nothing holds them.
 void note_benchmark_plain_ticks(QVContext* ctx) {
   const bool plain = !ctx->dma.start_pending && !ctx->dma.active && !ctx->serial_active && !qv_timer_counting(ctx) &&
-                     ctx->audio_pending_cycles == 0;
+                     ctx->audio_pending_cycles == 0 && !plain_ticks_held(ctx);
   uint32_t limit = plain ? (ctx->cycles | 0x3FF) + 1 : ctx->cycles;
   const uint32_t budget_end = ctx->run_budget_start + ctx->run_budget;
   if (plain && ctx->run_budget != 0 && vxrt_count_earlier(budget_end, limit)) limit = budget_end;
   ctx->plain_tick_limit = limit;
   ctx->plain_tick_opening_batch = 0;
-  ctx->plain_tick_benchmark = vxrt_benchmark_fast_tick_enabled;
 }
 
 // Benchmark mode at normal speed: the PPU catches up once per 1024 cycles or
@@ -256,4 +263,3 @@ void vxrt_recheck_time_base_deadline(QVContext* ctx) {
   ctx->plain_tick_limit = ctx->cycles;
 }
 
-void vxrt_time_base_devices_changed(QVContext* ctx) { ctx->plain_tick_limit = ctx->cycles; }

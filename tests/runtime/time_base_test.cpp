@@ -46,6 +46,7 @@ class TimeBase : public testing::Test {
   void request_interrupt(uint8_t enabled, uint8_t requested) {
     ctx->io[QV_IO_IE] = enabled;
     ctx->io[QV_IO_IF] = requested;
+    vxrt_time_base_plain_ticks_changed(ctx);  // as every request and enable does
   }
 
   // A cartridge image whose header names the given cartridge type.
@@ -383,6 +384,7 @@ TEST_F(TimeBase, BenchmarkTickSynchronisesThePpuOncePer1024Cycles) {
   vxrt_instruction_limit = 1000;
   for (const Case& c : cases) {
     ctx->cycles = ctx->last_sync_cycles = c.start;
+    vxrt_time_base_plain_ticks_changed(ctx);  // time moved by hand
     ctx->frame_done = c.frame_done;
     ctx->stopped = 0;
     qv_tick(ctx, c.count);
