@@ -195,6 +195,12 @@ struct QVContext {
   uint32_t time_base_deadline;
   uint32_t plain_tick_limit;
   uint32_t plain_tick_opening_batch;
+  // Plain ticks move only cycles and the half bit; the counters that follow them
+  // (total_cycles, frame_cycles, the LCD-off counters, the divider, the audio
+  // batch) stand as they were at this count and half bit until the time base
+  // brings them up to date (vxrt_settle_plain_ticks). Derived, so never saved.
+  uint32_t plain_base_cycles;
+  uint8_t plain_base_half;
   uint8_t frame_done;
 
   // LCD-off accounting.

@@ -20,7 +20,10 @@ static inline uint8_t vxrt_fast_read8(QVContext* ctx, uint16_t address) {
     // the copies in the register page without bringing the PPU up to date.
     if (vxrt_benchmark_fast_tick_enabled) {
       if (address >= 0xFF40 && address <= 0xFF4B) return ctx->io[address - 0xFF00];
-      if (address == 0xFF04) return static_cast<uint8_t>(ctx->div_counter >> 8);
+      if (address == 0xFF04) {
+        vxrt_settle_plain_ticks(ctx);
+        return static_cast<uint8_t>(ctx->div_counter >> 8);
+      }
     }
   }
   return qv_read8(ctx, address);

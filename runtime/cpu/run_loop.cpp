@@ -161,6 +161,7 @@ void qv_handle_interrupts(QVContext* ctx) {
 }
 
 int qv_reset_frame(QVContext* ctx) {
+  vxrt_settle_plain_ticks(ctx);
   if (ctx->frame_done || ctx->frame_cycles != 0) ++ctx->completed_frames;
   ctx->frame_done = 0;
   ctx->frame_cycles = 0;

@@ -140,7 +140,10 @@ void device_write(QVContext* ctx, uint16_t address, int index, uint8_t value) {
 
 }  // namespace
 
+// The registers see the divider, the timer, the sound unit and the PPU as they
+// stand after the plain ticks before the access.
 uint8_t vxrt_io_read(QVContext* ctx, uint16_t address) {
+  vxrt_settle_plain_ticks(ctx);
   const int index = page_index(address);
   if (!gate_open(ctx, index)) return 0xFF;
   if (is_audio_register(index)) {
@@ -152,6 +155,7 @@ uint8_t vxrt_io_read(QVContext* ctx, uint16_t address) {
 }
 
 void vxrt_io_write(QVContext* ctx, uint16_t address, uint8_t value) {
+  vxrt_settle_plain_ticks(ctx);
   const int index = page_index(address);
   if (!gate_open(ctx, index)) return;
   if (is_audio_register(index)) {

@@ -77,8 +77,15 @@ void check_yield(QVContext* ctx) {
   if (ctx->stall_cycles != 0 && !ctx->stall_in_progress) [[unlikely]] take_stalls(ctx);
 }
 
-[[gnu::always_inline]] inline void add_cycles(QVContext* ctx, uint32_t cycles) {
+// A tick's own counters, moved here: plain ticks nested in it (stalls) are
+// brought up to date from here on.
+[[gnu::always_inline]] inline void count_tick(QVContext* ctx, uint32_t cycles) {
   vxrt_add_tick_counters(ctx, cycles);
+  vxrt_time_base_counters_set(ctx);
+}
+
+[[gnu::always_inline]] inline void add_cycles(QVContext* ctx, uint32_t cycles) {
+  count_tick(ctx, cycles);
   if (ctx->run_budget != 0 && ctx->cycles - ctx->run_budget_start >= ctx->run_budget) ctx->stopped = 1;
 }
 
@@ -138,6 +145,7 @@ bool plain_ticks_held(const QVContext* ctx) { return ctx->ime_pending || interru
 void note_plain_ticks(QVContext* ctx) {
   if (ctx->serial_active || qv_timer_counting(ctx) || plain_ticks_held(ctx)) {
     ctx->plain_tick_limit = ctx->cycles;
+    ctx->plain_tick_opening_batch = 0;
     return;
   }
   const uint32_t to_sample = qv_audio_batch_cycles_to_work(ctx);
@@ -199,7 +207,7 @@ void plan_deadline(QVContext* ctx) {
 // A tick that ends before the deadline: what the full tick does then, all else
 // it does being nothing. The PPU stays behind until its planned event.
 [[gnu::noinline]] uint32_t quick_tick(QVContext* ctx, uint32_t cpu_cycles, uint32_t cycles, uint8_t half) {
-  vxrt_add_tick_counters(ctx, cycles);
+  count_tick(ctx, cycles);
   if (ctx->serial_active) qv_serial_tick(ctx, cpu_cycles);
   const uint16_t divider = ctx->div_counter;
   qv_timer_tick(ctx, cpu_cycles);
@@ -234,9 +242,8 @@ void note_benchmark_plain_ticks(QVContext* ctx) {
   return end_tick(ctx, cycles);
 }
 
-}  // namespace
 
-uint32_t vxrt_tick_out_of_line(QVContext* ctx, uint32_t cpu_cycles) {
+uint32_t tick_out_of_line(QVContext* ctx, uint32_t cpu_cycles) {
   if (!takes_full_path(ctx)) return benchmark_tick(ctx, cpu_cycles);
   const uint8_t half = ctx->kqv_system_cycle_remainder & 1;
   const uint32_t cycles = vxrt_advance_time_base(ctx, cpu_cycles);
@@ -245,11 +252,41 @@ uint32_t vxrt_tick_out_of_line(QVContext* ctx, uint32_t cpu_cycles) {
   return quick_tick(ctx, cpu_cycles, cycles, half);
 }
 
-void qv_add_cycles(QVContext* ctx, uint32_t cycles) { add_cycles(ctx, cycles); }
+}  // namespace
 
-void qv_sync(QVContext* ctx) { sync_with_stalls(ctx); }
+// Ticks out of line move every counter themselves, from where the plain ticks
+// before them left the machine, and leave none behind.
+uint32_t vxrt_tick_out_of_line(QVContext* ctx, uint32_t cpu_cycles) {
+  vxrt_settle_plain_ticks(ctx);
+  const uint32_t cycles = tick_out_of_line(ctx, cpu_cycles);
+  vxrt_settle_plain_ticks(ctx);
+  return cycles;
+}
+
+void vxrt_settle_plain_ticks_behind(QVContext* ctx) {
+  const uint32_t cycles = ctx->cycles - ctx->plain_base_cycles;
+  // In double speed two CPU cycles to a time-base cycle, the odd one carried in the half bit.
+  const uint32_t cpu_cycles =
+      ctx->kqv_double_speed ? 2 * cycles + (ctx->kqv_system_cycle_remainder & 1) - (ctx->plain_base_half & 1) : cycles;
+  const uint16_t divider = ctx->div_counter;
+  vxrt_add_following_counters(ctx, cycles);
+  qv_timer_advance_divider(ctx, cpu_cycles);
+  qv_audio_batch_plain_span(ctx, divider, ctx->plain_base_half & 1, cpu_cycles, cycles);
+  vxrt_time_base_counters_set(ctx);
+}
+
+void qv_add_cycles(QVContext* ctx, uint32_t cycles) {
+  vxrt_settle_plain_ticks(ctx);
+  add_cycles(ctx, cycles);
+}
+
+void qv_sync(QVContext* ctx) {
+  vxrt_settle_plain_ticks(ctx);
+  sync_with_stalls(ctx);
+}
 
 void vxrt_time_base_catch_up(QVContext* ctx) {
+  vxrt_settle_plain_ticks(ctx);
   if (takes_full_path(ctx)) sync_ppu(ctx);
 }
 

@@ -49,15 +49,40 @@ inline void vxrt_request_interrupt(QVContext* ctx, uint8_t bits) {
   }
 }
 
-// The cycle counters, the LCD-off ones while the LCD is off.
-[[gnu::always_inline]] inline void vxrt_add_tick_counters(QVContext* ctx, uint32_t cycles) {
-  ctx->cycles += cycles;
+// The counters that follow cycles: the total, the frame's, the LCD-off ones
+// while the LCD is off.
+[[gnu::always_inline]] inline void vxrt_add_following_counters(QVContext* ctx, uint32_t cycles) {
   ctx->total_cycles += cycles;
   ctx->frame_cycles += cycles;
   if (ctx->lcd_off) {
     ctx->lcd_off_cycles += cycles;
     ctx->total_lcd_off_cycles += cycles;
   }
+}
+
+// The cycle counters, the LCD-off ones while the LCD is off.
+[[gnu::always_inline]] inline void vxrt_add_tick_counters(QVContext* ctx, uint32_t cycles) {
+  ctx->cycles += cycles;
+  vxrt_add_following_counters(ctx, cycles);
+}
+
+// Brings what plain ticks leave behind up to date: the counters that follow
+// cycles, the divider (and its register) and the audio batch. Whatever reads
+// them outside the time base calls this first: the I/O registers, the PPU's
+// synchronisation and trace, the audio sync, the end of a run, the start of a
+// frame.
+void vxrt_settle_plain_ticks_behind(QVContext* ctx);
+[[gnu::always_inline]] inline void vxrt_settle_plain_ticks(QVContext* ctx) {
+  if (ctx->cycles != ctx->plain_base_cycles || ctx->kqv_system_cycle_remainder != ctx->plain_base_half) [[unlikely]] {
+    vxrt_settle_plain_ticks_behind(ctx);
+  }
+}
+
+// After the counters were set other than by ticks (a stored state, a test): the
+// plain ticks to come count from here.
+inline void vxrt_time_base_counters_set(QVContext* ctx) {
+  ctx->plain_base_cycles = ctx->cycles;
+  ctx->plain_base_half = ctx->kqv_system_cycle_remainder;
 }
 
 // The time-base cycles of a tick of `cpu_cycles`, moving the half bit on: in
@@ -71,12 +96,12 @@ inline void vxrt_request_interrupt(QVContext* ctx, uint8_t bits) {
   return cpu_cycles / 2 + (half & cpu_cycles & 1);
 }
 
-// A plain tick (no EI delay runs in one). Returns the time-base cycles.
+// A plain tick (no EI delay runs in one): cycles and the half bit move on, the
+// rest follows when read (vxrt_settle_plain_ticks). Returns the time-base cycles.
 [[gnu::always_inline]] inline uint32_t vxrt_plain_tick(QVContext* ctx, uint32_t cpu_cycles) {
   const uint32_t cycles = vxrt_advance_time_base(ctx, cpu_cycles);
-  vxrt_add_tick_counters(ctx, cycles);
-  qv_timer_advance_divider(ctx, cpu_cycles);
-  return qv_audio_batch_plain_tick(ctx, cpu_cycles, cycles);
+  ctx->cycles += cycles;
+  return cycles;
 }
 
 // Called after every instruction with its CPU cycle count (4 for a NOP);

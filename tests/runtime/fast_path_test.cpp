@@ -58,6 +58,7 @@ TEST(FastPath, BenchmarkModeReadsLcdRegistersFromThePage) {
   QVContextPtr ctx = make_test_context(QV_TEST_MONOCHROME);
   ctx->io[QV_IO_STAT] = 0x42;  // a stale copy: the PPU has not caught up
   ctx->cycles += 400;
+  vxrt_time_base_counters_set(ctx.get());  // time moved by hand, not by ticks
   vxrt_benchmark_fast_tick_enabled = 1;
   EXPECT_EQ(vxrt_fast_read8(ctx.get(), 0xFF41), 0x42);
   EXPECT_EQ(ctx->last_sync_cycles + 400, ctx->cycles) << "the PPU was not advanced";
