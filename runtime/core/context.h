@@ -189,8 +189,9 @@ struct QVContext {
   // tick with nothing but counters, divider and the audio batch to see to must
   // not reach (no later than the deadline and the batch's next sample, or the
   // benchmark paths' next catch-up; the present while an interrupt can be taken,
-  // an EI delay runs or the diagnostics see every tick), and the cycles to the next sample of the batch that such a tick opens when none
-  // is open (0: it opens none).
+  // an EI delay runs or the diagnostics see every tick), and the cycles to the
+  // next sample of the batch that such a tick opens when none is open (0: it
+  // opens none).
   uint32_t ppu_event_cycles;
   uint32_t time_base_deadline;
   uint32_t plain_tick_limit;

@@ -62,9 +62,9 @@ uint32_t clamp_to_budget(const QVContext* ctx, uint32_t step, uint32_t budget, u
 
 // After a step, the 4-cycle steps that follow while each would be a plain tick,
 // taken as one plain tick of them all: no interrupt is requested within a plain
-// span, so none of them would wake the CPU, and a
-// plain tick of 4N cycles leaves the machine as N plain ticks of 4 do. A bounded
-// run stops where its budget is reached, as one stepped 4 cycles at a time does.
+// span, so none of them would wake the CPU, and a plain tick of 4N cycles leaves
+// the machine as N plain ticks of 4 do. A bounded run stops where its budget is
+// reached, as one stepped 4 cycles at a time does.
 void tick_plain_steps(QVContext* ctx, uint32_t budget, uint32_t start) {
   if (qv_pending_interrupts(ctx) || !vxrt_tick_is_plain(ctx, kStep)) return;
   // Step k (from 0) starts k steps on and is plain while it ends before the limit.

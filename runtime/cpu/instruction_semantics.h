@@ -91,7 +91,8 @@ inline bool condition(const QVContext* ctx) {
 
 // Instructions whose last cycle reads or writes memory.
 template <class Memory>
-[[gnu::always_inline]] inline uint8_t final_read(QVContext* ctx, const QVOperands& o, uint16_t address, uint32_t cycles) {
+[[gnu::always_inline]] inline uint8_t final_read(QVContext* ctx, const QVOperands& o, uint16_t address,
+                                                 uint32_t cycles) {
   const bool as_one = vxrt_tick_before_access(ctx, address, cycles);
   const uint8_t value = Memory::read(ctx, address);
   vxrt_tick_after_access(ctx, cycles, as_one);
@@ -100,7 +101,8 @@ template <class Memory>
 }
 
 template <class Memory>
-[[gnu::always_inline]] inline void final_write(QVContext* ctx, const QVOperands& o, uint16_t address, uint8_t value, uint32_t cycles) {
+[[gnu::always_inline]] inline void final_write(QVContext* ctx, const QVOperands& o, uint16_t address, uint8_t value,
+                                               uint32_t cycles) {
   const bool as_one = vxrt_tick_before_access(ctx, address, cycles);
   Memory::write(ctx, address, value);
   vxrt_tick_after_access(ctx, cycles, as_one);

@@ -86,8 +86,12 @@ void vxrt_write8_decoded(QVContext* ctx, uint16_t address, uint8_t value, bool o
   return first <= last && qv_is_timeless_address(first) && qv_is_timeless_address(last);
 }
 
-[[gnu::always_inline]] inline uint8_t qv_read8(QVContext* ctx, uint16_t address) { return vxrt_read8_impl(ctx, address, true); }
-[[gnu::always_inline]] inline void qv_write8(QVContext* ctx, uint16_t address, uint8_t value) { vxrt_write8_impl(ctx, address, value, true); }
+[[gnu::always_inline]] inline uint8_t qv_read8(QVContext* ctx, uint16_t address) {
+  return vxrt_read8_impl(ctx, address, true);
+}
+[[gnu::always_inline]] inline void qv_write8(QVContext* ctx, uint16_t address, uint8_t value) {
+  vxrt_write8_impl(ctx, address, value, true);
+}
 uint16_t qv_read16(QVContext* ctx, uint16_t address);
 void qv_write16(QVContext* ctx, uint16_t address, uint16_t value);
 

@@ -14,7 +14,9 @@
 uint32_t vxrt_tick_out_of_line(QVContext* ctx, uint32_t cpu_cycles);
 
 // Cycle counts compared across the wrap of the 32-bit counter.
-[[gnu::always_inline]] inline bool vxrt_count_earlier(uint32_t count, uint32_t other) { return static_cast<int32_t>(count - other) < 0; }
+[[gnu::always_inline]] inline bool vxrt_count_earlier(uint32_t count, uint32_t other) {
+  return static_cast<int32_t>(count - other) < 0;
+}
 
 // Whether a tick of `cpu_cycles` is plain, with only counters (the LCD-off ones
 // too), the divider and the audio batch to see to: it ends before the plain-tick
