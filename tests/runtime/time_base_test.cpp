@@ -9,6 +9,7 @@
 #include "apu/apu.h"
 #include "core/context.h"
 #include "core/switches.h"
+#include "memory/bus.h"
 #include "ppu/ppu.h"
 #include "timing/time_base.h"
 
@@ -101,6 +102,32 @@ TEST_F(TimeBase, DoubleSpeedHalvesTheCountersAndCarriesTheOddCycle) {
       EXPECT_EQ(ctx->cycles - before, c.advances[i]) << "tick " << i << " of " << c.ticks.size();
       EXPECT_EQ(ctx->total_cycles - total_before, c.advances[i]);
     }
+  }
+}
+
+// Plain ticks move only cycles and the half bit; a register read brings the
+// counters and the divider that follow them up to date first.
+TEST_F(TimeBase, ARegisterReadSeesWhatPlainTicksLeftBehind) {
+  struct Case {
+    uint8_t double_speed;
+    std::vector<uint32_t> ticks;
+    uint32_t cycles;      // time-base cycles
+    uint32_t cpu_cycles;  // for the divider
+  };
+  const Case cases[] = {{0, {4, 4, 8, 12}, 28, 28}, {1, {4, 4, 8, 12}, 14, 28}, {1, {3, 3, 1, 4}, 5, 11}};
+  for (const Case& c : cases) {
+    ctx->kqv_double_speed = c.double_speed;
+    ctx->kqv_system_cycle_remainder = 0;
+    ctx->div_counter = 0x00F0;
+    counters_set_by_hand();
+    qv_tick(ctx, 4);  // out of line: plans the plain ticks after it
+    const uint64_t total = ctx->total_cycles;
+    const uint16_t divider = ctx->div_counter;
+    for (uint32_t cycles : c.ticks) qv_tick(ctx, cycles);
+    EXPECT_EQ(ctx->total_cycles, total) << "left behind";
+    EXPECT_EQ(qv_read8(ctx, 0xFF04), static_cast<uint8_t>((divider + c.cpu_cycles) >> 8));
+    EXPECT_EQ(ctx->total_cycles - total, c.cycles);
+    EXPECT_EQ(ctx->div_counter, static_cast<uint16_t>(divider + c.cpu_cycles));
   }
 }
 
