@@ -1,77 +1,6 @@
 ; Far calls that the level play state reaches: SCAFFOLDING in the cartridge's
-; form on the level's path (the card, the level start, the steps after the
-; level, the block query of a chain), and PLACEHOLDERS that return at once
+; form for the block query of a chain, and PLACEHOLDERS that return at once
 ; for the rest. The home bank's far-call work replaces them.
-
-; SCAFFOLDING: far call 22:4000, the card's set-up.
-  org $109A
-far_call_card_setup:
-  ldh a, (h_rom_bank)
-  push af
-  ld a, $22
-  ldh (h_rom_bank), a
-  ld (ROM_BANK), a
-  call $4000
-  pop af
-  ldh (h_rom_bank), a
-  ld (ROM_BANK), a
-  ret
-
-; SCAFFOLDING: far call 22:40CB, the card's step.
-  org $10AE
-far_call_card_step:
-  ldh a, (h_rom_bank)
-  push af
-  ld a, $22
-  ldh (h_rom_bank), a
-  ld (ROM_BANK), a
-  call $40CB
-  pop af
-  ldh (h_rom_bank), a
-  ld (ROM_BANK), a
-  ret
-
-; SCAFFOLDING: far call 0A:4079, the level start.
-  org $10EA
-far_call_level_start:
-  ldh a, (h_rom_bank)
-  push af
-  ld a, $0A
-  ldh (h_rom_bank), a
-  ld (ROM_BANK), a
-  call $4079
-  pop af
-  ldh (h_rom_bank), a
-  ld (ROM_BANK), a
-  ret
-
-; SCAFFOLDING: far call 21:4E06, the save screen's marks.
-  org $0BD2
-far_call_save_marks:
-  ldh a, (h_rom_bank)
-  push af
-  ld a, $21
-  ldh (h_rom_bank), a
-  ld (ROM_BANK), a
-  call $4E06
-  pop af
-  ldh (h_rom_bank), a
-  ld (ROM_BANK), a
-  ret
-
-; SCAFFOLDING: far call 21:5131, the wait after the save.
-  org $0B68
-far_call_save_wait:
-  ldh a, (h_rom_bank)
-  push af
-  ld a, $21
-  ldh (h_rom_bank), a
-  ld (ROM_BANK), a
-  call $5131
-  pop af
-  ldh (h_rom_bank), a
-  ld (ROM_BANK), a
-  ret
 
 ; SCAFFOLDING: far call 20:4778, the block query of a chain's next cell.
   org $12F9
@@ -87,46 +16,8 @@ far_call_block_query:
   ld (ROM_BANK), a
   ret
 
-; PLACEHOLDERS: the far calls of the screens, the level's loaders, streaming,
-; objects, effects and the player.
-  org $06BD                   ; 24:41AE, the player's looping tally frames
-  ret
-  org $06D1                   ; 01:770A, the completion marks
-  ret
-  org $06E5                   ; 21:5243, the chart's VBlank handler
-  ret
-  org $070D                   ; 01:639E, the save screen's map
-  ret
-  org $0785                   ; 08:7198, the object slots reset
-  ret
-  org $07D7                   ; 26:4029, a scene's bit
-  ret
-  org $08C7                   ; 21:66E6, the save screen's VBlank handler
-  ret
-  org $08DB                   ; tiles decoded from bank w_load_bank
-  ret
-  org $0954                   ; 21:51A2, the overview map's records
-  ret
-  org $097C                   ; 21:4CB3, the overview map's set-up
-  ret
-  org $0A38                   ; 20:4794, the level's tile behaviours
-  ret
-  org $0A60                   ; 21:671E, the chart's sprites
-  ret
-  org $0B28                   ; 02:4080 and 02:40A3, the chart's maps
-  ret
-  org $0CB3                   ; 26:4114, scene record 1 drawn
-  ret
-  org $0CC7                   ; 26:40FE, scene record 3 drawn
-  ret
-  org $0CDB                   ; the level's picture at 8FA0
-  ret
-  org $0FAD                   ; 02:424E, the level's song
-  ret
-  org $0FC1                   ; 02:4107 and 24:5400, the effects
-  ret
-  org $1010                   ; 21:6643, the level screen restored
-  ret
+; PLACEHOLDERS: the far calls of the level's object map, streaming, objects,
+; the player and the record screens.
   org $12AC                   ; the level's object map unpacked again
   ret
   org $1331                   ; 0B:406F, a column at the stream camera

@@ -27,11 +27,7 @@ start_fade:
   ret
   org $1C56                   ; BGP one shade darker
   ret
-  org $2D56                   ; the eight BG palettes at HL
-  ret
   org $2D8E                   ; B bytes to BCPD
-  ret
-  org $2DF1                   ; the eight OBJ palettes at HL
   ret
   org $2E48                   ; B bytes of bank 1C to OCPD
   ret

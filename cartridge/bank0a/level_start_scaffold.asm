@@ -7,7 +7,7 @@
 LEVEL_MAP_WIDTH equ $A0
 
   org $4079
-start_level:
+start_stand_in_level:
   ld a, LEVEL_MAP_WIDTH
   ld (w_map_width), a
   xor a

@@ -3,4 +3,5 @@
   bank $21
   include "save_data_placeholder.asm"
   include "game_flow_placeholders.asm"
+  include "level_selection_map_placeholders.asm"
   include "level_state_scaffold.asm"

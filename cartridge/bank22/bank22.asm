@@ -1,4 +1,5 @@
 ; Bank 22.
 
   bank $22
+  include "screen_placeholders.asm"
   include "card_scaffold.asm"

@@ -21,7 +21,7 @@ load_level:
   call $2FC9                  ; the additional sprite palette
   call place_camera
   call set_stream_camera
-  call install_level_vblank_handler
+  call copy_level_vblank_handler
   call generate_bg_update_code
   ldh a, (h_sram_bank)
   push af

@@ -16,7 +16,7 @@ WRAM_BANK_UPDATE_CODE equ 4
 TILE_COPY_STEPS equ $90
 
   org $552C
-install_level_vblank_handler:
+copy_level_vblank_handler:
   ld hl, level_vblank_handler
   ld de, w_vblank_handler
   ld b, LEVEL_VBLANK_HANDLER_SIZE

@@ -3,7 +3,7 @@
 ; Tests that depend on it: the closing sequence's runs in level_exit_test.cpp.
 
   org $4948
-save_progress:
+save_progress_record:
   ld hl, w_game_substate
   inc (hl)
   ret

@@ -5,7 +5,7 @@
 MARKS_ADDRESS equ $9946       ; each mark lands one cell further on
 
   org $48CF
-set_up_save_screen:
+build_save_screen:
   ld a, 1
   ld (w_soft_reset_lock), a
   call switch_lcd_off

@@ -37,8 +37,8 @@ run_level_substate:
   dw RESTART_GAME, RESTART_GAME, RESTART_GAME, RESTART_GAME                 ; 48
   dw RESTART_GAME, RESTART_GAME, RESTART_GAME, RESTART_GAME
   dw FADE_OUT, set_up_level_end_screen, FADE_IN, run_level_tally            ; 50
-  dw RESTART_GAME, FADE_OUT, set_up_save_screen, FADE_IN_FAST
-  dw SAVE_MARKS, FADE_OUT_FAST, save_progress, FADE_IN_FAST        ; 58
+  dw RESTART_GAME, FADE_OUT, build_save_screen, FADE_IN_FAST
+  dw SAVE_MARKS, FADE_OUT_FAST, save_progress_record, FADE_IN_FAST        ; 58
   dw SAVE_WAIT, leave_level_state
 
 ; Sub-state 1: straight on to the card's set-up; 2-8 are never entered.

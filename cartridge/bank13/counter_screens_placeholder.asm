@@ -1,0 +1,6 @@
+; PLACEHOLDERS of the counter screens that the home bank's
+; far calls reach: each returns at once.
+
+; The counter screens of game state 4.
+  org $4000
+  ret
