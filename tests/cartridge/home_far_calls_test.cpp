@@ -117,6 +117,7 @@ constexpr uint16_t kRendererEnd = 0x63FE;  // the last instruction of the placeh
 // The far call's caller, with BC, DE and HL for the target.
 void caller_fixture(QVContext* c) {
   far_call_caller(c);
+  memory(c, 0xC6CF) = 0x55;  // where the counter screens' scaffolding returns to the level
   c->b = 0x11;
   c->c = 0x22;
   c->d = 0x33;

@@ -84,7 +84,7 @@ TEST(LevelVBlankCode, ColourCodeRunsTwoPassesFromWramBank4) {
     QVContext* c = ctx.get();
     if (n == 0) {
       expect_ram(c, 0xC854, {0xC3, 0xF0, 0xC9});
-      EXPECT_EQ(c->io[QV_IO_SVBK] & 7, 2) << "SVBK untouched";
+      EXPECT_EQ(c->wram_bank, 2) << "SVBK untouched";
     } else {
       expect_ram(c, 0xC854, rom_bytes(0x55D4, 19));
       expect_groups(c, 0xD800, n, 4);
@@ -94,7 +94,7 @@ TEST(LevelVBlankCode, ColourCodeRunsTwoPassesFromWramBank4) {
       expect_ram(c, uint16_t(0xDA20 + 7 * n), {0xC3, 0xC0, 0xC9}, 4);
       expect_ram(c, 0xC9C0, rom_bytes(0x568A, 14));
       expect_ram(c, 0xC9E0, {0xC3, 0xF0, 0xC9});
-      EXPECT_EQ(c->io[QV_IO_SVBK] & 7, 0) << "WRAM bank 1 mapped";
+      EXPECT_EQ(c->wram_bank, 1) << "SVBK = 0: WRAM bank 1 mapped";
     }
     expect_ram(c, 0xC9F0, rom_bytes(0x5698, 10));
   }
@@ -172,7 +172,7 @@ TEST(LevelVBlankHandler, FullPassWritesTheCellsAndEmptiesTheQueue) {
     EXPECT_EQ(c->io[0x43], 0x34);
     if (is_colour(model)) {
       EXPECT_EQ(c->io[QV_IO_VBK] & 1, 0);
-      EXPECT_EQ(c->io[QV_IO_SVBK] & 7, 2) << "the interrupted code's banks";
+      EXPECT_EQ(c->wram_bank, 2) << "the interrupted code's banks";
     }
   }
 }
@@ -194,14 +194,17 @@ TEST(LevelVBlankHandler, SecondPassRepeatsTheLastCells) {
 
 // Between unfinished frames only the scroll registers change.
 TEST(LevelVBlankHandler, ShortPassOnlyScrolls) {
-  Pass pass = run_vblank(QV_TEST_COLOUR, 2, false, false, [](QVContext* c) { c->oam[0] = 0x77; });
+  Pass pass = run_vblank(QV_TEST_COLOUR, 2, false, false, [](QVContext* c) {
+    c->oam[0] = 0x77;
+    vram_bank_byte(c, 0, address_of(0)) = 0x5A;
+  });
   QVContext* c = pass.ctx.get();
   EXPECT_EQ(c->io[0x42], 0x01);
   EXPECT_EQ(c->io[0x43], 0x34);
   EXPECT_EQ(memory(c, 0xC60F), 0);
   EXPECT_EQ(memory(c, 0xC320), 2) << "the queue kept";
   EXPECT_EQ(c->oam[0], 0x77) << "no OAM DMA";
-  EXPECT_EQ(vram_bank_byte(c, 0, address_of(0)), 0x00);
+  EXPECT_EQ(vram_bank_byte(c, 0, address_of(0)), 0x5A) << "no cell written";
 }
 
 TEST(TileCopyRoutine, SourceByTheAlternativeTileSet) {
