@@ -11,6 +11,10 @@ entry_list_level_1:
   dw entry_second_level, no_level_entry
 entry_list_other:
   dw entry_with_anim_tiles, no_level_entry
+; Level 2: one entry of each level kind that the level state tells apart.
+entry_list_level_2:
+  dw entry_of_kind_00, entry_with_anim_tiles, entry_of_kind_02, entry_of_kind_03, entry_of_kind_04
+  dw entry_of_kind_05, entry_of_kind_10, entry_of_kind_20, entry_of_kind_30, no_level_entry
 
 level_entry_records:
 entry_with_anim_tiles:
@@ -21,3 +25,21 @@ entry_at_area_limits:
   db $10, $16, $2A, $02, $01, $02, $00, $07
 entry_second_level:
   db $00, $02, $04, $00, $02, $01, $00, $05
+; The entries of level 2's kinds: the square of the map's marker at row 40,
+; the area of pages 0-2 down and 0-8 across, no animated tiles.
+entry_of_kind_00:
+  db $21, $03, $09, $00, $04, $05, $00, $03
+entry_of_kind_02:
+  db $21, $03, $09, $02, $04, $05, $00, $03
+entry_of_kind_03:
+  db $21, $03, $09, $03, $04, $05, $00, $03
+entry_of_kind_04:
+  db $21, $03, $09, $04, $04, $05, $00, $03
+entry_of_kind_05:
+  db $21, $03, $09, $05, $04, $05, $00, $03
+entry_of_kind_10:
+  db $21, $03, $09, $10, $04, $05, $00, $03
+entry_of_kind_20:
+  db $21, $03, $09, $20, $04, $05, $00, $03
+entry_of_kind_30:
+  db $21, $03, $09, $30, $04, $05, $00, $03

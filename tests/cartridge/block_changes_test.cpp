@@ -1,0 +1,143 @@
+// One pending block change into four cells of the BG update queue, and the
+// whole-view fill's copies of its columns.
+
+#include "support/level_state.h"
+
+namespace {
+
+constexpr uint16_t kApplyBlockChange = 0x59F5;
+constexpr uint16_t kFillWholeView = 0x5AE5;
+
+// The queue holding 3 cells already; the block table's entry of code k holds
+// tiles 4k..4k+3, the attribute table's 0x80 + 4k...
+void block_tables(QVContext* c) {
+  for (int i = 0; i < 0x200; ++i) {
+    memory(c, uint16_t(0xC400 + i)) = uint8_t(i);
+    wram_bank_byte(c, 4, uint16_t(0xD400 + i)) = uint8_t(0x80 | i);
+  }
+  memory(c, 0xC320) = 3;
+  memory(c, 0xC389) = 6;
+  memory(c, 0xFFA3) = 0;
+}
+
+struct Change {
+  uint8_t unfolded_page, column;
+  int bank;
+  uint8_t page;
+  uint8_t code;
+  uint16_t top_left;
+};
+
+void expect_four_cells(QVContext* c, int first, const Change& t, bool colour) {
+  const uint16_t right = uint16_t((t.top_left & ~0x1F) | ((t.top_left + 1) & 0x1F));
+  const uint16_t below = uint16_t((t.top_left + 0x20) & ~0x0400);
+  const uint16_t addresses[4] = {t.top_left, right, below, uint16_t(below + 1)};
+  const int offset = 4 * (t.code & 0x7F);
+  for (int i = 0; i < 4; ++i) {
+    const int cell = first + i;
+    EXPECT_EQ(memory(c, uint16_t(0xC38A + 2 * cell)) << 8 | memory(c, uint16_t(0xC38B + 2 * cell)), addresses[i]) << cell;
+    EXPECT_EQ(memory(c, uint16_t(0xC321 + cell)), uint8_t(offset + i)) << cell;
+    if (colour) {
+      EXPECT_EQ(memory(c, uint16_t(0xC355 + cell)), uint8_t(0x80 | (offset + i))) << cell;
+    }
+  }
+}
+
+TEST(BlockChange, FourCellsOfTheQueuedBlock) {
+  const Change changes[] = {
+      {0xA5, 0x10, 1, 0xA5, 0x23, 0x9940},
+      {0xE5, 0x21, 3, 0xA5, 0x05, 0x9942},  // bank 3, page 0xA5
+      {0xB0, 0x21, 1, 0xB0, 0x05, 0x9802},  // row 16 maps like row 0
+      {0xCA, 0x07, 2, 0xAA, 0x85, 0x9A8E},  // the marker bit does not count
+  };
+  for (int model : {QV_TEST_MONOCHROME, QV_TEST_COLOUR}) {
+    for (const Change& t : changes) {
+      QVContextPtr ctx = run_level_routine(model, kApplyBlockChange, [&](QVContext* c) {
+        block_tables(c);
+        map_cell(c, t.bank, t.page, t.column) = t.code;
+        memory(c, 0xC311) = 0x06;
+        put(c, 0xC306, {t.unfolded_page, t.column});
+        qv_write8(c, 0xFF70, 2);
+      });
+      QVContext* c = ctx.get();
+      SCOPED_TRACE(testing::Message() << model_name(model) << " " << std::hex << int(t.unfolded_page));
+      expect_four_cells(c, 3, t, is_colour(model));
+      EXPECT_EQ(memory(c, 0xC320), 7);
+      EXPECT_EQ(memory(c, 0xC389), 14);
+      EXPECT_EQ(memory(c, 0xC306), 0) << "the slot freed";
+      EXPECT_EQ(memory(c, 0xC307), 0);
+      EXPECT_EQ(memory(c, 0xC311), 0x08);
+      EXPECT_EQ(memory(c, 0xC68A), t.bank);
+      EXPECT_EQ(memory(c, 0xFFA3), t.bank) << "the cell's bank stays mapped";
+      EXPECT_EQ(memory(c, 0xC63D) << 8 | memory(c, 0xC63E), t.top_left);
+      if (is_colour(model)) {
+        EXPECT_EQ(c->wram_bank, 1);
+      }
+    }
+  }
+}
+
+TEST(BlockChange, FreeSlotAndTheRingsEnd) {
+  // A free slot at the read index leaves everything, though later slots wait.
+  QVContextPtr idle = run_level_routine(QV_TEST_COLOUR, kApplyBlockChange, [](QVContext* c) {
+    block_tables(c);
+    memory(c, 0xC311) = 0x04;
+    put(c, 0xC304, {0x00, 0x00, 0xA1, 0x02});
+  });
+  EXPECT_EQ(memory(idle.get(), 0xC311), 0x04);
+  EXPECT_EQ(memory(idle.get(), 0xC320), 3);
+  EXPECT_EQ(memory(idle.get(), 0xFFA3), 0);
+  EXPECT_EQ(memory(idle.get(), 0xC306), 0xA1);
+
+  // The last slot wraps the read index to 0; two changes of one cell give
+  // the cell's final code twice.
+  QVContextPtr twice = run_level_routine(QV_TEST_MONOCHROME, kApplyBlockChange, [](QVContext* c) {
+    block_tables(c);
+    map_cell(c, 1, 0xA3, 0x04) = 0x11;
+    memory(c, 0xC311) = 0x0E;
+    put(c, 0xC30E, {0xA3, 0x04});
+    put(c, 0xC300, {0xA3, 0x04});
+    call_routine(c, kApplyBlockChange, Engine::interpreter);
+  });
+  QVContext* c = twice.get();
+  EXPECT_EQ(memory(c, 0xC311), 0x02);
+  const Change cell{0xA3, 0x04, 1, 0xA3, 0x11, 0x98C8};
+  expect_four_cells(c, 3, cell, false);
+  expect_four_cells(c, 7, cell, false);
+}
+
+// The fill copies each column that 0B:406F leaves at the top of the queue
+// downwards from w_stream_vram_addr, 9C00 wrapping to 9800, empties the queue
+// and leaves the stream camera as it found it.
+TEST(WholeViewFill, CopiesColumnsAndRestoresTheStreamCamera) {
+  for (int model : {QV_TEST_MONOCHROME, QV_TEST_COLOUR}) {
+    QVContextPtr ctx = run_level_routine(model, kFillWholeView, [](QVContext* c) {
+      qv_write8(c, 0xFF40, c->io[QV_IO_LCDC] & 0x7F);
+      for (int i = 0; i < 23; ++i) {
+        memory(c, uint16_t(0xC321 + i)) = uint8_t(0x30 + i);
+        memory(c, uint16_t(0xC355 + i)) = uint8_t(0x60 + i);
+      }
+      put(c, 0xC63D, {0x9B, 0xE3});
+      put(c, 0xC638, {0x01, 0x23, 0x02, 0xF8});
+      memory(c, 0xC320) = 23;
+      memory(c, 0xC389) = 46;
+    });
+    QVContext* c = ctx.get();
+    SCOPED_TRACE(model_name(model));
+    EXPECT_EQ(vram_bank_byte(c, 0, 0x9BE3), 0x30);
+    for (int i = 1; i < 23; ++i) EXPECT_EQ(vram_bank_byte(c, 0, uint16_t(0x9803 + 0x20 * (i - 1))), 0x30 + i) << i;
+    if (is_colour(model)) {
+      EXPECT_EQ(vram_bank_byte(c, 1, 0x9BE3), 0x60);
+      EXPECT_EQ(vram_bank_byte(c, 1, 0x9803), 0x61);
+      EXPECT_EQ(c->io[QV_IO_VBK] & 1, 0);
+      EXPECT_EQ(c->wram_bank, 1);
+    }
+    EXPECT_EQ(memory(c, 0xC320), 0);
+    EXPECT_EQ(memory(c, 0xC389), 0);
+    EXPECT_EQ(memory(c, 0xC650), 0) << "32 columns";
+    expect_bytes(c, {{0xC638, 0x01}, {0xC639, 0x23}, {0xC63A, 0x02}, {0xC63B, 0xF8}});
+    expect_bytes(c, {{0xC651, 0x01}, {0xC652, 0x23}, {0xC653, 0x02}, {0xC654, 0xF8}});
+  }
+}
+
+}  // namespace
