@@ -1,0 +1,398 @@
+// Game state 12's record screens: their steps, timeouts and loop, the
+// completion chart's set-up and scroll, and the progress figures they show.
+
+#include <array>
+#include <map>
+#include <vector>
+
+#include "support/level_state.h"
+
+namespace {
+
+constexpr uint16_t kRecordScreens = 0x4D73, kSetUpOverview = 0x4DA1, kRunOverview = 0x4DB4;
+constexpr uint16_t kRunMarks = 0x4DF3, kSetUpChart = 0x4E1A, kRunChart = 0x4F6F, kChartScroll = 0x4F81;
+constexpr uint16_t kSetUpTotals = 0x4FF9, kRunTotals = 0x5052;
+constexpr uint16_t kSaveCounter = 0x5FC7, kCompletionCheck = 0x6060, kTotals = 0x608B;
+constexpr uint16_t kDrawTotal = 0x60FA, kBestTime = 0x6121;
+
+constexpr uint16_t kStepTimer = 0xC610, kSubstateDelay = 0xC6B8, kPressed = 0xC60C, kSubstate = 0xC6F2;
+constexpr uint16_t kScrollPhase = 0xC64A, kLcdcValue = 0xC6A9, kWyValue = 0xC6AB, kWxValue = 0xC6AC;
+
+uint16_t step_timer(QVContext* c) { return uint16_t(memory(c, kStepTimer + 1) << 8 | memory(c, kStepTimer)); }
+
+void record_screen_fixture(QVContext* c, uint8_t substate) {
+  memory(c, 0xC6F1) = 0x0C;
+  memory(c, kSubstate) = substate;
+  memory(c, kPressed) = 0;
+  memory(c, kSubstateDelay) = 0;
+  put(c, 0xFFAB, {0xEE, 0xEE});
+  qv_write8(c, 0xFF40, c->io[QV_IO_LCDC] & 0x7F);
+}
+
+// Screens 1, 2 and 4 leave when their timer runs out or A, B or Start is newly
+// pressed: the timer cleared, the next sub-state, the delay restarted, sound
+// effect 0xC7. The timer counts 16 bits, the borrow into its high byte.
+TEST(RecordScreens, PerFrameStepsLeaveOnTimeoutOrAButton) {
+  struct Case {
+    uint16_t timer;
+    uint8_t pressed;
+    bool leaves;
+    uint16_t timer_after;
+  };
+  const Case cases[] = {{0x0001, 0, true, 0},          {0x0002, 0, false, 0x0001},      {0x0100, 0, false, 0x00FF},
+                        {0x01E0, PAD_A, true, 0},      {0x01E0, PAD_B, true, 0},        {0x01E0, PAD_START, true, 0},
+                        {0x01E0, PAD_SELECT, false, 0x01DF}, {0x01E0, 0xF0, false, 0x01DF}};
+  for (uint16_t routine : {kRunOverview, kRunMarks, kRunTotals}) {
+    for (const Case& t : cases) {
+      QVContextPtr ctx = run_level_routine(QV_TEST_COLOUR, routine, [&](QVContext* c) {
+        record_screen_fixture(c, 8);
+        put(c, kStepTimer, {uint8_t(t.timer), uint8_t(t.timer >> 8)});
+        memory(c, kPressed) = t.pressed;
+        memory(c, kSubstateDelay) = 0x5A;
+      });
+      QVContext* c = ctx.get();
+      SCOPED_TRACE(testing::Message() << std::hex << routine << " timer " << t.timer << " pressed " << int(t.pressed));
+      EXPECT_EQ(step_timer(c), t.timer_after);
+      EXPECT_EQ(memory(c, kSubstate), t.leaves ? 9 : 8);
+      EXPECT_EQ(memory(c, kSubstateDelay), t.leaves ? 0 : 0x5A);
+      EXPECT_EQ(requested_sound_effect(c), t.leaves ? 0xC7 : -1);
+    }
+  }
+}
+
+// The chart leaves on A or B only; Start, Select or the timer do not end it.
+TEST(RecordScreens, ChartLeavesOnAOrBOnly) {
+  const std::pair<uint8_t, bool> cases[] = {{PAD_A, true}, {PAD_B, true}, {PAD_START, false}, {PAD_SELECT, false}};
+  for (const auto& [pressed, leaves] : cases) {
+    QVContextPtr ctx = run_level_routine(QV_TEST_COLOUR, kRunChart, [&](QVContext* c) {
+      record_screen_fixture(c, 13);
+      memory(c, kPressed) = pressed;
+      put(c, kStepTimer, {0x01, 0x00});
+      put(c, 0xFFA0, {0x00, 0x00});
+      memory(c, kScrollPhase) = 0;
+    });
+    QVContext* c = ctx.get();
+    SCOPED_TRACE(int(pressed));
+    EXPECT_EQ(memory(c, kSubstate), leaves ? 14 : 13);
+    EXPECT_EQ(requested_sound_effect(c), leaves ? 0xC7 : -1);
+    EXPECT_EQ(memory(c, 0xFFA0), 1) << "the scroll step runs first";
+    EXPECT_EQ(step_timer(c), 1) << "no timer";
+  }
+}
+
+// One pass through the 21 steps, one call of the dispatcher a frame, no
+// button until the chart's frame 1000: screens 1, 2 and 4 hold 480 frames,
+// every closing delay 18, the chart until its button, then sub-state 20
+// starts the loop again.
+TEST(RecordScreens, OnePassHoldsEachScreenItsFrames) {
+  QVContextPtr ctx = started_cartridge(QV_TEST_COLOUR);
+  QVContext* c = ctx.get();
+  map_rom_bank(c, kLevelBank);
+  record_screen_fixture(c, 0);
+  std::map<int, int> frames;
+  for (int frame = 0; frame < 4000; ++frame) {
+    const uint8_t substate = memory(c, kSubstate);
+    memory(c, kPressed) = substate == 13 && frames[13] == 1000 ? PAD_A : 0;
+    call_routine(c, kRecordScreens, Engine::dispatcher);
+    ++frames[substate];
+    // The overview map's loader in bank 21 moves the sub-state on itself; its
+    // stand-in here returns at once.
+    if (substate == 1 && memory(c, kSubstate) == 1) memory(c, kSubstate) = 2;
+    if (substate == 20) break;
+  }
+  expect_rom_code_translated(c);
+  EXPECT_EQ(memory(c, kSubstate), 0);
+  for (int screen : {3, 8, 18}) EXPECT_EQ(frames[screen], 480) << "sub-state " << screen;
+  for (int delay : {4, 9, 14, 19}) EXPECT_EQ(frames[delay], 18) << "sub-state " << delay;
+  EXPECT_EQ(frames[13], 1001);
+  for (int setup : {1, 6, 11, 16, 20}) EXPECT_EQ(frames[setup], 1) << "sub-state " << setup;
+  EXPECT_EQ(frames.size(), 21u) << "every step ran";
+}
+
+TEST(RecordScreens, OverviewSetUpLoadsTheTimer) {
+  QVContextPtr ctx = run_level_routine(QV_TEST_MONOCHROME, kSetUpOverview, [](QVContext* c) {
+    record_screen_fixture(c, 1);
+    put(c, 0xC627, {0x5A, 0x5A, 0x5A});
+  });
+  QVContext* c = ctx.get();
+  EXPECT_EQ(step_timer(c), 0x01E0);
+  expect_bytes(c, {{0xC627, 0x5A}, {0xC628, 0x5A}, {0xC629, 0x2E}});
+}
+
+TEST(RecordScreens, TotalsScreenSetUp) {
+  for (uint8_t stage : {0x51, 0x04}) {
+    QVContextPtr ctx = run_level_routine(QV_TEST_COLOUR, kSetUpTotals, [&](QVContext* c) {
+      record_screen_fixture(c, 16);
+      memory(c, 0xC6B7) = stage;
+      put(c, 0xC6D4, {0x01, 0x12, 0x00, 0x00, 0x00, 0x10});  // as the last count left them
+      put(c, 0xD52C, {0x12, 0x34});
+      memory(c, 0xD316) = 0x5A;
+      put(c, 0xC625, {0x5A});
+      put(c, 0xC627, {0x5A, 0x5A, 0x5A});
+    });
+    QVContext* c = ctx.get();
+    SCOPED_TRACE(int(stage));
+    EXPECT_EQ(c->io[0x4A], 0);
+    EXPECT_EQ(c->io[0x4B], 7);
+    EXPECT_EQ(c->io[QV_IO_LCDC], 0xE7);
+    expect_bytes(c, {{0xC627, 0xD2}, {0xC628, 0x5A}, {0xC629, 0x92}, {0xD316, 0}, {0xC625, 0}, {0xC6FE, 1}});
+    EXPECT_EQ(step_timer(c), 0x01E0);
+    EXPECT_EQ(memory(c, kSubstate), 17);
+    // The totals 112, 0 and 10 at 9CA7, 9D27 and 9DA7.
+    for (const auto& [cell, tile] : std::vector<std::pair<uint16_t, uint8_t>>{
+             {0x9CA7, 0x51}, {0x9CA8, 0x51}, {0x9CA9, 0x52}, {0x9D29, 0x50}, {0x9DA8, 0x51}, {0x9DA9, 0x50}}) {
+      EXPECT_EQ(vram_bank_byte(c, 0, cell), tile) << std::hex << cell;
+    }
+    const bool line = vram_bank_byte(c, 0, 0x9DEE) == 0x51 && vram_bank_byte(c, 0, 0x9DF2) == 0x54;
+    EXPECT_EQ(line, stage == 0x51) << "the best-time line";
+  }
+}
+
+// The chart's set-up: registers and values for the top of the chart with the
+// window below the screen, the fade targets and the nine sprite records.
+TEST(RecordScreens, ChartSetUp) {
+  for (int model : {QV_TEST_MONOCHROME, QV_TEST_COLOUR}) {
+    QVContextPtr ctx = run_level_routine(model, kSetUpChart, [](QVContext* c) {
+      record_screen_fixture(c, 11);
+      for (uint16_t a = 0xCBC8; a < 0xCC00; ++a) memory(c, a) = 0x5A;
+      for (uint16_t a = 0xCCA0; a < 0xCCB0; ++a) memory(c, a) = 0x5A;
+      put(c, 0xFFA0, {0x34, 0x01, 0x22});
+      put(c, kScrollPhase, {0x42});
+      put(c, 0xC625, {0x5A});
+      qv_write8(c, 0xFF42, 0x11);
+      qv_write8(c, 0xFF43, 0x11);
+    });
+    QVContext* c = ctx.get();
+    SCOPED_TRACE(model_name(model));
+    EXPECT_EQ(c->io[0x42], 0);
+    EXPECT_EQ(c->io[0x43], 0);
+    EXPECT_EQ(c->io[0x4A], 0x90);
+    EXPECT_EQ(c->io[0x4B], 7);
+    EXPECT_EQ(c->io[QV_IO_LCDC], 0xE7);
+    expect_bytes(c, {{0xFFA0, 0}, {0xFFA1, 0}, {0xFFA2, 0}, {kScrollPhase, 0}, {kLcdcValue, 0xE7}, {kWyValue, 0x90},
+                     {kWxValue, 7}, {0xC627, 0xD2}, {0xC628, 0xD0}, {0xC629, 0x2C}, {0xC625, 0}, {0xC6FE, 1},
+                     {kSubstate, 12}});
+    const std::array<std::array<uint8_t, 5>, 9> records = {{{0xC8, 0xF0, 0x18, 0x0F, 0x03},
+                                                            {0xD0, 0xF0, 0x90, 0x0B, 0x01},
+                                                            {0xD8, 0x98, 0x48, 0x14, 0x04},
+                                                            {0xE0, 0x50, 0x80, 0x16, 0x04},
+                                                            {0xE8, 0xC8, 0x38, 0x17, 0x04},
+                                                            {0xF0, 0x28, 0x50, 0x17, 0x04},
+                                                            {0xF8, 0x38, 0x88, 0x15, 0x04},
+                                                            {0xA0, 0x98, 0x70, 0x18, 0x04},
+                                                            {0xA8, 0xD8, 0x40, 0x19, 0x04}}};
+    for (const auto& r : records) {
+      const uint16_t base = uint16_t((r[0] >= 0xC8 ? 0xCB00 : 0xCC00) | r[0]);
+      SCOPED_TRACE(testing::Message() << std::hex << base);
+      expect_bytes(c, {{base, 0}, {uint16_t(base + 1), r[1]}, {uint16_t(base + 2), 0}, {uint16_t(base + 3), r[2]},
+                       {uint16_t(base + 4), r[3]}, {uint16_t(base + 5), r[4]}, {uint16_t(base + 6), 0},
+                       {uint16_t(base + 7), 0}});
+    }
+  }
+}
+
+struct ScrollFrame {
+  uint16_t s;
+  uint8_t phase, wy, lcdc;
+  bool operator==(const ScrollFrame&) const = default;
+};
+
+std::vector<ScrollFrame> scroll_frames(Engine engine, int count) {
+  QVContextPtr ctx = started_cartridge(QV_TEST_COLOUR);
+  QVContext* c = ctx.get();
+  map_rom_bank(c, kLevelBank);
+  put(c, 0xFFA0, {0, 0, 0});
+  memory(c, kScrollPhase) = 0;
+  memory(c, kWyValue) = 0x90;
+  memory(c, kLcdcValue) = 0xE7;
+  std::vector<ScrollFrame> frames;
+  for (int i = 0; i < count; ++i) {
+    call_routine(c, kChartScroll, engine);
+    frames.push_back({uint16_t(memory(c, 0xFFA1) << 8 | memory(c, 0xFFA0)), memory(c, kScrollPhase),
+                      memory(c, kWyValue), memory(c, kLcdcValue)});
+  }
+  if (engine == Engine::dispatcher) expect_rom_code_translated(c);
+  return frames;
+}
+
+// A whole cycle of the chart, one scroll step a frame from the top: 369
+// frames down, 127 resting, 369 up, 127 resting, 992 in all; the window rises
+// with the chart and the background takes the lower map at 0x0101 on the way
+// down, the window back at 0x0100 on the way up.
+TEST(RecordScreens, ChartScrollCycle) {
+  const std::vector<ScrollFrame> frames = scroll_frames(Engine::dispatcher, 992);
+  EXPECT_EQ(frames, scroll_frames(Engine::interpreter, 992));
+  for (size_t i = 0; i < frames.size(); ++i) {
+    const ScrollFrame& f = frames[i];
+    SCOPED_TRACE(testing::Message() << "frame " << i + 1 << std::hex << " s " << f.s << " phase " << int(f.phase));
+    if (i < 369) {
+      if (i < 368) {
+        ASSERT_EQ(f.s, i + 1);
+        const uint8_t wy = f.s <= 0x70 ? 0x90 : f.s <= 0x100 ? uint8_t(f.s == 0x100 ? 1 : 0x100 - f.s) : 1;
+        EXPECT_EQ(f.wy, wy);
+        EXPECT_EQ(f.lcdc, f.s >= 0x101 ? 0xCF : 0xE7);
+        EXPECT_EQ(f.phase, 0);
+      } else {
+        EXPECT_EQ(f.s, 0x0170) << "the last frame down only resets s";
+        EXPECT_EQ(f.phase, 1);
+      }
+    } else if (i < 369 + 127) {
+      EXPECT_EQ(f.s, 0x0170);
+      EXPECT_EQ(f.phase, uint8_t(i - 369 + 2));
+    } else if (i < 369 + 127 + 369) {
+      const size_t k = i - (369 + 127);
+      if (k < 368) {
+        ASSERT_EQ(f.s, 0x016F - k);
+        const uint8_t wy = f.s > 0x100 ? 1 : f.s == 0x100 ? 0 : f.s > 0x70 ? uint8_t(0x100 - f.s) : 0x90;
+        EXPECT_EQ(f.wy, wy);
+        EXPECT_EQ(f.lcdc, f.s > 0x100 ? 0xCF : 0xE7);
+        EXPECT_EQ(f.phase, 0x80);
+      } else {
+        EXPECT_EQ(f.s, 0) << "the last frame up only clamps s";
+        EXPECT_EQ(f.phase, 0x81);
+      }
+    } else {
+      EXPECT_EQ(f.s, 0);
+      EXPECT_EQ(f.phase, uint8_t(i - (369 + 127 + 369) + 0x82));
+    }
+  }
+  EXPECT_EQ(frames.back(), (ScrollFrame{0, 0, 0x90, 0xE7})) << "the cycle ends where it began";
+}
+
+// Totals of the three bit sets, 2 for each set bit, all 56 bits counted; the
+// sets unchanged.
+TEST(ProgressFigures, Totals) {
+  struct Case {
+    std::array<uint8_t, 7> bits;
+    uint8_t hundreds, bcd;
+  };
+  const Case cases[] = {{{0, 0, 0, 0, 0, 0, 0}, 0, 0x00},
+                        {{0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x1F}, 0, 0x10},
+                        {{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x03}, 1, 0x00},
+                        {{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, 1, 0x12},
+                        {{0x81, 0x00, 0x42, 0x00, 0x24, 0x00, 0x18}, 0, 0x16}};
+  for (const Case& t : cases) {
+    for (int which = 0; which < 3; ++which) {
+      const uint16_t set = std::array<uint16_t, 3>{0xD522, 0xD504, 0xD513}[which];
+      QVContextPtr ctx = run_level_routine(QV_TEST_COLOUR, kTotals, [&](QVContext* c) {
+        for (uint16_t s : {0xD522, 0xD504, 0xD513}) {
+          for (int i = 0; i < 7; ++i) memory(c, uint16_t(s + i)) = 0;
+        }
+        for (int i = 0; i < 7; ++i) memory(c, uint16_t(set + i)) = t.bits[i];
+        for (uint16_t a = 0xC6D4; a < 0xC6DA; ++a) memory(c, a) = 0x5A;
+      });
+      QVContext* c = ctx.get();
+      SCOPED_TRACE(testing::Message() << "set " << which << std::hex << " bcd " << int(t.bcd));
+      for (int total = 0; total < 3; ++total) {
+        EXPECT_EQ(memory(c, uint16_t(0xC6D4 + 2 * total)), total == which ? t.hundreds : 0) << total;
+        EXPECT_EQ(memory(c, uint16_t(0xC6D5 + 2 * total)), total == which ? t.bcd : 0) << total;
+      }
+      for (int i = 0; i < 7; ++i) EXPECT_EQ(memory(c, uint16_t(set + i)), t.bits[i]) << "byte " << i;
+    }
+  }
+}
+
+// The completion check switches to the final mode only when all three totals
+// reach 100 and the mode is not already 2; it refreshes the totals either way.
+TEST(ProgressFigures, CompletionCheck) {
+  struct Case {
+    uint8_t last_byte_of_set0, mode;
+    bool completes;
+  };
+  // 0x03 in the last byte makes 50 bits (100); 0x01 makes 49 (98).
+  const Case cases[] = {{0x03, 0, true}, {0x01, 0, false}, {0x03, 2, false}, {0xFF, 1, true}};
+  for (const Case& t : cases) {
+    QVContextPtr ctx = run_level_routine(QV_TEST_COLOUR, kCompletionCheck, [&](QVContext* c) {
+      for (uint16_t s : {0xD522, 0xD504, 0xD513}) {
+        for (int i = 0; i < 6; ++i) memory(c, uint16_t(s + i)) = 0xFF;
+        memory(c, uint16_t(s + 6)) = 0x03;
+      }
+      memory(c, 0xD528) = t.last_byte_of_set0;
+      memory(c, 0xD512) = t.mode;
+      memory(c, 0xD510) = memory(c, 0xD529) = 0x07;
+      memory(c, 0xD52B) = 0;
+      for (uint16_t a = 0xC6D4; a < 0xC6DA; ++a) memory(c, a) = 0x5A;
+    });
+    QVContext* c = ctx.get();
+    SCOPED_TRACE(testing::Message() << std::hex << int(t.last_byte_of_set0) << " mode " << int(t.mode));
+    EXPECT_EQ(memory(c, 0xC6D5), t.last_byte_of_set0 == 0x01 ? 0x98 : t.last_byte_of_set0 == 0xFF ? 0x12 : 0x00);
+    EXPECT_EQ(memory(c, 0xC6D6), 1);
+    expect_bytes(c, {{0xD510, uint8_t(t.completes ? 0x32 : 0x07)},
+                     {0xD529, uint8_t(t.completes ? 0x32 : 0x07)},
+                     {0xD512, t.completes ? uint8_t(2) : t.mode},
+                     {0xD52B, uint8_t(t.completes ? 1 : 0)}});
+  }
+}
+
+TEST(ProgressFigures, SaveCounterCountsWithoutSaturation) {
+  const std::pair<uint32_t, uint32_t> cases[] = {
+      {0xFFFFFFFF, 0}, {0x000000FF, 0x100}, {0x00FFFFFF, 0x01000000}, {0x12345678, 0x12345679}};
+  for (const auto& [before, after] : cases) {
+    QVContextPtr ctx = run_level_routine(QV_TEST_COLOUR, kSaveCounter, [&](QVContext* c) {
+      put(c, 0xD500, {uint8_t(before >> 24), uint8_t(before >> 16), uint8_t(before >> 8), uint8_t(before)});
+    });
+    QVContext* c = ctx.get();
+    const uint32_t counted = uint32_t(memory(c, 0xD500)) << 24 | memory(c, 0xD501) << 16 | memory(c, 0xD502) << 8 |
+                             memory(c, 0xD503);
+    EXPECT_EQ(counted, after) << std::hex << before;
+  }
+}
+
+// One total in three cells: leading zeros leave the map's cells alone.
+TEST(ProgressFigures, DrawingATotal) {
+  struct Case {
+    uint8_t hundreds, bcd;
+    std::array<uint8_t, 3> cells;
+  };
+  const Case cases[] = {{0, 0x00, {0x5A, 0x5A, 0x50}}, {0, 0x07, {0x5A, 0x5A, 0x57}}, {0, 0x10, {0x5A, 0x51, 0x50}},
+                        {1, 0x00, {0x51, 0x50, 0x50}}, {1, 0x12, {0x51, 0x51, 0x52}}};
+  for (const Case& t : cases) {
+    QVContextPtr ctx = run_level_routine(QV_TEST_COLOUR, kDrawTotal, [&](QVContext* c) {
+      qv_write8(c, 0xFF40, c->io[QV_IO_LCDC] & 0x7F);
+      qv_write8(c, 0xFF4F, 0);
+      for (uint16_t a = 0x9D20; a < 0x9D30; ++a) memory(c, a) = 0x5A;
+      put(c, 0xC6D6, {t.hundreds, t.bcd});
+      c->d = 0xC6;
+      c->e = 0xD6;
+      c->h = 0x9D;
+      c->l = 0x27;
+    });
+    QVContext* c = ctx.get();
+    SCOPED_TRACE(testing::Message() << int(t.hundreds) << std::hex << " " << int(t.bcd));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(vram_bank_byte(c, 0, uint16_t(0x9D27 + i)), t.cells[i]) << i;
+    EXPECT_EQ(vram_bank_byte(c, 0, 0x9D26), 0x5A);
+    EXPECT_EQ(vram_bank_byte(c, 0, 0x9D2A), 0x5A);
+  }
+}
+
+// The best-time line only for the timed stage: two words with a gap and a
+// space after, then all four digits of the time.
+TEST(ProgressFigures, BestTimeLine) {
+  for (uint8_t stage : {0x51, 0x50, 0x52}) {
+    QVContextPtr ctx = run_level_routine(QV_TEST_COLOUR, kBestTime, [&](QVContext* c) {
+      qv_write8(c, 0xFF40, c->io[QV_IO_LCDC] & 0x7F);
+      qv_write8(c, 0xFF4F, 0);
+      for (uint16_t a = 0x9DE0; a < 0x9E00; ++a) memory(c, a) = 0x5A;
+      memory(c, 0xC6B7) = stage;
+      put(c, 0xD52C, {0x00, 0x07});
+    });
+    QVContext* c = ctx.get();
+    SCOPED_TRACE(int(stage));
+    for (uint16_t a = 0x9DE0; a < 0x9E00; ++a) {
+      const bool label = (a >= 0x9DE2 && a <= 0x9DE6) || (a >= 0x9DE8 && a <= 0x9DEC);
+      const bool time = a >= 0x9DEE && a <= 0x9DF2;
+      const uint8_t cell = vram_bank_byte(c, 0, a);
+      if (stage != 0x51 || (!label && !time)) {
+        EXPECT_EQ(cell, 0x5A) << std::hex << a;
+      } else if (label) {
+        EXPECT_NE(cell, 0x5A) << std::hex << a;
+      }
+    }
+    if (stage == 0x51) {
+      const uint8_t time[] = {0x50, 0x50, 0x77, 0x50, 0x57};
+      for (int i = 0; i < 5; ++i) EXPECT_EQ(vram_bank_byte(c, 0, uint16_t(0x9DEE + i)), time[i]) << i;
+    }
+  }
+}
+
+}  // namespace
