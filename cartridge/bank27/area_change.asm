@@ -51,42 +51,13 @@ change_area:
   xor a
   ld (w_door_info), a
   call flip_toggle_blocks
-  ldh a, (h_sram_bank)
-  push af
-  ld a, 1
-  ldh (h_sram_bank), a
-  ld (RAM_BANK), a
-  call fill_whole_view
-  pop af
-  ldh (h_sram_bank), a
-  ld (RAM_BANK), a
-  ldh a, (h_sram_bank)
-  push af
-  ld a, 1
-  ldh (h_sram_bank), a
-  ld (RAM_BANK), a
-  call spawn_whole_view
-  pop af
-  ldh (h_sram_bank), a
-  ld (RAM_BANK), a
-  xor a
-  ld (w_player_anim_counter), a
-  ld a, $D2
-  ld (w_fade_bgp), a
-  ld a, $D2
-  ld (w_fade_obp0), a
-  ld a, $2E
-  ld (w_fade_obp1), a
-  xor a
-  ld (w_fade_step), a
+  call_with_sram_bank_1 fill_whole_view
+  call_with_sram_bank_1 spawn_whole_view
+  level_fade_targets
   call write_status_line
   call place_player_on_screen
   call draw_player_unless_off
-  ld a, 1
-  ld (w_object_halt), a
-  call update_objects
-  xor a
-  ld (w_object_halt), a
+  update_objects_held
   ld a, (w_wy_value)
   ldh (rWY), a
   ld a, (w_wx_value)
@@ -106,16 +77,9 @@ change_area:
   org $46E7
 chain_frame:
   call run_block_chain
-  ldh a, (h_camera_y + 1)
-  ldh (h_scroll_y), a
-  ldh a, (h_camera_x + 1)
-  ldh (h_scroll_x), a
+  scroll_from_camera
   call draw_player_unless_off
-  ldh a, (h_sram_bank)
-  push af
-  ld a, 1
-  ldh (h_sram_bank), a
-  ld (RAM_BANK), a
+  map_sram_bank_1
   ld a, (w_chain_state)
   bit CHAIN_PACED, a
   jr z, .immediate
@@ -125,9 +89,7 @@ chain_frame:
   di
   call generate_bg_update_code
   ei
-  pop af
-  ldh (h_sram_bank), a
-  ld (RAM_BANK), a
+  restore_sram_bank
   call $0FC1                  ; far calls 02:4107 and 24:5400, the effects
   call end_sprite_frame
   ret

@@ -1,6 +1,7 @@
 ; Bank 27, the level play state: game states 3 and 12.
 
   bank $27
+  include "level_state.inc"
   include "substate_machine.asm"
   include "level_setup.asm"
   include "raster_handlers.asm"

@@ -137,7 +137,7 @@ apply_block_change:
 
   org $5AE5
 fill_whole_view:
-  include "save_stream_camera.inc"
+  save_stream_camera
 .column:
   call $1331                  ; far call 0B:406F, a column at the stream camera
   ld de, w_bg_update_tiles
@@ -155,7 +155,7 @@ fill_whole_view:
   ldh (rSVBK), a
   ldh (rVBK), a
 .next:
-  include "next_stream_column.inc"
+  next_stream_column
 ; The 23 bytes at DE down the column from w_stream_vram_addr, 9C00 wrapping
 ; to 9800.
 .copy_column:
@@ -184,7 +184,7 @@ fill_whole_view:
 
   org $5B82
 spawn_whole_view:
-  include "save_stream_camera.inc"
+  save_stream_camera
 .column:
   call $1345                  ; far call 0B:43CD, the column's objects
-  include "next_stream_column.inc"
+  next_stream_column

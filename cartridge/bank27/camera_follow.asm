@@ -16,32 +16,14 @@ IDLE_STEP_Y equ 7
 step_camera_right:
   xor a
   ld (w_camera_stop_right), a
-  ld hl, h_camera_x + 1
-  ld a, (hl)
-  add b
-  ld (hl-), a
-  ld a, (hl)
-  adc 0
-  ld (hl), a
-  ld hl, w_level_right_page
-  ld c, (hl)
-  dec c
-  cp c
-  jr c, .player_edge
-  ldh a, (h_camera_x + 1)
-  cp CAMERA_MAX_X_LOW
-  jr c, .player_edge
-  ld a, CAMERA_MAX_X_LOW
-  ldh (h_camera_x + 1), a
-  ld a, STOP_AT_LIMIT
-  ld (w_camera_stop_right), a
-  ret
+  camera_forward_by_b h_camera_x
+  camera_hold_before_end h_camera_x, w_level_right_page, CAMERA_MAX_X_LOW, w_camera_stop_right
 .player_edge:
   ld hl, w_level_left_page
   ld a, (w_player_x)
   cp (hl)
   ret nz
-  include "follow_line.inc"
+  follow_line_x
   sub 8
   ld b, a
   ld a, (w_player_x + 1)
@@ -59,33 +41,15 @@ step_camera_right:
 step_camera_left:
   xor a
   ld (w_camera_stop_left), a
-  ld hl, h_camera_x + 1
-  ld a, (hl)
-  sub b
-  ld (hl-), a
-  ld a, (hl)
-  sbc 0
-  ld (hl), a
-  bit 7, a
-  jr nz, .limit
-  ld hl, w_level_left_page
-  cp (hl)
-  jr nc, .player_edge
-.limit:
-  ld a, (w_level_left_page)
-  ldh (h_camera_x), a
-  xor a
-  ldh (h_camera_x + 1), a
-  ld a, STOP_AT_LIMIT
-  ld (w_camera_stop_left), a
-  ret
+  camera_back_by_b h_camera_x
+  camera_hold_at_start h_camera_x, w_level_left_page, w_camera_stop_left
 .player_edge:
   ld a, (w_level_right_page)
   dec a
   ld hl, w_player_x
   cp (hl)
   ret nz
-  include "follow_line.inc"
+  follow_line_x
   sub $A8
   ld c, a
   ld a, (w_player_x + 1)
@@ -93,13 +57,7 @@ step_camera_left:
   ret c
   ld a, STOP_BY_PLAYER
   ld (w_camera_stop_left), a
-  ld hl, h_camera_x + 1
-  ld a, (hl)
-  add b
-  ld (hl-), a
-  ld a, (hl)
-  adc 0
-  ld (hl), a
+  camera_forward_by_b h_camera_x
   ret
 
 ; Step down by B, at most to (bottom - 1):0x68; in level kinds from 0x10 on,
@@ -108,26 +66,8 @@ step_camera_left:
 step_camera_down:
   xor a
   ld (w_camera_stop_down), a
-  ld hl, h_camera_y + 1
-  ld a, (hl)
-  add b
-  ld (hl-), a
-  ld a, (hl)
-  adc 0
-  ld (hl), a
-  ld hl, w_level_bottom_page
-  ld c, (hl)
-  dec c
-  cp c
-  jr c, .player_edge
-  ldh a, (h_camera_y + 1)
-  cp CAMERA_MAX_Y_LOW
-  jr c, .player_edge
-  ld a, CAMERA_MAX_Y_LOW
-  ldh (h_camera_y + 1), a
-  ld a, STOP_AT_LIMIT
-  ld (w_camera_stop_down), a
-  ret
+  camera_forward_by_b h_camera_y
+  camera_hold_before_end h_camera_y, w_level_bottom_page, CAMERA_MAX_Y_LOW, w_camera_stop_down
 .player_edge:
   ld a, (w_level_kind)
   cp $10
@@ -154,26 +94,8 @@ step_camera_down:
 step_camera_up:
   xor a
   ld (w_camera_stop_up), a
-  ld hl, h_camera_y + 1
-  ld a, (hl)
-  sub b
-  ld (hl-), a
-  ld a, (hl)
-  sbc 0
-  ld (hl), a
-  bit 7, a
-  jr nz, .limit
-  ld hl, w_level_top_page
-  cp (hl)
-  jr nc, .player_edge
-.limit:
-  ld a, (w_level_top_page)
-  ldh (h_camera_y), a
-  xor a
-  ldh (h_camera_y + 1), a
-  ld a, STOP_AT_LIMIT
-  ld (w_camera_stop_up), a
-  ret
+  camera_back_by_b h_camera_y
+  camera_hold_at_start h_camera_y, w_level_top_page, w_camera_stop_up
 .player_edge:
   ld a, (w_level_kind)
   cp $10
@@ -203,7 +125,7 @@ follow_camera_x:
   ld a, (w_player_state)
   cp PLAYER_STATE_TILE_COPY
   ret z
-  include "follow_line.inc"
+  follow_line_x
   ld c, a
   ld a, (w_scroll_pending_x)
   and a

@@ -6,6 +6,32 @@
 EDGE_LOW equ 1                ; w_camera_edge_y / _x: at the top or left limit
 EDGE_HIGH equ $FF             ; at the bottom or right limit
 
+; A clamped camera coordinate (POSITION, high byte first) at the area's start:
+; low byte 0 in the scroll register REG, its HRAM copy SCROLL and the stream
+; camera STREAM, whose high byte is the camera's.
+camera_at_start_edge macro position, reg, scroll, stream
+  xor a
+  ldh (position + 1), a
+  ldh (reg), a
+  ldh (scroll), a
+  ld (stream + 1), a
+  ldh a, (position)
+  ld (stream), a
+  endm
+
+; The same at the area's end: low byte LIMIT, the stream camera BEHIND pixels
+; before it on the same page.
+camera_at_end_edge macro position, reg, scroll, stream, limit, behind
+  ld a, limit
+  ldh (position + 1), a
+  ldh (reg), a
+  ldh (scroll), a
+  ld a, limit - behind
+  ld (stream + 1), a
+  ldh a, (position)
+  ld (stream), a
+  endm
+
   org $56F2
 set_stream_camera:
   ld a, (w_camera_edge_y)
@@ -23,23 +49,10 @@ set_stream_camera:
   ld (w_stream_cam_y), a
   jr .horizontal
 .top:
-  xor a
-  ldh (h_camera_y + 1), a
-  ldh (rSCY), a
-  ldh (h_scroll_y), a
-  ld (w_stream_cam_y + 1), a
-  ldh a, (h_camera_y)
-  ld (w_stream_cam_y), a
+  camera_at_start_edge h_camera_y, rSCY, h_scroll_y, w_stream_cam_y
   jr .horizontal
 .bottom:
-  ld a, CAMERA_MAX_Y_LOW
-  ldh (h_camera_y + 1), a
-  ldh (rSCY), a
-  ldh (h_scroll_y), a
-  ld a, CAMERA_MAX_Y_LOW - $20
-  ld (w_stream_cam_y + 1), a
-  ldh a, (h_camera_y)
-  ld (w_stream_cam_y), a
+  camera_at_end_edge h_camera_y, rSCY, h_scroll_y, w_stream_cam_y, CAMERA_MAX_Y_LOW, $20
 .horizontal:
   ld a, (w_camera_edge_x)
   cp EDGE_LOW
@@ -61,23 +74,10 @@ set_stream_camera:
   ld (w_stream_cam_x + 1), a
   ret
 .left:
-  xor a
-  ldh (h_camera_x + 1), a
-  ldh (rSCX), a
-  ldh (h_scroll_x), a
-  ld (w_stream_cam_x + 1), a
-  ldh a, (h_camera_x)
-  ld (w_stream_cam_x), a
+  camera_at_start_edge h_camera_x, rSCX, h_scroll_x, w_stream_cam_x
   ret
 .right:
-  ld a, CAMERA_MAX_X_LOW
-  ldh (h_camera_x + 1), a
-  ldh (rSCX), a
-  ldh (h_scroll_x), a
-  ld a, CAMERA_MAX_X_LOW - $28
-  ld (w_stream_cam_x + 1), a
-  ldh a, (h_camera_x)
-  ld (w_stream_cam_x), a
+  camera_at_end_edge h_camera_x, rSCX, h_scroll_x, w_stream_cam_x, CAMERA_MAX_X_LOW, $28
   ret
 
 ; The clamped cases set only the high byte; set_stream_camera sets the low.
@@ -97,7 +97,7 @@ place_camera:
   ldh (h_camera_x), a
   jr .vertical
 .follow_line:
-  include "follow_line.inc"
+  follow_line_x
   sub 8
   ld c, a
   ld a, (w_player_x + 1)

@@ -49,12 +49,7 @@ set_up_completion_chart:
   ld (w_fade_obp1), a
   xor a
   ld (w_fade_step), a
-  ldh a, (h_xqv_flag)
-  and a
-  jr z, .no_xqv
-  ld a, XQV_RECORD_SCREEN
-  call xqv_command
-.no_xqv:
+  xqv_packet_if_present XQV_RECORD_SCREEN
   ld a, LCDC_WINDOW_SCREEN
   ld (w_lcdc_value), a
   xor a

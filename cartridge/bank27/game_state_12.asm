@@ -34,7 +34,7 @@ run_overview_map:
   call $0954                  ; far call 21:51A2, the two records animated
   call draw_scene_sprite_pair
   call end_sprite_frame
-  include "record_screen_timeout.inc"
+  record_screen_timeout
   jp NEXT_SUBSTATE_WITH_SOUND
 
 set_up_marks_screen:
@@ -49,7 +49,7 @@ set_up_marks_screen:
 
 run_marks_screen:
   call $3E16                  ; far call 13:4026, the two actors
-  include "record_screen_timeout.inc"
+  record_screen_timeout
   jp NEXT_SUBSTATE_WITH_SOUND
 
   org $4FF9
@@ -76,12 +76,7 @@ set_up_totals_screen:
   ld a, 1
   ld (w_fade_active), a
   call $128F                  ; the song started after a stop
-  ldh a, (h_xqv_flag)
-  and a
-  jr z, .no_xqv
-  ld a, XQV_RECORD_SCREEN
-  call xqv_command
-.no_xqv:
+  xqv_packet_if_present XQV_RECORD_SCREEN
   ld a, low(SCREEN_FRAMES)
   ld (w_step_timer), a
   ld a, high(SCREEN_FRAMES)
@@ -95,7 +90,7 @@ set_up_totals_screen:
 
 run_totals_screen:
   call $3E2A                  ; far call 16:42E7, the extra actor
-  include "record_screen_timeout.inc"
+  record_screen_timeout
   jp NEXT_SUBSTATE_WITH_SOUND
 
 restart_record_screens:

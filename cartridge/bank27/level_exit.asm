@@ -6,6 +6,18 @@ GAME_STATE_SCENE_SEQUENCER equ $0B
 NO_LEVEL_LEFT equ $FF
 EXIT_BY_ROW equ 2             ; the low nibble of w_progress_flags
 
+; A = the successor: w_alt_level, and w_level too unless the final progress
+; mode runs.
+successor_level_chosen macro
+  ld (w_alt_level), a
+  ld a, (w_progress_mode)
+  and a
+  ret nz
+  ld a, (w_alt_level)
+  ld (w_level), a
+  ret
+  endm
+
   org $4AB9
 leave_level_state:
   ld a, 0
@@ -50,13 +62,7 @@ choose_successor_level:
   jr z, .by_row
   ld a, (w_level)
   inc a
-  ld (w_alt_level), a
-  ld a, (w_progress_mode)
-  and a
-  ret nz
-  ld a, (w_alt_level)
-  ld (w_level), a
-  ret
+  successor_level_chosen
 .no_row:
   jp soft_reset
 .by_row:
@@ -90,13 +96,7 @@ choose_successor_level:
 .level_15:
   ld a, 15
 .fixed_successor:
-  ld (w_alt_level), a
-  ld a, (w_progress_mode)
-  and a
-  ret nz
-  ld a, (w_alt_level)
-  ld (w_level), a
-  ret
+  successor_level_chosen
 .scene_1:
   ld a, 1
   jr .scene

@@ -23,43 +23,14 @@ load_level:
   call set_stream_camera
   call copy_level_vblank_handler
   call generate_bg_update_code
-  ldh a, (h_sram_bank)
-  push af
-  ld a, 1
-  ldh (h_sram_bank), a
-  ld (RAM_BANK), a
-  call fill_whole_view
-  pop af
-  ldh (h_sram_bank), a
-  ld (RAM_BANK), a
+  call_with_sram_bank_1 fill_whole_view
   ld a, (w_level_load_flags)
   and RESUMED_GAME
   jr nz, .objects_restored
-  ldh a, (h_sram_bank)
-  push af
-  ld a, 1
-  ldh (h_sram_bank), a
-  ld (RAM_BANK), a
-  call spawn_whole_view
-  pop af
-  ldh (h_sram_bank), a
-  ld (RAM_BANK), a
+  call_with_sram_bank_1 spawn_whole_view
 .objects_restored:
-  xor a
-  ld (w_player_anim_counter), a
-  ld a, $D2
-  ld (w_fade_bgp), a
-  ld a, $D2
-  ld (w_fade_obp0), a
-  ld a, $2E
-  ld (w_fade_obp1), a
-  xor a
-  ld (w_fade_step), a
-  ld a, 1
-  ld (w_object_halt), a
-  call update_objects
-  xor a
-  ld (w_object_halt), a
+  level_fade_targets
+  update_objects_held
   call place_player_on_screen
   call draw_player_unless_off
   ld a, LCDC_SCREEN

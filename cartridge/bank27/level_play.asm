@@ -17,33 +17,39 @@ ATTR_PALETTE_BIT1 equ 1       ; colour: palette bits 1 and 2
 ATTR_PALETTE_BIT2 equ 2
 FIXED_SCREEN_EXIT_SOUND equ $9F
 
+; A step of the vertical shift taken: when the last is done its flag BIT goes,
+; the objects move again and, in level kind 4, the quake stops and A = the
+; screen's scroll Y on whole tiles for the field's. Else on to .shift_camera.
+shift_step_done macro bit
+  ld a, (w_screen_shift_left)
+  sub SHIFT_STEP
+  ld (w_screen_shift_left), a
+  jr nz, .shift_camera
+  ld hl, w_screen_shift_flags
+  res bit, (hl)
+  xor a
+  ld (w_object_halt), a
+  ld a, (w_level_kind)
+  cp LEVEL_KIND_FIELD_SCROLL
+  jr nz, .shift_camera
+  xor a
+  ld (w_quake_timer), a
+  ldh a, (h_scroll_y)
+  and $F8
+  endm
+
 ; Sub-state 0x11, level kinds below 0x10: the view follows the player
 ; horizontally on one vertical section; a section change shifts it 4 pixels a
 ; frame; kind 1 locks its screen at w_lock_camera_x.
   org $431E
 play_below_10:
-  call run_play_prologue
-  ld a, (w_pause_state)
-  and a
-  jr z, .played
-  di
-  call generate_bg_update_code
-  ei
-  ret
-.played:
+  play_frame_prologue
   ld a, (w_screen_shift_flags)
   and a
   jr nz, .shifting
-  xor a
-  ld (w_probe_bits), a
-  call update_player
-  ld a, (w_probe_bits)
-  ld (w_probe_bits_prev), a
+  update_player_probing
 .shifting:
-  ldh a, (h_camera_y + 1)
-  ldh (h_scroll_y), a
-  ldh a, (h_camera_x + 1)
-  ldh (h_scroll_x), a
+  scroll_from_camera
   call rumble_screen
   call update_objects
   call place_player_on_screen
@@ -67,21 +73,7 @@ play_below_10:
   ld a, (hl)
   sub SHIFT_STEP
   ld (hl), a
-  ld a, (w_screen_shift_left)
-  sub SHIFT_STEP
-  ld (w_screen_shift_left), a
-  jr nz, .shift_camera
-  ld hl, w_screen_shift_flags
-  res SHIFT_UP, (hl)
-  xor a
-  ld (w_object_halt), a
-  ld a, (w_level_kind)
-  cp LEVEL_KIND_FIELD_SCROLL
-  jr nz, .shift_camera
-  xor a
-  ld (w_quake_timer), a
-  ldh a, (h_scroll_y)
-  and $F8
+  shift_step_done SHIFT_UP
   jr z, .field_at_top
   or $08
 .field_at_top:
@@ -92,21 +84,7 @@ play_below_10:
   ld a, (hl)
   add SHIFT_STEP
   ld (hl), a
-  ld a, (w_screen_shift_left)
-  sub SHIFT_STEP
-  ld (w_screen_shift_left), a
-  jr nz, .shift_camera
-  ld hl, w_screen_shift_flags
-  res SHIFT_DOWN, (hl)
-  xor a
-  ld (w_object_halt), a
-  ld a, (w_level_kind)
-  cp LEVEL_KIND_FIELD_SCROLL
-  jr nz, .shift_camera
-  xor a
-  ld (w_quake_timer), a
-  ldh a, (h_scroll_y)
-  and $F8
+  shift_step_done SHIFT_DOWN
   or $08
   ld (w_field_scroll_y), a
 .shift_camera:
@@ -147,11 +125,7 @@ play_tail:
   call end_sprite_frame
   ret
 .stream:
-  ldh a, (h_sram_bank)
-  push af
-  ld a, 1
-  ldh (h_sram_bank), a
-  ld (RAM_BANK), a
+  map_sram_bank_1
   call $136D                  ; far call 0B:4000, the background stream
   call apply_block_change
 ; The VBlank interrupt alone is masked, so that the raster handlers keep time.
@@ -162,9 +136,7 @@ play_tail:
   call generate_bg_update_code
   ld a, (w_saved_ie)
   ldh (rIE), a
-  pop af
-  ldh (h_sram_bank), a
-  ld (RAM_BANK), a
+  restore_sram_bank
   call $0FC1                  ; far calls 02:4107 and 24:5400, the effects
   call end_sprite_frame
   ld a, (w_progress_flags)
@@ -249,24 +221,9 @@ play_tail:
 ; Sub-state 0x21, level kinds 0x10-0x1F: vertical follow only.
   org $44EC
 play_vertical:
-  call run_play_prologue
-  ld a, (w_pause_state)
-  and a
-  jr z, .played
-  di
-  call generate_bg_update_code
-  ei
-  ret
-.played:
-  xor a
-  ld (w_probe_bits), a
-  call update_player
-  ld a, (w_probe_bits)
-  ld (w_probe_bits_prev), a
-  ldh a, (h_camera_y + 1)
-  ldh (h_scroll_y), a
-  ldh a, (h_camera_x + 1)
-  ldh (h_scroll_x), a
+  play_frame_prologue
+  update_player_probing
+  scroll_from_camera
   call update_objects
   call place_player_on_screen
   call run_object_pass
@@ -276,24 +233,9 @@ play_vertical:
 
 ; Sub-state 0x31, level kinds 0x20-0x2F: horizontal and vertical follow.
 play_free:
-  call run_play_prologue
-  ld a, (w_pause_state)
-  and a
-  jr z, .played
-  di
-  call generate_bg_update_code
-  ei
-  ret
-.played:
-  xor a
-  ld (w_probe_bits), a
-  call update_player
-  ld a, (w_probe_bits)
-  ld (w_probe_bits_prev), a
-  ldh a, (h_camera_y + 1)
-  ldh (h_scroll_y), a
-  ldh a, (h_camera_x + 1)
-  ldh (h_scroll_x), a
+  play_frame_prologue
+  update_player_probing
+  scroll_from_camera
   call update_objects
   call place_player_on_screen
   call run_object_pass
@@ -305,24 +247,9 @@ play_free:
 ; Sub-state 0x41, level kinds 0x30 and above: a fixed screen that keeps the
 ; player inside horizontally and is left at the bottom (or the top).
 play_fixed_screen:
-  call run_play_prologue
-  ld a, (w_pause_state)
-  and a
-  jr z, .played
-  di
-  call generate_bg_update_code
-  ei
-  ret
-.played:
-  xor a
-  ld (w_probe_bits), a
-  call update_player
-  ld a, (w_probe_bits)
-  ld (w_probe_bits_prev), a
-  ldh a, (h_camera_y + 1)
-  ldh (h_scroll_y), a
-  ldh a, (h_camera_x + 1)
-  ldh (h_scroll_x), a
+  play_frame_prologue
+  update_player_probing
+  scroll_from_camera
   call update_objects
   call place_player_on_screen
 ; a = screen X + 0x20: below 0x30 too far left, 0xC0 or more too far right.

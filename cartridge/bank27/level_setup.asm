@@ -2,6 +2,31 @@
 ; then the common tail that the area change shares: LCD on with a fade
 ; prepared, and the play group and raster effects of the level's kind.
 
+; Kinds 3 and 5: the top band's handler (TOP_HANDLER) and the field's
+; installed with interrupts off, the LY=LYC interrupt from line 0, the splits'
+; scroll cleared, both bands at the screen's scroll.
+start_top_band macro top_handler
+  di
+  call top_handler
+  call install_field_handler
+  ei
+  xor a
+  ldh (rIF), a
+  ldh (rLYC), a
+  ld hl, rIE
+  set 1, (hl)
+  ld a, STAT_LYC_SOURCE
+  ldh (rSTAT), a
+  xor a
+  ld (w_split_scroll), a
+  ld (w_split_scroll + 1), a
+  ld (w_quake_timer), a
+  ldh a, (h_scroll_y)
+  ld (w_field_scroll_y), a
+  ld (w_band_scroll_y), a
+  ret
+  endm
+
   org $40C6
 set_up_level:
   call switch_lcd_off
@@ -101,25 +126,7 @@ start_level_display:
   ld (w_quake_timer), a
   ret
 .top_band:
-  di
-  call install_top_band_handler
-  call install_field_handler
-  ei
-  xor a
-  ldh (rIF), a
-  ldh (rLYC), a
-  ld hl, rIE
-  set 1, (hl)
-  ld a, STAT_LYC_SOURCE
-  ldh (rSTAT), a
-  xor a
-  ld (w_split_scroll), a
-  ld (w_split_scroll + 1), a
-  ld (w_quake_timer), a
-  ldh a, (h_scroll_y)
-  ld (w_field_scroll_y), a
-  ld (w_band_scroll_y), a
-  ret
+  start_top_band install_top_band_handler
 .field_scroll_only:
   xor a
   ldh (rLYC), a
@@ -129,22 +136,4 @@ start_level_display:
   ld (w_band_scroll_y), a
   ret
 .top_band_in_hblank:
-  di
-  call install_hblank_top_band_handler
-  call install_field_handler
-  ei
-  xor a
-  ldh (rIF), a
-  ldh (rLYC), a
-  ld hl, rIE
-  set 1, (hl)
-  ld a, STAT_LYC_SOURCE
-  ldh (rSTAT), a
-  xor a
-  ld (w_split_scroll), a
-  ld (w_split_scroll + 1), a
-  ld (w_quake_timer), a
-  ldh a, (h_scroll_y)
-  ld (w_field_scroll_y), a
-  ld (w_band_scroll_y), a
-  ret
+  start_top_band install_hblank_top_band_handler

@@ -15,6 +15,16 @@ ATTRIBUTE_GROUPS equ w_bg_update_code_kqv + $220
 WRAM_BANK_UPDATE_CODE equ 4
 TILE_COPY_STEPS equ $90
 
+; SCY the screen's scroll Y plus the shake's offset, SCX its scroll X.
+scroll_with_shake macro
+  ldh a, (h_scroll_y)
+  ld hl, w_scroll_shake_y
+  add (hl)
+  ldh (rSCY), a
+  ldh a, (h_scroll_x)
+  ldh (rSCX), a
+  endm
+
   org $552C
 copy_level_vblank_handler:
   ld hl, level_vblank_handler
@@ -38,12 +48,7 @@ level_vblank_handler:
   ld a, (hl+)
   cp (hl)
   jr nz, .new_frame
-  ldh a, (h_scroll_y)
-  ld hl, w_scroll_shake_y
-  add (hl)
-  ldh (rSCY), a
-  ldh a, (h_scroll_x)
-  ldh (rSCX), a
+  scroll_with_shake
   jp vblank_tail
 .new_frame:
   ld (hl), a                  ; h_vblank_tick
@@ -53,12 +58,7 @@ level_vblank_handler:
   ldh a, (rLCDC)
   and $FC
   ldh (rLCDC), a
-  ldh a, (h_scroll_y)
-  ld hl, w_scroll_shake_y
-  add (hl)
-  ldh (rSCY), a
-  ldh a, (h_scroll_x)
-  ldh (rSCX), a
+  scroll_with_shake
   ld a, high(w_shadow_oam)
   call h_oam_dma_routine
   jp UPDATE_CODE

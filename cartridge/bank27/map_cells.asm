@@ -71,9 +71,7 @@ flip_toggle_blocks:
   inc h
   dec d
   jr nz, .page
-  pop af
-  ldh (h_sram_bank), a
-  ld (RAM_BANK), a
+  restore_sram_bank
   ret
 
 ; A = the object-map code of the cell HL (its bank mapped): the high nibble of

@@ -11,6 +11,18 @@ PLAYER_STATE_ENTRY_LOW equ $17
 PLAYER_STATE_ENTRY_ALT equ $80
 ANIM_ENTRY_ALT equ $54F9
 
+; The player's hitbox with its top at TOP, the rest the standing box's.
+player_hitbox_from_top macro top
+  ld hl, w_player_hitbox
+  ld (hl), top
+  inc l
+  ld (hl), BOX_BOTTOM
+  inc l
+  ld (hl), BOX_LEFT
+  inc l
+  ld (hl), BOX_RIGHT
+  endm
+
   org $5872
 place_player_at_entry:
   ld a, (w_entry_pages)
@@ -80,14 +92,7 @@ place_player_at_entry:
   ld (w_player_state), a
   ld a, 1
   ld (w_player_frame), a
-  ld hl, w_player_hitbox
-  ld (hl), BOX_TOP_TALL
-  inc l
-  ld (hl), BOX_BOTTOM
-  inc l
-  ld (hl), BOX_LEFT
-  inc l
-  ld (hl), BOX_RIGHT
+  player_hitbox_from_top BOX_TOP_TALL
   ld a, high(ANIM_STAND)
   ld (w_player_anim_table), a
   ld a, low(ANIM_STAND)
@@ -110,14 +115,7 @@ place_player_at_entry:
   ld (w_player_frame), a
   ld a, PLAYER_STATE_ENTRY_LOW
   ld (w_player_state), a
-  ld hl, w_player_hitbox
-  ld (hl), BOX_TOP_LOW
-  inc l
-  ld (hl), BOX_BOTTOM
-  inc l
-  ld (hl), BOX_LEFT
-  inc l
-  ld (hl), BOX_RIGHT
+  player_hitbox_from_top BOX_TOP_LOW
   ld a, high(ANIM_TURN)
   ld (w_player_anim_table), a
   ld a, low(ANIM_TURN)

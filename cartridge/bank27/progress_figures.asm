@@ -181,9 +181,9 @@ draw_best_time_line:
   ld (hl+), a
   inc l
   ld a, (w_best_time)
-  include "total_digit_pair.inc"
+  digit_pair_tiles TOTAL_DIGIT_TILES
   ld (hl), TIME_SEPARATOR_TOTALS
   inc l
   ld a, (w_best_time + 1)
-  include "total_digit_pair.inc"
+  digit_pair_tiles TOTAL_DIGIT_TILES
   ret

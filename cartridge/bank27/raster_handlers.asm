@@ -10,6 +10,18 @@ STAT_LYC_SOURCE equ $40
 JP_CA80 equ $2861             ; the home bank's bytes C3 80 CA
 BAND_HANDLER_START equ $2864  ; and F5 C5 D5
 
+; From the next HBlank: SCY the band's, B = the screen's scroll X.
+band_scroll_at_hblank macro
+.wait_hblank:
+  ldh a, (rSTAT)
+  and 3
+  jr nz, .wait_hblank
+  ld a, (w_band_scroll_y)
+  ldh (rSCY), a
+  ldh a, (h_scroll_x)
+  ld b, a
+  endm
+
   org $41EC
 install_bottom_band_handler:
   ld hl, bottom_band_handler
@@ -21,16 +33,9 @@ install_bottom_band_handler:
 ; Template, run at CA00 at line 135: the band's SCY and its own horizontal
 ; offset against the camera, 3 pixels a frame unless the animated tiles hold.
 bottom_band_handler:
-  include "raster_handler_entry.inc"
+  raster_handler_entry
   ld hl, w_split_scroll
-.wait_hblank:
-  ldh a, (rSTAT)
-  and 3
-  jr nz, .wait_hblank
-  ld a, (w_band_scroll_y)
-  ldh (rSCY), a
-  ldh a, (h_scroll_x)
-  ld b, a
+  band_scroll_at_hblank
   ld a, (w_anim_tiles_hold)
   and a
   ld a, (hl)
@@ -40,7 +45,7 @@ bottom_band_handler:
 .held:
   add b
   ldh (rSCX), a
-  include "raster_handler_exit.inc"
+  raster_handler_exit
 BOTTOM_BAND_HANDLER_SIZE equ @ - bottom_band_handler
 
   org $4232
@@ -54,7 +59,7 @@ install_top_band_handler:
 ; Template, run at CA00 at line 0: the band's scroll, 1 pixel a frame on its
 ; own unless paused; then the field handler takes line 16.
 top_band_handler:
-  include "raster_handler_entry.inc"
+  raster_handler_entry
   ld a, (w_band_scroll_y)
   ldh (rSCY), a
   ld a, (w_pause_state)
@@ -66,10 +71,10 @@ top_band_handler:
 .paused:
   ldh (rSCX), a
   ld hl, JP_CA80
-  include "raster_handler_chain.inc"
+  raster_handler_chain
   ld a, FIELD_LINE
   ld (rLYC), a
-  include "raster_handler_exit.inc"
+  raster_handler_exit
 TOP_BAND_HANDLER_SIZE equ @ - top_band_handler
 
   org $4281
@@ -83,16 +88,16 @@ install_field_handler:
 ; Template, run at CA80 at line 16: the play field's scroll, then CA00 is the
 ; band handler again for line 0.
 field_handler:
-  include "raster_handler_entry.inc"
+  raster_handler_entry
   ld a, (w_field_scroll_y)
   ldh (rSCY), a
   ldh a, (h_scroll_x)
   ldh (rSCX), a
   ld hl, BAND_HANDLER_START
-  include "raster_handler_chain.inc"
+  raster_handler_chain
   xor a
   ld (rLYC), a
-  include "raster_handler_exit.inc"
+  raster_handler_exit
 FIELD_HANDLER_SIZE equ @ - field_handler
 
   org $42C4
@@ -106,15 +111,8 @@ install_hblank_top_band_handler:
 ; Template, run at CA00 at line 0: from the HBlank of line 0, the band's
 ; scroll, 3 pixels a frame against the camera unless paused.
 hblank_top_band_handler:
-  include "raster_handler_entry.inc"
-.wait_hblank:
-  ldh a, (rSTAT)
-  and 3
-  jr nz, .wait_hblank
-  ld a, (w_band_scroll_y)
-  ldh (rSCY), a
-  ldh a, (h_scroll_x)
-  ld b, a
+  raster_handler_entry
+  band_scroll_at_hblank
   ld a, (w_pause_state)
   and a
   ld a, (w_split_scroll)
@@ -125,8 +123,8 @@ hblank_top_band_handler:
   add b
   ldh (rSCX), a
   ld hl, JP_CA80
-  include "raster_handler_chain.inc"
+  raster_handler_chain
   ld a, FIELD_LINE
   ld (rLYC), a
-  include "raster_handler_exit.inc"
+  raster_handler_exit
 HBLANK_TOP_BAND_HANDLER_SIZE equ @ - hblank_top_band_handler

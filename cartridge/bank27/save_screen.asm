@@ -46,12 +46,7 @@ build_save_screen:
   ld (w_bg_update_tiles), a
   ld a, low(MARKS_ADDRESS)
   ld (w_bg_update_tiles + 1), a
-  ldh a, (h_xqv_flag)
-  and a
-  jr z, .no_xqv
-  ld a, 1
-  call xqv_command
-.no_xqv:
+  xqv_packet_if_present 1
   call $1D1E                  ; start the palette fade
   ld a, LCDC_SCREEN
   ldh (rLCDC), a

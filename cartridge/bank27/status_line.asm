@@ -14,6 +14,19 @@ STATUS_ATTRIBUTE equ 1
 LCDC_WINDOW_ON equ 5
 LCDC_WINDOW_MAP equ 6
 
+; The clock's byte at HL wrapped to 0, the one before it (HL - 1) one on in
+; BCD; on to .draw while that stays below 60.
+clock_carry_into_next macro
+  xor a
+  ld (hl-), a
+  ld a, (hl)
+  add 1
+  daa
+  ld (hl), a
+  cp $60
+  jr c, .draw
+  endm
+
   org $537D
 write_status_line:
   ld a, (w_level_kind)
@@ -35,7 +48,7 @@ write_status_line:
   add DIGIT_TILES
   ld (hl+), a
   ld a, (w_bcd_counter3 + 1)
-  include "bcd_digit_pair.inc"
+  digit_pair_tiles DIGIT_TILES
   ld (hl), MARK_COUNTER6
   inc l
   ld a, (w_bcd_counter6)
@@ -43,9 +56,9 @@ write_status_line:
   add DIGIT_TILES
   ld (hl+), a
   ld a, (w_bcd_counter6 + 1)
-  include "bcd_digit_pair.inc"
+  digit_pair_tiles DIGIT_TILES
   ld a, (w_bcd_counter6 + 2)
-  include "bcd_digit_pair.inc"
+  digit_pair_tiles DIGIT_TILES
   ld b, 13
   call .attributes
   ld a, STATUS_WX
@@ -60,11 +73,11 @@ write_status_line:
 .timed:
   ld hl, STATUS_LINE
   ld a, (w_play_minutes)
-  include "bcd_digit_pair.inc"
+  digit_pair_tiles DIGIT_TILES
   ld (hl), TIME_SEPARATOR
   inc l
   ld a, (w_play_seconds)
-  include "bcd_digit_pair.inc"
+  digit_pair_tiles DIGIT_TILES
   inc l
   ld (hl), $A2
   inc l
@@ -75,11 +88,11 @@ write_status_line:
   ld (hl), MARK_COUNTER6
   inc l
   ld a, (w_best_time)
-  include "bcd_digit_pair.inc"
+  digit_pair_tiles DIGIT_TILES
   ld (hl), TIME_SEPARATOR
   inc l
   ld a, (w_best_time + 1)
-  include "bcd_digit_pair.inc"
+  digit_pair_tiles DIGIT_TILES
   ld b, 15
   call .attributes
   ld a, STATUS_WX_TIMED
@@ -115,22 +128,8 @@ tick_play_time:
   ld (hl), a
   cp $60
   ret c
-  xor a
-  ld (hl-), a
-  ld a, (hl)
-  add 1
-  daa
-  ld (hl), a
-  cp $60
-  jr c, .draw
-  xor a
-  ld (hl-), a
-  ld a, (hl)
-  add 1
-  daa
-  ld (hl), a
-  cp $60
-  jr c, .draw
+  clock_carry_into_next
+  clock_carry_into_next
   ld a, $59
   ld (hl+), a
   ld (hl), a
