@@ -143,6 +143,9 @@ TEST(BlockChain, LongChainKeepsWithinTheQueuePerFrame) {
     const int capacity = is_colour(model) ? 52 : 56;
     EXPECT_EQ(memory(c, 0xC320), capacity) << "13 or 14 blocks";
     EXPECT_EQ(memory(c, 0xC389), 2 * capacity);
+    if (!is_colour(model)) {  // no attribute list follows the tile list
+      for (uint16_t a = uint16_t(0xC321 + capacity); a < 0xC389; ++a) EXPECT_EQ(memory(c, a), 0xEE) << std::hex << a;
+    }
     for (uint16_t a = uint16_t(0xC38A + 2 * capacity); a <= 0xC3FF; ++a) EXPECT_EQ(memory(c, a), 0xEE) << std::hex << a;
     EXPECT_NE(memory(c, 0xC690), 0) << "the chain goes on";
     EXPECT_EQ(memory(c, 0xC6F2), kChainSubstate);

@@ -321,6 +321,27 @@ TEST(PlayPrologue, SelectHandsOverToTheMenu) {
   }
 }
 
+// Back from the Select menu (game state 5, through its far call 00:0FFC) the
+// level resumes one sub-state before the saved one: its group's fade-in.
+TEST(PlayPrologue, LevelResumesAfterTheMenuAtItsFadeIn) {
+  for (Engine engine : {Engine::interpreter, Engine::dispatcher}) {
+    for (uint8_t play : {0x11, 0x21, 0x31, 0x41}) {
+      SCOPED_TRACE(testing::Message() << std::hex << int(play));
+      QVContextPtr ctx = started_cartridge(QV_TEST_COLOUR);
+      QVContext* c = ctx.get();
+      map_rom_bank(c, kLevelBank);
+      put(c, 0xC6F1, {3, play});
+      for (uint16_t a : {0xC655, 0xC6F0, 0xC6DB, 0xC750, 0xC6F5}) memory(c, a) = 0;
+      memory(c, 0xC60C) = PAD_SELECT;
+      call_routine(c, kPrologue, engine);
+      ASSERT_EQ(memory(c, 0xC6F1), 5);
+      call_routine(c, 0x0FFC, engine);
+      EXPECT_EQ(memory(c, 0xC6F1), 3);
+      EXPECT_EQ(memory(c, 0xC6F2), play - 1);
+    }
+  }
+}
+
 TEST(PlayPrologue, PauseImageOnTheColourModel) {
   for (int model : {QV_TEST_MONOCHROME, QV_TEST_COLOUR}) {
     QVContextPtr ctx = run_level_routine(model, kPrologue, [](QVContext* c) {

@@ -47,7 +47,6 @@ inline bool is_colour(int model) { return model == QV_TEST_COLOUR; }
 
 inline const char* model_name(int model) { return is_colour(model) ? "colour" : "monochrome"; }
 
-
 // Joypad bits as the joypad read stores them at C60C (pressed this frame).
 constexpr uint8_t PAD_A = 0x01;
 constexpr uint8_t PAD_B = 0x02;

@@ -1,0 +1,108 @@
+// The level state in lock-step: translated and interpreted machines started
+// from one fixture state run 300 frames of the main loop, compared after every
+// instruction, memory included. The main loop calls 4000 of the mapped bank:
+// with bank 27 mapped there it runs state 3's sub-state machine every frame.
+
+#include <cstdio>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "differential/differential_runner.h"
+#include "support/level_state.h"
+
+namespace {
+
+constexpr uint64_t kFrames = 300;
+
+struct LockstepCase {
+  std::string name;
+  int model;
+  std::function<void(QVContext*)> fixture;
+  const char* input;
+};
+
+void PrintTo(const LockstepCase& t, std::ostream* os) { *os << t.name; }
+
+// The set-up 0x0D of an entry of each level kind (level 2's entries 0-8), then
+// play.
+void add_set_up_cases(std::vector<LockstepCase>& cases, int model) {
+  const uint8_t kinds[] = {0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x10, 0x20, 0x30};
+  for (uint8_t entry = 0; entry < sizeof kinds; ++entry) {
+    char name[32];
+    std::snprintf(name, sizeof name, "%s_SetUpOfKind%02X", model_name(model), kinds[entry]);
+    cases.push_back({name, model,
+                     [entry](QVContext* c) {
+                       memory(c, 0xD510) = 2;
+                       memory(c, 0xC620) = entry;
+                       memory(c, 0xC70A) = 0;
+                       memory(c, 0xC6F2) = 0x0D;
+                     },
+                     nullptr});
+  }
+}
+
+// After a level: the fade, the level-end screen, the tally, the save screen
+// and the hand-over, for the timed stage, which goes on to the save screen by
+// itself, and for another from its return at sub-state 0x55 (the counter
+// screens of game state 10 lie between). A to count at once, then presses to
+// leave each screen.
+void add_level_end_cases(std::vector<LockstepCase>& cases, int model) {
+  for (const auto& [stage, substate] : {std::pair<uint8_t, uint8_t>{0x51, 0x50}, {0x04, 0x50}, {0x04, 0x55}}) {
+    char name[40];
+    std::snprintf(name, sizeof name, "%s_StepsOfStage%02XFrom%02X", model_name(model), stage, substate);
+    cases.push_back({name, model,
+                     [stage, substate](QVContext* c) {
+                       memory(c, 0xD510) = 4;
+                       memory(c, 0xC6B7) = stage;
+                       memory(c, 0xC6F2) = substate;
+                       put(c, 0xD50E, {0x01, 0x23});
+                       put(c, 0xD50B, {0x00, 0x45, 0x67});
+                       put(c, 0xD52C, {0x02, 0x30});
+                       put(c, 0xD542, {0x01, 0x59});
+                       memory(c, 0xC6A7) = 0x81;
+                     },
+                     "F30:A:2,F60:A:2,F120:A:2,F180:A:2,F240:A:2"});
+  }
+}
+
+std::vector<LockstepCase> lockstep_cases() {
+  std::vector<LockstepCase> cases;
+  for (int model : {QV_TEST_MONOCHROME, QV_TEST_COLOUR}) {
+    add_set_up_cases(cases, model);
+    add_level_end_cases(cases, model);
+  }
+  return cases;
+}
+
+class LevelStateLockstep : public testing::TestWithParam<LockstepCase> {};
+
+TEST_P(LevelStateLockstep, NoMismatchIn300Frames) {
+  const LockstepCase& t = GetParam();
+  QVContextPtr translated = make_cartridge_context(t.model);
+  QVContextPtr interpreted = make_cartridge_context(t.model);
+  for (QVContext* c : {translated.get(), interpreted.get()}) {
+    run_to_main_loop(c);
+    map_rom_bank(c, kLevelBank);
+    memory(c, 0xC6F1) = 3;
+    t.fixture(c);
+  }
+  QVDifferentialOptions options;
+  options.max_steps = 0;
+  options.max_frames = kFrames;
+  options.log_interval = 0;
+  options.input_script = t.input;
+  QVDifferentialResult result{};
+  testing::internal::CaptureStderr();
+  const bool matched = qv_run_differential(translated.get(), interpreted.get(), &options, &result);
+  const std::string report = testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(matched) << result.message << " at step " << result.failing_step << ", " << std::hex << result.bank
+                       << ":" << result.pc << "\n"
+                       << report;
+  EXPECT_EQ(result.frames, kFrames);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, LevelStateLockstep, testing::ValuesIn(lockstep_cases()),
+                         [](const testing::TestParamInfo<LockstepCase>& param) { return param.param.name; });
+
+}  // namespace
