@@ -10,7 +10,6 @@ constexpr uint16_t kStepRight = 0x507E, kStepLeft = 0x50CE, kStepDown = 0x512B, 
 constexpr uint16_t kFollowX = 0x51C5, kFollowY = 0x526E;
 constexpr uint16_t kPlaceCamera = 0x5783, kStreamCamera = 0x56F2;
 
-uint16_t word_at(QVContext* c, uint16_t address) { return uint16_t(memory(c, address) << 8 | memory(c, address + 1)); }
 void put_word_high_first(QVContext* c, uint16_t address, uint16_t value) {
   put(c, address, {uint8_t(value >> 8), uint8_t(value)});
 }

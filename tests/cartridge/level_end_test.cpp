@@ -11,8 +11,6 @@ constexpr uint16_t kTallyStep = 0x5E51, kRecord1 = 0x5EB2, kRecord3 = 0x5ED8;
 constexpr uint16_t kObjectReturn = 0x5EF4, kScreenPosition = 0x5F26, kPaletteCycle = 0x5F91;
 constexpr uint16_t kLevelEndMap = 0x6799, kTotalsMap = 0x67D9;
 
-uint16_t word_at(QVContext* c, uint16_t address) { return uint16_t(memory(c, address) << 8 | memory(c, address + 1)); }
-
 void level_end_fixture(QVContext* c, uint8_t stage, uint8_t bit1, uint8_t progress) {
   memory(c, 0xC6B7) = stage;
   memory(c, 0xD533) = bit1;

@@ -15,8 +15,6 @@ constexpr uint16_t kLeaveLevel = 0x4AB9, kSuccessor = 0x4AF7, kStageCode = 0x4BC
 constexpr uint8_t kLevelOfKinds = 2;
 const uint8_t kKindOfEntry[] = {0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x10, 0x20, 0x30};
 
-uint16_t word_at(QVContext* c, uint16_t address) { return uint16_t(memory(c, address) << 8 | memory(c, address + 1)); }
-
 TEST(LevelSubstates, DispatchThroughTheTable) {
   QVContextPtr ctx = run_level_routine(QV_TEST_COLOUR, kDispatch, [](QVContext* c) { memory(c, 0xC6F2) = 1; });
   EXPECT_EQ(memory(ctx.get(), 0xC6F2), 9) << "sub-state 1 goes straight to the card";

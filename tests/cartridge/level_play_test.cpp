@@ -8,8 +8,6 @@ namespace {
 constexpr uint16_t kPlayBelow10 = 0x431E, kPlayVertical = 0x44EC, kPlayFixedScreen = 0x455B;
 constexpr uint16_t kPrologue = 0x6170, kRumble = 0x5FE8;
 
-uint16_t word_at(QVContext* c, uint16_t address) { return uint16_t(memory(c, address) << 8 | memory(c, address + 1)); }
-
 // A level in play: the camera at 0x0100, 0x0100 inside a large area, nothing
 // pending, no chain and no level end.
 void play_fixture(QVContext* c, uint8_t substate, uint8_t kind) {

@@ -70,7 +70,7 @@ TEST(LevelVBlankCode, FiftySixMonochromeCellsEndBeforeTheTail) {
   QVContextPtr ctx = run_level_routine(QV_TEST_MONOCHROME, kGenerate, [](QVContext* c) { queue_cells(c, 56); });
   QVContext* c = ctx.get();
   expect_groups(c, 0xC860, 56);
-  EXPECT_EQ(0xC860 + 7 * 56 - 1, 0xC9E7);
+  expect_ram(c, 0xC9E1, {0x2A, 0x57, 0x2A, 0x5F, 0x0A, 0x12, 0x0C});  // the last group, to C9E7
   expect_ram(c, 0xC9E8, {0xC3, 0xF0, 0xC9});
   expect_ram(c, 0xC9F0, rom_bytes(0x55CA, 10));
 }

@@ -10,8 +10,6 @@ constexpr uint16_t kPlacePlayer = 0x5872, kResetEntryState = 0x59A1;
 constexpr uint16_t kObjectMapCode = 0x5DD0, kBottomCentre = 0x5DE6, kScreenOfPosition = 0x5E1D;
 constexpr uint16_t kFlipToggleBlocks = 0x5BCD;
 
-uint16_t word_at(QVContext* c, uint16_t address) { return uint16_t(memory(c, address) << 8 | memory(c, address + 1)); }
-
 // The object-map nibble of a cell.
 void set_entry_kind(QVContext* c, int bank, uint8_t page, uint8_t column, uint8_t kind) {
   uint8_t& byte = map_cell(c, bank, page, uint8_t(0xB0 + column / 2));

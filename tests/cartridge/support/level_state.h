@@ -43,6 +43,11 @@ inline uint8_t& map_cell(QVContext* ctx, int bank, uint8_t page, uint8_t column)
 // half of them.
 inline uint64_t cpu_cycles(const QVContext* ctx) { return uint64_t(ctx->cycles) << (ctx->kqv_double_speed ? 1 : 0); }
 
+// A 16-bit variable stored high byte first, as the level's positions are.
+inline uint16_t word_at(QVContext* ctx, uint16_t address) {
+  return uint16_t(memory(ctx, address) << 8 | memory(ctx, address + 1));
+}
+
 inline bool is_colour(int model) { return model == QV_TEST_COLOUR; }
 
 inline const char* model_name(int model) { return is_colour(model) ? "colour" : "monochrome"; }
