@@ -11,125 +11,80 @@ draw_level_pictures:
 draw_level_picture:
   draw_level_cells level_pictures, level_picture_attributes, next_row_in_page
 
-; Per level 0-49: the picture's top-left and bottom-left tiles (each with its
-; successor to its right), then its top-left cell in the map at 9C00.
-level_picture macro level, row, column
+; Entries of the level tables of the grid and of the map, whose levels share
+; their pictures: the picture's top-left and bottom-left tiles (each with its
+; successor to its right), or the palette of its top row and of its bottom
+; row (stand-in data: palettes 0-3 in turn), then the top-left cell at ROW,
+; COLUMN of the BG map at MAP, high byte first.
+level_tiles_entry macro map, level, row, column
   db $20 * (((level) + 1) / 8) + 2 * (((level) + 1) % 8)
   db $20 * (((level) + 1) / 8) + 2 * (((level) + 1) % 8) + $10
-  db high($9C00 + 32 * (row) + (column)), low($9C00 + 32 * (row) + (column))
+  db high((map) + 32 * (row) + (column)), low((map) + 32 * (row) + (column))
   endm
-
-; Levels 0 and 1 in row 2, the others eight a row in rows 4-14.
-level_pictures:
-  level_picture 0, 2, 2
-  level_picture 1, 2, 16
-  level_picture 2, 4, 2
-  level_picture 3, 4, 4
-  level_picture 4, 4, 6
-  level_picture 5, 4, 8
-  level_picture 6, 4, 10
-  level_picture 7, 4, 12
-  level_picture 8, 4, 14
-  level_picture 9, 4, 16
-  level_picture 10, 6, 2
-  level_picture 11, 6, 4
-  level_picture 12, 6, 6
-  level_picture 13, 6, 8
-  level_picture 14, 6, 10
-  level_picture 15, 6, 12
-  level_picture 16, 6, 14
-  level_picture 17, 6, 16
-  level_picture 18, 8, 2
-  level_picture 19, 8, 4
-  level_picture 20, 8, 6
-  level_picture 21, 8, 8
-  level_picture 22, 8, 10
-  level_picture 23, 8, 12
-  level_picture 24, 8, 14
-  level_picture 25, 8, 16
-  level_picture 26, 10, 2
-  level_picture 27, 10, 4
-  level_picture 28, 10, 6
-  level_picture 29, 10, 8
-  level_picture 30, 10, 10
-  level_picture 31, 10, 12
-  level_picture 32, 10, 14
-  level_picture 33, 10, 16
-  level_picture 34, 12, 2
-  level_picture 35, 12, 4
-  level_picture 36, 12, 6
-  level_picture 37, 12, 8
-  level_picture 38, 12, 10
-  level_picture 39, 12, 12
-  level_picture 40, 12, 14
-  level_picture 41, 12, 16
-  level_picture 42, 14, 2
-  level_picture 43, 14, 4
-  level_picture 44, 14, 6
-  level_picture 45, 14, 8
-  level_picture 46, 14, 10
-  level_picture 47, 14, 12
-  level_picture 48, 14, 14
-  level_picture 49, 14, 16
-
-; Per level 0-49: the palette of the picture's top row, of its bottom row, and
-; its cell. Stand-in data: palettes 0-3 in turn.
-picture_attributes macro level, row, column
+level_palettes_entry macro map, level, row, column
   db (level) % 4, (level) % 4
-  db high($9C00 + 32 * (row) + (column)), low($9C00 + 32 * (row) + (column))
+  db high((map) + 32 * (row) + (column)), low((map) + 32 * (row) + (column))
   endm
 
+; Levels 0 and 1 in row 2 at columns 2 and 16 of the window map, the others
+; eight a row in rows 4-14 at columns 2-16: ENTRY for each level in turn.
+picture_grid macro entry
+  entry $9C00, 0, 2, 2
+  entry $9C00, 1, 2, 16
+  entry $9C00, 2, 4, 2
+  entry $9C00, 3, 4, 4
+  entry $9C00, 4, 4, 6
+  entry $9C00, 5, 4, 8
+  entry $9C00, 6, 4, 10
+  entry $9C00, 7, 4, 12
+  entry $9C00, 8, 4, 14
+  entry $9C00, 9, 4, 16
+  entry $9C00, 10, 6, 2
+  entry $9C00, 11, 6, 4
+  entry $9C00, 12, 6, 6
+  entry $9C00, 13, 6, 8
+  entry $9C00, 14, 6, 10
+  entry $9C00, 15, 6, 12
+  entry $9C00, 16, 6, 14
+  entry $9C00, 17, 6, 16
+  entry $9C00, 18, 8, 2
+  entry $9C00, 19, 8, 4
+  entry $9C00, 20, 8, 6
+  entry $9C00, 21, 8, 8
+  entry $9C00, 22, 8, 10
+  entry $9C00, 23, 8, 12
+  entry $9C00, 24, 8, 14
+  entry $9C00, 25, 8, 16
+  entry $9C00, 26, 10, 2
+  entry $9C00, 27, 10, 4
+  entry $9C00, 28, 10, 6
+  entry $9C00, 29, 10, 8
+  entry $9C00, 30, 10, 10
+  entry $9C00, 31, 10, 12
+  entry $9C00, 32, 10, 14
+  entry $9C00, 33, 10, 16
+  entry $9C00, 34, 12, 2
+  entry $9C00, 35, 12, 4
+  entry $9C00, 36, 12, 6
+  entry $9C00, 37, 12, 8
+  entry $9C00, 38, 12, 10
+  entry $9C00, 39, 12, 12
+  entry $9C00, 40, 12, 14
+  entry $9C00, 41, 12, 16
+  entry $9C00, 42, 14, 2
+  entry $9C00, 43, 14, 4
+  entry $9C00, 44, 14, 6
+  entry $9C00, 45, 14, 8
+  entry $9C00, 46, 14, 10
+  entry $9C00, 47, 14, 12
+  entry $9C00, 48, 14, 14
+  entry $9C00, 49, 14, 16
+  endm
+
+level_pictures:
+  picture_grid level_tiles_entry
 level_picture_attributes:
-  picture_attributes 0, 2, 2
-  picture_attributes 1, 2, 16
-  picture_attributes 2, 4, 2
-  picture_attributes 3, 4, 4
-  picture_attributes 4, 4, 6
-  picture_attributes 5, 4, 8
-  picture_attributes 6, 4, 10
-  picture_attributes 7, 4, 12
-  picture_attributes 8, 4, 14
-  picture_attributes 9, 4, 16
-  picture_attributes 10, 6, 2
-  picture_attributes 11, 6, 4
-  picture_attributes 12, 6, 6
-  picture_attributes 13, 6, 8
-  picture_attributes 14, 6, 10
-  picture_attributes 15, 6, 12
-  picture_attributes 16, 6, 14
-  picture_attributes 17, 6, 16
-  picture_attributes 18, 8, 2
-  picture_attributes 19, 8, 4
-  picture_attributes 20, 8, 6
-  picture_attributes 21, 8, 8
-  picture_attributes 22, 8, 10
-  picture_attributes 23, 8, 12
-  picture_attributes 24, 8, 14
-  picture_attributes 25, 8, 16
-  picture_attributes 26, 10, 2
-  picture_attributes 27, 10, 4
-  picture_attributes 28, 10, 6
-  picture_attributes 29, 10, 8
-  picture_attributes 30, 10, 10
-  picture_attributes 31, 10, 12
-  picture_attributes 32, 10, 14
-  picture_attributes 33, 10, 16
-  picture_attributes 34, 12, 2
-  picture_attributes 35, 12, 4
-  picture_attributes 36, 12, 6
-  picture_attributes 37, 12, 8
-  picture_attributes 38, 12, 10
-  picture_attributes 39, 12, 12
-  picture_attributes 40, 12, 14
-  picture_attributes 41, 12, 16
-  picture_attributes 42, 14, 2
-  picture_attributes 43, 14, 4
-  picture_attributes 44, 14, 6
-  picture_attributes 45, 14, 8
-  picture_attributes 46, 14, 10
-  picture_attributes 47, 14, 12
-  picture_attributes 48, 14, 14
-  picture_attributes 49, 14, 16
+  picture_grid level_palettes_entry
 
 ; The marker record on the cell of w_level: 0, Y, 0, X, frame 0x0B, 0, 0, 0.
 ; Returns D = Y, E = X.

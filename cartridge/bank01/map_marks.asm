@@ -45,127 +45,69 @@ draw_extra_tile:
   pop hl
   ret
 
-; Per level 0-50: the picture's tiles as in the grid (level 50: none), then
-; its top-left cell, map row ROW and column COLUMN from 9800.
-map_cell macro level, row, column
-  db $20 * (((level) + 1) / 8) + 2 * (((level) + 1) % 8)
-  db $20 * (((level) + 1) / 8) + 2 * (((level) + 1) % 8) + $10
-  db high($9800 + 32 * (row) + (column)), low($9800 + 32 * (row) + (column))
-  endm
-map_cell_attributes_of macro level, row, column
-  db (level) % 4, (level) % 4
-  db high($9800 + 32 * (row) + (column)), low($9800 + 32 * (row) + (column))
-  endm
-
-; Every third row and column; the cells of rows 15 and 39 (levels 4, 5, 15,
-; 30 and 31) have their second row on the next page.
-map_cells:
-  map_cell 0, 3, 8
-  map_cell 1, 3, 14
-  map_cell 2, 6, 5
-  map_cell 3, 6, 11
-  map_cell 4, 15, 8
-  map_cell 5, 15, 14
-  map_cell 6, 9, 2
-  map_cell 7, 9, 8
-  map_cell 8, 9, 14
-  map_cell 9, 12, 5
-  map_cell 10, 12, 11
-  map_cell 11, 18, 5
-  map_cell 12, 18, 11
-  map_cell 13, 18, 17
-  map_cell 14, 21, 2
-  map_cell 15, 15, 2
-  map_cell 16, 21, 8
-  map_cell 17, 21, 14
-  map_cell 18, 24, 5
-  map_cell 19, 24, 11
-  map_cell 20, 24, 17
-  map_cell 21, 27, 2
-  map_cell 22, 27, 8
-  map_cell 23, 27, 14
-  map_cell 24, 30, 5
-  map_cell 25, 30, 11
-  map_cell 26, 30, 17
-  map_cell 27, 33, 2
-  map_cell 28, 33, 8
-  map_cell 29, 36, 14
-  map_cell 30, 39, 8
-  map_cell 31, 39, 11
-  map_cell 32, 36, 5
-  map_cell 33, 42, 2
-  map_cell 34, 42, 8
-  map_cell 35, 42, 14
-  map_cell 36, 45, 5
-  map_cell 37, 45, 11
-  map_cell 38, 45, 17
-  map_cell 39, 48, 2
-  map_cell 40, 48, 8
-  map_cell 41, 48, 14
-  map_cell 42, 51, 5
-  map_cell 43, 51, 11
-  map_cell 44, 51, 17
-  map_cell 45, 54, 2
-  map_cell 46, 54, 8
-  map_cell 47, 54, 14
-  map_cell 48, 57, 8
-  map_cell 49, 57, 11
-  db 0, 0, high($9800 + 32 * 60 + 17), low($9800 + 32 * 60 + 17)   ; level 50: the plain mark only
-
-; Per level 0-50: the palettes of the picture's rows, as in the grid, and its
-; cell.
-map_cell_attributes:
-  map_cell_attributes_of 0, 3, 8
-  map_cell_attributes_of 1, 3, 14
-  map_cell_attributes_of 2, 6, 5
-  map_cell_attributes_of 3, 6, 11
-  map_cell_attributes_of 4, 15, 8
-  map_cell_attributes_of 5, 15, 14
-  map_cell_attributes_of 6, 9, 2
-  map_cell_attributes_of 7, 9, 8
-  map_cell_attributes_of 8, 9, 14
-  map_cell_attributes_of 9, 12, 5
-  map_cell_attributes_of 10, 12, 11
-  map_cell_attributes_of 11, 18, 5
-  map_cell_attributes_of 12, 18, 11
-  map_cell_attributes_of 13, 18, 17
-  map_cell_attributes_of 14, 21, 2
-  map_cell_attributes_of 15, 15, 2
-  map_cell_attributes_of 16, 21, 8
-  map_cell_attributes_of 17, 21, 14
-  map_cell_attributes_of 18, 24, 5
-  map_cell_attributes_of 19, 24, 11
-  map_cell_attributes_of 20, 24, 17
-  map_cell_attributes_of 21, 27, 2
-  map_cell_attributes_of 22, 27, 8
-  map_cell_attributes_of 23, 27, 14
-  map_cell_attributes_of 24, 30, 5
-  map_cell_attributes_of 25, 30, 11
-  map_cell_attributes_of 26, 30, 17
-  map_cell_attributes_of 27, 33, 2
-  map_cell_attributes_of 28, 33, 8
-  map_cell_attributes_of 29, 36, 14
-  map_cell_attributes_of 30, 39, 8
-  map_cell_attributes_of 31, 39, 11
-  map_cell_attributes_of 32, 36, 5
-  map_cell_attributes_of 33, 42, 2
-  map_cell_attributes_of 34, 42, 8
-  map_cell_attributes_of 35, 42, 14
-  map_cell_attributes_of 36, 45, 5
-  map_cell_attributes_of 37, 45, 11
-  map_cell_attributes_of 38, 45, 17
-  map_cell_attributes_of 39, 48, 2
-  map_cell_attributes_of 40, 48, 8
-  map_cell_attributes_of 41, 48, 14
-  map_cell_attributes_of 42, 51, 5
-  map_cell_attributes_of 43, 51, 11
-  map_cell_attributes_of 44, 51, 17
-  map_cell_attributes_of 45, 54, 2
-  map_cell_attributes_of 46, 54, 8
-  map_cell_attributes_of 47, 54, 14
-  map_cell_attributes_of 48, 57, 8
-  map_cell_attributes_of 49, 57, 11
+; Every third row and column of map rows 0-63 from 9800; the cells of rows 15
+; and 39 (levels 4, 5, 15, 30 and 31) have their second row on the next page.
+; ENTRY for levels 0-49, as in the grid; then level 50, which has the plain
+; mark only: tiles and attributes 0.
+map_layout macro entry
+  entry $9800, 0, 3, 8
+  entry $9800, 1, 3, 14
+  entry $9800, 2, 6, 5
+  entry $9800, 3, 6, 11
+  entry $9800, 4, 15, 8
+  entry $9800, 5, 15, 14
+  entry $9800, 6, 9, 2
+  entry $9800, 7, 9, 8
+  entry $9800, 8, 9, 14
+  entry $9800, 9, 12, 5
+  entry $9800, 10, 12, 11
+  entry $9800, 11, 18, 5
+  entry $9800, 12, 18, 11
+  entry $9800, 13, 18, 17
+  entry $9800, 14, 21, 2
+  entry $9800, 15, 15, 2
+  entry $9800, 16, 21, 8
+  entry $9800, 17, 21, 14
+  entry $9800, 18, 24, 5
+  entry $9800, 19, 24, 11
+  entry $9800, 20, 24, 17
+  entry $9800, 21, 27, 2
+  entry $9800, 22, 27, 8
+  entry $9800, 23, 27, 14
+  entry $9800, 24, 30, 5
+  entry $9800, 25, 30, 11
+  entry $9800, 26, 30, 17
+  entry $9800, 27, 33, 2
+  entry $9800, 28, 33, 8
+  entry $9800, 29, 36, 14
+  entry $9800, 30, 39, 8
+  entry $9800, 31, 39, 11
+  entry $9800, 32, 36, 5
+  entry $9800, 33, 42, 2
+  entry $9800, 34, 42, 8
+  entry $9800, 35, 42, 14
+  entry $9800, 36, 45, 5
+  entry $9800, 37, 45, 11
+  entry $9800, 38, 45, 17
+  entry $9800, 39, 48, 2
+  entry $9800, 40, 48, 8
+  entry $9800, 41, 48, 14
+  entry $9800, 42, 51, 5
+  entry $9800, 43, 51, 11
+  entry $9800, 44, 51, 17
+  entry $9800, 45, 54, 2
+  entry $9800, 46, 54, 8
+  entry $9800, 47, 54, 14
+  entry $9800, 48, 57, 8
+  entry $9800, 49, 57, 11
   db 0, 0, high($9800 + 32 * 60 + 17), low($9800 + 32 * 60 + 17)
+  endm
+
+; Per level 0-50: the picture's tiles, then the palettes of its rows.
+map_cells:
+  map_layout level_tiles_entry
+map_cell_attributes:
+  map_layout level_palettes_entry
 
 draw_scene_marks:
   ld bc, $0008
