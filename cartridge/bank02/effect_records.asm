@@ -6,6 +6,17 @@
 
 EFFECT_TYPE_FALL_RIGHT equ 6  ; the falling effect that also drifts right
 
+; A handler's opening, entered with BC = the record: HL = the record, BC =
+; record + 1, and on to RUNNING once the first update has started it.
+test_effect_started macro running
+  ld h, b
+  ld l, c
+  inc c
+  ld a, (bc)
+  and a
+  jr nz, running
+  endm
+
 ; The record's start, entered with BC = record + 1: started 1, frame and
 ; sub-counter 0; leaves BC = record + 6 and A = 0.
 start_effect_record macro
@@ -163,12 +174,7 @@ effect_none:
 
 ; Type 1: frames 0-3, three updates each; sound effect 6 on the first update.
 effect_burst:
-  ld h, b
-  ld l, c
-  inc c
-  ld a, (bc)
-  and a
-  jr nz, .running
+  test_effect_started .running
   start_effect_record
   ldh (h_sfx_request), a
   ld a, 6
@@ -185,12 +191,7 @@ effect_burst:
 ; Type 2: frames 0-4, two updates each.
   org $4191
 effect_puff:
-  ld h, b
-  ld l, c
-  inc c
-  ld a, (bc)
-  and a
-  jr nz, .running
+  test_effect_started .running
   start_effect_record
 .draw:
   call draw_effect_puff
@@ -205,12 +206,7 @@ effect_puff:
 ; on which h_frame_tick & 7 is 0; the sub-counter is not used.
   org $41CB
 effect_splash:
-  ld h, b
-  ld l, c
-  inc c
-  ld a, (bc)
-  and a
-  jr nz, .running
+  test_effect_started .running
   ld a, 1
   ld (bc), a
   ld a, c
@@ -241,12 +237,7 @@ effect_splash:
 effect_fall:
   ld a, (bc)
   ld (w_effect_type), a
-  ld h, b
-  ld l, c
-  inc c
-  ld a, (bc)
-  and a
-  jr nz, .running
+  test_effect_started .running
   start_effect_record
 .draw:
   call draw_record_sprite_26
