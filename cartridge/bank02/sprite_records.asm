@@ -18,9 +18,16 @@ camera_record_drawer macro record_y
   jr draw_record_on_map
   endm
 
-; The drawers' end: frame h_sprite_frame of the table at HL from the shadow-OAM
-; fill index on, which then moves past it.
-draw_from_fill_index macro
+; The drawers' end, DE at the record's +3 byte: its frame (+4) and attribute
+; XOR (+5), then that frame of the table at HL from the shadow-OAM fill index
+; on, which then moves past it.
+draw_record_frame macro
+  inc e
+  ld a, (de)
+  ldh (h_sprite_frame), a
+  inc e
+  ld a, (de)
+  ldh (h_sprite_attr_xor), a
   ld a, (w_oam_fill_index)
   ldh (h_sprite_oam_index), a
   call draw_metasprite
@@ -72,13 +79,7 @@ draw_record_on_map:
   add $08
   sub b
   ldh (h_sprite_x), a
-  inc e
-  ld a, (de)
-  ldh (h_sprite_frame), a
-  inc e
-  ld a, (de)
-  ldh (h_sprite_attr_xor), a
-  draw_from_fill_index
+  draw_record_frame
 
 ; Screen-fixed drawers: record 2; records 0 and 1, in this order.
 draw_screen_record_2:
@@ -100,10 +101,4 @@ draw_record_on_screen:
   ld a, (de)
   add $08
   ldh (h_sprite_x), a
-  inc e
-  ld a, (de)
-  ldh (h_sprite_frame), a
-  inc e
-  ld a, (de)
-  ldh (h_sprite_attr_xor), a
-  draw_from_fill_index
+  draw_record_frame
