@@ -6,11 +6,6 @@
 decode_two_plane_tiles:
   ret
 
-; The colour palettes of the level's palette set A.
-  org $3092
-load_level_palettes:
-  ret
-
 ; The animated tiles' first frame.
   org $1038
 load_anim_tiles:

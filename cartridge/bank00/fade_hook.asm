@@ -1,0 +1,119 @@
+; The colour model's fade upload hook and the fade starts. The hook patches the
+; RAM VBlank handler after its four pushes into a jump to an upload routine in
+; WRAM bank 3 at D600, which brings the fade buffer into palette memory on
+; every VBlank and ends the interrupt itself; the fade steps write the saved
+; handler bytes back when the fade ends.
+
+; Installing the hook while it is in place saves the patch itself, so the
+; later restore writes the patch again.
+  org $1C80
+install_fade_upload_hook:
+.routine = fade_upload_routine
+.routine_size = FADE_UPLOAD_ROUTINE_SIZE
+.patch = fade_upload_patch
+  include "fade_upload_hook.inc"
+
+; Copied to C804-C80A, never run here.
+  org $1CAB
+fade_upload_patch:
+  ld a, 3
+  ldh (rSVBK), a
+  jp w_pal_upload_routine
+
+; Copied to D600 in WRAM bank 3 and run there; its jump to the exit lies at
+; D618 once copied.
+  org $1CB2
+fade_upload_routine:
+  ldh a, (h_scroll_y)
+  ldh (rSCY), a
+  ldh a, (h_scroll_x)
+  ldh (rSCX), a
+  call upload_bg_fade_buffer
+  call upload_obj_fade_buffer
+  ld a, high(w_shadow_oam)
+  call h_oam_dma_routine
+  ld a, 1
+  ld (w_vblank_done), a
+  jp fade_upload_exit
+FADE_UPLOAD_ROUTINE_SIZE equ @ - fade_upload_routine
+
+; The end of the hooked VBlank handler: WRAM bank 1 whatever the interrupted
+; code had mapped, the handler's registers back.
+  org $1CCD
+fade_upload_exit:
+  xor a
+  ldh (rSVBK), a
+  pop hl
+  pop de
+  pop bc
+  pop af
+  reti
+
+; A second installer with an upload routine that leaves SCX alone; nothing
+; calls it.
+  org $1CD5
+install_short_fade_upload_hook:
+.routine = short_fade_upload_routine
+.routine_size = SHORT_FADE_UPLOAD_ROUTINE_SIZE
+.patch = short_fade_upload_patch
+  include "fade_upload_hook.inc"
+
+  org $1D00
+short_fade_upload_patch:
+  ld a, 3
+  ldh (rSVBK), a
+  jp w_pal_upload_routine
+
+  org $1D07
+short_fade_upload_routine:
+  ldh a, (h_scroll_y)
+  ldh (rSCY), a
+  call upload_bg_fade_buffer
+  call upload_obj_fade_buffer
+  ld a, high(w_shadow_oam)
+  call h_oam_dma_routine
+  ld a, 1
+  ld (w_vblank_done), a
+  jp fade_upload_exit
+SHORT_FADE_UPLOAD_ROUTINE_SIZE equ @ - short_fade_upload_routine
+
+; Starts a fade-in. Colour model: the palettes just loaded become the target,
+; palette memory and the buffer black, the hook installed (the LCD is off, so
+; no VBlank uploads the cleared buffer before the snapshot). Both models mark
+; the fade as running; w_fade_step is left as it is.
+  org $1D1E
+start_fade_in:
+  ldh a, (h_kqv_flag)
+  and a
+  jr z, .mark
+  call clear_fade_buffer
+  call install_fade_upload_hook
+  call snapshot_bg_palettes
+  call snapshot_obj_palettes
+  call set_bg_palettes_black
+  call set_obj_palettes_black
+  ld a, 1
+  ld (w_fade_hook_active), a
+.mark:
+  ld a, 1
+  ld (w_fade_active), a
+  ret
+
+; The same without the hook, for screens whose own VBlank handler uploads the
+; buffer.
+  org $1D40
+start_fade_in_unhooked:
+  ldh a, (h_kqv_flag)
+  and a
+  jr z, .mark
+  call clear_fade_buffer
+  call snapshot_bg_palettes
+  call snapshot_obj_palettes
+  call set_bg_palettes_black
+  call set_obj_palettes_black
+  ld a, 1
+  ld (w_fade_hook_active), a
+.mark:
+  ld a, 1
+  ld (w_fade_active), a
+  ret
