@@ -18,11 +18,13 @@ test_screen:
   dw fade_in
   dw test_screen_frame
 
-; With the LCD off: the tiles and the counter's digit tiles, the map, on the
-; colour model its attributes and palettes; the sprite's origin; then the
-; fade start, the LCD on and the next step.
+; With the LCD off: the VBlank handler that shows the sprites, the tiles and
+; the counter's digit tiles, the map, on the colour model its attributes and
+; palettes; the sprite's origin; then the fade start, the LCD on and the next
+; step.
 test_screen_set_up:
   call switch_lcd_off
+  call install_standard_vblank_handler
   ld hl, test_screen_tiles
   call decode_tiles_8000_83ff
   ld hl, test_screen_digit_tiles

@@ -2,6 +2,7 @@
 
 ; Tiles 0-3F, two-plane: tile 0 blank, tile 1 solid in colour 3, tile 2 a
 ; checker in colour 1 (the sprite's), the rest blank.
+  org $4100
 test_screen_tiles:
   db 8, $00
   db 8, $FF
