@@ -88,16 +88,7 @@ start_fade_in:
   jr z, .mark
   call clear_fade_buffer
   call install_fade_upload_hook
-  call snapshot_bg_palettes
-  call snapshot_obj_palettes
-  call set_bg_palettes_black
-  call set_obj_palettes_black
-  ld a, 1
-  ld (w_fade_hook_active), a
-.mark:
-  ld a, 1
-  ld (w_fade_active), a
-  ret
+  start_fade_in_rest
 
 ; The same without the hook, for screens whose own VBlank handler uploads the
 ; buffer.
@@ -107,13 +98,4 @@ start_fade_in_unhooked:
   and a
   jr z, .mark
   call clear_fade_buffer
-  call snapshot_bg_palettes
-  call snapshot_obj_palettes
-  call set_bg_palettes_black
-  call set_obj_palettes_black
-  ld a, 1
-  ld (w_fade_hook_active), a
-.mark:
-  ld a, 1
-  ld (w_fade_active), a
-  ret
+  start_fade_in_rest

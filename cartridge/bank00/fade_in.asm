@@ -27,7 +27,7 @@ fade_in_colour_unhooked:
   xor a
   ld (w_fade_hook_active), a
 .done:
-  include "fade_done.inc"
+  fade_done
 
 ; The slow fade-in: a step every 32nd frame (colour: 8th).
   org $1D8C
@@ -89,17 +89,7 @@ fade_in_step:
   call set_bgp_from_white
   call set_obp0_from_white
   call set_obp1_from_white
-  ld a, (w_fade_step)
-  inc a
-  ld (w_fade_step), a
-  cp 3
-  ret nz
-  xor a
-  ld (w_fade_active), a
-  ld (w_fade_step), a
-  ld hl, w_game_substate
-  inc (hl)
-  ret
+  count_monochrome_fade_in_step
 ; Colour: without a pending colour fade the fade ends at once; the 16th step
 ; removes the hook in the call that stores it, so the full target reaches
 ; palette memory with step 14.
@@ -120,13 +110,7 @@ fade_in_step:
 ; tick marks a full pass due at the next VBlank.
   org $1E02
 fade_in_colour_done:
-  di
-  ld a, 3
-  ldh (rSVBK), a
-  ld hl, w_vblank_saved_bytes
-  ld de, w_vblank_handler + 4
-  ld b, 7
-  call copy_short
+  restore_vblank_handler_bytes
   xor a
   ldh (rSVBK), a
   ldh a, (h_frame_tick)
@@ -136,7 +120,7 @@ fade_in_colour_done:
   xor a
   ld (w_fade_hook_active), a
 .done:
-  include "fade_done.inc"
+  fade_done
 
   org $1E2C
 load_fade_in_masks:
@@ -225,17 +209,7 @@ fade_in_from_black:
   call set_bgp_from_black
   call set_obp0_from_black
   call set_obp1_from_black
-  ld a, (w_fade_step)
-  inc a
-  ld (w_fade_step), a
-  cp 3
-  ret nz
-  xor a
-  ld (w_fade_active), a
-  ld (w_fade_step), a
-  ld hl, w_game_substate
-  inc (hl)
-  ret
+  count_monochrome_fade_in_step
 
 ; From black, each field f of the target: step 0 gives 2 for 0 and 3 above,
 ; step 1 f + 1 for f < 2 and 3 above, step 2 the target itself.

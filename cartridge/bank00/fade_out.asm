@@ -21,7 +21,7 @@ fade_out_colour_step_unhooked:
   ld a, (hl)
   cp 8
   ret c
-  include "fade_done.inc"
+  fade_done
 
 ; The slow fade-out: a step every 32nd frame (colour: 16th).
   org $1AF1
@@ -83,7 +83,7 @@ fade_out_step:
   ldh a, (rOBP1)
   or b
   ret nz
-  include "fade_done.inc"
+  fade_done
 
 ; Colour: the first step hooks the upload into the VBlank handler; step n
 ; stores the palettes masked with entry n; the eighth removes the hook.
@@ -104,13 +104,7 @@ fade_out_colour_step:
 ; The handler's own bytes back, with no VBlank in between.
   org $1B65
 fade_out_colour_done:
-  di
-  ld a, 3
-  ldh (rSVBK), a
-  ld hl, w_vblank_saved_bytes
-  ld de, w_vblank_handler + 4
-  ld b, 7
-  call copy_short
+  restore_vblank_handler_bytes
   ld a, 0
   ldh (rSVBK), a
   ei
@@ -190,7 +184,7 @@ fade_out_to_dark:
   and b
   cp $FF
   ret nz
-  include "fade_done.inc"
+  fade_done
 .colour:
   ld a, (w_frame_counter)
   and $03

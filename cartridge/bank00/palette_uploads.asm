@@ -12,26 +12,13 @@ PALETTE_BANK equ $1C
 ; BG palettes 0-7 from HL in bank 1C; returns A = 0 and SVBK = 0.
   org $2D31
 load_bg_palettes_bank_1c:
-  ldh a, (h_kqv_flag)
-  and a
-  ret z
-  ldh a, (h_rom_bank)
-  push af
-  ld a, PALETTE_BANK
-  ldh (h_rom_bank), a
-  ld (ROM_BANK), a
+  return_unless_colour
+  map_rom_bank PALETTE_BANK
   ld a, $80
   ldh (rBCPS), a
   ld b, $40
-  ld c, low(rBCPD)
-.copy:
-  ld a, (hl+)
-  ldh (c), a
-  dec b
-  jr nz, .copy
-  pop af
-  ldh (h_rom_bank), a
-  ld (ROM_BANK), a
+  copy_to_palette rBCPD
+  restore_rom_bank
   xor a
   ldh (rSVBK), a
   ret
@@ -39,192 +26,99 @@ load_bg_palettes_bank_1c:
 ; BG palettes 0-7 from HL in bank w_load_bank.
   org $2D56
 load_bg_palettes:
-  ldh a, (h_kqv_flag)
-  and a
-  ret z
-  ldh a, (h_rom_bank)
-  push af
-  ld a, (w_load_bank)
-  ldh (h_rom_bank), a
-  ld (ROM_BANK), a
+  return_unless_colour
+  map_rom_bank (w_load_bank)
   ld a, $80
   ldh (rBCPS), a
   ld b, $40
-  ld c, low(rBCPD)
-.copy:
-  ld a, (hl+)
-  ldh (c), a
-  dec b
-  jr nz, .copy
-  pop af
-  ldh (h_rom_bank), a
-  ld (ROM_BANK), a
+  copy_to_palette rBCPD
+  restore_rom_bank
   ret
 
 ; BG palettes 0-7 from D000 of the WRAM bank mapped (the fade buffer in bank 3).
   org $2D79
 upload_bg_fade_buffer:
-  ldh a, (h_kqv_flag)
-  and a
-  ret z
+  return_unless_colour
   ld hl, w_kqv_fade_buffer
   ld a, $80
   ldh (rBCPS), a
   ld b, $40
-  ld c, low(rBCPD)
-.copy:
-  ld a, (hl+)
-  ldh (c), a
-  dec b
-  jr nz, .copy
+  copy_to_palette rBCPD
   ret
 
 ; B bytes from HL to BCPD at the index the caller has written to BCPS.
   org $2D8E
 upload_bg_palette_bytes:
-  ldh a, (h_kqv_flag)
-  and a
-  ret z
-  ld c, low(rBCPD)
-.copy:
-  ld a, (hl+)
-  ldh (c), a
-  dec b
-  jr nz, .copy
+  return_unless_colour
+  copy_to_palette rBCPD
   ret
 
 ; OBJ palettes 0-7 from D040 of the WRAM bank mapped.
   org $2D9A
 upload_obj_fade_buffer:
-  ldh a, (h_kqv_flag)
-  and a
-  ret z
+  return_unless_colour
   ld hl, FADE_OBJ_BUFFER
   ld a, $80
   ldh (rOCPS), a
   ld b, $40
-  ld c, low(rOCPD)
-.copy:
-  ld a, (hl+)
-  ldh (c), a
-  dec b
-  jr nz, .copy
+  copy_to_palette rOCPD
   ret
 
 ; B bytes from HL in bank 1C to BCPD from index h_kqv_pal_index.
   org $2DAF
 load_bg_palette_bytes_bank_1c:
-  ldh a, (h_kqv_flag)
-  and a
-  ret z
-  ldh a, (h_rom_bank)
-  push af
-  ld a, PALETTE_BANK
-  ldh (h_rom_bank), a
-  ld (ROM_BANK), a
+  return_unless_colour
+  map_rom_bank PALETTE_BANK
   ldh a, (h_kqv_pal_index)
   ldh (rBCPS), a
-  ld c, low(rBCPD)
-.copy:
-  ld a, (hl+)
-  ldh (c), a
-  dec b
-  jr nz, .copy
-  pop af
-  ldh (h_rom_bank), a
-  ld (ROM_BANK), a
+  copy_to_palette rBCPD
+  restore_rom_bank
   ret
 
 ; OBJ palettes 0-7 from HL in bank 1C.
   org $2DCF
 load_obj_palettes_bank_1c:
-  ldh a, (h_kqv_flag)
-  and a
-  ret z
-  ldh a, (h_rom_bank)
-  push af
-  ld a, PALETTE_BANK
-  ldh (h_rom_bank), a
-  ld (ROM_BANK), a
+  return_unless_colour
+  map_rom_bank PALETTE_BANK
   ld a, $80
   ldh (rOCPS), a
   ld b, $40
-  ld c, low(rOCPD)
-.copy:
-  ld a, (hl+)
-  ldh (c), a
-  dec b
-  jr nz, .copy
-  pop af
-  ldh (h_rom_bank), a
-  ld (ROM_BANK), a
+  copy_to_palette rOCPD
+  restore_rom_bank
   ret
 
 ; OBJ palettes 0-7 from HL in bank w_load_bank.
   org $2DF1
 load_obj_palettes:
-  ldh a, (h_kqv_flag)
-  and a
-  ret z
-  ldh a, (h_rom_bank)
-  push af
-  ld a, (w_load_bank)
-  ldh (h_rom_bank), a
-  ld (ROM_BANK), a
+  return_unless_colour
+  map_rom_bank (w_load_bank)
   ld a, $80
   ldh (rOCPS), a
   ld b, $40
-  ld c, low(rOCPD)
-.copy:
-  ld a, (hl+)
-  ldh (c), a
-  dec b
-  jr nz, .copy
-  pop af
-  ldh (h_rom_bank), a
-  ld (ROM_BANK), a
+  copy_to_palette rOCPD
+  restore_rom_bank
   ret
 
 ; OBJ palettes 0-2 from HL in bank 1C.
   org $2E14
 load_obj_palettes_0_2_bank_1c:
-  ldh a, (h_kqv_flag)
-  and a
-  ret z
-  ldh a, (h_rom_bank)
-  push af
-  ld a, PALETTE_BANK
-  ldh (h_rom_bank), a
-  ld (ROM_BANK), a
+  return_unless_colour
+  map_rom_bank PALETTE_BANK
   ld a, $80
   ldh (rOCPS), a
   ld b, $18
-  ld c, low(rOCPD)
-.copy:
-  ld a, (hl+)
-  ldh (c), a
-  dec b
-  jr nz, .copy
-  pop af
-  ldh (h_rom_bank), a
-  ld (ROM_BANK), a
+  copy_to_palette rOCPD
+  restore_rom_bank
   ret
 
 ; OBJ palettes 4-7 from HL, whatever is mapped there.
   org $2E36
 load_obj_palettes_4_7:
-  ldh a, (h_kqv_flag)
-  and a
-  ret z
+  return_unless_colour
   ld a, $A0
   ldh (rOCPS), a
   ld b, $20
-  ld c, low(rOCPD)
-.copy:
-  ld a, (hl+)
-  ldh (c), a
-  dec b
-  jr nz, .copy
+  copy_to_palette rOCPD
   ret
 
 ; B bytes from HL in bank 1C to OCPD from index h_kqv_pal_index. No model test
@@ -232,55 +126,29 @@ load_obj_palettes_4_7:
 ; that returns at once.
   org $2E48
 load_obj_palette_bytes_bank_1c:
-  ldh a, (h_rom_bank)
-  push af
-  ld a, PALETTE_BANK
-  ldh (h_rom_bank), a
-  ld (ROM_BANK), a
+  map_rom_bank PALETTE_BANK
   call upload_obj_palette_bytes
-  pop af
-  ldh (h_rom_bank), a
-  ld (ROM_BANK), a
+  restore_rom_bank
   ret
 
 ; B bytes from HL to OCPD from index h_kqv_pal_index.
   org $2E5C
 upload_obj_palette_bytes:
-  ldh a, (h_kqv_flag)
-  and a
-  ret z
+  return_unless_colour
   ldh a, (h_kqv_pal_index)
   ldh (rOCPS), a
-  ld c, low(rOCPD)
-.copy:
-  ld a, (hl+)
-  ldh (c), a
-  dec b
-  jr nz, .copy
+  copy_to_palette rOCPD
   ret
 
 ; B bytes from HL in bank w_load_bank to OCPD from index h_kqv_pal_index.
   org $2E6C
 load_obj_palette_bytes:
-  ldh a, (h_kqv_flag)
-  and a
-  ret z
-  ldh a, (h_rom_bank)
-  push af
-  ld a, (w_load_bank)
-  ldh (h_rom_bank), a
-  ld (ROM_BANK), a
+  return_unless_colour
+  map_rom_bank (w_load_bank)
   ldh a, (h_kqv_pal_index)
   ldh (rOCPS), a
-  ld c, low(rOCPD)
-.copy:
-  ld a, (hl+)
-  ldh (c), a
-  dec b
-  jr nz, .copy
-  pop af
-  ldh (h_rom_bank), a
-  ld (ROM_BANK), a
+  copy_to_palette rOCPD
+  restore_rom_bank
   ret
 
 ; A level's palettes, set A of bank 1C: its BG palettes, OBJ palette 3 a copy
@@ -288,9 +156,7 @@ load_obj_palette_bytes:
   org $3092
 load_level_palettes:
   ld b, a
-  ldh a, (h_kqv_flag)
-  and a
-  ret z
+  return_unless_colour
   ld a, b
   call load_bg_palette_set
   call load_level_obj_palettes
@@ -301,9 +167,7 @@ load_level_palettes:
   org $309F
 load_bg_palette_set:
   ld b, a
-  ldh a, (h_kqv_flag)
-  and a
-  ret z
+  return_unless_colour
   ld hl, palette_sets
   ld d, 0
   ld a, b
@@ -333,18 +197,12 @@ load_level_obj_palettes:
   ld a, $98
   ldh (h_kqv_pal_index), a
   ld b, 8
-  ldh a, (h_rom_bank)
-  push af
-  ld a, PALETTE_BANK
-  ldh (h_rom_bank), a
-  ld (ROM_BANK), a
+  map_rom_bank PALETTE_BANK
   call upload_obj_palette_bytes
   ld hl, level_obj_palettes
   ld a, $80
   ldh (h_kqv_pal_index), a
   ld b, $18
   call upload_obj_palette_bytes
-  pop af
-  ldh (h_rom_bank), a
-  ld (ROM_BANK), a
+  restore_rom_bank
   ret
