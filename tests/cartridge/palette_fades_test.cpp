@@ -134,20 +134,14 @@ TEST(PaletteFades, InstructionsThatOtherCodeReliesOn) {
       {0x1EFB, 0x1F26, 0x06, "BGP from black"},
       {0x1F26, 0x1F6C, 0x06, "OBP0 from black"},
       {0x1F26, 0x1F80, 0x06, "OBP1 from black"},
+      // Operand bytes that decode as instructions of their own.
+      {0x1C7F, 0x1C7F, 0xDC, "CALL C,3EF3 with the installer's DI and LD A,3"},
+      {0x1C80, 0x1C80, 0xF3, "DI"},
+      {0x1C80, 0x1C81, 0x3E, "LD A,3"},
+      {0x1B9E, 0x1B9E, 0x70, "LD (HL),B"},
+      {0x1B9E, 0x1B9F, 0xC9, "the mask load's RET"},
+      {0x1F93, 0x1F93, 0xA4, "AND H, the decoder body's first byte"},
   });
-  struct Operand {
-    uint16_t address;
-    uint8_t byte;
-    const char* what;
-  };
-  for (const Operand& o : {Operand{0x1C7F, 0xDC, "CALL C,3EF3 with the installer's DI and LD A"},
-                           Operand{0x1C80, 0xF3, "DI"},
-                           Operand{0x1C81, 0x3E, "LD A,3"},
-                           Operand{0x1B9E, 0x70, "LD (HL),B"},
-                           Operand{0x1B9F, 0xC9, "the mask load's RET"},
-                           Operand{0x1F93, 0xA4, "AND H, the decoder body's first byte"}}) {
-    EXPECT_EQ(rom_data[o.address], o.byte) << std::hex << o.address << " " << o.what;
-  }
 }
 
 TEST(FadeUploadHook, PatchRoutineAndMaskTablesHoldTheirBytes) {

@@ -89,17 +89,12 @@ TEST(PaletteUploads, InstructionsThatOtherCodeReliesOn) {
       {0x3092, 0x309F, 0x47, "the BG set"},
       {0x309F, 0x30C4, 0x3E, "the level's OBJ palettes"},
       {0x30C4, 0x30CA, 0xF0, "the bank switch"},
+      // Operand bytes that decode as instructions of their own.
+      {0x2C93, 0x2C93, 0xA4, "AND H before the bank write"},
+      {0x2DCA, 0x2DCA, 0xA4, "AND H before the bank write"},
+      {0x2FDF, 0x2FDF, 0x2E, "LD L,0xC9"},
+      {0x2FC9, 0x2FE0, 0xC9, "the return after it"},
   });
-  struct Operand {
-    uint16_t address;
-    uint8_t byte;
-    const char* what;
-  };
-  for (const Operand& o : {Operand{0x2C93, 0xA4, "AND H before the bank write"},
-                           Operand{0x2DCA, 0xA4, "AND H before the bank write"},
-                           Operand{0x2FDF, 0x2E, "LD L,0xC9"}, Operand{0x2FE0, 0xC9, "the return"}}) {
-    EXPECT_EQ(rom_data[o.address], o.byte) << std::hex << o.address << " " << o.what;
-  }
 }
 
 TEST(ObjPaletteSlots, EntryGoesToTheFadeBufferAndTheFadeTarget) {
