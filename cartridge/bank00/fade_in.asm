@@ -16,14 +16,7 @@ fade_in_colour_unhooked:
   ld a, (w_fade_hook_active)
   and a
   jr z, .done
-  call load_fade_in_masks
-  call mask_bg_palettes_in
-  call mask_obj_palettes_in
-  ld hl, w_fade_step
-  inc (hl)
-  ld a, (hl)
-  cp $10
-  ret c
+  colour_fade_in_step
   xor a
   ld (w_fade_hook_active), a
 .done:
@@ -97,14 +90,7 @@ fade_in_step:
   ld a, (w_fade_hook_active)
   and a
   jr z, fade_in_colour_done.done
-  call load_fade_in_masks
-  call mask_bg_palettes_in
-  call mask_obj_palettes_in
-  ld hl, w_fade_step
-  inc (hl)
-  ld a, (hl)
-  cp $10
-  ret c
+  colour_fade_in_step
 
 ; The handler's own bytes back with no VBlank in between; the VBlank handler's
 ; tick marks a full pass due at the next VBlank.
