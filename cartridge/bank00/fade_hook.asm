@@ -8,10 +8,7 @@
 ; later restore writes the patch again.
   org $1C80
 install_fade_upload_hook:
-.routine = fade_upload_routine
-.routine_size = FADE_UPLOAD_ROUTINE_SIZE
-.patch = fade_upload_patch
-  include "fade_upload_hook.inc"
+  install_upload_hook fade_upload_routine, FADE_UPLOAD_ROUTINE_SIZE, fade_upload_patch
 
 ; Copied to C804-C80A, never run here.
   org $1CAB
@@ -53,10 +50,7 @@ fade_upload_exit:
 ; calls it.
   org $1CD5
 install_short_fade_upload_hook:
-.routine = short_fade_upload_routine
-.routine_size = SHORT_FADE_UPLOAD_ROUTINE_SIZE
-.patch = short_fade_upload_patch
-  include "fade_upload_hook.inc"
+  install_upload_hook short_fade_upload_routine, SHORT_FADE_UPLOAD_ROUTINE_SIZE, short_fade_upload_patch
 
   org $1D00
 short_fade_upload_patch:

@@ -110,30 +110,21 @@ fade_in_colour_done:
 
   org $1E2C
 load_fade_in_masks:
-.masks = fade_in_masks
-  include "fade_masks_load.inc"
+  load_fade_masks fade_in_masks
 
   org $1E47
 mask_bg_palettes_in:
-.source = w_bg_palettes
-.destination = w_kqv_fade_buffer
-  include "fade_in_palette_mask.inc"
+  mask_palette_set_in w_bg_palettes, w_kqv_fade_buffer
 
   org $1E6A
 mask_obj_palettes_in:
-.source = w_obj_palettes
-.destination = FADE_OBJ_BUFFER
-  include "fade_in_palette_mask.inc"
+  mask_palette_set_in w_obj_palettes, FADE_OBJ_BUFFER
 
 ; From white, each field f of the target: step 0 gives 1 for 3 and 0 below,
 ; step 1 f - 1 for f >= 2 and 0 below, step 2 the target itself.
   org $1E8D
 set_bgp_from_white:
-.register = rBGP
-.target = w_fade_bgp
-.step_1 = bgp_from_white_step_1
-.step_2 = bgp_from_white_step_2
-  include "fade_in_shades_entry.inc"
+  start_shades_from_target rBGP, w_fade_bgp, bgp_from_white_step_1, bgp_from_white_step_2
 .step_0:
   ld a, c
 .field:
@@ -146,7 +137,7 @@ set_bgp_from_white:
 .one:
   ld a, 1
 .put:
-  include "shade_field_put.inc"
+  put_shade_field
 bgp_from_white_step_1:
   ld a, c
 .field:
@@ -159,7 +150,7 @@ bgp_from_white_step_1:
 .zero:
   xor a
 .put:
-  include "shade_field_put.inc"
+  put_shade_field
 bgp_from_white_step_2:
   ld a, c
   ld (hl), a
@@ -167,20 +158,12 @@ bgp_from_white_step_2:
 
   org $1ED3
 set_obp0_from_white:
-.register = rOBP0
-.target = w_fade_obp0
-.step_1 = bgp_from_white_step_1
-.step_2 = bgp_from_white_step_2
-  include "fade_in_shades_entry.inc"
+  start_shades_from_target rOBP0, w_fade_obp0, bgp_from_white_step_1, bgp_from_white_step_2
   jr set_bgp_from_white.step_0
 
   org $1EE7
 set_obp1_from_white:
-.register = rOBP1
-.target = w_fade_obp1
-.step_1 = bgp_from_white_step_1
-.step_2 = bgp_from_white_step_2
-  include "fade_in_shades_entry.inc"
+  start_shades_from_target rOBP1, w_fade_obp1, bgp_from_white_step_1, bgp_from_white_step_2
   jr set_bgp_from_white.step_0
 
 ; Monochrome: from black (colour model: the standard fade-in).
@@ -201,11 +184,7 @@ fade_in_from_black:
 ; step 1 f + 1 for f < 2 and 3 above, step 2 the target itself.
   org $1F26
 set_bgp_from_black:
-.register = rBGP
-.target = w_fade_bgp
-.step_1 = bgp_from_black_step_1
-.step_2 = bgp_from_black_step_2
-  include "fade_in_shades_entry.inc"
+  start_shades_from_target rBGP, w_fade_bgp, bgp_from_black_step_1, bgp_from_black_step_2
 .step_0:
   ld a, c
 .field:
@@ -217,7 +196,7 @@ set_bgp_from_black:
 .three:
   ld a, 3
 .put:
-  include "shade_field_put.inc"
+  put_shade_field
 bgp_from_black_step_1:
   ld a, c
 .field:
@@ -230,7 +209,7 @@ bgp_from_black_step_1:
 .three:
   ld a, 3
 .put:
-  include "shade_field_put.inc"
+  put_shade_field
 bgp_from_black_step_2:
   ld a, c
   ld (hl), a
@@ -238,20 +217,12 @@ bgp_from_black_step_2:
 
   org $1F6C
 set_obp0_from_black:
-.register = rOBP0
-.target = w_fade_obp0
-.step_1 = bgp_from_black_step_1
-.step_2 = bgp_from_black_step_2
-  include "fade_in_shades_entry.inc"
+  start_shades_from_target rOBP0, w_fade_obp0, bgp_from_black_step_1, bgp_from_black_step_2
   jr set_bgp_from_black.step_0
 
   org $1F80
 set_obp1_from_black:
-.register = rOBP1
-.target = w_fade_obp1
-.step_1 = bgp_from_black_step_1
-.step_2 = bgp_from_black_step_2
-  include "fade_in_shades_entry.inc"
+  start_shades_from_target rOBP1, w_fade_obp1, bgp_from_black_step_1, bgp_from_black_step_2
   jr set_bgp_from_black.step_0
 
 ; The fade-in masks, step 0 to 15: entry n keeps the bits m of every 5-bit

@@ -105,7 +105,7 @@ fade_out_colour_step:
   org $1B65
 fade_out_colour_done:
   restore_vblank_handler_bytes
-  ld a, 0
+  ld a, 0                     ; for SVBK and the fade's end
   ldh (rSVBK), a
   ei
   ld (w_fade_step), a
@@ -117,22 +117,17 @@ fade_out_colour_done:
 ; The mask pair of step w_fade_step, high byte first in the table.
   org $1B85
 load_fade_out_masks:
-.masks = fade_out_masks
-  include "fade_masks_load.inc"
+  load_fade_masks fade_out_masks
 
 ; The 32 BG colour words of w_bg_palettes, masked, to D000-D03F of bank 3.
   org $1BA0
 mask_bg_palettes_out:
-.source = w_bg_palettes
-.destination = w_kqv_fade_buffer
-  include "fade_out_palette_mask.inc"
+  mask_palette_set_out w_bg_palettes, w_kqv_fade_buffer
 
 ; The same for the OBJ colour words to D040-D07F.
   org $1BCC
 mask_obj_palettes_out:
-.source = w_obj_palettes
-.destination = FADE_OBJ_BUFFER
-  include "fade_out_palette_mask.inc"
+  mask_palette_set_out w_obj_palettes, FADE_OBJ_BUFFER
 
 ; Every shade of BGP, OBP0 or OBP1 one step lighter (field 0 stays 0).
   org $1BF8
@@ -146,7 +141,7 @@ lower_bgp_shades:
   jr z, .lightest
   dec a
 .lightest:
-  include "shade_field_put.inc"
+  put_shade_field
 
   org $1C10
 lower_obp0_shades:
@@ -205,7 +200,7 @@ raise_bgp_shades:
   jr z, .darkest
   inc a
 .darkest:
-  include "shade_field_put.inc"
+  put_shade_field
 
   org $1C70
 raise_obp0_shades:

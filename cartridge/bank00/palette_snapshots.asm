@@ -22,26 +22,17 @@ load_fixed_obj_palette_4:
 ; BG palette memory into w_bg_palettes: the fade-in's target.
   org $2FE1
 snapshot_bg_palettes:
-.destination = w_bg_palettes
-.index = rBCPS
-.data = rBCPD
-  include "palette_snapshots.inc"
+  snapshot_palettes w_bg_palettes, rBCPS, rBCPD
 
 ; OBJ palette memory into w_obj_palettes.
   org $2FFB
 snapshot_obj_palettes:
-.destination = w_obj_palettes
-.index = rOCPS
-.data = rOCPD
-  include "palette_snapshots.inc"
+  snapshot_palettes w_obj_palettes, rOCPS, rOCPD
 
 ; Every OBJ colour black.
   org $3015
 set_obj_palettes_black:
-.source = black_palettes
-.index = rOCPS
-.data = rOCPD
-  include "fixed_palette_set.inc"
+  load_fixed_palette_set black_palettes, rOCPS, rOCPD
 
 ; D000-D091 of WRAM bank 3 cleared; SVBK is left 0.
   org $3036
@@ -67,15 +58,9 @@ reset_fade:
 ; Every BG colour white.
   org $3050
 set_bg_palettes_white:
-.source = white_palettes
-.index = rBCPS
-.data = rBCPD
-  include "fixed_palette_set.inc"
+  load_fixed_palette_set white_palettes, rBCPS, rBCPD
 
 ; Every BG colour black.
   org $3071
 set_bg_palettes_black:
-.source = black_palettes
-.index = rBCPS
-.data = rBCPD
-  include "fixed_palette_set.inc"
+  load_fixed_palette_set black_palettes, rBCPS, rBCPD
