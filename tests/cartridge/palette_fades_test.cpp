@@ -26,11 +26,6 @@ constexpr uint16_t kFadeEndTick = 0xFFAA;
 const std::array<uint8_t, 7> kHookPatch = {0x3E, 0x03, 0xE0, 0x70, 0xC3, 0x00, 0xD6};
 const std::array<uint8_t, 7> kHandlerOwnBytes = {0xFA, 0x55, 0xC6, 0xA7, 0x20, 0x13, 0x21};
 
-// A byte of WRAM bank `bank` at D000-DFFF, whichever bank SVBK selects.
-uint8_t& wram_byte(QVContext* ctx, int bank, uint16_t address) {
-  return ctx->wram[bank * 0x1000 + (address - 0xD000)];
-}
-
 uint16_t fade_buffer_word(QVContext* ctx, int word) {
   return uint16_t(wram_byte(ctx, 3, uint16_t(0xD000 + 2 * word)) | wram_byte(ctx, 3, uint16_t(0xD001 + 2 * word)) << 8);
 }
@@ -210,8 +205,8 @@ TEST(FadeOut, HookedColourFadeInstallsAtItsFirstStepAndRestoresAtItsLast) {
         EXPECT_EQ(bytes_at(c, kSavedBytes), kHandlerOwnBytes);
         EXPECT_EQ(bytes_at(c, kHandlerBytes), step < 7 ? kHookPatch : kHandlerOwnBytes) << "step " << step;
         EXPECT_EQ(c->ime, 1) << "enabled by the installer and again by the restore";
-        if (step == 6) {
-          EXPECT_EQ(fade_buffer_word(c, 0), 0x0421);
+        if (step >= 6) {
+          EXPECT_EQ(fade_buffer_word(c, 0), step == 6 ? 0x0421 : 0) << "the eighth step stores black";
         }
         expect_completed(c, step == 7);
         if (step == 0) {

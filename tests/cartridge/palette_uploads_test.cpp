@@ -23,10 +23,6 @@ uint8_t rom_byte(int bank, uint16_t address) {
   return address < 0x4000 ? rom_data[address] : rom_data[bank * 0x4000 + (address - 0x4000)];
 }
 
-uint8_t& wram_byte(QVContext* ctx, int bank, uint16_t address) {
-  return ctx->wram[bank * 0x1000 + (address - 0xD000)];
-}
-
 // The caller's bank mapped, palette memory and the RAM sources preset, the LCD
 // off so that no palette access is dropped, WRAM bank 2 selected.
 void fixture(QVContext* ctx) {
