@@ -25,13 +25,7 @@ fade_upload_routine:
   ldh (rSCY), a
   ldh a, (h_scroll_x)
   ldh (rSCX), a
-  call upload_bg_fade_buffer
-  call upload_obj_fade_buffer
-  ld a, high(w_shadow_oam)
-  call h_oam_dma_routine
-  ld a, 1
-  ld (w_vblank_done), a
-  jp fade_upload_exit
+  upload_fade_buffer_and_oam
 FADE_UPLOAD_ROUTINE_SIZE equ @ - fade_upload_routine
 
 ; The end of the hooked VBlank handler: WRAM bank 1 whatever the interrupted
@@ -62,13 +56,7 @@ short_fade_upload_patch:
 short_fade_upload_routine:
   ldh a, (h_scroll_y)
   ldh (rSCY), a
-  call upload_bg_fade_buffer
-  call upload_obj_fade_buffer
-  ld a, high(w_shadow_oam)
-  call h_oam_dma_routine
-  ld a, 1
-  ld (w_vblank_done), a
-  jp fade_upload_exit
+  upload_fade_buffer_and_oam
 SHORT_FADE_UPLOAD_ROUTINE_SIZE equ @ - short_fade_upload_routine
 
 ; Starts a fade-in. Colour model: the palettes just loaded become the target,

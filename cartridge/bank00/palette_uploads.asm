@@ -14,10 +14,7 @@ PALETTE_BANK equ $1C
 load_bg_palettes_bank_1c:
   return_unless_colour
   map_rom_bank PALETTE_BANK
-  ld a, $80
-  ldh (rBCPS), a
-  ld b, $40
-  copy_to_palette rBCPD
+  write_palettes rBCPS, rBCPD, $80, $40
   restore_rom_bank
   xor a
   ldh (rSVBK), a
@@ -28,10 +25,7 @@ load_bg_palettes_bank_1c:
 load_bg_palettes:
   return_unless_colour
   map_rom_bank (w_load_bank)
-  ld a, $80
-  ldh (rBCPS), a
-  ld b, $40
-  copy_to_palette rBCPD
+  write_palettes rBCPS, rBCPD, $80, $40
   restore_rom_bank
   ret
 
@@ -40,10 +34,7 @@ load_bg_palettes:
 upload_bg_fade_buffer:
   return_unless_colour
   ld hl, w_kqv_fade_buffer
-  ld a, $80
-  ldh (rBCPS), a
-  ld b, $40
-  copy_to_palette rBCPD
+  write_palettes rBCPS, rBCPD, $80, $40
   ret
 
 ; B bytes from HL to BCPD at the index the caller has written to BCPS.
@@ -58,10 +49,7 @@ upload_bg_palette_bytes:
 upload_obj_fade_buffer:
   return_unless_colour
   ld hl, FADE_OBJ_BUFFER
-  ld a, $80
-  ldh (rOCPS), a
-  ld b, $40
-  copy_to_palette rOCPD
+  write_palettes rOCPS, rOCPD, $80, $40
   ret
 
 ; B bytes from HL in bank 1C to BCPD from index h_kqv_pal_index.
@@ -80,10 +68,7 @@ load_bg_palette_bytes_bank_1c:
 load_obj_palettes_bank_1c:
   return_unless_colour
   map_rom_bank PALETTE_BANK
-  ld a, $80
-  ldh (rOCPS), a
-  ld b, $40
-  copy_to_palette rOCPD
+  write_palettes rOCPS, rOCPD, $80, $40
   restore_rom_bank
   ret
 
@@ -92,10 +77,7 @@ load_obj_palettes_bank_1c:
 load_obj_palettes:
   return_unless_colour
   map_rom_bank (w_load_bank)
-  ld a, $80
-  ldh (rOCPS), a
-  ld b, $40
-  copy_to_palette rOCPD
+  write_palettes rOCPS, rOCPD, $80, $40
   restore_rom_bank
   ret
 
@@ -104,10 +86,7 @@ load_obj_palettes:
 load_obj_palettes_0_2_bank_1c:
   return_unless_colour
   map_rom_bank PALETTE_BANK
-  ld a, $80
-  ldh (rOCPS), a
-  ld b, $18
-  copy_to_palette rOCPD
+  write_palettes rOCPS, rOCPD, $80, $18
   restore_rom_bank
   ret
 
@@ -115,10 +94,7 @@ load_obj_palettes_0_2_bank_1c:
   org $2E36
 load_obj_palettes_4_7:
   return_unless_colour
-  ld a, $A0
-  ldh (rOCPS), a
-  ld b, $20
-  copy_to_palette rOCPD
+  write_palettes rOCPS, rOCPD, $A0, $20
   ret
 
 ; B bytes from HL in bank 1C to OCPD from index h_kqv_pal_index. No model test
