@@ -13,9 +13,7 @@ PALETTE_BANK equ $1C
   org $2D31
 load_bg_palettes_bank_1c:
   return_unless_colour
-  map_rom_bank PALETTE_BANK
-  write_palettes rBCPS, rBCPD, $80, $40
-  restore_rom_bank
+  write_palettes_from_bank PALETTE_BANK, rBCPS, rBCPD, $80, $40
   xor a
   ldh (rSVBK), a
   ret
@@ -24,9 +22,7 @@ load_bg_palettes_bank_1c:
   org $2D56
 load_bg_palettes:
   return_unless_colour
-  map_rom_bank (w_load_bank)
-  write_palettes rBCPS, rBCPD, $80, $40
-  restore_rom_bank
+  write_palettes_from_bank (w_load_bank), rBCPS, rBCPD, $80, $40
   ret
 
 ; BG palettes 0-7 from D000 of the WRAM bank mapped (the fade buffer in bank 3).
@@ -67,27 +63,21 @@ load_bg_palette_bytes_bank_1c:
   org $2DCF
 load_obj_palettes_bank_1c:
   return_unless_colour
-  map_rom_bank PALETTE_BANK
-  write_palettes rOCPS, rOCPD, $80, $40
-  restore_rom_bank
+  write_palettes_from_bank PALETTE_BANK, rOCPS, rOCPD, $80, $40
   ret
 
 ; OBJ palettes 0-7 from HL in bank w_load_bank.
   org $2DF1
 load_obj_palettes:
   return_unless_colour
-  map_rom_bank (w_load_bank)
-  write_palettes rOCPS, rOCPD, $80, $40
-  restore_rom_bank
+  write_palettes_from_bank (w_load_bank), rOCPS, rOCPD, $80, $40
   ret
 
 ; OBJ palettes 0-2 from HL in bank 1C.
   org $2E14
 load_obj_palettes_0_2_bank_1c:
   return_unless_colour
-  map_rom_bank PALETTE_BANK
-  write_palettes rOCPS, rOCPD, $80, $18
-  restore_rom_bank
+  write_palettes_from_bank PALETTE_BANK, rOCPS, rOCPD, $80, $18
   ret
 
 ; OBJ palettes 4-7 from HL, whatever is mapped there.
