@@ -1,4 +1,6 @@
-; Bank 1C, palette data.
+; Bank 1C: the colour model's palette data and attribute maps.
 
   bank $1C
+  include "palette_data.asm"
+  include "test_screen_attributes.asm"
   include "level_end_palettes.asm"

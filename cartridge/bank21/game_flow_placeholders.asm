@@ -10,10 +10,6 @@ run_level_selection_map:
 leave_level_to_scenes:
   ret
 
-; Game state 0.
-  org $4000
-  ret
-
 ; Steps, set-ups and VBlank handlers of the screens of bank 21.
   org $4CB3
   ret
