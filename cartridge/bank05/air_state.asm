@@ -67,10 +67,7 @@ air_state:
   jp nz, enter_water
   ret
 .ground:
-  ldh a, (h_query_y)
-  ld (w_player_y), a
-  ldh a, (h_query_y + 1)
-  ld (w_player_y + 1), a
+  snap_to_ground
   ld a, (w_player_state)
   cp PLAYER_STATE_AIR
   ret nz
@@ -116,20 +113,8 @@ land_heavily:
   ld (h_sfx_request + 1), a
   ld a, PLAYER_STATE_LANDING_PAUSE
   ld (w_player_state), a
-  ld a, high(ANIM_STAND)
-  ld (w_player_anim_table), a
-  ld a, low(ANIM_STAND)
-  ld (w_player_anim_table + 1), a
-  ld a, (w_player_facing)
-  and a
-  jr nz, .facing_right
-  ld a, $0B
-  ld (w_player_frame), a
-  ret
-.facing_right:
-  ld a, $0E
-  ld (w_player_frame), a
-  ret
+  set_anim_table ANIM_STAND
+  end_with_frame_by_facing $0B, $0E
 
 ; The fall attack's landing shakes the screen for 32 frames (unless a shake
 ; runs) and enters state 0x0A; w_fall_attack stays set.
@@ -152,22 +137,10 @@ land_from_fall_attack:
 .quiet:
   ld a, PLAYER_STATE_FALL_ATTACK_LANDING
   ld (w_player_state), a
-  ld a, high(ANIM_POSES)
-  ld (w_player_anim_table), a
-  ld a, low(ANIM_POSES)
-  ld (w_player_anim_table + 1), a
+  set_anim_table ANIM_POSES
   xor a
   ld (w_player_anim_counter), a
-  ld a, (w_player_facing)
-  and a
-  jr nz, .facing_right
-  ld a, $1A
-  ld (w_player_frame), a
-  ret
-.facing_right:
-  ld a, $1D
-  ld (w_player_frame), a
-  ret
+  end_with_frame_by_facing $1A, $1D
 
 ; State 0x0A: the frame moves on at the 5th and 11th frame; at the 27th the
 ; player stands, or stands holding his object.

@@ -2,7 +2,7 @@
 
   bank $05
   include "player_sounds.inc"
-  include "band_check.inc"
+  include "player_macros.inc"
   include "player_update.asm"
   include "ground_states.asm"
   include "state_exits.asm"

@@ -1,18 +1,3 @@
-; After a walking step: the speed held at 2 pixels a frame; the ceiling probe
-; may have put the player into the low posture, and then he crawls.
-hold_walking_speed macro
-  ld a, (w_player_state_counter)
-  cp $10
-  jr c, .speed_held
-  ld a, $0C
-  ld (w_player_state_counter), a
-.speed_held:
-  ld a, (w_player_crouch)
-  and a
-  ret z
-  jp start_crawl
-  endm
-
 ; The buttons of the plain ground states: the standing routine of state 0x00,
 ; the walking routine of state 0x01, the walk set-up, the turn into state 0x0B
 ; and the two walking steps, which hold the walking speed at 2 pixels a frame.
@@ -26,16 +11,7 @@ stand_by_buttons:
   ld a, (w_joy_held)
   and PAD_RIGHT | PAD_LEFT
   jr z, walk_by_buttons
-  ld a, (w_jump_latch)
-  and a
-  jr nz, .pressed
-  ld a, (w_joy_held)
-  bit 0, a                        ; A
-  jp nz, start_jump
-.pressed:
-  ld a, (w_joy_pressed)
-  bit 0, a
-  jp nz, start_jump
+  jump_by_a
 
 ; Walking from rest, then state 0x01: the box, w_player_action and
 ; w_player_crouch stay as they are.
@@ -52,17 +28,8 @@ start_walking:
   ld (w_current_water), a
   ld (w_ground_drift), a
   ld (w_ground_drift_seen), a
-  ld a, high(ANIM_STAND)
-  ld (w_player_anim_table), a
-  ld a, low(ANIM_STAND)
-  ld (w_player_anim_table + 1), a
-  ld a, (w_player_facing)
-  and a
-  ld a, 3
-  jr z, .frame
-  ld a, 7
-.frame:
-  ld (w_player_frame), a
+  set_anim_table ANIM_STAND
+  set_frame_by_facing 3, 7
   ret
 
 ; Walking: the first test that holds decides: a jump (A held since no jump, or
@@ -70,16 +37,7 @@ start_walking:
 ; Left) or left; with none the walk ends in the standing reset.
   org $69BD
 walk_by_buttons:
-  ld a, (w_jump_latch)
-  and a
-  jr nz, .pressed
-  ld a, (w_joy_held)
-  bit 0, a                        ; A
-  jp nz, start_jump
-.pressed:
-  ld a, (w_joy_pressed)
-  bit 0, a
-  jp nz, start_jump
+  jump_by_a
   bit 1, a                        ; B
   jp nz, start_dash
   ld a, (w_joy_held)
@@ -111,10 +69,7 @@ start_turn:
   ld (w_player_state), a
   xor a
   ld (w_player_anim_counter), a
-  ld a, high(ANIM_STAND)
-  ld (w_player_anim_table), a
-  ld a, low(ANIM_STAND)
-  ld (w_player_anim_table + 1), a
+  set_anim_table ANIM_STAND
   ld a, 1
   ld (w_player_frame), a
   ret

@@ -37,16 +37,7 @@ stand_state:
   and a
   jp nz, enter_exit
 .ground:
-  call probe_position_then_above  ; ground under the feet
-  and a
-  jp z, start_fall
-  ldh a, (h_query_y)
-  ld (w_player_y), a
-  ldh a, (h_query_y + 1)
-  ld (w_player_y + 1), a
-  ld a, (w_ground_drift_seen)
-  and a
-  jp nz, enter_floor_drift_standing
+  keep_on_ground enter_floor_drift_standing
   call probe_player_position_2    ; the ground at the position: floor drifts
   ret
 
@@ -59,16 +50,7 @@ walk_state:
   ld a, (w_player_state)
   cp PLAYER_STATE_WALKING
   ret nz
-  call probe_position_then_above  ; ground under the feet
-  and a
-  jp z, start_fall
-  ldh a, (h_query_y)
-  ld (w_player_y), a
-  ldh a, (h_query_y + 1)
-  ld (w_player_y + 1), a
-  ld a, (w_ground_drift_seen)
-  and a
-  jp nz, enter_floor_drift_walking
+  keep_on_ground enter_floor_drift_walking
   call probe_four_pixels_above_player
   bit 7, a
   jp nz, enter_exit
@@ -77,16 +59,7 @@ walk_state:
 ; Turning around: 7 frames in place, unless A starts a jump or B a dash first.
   org $48E6
 turn_state:
-  ld a, (w_jump_latch)
-  and a
-  jr nz, .pressed
-  ld a, (w_joy_held)
-  bit 0, a                        ; A
-  jp nz, start_jump
-.pressed:
-  ld a, (w_joy_pressed)
-  bit 0, a
-  jp nz, start_jump
+  jump_by_a
   bit 1, a                        ; B
   jp nz, start_dash
   ld hl, w_player_anim_counter

@@ -34,29 +34,15 @@ step_arc:
   ld hl, arc_1
 ; The step of the table at HL; a step down also ends w_water_jump.
 step_along_arc:
-  ld a, (w_player_action_timer)
-  ld e, a
-  ld d, 0
-  add hl, de
-  ld a, (hl)
-  bit 7, a
+  read_arc_step
   jr z, .down
-  cpl
-  inc a
-  ld b, a
-  call shift_player_up
-  ld hl, w_player_action_timer
-  inc (hl)
+  rise_by_arc_step
   ret
 .down:
   ld b, a
   xor a
   ld (w_water_jump), a
-  call shift_player_down
-  ld hl, w_player_action_timer
-  inc (hl)
-  ld a, (hl)
-  cp $27
+  fall_by_arc_step
   ret c
   ld (hl), $27
   ret

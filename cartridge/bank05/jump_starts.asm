@@ -38,29 +38,15 @@ step_jump_arc:
   jr z, .lower
   ld hl, arc_1
 .step:
-  ld a, (w_player_action_timer)
-  ld e, a
-  ld d, 0
-  add hl, de
-  ld a, (hl)
-  bit 7, a
+  read_arc_step
   jr z, .down
-  cpl
-  inc a
-  ld b, a
-  call shift_player_up
-  ld hl, w_player_action_timer
-  inc (hl)
+  rise_by_arc_step
   jr .steer
 .down:
   ld b, a
   xor a
   ld (w_water_jump), a
-  call shift_player_down
-  ld hl, w_player_action_timer
-  inc (hl)
-  ld a, (hl)
-  cp $27
+  fall_by_arc_step
   jr c, .steer
   ld (hl), $27
 ; Right wins over Left.
@@ -126,10 +112,7 @@ start_jump:
 enter_jump:
   ld a, PLAYER_STATE_AIR
   ld (w_player_state), a
-  ld a, high(ANIM_STAND)
-  ld (w_player_anim_table), a
-  ld a, low(ANIM_STAND)
-  ld (w_player_anim_table + 1), a
+  set_anim_table ANIM_STAND
   xor a
   ld (w_player_anim_counter), a
   ld (w_player_crouch), a
@@ -137,28 +120,9 @@ enter_jump:
   ld (w_current_water), a
   ld (w_ground_drift), a
   ld (w_ground_drift_seen), a
-  ld a, BOX_TOP_TALL
-  ld (w_player_hitbox + HITBOX_TOP), a
-  ld a, BOX_BOTTOM
-  ld (w_player_hitbox + HITBOX_BOTTOM), a
-  ld a, BOX_LEFT
-  ld (w_player_hitbox + HITBOX_LEFT), a
-  ld a, BOX_RIGHT
-  ld (w_player_hitbox + HITBOX_RIGHT), a
-  ld a, (w_joy_held)
-  bit 6, a                        ; Up
-  ld a, 2
-  jr nz, .arc
-  ld a, 1
-.arc:
-  ld (w_player_action), a
-  ld a, (w_player_facing)
-  and a
-  ld a, 3
-  jr z, .frame
-  ld a, 7
-.frame:
-  ld (w_player_frame), a
+  set_player_box BOX_TOP_TALL
+  choose_arc_by_up
+  set_frame_by_facing 3, 7
   ld a, (w_on_object)
   and a
   ret z
@@ -187,32 +151,16 @@ start_low_jump:
 enter_low_jump:
   ld a, PLAYER_STATE_LOW_JUMP
   ld (w_player_state), a
-  ld a, high(ANIM_STAND)
-  ld (w_player_anim_table), a
-  ld a, low(ANIM_STAND)
-  ld (w_player_anim_table + 1), a
+  set_anim_table ANIM_STAND
   xor a
   ld (w_player_anim_counter), a
   ldh (h_player_submode), a
   ld (w_ground_drift), a
   ld (w_ground_drift_seen), a
-  ld a, BOX_TOP_LOW
-  ld (w_player_hitbox + HITBOX_TOP), a
-  ld a, BOX_BOTTOM
-  ld (w_player_hitbox + HITBOX_BOTTOM), a
-  ld a, BOX_LEFT
-  ld (w_player_hitbox + HITBOX_LEFT), a
-  ld a, BOX_RIGHT
-  ld (w_player_hitbox + HITBOX_RIGHT), a
+  set_player_box BOX_TOP_LOW
   ld a, 1
   ld (w_player_action), a
-  ld a, (w_player_facing)
-  and a
-  ld a, $0B
-  jr z, .frame
-  ld a, $0E
-.frame:
-  ld (w_player_frame), a
+  set_frame_by_facing $0B, $0E
   ld a, (w_on_object)
   and a
   ret z
@@ -226,41 +174,19 @@ start_object_jump:
   ld (w_player_action_timer), a
   ld a, PLAYER_STATE_OBJECT_HOLD
   ld (w_player_state), a
-  ld a, BOX_TOP_TALL
-  ld (w_player_hitbox + HITBOX_TOP), a
-  ld a, BOX_BOTTOM
-  ld (w_player_hitbox + HITBOX_BOTTOM), a
-  ld a, BOX_LEFT
-  ld (w_player_hitbox + HITBOX_LEFT), a
-  ld a, BOX_RIGHT
-  ld (w_player_hitbox + HITBOX_RIGHT), a
+  set_player_box BOX_TOP_TALL
   xor a
   ldh (h_sfx_request), a
   ld a, SFX_JUMP
   ld (h_sfx_request + 1), a
-  ld a, high(ANIM_OBJECT_HOLD)
-  ld (w_player_anim_table), a
-  ld a, low(ANIM_OBJECT_HOLD)
-  ld (w_player_anim_table + 1), a
+  set_anim_table ANIM_OBJECT_HOLD
   xor a
   ld (w_player_crouch), a
   ld (w_player_anim_counter), a
   ld (w_ground_drift), a
   ld (w_ground_drift_seen), a
-  ld a, (w_joy_held)
-  bit 6, a                        ; Up
-  ld a, 2
-  jr nz, .arc
-  ld a, 1
-.arc:
-  ld (w_player_action), a
-  ld a, (w_player_facing)
-  and a
-  ld a, $14
-  jr z, .frame
-  ld a, $17
-.frame:
-  ld (w_player_frame), a
+  choose_arc_by_up
+  set_frame_by_facing $14, $17
   ld a, (w_on_object)
   and a
   ret z
@@ -321,27 +247,13 @@ step_bounce_arc:
   call shift_player_right
 .step:
   ld hl, arc_2
-  ld a, (w_player_action_timer)
-  ld e, a
-  ld d, 0
-  add hl, de
-  ld a, (hl)
-  bit 7, a
+  read_arc_step
   jr z, .down
-  cpl
-  inc a
-  ld b, a
-  call shift_player_up
-  ld hl, w_player_action_timer
-  inc (hl)
+  rise_by_arc_step
   ret
 .down:
   ld b, a
-  call shift_player_down
-  ld hl, w_player_action_timer
-  inc (hl)
-  ld a, (hl)
-  cp $27
+  fall_by_arc_step
   ret c
   ld (hl), $27
   ret

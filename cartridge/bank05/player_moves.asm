@@ -3,18 +3,24 @@
 ; the first of each pair also moves the pending scroll, the second only the
 ; player. B, C, D, E, H and L stay as they are.
 
+; The 16-bit VARIABLE, high byte first, moved by B with OPERATION and its
+; CARRY_OPERATION.
+move_word_by_b macro variable, operation, carry_operation
+  ld a, (variable + 1)
+  operation b
+  ld (variable + 1), a
+  ld a, (variable)
+  carry_operation 0
+  ld (variable), a
+  endm
+
   org $75ED
 shift_player_right:
   ld a, (w_scroll_pending_x)
   add b
   ld (w_scroll_pending_x), a
 add_b_to_player_x:
-  ld a, (w_player_x + 1)
-  add b
-  ld (w_player_x + 1), a
-  ld a, (w_player_x)
-  adc 0
-  ld (w_player_x), a
+  move_word_by_b w_player_x, add, adc
   ret
 
   org $7604
@@ -23,12 +29,7 @@ shift_player_left:
   sub b
   ld (w_scroll_pending_x), a
 subtract_b_from_player_x:
-  ld a, (w_player_x + 1)
-  sub b
-  ld (w_player_x + 1), a
-  ld a, (w_player_x)
-  sbc 0
-  ld (w_player_x), a
+  move_word_by_b w_player_x, sub, sbc
   ret
 
   org $761B
@@ -37,12 +38,7 @@ shift_player_down:
   add b
   ld (w_scroll_pending_y), a
 add_b_to_player_y:
-  ld a, (w_player_y + 1)
-  add b
-  ld (w_player_y + 1), a
-  ld a, (w_player_y)
-  adc 0
-  ld (w_player_y), a
+  move_word_by_b w_player_y, add, adc
   ret
 
   org $7632
@@ -51,12 +47,7 @@ shift_player_up:
   sub b
   ld (w_scroll_pending_y), a
 subtract_b_from_player_y:
-  ld a, (w_player_y + 1)
-  sub b
-  ld (w_player_y + 1), a
-  ld a, (w_player_y)
-  sbc 0
-  ld (w_player_y), a
+  move_word_by_b w_player_y, sub, sbc
   ret
 
 ; The walking step in B, from w_player_state_counter, which moves on (from

@@ -104,13 +104,7 @@ enter_stunned_state:
   ld a, 1
   ld (w_player_action), a
 .frame:
-  ld a, (w_player_facing)
-  and a
-  ld a, $1B
-  jr z, .store_frame
-  ld a, $1D
-.store_frame:
-  ld (w_player_frame), a
+  set_frame_by_facing $1B, $1D
   ret
 
 ; The blinking of w_player_blink: from 1 to $0F while the player is hurt

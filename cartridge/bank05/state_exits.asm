@@ -26,10 +26,7 @@ enter_exit:
   ld a, (w_tile_event)
   bit 4, a
   ret nz
-  ld a, high(ANIM_STAND)
-  ld (w_player_anim_table), a
-  ld a, low(ANIM_STAND)
-  ld (w_player_anim_table + 1), a
+  set_anim_table ANIM_STAND
   ld a, $1F
   ld (w_player_frame), a
   ret
@@ -52,14 +49,7 @@ start_fall_keeping_latch:
   ld a, (w_current_water)
   and a
   jp nz, fall_in_current_water
-  ld a, BOX_TOP_TALL
-  ld (w_player_hitbox + HITBOX_TOP), a
-  ld a, BOX_BOTTOM
-  ld (w_player_hitbox + HITBOX_BOTTOM), a
-  ld a, BOX_LEFT
-  ld (w_player_hitbox + HITBOX_LEFT), a
-  ld a, BOX_RIGHT
-  ld (w_player_hitbox + HITBOX_RIGHT), a
+  set_player_box BOX_TOP_TALL
   ld a, 1
   ld (w_player_action), a
   ld a, PLAYER_STATE_AIR
@@ -68,22 +58,10 @@ start_fall_keeping_latch:
   ld (w_swim_dash_dir), a
   ld (w_ground_drift), a
   ld (w_ground_drift_seen), a
-  ld a, high(ANIM_STAND)
-  ld (w_player_anim_table), a
-  ld a, low(ANIM_STAND)
-  ld (w_player_anim_table + 1), a
+  set_anim_table ANIM_STAND
   ld a, 7
   ld (w_player_anim_counter), a
-  ld a, (w_player_facing)
-  and a
-  jr nz, .facing_right
-  ld a, $19
-  ld (w_player_frame), a
-  ret
-.facing_right:
-  ld a, $1A
-  ld (w_player_frame), a
-  ret
+  end_with_frame_by_facing $19, $1A
 
 ; The camera's transition down to band C: $68 pixels into band 5, else $80.
   org $4235

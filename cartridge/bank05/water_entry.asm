@@ -13,10 +13,7 @@ enter_water_state:
   ld (w_player_hitbox + HITBOX_LEFT), a
   ld a, BOX_RIGHT
   ld (w_player_hitbox + HITBOX_RIGHT), a
-  ld a, high(ANIM_POSES)
-  ld (w_player_anim_table), a
-  ld a, low(ANIM_POSES)
-  ld (w_player_anim_table + 1), a
+  set_anim_table ANIM_POSES
   xor a
   ld (w_player_anim_counter), a
   ld (w_player_action_timer), a
@@ -30,11 +27,5 @@ enter_water_state:
   ldh a, (h_kqv_flag)
   add a                           ; 0 or PLAYER_ATTR_COLOUR
   ld (w_player_attr), a
-  ld a, (w_player_facing)
-  and a
-  ld a, $14
-  jr z, .frame
-  ld a, $17
-.frame:
-  ld (w_player_frame), a
+  set_frame_by_facing $14, $17
   ret
