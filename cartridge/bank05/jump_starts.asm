@@ -28,7 +28,7 @@ step_jump_arc:
   ldh a, (h_player_submode)
   bit 7, a
   ld hl, arc_3
-  jp z, .step
+  jp z, .step                     ; (jp: the steering starts at 67C4)
 .lower:
   ld hl, arc_2
   jp .step

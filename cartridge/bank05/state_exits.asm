@@ -86,7 +86,7 @@ start_band_down:
   cp 1
   jp nz, .done
   ld a, 0
-  ld (w_level_kind), a
+  ld (w_level_kind), a            ; at 4260, where the level's code knows it
 .done:
   ret
 

@@ -2,6 +2,7 @@
 // buttons' routines, the walk set-up and the walking steps.
 
 #include "support/code_layout.h"
+#include "support/counted_runs.h"
 #include "support/player_level.h"
 
 namespace {
@@ -26,20 +27,30 @@ TEST(GroundStates, InstructionsStartWhereTheCartridgeReliesOnThem) {
   expect_instruction_starts(5, 0x6966, {0x6985, 0x6989, 0x69BD, 0x69F2, 0x6A15, 0x6A2E});
 }
 
-// Walking right from a step counter of 0 on flat ground.
+// Walking right from a step counter of 0 on flat ground, stepped on both
+// engines and running free through the dispatcher.
 TEST(WalkingState, SpeedsUpTo2PixelsAFrame) {
-  Frames f(QV_TEST_COLOUR, [](QVContext* c) {
+  const std::vector<int> expected = {0, 1, 0, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
+  auto fixture = [](QVContext* c) {
     stand_on_floor(c);
     memory(c, kState) = 0x01;
     memory(c, kStepCounter) = 0;
-  });
-  std::vector<int> moves;
-  for (int frame = 0; frame < 20; ++frame) {
+    buttons(kRight)(c);
+  };
+  Frames f(QV_TEST_COLOUR, fixture);
+  const QVContextPtr free_running = started_cartridge(QV_TEST_COLOUR);
+  fixture(free_running.get());
+  std::vector<int> moves, free_moves;
+  for (size_t frame = 0; frame < expected.size(); ++frame) {
     const uint16_t before = x_of(f.c());
-    f.run(buttons(kRight));
+    f.run();
     moves.push_back(x_of(f.c()) - before);
+    const uint16_t free_before = x_of(free_running.get());
+    run_dispatched(free_running.get(), kUpdate);
+    free_moves.push_back(x_of(free_running.get()) - free_before);
   }
-  EXPECT_EQ(moves, (std::vector<int>{0, 1, 0, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2}));
+  EXPECT_EQ(moves, expected);
+  EXPECT_EQ(free_moves, expected);
   EXPECT_EQ(memory(f.c(), kState), 0x01);
   EXPECT_EQ(y_of(f.c()), kFloorY);
   expect_rom_code_translated(f.c());
