@@ -27,6 +27,30 @@ TEST(GroundStates, InstructionsStartWhereTheCartridgeReliesOnThem) {
   expect_instruction_starts(5, 0x6966, {0x6985, 0x6989, 0x69BD, 0x69F2, 0x6A15, 0x6A2E});
 }
 
+// The dispatcher resumes the left step (here after its call of the step, where
+// the call returns) and the wind-up's last jump in the states' region, in
+// their translations: the left step walks on, the jump ends in standing.
+TEST(GroundStates, TheDispatcherResumesTheLeftStepAndTheWindUpsEndTranslated) {
+  struct Case {
+    uint16_t address;
+    uint8_t state_after;
+  } const cases[] = {{0x6A51, 0x01}, {0x6F8C, 0x00}};
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.address);
+    const QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, t.address, [](QVContext* c) {
+      stand_on_floor(c);
+      memory(c, kState) = 0x01;
+      memory(c, kStepCounter) = 0x12;
+      memory(c, kCrouch) = 0;
+    });
+    EXPECT_EQ(memory(ctx.get(), kState), t.state_after);
+    if (t.state_after == 0x01) {
+      EXPECT_EQ(memory(ctx.get(), kStepCounter), 0x0C) << "the speed held at 2 pixels";
+    }
+    expect_rom_code_translated(ctx.get());
+  }
+}
+
 // Walking right from a step counter of 0 on flat ground, stepped on both
 // engines and running free through the dispatcher.
 TEST(WalkingState, SpeedsUpTo2PixelsAFrame) {
