@@ -30,15 +30,17 @@ TEST(PlayerStateTable, HoldsTheHandlersOfTheStatesBelow48) {
 }
 
 // Where the update's instructions start: its entries, and what stands at the
-// jump to the water entry, the state's read, the jump to bank 24's states and
-// the table's rst.
+// jump to the water entry, the state's read, the jump to bank 24's states, the
+// table's rst, and in the water entry its far call and where that returns.
 TEST(PlayerUpdate, InstructionsStartWhereTheCartridgeReliesOnThem) {
   expect_instruction_starts(5, 0x4000, {0x4003, 0x4006, 0x4011, 0x401D, 0x4021, 0x4029, 0x4032, 0x403A, 0x403F,
                                         0x4042, 0x4044, 0x4054, 0x4060, 0x406A});
   expect_fixed_instructions({{0x4000, 0x406C, 0xC3, "jp 2A44", 5},
                              {0x4000, 0x406F, 0xFA, "ld a,(w_player_state)", 5},
                              {0x4000, 0x4074, 0xC2, "jp nz,09FC", 5},
-                             {0x4000, 0x4077, 0xEF, "rst $28", 5}});
+                             {0x4000, 0x4077, 0xEF, "rst $28", 5},
+                             {0x2A44, 0x2A68, 0xF0, "the water entry's far call of 05:4280", 0},
+                             {0x2A44, 0x2A75, 0xF1, "where that call returns", 0}});
 }
 
 // States 0x80 and above go to bank 24's dispatcher; no bank-05 handler runs.
