@@ -10,15 +10,15 @@
 step_jump_arc:
   ld a, (w_joy_held)
   bit 0, a                        ; A
-  jr nz, .arc
-  xor a
+  jp nz, .arc                     ; (jp: the arcs' loads stand at 6780, 678B, 6790)
+  ld a, 0
   ld (w_jump_latch), a
   ld a, (w_player_action_timer)
   cp $18
-  jr nc, .arc
+  jp nc, .arc
   ld a, (w_water_jump)
-  and a
-  jr nz, .arc
+  cp 0
+  jp nz, .arc
   ld a, $18
   ld (w_player_action_timer), a
 .arc:
@@ -27,26 +27,37 @@ step_jump_arc:
   jr z, .ordinary
   ldh a, (h_player_submode)
   bit 7, a
+  jr nz, .lower
   ld hl, arc_3
-  jp z, .step                     ; (jp: the steering starts at 67C4)
-.lower:
-  ld hl, arc_2
-  jp .step
+  jr .step
 .ordinary:
   ldh a, (h_player_submode)
   bit 7, a
-  jr z, .lower
+  jr nz, .lowest
+.lower:
+  ld hl, arc_2
+  jr .step
+.lowest:
   ld hl, arc_1
 .step:
   read_arc_step
   jr z, .down
-  rise_by_arc_step
-  jr .steer
+  cpl
+  inc a
+  ld b, a
+  call shift_player_up
+  jr .advance
 .down:
   ld b, a
   xor a
   ld (w_water_jump), a
-  fall_by_arc_step
+  call shift_player_down
+; The index moves on, to $27 at the most (which a rise never comes near).
+.advance:
+  ld hl, w_player_action_timer
+  inc (hl)
+  ld a, (hl)
+  cp $27
   jr c, .steer
   ld (hl), $27
 ; Right wins over Left.
@@ -55,7 +66,7 @@ step_jump_arc:
   and PAD_RIGHT | PAD_LEFT
   ret z
   bit 4, a
-  jp z, steer_left
+  jr z, steer_left
 
 ; A step right or left in the air, then the speed band: up to 2 pixels a frame
 ; while rising, 1 while falling.

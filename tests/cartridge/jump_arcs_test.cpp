@@ -52,11 +52,20 @@ TEST(JumpArcs, TheFiveTablesByteForByte) {
 TEST(JumpArcs, InstructionsStartWhereTheCartridgeReliesOnThem) {
   expect_instruction_starts(5, 0x61DE, {0x61EE, 0x61F3, 0x61F8, 0x61FD, 0x6202});
   expect_instruction_starts(5, 0x6231, {0x623F, 0x624A});
-  expect_instruction_starts(5, 0x6751, {0x676E, 0x67C4, 0x67C7, 0x67C9, 0x67CC});
+  expect_instruction_starts(5, 0x6751, {0x67C4, 0x67C7, 0x67C9, 0x67CC});
   expect_instruction_starts(5, 0x6875, {0x688D, 0x689E});
   expect_instruction_starts(5, 0x6C13, {0x6C1E, 0x6C2A});
   expect_fixed_instructions({{0x6EC5, 0x6F25, 0x21, "ld hl,7AD9", 5}, {0x67C4, 0x67C4, 0xCD, "call 6A2E", 5},
-                             {0x67C9, 0x67C9, 0xCD, "call 6A6C", 5}});
+                             {0x67C9, 0x67C9, 0xCD, "call 6A6C", 5}, {0x6751, 0x6780, 0x21, "ld hl,7B02", 5},
+                             {0x6751, 0x678B, 0x21, "ld hl,7AD9", 5}, {0x6751, 0x6790, 0x21, "ld hl,7B7B", 5}});
+  // The arc tables that the loads name.
+  const std::pair<uint16_t, uint16_t> loads[] = {{0x61EE, 0x7B53}, {0x61F3, 0x7B2B}, {0x61F8, 0x7B02},
+                                                 {0x61FD, 0x7AD9}, {0x6202, 0x7B7B}, {0x6780, 0x7B02},
+                                                 {0x678B, 0x7AD9}, {0x6790, 0x7B7B}, {0x6F25, 0x7AD9}};
+  for (const auto& [load, table] : loads) {
+    EXPECT_EQ(rom_bytes_05(uint16_t(load + 1), 2), (std::vector<uint8_t>{uint8_t(table), uint8_t(table >> 8)}))
+        << std::hex << load;
+  }
 }
 
 // Arc A from index 0 to the first step down (index $18) rises the table's rise
