@@ -142,8 +142,8 @@ pass_exit_state:
   ld (w_game_substate), a
   ret
 .step_sound:
-  xor a
-  ldh (h_sfx_request), a
+  ld a, 0
+  ldh (h_sfx_request), a          ; at 4947, where other code resumes
   ld a, SFX_EXIT_STEP
   ldh (h_sfx_request + 1), a
   ret

@@ -23,7 +23,16 @@ TEST(AirState, InstructionsStartWhereTheCartridgeReliesOnThem) {
                              {0x4406, 0x443D, 0x3E, "ld a,1A", 5},
                              {0x4406, 0x443F, 0xEA, "ld (w_player_frame),a", 5},
                              {0x4406, 0x4442, 0xC9, "ret", 5},
-                             {0x48C2, 0x48E0, 0xC2, "jp nz,6DBF", 5}});
+                             {0x48C2, 0x48E0, 0xC2, "jp nz,6DBF", 5},
+                             {0x490C, 0x4931, 0xF0, "ldh a,(h_scroll_x)", 5},
+                             {0x490C, 0x4939, 0xEA, "ld (w_resume_substate),a", 5},
+                             {0x490C, 0x4947, 0xE0, "ldh (h_sfx_request),a", 5},
+                             {0x490C, 0x4949, 0x3E, "ld a,04", 5},
+                             {0x490C, 0x494B, 0xE0, "ldh (h_sfx_request+1),a", 5},
+                             {0x490C, 0x494D, 0xC9, "ret", 5}});
+  for (const uint16_t operand : {0x4912, 0x4921, 0x4942}) {
+    EXPECT_FALSE(starts_instruction(0x490C, operand, 5)) << std::hex << operand << " lies on an operand";
+  }
   expect_instruction_starts(5, 0x4164, {0x41A9, 0x41AF, 0x41DC, 0x41E0, 0x4235, 0x4264});
   expect_instruction_starts(5, 0x42E1, {0x4303, 0x4376, 0x43AF, 0x43C9, 0x4406, 0x4449});
   expect_instruction_starts(5, 0x48C2, {0x48E6});
