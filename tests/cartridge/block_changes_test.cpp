@@ -13,7 +13,7 @@ constexpr uint16_t kFillWholeView = 0x5AE5;
 void block_tables(QVContext* c) {
   for (int i = 0; i < 0x200; ++i) {
     memory(c, uint16_t(0xC400 + i)) = uint8_t(i);
-    wram_bank_byte(c, 4, uint16_t(0xD400 + i)) = uint8_t(0x80 | i);
+    wram_byte(c, 4, uint16_t(0xD400 + i)) = uint8_t(0x80 | i);
   }
   memory(c, 0xC320) = 3;
   memory(c, 0xC389) = 6;

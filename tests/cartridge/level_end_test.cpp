@@ -65,8 +65,18 @@ TEST(LevelEndScreen, SpritesSongAndScreen) {
     }
     EXPECT_EQ(vram_bank_byte(c, 0, 0x98EC), 0xAE);
     EXPECT_EQ(vram_bank_byte(c, 0, 0x98F0), 0xB6);
-    // Its VBlank handler.
-    for (int i = 0; i < 66; ++i) EXPECT_EQ(memory(c, uint16_t(0xC800 + i)), rom_data[0x27 * 0x4000 + 0x1F4F + i]) << i;
+    // Its VBlank handler; on the colour model the fade started last has hooked
+    // its upload into C804-C80A (SVBK = 3, jump to D600) and keeps the
+    // handler's bytes in w_vblank_saved_bytes.
+    const uint8_t* handler = &rom_data[0x27 * 0x4000 + 0x1F4F];
+    const uint8_t hook[] = {0x3E, 0x03, 0xE0, 0x70, 0xC3, 0x00, 0xD6};
+    for (int i = 0; i < 66; ++i) {
+      const bool hooked = is_colour(t.model) && i >= 4 && i < 11;
+      EXPECT_EQ(memory(c, uint16_t(0xC800 + i)), hooked ? hook[i - 4] : handler[i]) << i;
+      if (hooked) {
+        EXPECT_EQ(memory(c, uint16_t(0xC756 + i - 4)), handler[i]) << i;
+      }
+    }
   }
 }
 
@@ -80,7 +90,7 @@ TEST(LevelEndScreen, VBlankHandlerRedrawsTheCounters) {
       put(c, 0xD50B, {0x06, 0x54, 0x32});
       memory(c, 0xFFA0) = 0x12;
       memory(c, 0xFFA2) = 0x34;
-      wram_bank_byte(c, 3, 0xD000) = 0x1F;
+      wram_byte(c, 3, 0xD000) = 0x1F;
       qv_write8(c, 0xFF70, 1);  // the counters are read from the bank mapped
       memory(c, 0xC60F) = 0;
       put(c, 0xDC00, {0x00, 0xC9});
@@ -105,18 +115,18 @@ TEST(LevelEndScreen, ColourCycle) {
     for (uint8_t step : {0, 7}) {
       QVContextPtr ctx = run_level_routine(QV_TEST_COLOUR, kPaletteCycle, [&](QVContext* c) {
         memory(c, 0xC626) = frame;
-        wram_bank_byte(c, 3, 0xD08F) = step;
-        for (int i = 0; i < 8; ++i) memory(c, uint16_t(0xC780 + i)) = wram_bank_byte(c, 3, uint16_t(0xD000 + i)) = 0x5A;
+        wram_byte(c, 3, 0xD08F) = step;
+        for (int i = 0; i < 8; ++i) memory(c, uint16_t(0xC780 + i)) = wram_byte(c, 3, uint16_t(0xD000 + i)) = 0x5A;
         qv_write8(c, 0xFF70, 2);
       });
       QVContext* c = ctx.get();
       const bool steps = (frame & 3) == 0;
       const int next = (step + 1) & 7;
-      EXPECT_EQ(wram_bank_byte(c, 3, 0xD08F), steps ? next : step);
+      EXPECT_EQ(wram_byte(c, 3, 0xD08F), steps ? next : step);
       for (int i = 0; i < 8; ++i) {
         const uint8_t expected = steps ? rom_data[0x27 * 0x4000 + 0x236C + 8 * next + i] : 0x5A;
         EXPECT_EQ(memory(c, uint16_t(0xC780 + i)), expected) << i;
-        EXPECT_EQ(wram_bank_byte(c, 3, uint16_t(0xD000 + i)), expected) << i;
+        EXPECT_EQ(wram_byte(c, 3, uint16_t(0xD000 + i)), expected) << i;
       }
       EXPECT_EQ(c->wram_bank, steps ? 1 : 2) << "SVBK untouched on the other frames";
     }
@@ -233,10 +243,15 @@ TEST(SaveScreen, ScreenAndTheMarksStepsVariables) {
       SCOPED_TRACE(testing::Message() << model_name(model) << " " << std::hex << int(substate));
       EXPECT_EQ(memory(c, 0xC6F2), substate + 1);
       expect_bytes(c, {{0xC612, 1}, {0xC627, 0xD2}, {0xC628, 0xD2}, {0xC629, 0x2E}, {0xC625, 0}, {0xC610, 0},
-                       {0xC720, 0}, {0xC321, 0x99}, {0xC322, 0x46}, {0xC6FE, 1}, {0xFFA0, 0}, {0xFFA2, 0},
-                       {0xC6A1, uint8_t(is_colour(model) ? 0x02 : 0x42)}});
+                       {0xC720, 0}, {0xC321, 0x99}, {0xC322, 0x46}, {0xC6FE, 1}, {0xFFA0, 0}, {0xFFA2, 0}});
       EXPECT_EQ(c->io[QV_IO_LCDC], 0x87);
     }
+    // w_load_bank names the tiles' bank until the map's far call 00:070D,
+    // which loads its own.
+    QVContextPtr ctx = started_cartridge(model);
+    map_rom_bank(ctx.get(), kLevelBank);
+    run_until(ctx.get(), kSaveScreen, 0x070D, Engine::dispatcher);
+    EXPECT_EQ(memory(ctx.get(), 0xC6A1), is_colour(model) ? 0x02 : 0x42);
   }
 }
 

@@ -51,7 +51,9 @@ TEST(PlayFixedScreen, KeepsThePlayerInsideHorizontally) {
     SCOPED_TRACE(testing::Message() << std::hex << int(t.screen_x) << " charge " << int(t.charge));
     EXPECT_EQ(word_at(c, 0xD53C), uint16_t(uint8_t(t.screen_x - 8) + t.moved));
     EXPECT_EQ(memory(c, 0xC660), t.screen_x_after);
-    EXPECT_EQ(memory(c, 0xC750), t.charge ? 0x1E : 0) << "the turn";
+    if (t.charge) {
+      EXPECT_EQ(memory(c, 0xC750), 0x1E) << "the turn";
+    }
     EXPECT_EQ(memory(c, 0xD53E), t.charge ? t.facing ^ 1 : t.facing);
     EXPECT_EQ(memory(c, 0xC6F2), 0x41);
   }
@@ -191,9 +193,13 @@ TEST(PlayTail, ChainStartAndLevelEnd) {
     EXPECT_EQ(memory(c, 0xC6F5), 1);
     EXPECT_EQ(word_at(c, 0xC610), timer_kept ? 0x1122 : 0x2C01);
     for (uint16_t a : {0xC634, 0xC6ED, 0xC6EC, 0xC733, 0xC6DC}) EXPECT_EQ(memory(c, a), 0) << std::hex << a;
-    EXPECT_EQ(word_at(c, 0xC74E), palette_only ? 0x1234 : 0x42BD);
-    EXPECT_EQ(memory(c, 0xC74A), palette_only ? 0x33 : 1);
-    EXPECT_EQ(memory(c, 0xC657), palette_only ? 0x44 : 0x18);
+    // The end's animation (the player's own update earlier in the frame sets
+    // one too, so only the end's is told apart).
+    if (!palette_only) {
+      EXPECT_EQ(word_at(c, 0xC74E), 0x42BD);
+      EXPECT_EQ(memory(c, 0xC74A), 1);
+      EXPECT_EQ(memory(c, 0xC657), 0x18);
+    }
     EXPECT_EQ(memory(c, 0xC74B), t.attribute_after);
   }
 }

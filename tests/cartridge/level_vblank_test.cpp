@@ -30,7 +30,7 @@ void queue_cells(QVContext* ctx, int n) {
 void expect_ram(QVContext* ctx, uint16_t address, const std::vector<uint8_t>& bytes, int wram_bank = 1) {
   for (size_t i = 0; i < bytes.size(); ++i) {
     const uint16_t at = uint16_t(address + i);
-    const uint8_t byte = at >= 0xD000 ? wram_bank_byte(ctx, wram_bank, at) : memory(ctx, at);
+    const uint8_t byte = at >= 0xD000 ? wram_byte(ctx, wram_bank, at) : memory(ctx, at);
     EXPECT_EQ(byte, bytes[i]) << std::hex << at;
   }
 }
@@ -211,7 +211,7 @@ TEST(TileCopyRoutine, SourceByTheAlternativeTileSet) {
   for (uint8_t alternative : {0, 1}) {
     QVContextPtr ctx = run_level_routine(QV_TEST_COLOUR, kInstallTileCopy, [&](QVContext* c) {
       memory(c, 0xC733) = alternative;
-      for (uint16_t a = 0xD600; a <= 0xD7CA; ++a) wram_bank_byte(c, 1, a) = 0xEE;
+      for (uint16_t a = 0xD600; a <= 0xD7CA; ++a) wram_byte(c, 1, a) = 0xEE;
     });
     QVContext* c = ctx.get();
     expect_ram(c, 0xD600, {0x21, 0x00, uint8_t(alternative ? 0xD8 : 0xDC), 0x11, 0x00, 0x80});

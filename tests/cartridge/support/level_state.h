@@ -1,18 +1,13 @@
 #pragma once
 // Routines of bank 27 run with fixture state: the bank mapped as the state
-// dispatcher maps it, WRAM and VRAM of a given bank, cartridge-RAM cells of
-// the level map, and cycles counted as the CPU counts them.
+// dispatcher maps it, cartridge-RAM cells of the level map, and cycles
+// counted as the CPU counts them.
 
 #include <functional>
 
 #include "fixtures.h"
 
 constexpr uint8_t kLevelBank = 0x27;
-
-inline void map_rom_bank(QVContext* ctx, uint8_t bank) {
-  qv_write8(ctx, 0x2100, bank);
-  memory(ctx, 0xFFA4) = bank;
-}
 
 // Runs the bank-27 routine at `address` on both engines after `fixture`.
 inline QVContextPtr run_level_routine(int model, uint16_t address, const std::function<void(QVContext*)>& fixture,
@@ -24,14 +19,6 @@ inline QVContextPtr run_level_routine(int model, uint16_t address, const std::fu
         fixture(c);
       },
       entry);
-}
-
-inline uint8_t& wram_bank_byte(QVContext* ctx, int bank, uint16_t address) {
-  return ctx->wram[bank * 0x1000 + (address - 0xD000)];
-}
-
-inline uint8_t& vram_bank_byte(QVContext* ctx, int bank, uint16_t address) {
-  return ctx->vram[bank * 0x2000 + (address - 0x8000)];
 }
 
 // A cell of the level map: cartridge-RAM bank 1-3, page A0-BF, column.
