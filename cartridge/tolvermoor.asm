@@ -14,6 +14,7 @@
   include "bank08/bank08.asm"
   include "bank09/bank09.asm"
   include "bank0a/bank0a.asm"
+  include "bank0b/bank0b.asm"
   include "bank17/bank17.asm"
   include "bank20/bank20.asm"
   include "bank21/bank21.asm"
