@@ -31,7 +31,7 @@ start_level:
   ld (w_level_timer), a
   ld (w_level_timer + 1), a
   ld (w_level_timer + 2), a
-  call $0771                    ; reset_object_system through the home bank
+  call reset_object_system
   call look_up_level_bits
   jr .both
 .restored:
@@ -86,7 +86,7 @@ start_level:
   ld a, (hl+)
   ld (w_level_map_ptr), a
   push hl
-  call $1175                    ; load_level_map
+  call load_level_map
   pop hl
   ld a, OBJECT_MAP_BANK
   ld (w_load_bank), a
@@ -98,7 +98,7 @@ start_level:
   ld a, (w_level_load_flags)
   and LEVEL_RESTORED
   jr nz, .tiles3
-  call $11A8                    ; load_object_map
+  call load_object_map
 .tiles3:
   pop hl
   ld a, (hl+)
@@ -106,7 +106,7 @@ start_level:
   ld a, (hl+)
   ld (w_level_tiles3_ptr), a
   push hl
-  call $10FE                    ; load_level_tiles3, from the bank of the model
+  call load_level_tiles3         ; from the bank of the model
   pop hl
   ld a, (hl+)
   include "level_graphics_fields.inc"

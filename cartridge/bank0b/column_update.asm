@@ -57,7 +57,7 @@ stream_column:
   ld a, (w_query_sram_bank)     ; the tiles may have run into the next bank
   ldh (h_sram_bank), a
   ld (RAM_BANK), a
-  call $05CD                    ; attribute_column_right through the home bank
+  call render_scrolling_background_2    ; attribute_column_right
   jr .count
 .left_halves:
   push hl
@@ -69,7 +69,7 @@ stream_column:
   ld a, (w_query_sram_bank)
   ldh (h_sram_bank), a
   ld (RAM_BANK), a
-  call $05B9                    ; attribute_column_left through the home bank
+  call render_scrolling_background_1    ; attribute_column_left
 .count:
   ld a, (w_bg_update_count)
   add a, COLUMN_CELLS

@@ -58,7 +58,7 @@ stream_row:
   ld a, (w_query_sram_bank)
   ldh (h_sram_bank), a
   ld (RAM_BANK), a
-  call $05F5                    ; attribute_row_bottom through the home bank
+  call render_scrolling_background_4    ; attribute_row_bottom
   jr .count
 .top_halves:
   push hl
@@ -70,7 +70,7 @@ stream_row:
   ld a, (w_query_sram_bank)
   ldh (h_sram_bank), a
   ld (RAM_BANK), a
-  call $05E1                    ; attribute_row_top through the home bank
+  call render_scrolling_background_3    ; attribute_row_top
 .count:
   ld a, (w_bg_update_count)
   add a, ROW_CELLS

@@ -14,7 +14,7 @@ return_from_counter_screen:
   ld a, (w_progress_mode)
   cp PROGRESS_MODE_COMPLETE
   jr z, .level_state
-  call $0799                    ; total_progress through the home bank
+  call total_progress
   ld hl, TOTAL_2_HIGH
   ld a, (hl)
   ld hl, TOTAL_4_HIGH
