@@ -13,7 +13,7 @@ BLOCK_TABLE_BANK equ $06
 BLOCK_ATTR_BANK equ $3C
 
   org $4079
-start_level:
+level_start:
   ld a, (w_level_load_flags)
   and LEVEL_RESTORED
   jr nz, .restored

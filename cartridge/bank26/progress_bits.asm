@@ -4,32 +4,32 @@
 
 ; The scene's bit: w_scene_select 1-5 is bit 0-4 of w_scene_bits.
   org $4029
-set_scene_bit:
+put_scene_bit:
   ld a, (w_scene_select)
   dec a
   ld hl, w_scene_bits
-  jr set_bit_of_set
+  jr put_bit_of_set
 
 ; The bit of w_alt_level in w_level_bits3.
-set_alt_level_bit3:
+put_alt_level_bit3:
   ld a, (w_alt_level)
   ld hl, w_level_bits3
-  jr set_bit_of_set
+  jr put_bit_of_set
 
 ; The current level's bit in w_level_bits4, w_level_bits2 or w_level_bits1.
-set_level_bit4:
+put_level_bit4:
   ld hl, w_level_bits4
-  jr set_level_bit
-set_level_bit2:
+  jr put_level_bit
+put_level_bit2:
   ld hl, w_level_bits2
-  jr set_level_bit
-set_level_bit1:
+  jr put_level_bit
+put_level_bit1:
   ld hl, w_level_bits1
-set_level_bit:
+put_level_bit:
   ld a, (w_level)
 
 ; Bit A of the set at HL; a set never crosses its page.
-set_bit_of_set:
+put_bit_of_set:
   ld c, a
   rrca
   rrca

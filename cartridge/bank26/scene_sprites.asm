@@ -41,12 +41,12 @@ scene_record_2_frames:
 ; The record drawers: HL = the frame table, DE = the record's byte 1 (Y); the
 ; fields follow by the low byte of DE alone.
   org $40FE
-draw_scene_record_3:
+draw_tally_record_3:
   ld hl, scene_frames_5
   ld de, w_scene_sprites + 3 * 8 + 1
   jr draw_scene_record
 
-draw_scene_record_2:
+draw_pause_record_2:
   ld hl, scene_frames_4
   ld de, w_scene_sprites + 2 * 8 + 1
   jr draw_scene_record
@@ -56,12 +56,12 @@ draw_camera_sprite_26:
   ld hl, scene_frames_4
   jp draw_camera_sprite
 
-draw_scene_record_1:
+draw_tally_record_1:
   ld hl, scene_frames_5
   ld de, w_scene_sprites + 1 * 8 + 1
   jr draw_scene_record
 
-draw_scene_record_0:
+draw_card_record_0:
   ld hl, scene_frames_3
   ld de, w_scene_sprites + 0 * 8 + 1
   jr draw_scene_record

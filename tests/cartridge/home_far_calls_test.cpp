@@ -112,21 +112,11 @@ TEST(HomeFarCalls, StubsHaveTheBytesOfTheirFormBackToBack) {
   expect_back_to_back(kStubs0D31, 0x0E21);
 }
 
-// The attribute strips' first instructions, which have no translation.
-bool in_untranslated_strip(int bank, int address) {
-  struct Span {
-    int first, last;
-  };
-  for (const Span& s : {Span{0x63F0, 0x63F9}, Span{0x68AE, 0x68C0}, Span{0x6D84, 0x6E9C}, Span{0x6F55, 0x6F68},
-                        Span{0x7114, 0x711F}}) {
-    if (bank == 1 && address >= s.first && address <= s.last) return true;
-  }
-  return false;
-}
-
-// The far call's caller, with BC, DE and HL for the target.
+// The far call's caller, with BC, DE and HL for the target, and in the level
+// step that the counter screen's return goes back to (26:406A returns).
 void caller_fixture(QVContext* c) {
   far_call_caller(c);
+  memory(c, 0xC6CF) = 0x12;
   c->b = 0x11;
   c->c = 0x22;
   c->d = 0x33;

@@ -1,5 +1,5 @@
 #pragma once
-// Where the home bank's instructions start: the addresses that callers, return
+// Where the cartridge's instructions start: the addresses that callers, return
 // points and patches elsewhere in the cartridge rely on.
 
 #include <gtest/gtest.h>
@@ -10,30 +10,52 @@
 #include "cpu/instruction_table.h"
 #include "game/rom_data.h"
 
-// True when the instructions decoded one after another from `from` meet
-// `address` at an instruction's first byte.
-inline bool starts_instruction(uint16_t from, uint16_t address) {
-  uint32_t at = from;
-  while (at < address) {
-    const uint8_t opcode = rom_data[at];
-    at += opcode == QV_OPCODE_CB_PREFIX ? 2 : qv_opcodes[opcode].length;
-  }
-  return at == address;
+// The image byte at `address` of ROM bank `bank` (bank 0 below 4000).
+inline uint8_t rom_byte(int bank, uint16_t address) {
+  return rom_data[address < 0x4000 ? address : bank * 0x4000 + (address - 0x4000)];
 }
 
-// An instruction that must start at `address`, on the straight run of code
-// from `from`, with the opcode `opcode`.
+// The instructions decoded one after another from `from` up to and including
+// the one at or past `address`; returns the address where decoding stopped.
+inline uint32_t decode_to(int bank, uint16_t from, uint32_t address, int* count = nullptr) {
+  uint32_t at = from;
+  for (; at < address; at += rom_byte(bank, uint16_t(at)) == QV_OPCODE_CB_PREFIX
+                                 ? 2
+                                 : qv_opcodes[rom_byte(bank, uint16_t(at))].length) {
+    if (count) ++*count;
+  }
+  return at;
+}
+
+// True when the instructions decoded one after another from `from` meet
+// `address` at an instruction's first byte.
+inline bool starts_instruction(uint16_t from, uint16_t address, int bank = 0) {
+  return decode_to(bank, from, address) == address;
+}
+
+// The instructions that start in `first`-`last` when decoded from `first`.
+inline int instructions_in(int bank, uint16_t first, uint16_t last) {
+  int count = 0;
+  decode_to(bank, first, uint32_t(last) + 1, &count);
+  return count;
+}
+
+// An instruction that must start at `address` of ROM bank `bank`, on the
+// straight run of code from `from`, with the opcode `opcode`.
 struct FixedInstruction {
   uint16_t from;
   uint16_t address;
   uint8_t opcode;
   const char* what;
+  int bank = 0;
 };
 
 inline void expect_fixed_instructions(const std::vector<FixedInstruction>& instructions) {
   for (const FixedInstruction& fixed : instructions) {
-    EXPECT_TRUE(starts_instruction(fixed.from, fixed.address))
-        << std::hex << fixed.address << " (" << fixed.what << ") starts no instruction after " << fixed.from;
-    EXPECT_EQ(rom_data[fixed.address], fixed.opcode) << std::hex << fixed.address << " (" << fixed.what << ")";
+    EXPECT_TRUE(starts_instruction(fixed.from, fixed.address, fixed.bank))
+        << std::hex << fixed.bank << ":" << fixed.address << " (" << fixed.what << ") starts no instruction after "
+        << fixed.from;
+    EXPECT_EQ(rom_byte(fixed.bank, fixed.address), fixed.opcode)
+        << std::hex << fixed.bank << ":" << fixed.address << " (" << fixed.what << ")";
   }
 }
