@@ -116,8 +116,7 @@ void strip_fixture(QVContext* c, const StripRun& r) {
   memory(c, 0xFFA3) = r.bank;
   qv_write8(c, 0x4100, r.bank);
   qv_write8(c, 0xFF70, 3);
-  memory(c, 0xFFA4) = kCaller;
-  qv_write8(c, 0x2100, kCaller);
+  map_rom_bank(c, kCaller);
   qv_set_hl(c, r.map);
 }
 

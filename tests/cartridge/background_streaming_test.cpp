@@ -19,11 +19,6 @@ constexpr uint16_t kLeftWindow = 0x423E, kRightWindow = 0x42DC, kTopWindow = 0x5
 constexpr uint16_t kTileLeft = 0x46D6, kTileRight = 0x4B86, kTileTop = 0x504E, kTileBottom = 0x53D0;
 constexpr uint16_t kSpawnPosition = 0x5781, kAnimTiles = 0x58DE;
 
-void map_bank(QVContext* c, uint8_t bank) {
-  memory(c, 0xFFA4) = bank;
-  qv_write8(c, 0x2100, bank);
-}
-
 void put16(QVContext* c, uint16_t address, uint16_t value) { put(c, address, {uint8_t(value >> 8), uint8_t(value)}); }
 uint16_t get16(QVContext* c, uint16_t address) { return uint16_t(memory(c, address) << 8 | memory(c, uint16_t(address + 1))); }
 
@@ -86,7 +81,7 @@ TEST(BackgroundStreaming, CameraWindowsPlaceTheStripInTheLevel) {
                         Case{kBottomWindow, 0x0260, 0x0030, 1, 0x0300, 0x0020},
                         Case{kBottomWindow, 0x0567, 0x0008, 1, 0x05F8, 0x0000}}) {
     QVContextPtr ctx = run_on_both_engines(QV_TEST_MONOCHROME, t.window, [&](QVContext* c) {
-      map_bank(c, kBank);
+      map_rom_bank(c, kBank);
       put16(c, 0xFFAD, t.camera_y);
       put16(c, 0xFFAF, t.camera_x);
       memory(c, kTypeFlag) = t.deep;
@@ -103,7 +98,7 @@ TEST(BackgroundStreaming, VramAddressOfTheStripRepeatsEvery256Pixels) {
   };
   for (const Case& t : {Case{0x0108, 0x0108, 0x9821}, Case{0x0000, 0x0000, 0x9800}, Case{0x02F0, 0x09F8, 0x9BDF}}) {
     QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, kVramAddress, [&](QVContext* c) {
-      map_bank(c, kBank);
+      map_rom_bank(c, kBank);
       put16(c, kCamY, t.y);
       put16(c, kCamX, t.x);
     });
@@ -120,7 +115,7 @@ uint8_t tile_of(uint8_t code, int k) { return uint8_t(4 * (code & 0x7F) + k); }
 uint8_t attr_of(uint8_t code, int k) { return uint8_t(tile_of(code, k) ^ 0xFF); }
 
 void level_fixture(QVContext* c) {
-  map_bank(c, kBank);
+  map_rom_bank(c, kBank);
   for (int e = 0; e < 128; ++e) {
     for (int k = 0; k < 4; ++k) {
       memory(c, uint16_t(0xC400 + 4 * e + k)) = tile_of(uint8_t(e), k);
@@ -311,7 +306,7 @@ struct Scan {
 };
 
 void scan_fixture(QVContext* c, const Scan& s, const std::vector<Placement>& placed) {
-  map_bank(c, kBank);
+  map_rom_bank(c, kBank);
   for (int bank = 1; bank <= 3; ++bank) {
     for (int page = 0; page < 32; ++page) {
       for (int column = 0xB0; column <= 0xFF; ++column) cartridge_ram(c, bank, uint16_t((0xA0 + page) << 8 | column)) = 0;
@@ -430,7 +425,7 @@ TEST(BackgroundStreaming, SpawnPositionIsTheBottomCentreOfTheBlock) {
   for (const Case& t : {Case{2, 0xA5, 0xB3, 0, 0x0260, 0x0078}, Case{1, 0xA0, 0xB0, 1, 0x0010, 0x0008},
                         Case{3, 0xBF, 0xFF, 0, 0x0600, 0x09F8}}) {
     QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, kSpawnPosition, [&](QVContext* c) {
-      map_bank(c, kBank);
+      map_rom_bank(c, kBank);
       memory(c, 0xC68B) = t.bank;
       c->h = t.page;
       c->l = t.column_byte;
@@ -452,7 +447,7 @@ TEST(BackgroundStreaming, SpawnPositionIsTheBottomCentreOfTheBlock) {
 TEST(BackgroundStreaming, AnimatedTilePageAndItsFirstFrame) {
   for (const uint8_t page : {0, 23}) {
     QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, kAnimTiles, [&](QVContext* c) {
-      map_bank(c, kBank);
+      map_rom_bank(c, kBank);
       memory(c, 0xC631) = page;
       qv_write8(c, 0xFF40, 0);  // the LCD off: VRAM always accessible
     });

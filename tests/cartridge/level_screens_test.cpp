@@ -13,11 +13,6 @@ namespace {
 constexpr uint8_t kBank = 0x26;
 constexpr uint16_t kSoftReset = 0x015A;
 
-void map_bank(QVContext* c, uint8_t bank) {
-  memory(c, 0xFFA4) = bank;
-  qv_write8(c, 0x2100, bank);
-}
-
 TEST(LevelScreens, EntriesWhereTheirCallersExpectThem) {
   expect_fixed_instructions({
       {0x4000, 0x4005, 0xC0, "tick", kBank},          {0x4000, 0x4006, 0x18, "tick", kBank},
@@ -49,7 +44,7 @@ TEST(LevelScreens, SettersSetTheBitOfTheLevelOrScene) {
                         Case{0x4032, 13, 0xD51B, 0xFF, 0xFF}, Case{0x4032, 12, 0xD51B, 0x00, 0x10},
                         Case{0x4029, 1, 0xD521, 0x00, 0x01}, Case{0x4029, 5, 0xD521, 0x01, 0x11}}) {
     QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, t.entry, [&](QVContext* c) {
-      map_bank(c, kBank);
+      map_rom_bank(c, kBank);
       memory(c, 0xD510) = t.index;  // w_level
       memory(c, 0xD529) = t.index;  // w_alt_level
       memory(c, 0xC723) = t.index;  // w_scene_select
@@ -78,7 +73,7 @@ void bits_set(QVContext* c, uint16_t set, int count) {
 }
 
 void counter_fixture(QVContext* c, uint8_t mode, int bits4, int bits1, int bits2, uint8_t substate) {
-  map_bank(c, kBank);
+  map_rom_bank(c, kBank);
   memory(c, 0xD512) = mode;
   bits_set(c, 0xD522, bits4);
   bits_set(c, 0xD504, bits1);
@@ -127,7 +122,7 @@ TEST(LevelScreens, TheCounterScreenReturnsToTheLevel) {
 // palette loader 00:2E6C: 8 bytes from bank 26 at OCPS B8, OBJ palette 7.
 // Stage codes 51 and above load neither.
 void picture_fixture(QVContext* c, uint8_t level, uint8_t stage) {
-  map_bank(c, kBank);
+  map_rom_bank(c, kBank);
   qv_write8(c, 0xFF40, 0);  // the LCD off, as both screens' set-ups run
   memory(c, 0xD510) = level;
   memory(c, 0xC6B7) = stage;
@@ -172,7 +167,7 @@ TEST(LevelScreens, TheTickStepsRecord2EveryEighthFrame) {
   };
   for (const Case& t : {Case{0x08, 0, 1}, Case{0x10, 3, 0}, Case{0x09, 2, 2}, Case{0x0F, 1, 1}}) {
     QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, 0x4000, [&](QVContext* c) {
-      map_bank(c, kBank);
+      map_rom_bank(c, kBank);
       memory(c, 0xC626) = t.frame_counter;
       memory(c, 0xCBD6) = t.step_before;
       memory(c, 0xCBD4) = 0x5A;
@@ -201,7 +196,7 @@ TEST(LevelScreens, DrawersFillConsecutiveShadowOamEntries) {
     for (const Engine engine : {Engine::interpreter, Engine::dispatcher}) {
       QVContextPtr ctx = started_cartridge(model);
       QVContext* c = ctx.get();
-      map_bank(c, kBank);
+      map_rom_bank(c, kBank);
       put(c, 0xCBC8, {0, 0xF8, 0, 0xFC, 3, 0x20});  // record 1: Y F8, X FC, frame 3
       put(c, 0xCBD8, {0, 0x40, 0, 0x30, 1, 0x00});  // record 3: frame 1
       memory(c, 0xC600) = colour ? 0xA0 : 0x00;
@@ -232,7 +227,7 @@ TEST(LevelScreens, AJumpIntoTheHomeBankYieldsAfterTheTargetsFirstInstruction) {
   for (const Case& t : {Case{0x4111, 0x2827}, Case{0x40A0, 0x015D}}) {
     QVContextPtr ctx = started_cartridge(QV_TEST_COLOUR);
     QVContext* c = ctx.get();
-    map_bank(c, kBank);
+    map_rom_bank(c, kBank);
     push_word(c, kReturnMarker);
     c->pc = t.jump;
     c->stopped = 1;

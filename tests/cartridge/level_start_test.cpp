@@ -16,11 +16,6 @@ constexpr uint16_t kLevel = 0xD510, kLoadFlags = 0xC70A, kJoyHeld = 0xC60B, kPro
 constexpr uint16_t kEntry = 0xC620, kSavedEntry = 0xD535, kAltEntryFlag = 0xC6F0, kTypeFlag = 0xC752;
 constexpr uint8_t kDown = 0x80;
 
-void map_bank(QVContext* c, uint8_t bank) {
-  memory(c, 0xFFA4) = bank;
-  qv_write8(c, 0x2100, bank);
-}
-
 uint16_t word_at(int bank, uint16_t address) {
   return uint16_t(rom_byte(bank, address) | rom_byte(bank, uint16_t(address + 1)) << 8);
 }
@@ -113,7 +108,7 @@ const std::vector<ByteAt> kFreshStartBytes = {
 
 void level_start_fixture(QVContext* c, uint8_t level, uint8_t load_flags) {
   qv_write8(c, 0xFF40, 0);
-  map_bank(c, kBank);
+  map_rom_bank(c, kBank);
   preset_bytes(c, kFreshStartBytes, 0x5A);
   memory(c, kLevel) = level;
   memory(c, kLoadFlags) = load_flags;
@@ -228,7 +223,7 @@ TEST(LevelProgressBits, LookUpTheLevelsBitsAndLeaveThemAsTheyWere) {
     const std::vector<ByteAt> bits = {{0xD504, 0x01}, {0xD505, 0x01}, {0xD50A, 0x04},
                                       {0xD513, 0x80}, {0xD514, 0x01}, {0xD519, 0x00}};
     QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, kLookUp, [&](QVContext* c) {
-      map_bank(c, kBank);
+      map_rom_bank(c, kBank);
       for (const ByteAt& b : bits) memory(c, b.address) = b.value;
       memory(c, kLevel) = t.level;
       memory(c, 0xC6B7) = t.stage;
@@ -251,7 +246,7 @@ TEST(AlternativeEntries, ElevenLevelsStartElsewhereInProgressMode2) {
   for (const Case& t : {Case{4, 2, 0, 0x0E}, Case{49, 2, 0, 0x08}, Case{38, 2, 0, 0x12}, Case{5, 2, 0, 0},
                         Case{4, 1, 0, 0}, Case{4, 3, 0, 0}, Case{4, 2, 0x08, 0}}) {
     QVContextPtr ctx = run_on_both_engines(QV_TEST_MONOCHROME, kAlternative, [&](QVContext* c) {
-      map_bank(c, kBank);
+      map_rom_bank(c, kBank);
       memory(c, kLevel) = t.level;
       memory(c, kProgressMode) = t.mode;
       memory(c, kLoadFlags) = t.load_flags;

@@ -22,6 +22,13 @@ inline int requested_sound_effect(QVContext* ctx) {
   return memory(ctx, 0xFFAB) == 0 ? memory(ctx, 0xFFAC) : -1;
 }
 
+// ROM bank `bank` mapped as the far calls map it: named in h_rom_bank, then
+// selected.
+inline void map_rom_bank(QVContext* ctx, uint8_t bank) {
+  memory(ctx, 0xFFA4) = bank;
+  qv_write8(ctx, 0x2100, bank);
+}
+
 inline uint8_t& cartridge_ram(QVContext* ctx, int bank, uint16_t address) {
   return ctx->eram[bank * 0x2000 + (address - 0xA000)];
 }
