@@ -4,7 +4,9 @@
 ; cleared; with all eight slots in use nothing changes. DE = the object-map
 ; byte (its bank mapped), B = 0 for the low nibble, else the high one, C = the
 ; template index, h_query_y and h_query_x = the position, w_scan_sram_bank =
-; the map page's bank. Returns A = the template's byte 9.
+; the map page's bank. Returns A = the template's byte 9. It fills the whole
+; slot as the object system does; the object-map scans' tests rely on its map
+; reference, position and type bytes.
 OBJECT_SLOT_BYTES equ 32
 OBJECT_SLOTS equ 8
 

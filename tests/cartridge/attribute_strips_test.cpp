@@ -21,8 +21,8 @@ struct Strip {
   const char* name;
   uint16_t stub, entry;
   Axis axis;
-  int first, second;                 // the entry bytes of a whole block, in cell order
-  int pointer_even, pointer_odd;     // the write pointer on return, past 55 + n
+  int first, second;              // the entry bytes of a whole block, in cell order
+  int pointer_even, pointer_odd;  // the write pointer on return, past 55 + n
 };
 
 const Strip kLeft = {"left column", 0x05B9, 0x63F0, Axis::column, 0, 2, 22, 21};
@@ -46,18 +46,18 @@ TEST(AttributeStrips, TheTranslatedStretchesHoldTheirInstructions) {
     EXPECT_EQ(instructions_in(1, s.first, s.last), s.instructions) << std::hex << s.first;
   }
   expect_fixed_instructions({
-      {0x63F0, 0x6404, 0xC2, "bit-3 jump", 1},       {0x63F0, 0x6432, 0x20, "first page jump", 1},
-      {0x63F0, 0x643E, 0x7E, "second block", 1},     {0x63F0, 0x6465, 0x20, "second page jump", 1},
-      {0x63F0, 0x6471, 0x7E, "third block", 1},      {0x63F0, 0x6659, 0xC9, "even return", 1},
-      {0x63F0, 0x665A, 0x3E, "odd start", 1},        {0x63F0, 0x68AD, 0xC9, "odd return", 1},
-      {0x63F0, 0x663F, 0xE5, "even tail", 1},        {0x63F0, 0x6640, 0x26, "even tail", 1},
-      {0x63F0, 0x6642, 0xCB, "even tail", 1},        {0x63F0, 0x6644, 0xCB, "even tail", 1},
-      {0x68AE, 0x68C2, 0xC2, "bit-3 jump", 1},       {0x68AE, 0x68F1, 0x20, "first page jump", 1},
-      {0x68AE, 0x68FD, 0x7E, "second block", 1},     {0x68AE, 0x6925, 0x20, "second page jump", 1},
-      {0x68AE, 0x6931, 0x7E, "third block", 1},      {0x68AE, 0x6B23, 0xC9, "even return", 1},
-      {0x68AE, 0x6D83, 0xC9, "odd return", 1},       {0x6D84, 0x6D98, 0xC2, "bit-3 jump", 1},
-      {0x6D84, 0x6F54, 0xC9, "even return", 1},      {0x6D84, 0x7113, 0xC9, "odd return", 1},
-      {0x7114, 0x7128, 0xC2, "bit-3 jump", 1},       {0x7114, 0x72FE, 0xC9, "even return", 1},
+      {0x63F0, 0x6404, 0xC2, "bit-3 jump", 1},   {0x63F0, 0x6432, 0x20, "first page jump", 1},
+      {0x63F0, 0x643E, 0x7E, "second block", 1}, {0x63F0, 0x6465, 0x20, "second page jump", 1},
+      {0x63F0, 0x6471, 0x7E, "third block", 1},  {0x63F0, 0x6659, 0xC9, "even return", 1},
+      {0x63F0, 0x665A, 0x3E, "odd start", 1},    {0x63F0, 0x68AD, 0xC9, "odd return", 1},
+      {0x63F0, 0x663F, 0xE5, "even tail", 1},    {0x63F0, 0x6640, 0x26, "even tail", 1},
+      {0x63F0, 0x6642, 0xCB, "even tail", 1},    {0x63F0, 0x6644, 0xCB, "even tail", 1},
+      {0x68AE, 0x68C2, 0xC2, "bit-3 jump", 1},   {0x68AE, 0x68F1, 0x20, "first page jump", 1},
+      {0x68AE, 0x68FD, 0x7E, "second block", 1}, {0x68AE, 0x6925, 0x20, "second page jump", 1},
+      {0x68AE, 0x6931, 0x7E, "third block", 1},  {0x68AE, 0x6B23, 0xC9, "even return", 1},
+      {0x68AE, 0x6D83, 0xC9, "odd return", 1},   {0x6D84, 0x6D98, 0xC2, "bit-3 jump", 1},
+      {0x6D84, 0x6F54, 0xC9, "even return", 1},  {0x6D84, 0x7113, 0xC9, "odd return", 1},
+      {0x7114, 0x7128, 0xC2, "bit-3 jump", 1},   {0x7114, 0x72FE, 0xC9, "even return", 1},
       {0x7114, 0x74D2, 0xC9, "odd return", 1},
   });
   // The names of the bodies and tails lie on operand bytes.
@@ -75,8 +75,8 @@ struct StripRun {
   const Strip& strip;
   bool odd_start;
   uint8_t n;
-  uint16_t map;       // the first block's map address
-  uint8_t bank;       // its cartridge-RAM bank
+  uint16_t map;  // the first block's map address
+  uint8_t bank;  // its cartridge-RAM bank
 };
 
 constexpr uint8_t kCaller = 0x07;
@@ -186,9 +186,9 @@ TEST(AttributeStrips, AColumnCrossesIntoTheNextBankAndARowIntoTheNextPage) {
     uint16_t map;
     uint8_t bank, bank_after;
   };
-  for (const Case& t : {Case{kLeft, false, 0xBF3C, 1, 2}, Case{kRight, true, 0xBF3D, 2, 3},
-                        Case{kLeft, true, 0xB43C, 1, 1}, Case{kTop, false, 0xA7F5, 3, 3},
-                        Case{kBottom, true, 0xA7F4, 1, 1}}) {
+  for (const Case& t :
+       {Case{kLeft, false, 0xBF3C, 1, 2}, Case{kRight, true, 0xBF3D, 2, 3}, Case{kLeft, true, 0xB43C, 1, 1},
+        Case{kTop, false, 0xA7F5, 3, 3}, Case{kBottom, true, 0xA7F4, 1, 1}}) {
     const StripRun r{t.strip, t.odd_start, 0, t.map, t.bank};
     SCOPED_TRACE(testing::Message() << r.strip.name << " from " << std::hex << t.map);
     QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, r.strip.stub, [&](QVContext* c) { strip_fixture(c, r); });
@@ -212,11 +212,11 @@ TEST(AttributeStrips, EachCallBeginsWithOneInterpreterRun) {
     int entry_instructions;
     int second_run_instructions;  // at 01:6F55, 0 when there is none
   };
-  for (const Case& t : {Case{kLeft, false, 0xA53C, 38, 0}, Case{kLeft, false, 0xBF3C, 69, 0},
-                        Case{kLeft, true, 0xA53C, 10, 0}, Case{kRight, false, 0xA53C, 39, 0},
-                        Case{kRight, false, 0xBF3C, 71, 0}, Case{kRight, true, 0xA53C, 10, 0},
-                        Case{kTop, false, 0xA710, 283, 0}, Case{kTop, true, 0xA710, 10, 276},
-                        Case{kBottom, false, 0xA710, 309, 0}, Case{kBottom, true, 0xA710, 10, 0}}) {
+  for (const Case& t :
+       {Case{kLeft, false, 0xA53C, 38, 0}, Case{kLeft, false, 0xBF3C, 69, 0}, Case{kLeft, true, 0xA53C, 10, 0},
+        Case{kRight, false, 0xA53C, 39, 0}, Case{kRight, false, 0xBF3C, 71, 0}, Case{kRight, true, 0xA53C, 10, 0},
+        Case{kTop, false, 0xA710, 283, 0}, Case{kTop, true, 0xA710, 10, 276}, Case{kBottom, false, 0xA710, 309, 0},
+        Case{kBottom, true, 0xA710, 10, 0}}) {
     const StripRun r{t.strip, t.odd_start, 0, t.map, 1};
     SCOPED_TRACE(testing::Message() << r.strip.name << (r.odd_start ? " odd" : " even") << " from " << std::hex
                                     << t.map);

@@ -20,7 +20,9 @@ constexpr uint16_t kTileLeft = 0x46D6, kTileRight = 0x4B86, kTileTop = 0x504E, k
 constexpr uint16_t kSpawnPosition = 0x5781, kAnimTiles = 0x58DE;
 
 void put16(QVContext* c, uint16_t address, uint16_t value) { put(c, address, {uint8_t(value >> 8), uint8_t(value)}); }
-uint16_t get16(QVContext* c, uint16_t address) { return uint16_t(memory(c, address) << 8 | memory(c, uint16_t(address + 1))); }
+uint16_t get16(QVContext* c, uint16_t address) {
+  return uint16_t(memory(c, address) << 8 | memory(c, uint16_t(address + 1)));
+}
 
 TEST(BackgroundStreaming, CallsAndEntriesWhereOtherCodeExpectsThem) {
   struct Call {
@@ -39,14 +41,22 @@ TEST(BackgroundStreaming, CallsAndEntriesWhereOtherCodeExpectsThem) {
   }
   // The routines the neighbours enter, and the ends of the tile strips.
   expect_fixed_instructions({
-      {0x423E, 0x423E, 0xF0, "left column window", kBank},   {0x42DC, 0x42DC, 0xF0, "right column window", kBank},
-      {0x437C, 0x437C, 0xFA, "VRAM address", kBank},         {0x43CD, 0x43CD, 0xFA, "column object scan", kBank},
-      {0x4447, 0x4447, 0xFA, "row object scan", kBank},      {0x44C1, 0x44C1, 0x1E, "row loop", kBank},
-      {0x5781, 0x5781, 0xFA, "spawn position", kBank},       {0x57C7, 0x57C7, 0xF0, "top row window", kBank},
-      {0x5800, 0x5800, 0xF0, "bottom row window", kBank},    {0x587A, 0x587A, 0x1E, "column loop", kBank},
-      {0x58DE, 0x58DE, 0xFA, "animated tiles", kBank},       {0x46D6, 0x4B85, 0xC9, "left tiles' return", kBank},
-      {0x4B86, 0x504D, 0xC9, "right tiles' return", kBank},  {0x504E, 0x53CF, 0xC9, "top tiles' return", kBank},
-      {0x53D0, 0x5780, 0xC9, "bottom tiles' return", kBank}, {0x4500, 0x46D5, 0xC9, "row update's return", kBank},
+      {0x423E, 0x423E, 0xF0, "left column window", kBank},
+      {0x42DC, 0x42DC, 0xF0, "right column window", kBank},
+      {0x437C, 0x437C, 0xFA, "VRAM address", kBank},
+      {0x43CD, 0x43CD, 0xFA, "column object scan", kBank},
+      {0x4447, 0x4447, 0xFA, "row object scan", kBank},
+      {0x44C1, 0x44C1, 0x1E, "row loop", kBank},
+      {0x5781, 0x5781, 0xFA, "spawn position", kBank},
+      {0x57C7, 0x57C7, 0xF0, "top row window", kBank},
+      {0x5800, 0x5800, 0xF0, "bottom row window", kBank},
+      {0x587A, 0x587A, 0x1E, "column loop", kBank},
+      {0x58DE, 0x58DE, 0xFA, "animated tiles", kBank},
+      {0x46D6, 0x4B85, 0xC9, "left tiles' return", kBank},
+      {0x4B86, 0x504D, 0xC9, "right tiles' return", kBank},
+      {0x504E, 0x53CF, 0xC9, "top tiles' return", kBank},
+      {0x53D0, 0x5780, 0xC9, "bottom tiles' return", kBank},
+      {0x4500, 0x46D5, 0xC9, "row update's return", kBank},
       {0x406F, 0x423D, 0xC9, "column update's return", kBank},
   });
   // The left column's resumption points inside its body, and its last ten
@@ -67,19 +77,14 @@ TEST(BackgroundStreaming, CameraWindowsPlaceTheStripInTheLevel) {
     uint8_t deep;  // w_level_type_flag
     uint16_t y, x;
   };
-  for (const Case& t : {Case{kRightWindow, 0x0000, 0x0100, 0, 0x0000, 0x01B0},
-                        Case{kRightWindow, 0x0017, 0x0948, 0, 0x0000, 0x09F8},
-                        Case{kRightWindow, 0x0257, 0x0950, 0, 0x0240, 0x09F8},
-                        Case{kRightWindow, 0x0258, 0x0000, 0, 0x0240, 0x00B0},
-                        Case{kRightWindow, 0x0258, 0x0000, 1, 0x0248, 0x00B0},
-                        Case{kLeftWindow, 0x0123, 0x0017, 0, 0x0110, 0x0000},
-                        Case{kLeftWindow, 0x0560, 0x0345, 1, 0x0540, 0x0330},
-                        Case{kTopWindow, 0x0017, 0x0000, 0, 0x0000, 0x0000},
-                        Case{kTopWindow, 0x0417, 0x0127, 1, 0x0400, 0x0110},
-                        Case{kBottomWindow, 0x0258, 0x0030, 0, 0x02F8, 0x0020},
-                        Case{kBottomWindow, 0x0260, 0x0030, 0, 0x02F8, 0x0020},
-                        Case{kBottomWindow, 0x0260, 0x0030, 1, 0x0300, 0x0020},
-                        Case{kBottomWindow, 0x0567, 0x0008, 1, 0x05F8, 0x0000}}) {
+  for (const Case& t :
+       {Case{kRightWindow, 0x0000, 0x0100, 0, 0x0000, 0x01B0}, Case{kRightWindow, 0x0017, 0x0948, 0, 0x0000, 0x09F8},
+        Case{kRightWindow, 0x0257, 0x0950, 0, 0x0240, 0x09F8}, Case{kRightWindow, 0x0258, 0x0000, 0, 0x0240, 0x00B0},
+        Case{kRightWindow, 0x0258, 0x0000, 1, 0x0248, 0x00B0}, Case{kLeftWindow, 0x0123, 0x0017, 0, 0x0110, 0x0000},
+        Case{kLeftWindow, 0x0560, 0x0345, 1, 0x0540, 0x0330}, Case{kTopWindow, 0x0017, 0x0000, 0, 0x0000, 0x0000},
+        Case{kTopWindow, 0x0417, 0x0127, 1, 0x0400, 0x0110}, Case{kBottomWindow, 0x0258, 0x0030, 0, 0x02F8, 0x0020},
+        Case{kBottomWindow, 0x0260, 0x0030, 0, 0x02F8, 0x0020}, Case{kBottomWindow, 0x0260, 0x0030, 1, 0x0300, 0x0020},
+        Case{kBottomWindow, 0x0567, 0x0008, 1, 0x05F8, 0x0000}}) {
     QVContextPtr ctx = run_on_both_engines(QV_TEST_MONOCHROME, t.window, [&](QVContext* c) {
       map_rom_bank(c, kBank);
       put16(c, 0xFFAD, t.camera_y);
@@ -194,8 +199,8 @@ TEST(BackgroundStreaming, TheDispatcherBuildsAColumnThenARow) {
     uint8_t request, request_after;
     std::vector<Strip> strips;
   };
-  const Case cases[] = {{0x09, 0x00, {right, bottom}}, {0x03, 0x02, {right}},     {0x0C, 0x08, {top}},
-                        {0x06, 0x00, {left, top}},     {0xF3, 0xF2, {right}},     {0xF0, 0xF0, {}}};
+  const Case cases[] = {{0x09, 0x00, {right, bottom}}, {0x03, 0x02, {right}}, {0x0C, 0x08, {top}},
+                        {0x06, 0x00, {left, top}},     {0xF3, 0xF2, {right}}, {0xF0, 0xF0, {}}};
   for (const int model : {QV_TEST_MONOCHROME, QV_TEST_COLOUR}) {
     for (const Case& t : cases) {
       QVContextPtr ctx = run_on_both_engines(model, kDispatcher, [&](QVContext* c) {
@@ -247,10 +252,11 @@ TEST(BackgroundStreaming, TileStripsFillTheirSlotsAndStepBanksDownAColumn) {
     uint16_t y, x;  // the strip's pixel position
     uint8_t n, bank_after;
   };
-  for (const Case& t : {Case{kTileLeft, true, 0x0150, 0x0060, 0, 2}, Case{kTileLeft, true, 0x0148, 0x0060, 23, 1},
-                        Case{kTileRight, true, 0x0358, 0x0068, 0, 3}, Case{kTileRight, true, 0x0340, 0x0068, 5, 2},
-                        Case{kTileTop, false, 0x0150, 0x0060, 23, 1}, Case{kTileTop, false, 0x0150, 0x0068, 0, 1},
-                        Case{kTileBottom, false, 0x0358, 0x0060, 23, 2}, Case{kTileBottom, false, 0x0358, 0x0968, 0, 2}}) {
+  for (const Case& t :
+       {Case{kTileLeft, true, 0x0150, 0x0060, 0, 2}, Case{kTileLeft, true, 0x0148, 0x0060, 23, 1},
+        Case{kTileRight, true, 0x0358, 0x0068, 0, 3}, Case{kTileRight, true, 0x0340, 0x0068, 5, 2},
+        Case{kTileTop, false, 0x0150, 0x0060, 23, 1}, Case{kTileTop, false, 0x0150, 0x0068, 0, 1},
+        Case{kTileBottom, false, 0x0358, 0x0060, 23, 2}, Case{kTileBottom, false, 0x0358, 0x0968, 0, 2}}) {
     const int row = t.y >> 4;
     const uint8_t bank = uint8_t(1 + row / 32);
     const int cells = t.column ? 23 : 25;
@@ -309,7 +315,8 @@ void scan_fixture(QVContext* c, const Scan& s, const std::vector<Placement>& pla
   map_rom_bank(c, kBank);
   for (int bank = 1; bank <= 3; ++bank) {
     for (int page = 0; page < 32; ++page) {
-      for (int column = 0xB0; column <= 0xFF; ++column) cartridge_ram(c, bank, uint16_t((0xA0 + page) << 8 | column)) = 0;
+      for (int column = 0xB0; column <= 0xFF; ++column)
+        cartridge_ram(c, bank, uint16_t((0xA0 + page) << 8 | column)) = 0;
     }
   }
   for (const Placement& p : placed) place(c, p);
@@ -337,29 +344,45 @@ TEST(BackgroundStreaming, ObjectScansSpawnTheFlaggedEntriesOfTheStrip) {
       // Page C4, bank page A4 of bank 2: rows 36-46.
       {room_column, {{35, 6}, {36, 6}, {46, 6}, {47, 6}, {40, 7}}, {{36, 6}, {46, 6}}, 2},
       // Page C5 lies at the page limit: from C4 again.
-      {{kColumnScan, 0xA0, 0xD0, 0xB0, 0xD0, 0x0250, 0x0060}, {{35, 6}, {36, 6}, {46, 6}, {47, 6}}, {{36, 6}, {46, 6}}, 2},
+      {{kColumnScan, 0xA0, 0xD0, 0xB0, 0xD0, 0x0250, 0x0060},
+       {{35, 6}, {36, 6}, {46, 6}, {47, 6}},
+       {{36, 6}, {46, 6}},
+       2},
       // From row 28 in bank 1 on into bank 2, down the low nibble.
-      {{kColumnScan, 0xA0, 0xFF, 0xB0, 0xFF, 0x01C0, 0x0070}, {{27, 7}, {28, 7}, {38, 7}, {39, 7}, {30, 6}}, {{28, 7}, {38, 7}}, 2},
+      {{kColumnScan, 0xA0, 0xFF, 0xB0, 0xFF, 0x01C0, 0x0070},
+       {{27, 7}, {28, 7}, {38, 7}, {39, 7}, {30, 6}},
+       {{28, 7}, {38, 7}},
+       2},
       // Above the room's top: from its first row.
-      {{kColumnScan, 0xB0, 0xD0, 0xB0, 0xD0, 0x0000, 0x0060}, {{15, 6}, {16, 6}, {26, 6}, {27, 6}}, {{16, 6}, {26, 6}}, 1},
+      {{kColumnScan, 0xB0, 0xD0, 0xB0, 0xD0, 0x0000, 0x0060},
+       {{15, 6}, {16, 6}, {26, 6}, {27, 6}},
+       {{16, 6}, {26, 6}},
+       1},
       // Right of the room's last column: down its last block column.
       {{kColumnScan, 0xA0, 0xD0, 0xB0, 0xC0, 0x0100, 0x0400}, {{16, 31}, {16, 30}}, {{16, 31}}, 1},
       // A row from block column 4: columns 4-16, both entries of byte B2.
-      {{kRowScan, 0xA0, 0xD0, 0xB0, 0xD0, 0x0100, 0x0040}, {{16, 3}, {16, 4}, {16, 5}, {16, 16}, {16, 17}, {17, 4}},
-       {{16, 4}, {16, 5}, {16, 16}}, 1},
+      {{kRowScan, 0xA0, 0xD0, 0xB0, 0xD0, 0x0100, 0x0040},
+       {{16, 3}, {16, 4}, {16, 5}, {16, 16}, {16, 17}, {17, 4}},
+       {{16, 4}, {16, 5}, {16, 16}},
+       1},
       // From block column 1, a low nibble: columns 1-13.
-      {{kRowScan, 0xA0, 0xD0, 0xB0, 0xD0, 0x0100, 0x0010}, {{16, 0}, {16, 1}, {16, 13}, {16, 14}}, {{16, 1}, {16, 13}}, 1},
+      {{kRowScan, 0xA0, 0xD0, 0xB0, 0xD0, 0x0100, 0x0010},
+       {{16, 0}, {16, 1}, {16, 13}, {16, 14}},
+       {{16, 1}, {16, 13}},
+       1},
       // Near the room's right end: the 13 columns ending on its last, 19-31.
       {{kRowScan, 0xA0, 0xD0, 0xB0, 0xC0, 0x0100, 0x01E0}, {{16, 18}, {16, 19}, {16, 31}}, {{16, 19}, {16, 31}}, 1},
       // Left of the room: from its first block column, 16-28.
-      {{kRowScan, 0xA0, 0xD0, 0xB8, 0xD0, 0x0100, 0x0000}, {{16, 15}, {16, 16}, {16, 28}, {16, 29}}, {{16, 16}, {16, 28}}, 1},
+      {{kRowScan, 0xA0, 0xD0, 0xB8, 0xD0, 0x0100, 0x0000},
+       {{16, 15}, {16, 16}, {16, 28}, {16, 29}},
+       {{16, 16}, {16, 28}},
+       1},
       // Below the room: its last row, in bank 2.
       {{kRowScan, 0xA0, 0xD0, 0xB0, 0xD0, 0x0400, 0x0000}, {{47, 0}, {48, 0}}, {{47, 0}}, 2},
   };
   for (const Case& t : cases) {
-    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, t.scan.routine, [&](QVContext* c) {
-      scan_fixture(c, t.scan, t.placed);
-    });
+    QVContextPtr ctx =
+        run_on_both_engines(QV_TEST_COLOUR, t.scan.routine, [&](QVContext* c) { scan_fixture(c, t.scan, t.placed); });
     QVContext* c = ctx.get();
     SCOPED_TRACE(testing::Message() << std::hex << t.scan.routine << " from " << t.scan.y << ", " << t.scan.x);
     for (size_t i = 0; i < 8; ++i) {

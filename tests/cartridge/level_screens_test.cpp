@@ -15,18 +15,30 @@ constexpr uint16_t kSoftReset = 0x015A;
 
 TEST(LevelScreens, EntriesWhereTheirCallersExpectThem) {
   expect_fixed_instructions({
-      {0x4000, 0x4005, 0xC0, "tick", kBank},          {0x4000, 0x4006, 0x18, "tick", kBank},
-      {0x4000, 0x4008, 0xF0, "second tick entry", kBank}, {0x4000, 0x401D, 0x16, "tick", kBank},
-      {0x4000, 0x4021, 0xEA, "tick", kBank},          {0x4029, 0x4032, 0xFA, "setter", kBank},
-      {0x4029, 0x403A, 0x21, "setter", kBank},        {0x4029, 0x403F, 0x21, "setter", kBank},
-      {0x4029, 0x4044, 0x21, "setter", kBank},        {0x4029, 0x4047, 0xFA, "setters' tail", kBank},
-      {0x4029, 0x404A, 0x4F, "setters' tail", kBank}, {0x406A, 0x406F, 0x28, "counter return", kBank},
-      {0x406A, 0x4071, 0xCD, "call of 00:0799", kBank}, {0x406A, 0x407F, 0xA6, "counter return", kBank},
-      {0x406A, 0x4080, 0x28, "counter return", kBank}, {0x406A, 0x40A3, 0xEA, "counter return", kBank},
-      {0x40A7, 0x40C1, 0x3E, "palette", kBank},       {0x40A7, 0x40C3, 0xE0, "palette", kBank},
-      {0x40FE, 0x4106, 0x21, "drawer", kBank},        {0x40FE, 0x410E, 0x21, "camera drawer", kBank},
-      {0x40FE, 0x4111, 0xC3, "jump to 00:2825", kBank}, {0x40FE, 0x4114, 0x21, "drawer", kBank},
-      {0x40FE, 0x411C, 0x21, "drawer", kBank},        {0x40FE, 0x4124, 0x1A, "drawers' tail", kBank},
+      {0x4000, 0x4005, 0xC0, "tick", kBank},
+      {0x4000, 0x4006, 0x18, "tick", kBank},
+      {0x4000, 0x4008, 0xF0, "second tick entry", kBank},
+      {0x4000, 0x401D, 0x16, "tick", kBank},
+      {0x4000, 0x4021, 0xEA, "tick", kBank},
+      {0x4029, 0x4032, 0xFA, "setter", kBank},
+      {0x4029, 0x403A, 0x21, "setter", kBank},
+      {0x4029, 0x403F, 0x21, "setter", kBank},
+      {0x4029, 0x4044, 0x21, "setter", kBank},
+      {0x4029, 0x4047, 0xFA, "setters' tail", kBank},
+      {0x4029, 0x404A, 0x4F, "setters' tail", kBank},
+      {0x406A, 0x406F, 0x28, "counter return", kBank},
+      {0x406A, 0x4071, 0xCD, "call of 00:0799", kBank},
+      {0x406A, 0x407F, 0xA6, "counter return", kBank},
+      {0x406A, 0x4080, 0x28, "counter return", kBank},
+      {0x406A, 0x40A3, 0xEA, "counter return", kBank},
+      {0x40A7, 0x40C1, 0x3E, "palette", kBank},
+      {0x40A7, 0x40C3, 0xE0, "palette", kBank},
+      {0x40FE, 0x4106, 0x21, "drawer", kBank},
+      {0x40FE, 0x410E, 0x21, "camera drawer", kBank},
+      {0x40FE, 0x4111, 0xC3, "jump to 00:2825", kBank},
+      {0x40FE, 0x4114, 0x21, "drawer", kBank},
+      {0x40FE, 0x411C, 0x21, "drawer", kBank},
+      {0x40FE, 0x4124, 0x1A, "drawers' tail", kBank},
       {0x4A8E, 0x4AA3, 0x19, "tile block", kBank},
   });
 }
@@ -150,9 +162,8 @@ TEST(LevelScreens, TheLevelPictureLoadsItsTilesThenItsPalette) {
     }
   }
   for (const uint8_t stage : {0x51, 0x52}) {
-    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, kPicture, [&](QVContext* c) {
-      picture_fixture(c, 13, stage);
-    });
+    QVContextPtr ctx =
+        run_on_both_engines(QV_TEST_COLOUR, kPicture, [&](QVContext* c) { picture_fixture(c, 13, stage); });
     for (int i = 0; i < 64; ++i) EXPECT_EQ(memory(ctx.get(), uint16_t(0x8FA0 + i)), 0x5A) << i;
     expect_bytes(ctx.get(), {{0xC6A1, 0x5A}, {0xFFB7, 0x5A}});
   }
@@ -184,8 +195,8 @@ struct DrawnEntry {
 };
 
 DrawnEntry first_entry(uint16_t table, uint8_t frame, uint8_t y, uint8_t x, uint8_t xor_attr) {
-  const uint16_t pointer = uint16_t(rom_byte(kBank, uint16_t(table + 2 * frame)) |
-                                    rom_byte(kBank, uint16_t(table + 2 * frame + 1)) << 8);
+  const uint16_t pointer =
+      uint16_t(rom_byte(kBank, uint16_t(table + 2 * frame)) | rom_byte(kBank, uint16_t(table + 2 * frame + 1)) << 8);
   return {uint8_t(y + rom_byte(kBank, pointer)), uint8_t(x + rom_byte(kBank, uint16_t(pointer + 1))),
           rom_byte(kBank, uint16_t(pointer + 2)), uint8_t(rom_byte(kBank, uint16_t(pointer + 3)) ^ xor_attr)};
 }
@@ -208,9 +219,14 @@ TEST(LevelScreens, DrawersFillConsecutiveShadowOamEntries) {
       const uint16_t at1 = colour ? 0xCC9C : 0xCC00, at2 = colour ? 0xCC98 : 0xCC04;
       EXPECT_EQ(first.y, 0x08);  // F8 + 16 and FC + 8 in 8 bits, the frame at its origin
       EXPECT_EQ(first.x, 0x04);
-      expect_bytes(c, {{at1, first.y}, {uint16_t(at1 + 1), first.x}, {uint16_t(at1 + 2), first.tile},
-                       {uint16_t(at1 + 3), first.attr}, {at2, second.y}, {uint16_t(at2 + 1), second.x},
-                       {uint16_t(at2 + 2), second.tile}, {uint16_t(at2 + 3), second.attr}});
+      expect_bytes(c, {{at1, first.y},
+                       {uint16_t(at1 + 1), first.x},
+                       {uint16_t(at1 + 2), first.tile},
+                       {uint16_t(at1 + 3), first.attr},
+                       {at2, second.y},
+                       {uint16_t(at2 + 1), second.x},
+                       {uint16_t(at2 + 2), second.tile},
+                       {uint16_t(at2 + 3), second.attr}});
       EXPECT_EQ(memory(c, 0xC600), colour ? 0x98 : 0x08);
     }
   }

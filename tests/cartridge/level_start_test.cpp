@@ -29,14 +29,13 @@ TEST(LevelStart, CallsAndTablesWhereOtherCodeExpectsThem) {
     uint8_t opcode;
     uint16_t target;
   };
-  for (const Call& t : {Call{0x4079, 0x40A8, 0xCD, 0x0771}, Call{0x4079, 0x40AB, 0xCD, 0x4000},
-                        Call{0x4079, 0x40C8, 0xC4, 0x4266}, Call{0x4079, 0x410C, 0xCD, 0x1175},
-                        Call{0x4079, 0x4125, 0xCD, 0x11A8}, Call{0x4079, 0x4132, 0xCD, 0x10FE},
-                        Call{0x4079, 0x4146, 0xCD, 0x113B}, Call{0x4079, 0x415A, 0xCD, 0x1158},
-                        Call{0x4079, 0x416F, 0xCD, 0x11D5}, Call{0x4079, 0x4181, 0xCD, 0x11FC},
-                        Call{0x4079, 0x4191, 0xCD, 0x312A}, Call{0x4377, 0x43A3, 0xCD, 0x113B},
-                        Call{0x4377, 0x43B7, 0xCD, 0x1158}, Call{0x4377, 0x43CC, 0xCD, 0x11D5},
-                        Call{0x4377, 0x43DE, 0xCD, 0x11FC}, Call{0x4377, 0x43EE, 0xCD, 0x312A}}) {
+  for (const Call& t :
+       {Call{0x4079, 0x40A8, 0xCD, 0x0771}, Call{0x4079, 0x40AB, 0xCD, 0x4000}, Call{0x4079, 0x40C8, 0xC4, 0x4266},
+        Call{0x4079, 0x410C, 0xCD, 0x1175}, Call{0x4079, 0x4125, 0xCD, 0x11A8}, Call{0x4079, 0x4132, 0xCD, 0x10FE},
+        Call{0x4079, 0x4146, 0xCD, 0x113B}, Call{0x4079, 0x415A, 0xCD, 0x1158}, Call{0x4079, 0x416F, 0xCD, 0x11D5},
+        Call{0x4079, 0x4181, 0xCD, 0x11FC}, Call{0x4079, 0x4191, 0xCD, 0x312A}, Call{0x4377, 0x43A3, 0xCD, 0x113B},
+        Call{0x4377, 0x43B7, 0xCD, 0x1158}, Call{0x4377, 0x43CC, 0xCD, 0x11D5}, Call{0x4377, 0x43DE, 0xCD, 0x11FC},
+        Call{0x4377, 0x43EE, 0xCD, 0x312A}}) {
     EXPECT_TRUE(starts_instruction(t.from, t.at, kBank)) << std::hex << t.at;
     EXPECT_EQ(rom_byte(kBank, t.at), t.opcode) << std::hex << t.at;
     EXPECT_EQ(word_at(kBank, uint16_t(t.at + 1)), t.target) << std::hex << t.at;
@@ -49,8 +48,7 @@ TEST(LevelStart, CallsAndTablesWhereOtherCodeExpectsThem) {
       {0x42DC, 0x42DC, 0xC9, "the lone return", kBank},
   });
   // The eleven alternative entries, 14 bytes each, and their jump table.
-  const uint16_t routines[] = {0x42DD, 0x42EB, 0x42F9, 0x4307, 0x4315, 0x4323,
-                               0x4331, 0x433F, 0x434D, 0x435B, 0x4369};
+  const uint16_t routines[] = {0x42DD, 0x42EB, 0x42F9, 0x4307, 0x4315, 0x4323, 0x4331, 0x433F, 0x434D, 0x435B, 0x4369};
   const int levels[] = {4, 9, 14, 19, 24, 29, 34, 38, 39, 44, 49};
   int routine = 0;
   for (int level = 0; level <= 50; ++level) {
@@ -102,8 +100,8 @@ TEST(LevelStart, HeaderRecordsOfBothModels) {
 // A started cartridge with the LCD off (VRAM always open), bank 0A mapped and
 // the variables the level start writes set to a value it never writes.
 const std::vector<ByteAt> kFreshStartBytes = {
-    {kEntry, 0}, {0xD546, 0}, {0xC672, 0}, {0xC6F5, 0}, {0xD50E, 0}, {0xD50F, 0}, {kSavedEntry, 0},
-    {0xD539, 0}, {0xD53F, 0}, {0xD541, 0}, {0xD542, 0}, {0xD543, 0}, {0xD544, 0}, {0xC6A7, 0},
+    {kEntry, 0},        {0xD546, 0}, {0xC672, 0},    {0xC6F5, 0}, {0xD50E, 0}, {0xD50F, 0}, {kSavedEntry, 0},
+    {0xD539, 0},        {0xD53F, 0}, {0xD541, 0},    {0xD542, 0}, {0xD543, 0}, {0xD544, 0}, {0xC6A7, 0},
     {kAltEntryFlag, 0}, {0xC64D, 0}, {kTypeFlag, 0}, {0xC733, 0}, {0xC70F, 0}};
 
 void level_start_fixture(QVContext* c, uint8_t level, uint8_t load_flags) {
@@ -130,8 +128,8 @@ TEST(LevelStart, AFreshStartLoadsTheWholeHeader) {
     expect_bytes(c, kFreshStartBytes);
     const uint16_t record = header_of(0, colour);
     auto pointer_at = [&](uint16_t ram) { return uint16_t(memory(c, ram) << 8 | memory(c, uint16_t(ram + 1))); };
-    EXPECT_EQ(memory(c, 0xC642), 0x30);  // w_level_type
-    EXPECT_EQ(memory(c, 0xC641), 160);   // w_map_width
+    EXPECT_EQ(memory(c, 0xC642), 0x30);                                   // w_level_type
+    EXPECT_EQ(memory(c, 0xC641), 160);                                    // w_map_width
     EXPECT_EQ(pointer_at(0xC6A2), word_at(kBank, uint16_t(record + 5)));  // the object map's, last
     EXPECT_EQ(pointer_at(0xC6C6), word_at(kBank, uint16_t(record + 7)));
     EXPECT_EQ(memory(c, 0xC6C0), rom_byte(kBank, uint16_t(record + 9)));
@@ -265,13 +263,14 @@ TEST(AlternativeEntries, ElevenLevelsStartElsewhereInProgressMode2) {
 // 3 stay. Set 0 restarts the game before any variable is written.
 TEST(GraphicsSets, ASetReplacesTheLevelsGraphics) {
   for (const bool colour : {true, false}) {
-    QVContextPtr ctx = run_on_both_engines(colour ? QV_TEST_COLOUR : QV_TEST_MONOCHROME, kGraphicsSet, [](QVContext* c) {
-      level_start_fixture(c, 0, 0);
-      put(c, 0xC6C6, {0x12, 0x34});
-      memory(c, 0xC641) = 0x5A;
-      put(c, 0xC6A2, {0x56, 0x78});
-      c->a = 3;
-    });
+    QVContextPtr ctx =
+        run_on_both_engines(colour ? QV_TEST_COLOUR : QV_TEST_MONOCHROME, kGraphicsSet, [](QVContext* c) {
+          level_start_fixture(c, 0, 0);
+          put(c, 0xC6C6, {0x12, 0x34});
+          memory(c, 0xC641) = 0x5A;
+          put(c, 0xC6A2, {0x56, 0x78});
+          c->a = 3;
+        });
     QVContext* c = ctx.get();
     SCOPED_TRACE(colour ? "colour" : "monochrome");
     const uint16_t record = word_at(kBank, uint16_t((colour ? 0x5000 : 0x7AF2) + 2 * 3));
