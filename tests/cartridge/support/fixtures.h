@@ -29,6 +29,11 @@ inline void map_rom_bank(QVContext* ctx, uint8_t bank) {
   qv_write8(ctx, 0x2100, bank);
 }
 
+// A byte of D000-DFFF in WRAM bank `bank`, whichever bank SVBK selects.
+inline uint8_t& wram_byte(QVContext* ctx, int bank, uint16_t address) {
+  return ctx->wram[bank * 0x1000 + (address - 0xD000)];
+}
+
 inline uint8_t& cartridge_ram(QVContext* ctx, int bank, uint16_t address) {
   return ctx->eram[bank * 0x2000 + (address - 0xA000)];
 }
