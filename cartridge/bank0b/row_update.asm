@@ -6,7 +6,7 @@ ROW_CELLS equ 25
 
   org $4500
 stream_row:
-  call $1359                    ; stream_vram_address through the home bank
+  call stream_map_address
   ld a, (w_bg_update_addr_len)
   ld e, a
   ld a, low(w_bg_update_addrs)

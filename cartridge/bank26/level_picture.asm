@@ -5,7 +5,7 @@ LEVEL_PICTURE_BYTES equ 64
 OBJ_PALETTE_7 equ $B8           ; OCPS: index 38, auto-increment
 
 ; The level's OBJ palette: the palette numbered at level_palette_numbers +
-; w_level, 8 bytes at level_obj_palettes + 8 x that number (in 8 bits).
+; w_level, 8 bytes at level_picture_palettes + 8 x that number (in 8 bits).
   org $40A7
 load_level_obj_palette:
   ld a, (w_level)
@@ -19,14 +19,14 @@ load_level_obj_palette:
   add a, a
   ld e, a
   ld d, 0
-  ld hl, level_obj_palettes
+  ld hl, level_picture_palettes
   add hl, de
-  ld a, bank(level_obj_palettes)
+  ld a, bank(level_picture_palettes)
   ld (w_load_bank), a
   ld a, OBJ_PALETTE_7
   ldh (h_kqv_pal_index), a
   ld b, 8
-  call $2E6C                    ; load_obj_palette_bytes
+  call load_obj_palette_bytes
   ret
 
 ; Synthetic: the palette number of each level 0-50 (palettes 0-6).
@@ -60,7 +60,7 @@ load_level_picture:
 
 ; Synthetic: eight OBJ palettes of four colours (15 bits, low byte first).
   org $4AFA
-level_obj_palettes:
+level_picture_palettes:
   dw $0000, $001F, $03E0, $7C00
   dw $7FFF, $03FF, $7C1F, $7FE0
   dw $0000, $0010, $0200, $4000

@@ -101,7 +101,7 @@ void block_at(const StripRun& r, int i, uint16_t* address, int* bank) {
 
 void strip_fixture(QVContext* c, const StripRun& r) {
   for (int e = 0; e < 128; ++e) {
-    for (int k = 0; k < 4; ++k) c->wram[4 * 0x1000 + (kAttrTable - 0xD000) + 4 * e + k] = uint8_t(4 * e + k);
+    for (int k = 0; k < 4; ++k) wram_byte(c, 4, uint16_t(kAttrTable + 4 * e + k)) = uint8_t(4 * e + k);
   }
   for (int i = 0; i < blocks(r.strip); ++i) {
     uint16_t address;

@@ -124,7 +124,7 @@ void level_fixture(QVContext* c) {
   for (int e = 0; e < 128; ++e) {
     for (int k = 0; k < 4; ++k) {
       memory(c, uint16_t(0xC400 + 4 * e + k)) = tile_of(uint8_t(e), k);
-      c->wram[4 * 0x1000 + 0x400 + 4 * e + k] = attr_of(uint8_t(e), k);
+      wram_byte(c, 4, uint16_t(0xD400 + 4 * e + k)) = attr_of(uint8_t(e), k);
     }
   }
   for (int row = 0; row < 96; ++row) {

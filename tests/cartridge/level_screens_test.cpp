@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "ppu/ppu.h"
 #include "support/code_layout.h"
 #include "support/fixtures.h"
 #include "tolvermoor_translations/translated_program.h"
@@ -130,42 +131,35 @@ TEST(LevelScreens, TheCounterScreenReturnsToTheLevel) {
 }
 
 // The colour model's level picture: the level's 64 bytes of tiles into
-// 8FA0-8FDF, then its palette (numbered in 26:40CB + level) handed to the OBJ
-// palette loader 00:2E6C: 8 bytes from bank 26 at OCPS B8, OBJ palette 7.
-// Stage codes 51 and above load neither.
-void picture_fixture(QVContext* c, uint8_t level, uint8_t stage) {
-  map_rom_bank(c, kBank);
-  qv_write8(c, 0xFF40, 0);  // the LCD off, as both screens' set-ups run
-  memory(c, 0xD510) = level;
-  memory(c, 0xC6B7) = stage;
-  for (int i = 0; i < 64; ++i) memory(c, uint16_t(0x8FA0 + i)) = 0x5A;
-  memory(c, 0xC6A1) = memory(c, 0xFFB7) = 0x5A;
-}
-
-TEST(LevelScreens, TheLevelPictureLoadsItsTilesThenItsPalette) {
-  constexpr uint16_t kPicture = 0x4A8E, kLoadObjPalette = 0x2E6C;
-  for (const uint8_t level : {0, 50}) {
-    for (const Engine engine : {Engine::interpreter, Engine::dispatcher}) {
-      QVContextPtr ctx = started_cartridge(QV_TEST_COLOUR);
-      QVContext* c = ctx.get();
-      picture_fixture(c, level, 0x50);
-      push_word(c, kReturnMarker);
-      run_until(c, kPicture, kLoadObjPalette, engine);
-      SCOPED_TRACE(testing::Message() << "level " << int(level));
-      for (int i = 0; i < 64; ++i) {
-        EXPECT_EQ(memory(c, uint16_t(0x8FA0 + i)), rom_byte(kBank, uint16_t(0x4B3A + 64 * level + i))) << i;
-      }
-      EXPECT_EQ(qv_hl(c), 0x4AFA + 8 * rom_byte(kBank, uint16_t(0x40CB + level)));
-      EXPECT_EQ(c->b, 8);
-      EXPECT_EQ(memory(c, 0xC6A1), kBank);
-      EXPECT_EQ(memory(c, 0xFFB7), 0xB8);
+// 8FA0-8FDF, then its palette (numbered in 26:40CB + level) into OBJ palette 7
+// through OCPS B8, which the palette load leaves in h_kqv_pal_index with bank
+// 26 in w_load_bank. Stage codes 51 and above load neither.
+TEST(LevelScreens, TheLevelPictureLoadsItsTilesAndPalette) {
+  struct Case {
+    uint8_t level, stage;
+  };
+  for (const Case& t : {Case{0, 0x50}, Case{50, 0x10}, Case{13, 0x51}, Case{13, 0x52}}) {
+    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, 0x4A8E, [&](QVContext* c) {
+      map_rom_bank(c, kBank);
+      qv_write8(c, 0xFF40, 0);  // the LCD off, as both screens' set-ups run
+      memory(c, 0xD510) = t.level;
+      memory(c, 0xC6B7) = t.stage;
+      for (int i = 0; i < 64; ++i) memory(c, uint16_t(0x8FA0 + i)) = 0x5A;
+      for (uint8_t& byte : c->ppu->obj_palette_ram) byte = 0x5A;
+      memory(c, 0xC6A1) = memory(c, 0xFFB7) = 0x5A;
+    });
+    QVContext* c = ctx.get();
+    SCOPED_TRACE(testing::Message() << "level " << int(t.level) << " stage " << std::hex << int(t.stage));
+    const bool shown = t.stage < 0x51;
+    for (int i = 0; i < 64; ++i) {
+      EXPECT_EQ(memory(c, uint16_t(0x8FA0 + i)), shown ? rom_byte(kBank, uint16_t(0x4B3A + 64 * t.level + i)) : 0x5A);
     }
-  }
-  for (const uint8_t stage : {0x51, 0x52}) {
-    QVContextPtr ctx =
-        run_on_both_engines(QV_TEST_COLOUR, kPicture, [&](QVContext* c) { picture_fixture(c, 13, stage); });
-    for (int i = 0; i < 64; ++i) EXPECT_EQ(memory(ctx.get(), uint16_t(0x8FA0 + i)), 0x5A) << i;
-    expect_bytes(ctx.get(), {{0xC6A1, 0x5A}, {0xFFB7, 0x5A}});
+    const uint16_t palette = uint16_t(0x4AFA + 8 * rom_byte(kBank, uint16_t(0x40CB + t.level)));
+    for (int i = 0; i < 8; ++i) {
+      EXPECT_EQ(c->ppu->obj_palette_ram[0x38 + i], shown ? rom_byte(kBank, uint16_t(palette + i)) : 0x5A) << i;
+    }
+    EXPECT_EQ(c->ppu->obj_palette_ram[0x37], 0x5A);
+    expect_bytes(c, {{0xC6A1, shown ? kBank : uint8_t(0x5A)}, {0xFFB7, uint8_t(shown ? 0xB8 : 0x5A)}});
   }
 }
 

@@ -113,7 +113,7 @@ void level_start_fixture(QVContext* c, uint8_t level, uint8_t load_flags) {
   memory(c, kSavedEntry) = 3;
   memory(c, kJoyHeld) = 0;
   for (int bank = 1; bank <= 3; ++bank) cartridge_ram(c, bank, 0xA000) = 0x77;
-  for (int i = 0; i < 512; ++i) c->wram[4 * 0x1000 + 0x400 + i] = 0x66;
+  for (int i = 0; i < 512; ++i) wram_byte(c, 4, uint16_t(0xD400 + i)) = 0x66;
 }
 
 // A fresh start of level 0: the variables cleared, the header's fields in
@@ -150,7 +150,7 @@ TEST(LevelStart, AFreshStartLoadsTheWholeHeader) {
     // The attributes on the colour model only; SVBK is left 0 either way.
     const uint16_t attributes = word_at(kBank, uint16_t(record + 17));
     for (int i = 0; i < 512; ++i) {
-      EXPECT_EQ(c->wram[4 * 0x1000 + 0x400 + i], colour ? rom_byte(0x3C, uint16_t(attributes + i)) : 0x66);
+      EXPECT_EQ(wram_byte(c, 4, uint16_t(0xD400 + i)), colour ? rom_byte(0x3C, uint16_t(attributes + i)) : 0x66);
     }
     EXPECT_EQ(c->wram_bank, 1);
     EXPECT_EQ(c->rom_bank, kBank);
@@ -282,7 +282,7 @@ TEST(GraphicsSets, ASetReplacesTheLevelsGraphics) {
     EXPECT_EQ(memory(c, 0xC6A5) << 8 | memory(c, 0xC6A6), word_at(kBank, uint16_t(record + 6)));
     EXPECT_EQ(memory(c, 0xC760) << 8 | memory(c, 0xC761), word_at(kBank, uint16_t(record + 8)));
     EXPECT_EQ(memory(c, 0xC64B), rom_byte(kBank, uint16_t(record + 10)));
-    EXPECT_EQ(c->wram[4 * 0x1000 + 0x400], colour ? rom_byte(0x3C, word_at(kBank, uint16_t(record + 8))) : 0x66);
+    EXPECT_EQ(wram_byte(c, 4, 0xD400), colour ? rom_byte(0x3C, word_at(kBank, uint16_t(record + 8))) : 0x66);
     expect_bytes(c, {{0xC6C6, 0x12}, {0xC6C7, 0x34}, {0xC641, 0x5A}, {0xC6A2, 0x56}, {0xC6A3, 0x78}});
   }
   for (const Engine engine : {Engine::interpreter, Engine::dispatcher}) {
