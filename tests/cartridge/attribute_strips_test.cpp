@@ -46,18 +46,32 @@ TEST(AttributeStrips, TheTranslatedStretchesHoldTheirInstructions) {
     EXPECT_EQ(instructions_in(1, s.first, s.last), s.instructions) << std::hex << s.first;
   }
   expect_fixed_instructions({
-      {0x63F0, 0x6404, 0xC2, "bit-3 jump", 1},   {0x63F0, 0x6432, 0x20, "first page jump", 1},
-      {0x63F0, 0x643E, 0x7E, "second block", 1}, {0x63F0, 0x6465, 0x20, "second page jump", 1},
-      {0x63F0, 0x6471, 0x7E, "third block", 1},  {0x63F0, 0x6659, 0xC9, "even return", 1},
-      {0x63F0, 0x665A, 0x3E, "odd start", 1},    {0x63F0, 0x68AD, 0xC9, "odd return", 1},
-      {0x63F0, 0x663F, 0xE5, "even tail", 1},    {0x63F0, 0x6640, 0x26, "even tail", 1},
-      {0x63F0, 0x6642, 0xCB, "even tail", 1},    {0x63F0, 0x6644, 0xCB, "even tail", 1},
-      {0x68AE, 0x68C2, 0xC2, "bit-3 jump", 1},   {0x68AE, 0x68F1, 0x20, "first page jump", 1},
-      {0x68AE, 0x68FD, 0x7E, "second block", 1}, {0x68AE, 0x6925, 0x20, "second page jump", 1},
-      {0x68AE, 0x6931, 0x7E, "third block", 1},  {0x68AE, 0x6B23, 0xC9, "even return", 1},
-      {0x68AE, 0x6D83, 0xC9, "odd return", 1},   {0x6D84, 0x6D98, 0xC2, "bit-3 jump", 1},
-      {0x6D84, 0x6F54, 0xC9, "even return", 1},  {0x6D84, 0x7113, 0xC9, "odd return", 1},
-      {0x7114, 0x7128, 0xC2, "bit-3 jump", 1},   {0x7114, 0x72FE, 0xC9, "even return", 1},
+      {0x63F0, 0x6404, 0xC2, "bit-3 jump", 1},
+      {0x63F0, 0x6432, 0x20, "first page jump", 1},
+      {0x63F0, 0x643E, 0x7E, "second block", 1},
+      {0x63F0, 0x6465, 0x20, "second page jump", 1},
+      {0x63F0, 0x6471, 0x7E, "third block", 1},
+      {0x63F0, 0x6659, 0xC9, "even return", 1},
+      {0x63F0, 0x665A, 0x3E, "odd start", 1},
+      {0x63F0, 0x68AD, 0xC9, "odd return", 1},
+      {0x63F0, 0x663F, 0xE5, "even tail", 1},
+      {0x63F0, 0x6640, 0x26, "even tail", 1},
+      {0x63F0, 0x6642, 0xCB, "even tail", 1},
+      {0x63F0, 0x6644, 0xCB, "even tail", 1},
+      {0x63F0, 0x6653, 0x7E, "even tail resumption", 1},
+      {0x68AE, 0x68C2, 0xC2, "bit-3 jump", 1},
+      {0x68AE, 0x68F1, 0x20, "first page jump", 1},
+      {0x68AE, 0x68FD, 0x7E, "second block", 1},
+      {0x68AE, 0x6925, 0x20, "second page jump", 1},
+      {0x68AE, 0x6931, 0x7E, "third block", 1},
+      {0x68AE, 0x6B23, 0xC9, "even return", 1},
+      {0x68AE, 0x6D83, 0xC9, "odd return", 1},
+      {0x6D84, 0x6D98, 0xC2, "bit-3 jump", 1},
+      {0x6D84, 0x6F54, 0xC9, "even return", 1},
+      {0x6D84, 0x7113, 0xC9, "odd return", 1},
+      {0x7114, 0x7123, 0xFA, "even start", 1},
+      {0x7114, 0x7128, 0xC2, "bit-3 jump", 1},
+      {0x7114, 0x72FE, 0xC9, "even return", 1},
       {0x7114, 0x74D2, 0xC9, "odd return", 1},
   });
   // The names of the bodies and tails lie on operand bytes.
@@ -235,6 +249,53 @@ TEST(AttributeStrips, EachCallBeginsWithOneInterpreterRun) {
     EXPECT_EQ(sites, expected);
     const std::vector<uint8_t> bytes = expected_strip(r);
     for (size_t j = 0; j < bytes.size(); ++j) EXPECT_EQ(memory(c, uint16_t(kAttrs + j)), bytes[j]) << "byte " << j;
+  }
+}
+
+// A run ended by a yield inside a strip resumes through the dispatcher at the
+// interrupted address: in the translated function that holds it, which
+// finishes the strip as the interpreter would, or, inside an untranslated
+// stretch, in a new interpreter run there.
+TEST(AttributeStrips, AYieldInsideAStripResumesWhereItStopped) {
+  struct Case {
+    const Strip& strip;
+    bool odd_start;
+    uint16_t resume;
+    bool interpreted;  // the resumption is a new interpreter run
+  };
+  for (const Case& t :
+       {Case{kLeft, false, 0x63FB, false}, Case{kLeft, false, 0x6640, false}, Case{kLeft, false, 0x6653, false},
+        Case{kRight, true, 0x6D83, false}, Case{kTop, false, 0x6EA0, false}, Case{kTop, false, 0x6D98, true}}) {
+    const StripRun r{t.strip, t.odd_start, 23, uint16_t(t.strip.axis == Axis::column ? 0xA53C : 0xA710), 1};
+    SCOPED_TRACE(testing::Message() << r.strip.name << " resumed at " << std::hex << t.resume);
+    QVContextPtr ctx = started_cartridge(QV_TEST_COLOUR);
+    QVContext* c = ctx.get();
+    strip_fixture(c, r);
+    qv_write8(c, 0xFF40, 0);
+    qv_write8(c, 0xFFFF, 0x00);
+    memory(c, kTraceReturn) = 0x76;  // HALT: the strip's return ends the run
+    push_word(c, kTraceReturn);
+    c->pc = r.strip.stub;
+    for (int step = 0; c->pc != t.resume || c->rom_bank != 1; ++step) {
+      ASSERT_LT(step, 1000) << "never at the resumption point";
+      qv_debug_step(c, 1);
+    }
+    while (!c->halted) {
+      qv_reset_frame(c);
+      c->stopped = 0;
+      qv_dispatch(c, c->pc);
+    }
+    std::vector<uint16_t> sites;
+    for (const QVFallbackSite& site : c->fallback_sites) {
+      if (site.in_use && site.address < 0x8000) sites.push_back(site.address);
+    }
+    EXPECT_EQ(sites, t.interpreted ? std::vector<uint16_t>{t.resume} : std::vector<uint16_t>{});
+    const std::vector<uint8_t> bytes = expected_strip(r);
+    for (size_t j = 0; j < bytes.size(); ++j) {
+      EXPECT_EQ(memory(c, uint16_t(kAttrs + r.n + j)), bytes[j]) << "byte " << j;
+    }
+    EXPECT_EQ(memory(c, kStripPtr + 1), 0x55 + r.n + (r.odd_start ? r.strip.pointer_odd : r.strip.pointer_even));
+    EXPECT_EQ(c->wram_bank, 1);
   }
 }
 
