@@ -34,7 +34,7 @@ level_palette_numbers:
   db 0, 1, 2, 3, 4, 5, 6, 0, 1, 2, 3, 4, 5, 6, 0, 1, 2, 3, 4, 5, 6, 0, 1, 2, 3, 4
   db 5, 6, 0, 1, 2, 3, 4, 5, 6, 0, 1, 2, 3, 4, 5, 6, 0, 1, 2, 3, 4, 5, 6, 0, 1
 
-; The level's four tiles, 64 bytes at level_pictures + 64 x w_level, then its
+; The level's four tiles, 64 bytes at level_picture_tiles + 64 x w_level, then its
 ; palette.
   org $4A8E
 load_level_picture:
@@ -50,7 +50,7 @@ load_level_picture:
   add hl, hl
   add hl, hl
   add hl, hl
-  ld de, level_pictures
+  ld de, level_picture_tiles
   add hl, de
   ld de, $8FA0
   ld b, LEVEL_PICTURE_BYTES
@@ -72,7 +72,7 @@ level_picture_palettes:
 
 ; Synthetic: the four tiles of each level 0-50; every byte of level n's tiles
 ; holds n + 1.
-level_pictures:
+level_picture_tiles:
   ds 64, 1
   ds 64, 2
   ds 64, 3

@@ -40,25 +40,27 @@ TEST(BackgroundStreaming, CallsAndEntriesWhereOtherCodeExpectsThem) {
         << std::hex << t.at;
   }
   // The routines the neighbours enter, and the ends of the tile strips.
-  expect_fixed_instructions({
-      {0x423E, 0x423E, 0xF0, "left column window", kBank},
-      {0x42DC, 0x42DC, 0xF0, "right column window", kBank},
-      {0x437C, 0x437C, 0xFA, "VRAM address", kBank},
-      {0x43CD, 0x43CD, 0xFA, "column object scan", kBank},
-      {0x4447, 0x4447, 0xFA, "row object scan", kBank},
-      {0x44C1, 0x44C1, 0x1E, "row loop", kBank},
-      {0x5781, 0x5781, 0xFA, "spawn position", kBank},
-      {0x57C7, 0x57C7, 0xF0, "top row window", kBank},
-      {0x5800, 0x5800, 0xF0, "bottom row window", kBank},
-      {0x587A, 0x587A, 0x1E, "column loop", kBank},
-      {0x58DE, 0x58DE, 0xFA, "animated tiles", kBank},
-      {0x46D6, 0x4B85, 0xC9, "left tiles' return", kBank},
-      {0x4B86, 0x504D, 0xC9, "right tiles' return", kBank},
-      {0x504E, 0x53CF, 0xC9, "top tiles' return", kBank},
-      {0x53D0, 0x5780, 0xC9, "bottom tiles' return", kBank},
-      {0x4500, 0x46D5, 0xC9, "row update's return", kBank},
-      {0x406F, 0x423D, 0xC9, "column update's return", kBank},
-  });
+  expect_fixed_instructions(
+      {
+          {0x423E, 0x423E, 0xF0, "left column window"},
+          {0x42DC, 0x42DC, 0xF0, "right column window"},
+          {0x437C, 0x437C, 0xFA, "VRAM address"},
+          {0x43CD, 0x43CD, 0xFA, "column object scan"},
+          {0x4447, 0x4447, 0xFA, "row object scan"},
+          {0x44C1, 0x44C1, 0x1E, "row loop"},
+          {0x5781, 0x5781, 0xFA, "spawn position"},
+          {0x57C7, 0x57C7, 0xF0, "top row window"},
+          {0x5800, 0x5800, 0xF0, "bottom row window"},
+          {0x587A, 0x587A, 0x1E, "column loop"},
+          {0x58DE, 0x58DE, 0xFA, "animated tiles"},
+          {0x46D6, 0x4B85, 0xC9, "left tiles' return"},
+          {0x4B86, 0x504D, 0xC9, "right tiles' return"},
+          {0x504E, 0x53CF, 0xC9, "top tiles' return"},
+          {0x53D0, 0x5780, 0xC9, "bottom tiles' return"},
+          {0x4500, 0x46D5, 0xC9, "row update's return"},
+          {0x406F, 0x423D, 0xC9, "column update's return"},
+      },
+      kBank);
   // The left column's resumption points inside its body, and its last ten
   // instructions, which have a translation of their own.
   for (const uint16_t at : {0x46EA, 0x470F, 0x473F, 0x4740, 0x4741, 0x4744, 0x4745, 0x4747, 0x4778, 0x47AD,

@@ -40,13 +40,15 @@ TEST(LevelStart, CallsAndTablesWhereOtherCodeExpectsThem) {
     EXPECT_EQ(rom_byte(kBank, t.at), t.opcode) << std::hex << t.at;
     EXPECT_EQ(word_at(kBank, uint16_t(t.at + 1)), t.target) << std::hex << t.at;
   }
-  expect_fixed_instructions({
-      {0x4079, 0x40CB, 0xFA, "the return point of the alternative entry", kBank},
-      {0x4079, 0x411E, 0xFA, "the object map's test of the load flags", kBank},
-      {0x4079, 0x4194, 0xC9, "the level start's return", kBank},
-      {0x4266, 0x4275, 0xEF, "rst 28 of the alternative entries", kBank},
-      {0x42DC, 0x42DC, 0xC9, "the lone return", kBank},
-  });
+  expect_fixed_instructions(
+      {
+          {0x4079, 0x40CB, 0xFA, "the return point of the alternative entry"},
+          {0x4079, 0x411E, 0xFA, "the object map's test of the load flags"},
+          {0x4079, 0x4194, 0xC9, "the level start's return"},
+          {0x4266, 0x4275, 0xEF, "rst 28 of the alternative entries"},
+          {0x42DC, 0x42DC, 0xC9, "the lone return"},
+      },
+      kBank);
   // The eleven alternative entries, 14 bytes each, and their jump table.
   const uint16_t routines[] = {0x42DD, 0x42EB, 0x42F9, 0x4307, 0x4315, 0x4323, 0x4331, 0x433F, 0x434D, 0x435B, 0x4369};
   const int levels[] = {4, 9, 14, 19, 24, 29, 34, 38, 39, 44, 49};

@@ -10,18 +10,18 @@
 #include "cpu/instruction_table.h"
 #include "game/rom_data.h"
 
-// The image byte at `address` of ROM bank `bank` (bank 0 below 4000).
-inline uint8_t rom_byte(int bank, uint16_t address) {
-  return rom_data[address < 0x4000 ? address : bank * 0x4000 + (address - 0x4000)];
+// The byte at `address` of ROM bank `bank` (bank 0: 0000-3FFF).
+inline uint8_t rom_byte(int bank, uint32_t address) {
+  return rom_data[bank == 0 ? address : bank * 0x4000 + (address - 0x4000)];
 }
 
-// The instructions decoded one after another from `from` up to and including
-// the one at or past `address`; returns the address where decoding stopped.
-inline uint32_t decode_to(int bank, uint16_t from, uint32_t address, int* count = nullptr) {
+// Decodes instructions one after another from `from` until one starts at or
+// past `address`; returns where it starts and counts the instructions before it.
+inline uint32_t decode_to(int bank, uint32_t from, uint32_t address, int* count = nullptr) {
   uint32_t at = from;
-  for (; at < address; at += rom_byte(bank, uint16_t(at)) == QV_OPCODE_CB_PREFIX
-                                 ? 2
-                                 : qv_opcodes[rom_byte(bank, uint16_t(at))].length) {
+  while (at < address) {
+    const uint8_t opcode = rom_byte(bank, at);
+    at += opcode == QV_OPCODE_CB_PREFIX ? 2 : qv_opcodes[opcode].length;
     if (count) ++*count;
   }
   return at;
@@ -40,22 +40,19 @@ inline int instructions_in(int bank, uint16_t first, uint16_t last) {
   return count;
 }
 
-// An instruction that must start at `address` of ROM bank `bank`, on the
-// straight run of code from `from`, with the opcode `opcode`.
+// An instruction that must start at `address`, on the straight run of code
+// from `from`, with the opcode `opcode`.
 struct FixedInstruction {
   uint16_t from;
   uint16_t address;
   uint8_t opcode;
   const char* what;
-  int bank = 0;
 };
 
-inline void expect_fixed_instructions(const std::vector<FixedInstruction>& instructions) {
+inline void expect_fixed_instructions(const std::vector<FixedInstruction>& instructions, int bank = 0) {
   for (const FixedInstruction& fixed : instructions) {
-    EXPECT_TRUE(starts_instruction(fixed.from, fixed.address, fixed.bank))
-        << std::hex << fixed.bank << ":" << fixed.address << " (" << fixed.what << ") starts no instruction after "
-        << fixed.from;
-    EXPECT_EQ(rom_byte(fixed.bank, fixed.address), fixed.opcode)
-        << std::hex << fixed.bank << ":" << fixed.address << " (" << fixed.what << ")";
+    EXPECT_TRUE(starts_instruction(fixed.from, fixed.address, bank))
+        << std::hex << fixed.address << " (" << fixed.what << ") starts no instruction after " << fixed.from;
+    EXPECT_EQ(rom_byte(bank, fixed.address), fixed.opcode) << std::hex << fixed.address << " (" << fixed.what << ")";
   }
 }
