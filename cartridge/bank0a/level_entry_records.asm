@@ -6,7 +6,7 @@
 
   org $7000
 entry_list_level_0:
-  dw entry_with_anim_tiles, entry_at_area_limits, no_level_entry, no_level_entry
+  dw level_0_first_entry, entry_at_area_limits, no_level_entry, no_level_entry
 entry_list_level_1:
   dw entry_second_level, no_level_entry
 entry_list_other:
@@ -15,10 +15,31 @@ entry_list_other:
 entry_list_level_2:
   dw entry_of_kind_00, entry_with_anim_tiles, entry_of_kind_02, entry_of_kind_03, entry_of_kind_04
   dw entry_of_kind_05, entry_of_kind_10, entry_of_kind_20, entry_of_kind_30, no_level_entry
+; Levels 4-10 start at the entries of level 2's kinds 2-0x30 (level 3 at
+; kind 1), since a level's start begins at its first entry.
+entry_list_level_4:
+  dw entry_of_kind_02, no_level_entry
+entry_list_level_5:
+  dw entry_of_kind_03, no_level_entry
+entry_list_level_6:
+  dw entry_of_kind_04, no_level_entry
+entry_list_level_7:
+  dw entry_of_kind_05, no_level_entry
+entry_list_level_8:
+  dw entry_of_kind_10, no_level_entry
+entry_list_level_9:
+  dw entry_of_kind_20, no_level_entry
+entry_list_level_10:
+  dw entry_of_kind_30, no_level_entry
 
 level_entry_records:
+; Level 0's first entry: the square of rows 16-31 and columns 0-15, whose
+; marker lies in row 31, with animated tiles (page 2).
+level_0_first_entry:
+  db $10, $03, $09, $01, $04, $05, $08, $02, $03
+; The levels 2-50 start in the square of rows 32-47 and columns 16-31.
 entry_with_anim_tiles:
-  db $21, $03, $09, $01, $04, $05, $08, $C2, $03
+  db $21, $03, $09, $01, $04, $05, $08, $02, $03
 ; Bottom section 6 and right section 10 lie just past the map's last page and
 ; object-map column; no animated tiles, so the tile set follows the delay.
 entry_at_area_limits:

@@ -5,7 +5,6 @@
 TOTAL_DIGIT_TILES equ $50
 TIME_SEPARATOR_TOTALS equ $77
 LEVEL_LAST equ 50
-PROGRESS_COMPLETE equ 2
 BITS_COUNTED equ 50
 
 ; The 32-bit w_progress_counter + 1, least significant byte first.
@@ -37,12 +36,12 @@ check_completion:
   and b
   ret z
   ld a, (w_progress_mode)
-  cp PROGRESS_COMPLETE
+  cp PROGRESS_MODE_COMPLETE
   ret z
   ld a, LEVEL_LAST
   ld (w_level), a
   ld (w_alt_level), a
-  ld a, PROGRESS_COMPLETE
+  ld a, PROGRESS_MODE_COMPLETE
   ld (w_progress_mode), a
   ld a, 1
   ld (w_state6_request), a

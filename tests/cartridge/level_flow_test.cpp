@@ -3,7 +3,8 @@
 // as the STAT handler, the area change, the load sequence, the window status
 // line and the timed level's clock, and the hand-over after a level with its
 // successor and stage code. Level 2 of the stand-in has an entry of each kind
-// (0, 1, 2, 3, 4, 5, 0x10, 0x20, 0x30 as entries 0-8).
+// (0, 1, 2, 3, 4, 5, 0x10, 0x20, 0x30 as entries 0-8), and levels 2-10 start
+// at them in turn.
 
 #include "support/level_state.h"
 
@@ -49,7 +50,7 @@ TEST(LevelSetUp, PlayGroupAndRasterEffectsByKind) {
   for (uint8_t entry = 0; entry < sizeof kKindOfEntry; ++entry) {
     const uint8_t kind = kKindOfEntry[entry];
     QVContextPtr ctx = run_level_routine(QV_TEST_COLOUR, kSetUp, [&](QVContext* c) {
-      level_fixture(c, kLevelOfKinds, entry);
+      level_fixture(c, uint8_t(kLevelOfKinds + entry), 0);  // a level starts at its first entry
       memory(c, 0xCA00) = 0x5A;
       put(c, 0xC727, {0x5A, 0x5A, 0x5A});
       put(c, 0xC73B, {0x5A, 0x5A});

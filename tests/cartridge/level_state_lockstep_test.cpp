@@ -24,8 +24,8 @@ struct LockstepCase {
 
 void PrintTo(const LockstepCase& t, std::ostream* os) { *os << t.name; }
 
-// The set-up 0x0D of an entry of each level kind (level 2's entries 0-8), then
-// play.
+// The set-up 0x0D of an entry of each level kind (the first entries of levels
+// 2-10), then play.
 void add_set_up_cases(std::vector<LockstepCase>& cases, int model) {
   const uint8_t kinds[] = {0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x10, 0x20, 0x30};
   for (uint8_t entry = 0; entry < sizeof kinds; ++entry) {
@@ -33,8 +33,8 @@ void add_set_up_cases(std::vector<LockstepCase>& cases, int model) {
     std::snprintf(name, sizeof name, "%s_SetUpOfKind%02X", model_name(model), kinds[entry]);
     cases.push_back({name, model,
                      [entry](QVContext* c) {
-                       memory(c, 0xD510) = 2;
-                       memory(c, 0xC620) = entry;
+                       memory(c, 0xD510) = uint8_t(2 + entry);
+                       memory(c, 0xC620) = 0;
                        memory(c, 0xC70A) = 0;
                        memory(c, 0xC6F2) = 0x0D;
                      },

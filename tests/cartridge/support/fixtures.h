@@ -22,6 +22,13 @@ inline int requested_sound_effect(QVContext* ctx) {
   return memory(ctx, 0xFFAB) == 0 ? memory(ctx, 0xFFAC) : -1;
 }
 
+// ROM bank `bank` mapped as the far calls map it: named in h_rom_bank, then
+// selected.
+inline void map_rom_bank(QVContext* ctx, uint8_t bank) {
+  memory(ctx, 0xFFA4) = bank;
+  qv_write8(ctx, 0x2100, bank);
+}
+
 // A byte of D000-DFFF in WRAM bank `bank`, whichever bank SVBK selects.
 inline uint8_t& wram_byte(QVContext* ctx, int bank, uint16_t address) {
   return ctx->wram[bank * 0x1000 + (address - 0xD000)];
@@ -30,12 +37,6 @@ inline uint8_t& wram_byte(QVContext* ctx, int bank, uint16_t address) {
 // A byte of VRAM bank `bank`, whichever bank VBK selects.
 inline uint8_t& vram_bank_byte(QVContext* ctx, int bank, uint16_t address) {
   return ctx->vram[bank * 0x2000 + (address - 0x8000)];
-}
-
-// ROM bank `bank` mapped at 4000 as a far call maps it.
-inline void map_rom_bank(QVContext* ctx, uint8_t bank) {
-  qv_write8(ctx, 0x2100, bank);
-  memory(ctx, 0xFFA4) = bank;
 }
 
 inline uint8_t& cartridge_ram(QVContext* ctx, int bank, uint16_t address) {

@@ -1,6 +1,0 @@
-; PLACEHOLDER of the loader of the level's tile sets and block table
-; (A = the tile-set number): loads nothing.
-
-  org $4377
-load_level_tile_set:
-  ret
