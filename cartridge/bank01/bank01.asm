@@ -1,6 +1,6 @@
 ; Bank 01.
 
   bank $01
-  include "game_state_placeholder.asm"
+  include "game_states.asm"
   include "in_level_placeholders.asm"
   include "screen_loader_placeholders.asm"

@@ -1,5 +1,9 @@
 ; PLACEHOLDERS of the in-level routines of bank 01.
 
+; The player-object contact pass of one frame: the player touches nothing.
+  org $408E
+  ret
+
 ; The object pass over the eight slots: moves no object.
   org $5536
 run_objects:
@@ -22,10 +26,6 @@ take_units_for_hit:
   inc de
   dec b
   jr nz, .copy
-  ret
-
-; The next game state.
-  org $4052
   ret
 
 ; Player state changes.

@@ -2,3 +2,4 @@
 
   bank $0B
   include "anim_tiles_placeholder.asm"
+  include "streaming_placeholders.asm"

@@ -6,3 +6,7 @@
   ret
   org $400E
   ret
+
+; The sprites of the bank-13 screens.
+  org $4026
+  ret

@@ -4,3 +4,4 @@
   include "level_state_placeholders.asm"
   include "level_exit_placeholder.asm"
   include "save_placeholder.asm"
+  include "object_map_placeholders.asm"
