@@ -7,39 +7,35 @@ GAME_STATE_12 equ $0C
 SFX_STEP_CLOSE equ $C7
 CLOSING_FRAMES equ 18
 
-; A band change down when the view shows a band above the player's.
+; The band check after a move: nothing in levels without bands; otherwise
+; the player's band in C, compared with the view's; when they differ on the
+; check's side the band change, the jump at 2B7E or 2B94.
+band_check macro no_change_when, start_band_change
+  ld hl, w_level_kind
+  ld a, (hl)
+  cp BANDED_LEVEL_KINDS
+  ret nc
+  call player_band
+  ld hl, w_view_band
+  ld a, (hl)
+  cp c
+  ret z
+  jr no_change_when, .done
+  jp start_band_change
+.done:
+  ret
+  endm
+
+; After a move down: a change down when the view shows a band above the
+; player's (a larger number).
   org $2B6C
 check_band_below:
-  ld hl, w_level_kind
-  ld a, (hl)
-  cp BANDED_LEVEL_KINDS
-  ret nc
-  call player_band
-  ld hl, w_view_band
-  ld a, (hl)
-  cp c
-  ret z
-  jr c, .done
-  jp start_band_change_down
-.done:
-  ret
+  band_check c, start_band_change_down
 
-; A band change up when the view shows a band below the player's.
+; After a move up: a change up when the view shows a band below the player's.
   org $2B82
 check_band_above:
-  ld hl, w_level_kind
-  ld a, (hl)
-  cp BANDED_LEVEL_KINDS
-  ret nc
-  call player_band
-  ld hl, w_view_band
-  ld a, (hl)
-  cp c
-  ret z
-  jr nc, .done
-  jp start_band_change_up
-.done:
-  ret
+  band_check nc, start_band_change_up
 
 ; The last step of a scene: sound stops, game state 12 starts.
   org $2B98

@@ -1,7 +1,6 @@
 ; PLACEHOLDERS of the player control of bank 05 that the home bank's far calls
 ; reach. The band routines and the entry of action state 0x16 do what their
-; descriptions say, which BandChecks.StartAChangeOnlyTowardsTheirSide,
-; StoreAfterTheCall.State16StartsAtCounter8 and
+; descriptions say, which BandChecks.StartAChangeOnlyTowardsTheirSide and
 ; DustEffect.AtTheTopOfThePlayersBlockRow (tests/cartridge) rely on; the others
 ; return at once.
 

@@ -11,6 +11,17 @@ SLOT_SIZE equ 32
 SPAWNED_IN_USE equ $41          ; slot byte 0: bit 0 in use, bit 6 spawned
 OBJ_STATE_RISE_DONE equ $11
 
+; On to the next of the eight slots at HL (L wraps after the last), or HL back
+; and the far jump's return.
+next_slot_or_return macro
+  ld a, l
+  add SLOT_SIZE
+  ld l, a
+  jr nc, .slot
+  pop hl
+  jp restore_saved_bank
+  endm
+
 ; E = the slots in use; only A, F and E change.
   org $7114
 slots_in_use_count:
@@ -22,12 +33,7 @@ slots_in_use_count:
   jr z, .next
   inc e
 .next:
-  ld a, l
-  add SLOT_SIZE
-  ld l, a
-  jr nc, .slot
-  pop hl
-  jp restore_saved_bank
+  next_slot_or_return
 
 ; E = the spawned objects in use, D = 0x41; B, C, H and L are kept.
   org $702A
@@ -42,12 +48,7 @@ spawned_slot_count:
   jr nz, .next
   inc e
 .next:
-  ld a, l
-  add SLOT_SIZE
-  ld l, a
-  jr nc, .slot
-  pop hl
-  jp restore_saved_bank
+  next_slot_or_return
 
 ; E = the spawned objects in use that carry the current object's identifier
 ; pair, which stays in C (low byte) and B; D = 0x41. The set-up runs in the

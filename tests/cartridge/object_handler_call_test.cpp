@@ -164,9 +164,7 @@ TEST(FarJumps, ThirteenBytesAndEightyCyclesIntoBank08) {
     EXPECT_EQ(at.de, 0x3344);
     EXPECT_EQ(at.hl, 0x5566);
     EXPECT_EQ(at.sp, kCallerStack - 4);
-    EXPECT_EQ(m.dispatched->a, kCallerBank);
-    EXPECT_EQ(flags(m.dispatched.get()), kCallerFlags);
-    expect_caller_bank(m.dispatched.get());
+    expect_back_at_caller(m.dispatched.get());
   }
   for (const auto& [bank, address] : rom_fallback_sites(m.dispatched.get())) {
     EXPECT_TRUE(bank == 8 && address >= 0x6F9B && address <= 0x6FAF) << std::hex << bank << ":" << address;
@@ -204,9 +202,7 @@ TEST(FarJumps, CountingServicesAnswerInE) {
     if (t.entry != kCountChildren) {
       EXPECT_EQ(qv_hl(c), 0x5566);
     }
-    EXPECT_EQ(c->a, kCallerBank);
-    EXPECT_EQ(flags(c), kCallerFlags);
-    expect_caller_bank(c);
+    expect_back_at_caller(c);
   }
 }
 

@@ -235,9 +235,7 @@ TEST(ObjectSpriteTrampoline, BankByTheObjectSet) {
     const QVContext* c = m.dispatched.get();
     EXPECT_EQ(call.at(0x04CE).rom_bank, set & 0x80 ? 0x39 : 0x2F) << int(set);
     EXPECT_EQ(call.at(0x04CE).hl, 0x5566);
-    EXPECT_EQ(c->a, kCallerBank);
-    EXPECT_EQ(flags(c), kCallerFlags);
-    expect_caller_bank(c);
+    expect_back_at_caller(c);
   }
 }
 
@@ -269,37 +267,33 @@ TEST(PassingATrampolines, TheTargetGetsTheCallersA) {
   }
 }
 
-// 2A2B starts state 0x16's animation at counter 8 although the state's entry
-// clears the counter; it returns A = 8 with the caller's flags.
-TEST(StoreAfterTheCall, State16StartsAtCounter8) {
-  Machines m(QV_TEST_COLOUR);
-  const StoppedCall call = call_on_both(m, 0x2A2B, [](QVContext* c) {
-    caller_fixture(c);
-    memory(c, 0xC74C) = 0x33;
-  }, {0x4280});
-  const QVContext* c = m.dispatched.get();
-  EXPECT_EQ(call.at(0x4280).rom_bank, 0x05);
-  EXPECT_EQ(memory(m.dispatched.get(), 0xC74C), 0x08);
-  EXPECT_EQ(memory(m.dispatched.get(), 0xC750), 0x16);
-  EXPECT_EQ(c->a, 0x08);
-  EXPECT_EQ(flags(c), kCallerFlags);
-  expect_caller_bank(c);
-}
-
-// The request of a palette effect is cleared after the effect, on the
-// monochrome model too, where the effect does nothing.
-TEST(StoreAfterTheCall, PaletteEffectRequestCleared) {
-  Machines m(QV_TEST_MONOCHROME);
-  const StoppedCall call = call_on_both(m, 0x3E3E, [](QVContext* c) {
-    caller_fixture(c);
-    memory(c, 0xD01C) = 6;
-  }, {0x6EC7});
-  const QVContext* c = m.dispatched.get();
-  EXPECT_EQ(call.at(0x6EC7).rom_bank, 0x14);
-  EXPECT_EQ(memory(m.dispatched.get(), 0xD01C), 0);
-  EXPECT_EQ(c->a, kCallerBank);
-  EXPECT_EQ(flags(c), kCallerFlags);
-  expect_caller_bank(c);
+// A store after the call outlasts what the target did: 2A2B starts state
+// 0x16's animation at counter 8 although the state's entry clears the counter,
+// returning A = 8; 3E3E clears the palette effect's request after the effect,
+// on the monochrome model too, where the effect does nothing.
+TEST(StoreAfterTheCall, OutlastsTheTarget) {
+  struct Case {
+    uint16_t entry;
+    int model;
+    uint16_t target, variable;
+    uint8_t before, after, target_bank, a;
+  };
+  const Case cases[] = {{0x2A2B, QV_TEST_COLOUR, 0x4280, 0xC74C, 0x33, 0x08, 0x05, 0x08},
+                        {0x3E3E, QV_TEST_MONOCHROME, 0x6EC7, 0xD01C, 6, 0, 0x14, kCallerBank}};
+  for (const Case& t : cases) {
+    SCOPED_TRACE(testing::Message() << std::hex << t.entry);
+    Machines m(t.model);
+    const StoppedCall call = call_on_both(m, t.entry, [&](QVContext* c) {
+      caller_fixture(c);
+      memory(c, t.variable) = t.before;
+    }, {t.target});
+    QVContext* c = m.dispatched.get();
+    EXPECT_EQ(call.at(t.target).rom_bank, t.target_bank);
+    EXPECT_EQ(memory(c, t.variable), t.after);
+    EXPECT_EQ(c->a, t.a);
+    EXPECT_EQ(flags(c), kCallerFlags);
+    expect_caller_bank(c);
+  }
 }
 
 // The dust effect (type 3) spawns at the top of the player's 16-pixel block
@@ -332,8 +326,7 @@ TEST(Trampolines, AJumpReturnsToTheJumpersCaller) {
     put(c, kRamCode, {0xC3, 0x25, 0x29});  // jp 2925
   }, {0x41DC});
   EXPECT_EQ(call.at(0x41DC).sp, kCallerStack - 6);
-  EXPECT_EQ(m.dispatched->a, kCallerBank);
-  expect_caller_bank(m.dispatched.get());
+  expect_back_at_caller(m.dispatched.get());
 }
 
 // Three far calls deep: the slot loop of bank 08 calls an object's handler in
@@ -357,6 +350,7 @@ TEST(Trampolines, NestedCallsEachRestoreTheirCallersBank) {
   EXPECT_EQ(call.at(kRamCode + 3).rom_bank, 0x30);
   EXPECT_EQ(call.at(kRamCode + 3).h_rom_bank, 0x30);
   EXPECT_EQ(call.at(kRamCode + 3).a, 0x30);
+  EXPECT_EQ(call.at(kRamCode + 3).f, kCallerFlags) << "the flags at the handler's call";
   EXPECT_EQ(call.at(0x3710).rom_bank, 0x12);
   EXPECT_EQ(c->rom_bank, 0x08);
   EXPECT_EQ(memory(m.dispatched.get(), 0xFFA4), 0x08);

@@ -87,6 +87,13 @@ inline void caller_fixture(QVContext* c) {
   qv_set_hl(c, 0x5566);
 }
 
+// Back at the caller with its bank, A = that bank and its flags.
+inline void expect_back_at_caller(const QVContext* c) {
+  expect_caller_bank(c);
+  EXPECT_EQ(c->a, kCallerBank);
+  EXPECT_EQ(flags(c), kCallerFlags);
+}
+
 // ROM addresses where the dispatcher fell back to the interpreter.
 inline std::set<std::pair<int, int>> rom_fallback_sites(const QVContext* ctx) {
   std::set<std::pair<int, int>> sites;
