@@ -99,7 +99,7 @@ TEST(GameState2, TakesAOrStartOnceArmedAndCountedDown) {
       {0x00, 0, 1, 0, kA, false},     {0x04, 0, 1, 0, kA, true},      {0x20, 0, 1, 0, kStart, true},
       {0x3C, 0, 1, 0, kB, false},     {0x04, 0, 1, 0, kSelect, false}, {0x00, 1, 1, 0, kStart, true},
       {0xC3, 0, 1, 0, kA, false},     {0x04, 0, 0, 0, kA, false},     {0x04, 0, 1, 2, kA, false},
-      {0x04, 0, 0x80, 1, 0, false},
+      {0x04, 0, 0x80, 1, 0, false},     {0x04, 0, 1, 0, 0, false},
   };
   for (const Wait& t : cases) {
     SCOPED_TRACE(testing::Message() << std::hex << int(t.load_flags) << " " << int(t.progress_mode) << " "

@@ -318,15 +318,30 @@ TEST(DustEffect, AtTheTopOfThePlayersBlockRow) {
 
 constexpr uint16_t kRamCode = 0xD800;  // routines written for a test, in work RAM
 
-// Jumped to, a trampoline returns to the jumping routine's caller.
+// Jumped to, by a jump or as the entry of a step table (bank 09's sub-mode
+// steps hold 3D9E), a trampoline returns to the jumping routine's caller, with
+// the flags it was entered with: after the table jump, those of its doubling
+// of A.
 TEST(Trampolines, AJumpReturnsToTheJumpersCaller) {
-  Machines m(QV_TEST_COLOUR);
-  const StoppedCall call = call_on_both(m, kRamCode, [](QVContext* c) {
-    caller_fixture(c);
-    put(c, kRamCode, {0xC3, 0x25, 0x29});  // jp 2925
-  }, {0x41DC});
-  EXPECT_EQ(call.at(0x41DC).sp, kCallerStack - 6);
-  expect_back_at_caller(m.dispatched.get());
+  struct Case {
+    std::vector<uint8_t> jumper;
+    uint16_t target;
+    uint8_t bank, flags;
+  };
+  const Case cases[] = {{{0xC3, 0x25, 0x29}, 0x41DC, 0x05, kCallerFlags},       // jp 2925
+                        {{0x3E, 0x00, 0xEF, 0x9E, 0x3D}, 0x4F54, 0x14, 0x80}};  // ld a,0; rst 28; dw 3D9E
+  for (const Case& t : cases) {
+    Machines m(QV_TEST_COLOUR);
+    const StoppedCall call = call_on_both(m, kRamCode, [&](QVContext* c) {
+      caller_fixture(c);
+      for (size_t i = 0; i < t.jumper.size(); ++i) memory(c, uint16_t(kRamCode + i)) = t.jumper[i];
+    }, {t.target});
+    EXPECT_EQ(call.at(t.target).rom_bank, t.bank);
+    EXPECT_EQ(call.at(t.target).sp, kCallerStack - 6);
+    EXPECT_EQ(m.dispatched->a, kCallerBank);
+    EXPECT_EQ(flags(m.dispatched.get()), t.flags);
+    expect_caller_bank(m.dispatched.get());
+  }
 }
 
 // Three far calls deep: the slot loop of bank 08 calls an object's handler in
