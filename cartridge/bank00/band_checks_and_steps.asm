@@ -57,7 +57,7 @@ restart_closing_wait:
   xor a
   ld (w_sound_pace_counter), a
 request_closing_sound:
-  ld a, $00
+  ld a, $00                     ; two bytes: the wait step starts at 2BB6
   ldh (h_sfx_request), a
   ld a, SFX_STEP_CLOSE
   ldh (h_sfx_request + 1), a

@@ -99,7 +99,7 @@ enter_state_16_with_dust:
   ldh (h_query_y + 1), a
   ld b, EFFECT_LANDING_DUST
   call spawn_effect
-  ld a, $00
+  ld a, $00                     ; two bytes: the far call starts at 2A68
   ldh (h_sfx_request), a
   ld a, SFX_LANDING
   ldh (h_sfx_request + 1), a
