@@ -84,12 +84,12 @@ wait_in_state_7:
 fade_and_restart:
   ld a, (w_game_substate)
   rst $28
-  dw $1B13
+  dw fade_out
   dw restart_with_saved_level
 
 ; The saved level becomes the level, and the game starts again from state 0
 ; keeping D000-D5FF; the colour model first turns the LCD off and loads its BG
-; palettes.
+; palettes, all white.
 restart_with_saved_level:
   ld a, (w_saved_level)
   ld (w_level), a
@@ -97,6 +97,6 @@ restart_with_saved_level:
   and a
   jr z, .restart
   call switch_lcd_off
-  call $3050
+  call set_bg_palettes_white
 .restart:
   jp restart
