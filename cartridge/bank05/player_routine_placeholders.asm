@@ -62,14 +62,7 @@ enter_state_16:
   ld a, PLAYER_ATTR_COLOUR
 .attribute:
   ld (w_player_attr), a
-; Frame 0x14 facing left, 0x17 facing right.
-  ld a, (w_player_facing)
-  and a
-  ld a, $14
-  jr z, .frame
-  ld a, $17
-.frame:
-  ld (w_player_frame), a
+  set_player_frame_by_facing
   ret
 
 ; Walking steps: by the d-pad, in the facing direction, to either side, and
