@@ -3,8 +3,7 @@
 ; level that the view shows. Bank 05's own code calls some of them too, which
 ; maps bank 05 again.
 
-EFFECT_LANDING_DUST equ $03
-SFX_LANDING equ $0E
+EFFECT_SPLASH equ $03
 
 ; Action state 2 from the top of its arc (0x2C on a tile state).
   org $2925
@@ -28,20 +27,20 @@ step_facing:
 
 ; Face left and step left unless the probe ahead blocks.
   org $2975
-step_left:
+far_step_left:
   far_call $05, $6A6C
 
 ; Face right and step right unless the probe ahead blocks.
   org $2989
-step_right:
+far_step_right:
   far_call $05, $6A2E
 
 ; B = the walking step size facing right, or left.
   org $299D
-walking_step_right:
+far_walking_step_right:
   far_call $05, $7649
   org $29B1
-walking_step_left:
+far_walking_step_left:
   far_call $05, $7671
 
 ; C = the band (1-6) of the player's Y.
@@ -67,7 +66,7 @@ enter_state_17:
 vertical_motion_step:
   far_call_passing_a $05, $61DE
 
-; Action state 0x16, its animation started at counter 8.
+; Action state 0x16, the water entry, its animation started at counter 8.
   org $2A2B
 enter_state_16_at_counter_8:
   map_rom_bank $05
@@ -77,10 +76,10 @@ enter_state_16_at_counter_8:
   ld (w_player_anim_counter), a
   ret
 
-; Action state 0x16 with a dust effect at the top of the player's block row and
-; its sound.
+; The player enters the water: the splash at the top of his block row, the
+; water sound, then action state 0x16.
   org $2A44
-enter_state_16_with_dust:
+enter_water:
   ld hl, w_player_y
   ld de, h_query_y
   ld a, (hl+)
@@ -97,11 +96,11 @@ enter_state_16_with_dust:
   ldh a, (h_query_y + 1)
   and $F0
   ldh (h_query_y + 1), a
-  ld b, EFFECT_LANDING_DUST
+  ld b, EFFECT_SPLASH
   call spawn_effect
   ld a, $00                     ; two bytes: the far call starts at 2A68
   ldh (h_sfx_request), a
-  ld a, SFX_LANDING
+  ld a, SFX_WATER
   ldh (h_sfx_request + 1), a
   far_call $05, $4280
 

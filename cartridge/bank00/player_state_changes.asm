@@ -103,7 +103,7 @@ hold_player_by_object:
   ld (w_player_anim_counter), a
   ld (w_ground_drift), a
   ld (w_ground_drift_seen), a
-  set_player_frame_by_facing
+  set_frame_by_facing $14, $17
   ret
 
 ; The transition (state 0x98): the objects stop and the level's music comes
@@ -168,5 +168,5 @@ hold_player_low:
   ld (w_player_anim_table), a
   ld a, low(ANIM_TURN)
   ld (w_player_anim_table + 1), a
-  set_player_frame_by_facing
+  set_frame_by_facing $14, $17
   ret

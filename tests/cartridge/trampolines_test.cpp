@@ -3,7 +3,7 @@
 // and comes back with the caller's bank, A = that bank and the caller's flags,
 // at any depth of nesting; and the variants: the cartridge-RAM bank around the
 // call, the bank by the model or by the object set, A passed on, a store after
-// the call, and the dust effect before one.
+// the call, and the water entry's splash before one.
 
 #include "support/code_layout.h"
 #include "support/far_call_stubs.h"
@@ -296,9 +296,9 @@ TEST(StoreAfterTheCall, OutlastsTheTarget) {
   }
 }
 
-// The dust effect (type 3) spawns at the top of the player's 16-pixel block
-// row, at his X; sound effect 0x0E; then action state 0x16.
-TEST(DustEffect, AtTheTopOfThePlayersBlockRow) {
+// The water entry's splash (effect type 3) spawns at the top of the player's
+// 16-pixel block row, at his X; sound effect 0x0E; then action state 0x16.
+TEST(WaterEntry, SplashAtTheTopOfThePlayersBlockRow) {
   Machines m(QV_TEST_COLOUR);
   const StoppedCall call = call_on_both(m, 0x2A44, [](QVContext* c) {
     caller_fixture(c);

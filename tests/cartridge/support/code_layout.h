@@ -1,5 +1,5 @@
 #pragma once
-// Where the home bank's instructions start: the addresses that callers, return
+// Where the cartridge's instructions start: the addresses that callers, return
 // points and patches elsewhere in the cartridge rely on.
 
 #include <gtest/gtest.h>
@@ -10,30 +10,50 @@
 #include "cpu/instruction_table.h"
 #include "game/rom_data.h"
 
+// The byte at `address` of ROM bank `bank` (bank 0: 0000-3FFF).
+inline uint8_t rom_byte(int bank, uint32_t address) {
+  return rom_data[bank == 0 ? address : bank * 0x4000 + (address - 0x4000)];
+}
+
 // True when the instructions decoded one after another from `from` meet
 // `address` at an instruction's first byte.
-inline bool starts_instruction(uint16_t from, uint16_t address) {
+inline bool starts_instruction(uint16_t from, uint16_t address, int bank = 0) {
   uint32_t at = from;
   while (at < address) {
-    const uint8_t opcode = rom_data[at];
+    const uint8_t opcode = rom_byte(bank, at);
     at += opcode == QV_OPCODE_CB_PREFIX ? 2 : qv_opcodes[opcode].length;
   }
   return at == address;
 }
 
 // An instruction that must start at `address`, on the straight run of code
-// from `from`, with the opcode `opcode`.
+// from `from`, with the opcode `opcode`, in ROM bank `bank`.
 struct FixedInstruction {
   uint16_t from;
   uint16_t address;
   uint8_t opcode;
   const char* what;
+  int bank = 0;
 };
 
-inline void expect_fixed_instructions(const std::vector<FixedInstruction>& instructions) {
+// `bank`, when not 0, is the bank of every entry in the list; otherwise each
+// entry names its own.
+inline void expect_fixed_instructions(const std::vector<FixedInstruction>& instructions, int bank = 0) {
   for (const FixedInstruction& fixed : instructions) {
-    EXPECT_TRUE(starts_instruction(fixed.from, fixed.address))
-        << std::hex << fixed.address << " (" << fixed.what << ") starts no instruction after " << fixed.from;
-    EXPECT_EQ(rom_data[fixed.address], fixed.opcode) << std::hex << fixed.address << " (" << fixed.what << ")";
+    const int in_bank = bank != 0 ? bank : fixed.bank;
+    EXPECT_TRUE(starts_instruction(fixed.from, fixed.address, in_bank))
+        << std::hex << in_bank << ":" << fixed.address << " (" << fixed.what << ") starts no instruction after "
+        << fixed.from;
+    EXPECT_EQ(rom_byte(in_bank, fixed.address), fixed.opcode)
+        << std::hex << in_bank << ":" << fixed.address << " (" << fixed.what << ")";
+  }
+}
+
+// Entries that start instructions on the straight run from `from`, whatever
+// instruction is there.
+inline void expect_instruction_starts(int bank, uint16_t from, const std::vector<uint16_t>& addresses) {
+  for (const uint16_t address : addresses) {
+    EXPECT_TRUE(starts_instruction(from, address, bank))
+        << std::hex << bank << ":" << address << " starts no instruction after " << from;
   }
 }
