@@ -1,4 +1,5 @@
 ; Bank 3E.
 
   bank $3E
+  include "object_spawn_placeholder.asm"
   include "object_placeholders.asm"

@@ -1,9 +1,7 @@
 ; PLACEHOLDERS of the object spawns and object-set loader of bank 3E that the
 ; home bank's far calls reach: each returns at once.
 
-; A level-placed object, a child object, a child object at an offset.
-  org $4000
-  ret
+; A child object, a child object at an offset.
   org $409B
   ret
   org $40E1

@@ -5,6 +5,7 @@
 // call, the bank by the model or by the object set, A passed on, a store after
 // the call, and the water entry's splash before one.
 
+#include "support/cartridge_run.h"
 #include "support/code_layout.h"
 #include "support/far_call_stubs.h"
 
@@ -128,7 +129,7 @@ TEST(Trampolines, EachMapsItsBankAroundItsTarget) {
   for (const Stub& s : kScreenServices) expect_far_call(m, s);
   for (const Stub& s : kScreenBorders) expect_far_call(m, s);
   for (const Stub& s : kInnerStubs) expect_far_call(m, s);
-  EXPECT_TRUE(rom_fallback_sites(m.dispatched.get()).empty());
+  expect_rom_code_translated(m.dispatched.get());
 }
 
 // A record of an object-map entry, its flags byte and the entry's address, and

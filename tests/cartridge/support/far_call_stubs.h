@@ -74,11 +74,13 @@ void expect_back_to_back(const Stub (&stubs)[N], uint16_t end) {
 }
 
 // The far call's caller, with BC, DE and HL for the target, and A for a stub
-// that passes it on.
+// that passes it on, in the level step that the counter screen's return goes
+// back to (26:406A returns).
 constexpr uint8_t kPassedA = 0x03;
 
 inline void caller_fixture(QVContext* c) {
   far_call_caller(c);
+  memory(c, 0xC6CF) = 0x12;
   c->a = kPassedA;
   c->b = 0x11;
   c->c = 0x22;
