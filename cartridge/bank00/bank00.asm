@@ -31,6 +31,7 @@
   include "player_state_changes.asm"
   include "player_turn.asm"
   include "player_hit.asm"
+  include "contact_call_placeholders.asm"
   include "level_music.asm"
   include "level_reset.asm"
   include "split_screen.asm"

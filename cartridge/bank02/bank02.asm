@@ -2,3 +2,4 @@
 
   bank $02
   include "sprite_placeholders.asm"
+  include "effect_spawn_placeholder.asm"

@@ -2,3 +2,4 @@
 
   bank $20
   include "collision_placeholders.asm"
+  include "contact_query_placeholders.asm"
