@@ -26,11 +26,6 @@ struct FrameTimes {
   double present_ms = 0.0;
 };
 
-double now_ms() {
-  const uint64_t frequency = SDL_GetPerformanceFrequency();
-  return frequency ? double(SDL_GetPerformanceCounter()) * 1000.0 / double(frequency) : 0.0;
-}
-
 void add_presentation_times(FrameTimes* times) {
   QVPlatformTimingInfo timing = {};
   qv_platform_get_timing_info(&timing);
@@ -77,9 +72,9 @@ bool run_frame_slices(QVContext* ctx, FrameRun* run, uint64_t number, FrameTimes
   while (!ctx->frame_done) {
     const bool smooth = qv_platform_get_smooth_lcd_transitions();
     const uint32_t before = ctx->frame_cycles;
-    const double start = now_ms();
+    const double start = performance_counter_ms();
     qv_run_cycles(ctx, smooth ? QV_DOTS_PER_FRAME : QV_LONGEST_UNFINISHED_FRAME);
-    times->emulation_ms += now_ms() - start;
+    times->emulation_ms += performance_counter_ms() - start;
     const uint32_t advanced = ctx->frame_cycles - before;
     if (run->options.stop_on_serial_verdict && vxrt_serial_verdict_seen) return false;
     if (!run->host.poll_events(ctx)) return false;

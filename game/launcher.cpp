@@ -23,6 +23,7 @@
 #include "log_redirection.h"
 #include "memory/cartridge.h"
 #include "memory/cartridge_header.h"
+#include "memory/image_hash.h"
 #include "platform_sdl/platform.h"
 #include "rom_dialog.h"
 #include "run_loops.h"
@@ -151,8 +152,9 @@ std::string image_title(const uint8_t* image, size_t size) {
 }
 
 // Another cartridge chosen in the dialog keeps its battery RAM under a save id
-// of its own, made from its title, so it never overwrites the game's save;
-// another copy of the game (the same title) shares the game's.
+// of its own, made from its title and a short hash of the image, so it never
+// overwrites the game's save nor shares one with another image of its title (or
+// without one); another copy of the game (the same title) shares the game's.
 std::string save_id_for_chosen_image(const uint8_t* image, size_t size) {
   size_t embedded_size = 0;
   const uint8_t* embedded = embedded_rom_image(&embedded_size);
@@ -160,7 +162,9 @@ std::string save_id_for_chosen_image(const uint8_t* image, size_t size) {
   if (title == image_title(embedded, embedded_size)) return QV_GAME_SAVE_ID;
   std::string id = "rom_";
   for (const char c : title) id += std::isalnum(static_cast<unsigned char>(c)) || c == '-' ? c : '_';
-  return id;
+  char hash[16];
+  std::snprintf(hash, sizeof(hash), "_%08x", static_cast<uint32_t>(qv_image_hash(image, size)));
+  return id + hash;
 }
 
 // The translations of one image must never run on another image's bytes: a

@@ -1,19 +1,9 @@
 ; PLACEHOLDERS of home-bank services that the home bank's routines call: each
 ; returns at once, doing nothing.
 
-; The two-plane run-length decoder into 9500-97FF, HL = the stream.
-  org $19C7
-decode_two_plane_tiles:
-  ret
-
 ; The colour palettes of the level's palette set A.
   org $3092
 load_level_palettes:
-  ret
-
-; The animated tiles' first frame.
-  org $1038
-load_anim_tiles:
   ret
 
 ; Object set A: its sprite tiles and templates.
@@ -21,7 +11,10 @@ load_anim_tiles:
 load_object_set:
   ret
 
-; The LCD switch-off in VBlank: leaves the LCD as it is.
-  org $1FB1
-switch_lcd_off:
+; The BG and OBJ palettes from HL in bank w_load_bank, which the far calls reach.
+  org $2D56
+load_bg_palettes:
+  ret
+  org $2DF1
+load_obj_palettes:
   ret

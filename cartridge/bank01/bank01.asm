@@ -3,6 +3,7 @@
   bank $01
   include "contact.inc"
   include "game_state_placeholder.asm"
+  include "screen_loader_placeholders.asm"
   include "contact_pass.asm"
   include "contact_lift.asm"
   include "contact_solid.asm"

@@ -171,7 +171,7 @@ head_bump:
 .move_down:
   ld b, a
   call move_player_down
-  call probe_floor_under_player
+  call probe_position_then_above
   and a
   jr nz, .on_ground
   ld a, (w_player_damage_phase)
@@ -179,7 +179,7 @@ head_bump:
   ret z
   ld a, (w_form_flag_0b)
   and a
-  jp nz, enter_flat_form_falling
+  jp nz, enter_player_action_85
   ld a, (w_alt_tileset_active)
   and a
   ret nz
@@ -199,7 +199,7 @@ head_bump:
   ret z
   ld a, (w_form_flag_0b)
   and a
-  jp nz, enter_flat_form_standing
+  jp nz, enter_player_action_86
   ld a, (w_alt_tileset_active)
   and a
   ret nz

@@ -18,7 +18,7 @@ contact_flattening:
 .flatten:
   ld a, (w_form_flag_0b)
   and a
-  jp nz, enter_flat_form_falling
+  jp nz, enter_player_action_85
   xor a
   ld (w_player_charge_timer), a
   ld (w_player_attack_mode), a

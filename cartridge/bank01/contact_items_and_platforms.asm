@@ -85,7 +85,7 @@ contact_solid_answering:
   ldh (h_query_x), a
   ld a, (hl)
   ldh (h_query_x + 1), a
-  call query_block_overhead
+  call probe_into_game_ram
   ld a, (w_probe_overhead)
   and a
   jr nz, .touched

@@ -60,7 +60,7 @@ contact_lift:
   ld a, (w_player_y)
   sbc 0
   ldh (h_query_y), a
-  call query_block_overhead
+  call probe_into_game_ram
   ld a, (w_probe_overhead)
   and a
   jr nz, .blocked_overhead

@@ -37,10 +37,10 @@ form_vertical_contact:
   call report_contact
   ld a, (w_form_flag_24)
   and a
-  jp nz, enter_form_24_landing
+  jp nz, run_player_action_51fa
   ld a, (w_form_flag_29)
   and a
-  jp nz, enter_form_29_landing
+  jp nz, run_player_action_5be2
   ret
 
 ; Reaction code 5 and nothing else.

@@ -113,7 +113,7 @@ solid_top:
   call reset_player_to_standing
   jr .next_slot
 .flat_form:
-  call enter_flat_form_standing
+  call enter_player_action_86
   jr .next_slot
 .submode:
   call stand_or_action_state_5

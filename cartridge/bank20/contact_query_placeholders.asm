@@ -1,7 +1,9 @@
 ; PLACEHOLDERS of two queries of bank 20 that the contact routines of bank 01
-; reach through the home bank. Like the probes above they ask the stand-in's
-; level map about one point and take any non-zero block as the answer, where
-; the real queries run the tile behaviours.
+; reach through the home bank. Like the probes of collision_placeholders.asm
+; they ask the stand-in's level map about one point and take any non-zero block
+; as the answer, where the real queries run the tile behaviours. The cases of
+; ContactHandlers.EachKindBySideAndPlayerState with blocks (a block overhead,
+; the head bump onto ground) rely on these answers.
 
 ; The block query in mode 0x80 (through 00:0E0D). It sets w_probe_overhead for
 ; any non-zero block, an answer of its own: the real one leaves that to the

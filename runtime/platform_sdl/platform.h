@@ -44,6 +44,9 @@ void qv_platform_render_frame(const uint32_t* frame);
 void qv_platform_present_framebuffer(const uint32_t* frame);
 void qv_platform_render_lcd_off_frame();
 void qv_platform_get_timing_info(QVPlatformTimingInfo* info);
+// Milliseconds of SDL's performance counter (0 when its frequency is 0): the
+// clock of every timing figure.
+double performance_counter_ms();
 void qv_platform_vsync(uint32_t cycles);  // 0 means one frame; at most four frames are paced
 
 // Scripted input and recording, frame dumps.

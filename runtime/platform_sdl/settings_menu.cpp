@@ -137,11 +137,7 @@ void render_audio_settings() {
 }
 
 void reset_audio_settings() {
-  g_audio_output_enabled = true;
-  g_audio_muted.store(false);
-  g_audio_latency_ms = 80;
-  g_audio_volume_percent.store(100);
-  g_audio_target_device_name.clear();
+  set_default_audio_settings();
   refresh_audio_output_devices();
   reopen_audio_output_device(true);
   save_runtime_preferences();

@@ -24,6 +24,11 @@ struct Case {
   int model;
 };
 
+const char* model_name(int model) { return model == QV_TEST_COLOUR ? "kqv" : "nqv"; }
+
+// The value in the test's name: "cpu/01-special (nqv)".
+void PrintTo(const Case& c, std::ostream* os) { *os << c.cartridge->name << " (" << model_name(c.model) << ")"; }
+
 std::vector<Case> all_cases() {
   std::vector<Case> cases;
   for (const QVConformanceTranslation& cartridge : kConformanceTranslations) {
@@ -34,7 +39,7 @@ std::vector<Case> all_cases() {
 }
 
 std::string case_name(const testing::TestParamInfo<Case>& info) {
-  std::string name = std::string(info.param.cartridge->name) + (info.param.model == QV_TEST_COLOUR ? "_kqv" : "_nqv");
+  std::string name = std::string(info.param.cartridge->name) + "_" + model_name(info.param.model);
   for (char& c : name) {
     if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
   }

@@ -25,6 +25,8 @@ inline void qv_report(QVDiagnostics* diagnostics, const QVSourceLocation& where,
 // "FILE:LINE: error: TEXT" (without the line when it is 0).
 std::string qv_recompile_format(const QVRecompileDiagnostic& diagnostic);
 
-// "05:409B": a cartridge address as manifests and messages write it; "05": a bank.
+// "05:409B": a cartridge address as manifests and messages write it; "05": a
+// bank; "409B": an address.
 std::string qv_format_cartridge_address(uint16_t bank, uint16_t address);
 std::string qv_format_bank(uint16_t bank);
+std::string qv_format_address(uint16_t address);

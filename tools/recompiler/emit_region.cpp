@@ -24,12 +24,6 @@ struct RegionWriter {
   std::set<uint16_t> labels;    // instructions that a goto reaches
 };
 
-std::string hex4(uint16_t value) {
-  char text[8];
-  std::snprintf(text, sizeof(text), "%04X", value);
-  return text;
-}
-
 std::string hex2(unsigned value) {
   char text[8];
   std::snprintf(text, sizeof(text), "%02X", value);
@@ -114,15 +108,15 @@ void plan_labels(RegionWriter& w) {
 }
 
 std::string step_call(const QVInstruction& instruction) {
-  const std::string address = "0x" + hex4(instruction.address);
+  const std::string address = "0x" + qv_format_address(instruction.address);
   if (instruction.opcode == 0xCB) return "step_cb<0x" + hex2(instruction.cb_opcode) + ">(ctx, " + address + ")";
   std::string call = "step<0x" + hex2(instruction.opcode) + ">(ctx, " + address;
   if (instruction.length == 2) call += ", 0x" + hex2(instruction.operand);
-  if (instruction.length == 3) call += ", 0x" + hex4(instruction.operand);
+  if (instruction.length == 3) call += ", 0x" + qv_format_address(instruction.operand);
   return call + ")";
 }
 
-std::string goto_label(uint16_t address) { return "goto L_" + hex4(address) + ";"; }
+std::string goto_label(uint16_t address) { return "goto L_" + qv_format_address(address) + ";"; }
 
 // The lines after the tests of a taken transfer.
 std::vector<std::string> taken_lines(const RegionWriter& w, const QVInstruction& instruction, const Destination& to) {
@@ -186,17 +180,18 @@ std::vector<std::string> instruction_lines(RegionWriter& w, size_t index) {
 }
 
 std::string case_line(const RegionWriter& w, const QVInstruction& instruction) {
-  std::string line = "    case 0x" + hex4(instruction.address) + ":";
-  if (w.labels.count(instruction.address) != 0) line += " L_" + hex4(instruction.address) + ":";
-  return line + "  // " + hex4(instruction.address) + "  " + qv_instruction_bytes(w.region.view, instruction) + "  " +
+  const std::string address = qv_format_address(instruction.address);
+  std::string line = "    case 0x" + address + ":";
+  if (w.labels.count(instruction.address) != 0) line += " L_" + address + ":";
+  return line + "  // " + address + "  " + qv_instruction_bytes(w.region.view, instruction) + "  " +
          qv_instruction_text(instruction) + "\n";
 }
 
 std::string spans_text(const QVRegion& region) {
   std::string text;
   for (const QVSpan& span : region.code) {
-    text += (text.empty() ? qv_format_bank(region.bank) + ":" : ", ") + hex4(span.first);
-    if (span.last != span.first) text += "-" + hex4(span.last);
+    text += (text.empty() ? qv_format_bank(region.bank) + ":" : ", ") + qv_format_address(span.first);
+    if (span.last != span.first) text += "-" + qv_format_address(span.last);
   }
   return text;
 }
@@ -208,7 +203,7 @@ std::string qv_emit_region(const QVTranslationPlan& plan, const QVRegion& region
   plan_order(w);
   plan_labels(w);
   std::string out = "// " + spans_text(region) + ": " + std::to_string(region.instructions.size()) +
-                    " instructions; any other pc runs from " + hex4(region.start) + ".\n";
+                    " instructions; any other pc runs from " + qv_format_address(region.start) + ".\n";
   out += "QVTransfer " + region.name + "(QVContext* ctx) {\n  switch (ctx->pc) {\n";
   for (size_t i = 0; i < w.order.size(); ++i) {
     const QVInstruction& instruction = region.instructions.at(w.order[i]);
