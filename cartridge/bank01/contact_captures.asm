@@ -67,14 +67,7 @@ contact_grabbing_below:
   ld (w_player_object_hold), a
   ld a, PLAYER_STATE_GRABBED
   ld (w_player_state), a
-  ld a, BOX_BOTTOM
-  ld (w_player_hitbox + HITBOX_BOTTOM), a
-  ld a, BOX_TOP_TALL
-  ld (w_player_hitbox + HITBOX_TOP), a
-  ld a, BOX_LEFT
-  ld (w_player_hitbox + HITBOX_LEFT), a
-  ld a, BOX_RIGHT
-  ld (w_player_hitbox + HITBOX_RIGHT), a
+  set_box_bottom_first BOX_BOTTOM, BOX_TOP_TALL, BOX_LEFT, BOX_RIGHT
   xor a
   ld (w_player_anim_counter), a
   ld (w_player_bounce_landing), a
@@ -87,16 +80,10 @@ contact_grabbing_below:
   ld a, (h_kqv_flag)
   and a
   jp nz, .colour_table
-  ld a, high(ANIM_STAND)
-  ld (w_player_anim_table), a
-  ld a, low(ANIM_STAND)
-  ld (w_player_anim_table + 1), a
+  store_high_first w_player_anim_table, ANIM_STAND
   jp .frame
 .colour_table:
-  ld a, high(ANIM_HIT_COLOUR)
-  ld (w_player_anim_table), a
-  ld a, low(ANIM_HIT_COLOUR)
-  ld (w_player_anim_table + 1), a
+  store_high_first w_player_anim_table, ANIM_HIT_COLOUR
 .frame:
   ld a, (w_player_facing)
   cp 0

@@ -35,20 +35,7 @@ catch_player:
   call hold_player_low
   ld a, 6
   ld (w_player_escape_presses), a
-  ldh a, (h_kqv_flag)
-  and a
-  jr nz, .colour_table
-  ld a, high(ANIM_STAND)
-  ld (w_player_anim_table), a
-  ld a, low(ANIM_STAND)
-  ld (w_player_anim_table + 1), a
-  jr .facing
-.colour_table:
-  ld a, high(ANIM_HIT_COLOUR)
-  ld (w_player_anim_table), a
-  ld a, low(ANIM_HIT_COLOUR)
-  ld (w_player_anim_table + 1), a
-.facing:
+  damage_frame_table
   ld a, (w_player_screen_x)
   ld b, a
   ld a, (w_contact_obj + CONTACT_SCREEN_X)
@@ -89,26 +76,15 @@ contact_form_07:
   and a
   ret nz
 give_form_07:
-  xor a
-  ldh (h_sfx_request), a
-  ld a, SFX_FORM_07
-  ld (h_sfx_request + 1), a
+  request_sound SFX_FORM_07
   ld b, REACTION_GAVE_FORM
   call report_contact
   ld a, $13
   ld (w_player_object_hold), a
   ld a, 1
   ld (w_alt_tileset_active), a
-  ld a, 1
-  ld (w_form_modes), a
-  ld a, 2
-  ld (w_form_modes + 1), a
-  ld a, 1
-  ld (w_form_modes + 2), a
-  ld a, high(FORM_07_ENTRY)
-  ld (w_player_next_routine), a
-  ld a, low(FORM_07_ENTRY)
-  ld (w_player_next_routine + 1), a
+  set_form_modes 1, 2, 1
+  store_high_first w_player_next_routine, FORM_07_ENTRY
   jp start_player_transition
 
 ; Kind 0x08: a landing is the vertical contact, a charge the charge hit, every
@@ -140,10 +116,7 @@ contact_holding:
   ld (w_player_object_hold), a
   ld a, (w_contact_obj_flag)
   ld (w_player_facing), a
-  ld a, high(HELD_BY_OBJECT_ENTRY)
-  ld (w_player_next_routine), a
-  ld a, low(HELD_BY_OBJECT_ENTRY)
-  ld (w_player_next_routine + 1), a
+  store_high_first w_player_next_routine, HELD_BY_OBJECT_ENTRY
   jp start_player_transition
 
 ; Kind 0x0A.

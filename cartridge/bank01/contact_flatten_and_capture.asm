@@ -22,25 +22,11 @@ contact_flattening:
   xor a
   ld (w_player_charge_timer), a
   ld (w_player_attack_mode), a
-  ldh a, (h_kqv_flag)
-  and a
-  jr nz, .colour_attr
-  xor a
-  ld (w_player_attr), a
-  jr .form
-.colour_attr:
-  ld a, PLAYER_ATTR_COLOUR
-  ld (w_player_attr), a
-.form:
+  player_attr_by_model
   ld a, 1
   ld (w_form_flag_0b), a
   ld (w_alt_tileset_active), a
-  ld a, 1
-  ld (w_form_modes), a
-  ld a, 2
-  ld (w_form_modes + 1), a
-  ld a, 1
-  ld (w_form_modes + 2), a
+  set_form_modes 1, 2, 1
 ; The stage: 4 when the touch came during an action, else 1, and bit 7 for
 ; kind 0x0C.
   ld a, (w_player_action)
@@ -60,36 +46,20 @@ contact_flattening:
   add a, $80
   ld (w_form_0b_stage), a
 .entry:
-  ld a, high(FLAT_FORM_ENTRY)
-  ld (w_player_next_routine), a
-  ld a, low(FLAT_FORM_ENTRY)
-  ld (w_player_next_routine + 1), a
+  store_high_first w_player_next_routine, FLAT_FORM_ENTRY
   jp start_player_transition
 
 ; The flat form's first state 0x84, entered once when the transition ends.
   org $46EE
 enter_flat_form:
-  xor a
-  ldh (h_sfx_request), a
-  ld a, SFX_FLATTENED
-  ld (h_sfx_request + 1), a
+  request_sound SFX_FLATTENED
   xor a
   ld (w_player_action_timer), a
   ld (w_player_action), a
   ld a, PLAYER_STATE_FLAT
   ld (w_player_state), a
-  ld a, high(ANIM_FLAT)
-  ld (w_player_anim_table), a
-  ld a, low(ANIM_FLAT)
-  ld (w_player_anim_table + 1), a
-  ld a, BOX_BOTTOM
-  ld (w_player_hitbox + HITBOX_BOTTOM), a
-  ld a, BOX_TOP_FLAT
-  ld (w_player_hitbox + HITBOX_TOP), a
-  ld a, BOX_LEFT_FLAT
-  ld (w_player_hitbox + HITBOX_LEFT), a
-  ld a, BOX_RIGHT_FLAT
-  ld (w_player_hitbox + HITBOX_RIGHT), a
+  store_high_first w_player_anim_table, ANIM_FLAT
+  set_box_bottom_first BOX_BOTTOM, BOX_TOP_FLAT, BOX_LEFT_FLAT, BOX_RIGHT_FLAT
   xor a
   ld (w_player_anim_counter), a
   ld (w_player_anim_counter + 1), a
@@ -121,26 +91,10 @@ contact_capturing_below:
   ld a, (w_form_flag_0b)
   and a
   jr nz, .flat_form
-  ld a, 1
-  ld (w_player_capture), a
-  ld a, (w_contact_obj + CONTACT_KIND)
-  and CONTACT_KIND_MASK
-  cp $0E
-  jr nz, .captured
-  ld a, (w_player_capture)
-  add a, $80
-  ld (w_player_capture), a
-.captured:
+  store_one_with_kind_bit w_player_capture, $0E
   ld a, PLAYER_STATE_CAPTURED_BELOW
   ld (w_player_state), a
-  ld a, BOX_BOTTOM
-  ld (w_player_hitbox + HITBOX_BOTTOM), a
-  ld a, BOX_TOP_TALL
-  ld (w_player_hitbox + HITBOX_TOP), a
-  ld a, BOX_LEFT
-  ld (w_player_hitbox + HITBOX_LEFT), a
-  ld a, BOX_RIGHT
-  ld (w_player_hitbox + HITBOX_RIGHT), a
+  set_box_bottom_first BOX_BOTTOM, BOX_TOP_TALL, BOX_LEFT, BOX_RIGHT
   xor a
   ld (w_player_anim_counter), a
   ld (w_player_bounce_landing), a
@@ -149,55 +103,14 @@ contact_capturing_below:
   ld (w_player_charge_timer), a
   ld (w_player_crouching), a
   ldh (h_player_submode), a
-  ldh a, (h_kqv_flag)
-  and a
-  jr nz, .colour_table
-  ld a, high(ANIM_STAND)
-  ld (w_player_anim_table), a
-  ld a, low(ANIM_STAND)
-  ld (w_player_anim_table + 1), a
-  jr .frame
-.colour_table:
-  ld a, high(ANIM_HIT_COLOUR)
-  ld (w_player_anim_table), a
-  ld a, low(ANIM_HIT_COLOUR)
-  ld (w_player_anim_table + 1), a
-.frame:
-  ld a, (w_player_facing)
-  and a
-  jr nz, .facing_right
-  ld a, $1B
-  ld (w_player_frame), a
-  ret
-.facing_right:
-  ld a, $1D
-  ld (w_player_frame), a
-  ret
+  damage_frame_table
+  set_frame_by_facing $1B, $1D
 .flat_form:
-  ld a, 1
-  ld (w_player_capture), a
-  ld a, (w_contact_obj + CONTACT_KIND)
-  and CONTACT_KIND_MASK
-  cp $0E
-  jr nz, .flat_captured
-  ld a, (w_player_capture)
-  add a, $80
-  ld (w_player_capture), a
-.flat_captured:
+  store_one_with_kind_bit w_player_capture, $0E
   ld a, PLAYER_STATE_FLAT_CAPTURED
   ld (w_player_state), a
-  ld a, high(ANIM_FLAT)
-  ld (w_player_anim_table), a
-  ld a, low(ANIM_FLAT)
-  ld (w_player_anim_table + 1), a
-  ld a, BOX_BOTTOM
-  ld (w_player_hitbox + HITBOX_BOTTOM), a
-  ld a, BOX_TOP_FLAT
-  ld (w_player_hitbox + HITBOX_TOP), a
-  ld a, BOX_LEFT_FLAT
-  ld (w_player_hitbox + HITBOX_LEFT), a
-  ld a, BOX_RIGHT_FLAT
-  ld (w_player_hitbox + HITBOX_RIGHT), a
+  store_high_first w_player_anim_table, ANIM_FLAT
+  set_box_bottom_first BOX_BOTTOM, BOX_TOP_FLAT, BOX_LEFT_FLAT, BOX_RIGHT_FLAT
   xor a
   ld (w_player_anim_counter), a
   ld (w_player_action_timer), a

@@ -19,20 +19,9 @@ contact_form_22:
   ld a, 1
   ld (w_alt_tileset_active), a
   ld (w_form_flag_22), a
-  ld a, 3
-  ld (w_form_modes), a
-  ld a, 3
-  ld (w_form_modes + 1), a
-  ld a, 1
-  ld (w_form_modes + 2), a
-  ld a, high(420)
-  ld (w_form_timer), a
-  ld a, low(420)
-  ld (w_form_timer + 1), a
-  ld a, high(FORM_22_ENTRY)
-  ld (w_player_next_routine), a
-  ld a, low(FORM_22_ENTRY)
-  ld (w_player_next_routine + 1), a
+  set_form_modes 3, 3, 1
+  store_high_first w_form_timer, 420
+  store_high_first w_player_next_routine, FORM_22_ENTRY
   jp start_player_transition
 
 ; Kind 0x23: vertical, the vertical contact; back, the side bump; front,
@@ -64,20 +53,9 @@ contact_form_23:
   ld a, 1
   ld (w_alt_tileset_active), a
   ld (w_form_flag_23), a
-  ld a, 2
-  ld (w_form_modes), a
-  ld a, 2
-  ld (w_form_modes + 1), a
-  ld a, 1
-  ld (w_form_modes + 2), a
-  ld a, high(600)
-  ld (w_form_timer), a
-  ld a, low(600)
-  ld (w_form_timer + 1), a
-  ld a, high(FORM_23_ENTRY)
-  ld (w_player_next_routine), a
-  ld a, low(FORM_23_ENTRY)
-  ld (w_player_next_routine + 1), a
+  set_form_modes 2, 2, 1
+  store_high_first w_form_timer, 600
+  store_high_first w_player_next_routine, FORM_23_ENTRY
   jp start_player_transition
 
 ; Kind 0x24 (not while crouching): reaction code 7 and, outside the damage
@@ -88,24 +66,12 @@ contact_form_24:
   and a
   ret nz
   call report_collected
-  ld a, (w_player_damage_phase)
-  ld b, a
-  ld a, (w_form_flag_24)
-  or b
-  ret nz
+  return_if_damaged_or w_form_flag_24
   ld a, 1
   ld (w_alt_tileset_active), a
   ld (w_form_flag_24), a
-  ld a, 1
-  ld (w_form_modes), a
-  ld a, 2
-  ld (w_form_modes + 1), a
-  ld a, 1
-  ld (w_form_modes + 2), a
-  ld a, high(FORM_24_ENTRY)
-  ld (w_player_next_routine), a
-  ld a, low(FORM_24_ENTRY)
-  ld (w_player_next_routine + 1), a
+  set_form_modes 1, 2, 1
+  store_high_first w_player_next_routine, FORM_24_ENTRY
   jp start_player_transition
 
 ; Kind 0x25: only a touch from below gives the form of state 0xB8 (sound effect
@@ -122,23 +88,12 @@ contact_form_25:
   ld a, (w_form_flag_25)
   and a
   ret nz
-  xor a
-  ldh (h_sfx_request), a
-  ld a, SFX_FORM_25
-  ld (h_sfx_request + 1), a
+  request_sound SFX_FORM_25
   ld a, 1
   ld (w_alt_tileset_active), a
   ld (w_form_flag_25), a
-  ld a, 1
-  ld (w_form_modes), a
-  ld a, 2
-  ld (w_form_modes + 1), a
-  ld a, 1
-  ld (w_form_modes + 2), a
-  ld a, high(FORM_25_ENTRY)
-  ld (w_player_next_routine), a
-  ld a, low(FORM_25_ENTRY)
-  ld (w_player_next_routine + 1), a
+  set_form_modes 1, 2, 1
+  store_high_first w_player_next_routine, FORM_25_ENTRY
   call start_player_transition
   ld b, REACTION_GAVE_FORM_BELOW
   jp report_contact
@@ -146,28 +101,13 @@ contact_form_25:
 ; Kind 0x26: outside the damage phase, sound effect 0x2E and the form of state
 ; 0xBC; the object gets no reaction code.
 contact_form_26:
-  ld a, (w_player_damage_phase)
-  ld b, a
-  ld a, (w_form_flag_26)
-  or b
-  ret nz
-  xor a
-  ldh (h_sfx_request), a
-  ld a, SFX_FORM_26
-  ld (h_sfx_request + 1), a
+  return_if_damaged_or w_form_flag_26
+  request_sound SFX_FORM_26
   ld a, 1
   ld (w_alt_tileset_active), a
   ld (w_form_flag_26), a
-  ld a, 3
-  ld (w_form_modes), a
-  ld a, 3
-  ld (w_form_modes + 1), a
-  ld a, 2
-  ld (w_form_modes + 2), a
-  ld a, high(FORM_26_ENTRY)
-  ld (w_player_next_routine), a
-  ld a, low(FORM_26_ENTRY)
-  ld (w_player_next_routine + 1), a
+  set_form_modes 3, 3, 2
+  store_high_first w_player_next_routine, FORM_26_ENTRY
   jp start_player_transition
 
 ; Kind 0x28: only a touch from below gives, outside the damage phase, the form
@@ -180,11 +120,7 @@ contact_form_28:
   jr nz, .from_below
   jp side_bump
 .from_below:
-  ld a, (w_player_damage_phase)
-  ld b, a
-  ld a, (w_form_flag_28)
-  or b
-  ret nz
+  return_if_damaged_or w_form_flag_28
   ld a, (w_level_special_phase)
   and a
   jr z, .form
@@ -194,16 +130,8 @@ contact_form_28:
   ld a, 1
   ld (w_alt_tileset_active), a
   ld (w_form_flag_28), a
-  ld a, 1
-  ld (w_form_modes), a
-  ld a, 2
-  ld (w_form_modes + 1), a
-  ld a, 1
-  ld (w_form_modes + 2), a
-  ld a, high(FORM_28_ENTRY)
-  ld (w_player_next_routine), a
-  ld a, low(FORM_28_ENTRY)
-  ld (w_player_next_routine + 1), a
+  set_form_modes 1, 2, 1
+  store_high_first w_player_next_routine, FORM_28_ENTRY
   jp start_player_transition
 
 ; Kind 0x29: vertical, the vertical contact; back, the side bump; front,
@@ -226,26 +154,11 @@ contact_form_29:
   jp side_bump
   org $4CC5
 .front:
-  ld a, (w_player_damage_phase)
-  ld b, a
-  ld a, (w_form_flag_29)
-  or b
-  ret nz
+  return_if_damaged_or w_form_flag_29
   ld a, 1
   ld (w_alt_tileset_active), a
   ld (w_form_flag_29), a
-  ld a, 1
-  ld (w_form_modes), a
-  ld a, 2
-  ld (w_form_modes + 1), a
-  ld a, 1
-  ld (w_form_modes + 2), a
-  ld a, high(600)
-  ld (w_form_timer), a
-  ld a, low(600)
-  ld (w_form_timer + 1), a
-  ld a, high(FORM_29_ENTRY)
-  ld (w_player_next_routine), a
-  ld a, low(FORM_29_ENTRY)
-  ld (w_player_next_routine + 1), a
+  set_form_modes 1, 2, 1
+  store_high_first w_form_timer, 600
+  store_high_first w_player_next_routine, FORM_29_ENTRY
   jp start_player_transition

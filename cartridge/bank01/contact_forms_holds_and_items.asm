@@ -10,27 +10,15 @@
 ; the object does not.
   org $4CFC
 contact_form_2a:
-  ld a, (w_player_damage_phase)
-  ld b, a
-  ld a, (w_form_flag_2a)
-  or b
-  ret nz
+  return_if_damaged_or w_form_flag_2a
   ld a, (w_contact_obj_flag)
   xor 1
   ld (w_player_facing), a
   ld a, 1
   ld (w_alt_tileset_active), a
   ld (w_form_flag_2a), a
-  ld a, 2
-  ld (w_form_modes), a
-  ld a, 2
-  ld (w_form_modes + 1), a
-  ld a, 2
-  ld (w_form_modes + 2), a
-  ld a, high(FORM_2A_ENTRY)
-  ld (w_player_next_routine), a
-  ld a, low(FORM_2A_ENTRY)
-  ld (w_player_next_routine + 1), a
+  set_form_modes 2, 2, 2
+  store_high_first w_player_next_routine, FORM_2A_ENTRY
   jp start_player_transition
 
 ; Kind 0x2B: below, the vertical contact; top, harmful; sides, harmful on the
@@ -57,26 +45,10 @@ contact_kind_2b:
 ; Kinds 0x2C and 0x2D: the object holds the player in state 0x29 from any side;
 ; w_player_capture gets bit 7 for kind 0x2D.
 contact_hold_2c:
-  ld a, 1
-  ld (w_player_capture), a
-  ld a, (w_contact_obj + CONTACT_KIND)
-  and CONTACT_KIND_MASK
-  cp $2D
-  jr nz, .held
-  ld a, (w_player_capture)
-  add a, $80
-  ld (w_player_capture), a
-.held:
+  store_one_with_kind_bit w_player_capture, $2D
   ld a, PLAYER_STATE_CAPTURED
   ld (w_player_state), a
-  ld a, BOX_TOP_TALL
-  ld (w_player_hitbox + HITBOX_TOP), a
-  ld a, BOX_BOTTOM
-  ld (w_player_hitbox + HITBOX_BOTTOM), a
-  ld a, BOX_LEFT
-  ld (w_player_hitbox + HITBOX_LEFT), a
-  ld a, BOX_RIGHT
-  ld (w_player_hitbox + HITBOX_RIGHT), a
+  set_box_top_first BOX_TOP_TALL, BOX_BOTTOM, BOX_LEFT, BOX_RIGHT
   xor a
   ld (w_player_anim_counter), a
   ld (w_player_bounce_landing), a
@@ -85,52 +57,19 @@ contact_hold_2c:
   ld (w_player_move_timer), a
   ld (w_player_crouching), a
   ldh (h_player_submode), a
-  ldh a, (h_kqv_flag)
-  and a
-  jr nz, .colour_table
-  ld a, high(ANIM_STAND)
-  ld (w_player_anim_table), a
-  ld a, low(ANIM_STAND)
-  ld (w_player_anim_table + 1), a
-  jr .frame
-.colour_table:
-  ld a, high(ANIM_HIT_COLOUR)
-  ld (w_player_anim_table), a
-  ld a, low(ANIM_HIT_COLOUR)
-  ld (w_player_anim_table + 1), a
+  damage_frame_table
 .frame:
-  ld a, (w_player_facing)
-  and a
-  jr nz, .facing_right
-  ld a, $1B
-  ld (w_player_frame), a
-  ret
-.facing_right:
-  ld a, $1D
-  ld (w_player_frame), a
-  ret
+  set_frame_by_facing $1B, $1D
 
 ; Kind 0x2E: outside the damage phase, the form of state 0xDB (the facing
 ; stays).
 contact_form_2e:
-  ld a, (w_player_damage_phase)
-  ld b, a
-  ld a, (w_form_flag_2e)
-  or b
-  ret nz
+  return_if_damaged_or w_form_flag_2e
   ld a, 1
   ld (w_alt_tileset_active), a
   ld (w_form_flag_2e), a
-  ld a, 1
-  ld (w_form_modes), a
-  ld a, 1
-  ld (w_form_modes + 1), a
-  ld a, 1
-  ld (w_form_modes + 2), a
-  ld a, high(FORM_2E_ENTRY)
-  ld (w_player_next_routine), a
-  ld a, low(FORM_2E_ENTRY)
-  ld (w_player_next_routine + 1), a
+  set_form_modes 1, 1, 1
+  store_high_first w_player_next_routine, FORM_2E_ENTRY
   jp start_player_transition
 
 ; Kind 0x2F has two contacts: at stage 0 a touch from below gives the form of
@@ -161,16 +100,8 @@ contact_form_2f:
   ld a, 1
   ld (w_alt_tileset_active), a
   ld (w_form_2f_stage), a
-  ld a, 1
-  ld (w_form_modes), a
-  ld a, 2
-  ld (w_form_modes + 1), a
-  ld a, 1
-  ld (w_form_modes + 2), a
-  ld a, high(FORM_2F_ENTRY)
-  ld (w_player_next_routine), a
-  ld a, low(FORM_2F_ENTRY)
-  ld (w_player_next_routine + 1), a
+  set_form_modes 1, 2, 1
+  store_high_first w_player_next_routine, FORM_2F_ENTRY
   jp start_player_transition
 .second_contact:
   ld a, (w_form_2f_stage)
@@ -193,10 +124,7 @@ contact_form_2f:
   ld (w_form_2f_stage), a
   ld a, PLAYER_STATE_FORM_2F_HELD
   ld (w_player_state), a
-  ld a, high(ANIM_FORM_2F_HELD)
-  ld (w_player_anim_table), a
-  ld a, low(ANIM_FORM_2F_HELD)
-  ld (w_player_anim_table + 1), a
+  store_high_first w_player_anim_table, ANIM_FORM_2F_HELD
   xor a
   ld (w_player_anim_counter), a
   ld (w_player_anim_counter + 1), a
@@ -253,24 +181,14 @@ contact_flat_item:
   ret z
   ld a, PLAYER_STATE_FLAT_ITEM
   ld (w_player_state), a
-  ld a, high(ANIM_FLAT)
-  ld (w_player_anim_table), a
-  ld a, low(ANIM_FLAT)
-  ld (w_player_anim_table + 1), a
+  store_high_first w_player_anim_table, ANIM_FLAT
   xor a
   ld (w_player_anim_counter), a
   ld (w_player_anim_counter + 1), a
   ld (w_player_state_counter), a
   ld a, 1
   ld (w_contact_pass_off), a
-  ld a, BOX_TOP_FLAT
-  ld (w_player_hitbox + HITBOX_TOP), a
-  ld a, BOX_BOTTOM
-  ld (w_player_hitbox + HITBOX_BOTTOM), a
-  ld a, BOX_LEFT_FLAT
-  ld (w_player_hitbox + HITBOX_LEFT), a
-  ld a, BOX_RIGHT_FLAT
-  ld (w_player_hitbox + HITBOX_RIGHT), a
+  set_box_top_first BOX_TOP_FLAT, BOX_BOTTOM, BOX_LEFT_FLAT, BOX_RIGHT_FLAT
   ld a, 2
   ld (w_player_frame), a
   ret
@@ -322,19 +240,7 @@ capture_player:
   ld (w_player_attack_mode), a
   ld (w_player_action), a
   ld (w_player_action_timer), a
-  ldh a, (h_kqv_flag)
-  and a
-  jr nz, .colour_table
-  ld a, high(ANIM_STAND)
-  ld (w_player_anim_table), a
-  ld a, low(ANIM_STAND)
-  ld (w_player_anim_table + 1), a
-  jr .facing
-.colour_table:
-  ld a, high(ANIM_HIT_COLOUR)
-  ld (w_player_anim_table), a
-  ld a, low(ANIM_HIT_COLOUR)
-  ld (w_player_anim_table + 1), a
+  damage_frame_table
 .facing:
   ld a, (w_contact_obj_flag)
   ld (w_player_facing), a

@@ -14,18 +14,7 @@ report_collected:
 ; Kind 0x03: the object is pushed (reaction code 1), or hit by a charging or
 ; attacking player (2); the player is not affected.
 contact_push_only:
-  ld a, (w_player_screen_x)
-  ld b, a
-  ld a, (w_contact_obj + CONTACT_SCREEN_X)
-  cp b
-  jr c, .player_right
-  ld a, SIDE_LEFT
-  ld (w_contact_sides), a
-  jr .reaction
-.player_right:
-  ld a, SIDE_RIGHT
-  ld (w_contact_sides), a
-.reaction:
+  set_side_by_position
   ld a, (w_player_attack_mode)
   ld b, a
   ld a, (w_player_charge_timer)
@@ -96,17 +85,7 @@ contact_solid_answering:
   call move_player_down
   call knock_player_down
 .touched:
-  ld a, (w_player_screen_x)
-  ld b, a
-  ld a, (w_contact_obj + CONTACT_SCREEN_X)
-  cp b
-  jr c, .player_right
-  ld a, SIDE_LEFT
-  ld (w_contact_sides), a
-  jr report_touched
-.player_right:
-  ld a, SIDE_RIGHT
-  ld (w_contact_sides), a
+  set_side_by_position
 report_touched:
   ld b, REACTION_TOUCHED
   call report_contact

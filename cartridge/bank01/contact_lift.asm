@@ -110,17 +110,11 @@ contact_lift:
 start_lifting:
   xor a
   ld (w_player_anim_counter), a
-  xor a
-  ldh (h_sfx_request), a
-  ld a, SFX_LIFT
-  ld (h_sfx_request + 1), a
+  request_sound SFX_LIFT
 start_lifting_quietly:
   ld a, PLAYER_STATE_LIFTING
   ld (w_player_state), a
-  ld a, high(ANIM_LIFTING)
-  ld (w_player_anim_table), a
-  ld a, low(ANIM_LIFTING)
-  ld (w_player_anim_table + 1), a
+  store_high_first w_player_anim_table, ANIM_LIFTING
   ld a, (w_player_facing)
   cp 1
   jr z, .facing_right

@@ -15,24 +15,8 @@ form_vertical_contact:
   ld hl, w_form_flag_26
   or (hl)
   jp nz, charge_hit
-  ld a, (w_player_screen_x)
-  ld b, a
-  ld a, (w_contact_obj + CONTACT_SCREEN_X)
-  cp b
-  jr c, .object_left
-  ld a, (w_contact_sides)
-  or SIDE_LEFT
-  ld (w_contact_sides), a
-  jr .sides_set
-.object_left:
-  ld a, (w_contact_sides)
-  or SIDE_RIGHT
-  ld (w_contact_sides), a
-.sides_set:
-  xor a
-  ldh (h_sfx_request), a
-  ld a, SFX_STOMP
-  ld (h_sfx_request + 1), a
+  add_side_by_position
+  request_sound SFX_STOMP
   ld b, REACTION_STOMPED
   call report_contact
   ld a, (w_form_flag_24)
@@ -51,24 +35,8 @@ report_bounced_off:
 ; The vertical bump: sound effect 0x15 and reaction code 0x0D; unless the
 ; player is above the object it is knocked into state 0x16.
 vertical_bump:
-  ld a, (w_player_screen_x)
-  ld b, a
-  ld a, (w_contact_obj + CONTACT_SCREEN_X)
-  cp b
-  jr c, .object_left
-  ld a, (w_contact_sides)
-  or SIDE_LEFT
-  ld (w_contact_sides), a
-  jr .report
-.object_left:
-  ld a, (w_contact_sides)
-  or SIDE_RIGHT
-  ld (w_contact_sides), a
-.report:
-  xor a
-  ldh (h_sfx_request), a
-  ld a, SFX_STOMP
-  ld (h_sfx_request + 1), a
+  add_side_by_position
+  request_sound SFX_STOMP
   ld b, REACTION_BUMPED
   call report_contact
   ld a, (w_contact_sides)
@@ -144,48 +112,8 @@ harmful_contact:
   jp z, charge_hit
   jp report_bounced_off
 .damage:
-  ld a, (w_player_screen_x)
-  ld b, a
-  ld a, (w_contact_obj + CONTACT_SCREEN_X)
-  cp b
-  jr c, .object_left
-  ld a, (w_contact_sides)
-  or SIDE_LEFT
-  ld (w_contact_sides), a
-  jr .sides_set
-.object_left:
-  ld a, (w_contact_sides)
-  or SIDE_RIGHT
-  ld (w_contact_sides), a
-.sides_set:
-  ldh a, (h_kqv_flag)
-  and a
-  jr nz, .colour_table
-  ld a, high(ANIM_STAND)
-  ld (w_player_anim_table), a
-  ld a, low(ANIM_STAND)
-  ld (w_player_anim_table + 1), a
-  jr .turn_away
-.colour_table:
-  ld a, high(ANIM_HIT_COLOUR)
-  ld (w_player_anim_table), a
-  ld a, low(ANIM_HIT_COLOUR)
-  ld (w_player_anim_table + 1), a
-.turn_away:
-  ld a, (w_contact_sides)
-  bit SIDE_LEFT_BIT, a
-  jr nz, .facing_left
-  ld a, 1
-  ld (w_player_facing), a
-  ld a, $1B
-  ld (w_player_frame), a
-  jr .look_done
-.facing_left:
-  ld a, 0
-  ld (w_player_facing), a
-  ld a, $1D
-  ld (w_player_frame), a
-.look_done:
+  add_side_by_position
+  damage_look
   ld b, REACTION_HARMED_PLAYER
   call report_contact
   ld a, (w_form_modes)
@@ -197,10 +125,7 @@ harmful_contact:
   jp hit_player
 .form_ends:
   call reset_player_conditions
-  ld a, high(DAMAGE_ENTRY)
-  ld (w_player_next_routine), a
-  ld a, low(DAMAGE_ENTRY)
-  ld (w_player_next_routine + 1), a
+  store_high_first w_player_next_routine, DAMAGE_ENTRY
   jp start_player_transition
 
 ; The second harmful contact, with the damage state 0x23: in the damage phase
@@ -225,40 +150,10 @@ harmful_contact_swim:
   ld (w_player_facing), a
   ret
 .damage:
-  ldh a, (h_kqv_flag)
-  and a
-  jr nz, .colour_table
-  ld a, high(ANIM_STAND)
-  ld (w_player_anim_table), a
-  ld a, low(ANIM_STAND)
-  ld (w_player_anim_table + 1), a
-  jr .turn_away
-.colour_table:
-  ld a, high(ANIM_HIT_COLOUR)
-  ld (w_player_anim_table), a
-  ld a, low(ANIM_HIT_COLOUR)
-  ld (w_player_anim_table + 1), a
-.turn_away:
-  ld a, (w_contact_sides)
-  bit SIDE_LEFT_BIT, a
-  jr nz, .facing_left
-  ld a, 1
-  ld (w_player_facing), a
-  ld a, $1B
-  ld (w_player_frame), a
-  jr .look_done
-.facing_left:
-  ld a, 0
-  ld (w_player_facing), a
-  ld a, $1D
-  ld (w_player_frame), a
-.look_done:
+  damage_look
   ld b, REACTION_HARMED_PLAYER
   call report_contact
-  xor a
-  ldh (h_sfx_request), a
-  ld a, SFX_HIT
-  ld (h_sfx_request + 1), a
+  request_sound SFX_HIT
   ld a, (w_form_modes)
   and a
   jr z, .damage_state
@@ -273,8 +168,5 @@ harmful_contact_swim:
   jp charge_hit
 .form_ends:
   call reset_player_conditions
-  ld a, high(DAMAGE_SWIM_ENTRY)
-  ld (w_player_next_routine), a
-  ld a, low(DAMAGE_SWIM_ENTRY)
-  ld (w_player_next_routine + 1), a
+  store_high_first w_player_next_routine, DAMAGE_SWIM_ENTRY
   jp start_player_transition

@@ -174,10 +174,7 @@ bounce_player:
   cp 1
   ret z
   call turn_player
-  ld a, high(ANIM_STAND)
-  ld (w_player_anim_table), a
-  ld a, low(ANIM_STAND)
-  ld (w_player_anim_table + 1), a
+  store_high_first w_player_anim_table, ANIM_STAND
   xor a
   ldh (h_player_submode), a
   ld a, (w_player_screen_x)
@@ -207,10 +204,7 @@ bounce_player:
 form_2e_bounce:
   ld b, REACTION_STOMPED
   call report_contact
-  xor a
-  ldh (h_sfx_request), a
-  ld a, SFX_BUMP
-  ld (h_sfx_request + 1), a
+  request_sound SFX_BUMP
   ld a, PLAYER_STATE_FORM_2E_BOUNCE
   ld (w_player_state), a
   ld a, (w_player_facing)
@@ -224,18 +218,8 @@ form_2e_bounce:
   ld (w_player_anim_counter), a
   ld (w_player_anim_counter + 1), a
   ld (w_player_state_counter), a
-  ld a, BOX_BOTTOM
-  ld (w_player_hitbox + HITBOX_BOTTOM), a
-  ld a, BOX_TOP_FORM_2E
-  ld (w_player_hitbox + HITBOX_TOP), a
-  ld a, BOX_LEFT
-  ld (w_player_hitbox + HITBOX_LEFT), a
-  ld a, BOX_RIGHT
-  ld (w_player_hitbox + HITBOX_RIGHT), a
-  ld a, high(ANIM_FORM_2E_BOUNCE)
-  ld (w_player_anim_table), a
-  ld a, low(ANIM_FORM_2E_BOUNCE)
-  ld (w_player_anim_table + 1), a
+  set_box_bottom_first BOX_BOTTOM, BOX_TOP_FORM_2E, BOX_LEFT, BOX_RIGHT
+  store_high_first w_player_anim_table, ANIM_FORM_2E_BOUNCE
   ld a, (w_player_facing)
   and a
   ld a, 6

@@ -60,15 +60,7 @@ solid_top:
   jr nz, .not_charging
   xor a
   ld (w_player_charge_timer), a
-  ldh a, (h_kqv_flag)
-  and a
-  jr nz, .colour_attr
-  xor a
-  ld (w_player_attr), a
-  jr .not_charging
-.colour_attr:
-  ld a, PLAYER_ATTR_COLOUR
-  ld (w_player_attr), a
+  player_attr_by_model
 .not_charging:
   ld a, (w_probe_overhead)
   and a

@@ -61,21 +61,8 @@ bump_by_form_class:
 ; restarts the game; without a form the player bounces back (kind byte bit 7)
 ; or stands.
 charge_hit:
-  xor a
-  ldh (h_sfx_request), a
-  ld a, SFX_CHARGE_HIT
-  ld (h_sfx_request + 1), a
-  ld a, (w_player_screen_x)
-  ld b, a
-  ld a, (w_contact_obj + CONTACT_SCREEN_X)
-  cp b
-  jr c, .object_left
-  ld a, SIDE_LEFT
-  ld (w_contact_sides), a
-  jr .report
-.object_left:
-  ld a, SIDE_RIGHT
-  ld (w_contact_sides), a
+  request_sound SFX_CHARGE_HIT
+  set_side_by_position
 .report:
   ld b, REACTION_HIT
   call report_contact
@@ -98,16 +85,7 @@ charge_hit:
   jp nz, turn_player_silently
   xor a
   ld (w_player_charge_timer), a
-  ldh a, (h_kqv_flag)
-  and a
-  jr nz, .colour_attr
-  xor a
-  ld (w_player_attr), a
-  jr .stand
-.colour_attr:
-  ld a, PLAYER_ATTR_COLOUR
-  ld (w_player_attr), a
-.stand:
+  player_attr_by_model
   jp reset_player_to_standing
 
 ; The bump while the form of kind 0x24 is active: its state 0xB5, turned away
@@ -132,18 +110,8 @@ form_24_bump:
   ld (w_player_action), a
   ld a, PLAYER_STATE_FORM_24_BUMP
   ld (w_player_state), a
-  ld a, high(ANIM_FORM_24_BUMP)
-  ld (w_player_anim_table), a
-  ld a, low(ANIM_FORM_24_BUMP)
-  ld (w_player_anim_table + 1), a
-  ld a, BOX_TOP_TALL
-  ld (w_player_hitbox + HITBOX_TOP), a
-  ld a, BOX_BOTTOM
-  ld (w_player_hitbox + HITBOX_BOTTOM), a
-  ld a, BOX_LEFT
-  ld (w_player_hitbox + HITBOX_LEFT), a
-  ld a, BOX_RIGHT
-  ld (w_player_hitbox + HITBOX_RIGHT), a
+  store_high_first w_player_anim_table, ANIM_FORM_24_BUMP
+  set_box_top_first BOX_TOP_TALL, BOX_BOTTOM, BOX_LEFT, BOX_RIGHT
   xor a
   ld (w_player_anim_counter), a
   ld (w_player_anim_counter + 1), a
@@ -169,31 +137,12 @@ form_26_charge_hit:
   ld (w_player_action), a
   ld a, PLAYER_STATE_FORM_26_HIT
   ld (w_player_state), a
-  ld a, high(ANIM_FORM_26_HIT)
-  ld (w_player_anim_table), a
-  ld a, low(ANIM_FORM_26_HIT)
-  ld (w_player_anim_table + 1), a
-  ld a, BOX_TOP_TALL
-  ld (w_player_hitbox + HITBOX_TOP), a
-  ld a, BOX_BOTTOM
-  ld (w_player_hitbox + HITBOX_BOTTOM), a
-  ld a, BOX_LEFT
-  ld (w_player_hitbox + HITBOX_LEFT), a
-  ld a, BOX_RIGHT
-  ld (w_player_hitbox + HITBOX_RIGHT), a
+  store_high_first w_player_anim_table, ANIM_FORM_26_HIT
+  set_box_top_first BOX_TOP_TALL, BOX_BOTTOM, BOX_LEFT, BOX_RIGHT
   xor a
   ld (w_player_anim_counter), a
   ld (w_player_anim_counter + 1), a
-  ld a, (w_player_facing)
-  and a
-  jr nz, .facing_right
-  ld a, $0D
-  ld (w_player_frame), a
-  ret
-.facing_right:
-  ld a, $0E
-  ld (w_player_frame), a
-  ret
+  set_frame_by_facing $0D, $0E
 
 ; The player lands on the object or hits it from below; nothing at all in the
 ; damage phase. A landing with w_player_bounce_landing set is the strong stomp;
@@ -222,33 +171,11 @@ vertical_contact:
   xor a
   ld (w_player_charge_timer), a
   ld (w_player_bumped), a
-  ldh a, (h_kqv_flag)
-  and a
-  jr nz, .colour_attr
-  xor a
-  ld (w_player_attr), a
-  jr .attack
-.colour_attr:
-  ld a, PLAYER_ATTR_COLOUR
-  ld (w_player_attr), a
-.attack:
+  player_attr_by_model
   ld a, (w_player_attack_mode)
   and a
   jp nz, charge_hit
-  ld a, (w_player_screen_x)
-  ld b, a
-  ld a, (w_contact_obj + CONTACT_SCREEN_X)
-  cp b
-  jr c, .object_left
-  ld a, (w_contact_sides)
-  or SIDE_LEFT
-  ld (w_contact_sides), a
-  jr .which_way
-.object_left:
-  ld a, (w_contact_sides)
-  or SIDE_RIGHT
-  ld (w_contact_sides), a
-.which_way:
+  add_side_by_position
   ld a, (w_contact_sides)
   bit SIDE_BELOW_BIT, a
   jr nz, .from_below
@@ -305,9 +232,6 @@ vertical_contact:
   jr .report
   org $520C
 .report:
-  xor a
-  ldh (h_sfx_request), a
-  ld a, SFX_STOMP
-  ld (h_sfx_request + 1), a
+  request_sound SFX_STOMP
   ld b, REACTION_STOMPED
   jp report_contact

@@ -5,6 +5,18 @@
 ; (h_query_y/h_query_x) is kept in w_saved_query_pos meanwhile. Nothing at all
 ; in the special section. And the damage state change into state 0x23.
 
+; The caller's query position back from w_saved_query_pos.
+restore_query_position macro
+  ld a, (w_saved_query_pos)
+  ldh (h_query_y), a
+  ld a, (w_saved_query_pos + 1)
+  ldh (h_query_y + 1), a
+  ld a, (w_saved_query_pos + 2)
+  ldh (h_query_x), a
+  ld a, (w_saved_query_pos + 3)
+  ldh (h_query_x + 1), a
+  endm
+
   org $5380
 take_counter_units:
   ld a, (w_special_section)
@@ -29,19 +41,9 @@ take_counter_units:
   call spawn_falling_unit
   xor a
   ld (w_bcd_counter3 + 1), a
-  xor a
-  ldh (h_sfx_request), a
-  ld a, SFX_COUNTER_UNIT
-  ld (h_sfx_request + 1), a
+  request_sound SFX_COUNTER_UNIT
   call draw_status_counter
-  ld a, (w_saved_query_pos)
-  ldh (h_query_y), a
-  ld a, (w_saved_query_pos + 1)
-  ldh (h_query_y + 1), a
-  ld a, (w_saved_query_pos + 2)
-  ldh (h_query_x), a
-  ld a, (w_saved_query_pos + 3)
-  ldh (h_query_x + 1), a
+  restore_query_position
   ret
 ; Two units off the tens and units in BCD, the borrow from the hundreds.
 .take_two:
@@ -54,20 +56,10 @@ take_counter_units:
   dec a
   ld (w_bcd_counter3), a
 .taken:
-  xor a
-  ldh (h_sfx_request), a
-  ld a, SFX_COUNTER_UNIT
-  ld (h_sfx_request + 1), a
+  request_sound SFX_COUNTER_UNIT
   call draw_status_counter
   call spawn_falling_units
-  ld a, (w_saved_query_pos)
-  ldh (h_query_y), a
-  ld a, (w_saved_query_pos + 1)
-  ldh (h_query_y + 1), a
-  ld a, (w_saved_query_pos + 2)
-  ldh (h_query_x), a
-  ld a, (w_saved_query_pos + 3)
-  ldh (h_query_x + 1), a
+  restore_query_position
   ret
 
 ; Two falling effects: type 5 at (Y - 0x18, X - 0x10), then type 6.
@@ -112,10 +104,7 @@ spawn_falling_unit:
   org $54CD
 damage_state_swim:
   call lose_counter_units
-  xor a
-  ldh (h_sfx_request), a
-  ld a, SFX_HIT
-  ld (h_sfx_request + 1), a
+  request_sound SFX_HIT
   ld a, 1
   ld (w_player_damage_phase), a
   ld a, PLAYER_STATE_DAMAGE_SWIM
@@ -123,16 +112,10 @@ damage_state_swim:
   ld a, (h_kqv_flag)
   and a
   jp nz, .colour_table
-  ld a, high(ANIM_STAND)
-  ld (w_player_anim_table), a
-  ld a, low(ANIM_STAND)
-  ld (w_player_anim_table + 1), a
+  store_high_first w_player_anim_table, ANIM_STAND
   jp .cleared
 .colour_table:
-  ld a, high(ANIM_HIT_COLOUR)
-  ld (w_player_anim_table), a
-  ld a, low(ANIM_HIT_COLOUR)
-  ld (w_player_anim_table + 1), a
+  store_high_first w_player_anim_table, ANIM_HIT_COLOUR
 .cleared:
   ld a, 0
   ld (w_player_move_timer), a
@@ -141,14 +124,7 @@ damage_state_swim:
   ld (w_player_action), a
   ld a, 1
   ld (w_contact_pass_off), a
-  ld a, BOX_TOP_TALL
-  ld (w_player_hitbox + HITBOX_TOP), a
-  ld a, BOX_BOTTOM
-  ld (w_player_hitbox + HITBOX_BOTTOM), a
-  ld a, BOX_LEFT
-  ld (w_player_hitbox + HITBOX_LEFT), a
-  ld a, BOX_RIGHT
-  ld (w_player_hitbox + HITBOX_RIGHT), a
+  set_box_top_first BOX_TOP_TALL, BOX_BOTTOM, BOX_LEFT, BOX_RIGHT
   ld a, (w_player_facing)
   cp 1
   ld a, $1D

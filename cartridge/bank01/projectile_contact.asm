@@ -99,10 +99,7 @@ projectile_contact_pass:
   ld a, SIDE_RIGHT
 .sides:
   ld (w_contact_sides), a
-  xor a
-  ldh (h_sfx_request), a
-  ld a, SFX_CHARGE_HIT
-  ld (h_sfx_request + 1), a
+  request_sound SFX_CHARGE_HIT
   xor a
   ld (w_player_effect_on), a
   ld b, REACTION_HIT

@@ -1,8 +1,7 @@
 ; PLACEHOLDER of the effect spawn of bank 02 (02:40D5, far-called through
 ; 00:10D6): it fills the next of the four 8-byte effect records at CCB0 in turn
 ; with the type in B, a 0 and the position h_query_y/h_query_x, counting a
-; record that was free; no effect moves yet (the effect update 02:4107 is a
-; placeholder that returns).
+; record that was free; no effect moves yet.
 
   org $40D5
 spawn_effect_record:
