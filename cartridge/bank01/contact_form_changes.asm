@@ -82,7 +82,7 @@ contact_form_25:
   ld a, (w_contact_sides)
   bit SIDE_BELOW_BIT, a
   jr nz, .from_below
-; (bounce_without_reaction)
+; Any other touch runs on into bounce_without_reaction (kind 0x20, 01:4BBC).
   org $4BC4
 .from_below:
   ld a, (w_form_flag_25)
