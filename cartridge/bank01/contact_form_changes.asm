@@ -31,18 +31,7 @@ contact_form_23:
   ld a, (w_contact_sides)
   and SIDES_VERTICAL
   jp nz, vertical_contact
-  ld a, (w_contact_obj_flag)
-  cp 1
-  jr z, .faces_right
-  ld a, (w_contact_sides)
-  and SIDE_LEFT
-  jp nz, .front
-  jp side_bump
-.faces_right:
-  ld a, (w_contact_sides)
-  and SIDE_RIGHT
-  jp nz, .front
-  jp side_bump
+  jump_by_facing_side_cp SIDE_LEFT, SIDE_RIGHT, .front, side_bump
   org $4B48
 .front:
   ld b, REACTION_HARMED_PLAYER
@@ -140,18 +129,7 @@ contact_form_29:
   ld a, (w_contact_sides)
   and SIDES_VERTICAL
   jp nz, vertical_contact
-  ld a, (w_contact_obj_flag)
-  cp 1
-  jr z, .faces_right
-  ld a, (w_contact_sides)
-  and SIDE_LEFT
-  jp nz, .front
-  jp side_bump
-.faces_right:
-  ld a, (w_contact_sides)
-  and SIDE_RIGHT
-  jp nz, .front
-  jp side_bump
+  jump_by_facing_side_cp SIDE_LEFT, SIDE_RIGHT, .front, side_bump
   org $4CC5
 .front:
   return_if_damaged_or w_form_flag_29

@@ -29,18 +29,7 @@ contact_kind_2b:
   jp nz, vertical_contact
   bit SIDE_ABOVE_BIT, a
   jp nz, harmful_contact
-  ld a, (w_contact_obj_flag)
-  cp 1
-  jr z, .faces_right
-  ld a, (w_contact_sides)
-  and SIDE_LEFT
-  jp nz, harmful_contact
-  jp side_bump
-.faces_right:
-  ld a, (w_contact_sides)
-  and SIDE_RIGHT
-  jp nz, harmful_contact
-  jp side_bump
+  jump_by_facing_side_cp SIDE_LEFT, SIDE_RIGHT, harmful_contact, side_bump
 
 ; Kinds 0x2C and 0x2D: the object holds the player in state 0x29 from any side;
 ; w_player_capture gets bit 7 for kind 0x2D.

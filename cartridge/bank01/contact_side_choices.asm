@@ -15,18 +15,7 @@ contact_kind_0f:
   ld a, (w_player_charge_timer)
   and a
   jp nz, charge_hit
-  ld a, (w_contact_obj_flag)
-  and a
-  jr nz, .faces_right
-  ld a, (w_contact_sides)
-  and SIDE_LEFT
-  jp nz, bounce_player
-  jp side_bump
-.faces_right:
-  ld a, (w_contact_sides)
-  and SIDE_RIGHT
-  jp nz, bounce_player
-  jp side_bump
+  jump_by_facing_side SIDE_LEFT, SIDE_RIGHT, bounce_player, side_bump
 
 ; Kind 0x10: the side bump from every side.
   org $483E
@@ -38,18 +27,7 @@ contact_kind_11:
   ld a, (w_contact_sides)
   and SIDES_VERTICAL
   jp nz, vertical_contact
-  ld a, (w_contact_obj_flag)
-  and a
-  jr nz, .faces_right
-  ld a, (w_contact_sides)
-  and SIDE_LEFT
-  jp nz, harmful_contact
-  jp side_bump
-.faces_right:
-  ld a, (w_contact_sides)
-  and SIDE_RIGHT
-  jp nz, harmful_contact
-  jp side_bump
+  jump_by_facing_side SIDE_LEFT, SIDE_RIGHT, harmful_contact, side_bump
 
 ; Kind 0x12: vertical, the vertical contact; back, harmful; front, the side bump.
   org $4868
@@ -57,18 +35,7 @@ contact_kind_12:
   ld a, (w_contact_sides)
   and SIDES_VERTICAL
   jp nz, vertical_contact
-  ld a, (w_contact_obj_flag)
-  and a
-  jr nz, .faces_right
-  ld a, (w_contact_sides)
-  and SIDE_RIGHT
-  jp nz, harmful_contact
-  jp side_bump
-.faces_right:
-  ld a, (w_contact_sides)
-  and SIDE_LEFT
-  jp nz, harmful_contact
-  jp side_bump
+  jump_by_facing_side SIDE_RIGHT, SIDE_LEFT, harmful_contact, side_bump
 
 ; Kind 0x13: top, harmful; below, the vertical contact; sides, the side bump.
   org $488F
@@ -101,18 +68,7 @@ contact_kind_17:
   ld a, (w_contact_sides)
   and SIDES_VERTICAL
   jp nz, vertical_bump
-  ld a, (w_contact_obj_flag)
-  cp 1
-  jr z, .faces_right
-  ld a, (w_contact_sides)
-  and SIDE_LEFT
-  jp nz, harmful_contact_swim
-  jp stun_player
-.faces_right:
-  ld a, (w_contact_sides)
-  and SIDE_RIGHT
-  jp nz, harmful_contact_swim
-  jp stun_player
+  jump_by_facing_side_cp SIDE_LEFT, SIDE_RIGHT, harmful_contact_swim, stun_player
 
 ; Kind 0x19: vertical, the vertical contact; front, the bounce; back, the side
 ; bump.
@@ -121,18 +77,7 @@ contact_kind_19:
   ld a, (w_contact_sides)
   and SIDES_VERTICAL
   jp nz, vertical_contact
-  ld a, (w_contact_obj_flag)
-  and a
-  jr nz, .faces_right
-  ld a, (w_contact_sides)
-  and SIDE_LEFT
-  jp nz, bounce_player
-  jp side_bump
-.faces_right:
-  ld a, (w_contact_sides)
-  and SIDE_RIGHT
-  jp nz, bounce_player
-  jp side_bump
+  jump_by_facing_side SIDE_LEFT, SIDE_RIGHT, bounce_player, side_bump
 
 ; Kind 0x1A: a charging player touching the back hits the object; every other
 ; touch bounces the player.
@@ -288,15 +233,4 @@ contact_kind_27:
   jp nz, bounce_player
   jp vertical_contact
 .side:
-  ld a, (w_contact_obj_flag)
-  cp 1
-  jr z, .faces_right
-  ld a, (w_contact_sides)
-  and SIDE_LEFT
-  jp nz, harmful_contact
-  jp bounce_player
-.faces_right:
-  ld a, (w_contact_sides)
-  and SIDE_RIGHT
-  jp nz, harmful_contact
-  jp bounce_player
+  jump_by_facing_side_cp SIDE_LEFT, SIDE_RIGHT, harmful_contact, bounce_player
