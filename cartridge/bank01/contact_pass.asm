@@ -6,6 +6,46 @@
 ; contact kind. A handler's return ends the pass; only the solid-object routines
 ; jump back to contact_next_slot.
 
+; One axis of the overlap test: C = the player's far edge - the object's near
+; edge, then A = the object's far edge - the player's near edge (edges shifted
+; by EDGE_SHIFT); either below 0 means no touch, and the walk takes the next
+; slot. Of the pair at OVERLAPS only the smaller is kept (both when equal).
+measure_overlaps macro player_far, player_near, player_position, object_near, object_far, object_position, overlaps
+  ld a, (w_player_hitbox + player_far)
+  ld hl, player_position
+  add a, (hl)
+  add a, EDGE_SHIFT
+  ld c, a
+  ld a, (w_contact_obj + object_near)
+  ld hl, w_contact_obj + object_position
+  add a, (hl)
+  add a, EDGE_SHIFT
+  ld b, a
+  ld a, c
+  sub b
+  jp c, contact_next_slot
+  ld c, a
+  ld a, (w_contact_obj + object_far)
+  add a, (hl)
+  add a, EDGE_SHIFT
+  ld b, a
+  ld a, (w_player_hitbox + player_near)
+  ld hl, player_position
+  add a, (hl)
+  add a, EDGE_SHIFT
+  ld d, a
+  ld a, b
+  sub d
+  jp c, contact_next_slot
+  ld hl, w_contact_overlap + overlaps
+  cp c
+  jr c, @ + 5
+  ld (hl), c
+  jr nz, @ + 4
+  inc hl
+  ld (hl), a
+  endm
+
   org $408E
 contact_pass:
   ld a, (w_contact_pass_off)
@@ -86,79 +126,11 @@ contact_pass.in_window:
   ld (hl+), a
   ld (hl), a
 
-; Vertical: C = player bottom - object top, then A = object bottom - player
-; top; of the pair only the smaller is kept (both when equal).
-  ld a, (w_player_hitbox + HITBOX_BOTTOM)
-  ld hl, w_player_screen_y
-  add a, (hl)
-  add a, EDGE_SHIFT
-  ld c, a
-  ld a, (w_contact_obj + CONTACT_BOX_TOP)
-  ld hl, w_contact_obj + CONTACT_SCREEN_Y
-  add a, (hl)
-  add a, EDGE_SHIFT
-  ld b, a
-  ld a, c
-  sub b
-  jp c, contact_next_slot
-  ld c, a
-  ld a, (w_contact_obj + CONTACT_BOX_BOTTOM)
-  add a, (hl)
-  add a, EDGE_SHIFT
-  ld b, a
-  ld a, (w_player_hitbox + HITBOX_TOP)
-  ld hl, w_player_screen_y
-  add a, (hl)
-  add a, EDGE_SHIFT
-  ld d, a
-  ld a, b
-  sub d
-  jp c, contact_next_slot
-  ld hl, w_contact_overlap + OVERLAP_FROM_ABOVE
-  cp c
-  jr c, .from_below_smaller
-  ld (hl), c
-  jr nz, .horizontal
-.from_below_smaller:
-  inc hl
-  ld (hl), a
-
-; Horizontal: C = player right - object left, A = object right - player left.
-.horizontal:
-  ld a, (w_player_hitbox + HITBOX_RIGHT)
-  ld hl, w_player_screen_x
-  add a, (hl)
-  add a, EDGE_SHIFT
-  ld c, a
-  ld a, (w_contact_obj + CONTACT_BOX_LEFT)
-  ld hl, w_contact_obj + CONTACT_SCREEN_X
-  add a, (hl)
-  add a, EDGE_SHIFT
-  ld b, a
-  ld a, c
-  sub b
-  jp c, contact_next_slot
-  ld c, a
-  ld a, (w_contact_obj + CONTACT_BOX_RIGHT)
-  add a, (hl)
-  add a, EDGE_SHIFT
-  ld b, a
-  ld a, (w_player_hitbox + HITBOX_LEFT)
-  ld hl, w_player_screen_x
-  add a, (hl)
-  add a, EDGE_SHIFT
-  ld d, a
-  ld a, b
-  sub d
-  jp c, contact_next_slot
-  ld hl, w_contact_overlap + OVERLAP_FROM_LEFT
-  cp c
-  jr c, .from_right_smaller
-  ld (hl), c
-  jr nz, .side_bits
-.from_right_smaller:
-  inc hl
-  ld (hl), a
+; Vertical, then horizontal: the player's bottom edge against the object's
+; top, the object's bottom against the player's top; then right edges against
+; left ones.
+  measure_overlaps HITBOX_BOTTOM, HITBOX_TOP, w_player_screen_y, CONTACT_BOX_TOP, CONTACT_BOX_BOTTOM, CONTACT_SCREEN_Y, OVERLAP_FROM_ABOVE
+  measure_overlaps HITBOX_RIGHT, HITBOX_LEFT, w_player_screen_x, CONTACT_BOX_LEFT, CONTACT_BOX_RIGHT, CONTACT_SCREEN_X, OVERLAP_FROM_LEFT
 
 ; The side bits: each axis keeps the bit of its smaller overlap (both when
 ; equal), then the axis with the smaller overlap wins (both when equal).
