@@ -90,15 +90,7 @@ contact_lift:
 .side_bump:
   xor a
   ldh (h_player_submode), a
-  ld a, (w_player_screen_x)
-  ld b, a
-  ld a, (w_contact_obj + CONTACT_SCREEN_X)
-  cp b
-  ld a, SIDE_LEFT
-  jr nc, .sides
-  ld a, SIDE_RIGHT
-.sides:
-  ld (w_contact_sides), a
+  set_side_by_position_short
   jp bump_by_form_class
 
 ; The player state change to action state 4 (lifting), with sound effect 0x16

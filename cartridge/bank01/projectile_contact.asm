@@ -90,15 +90,7 @@ projectile_contact_pass:
 ; data of bank 01 begins.
   org $55D9
 .hit:
-  ld a, (w_player_screen_x)
-  ld b, a
-  ld a, (w_contact_obj + CONTACT_SCREEN_X)
-  cp b
-  ld a, SIDE_LEFT
-  jr nc, .sides
-  ld a, SIDE_RIGHT
-.sides:
-  ld (w_contact_sides), a
+  set_side_by_position_short
   request_sound SFX_CHARGE_HIT
   xor a
   ld (w_player_effect_on), a
