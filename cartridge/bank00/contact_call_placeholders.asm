@@ -1,9 +1,10 @@
 ; PLACEHOLDERS of the far calls into the player routines of bank 05 that the
-; contact routines of bank 01 reach. The moves up (05:7632) and down (05:761B)
-; by B far-call bank 05's moves; the player states return at once: 2 at the
-; top of its arc (05:41DC), 0x16 (05:4280, then the animation counter 8), 0x1F
-; with the timer 0x18 (05:6C13), standing or action state 5 (05:6DBF), the
-; jumps of states 2 (05:688D), 0x1F (05:6C1E) and 7 (05:6C79).
+; contact routines of bank 01 reach: each returns at once.
+
+; Bank 05's player states: 2 at the top of its arc (05:41DC), 0x16 (05:4280,
+; then the animation counter 8), 0x1F with the timer 0x18 (05:6C13), standing
+; or action state 5 (05:6DBF), the jumps of states 2 (05:688D), 0x1F
+; (05:6C1E) and 7 (05:6C79); and the moves up (05:7632) and down (05:761B) by B.
   org $2925
 fall_from_arc_top:
   ret
@@ -14,11 +15,11 @@ knock_player_down:
 
   org $2ACC
 move_player_up:
-  far_call $05, $7632
+  ret
 
   org $2AF4
 move_player_down:
-  far_call $05, $761B
+  ret
 
   org $2B08
 fall_crouched:

@@ -65,40 +65,6 @@ subtract_b_from_player_x:
   ld (hl), a
   ret
 
-; The player B pixels down, and the pending scroll with him; from 7622 without
-; the scroll.
-  org $761B
-shift_player_down:
-  ld a, (w_scroll_pending_y)
-  add b
-  ld (w_scroll_pending_y), a
-add_b_to_player_y:
-  ld hl, w_player_y + 1
-  ld a, (hl)
-  add b
-  ld (hl-), a
-  ld a, (hl)
-  adc 0
-  ld (hl), a
-  ret
-
-; The player B pixels up, and the pending scroll with him; from 7639 without
-; the scroll.
-  org $7632
-shift_player_up:
-  ld a, (w_scroll_pending_y)
-  sub b
-  ld (w_scroll_pending_y), a
-subtract_b_from_player_y:
-  ld hl, w_player_y + 1
-  ld a, (hl)
-  sub b
-  ld (hl-), a
-  ld a, (hl)
-  sbc 0
-  ld (hl), a
-  ret
-
 ; Player state changes and animation steps.
   org $59B4
   ret

@@ -100,10 +100,8 @@ const std::vector<ContactCase> kCases = {
       {kAnimLow, 0xC4}, {kFrame, 2}, {kSfx, 0x03}}},
 
     // Kind 0x01: the solid object.
-    {"solid: standing on it", 0x01, kAbove, {}, {kMoveUp}, {0x09}, 0x40, {{kOnSolid, 1}, {0xD53B, 0x3E}}, false,
-     {}, {2}},
-    {"solid: overlap 0x0F moves up by 15", 0x01, kAboveBy0F, {}, {kMoveUp}, {0x09}, 0x40, {{0xD53B, 0x31}}, false,
-     {}, {0x0F}},
+    {"solid: standing on it", 0x01, kAbove, {}, {kMoveUp}, {0x09}, 0x40, {{kOnSolid, 1}}, false, {}, {2}},
+    {"solid: overlap 0x0F moves up by 15", 0x01, kAboveBy0F, {}, {kMoveUp}, {0x09}, 0x40, {}, false, {}, {0x0F}},
     {"solid: overlap 0x10 moves up by 12", 0x01, kAboveBy10, {}, {kMoveUp}, {0x09}, 0x40, {}, false, {}, {0x0C}},
     {"solid: overlap 0 moves nothing", 0x01, kAboveBy00, {}, {}, {0x09}, 0x40, {{kOnSolid, 1}}},
     {"solid: landing from an action stands", 0x01, kAbove, {{kAction, 1}, {kProbeOverhead, 0}}, {kMoveUp, kStand},
@@ -164,7 +162,7 @@ const std::vector<ContactCase> kCases = {
     {"solid 0x05: a block overhead, reaction 0x0A only", 0x05, kAbove, {}, {kOverheadQuery}, {0x0A}, 0x20, {}, false,
      {kBlockOverhead}},
     {"solid 0x05: from below, down by the whole overlap", 0x05, kBelowBy14, {}, {kMoveDown, kKnockDown}, {0x0A},
-     0x20, {{0xD53B, 0x54}}, false, {}, {0x14}},
+     0x20, {}, false, {}, {0x14}},
     {"solid 0x05: a side, the reaction then the push", 0x05, kLeft, {}, {kProbeLeft, kMoveLeft}, {0x0A}, 0x20},
 
     // Kinds 0x06-0x0A.
@@ -199,7 +197,7 @@ const std::vector<ContactCase> kCases = {
      {kFallFromArcTop}, {0x04}, 0xE0},
     {"solid 0x0A: standing on it", 0x0A, kAbove, {}, {kMoveUp}, {0x09}, 0x40},
     {"solid 0x0A: the head bump by 0x0F moves 15", 0x0A, kBelowBy0F, {}, {kMoveDown, kFloorProbe, kFallFromArcTop},
-     {}, 0, {{0xD53B, 0x4F}}, false, {}, {0x0F}},
+     {}, 0, {}, false, {}, {0x0F}},
     {"solid 0x0A: the head bump by 0x10 moves 12", 0x0A, kBelowBy10, {}, {kMoveDown, kFloorProbe, kFallFromArcTop},
      {}, 0, {}, false, {}, {0x0C}},
     {"solid 0x0A: the head bump onto ground in the flat form", 0x0A, kBelow, {{kFlat, 1}},
