@@ -1,9 +1,14 @@
 ; Bank 01.
 
   bank $01
+  include "level_bits.inc"
   include "contact.inc"
   include "game_state_placeholder.asm"
   include "screen_loader_placeholders.asm"
+  include "screen_maps.asm"
+  include "screen_loaders.asm"
+  include "level_pictures.asm"
+  include "map_marks.asm"
   include "contact_pass.asm"
   include "contact_lift.asm"
   include "contact_solid.asm"
