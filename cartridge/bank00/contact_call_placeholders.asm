@@ -6,11 +6,11 @@
 ; or action state 5 (05:6DBF), the jumps of states 2 (05:688D), 0x1F
 ; (05:6C1E) and 7 (05:6C79); and the moves up (05:7632) and down (05:761B) by B.
   org $2925
-fall_from_arc_top:
+enter_arc_top:
   ret
 
   org $2A2B
-knock_player_down:
+enter_state_16_at_counter_8:
   ret
 
   org $2ACC
@@ -22,21 +22,21 @@ move_player_down:
   ret
 
   org $2B08
-fall_crouched:
+enter_state_1f:
   ret
 
   org $2B1C
-stand_or_action_state_5:
+stand_or_enter_state_5:
   ret
 
   org $2B30
-start_jump:
+jump_with_sound:
   ret
 
   org $2B44
-start_crouched_jump:
+enter_state_1f_with_sound:
   ret
 
   org $2B58
-start_state_7_jump:
+enter_state_7_with_sound:
   ret

@@ -10,3 +10,24 @@ move_player_left:
   org $2AA4
 move_player_right:
   far_call $05, $75ED
+
+; The player enters water: the splash (effect record 3) at the top of the
+; block at his position, the water sound, then state 0x16 (bank 05).
+  org $2A44
+enter_water:
+  ld a, (w_player_y)
+  ldh (h_query_y), a
+  ld a, (w_player_y + 1)
+  and $F0
+  ldh (h_query_y + 1), a
+  ld a, (w_player_x)
+  ldh (h_query_x), a
+  ld a, (w_player_x + 1)
+  ldh (h_query_x + 1), a
+  ld b, 3
+  call spawn_effect
+  xor a
+  ld (h_sfx_request), a
+  ld a, $0E
+  ld (h_sfx_request + 1), a
+  far_call $05, $4280

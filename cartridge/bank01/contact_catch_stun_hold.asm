@@ -67,7 +67,7 @@ stun_player:
   ld a, (w_player_damage_phase)
   cp 1
   ret z
-  jp knock_player_down
+  jp enter_state_16_at_counter_8
 
 ; Kind 0x07: unless the player already has a form, the form of player state
 ; 0x83, held by the object (w_player_object_hold 0x13), after the transition.
@@ -158,10 +158,10 @@ head_bump:
   ret nz
   ld a, (w_player_crouching)
   and a
-  jp nz, fall_crouched
+  jp nz, enter_state_1f
   xor a
   ldh (h_player_submode), a
-  jp fall_from_arc_top
+  jp enter_arc_top
 .on_ground:
   ldh a, (h_query_y)
   ld (w_player_y), a

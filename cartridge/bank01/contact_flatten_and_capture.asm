@@ -104,7 +104,7 @@ contact_capturing_below:
   ld (w_player_crouching), a
   ldh (h_player_submode), a
   damage_frame_table
-  set_frame_by_facing $1B, $1D
+  frame_by_facing_and_return $1B, $1D
 .flat_form:
   store_one_with_kind_bit w_player_capture, $0E
   ld a, PLAYER_STATE_FLAT_CAPTURED

@@ -48,7 +48,7 @@ contact_hold_2c:
   ldh (h_player_submode), a
   damage_frame_table
 .frame:
-  set_frame_by_facing $1B, $1D
+  frame_by_facing_and_return $1B, $1D
 
 ; Kind 0x2E: outside the damage phase, the form of state 0xDB (the facing
 ; stays).

@@ -83,7 +83,7 @@ contact_solid_answering:
   ld a, (w_contact_overlap + OVERLAP_FROM_BELOW)
   ld b, a
   call move_player_down
-  call knock_player_down
+  call enter_state_16_at_counter_8
 .touched:
   set_side_by_position
 report_touched:

@@ -86,7 +86,7 @@ contact_lift:
   jp nz, .side_bump
   jp hold_player_by_object
 .blocked_overhead:
-  call knock_player_down
+  call enter_state_16_at_counter_8
 .side_bump:
   xor a
   ldh (h_player_submode), a
@@ -124,5 +124,5 @@ start_lifting_quietly:
   ld (w_player_frame), a
   ret
 .hand_over:
-  call stand_or_action_state_5
+  call stand_or_enter_state_5
   ret

@@ -42,7 +42,7 @@ vertical_bump:
   ld a, (w_contact_sides)
   bit SIDE_ABOVE_BIT, a
   ret nz
-  jp knock_player_down
+  jp enter_state_16_at_counter_8
 
 ; The bounce off an object's top: the jump of state 7 with sub-mode 2,
 ; otherwise the ordinary jump (or the soft reset while the form's bump class is
@@ -57,10 +57,10 @@ bounce_off_top:
   ld a, (w_form_modes + 1)
   and a
   jp nz, soft_reset
-  call start_jump
+  call jump_with_sound
   jr .bounced
 .state_7:
-  call start_state_7_jump
+  call enter_state_7_with_sound
 .bounced:
   ld a, 1
   ld (w_player_bounced), a

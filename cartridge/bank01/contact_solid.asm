@@ -108,7 +108,7 @@ solid_top:
   call enter_player_action_86
   jr .next_slot
 .submode:
-  call stand_or_action_state_5
+  call stand_or_enter_state_5
 .next_slot:
   jp contact_next_slot
 

@@ -142,7 +142,7 @@ form_26_charge_hit:
   xor a
   ld (w_player_anim_counter), a
   ld (w_player_anim_counter + 1), a
-  set_frame_by_facing $0D, $0E
+  frame_by_facing_and_return $0D, $0E
 
 ; The player lands on the object or hits it from below; nothing at all in the
 ; damage phase. A landing with w_player_bounce_landing set is the strong stomp;
@@ -188,16 +188,16 @@ vertical_contact:
   ld a, (w_player_crouching)
   and a
   jr nz, .crouched
-  call start_jump
+  call jump_with_sound
   jr .bounced
 .crouched:
   ld a, (w_player_action)
   and a
   jr z, .report
-  call start_crouched_jump
+  call enter_state_1f_with_sound
   jr .bounced
 .state_7:
-  call start_state_7_jump
+  call enter_state_7_with_sound
 .bounced:
   ld a, 1
   ld (w_player_bounced), a
@@ -222,13 +222,13 @@ vertical_contact:
   ld a, (w_player_crouching)
   and a
   jp nz, .crouched_below
-  call fall_from_arc_top
+  call enter_arc_top
   jr .report
 .crouched_below:
   ld a, (w_player_action)
   and a
   jr z, .report
-  call fall_crouched
+  call enter_state_1f
   jr .report
   org $520C
 .report:

@@ -2,4 +2,4 @@
 
   bank $20
   include "collision_placeholders.asm"
-  include "contact_query_placeholders.asm"
+  include "player_probe_placeholders.asm"

@@ -46,7 +46,7 @@ struct ContactCase {
   uint8_t reported_sides = 0;        // slot byte 29 after the last report
   std::vector<ByteAt> expected = {};
   bool faces_right = false;          // the object (slot byte 26 bit 7)
-  std::vector<uint16_t> blocks = {}; // level-map blocks of cartridge-RAM bank 1
+  std::vector<ByteAt> blocks = {};   // level-map blocks of cartridge-RAM bank 1
   std::vector<uint8_t> route_b = {}; // register B at the first routes
   int model = QV_TEST_COLOUR;
 };
@@ -76,7 +76,7 @@ const std::vector<ContactCase> kCases = {
      {kOverheadQuery, kStandOrState5}, {0x03}, 0x10, {{kState, 0x04}, {kSfx, 0x16}}},
     {"lift: facing away is the side bump", 0x00, kLeft, {}, {kBump}, {0x01}, 0x20, {{kFacing, 0}, {kState, 0x10}}},
     {"lift: a block overhead knocks down, then the side bump", 0x00, kLeft, {{kFacing, 1}},
-     {kOverheadQuery, kKnockDown, kBump}, {0x01}, 0x20, {}, false, {kBlockOverhead}},
+     {kOverheadQuery, kKnockDown, kBump}, {0x01}, 0x20, {}, false, {{kBlockOverhead, kOverheadMarkBlock}}},
     {"lift: facing it in the damage phase, nothing", 0x00, kLeft, {{kFacing, 1}, {kDamage, 1}}},
     {"lift: facing away in the damage phase, the side bump", 0x00, kLeft, {{kDamage, 1}}, {}, {0x01}, 0x20},
     {"lift: during an action, held by the object", 0x00, kLeft, {{kFacing, 1}, {kAction, 1}},
@@ -122,7 +122,8 @@ const std::vector<ContactCase> kCases = {
     {"solid: the head from below, falling", 0x01, kBelow, {{kSubmode, 0x05}}, {kMoveDown, kFloorProbe, kFallFromArcTop},
      {}, 0, {{kSubmode, 0}}, false, {}, {3}},
     {"solid: the head from below onto ground, set on its top line", 0x01, kBelow, {{0xD53B, 0x47}},
-     {kMoveDown, kFloorProbe, kStand}, {}, 0, {{0xD53A, 0x01}, {0xD53B, 0x40}}, false, {kBlockAtPlayer}},
+     {kMoveDown, kFloorProbe, kStand}, {}, 0, {{0xD53A, 0x01}, {0xD53B, 0x40}}, false,
+     {{kBlockAtPlayer, kSolidBlock}}},
     {"solid: the head from below, crouching", 0x01, kBelow, {{kCrouch, 1}}, {kMoveDown, kFloorProbe, kFallCrouched}},
     {"solid: the head from below in the flat form", 0x01, kBelow, {{kFlat, 1}}, {kMoveDown, kFloorProbe, kFlatFalling}},
     {"solid: the head from below in the damage phase", 0x01, kBelow, {{kDamage, 1}}, {kMoveDown, kFloorProbe}},
@@ -133,7 +134,7 @@ const std::vector<ContactCase> kCases = {
     {"solid: equal X pushes left by the left overlap", 0x01, kBothSides, {}, {kProbeLeft, kMoveLeft}, {}, 0,
      {{kSides, 0x20}}, false, {}, {0, 0x11}},
     {"solid: a blocked side leaves the player", 0x01, kLeft, {}, {kProbeLeft}, {}, 0, {{0xD53D, 0x30}}, false,
-     {kBlockLeftOfPlayer}},
+     {{kBlockLeftOfPlayer, kSolidBlock}}},
     {"solid: the side whose overlap is not kept hands over", 0x01, kNarrowRight, {},
      {kProbeLeft, kProbeRight, kMoveRight}, {}, 0, {{kSides, 0x10}}, false, {}, {0, 0, 0x0B}},
     {"solid: charging, facing it, bounces back", 0x01, kLeft, {{kCharge, 5}, {kFacing, 1}}, {kTurn}, {0x02}, 0x20,
@@ -160,7 +161,7 @@ const std::vector<ContactCase> kCases = {
     {"solid 0x05: standing on it, the query 8 above", 0x05, kAbove, {{0xD53A, 0x01}, {0xD53B, 0x05}},
      {kOverheadQuery, kMoveUp}, {0x09}, 0x40, {{0xFFA5, 0x00}, {0xFFA6, 0xFD}, {0xFFA7, 0x01}, {0xFFA8, 0x30}}},
     {"solid 0x05: a block overhead, reaction 0x0A only", 0x05, kAbove, {}, {kOverheadQuery}, {0x0A}, 0x20, {}, false,
-     {kBlockOverhead}},
+     {{kBlockOverhead, kOverheadMarkBlock}}},
     {"solid 0x05: from below, down by the whole overlap", 0x05, kBelowBy14, {}, {kMoveDown, kKnockDown}, {0x0A},
      0x20, {}, false, {}, {0x14}},
     {"solid 0x05: a side, the reaction then the push", 0x05, kLeft, {}, {kProbeLeft, kMoveLeft}, {0x0A}, 0x20},
@@ -201,9 +202,10 @@ const std::vector<ContactCase> kCases = {
     {"solid 0x0A: the head bump by 0x10 moves 12", 0x0A, kBelowBy10, {}, {kMoveDown, kFloorProbe, kFallFromArcTop},
      {}, 0, {}, false, {}, {0x0C}},
     {"solid 0x0A: the head bump onto ground in the flat form", 0x0A, kBelow, {{kFlat, 1}},
-     {kMoveDown, kFloorProbe, kFlatStanding}, {}, 0, {}, false, {kBlockAtPlayer}},
+     {kMoveDown, kFloorProbe, kFlatStanding}, {}, 0, {}, false, {{kBlockAtPlayer, kSolidBlock}}},
     {"solid 0x0A: the head bump onto ground in the damage phase", 0x0A, kBelow, {{kDamage, 1}, {0xD53B, 0x47}},
-     {kMoveDown, kFloorProbe}, {}, 0, {{0xD53B, 0x40}}, false, {kBlockAtPlayer}},
+     {kMoveDown, kFloorProbe}, {}, 0, {{0xD53B, 0x40}}, false,
+     {{kBlockAtPlayer, kSolidBlock}}},
     {"solid 0x0A: charging, bounced back without a reaction", 0x0A, kLeft, {{kCharge, 5}}, {kTurn}},
     {"solid 0x0A: a side pushes out", 0x0A, kRight, {}, {kProbeRight, kMoveRight}},
 
@@ -502,7 +504,7 @@ TEST(ContactHandlers, EachKindBySideAndPlayerState) {
       put_player(c, t.touch);
       put_object(c, 0, t.kind, t.touch, t.faces_right);
       for (const ByteAt& byte : t.player) memory(c, byte.address) = byte.value;
-      for (const uint16_t block : t.blocks) cartridge_ram(c, 1, block) = 0x21;
+      for (const ByteAt& block : t.blocks) cartridge_ram(c, 1, block.address) = block.value;
     });
     QVContext* c = run.machine.get();
     EXPECT_EQ(run.routes, t.routes);
