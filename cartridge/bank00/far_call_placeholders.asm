@@ -1,5 +1,16 @@
-; PLACEHOLDERS of far calls that the player's state changes use, in their
-; cartridge form. The routines they reach are placeholders as well.
+; PLACEHOLDERS of far calls that the player's state changes and the background
+; streaming use, in their cartridge form. The routines the player's reach are
+; placeholders as well.
+
+; HL = the tile-map address of the streaming position (the row update's).
+  org $1359
+stream_map_address:
+  far_call $0B, $437C
+
+; Spawns the level-placed object of object-map entry DE (template C, nibble B).
+  org $37AD
+spawn_level_object:
+  far_call $3E, $4000
 
 ; Move the player B pixels left or right (bank 05), and the pending scroll with
 ; him.

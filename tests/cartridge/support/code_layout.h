@@ -15,15 +15,29 @@ inline uint8_t rom_byte(int bank, uint32_t address) {
   return rom_data[bank == 0 ? address : bank * 0x4000 + (address - 0x4000)];
 }
 
-// True when the instructions decoded one after another from `from` meet
-// `address` at an instruction's first byte.
-inline bool starts_instruction(uint16_t from, uint16_t address, int bank = 0) {
+// Decodes instructions one after another from `from` until one starts at or
+// past `address`; returns where it starts and counts the instructions before it.
+inline uint32_t decode_to(int bank, uint32_t from, uint32_t address, int* count = nullptr) {
   uint32_t at = from;
   while (at < address) {
     const uint8_t opcode = rom_byte(bank, at);
     at += opcode == QV_OPCODE_CB_PREFIX ? 2 : qv_opcodes[opcode].length;
+    if (count) ++*count;
   }
-  return at == address;
+  return at;
+}
+
+// True when the instructions decoded one after another from `from` meet
+// `address` at an instruction's first byte.
+inline bool starts_instruction(uint16_t from, uint16_t address, int bank = 0) {
+  return decode_to(bank, from, address) == address;
+}
+
+// The instructions that start in `first`-`last` when decoded from `first`.
+inline int instructions_in(int bank, uint16_t first, uint16_t last) {
+  int count = 0;
+  decode_to(bank, first, uint32_t(last) + 1, &count);
+  return count;
 }
 
 // An instruction that must start at `address`, on the straight run of code
