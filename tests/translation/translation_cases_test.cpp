@@ -20,6 +20,10 @@
 #include "support/test_context.h"
 #include "translation_cases/translated_program.h"
 
+namespace translation_cases {
+QVTransfer func_0400(QVContext* ctx);  // the large region of cases.asm
+}  // namespace translation_cases
+
 namespace {
 
 const QVDispatchTable& kTable = translation_cases::translation_cases__dispatch_table;
@@ -172,6 +176,26 @@ TEST_F(TranslationCases, AnUndefinedOpcodeRunsAsTheInterpreterRunsIt) {
   EXPECT_EQ(message, "[QV] Interpreter (0x0370): Executed unused opcode 0xD3\n");
   EXPECT_EQ(translated_->interpreter_instructions, 0u);
   expect_same_machines();
+}
+
+TEST_F(TranslationCases, ALargeRegionsChunksGoOnInOneAnother) {
+  for (const uint8_t single_step : {0, 1}) {  // resumed at every instruction too
+    translated_ = start();
+    interpreted_ = start();
+    translated_->pc = interpreted_->pc = 0x0400;
+    translated_->single_step = single_step;
+    run_to_halt(translated_.get(), &kTable);
+    translated_->single_step = 0;
+    run_to_halt(interpreted_.get(), nullptr);
+    EXPECT_EQ(translated_->b, (3 * 1200) & 0xFF);
+    expect_same_machines();
+  }
+  QVContext* ctx = translated_.get();
+  ctx->single_step = 1;
+  ctx->pc = 0x0D6B;  // no instruction: the region runs from its start
+  vxrt_run_translated(ctx, translation_cases::func_0400);
+  EXPECT_EQ(ctx->pc, 0x0402);
+  EXPECT_EQ(ctx->c, 3);
 }
 
 // Runs the test body on a thread with a 256 KiB stack: a chain of transfers

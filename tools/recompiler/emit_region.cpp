@@ -1,5 +1,6 @@
 #include "emit_region.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -11,17 +12,27 @@ constexpr const char* kSingleStepTest = "if (ctx->single_step) return vxrt_retur
 
 // Where control goes on from an instruction.
 struct Destination {
-  enum Kind { label, function, dispatcher } kind = dispatcher;
+  enum Kind { label, function, chunk, dispatcher } kind = dispatcher;
   uint16_t address = 0;  // of the label
-  std::string name;      // of the function
+  std::string name;      // of the function or chunk
 };
 
+// A function of a large region: the instructions from `first` up to the next
+// chunk's first. The first chunk also takes every pc below its own.
+struct Chunk {
+  std::string name;
+  uint16_t first = 0;
+};
+
+// Writes one function of the region: the whole region, or one of its chunks.
 struct RegionWriter {
   const QVTranslationPlan& plan;
   const QVRegion& region;
   std::set<std::string>& referenced;
-  std::vector<uint16_t> order;  // instructions in the order they are written
-  std::set<uint16_t> labels;    // instructions that a goto reaches
+  const std::vector<Chunk>& chunks;  // empty: the region is one function
+  size_t chunk = 0;                  // the one being written
+  std::vector<uint16_t> order;       // instructions in the order they are written
+  std::set<uint16_t> labels;         // instructions that a goto reaches
 };
 
 std::string hex4(uint16_t value) {
@@ -54,12 +65,28 @@ Destination to_function(RegionWriter& w, const std::string& function) {
   return {Destination::function, 0, function};
 }
 
+size_t chunk_of(const std::vector<Chunk>& chunks, uint16_t address) {
+  const auto after = std::upper_bound(chunks.begin(), chunks.end(), address,
+                                      [](uint16_t a, const Chunk& chunk) { return a < chunk.first; });
+  return after == chunks.begin() ? 0 : static_cast<size_t>(after - chunks.begin()) - 1;
+}
+
+bool in_this_function(const RegionWriter& w, uint16_t address) {
+  return w.chunks.empty() || chunk_of(w.chunks, address) == w.chunk;
+}
+
+// An instruction of the region: a label of this function, or another chunk.
+Destination in_region(const RegionWriter& w, uint16_t address) {
+  if (in_this_function(w, address)) return {Destination::label, address, {}};
+  return {Destination::chunk, address, w.chunks[chunk_of(w.chunks, address)].name};
+}
+
 // A taken jump, call or restart.
 Destination transfer_destination(RegionWriter& w, const QVInstruction& instruction) {
   const uint16_t target = instruction.target;
   if (w.region.exits.count(instruction.address) != 0) return {};
   if (const std::string* guard = guard_at(w, target)) return to_function(w, *guard);
-  if (w.region.holds(target)) return {Destination::label, target, {}};
+  if (w.region.holds(target)) return in_region(w, target);
   const std::string function = qv_fixed_transfer_function(w.plan, w.region, target);
   if (function.empty()) return {};
   return to_function(w, function);
@@ -68,7 +95,7 @@ Destination transfer_destination(RegionWriter& w, const QVInstruction& instructi
 // The instruction after one that went on in place.
 Destination next_destination(RegionWriter& w, uint16_t next) {
   if (const std::string* guard = guard_at(w, next)) return to_function(w, *guard);
-  if (lies_in_region_bank(w.region, next) && w.region.holds(next)) return {Destination::label, next, {}};
+  if (lies_in_region_bank(w.region, next) && w.region.holds(next)) return in_region(w, next);
   return {};
 }
 
@@ -82,12 +109,13 @@ bool goes_on_in_place(const QVInstruction& instruction) {
   }
 }
 
-// The start's chain of instructions first, then every other chain in address
-// order, each running on through the instructions that follow in place.
+// The start's chain of instructions first, then every other chain of this
+// function in address order, each running on through the instructions that
+// follow in place.
 void plan_order(RegionWriter& w) {
   std::set<uint16_t> placed;
   auto chain = [&](uint16_t address) {
-    while (w.region.holds(address) && placed.insert(address).second) {
+    while (w.region.holds(address) && in_this_function(w, address) && placed.insert(address).second) {
       w.order.push_back(address);
       const QVInstruction& instruction = w.region.instructions.at(address);
       const Destination next = next_destination(w, instruction.next());
@@ -130,7 +158,8 @@ std::vector<std::string> taken_lines(const RegionWriter& w, const QVInstruction&
   if (to.kind == Destination::label) return {kYieldTest, goto_label(to.address)};
   const bool single_step_only =
       instruction.flow == QVFlowKind::jump && w.plan.single_step_jump_banks.count(w.region.bank) != 0;
-  return {single_step_only ? kSingleStepTest : kYieldTest, "return vxrt_continue_in(" + to.name + ");"};
+  return {single_step_only && to.kind == Destination::function ? kSingleStepTest : kYieldTest,
+          "return vxrt_continue_in(" + to.name + ");"};
 }
 
 std::vector<std::string> going_on_lines(RegionWriter& w, size_t index) {
@@ -138,7 +167,7 @@ std::vector<std::string> going_on_lines(RegionWriter& w, size_t index) {
   const Destination next = next_destination(w, instruction.next());
   if (next.kind == Destination::dispatcher) return {kToDispatcher};  // the region ends here
   std::vector<std::string> lines = {kYieldTest};
-  if (next.kind == Destination::function) {
+  if (next.kind == Destination::function || next.kind == Destination::chunk) {
     lines.push_back("return vxrt_continue_in(" + next.name + ");");
   } else if (index + 1 < w.order.size() && w.order[index + 1] == next.address) {
     lines.push_back("[[fallthrough]];");
@@ -201,22 +230,67 @@ std::string spans_text(const QVRegion& region) {
   return text;
 }
 
-}  // namespace
-
-std::string qv_emit_region(const QVTranslationPlan& plan, const QVRegion& region, std::set<std::string>* referenced) {
-  RegionWriter w{plan, region, *referenced, {}, {}};
+// One function with a case for each of its instructions; a pc it has no case
+// for runs from the region's start, in this function or in the start's chunk.
+std::string function_text(RegionWriter& w, const std::string& name) {
   plan_order(w);
   plan_labels(w);
-  std::string out = "// " + spans_text(region) + ": " + std::to_string(region.instructions.size()) +
-                    " instructions; any other pc runs from " + hex4(region.start) + ".\n";
-  out += "QVTransfer " + region.name + "(QVContext* ctx) {\n  switch (ctx->pc) {\n";
+  std::string out = "QVTransfer " + name + "(QVContext* ctx) {\n  switch (ctx->pc) {\n";
   for (size_t i = 0; i < w.order.size(); ++i) {
-    const QVInstruction& instruction = region.instructions.at(w.order[i]);
-    if (instruction.address == region.start) out += "    default:\n";
+    const QVInstruction& instruction = w.region.instructions.at(w.order[i]);
+    if (instruction.address == w.region.start) out += "    default:\n";
     out += case_line(w, instruction);
     for (const std::string& line : instruction_lines(w, i)) out += "      " + line + "\n";
   }
+  if (!in_this_function(w, w.region.start)) {
+    out += "    default:\n      return vxrt_continue_in(" + w.chunks[chunk_of(w.chunks, w.region.start)].name + ");\n";
+  }
   return out + "  }\n}\n";
+}
+
+// Chunks of at most QV_MAX_CASES_PER_FUNCTION instructions, as even as can be,
+// by address.
+std::vector<Chunk> split_into_chunks(const QVRegion& region) {
+  const size_t count = region.instructions.size();
+  if (count <= QV_MAX_CASES_PER_FUNCTION) return {};
+  const size_t chunks = (count + QV_MAX_CASES_PER_FUNCTION - 1) / QV_MAX_CASES_PER_FUNCTION;
+  std::vector<Chunk> result;
+  size_t index = 0;
+  for (const auto& [address, instruction] : region.instructions) {
+    if (index++ == result.size() * count / chunks) {
+      result.push_back({region.name + "_chunk_" + std::to_string(result.size()), address});
+    }
+  }
+  return result;
+}
+
+// The region's function of a large region: it hands the pc to the chunk whose
+// addresses hold it.
+std::string chunk_selection(const QVRegion& region, const std::vector<Chunk>& chunks) {
+  std::string out = "QVTransfer " + region.name + "(QVContext* ctx) {\n";
+  for (size_t k = 0; k + 1 < chunks.size(); ++k) {
+    out += "  if (ctx->pc < 0x" + hex4(chunks[k + 1].first) + ") return " + chunks[k].name + "(ctx);\n";
+  }
+  return out + "  return " + chunks.back().name + "(ctx);\n}\n";
+}
+
+}  // namespace
+
+std::string qv_emit_region(const QVTranslationPlan& plan, const QVRegion& region, std::set<std::string>* referenced) {
+  const std::vector<Chunk> chunks = split_into_chunks(region);
+  std::string out = "// " + spans_text(region) + ": " + std::to_string(region.instructions.size()) + " instructions";
+  if (!chunks.empty()) out += " in " + std::to_string(chunks.size()) + " chunks";
+  out += "; any other pc runs from " + hex4(region.start) + ".\n";
+  if (chunks.empty()) {
+    RegionWriter w{plan, region, *referenced, chunks, 0, {}, {}};
+    return out + function_text(w, region.name);
+  }
+  for (const Chunk& chunk : chunks) out += "[[gnu::noinline]] static QVTransfer " + chunk.name + "(QVContext* ctx);\n";
+  for (size_t k = 0; k < chunks.size(); ++k) {
+    RegionWriter w{plan, region, *referenced, chunks, k, {}, {}};
+    out += "\n" + function_text(w, chunks[k].name);
+  }
+  return out + "\n" + chunk_selection(region, chunks);
 }
 
 std::string qv_emit_forwarder(const QVRegion& region, const QVEntryFunction& entry) {

@@ -1,14 +1,21 @@
 #pragma once
 // C++ for one region: one function with a case for every instruction it holds,
 // each instruction run through the shared semantics and followed by the tests
-// and the transfer it makes.
+// and the transfer it makes. A large region's function hands the pc to one of
+// its chunks, functions of their own that go on in one another as in any other
+// function of the region's bank.
 
+#include <cstddef>
 #include <set>
 #include <string>
 
 #include "translation_plan.h"
 
-// The region's function. Adds to `referenced` the functions it continues in.
+// A region of more instructions is written as chunks of at most this many
+// cases, since the compiler's time grows much faster than a function's size.
+inline constexpr size_t QV_MAX_CASES_PER_FUNCTION = 1000;
+
+// The region's function (with its chunks). Adds to `referenced` the functions it continues in.
 std::string qv_emit_region(const QVTranslationPlan& plan, const QVRegion& region, std::set<std::string>* referenced);
 
 // An entry function that only passes the context on to its region.
