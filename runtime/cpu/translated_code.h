@@ -47,12 +47,30 @@ template <uint8_t Cb>
   return qv_execute_cb<Cb>(ctx, QVOperands{address, next, next, 0, 0});
 }
 
-// A row of a home-bank page (or of page FF): its translation is that of bank 0;
-// any other bank falls back as untranslated there.
-inline void vxrt_run_home_row(QVContext* ctx, QVTranslatedFunction function, uint16_t address, uint16_t bank) {
-  if (bank == 0) {
-    vxrt_run_translated(ctx, function);
-  } else {
-    vxrt_execute_dispatch_fallback(ctx, bank, address, QV_FALLBACK_BANK_NOT_COMPILED, 1);
+// The rows of a page's dispatch function, as tables that the recompiler writes:
+// for each bank with rows on the page, the functions they name and the row of
+// each of its 256 addresses.
+struct QVDispatchBankRows {
+  const QVTranslatedFunction* functions;
+  uint16_t rows[256];  // by the address's low byte: 1 + the index of its function; 0: no row
+};
+
+struct QVDispatchPageRows {
+  const QVDispatchBankRows* banks;  // the banks with rows on the page
+  const uint16_t* bank_index;       // by bank: 1 + the index of its rows in `banks`; 0: none
+  uint16_t bank_limit;              // the banks that bank_index covers
+  const uint16_t* banks_at;         // by the address's low byte: how many banks have a row there
+};
+
+// Runs the translation of (address, bank), or falls back as untranslated at the
+// address or, when other banks have a row there, in this bank.
+inline void vxrt_run_dispatch_row(QVContext* ctx, const QVDispatchPageRows& page, uint16_t address, uint16_t bank) {
+  const unsigned low = address & 0xFF;
+  if (bank < page.bank_limit && page.bank_index[bank] != 0) {
+    const QVDispatchBankRows& rows = page.banks[page.bank_index[bank] - 1];
+    if (rows.rows[low] != 0) return vxrt_run_translated(ctx, rows.functions[rows.rows[low] - 1]);
   }
+  const uint16_t banks = page.banks_at[low];
+  vxrt_execute_dispatch_fallback(ctx, bank, address,
+                                 banks == 0 ? QV_FALLBACK_ADDRESS_NOT_COMPILED : QV_FALLBACK_BANK_NOT_COMPILED, banks);
 }

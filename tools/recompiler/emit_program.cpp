@@ -141,34 +141,59 @@ PageRows page_rows(const QVTranslationPlan& plan, unsigned page) {
   return rows;
 }
 
-// Pages of the home bank and page FF hold rows of bank 0 only.
-std::string home_page(const QVProgramNames& names, unsigned page, const PageRows& rows, std::set<std::string>* used) {
-  std::string text;
-  for (const auto& [address, banks] : rows) {
-    const std::string& function = banks.at(0);
-    used->insert(function);
-    text += "    case 0x" + upper_hex(address, 4) + ": return vxrt_run_home_row(ctx, " + function + ", address, bank);\n";
+// Numbers as the initialiser of an array, 32 to a line.
+template <class Number>
+std::string number_list(const std::vector<Number>& numbers, const std::string& indent) {
+  std::string text = "{";
+  for (size_t i = 0; i < numbers.size(); ++i) {
+    text += (i % 32 == 0 ? "\n" + indent + "  " : " ") + std::to_string(numbers[i]) + ",";
   }
-  return "void " + page_function(names, page) + "(QVContext* ctx, uint16_t address, uint16_t bank) {\n" +
-         (text.empty() ? "" : "  switch (address) {\n" + text + "  }\n") +
-         "  vxrt_execute_dispatch_fallback(ctx, bank, address, QV_FALLBACK_ADDRESS_NOT_COMPILED, 0);\n}\n";
+  return text + "\n" + indent + "}";
 }
 
-std::string switchable_page(const QVProgramNames& names, unsigned page, const PageRows& rows,
-                            std::set<std::string>* used) {
-  std::string text;
+// A page's rows as the tables that vxrt_run_dispatch_row reads: for each bank
+// with rows on the page the functions they name and the row of each address,
+// and for each address the number of banks with a row there. Tables rather
+// than switches keep the unit's compile time small however many banks share
+// the page.
+std::string page_tables(const PageRows& rows, std::set<std::string>* used) {
+  std::map<uint16_t, std::map<unsigned, std::string>> by_bank;  // the function at each low byte
+  std::vector<uint16_t> banks_at(256, 0);
   for (const auto& [address, banks] : rows) {
-    text += "    case 0x" + upper_hex(address, 4) + ":\n      switch (bank) {\n";
-    for (const auto& [bank, function] : banks) {
-      used->insert(function);
-      text += "        case 0x" + upper_hex(bank, 2) + ": return vxrt_run_translated(ctx, " + function + ");\n";
-    }
-    text += "      }\n      return vxrt_execute_dispatch_fallback(ctx, bank, address, QV_FALLBACK_BANK_NOT_COMPILED, " +
-            std::to_string(banks.size()) + ");\n";
+    banks_at[address & 0xFF] = static_cast<uint16_t>(banks.size());
+    for (const auto& [bank, function] : banks) by_bank[bank][address & 0xFF] = function;
   }
-  return "void " + page_function(names, page) + "(QVContext* ctx, uint16_t address, uint16_t bank) {\n" +
-         (text.empty() ? "" : "  switch (address) {\n" + text + "  }\n") +
-         "  vxrt_execute_dispatch_fallback(ctx, bank, address, QV_FALLBACK_ADDRESS_NOT_COMPILED, 0);\n}\n";
+  std::string functions;
+  std::string bank_rows;
+  std::vector<uint16_t> bank_index(by_bank.rbegin()->first + 1u, 0);
+  uint16_t listed = 0;
+  for (const auto& [bank, row_functions] : by_bank) {
+    const std::string list = "bank_" + lower_hex(bank, 2);
+    std::map<std::string, uint16_t> index;  // 1 + the place in `list`
+    std::vector<uint16_t> row(256, 0);
+    functions += "  static const QVTranslatedFunction " + list + "[] = {";
+    for (const auto& [low, function] : row_functions) {
+      const auto [place, added] = index.emplace(function, static_cast<uint16_t>(index.size() + 1));
+      if (added) functions += (place->second % 4 == 1 ? "\n      " : " ") + function + ",";
+      row[low] = place->second;
+      used->insert(function);
+    }
+    functions += "\n  };\n";
+    bank_rows += "      {" + list + ", " + number_list(row, "      ") + "},\n";
+    bank_index[bank] = ++listed;
+  }
+  return functions + "  static const QVDispatchBankRows banks[] = {\n" + bank_rows + "  };\n" +
+         "  static const uint16_t bank_index[] = " + number_list(bank_index, "  ") + ";\n" +
+         "  static const uint16_t banks_at[256] = " + number_list(banks_at, "  ") + ";\n" +
+         "  static const QVDispatchPageRows page = {banks, bank_index, " + std::to_string(bank_index.size()) +
+         ", banks_at};\n";
+}
+
+std::string page_dispatch(const QVProgramNames& names, unsigned page, const PageRows& rows, std::set<std::string>* used) {
+  const std::string body =
+      rows.empty() ? "  vxrt_execute_dispatch_fallback(ctx, bank, address, QV_FALLBACK_ADDRESS_NOT_COMPILED, 0);\n"
+                   : page_tables(rows, used) + "  vxrt_run_dispatch_row(ctx, page, address, bank);\n";
+  return "void " + page_function(names, page) + "(QVContext* ctx, uint16_t address, uint16_t bank) {\n" + body + "}\n";
 }
 
 std::string dispatch_unit(const QVTranslationPlan& plan, const QVProgramNames& names, const std::vector<unsigned>& pages,
@@ -176,9 +201,7 @@ std::string dispatch_unit(const QVTranslationPlan& plan, const QVProgramNames& n
   std::set<std::string> used;
   std::string pages_text;
   for (unsigned page : pages) {
-    const PageRows rows = page_rows(plan, page);
-    pages_text += "\n" + (page < 0x40 || page == 0xFF ? home_page(names, page, rows, &used)
-                                                      : switchable_page(names, page, rows, &used));
+    pages_text += "\n" + page_dispatch(names, page, page_rows(plan, page), &used);
   }
   const std::string interface = tail.empty() ? std::string() : std::string("#include \"") + kInterface + "\"\n";
   return heading(names, what) + "#include \"" + kPrelude + "\"\n" + interface + "\n" + open_namespace(names) +
