@@ -1,5 +1,6 @@
 #include "emit_program.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -13,6 +14,8 @@ constexpr const char* kInterface = "translated_program.h";
 constexpr const char* kRoutineUnit = "oam_dma_routine.cpp";
 constexpr const char* kTableUnit = "dispatch_table.cpp";
 constexpr int kPagesPerDispatchUnit = 16;
+constexpr size_t kUnitSlices = 4;  // cmake/QVTranslations.cmake names as many
+constexpr size_t kCasesPerSlice = 4096;
 
 std::string lower_hex(unsigned value, int digits) {
   char text[16];
@@ -26,8 +29,11 @@ std::string upper_hex(unsigned value, int digits) {
   return text;
 }
 
-std::string unit_name(uint16_t bank, const std::string& subsystem) {
-  return "bank_" + lower_hex(bank, 2) + "_" + subsystem + ".cpp";
+// A subsystem's unit in a bank, continued in further slices
+// (bank_05_home.cpp, bank_05.2_home.cpp, ...), so that no slice holds more
+// than can be compiled in reasonable time.
+std::string unit_name(uint16_t bank, const std::string& subsystem, size_t slice) {
+  return "bank_" + lower_hex(bank, 2) + (slice == 0 ? "" : "." + std::to_string(slice + 1)) + "_" + subsystem + ".cpp";
 }
 
 std::string dispatch_unit_name(unsigned first_page) { return "dispatch_" + lower_hex(first_page, 2) + ".cpp"; }
@@ -89,45 +95,62 @@ std::string prelude(const QVProgramNames& names) {
          "}  // namespace\n";
 }
 
-// A unit of translated code: the regions of a subsystem in a bank with their
-// entry functions, and the entry functions the subsystem adds there to regions
-// of other subsystems.
-std::string translated_unit(const QVTranslationPlan& plan, const QVProgramNames& names, const std::string& what,
-                            const std::string& subsystem, uint16_t bank) {
-  std::set<std::string> referenced;
-  std::string own;
-  std::string added;
+// The functions of a unit of translated code: the regions of a subsystem in a
+// bank with their entry functions, then the entry functions the subsystem adds
+// there to regions of other subsystems.
+std::vector<QVEmittedFunction> unit_functions(const QVTranslationPlan& plan, const std::string& subsystem,
+                                              uint16_t bank) {
+  std::vector<QVEmittedFunction> own;
+  std::vector<QVEmittedFunction> added;
   for (const QVRegion& region : plan.regions) {
     if (region.bank != bank) continue;
     const bool is_own = region.subsystem == subsystem;
     for (const QVEntryFunction& entry : region.entries) {
-      if (entry.address != region.address || entry.subsystem != subsystem || !is_own) continue;
-      own += qv_emit_forwarder(region, entry);
-      referenced.insert(region.name);
+      if (entry.address == region.address && entry.subsystem == subsystem && is_own) {
+        own.push_back(qv_emit_forwarder(region, entry));
+      }
     }
-    if (is_own) own += qv_emit_region(plan, region, &referenced);
+    if (is_own) {
+      for (QVEmittedFunction& function : qv_emit_region(plan, region)) own.push_back(std::move(function));
+    }
     for (const QVEntryFunction& entry : region.entries) {
       if (entry.subsystem != subsystem || (is_own && entry.address == region.address)) continue;
-      (is_own ? own : added) += qv_emit_forwarder(region, entry);
-      if (!is_own) referenced.insert(region.name);
+      (is_own ? own : added).push_back(qv_emit_forwarder(region, entry));
     }
-    if (is_own) own += "\n";
+    if (is_own) own.back().text += "\n";
   }
-  std::string text = heading(names, what);
-  if (own.empty() && added.empty()) return text;
-  return text + "#include \"" + kPrelude + "\"\n\n" + open_namespace(names) + declarations(referenced) + own + added +
-         close_namespace(names);
+  for (QVEmittedFunction& function : added) own.push_back(std::move(function));
+  return own;
 }
 
-std::string subsystem_unit(const QVTranslationPlan& plan, const QVProgramNames& names, const std::string& subsystem,
-                           uint16_t bank) {
-  return translated_unit(plan, names, "Translated code of bank " + upper_hex(bank, 2) + ", " + subsystem + ".",
-                         subsystem, bank);
-}
-
-// The OAM-DMA routine's region belongs to no subsystem.
-std::string routine_unit(const QVTranslationPlan& plan, const QVProgramNames& names) {
-  return translated_unit(plan, names, "The OAM-DMA routine as the cartridge places it at FF80.", std::string(), 0);
+// The slices of a unit: its functions in order, spread evenly by their cases
+// over as few slices as hold kCasesPerSlice cases each, at most `slices`. A
+// slice without functions is only its heading.
+std::vector<std::string> unit_slices(const QVTranslationPlan& plan, const QVProgramNames& names, const std::string& what,
+                                     const std::string& subsystem, uint16_t bank, size_t slices) {
+  const std::vector<QVEmittedFunction> functions = unit_functions(plan, subsystem, bank);
+  size_t cases = 0;
+  for (const QVEmittedFunction& function : functions) cases += function.cases;
+  const size_t used = std::clamp<size_t>((cases + kCasesPerSlice - 1) / kCasesPerSlice, 1, slices);
+  std::vector<std::set<std::string>> referenced(slices);
+  std::vector<std::string> code(slices);
+  size_t before = 0;  // the cases of the functions before this one
+  for (const QVEmittedFunction& function : functions) {
+    const size_t slice = std::min(used - 1, before * used / std::max<size_t>(cases, 1));
+    before += function.cases;
+    referenced[slice].insert(function.referenced.begin(), function.referenced.end());
+    code[slice] += function.text;
+  }
+  std::vector<std::string> texts;
+  for (size_t i = 0; i < slices; ++i) {
+    std::string text = heading(names, what + (i == 0 ? "." : ", continued."));
+    if (!code[i].empty()) {
+      text += "#include \"" + std::string(kPrelude) + "\"\n\n" + open_namespace(names) + declarations(referenced[i]) +
+              code[i] + close_namespace(names);
+    }
+    texts.push_back(std::move(text));
+  }
+  return texts;
 }
 
 // The rows of one page: by address, the function of each bank.
@@ -229,7 +252,9 @@ std::string table_tail(const QVProgramNames& names) {
 std::vector<std::string> qv_program_file_names(const std::vector<QVManifestSet::Subsystem>& subsystems) {
   std::vector<std::string> files = {kPrelude, kRoutineUnit};
   for (const QVManifestSet::Subsystem& subsystem : subsystems) {
-    for (uint16_t bank : subsystem.banks) files.push_back(unit_name(bank, subsystem.name));
+    for (uint16_t bank : subsystem.banks) {
+      for (size_t slice = 0; slice < kUnitSlices; ++slice) files.push_back(unit_name(bank, subsystem.name, slice));
+    }
   }
   for (unsigned page = 0; page < 0x80; page += kPagesPerDispatchUnit) files.push_back(dispatch_unit_name(page));
   files.push_back(kTableUnit);
@@ -238,10 +263,18 @@ std::vector<std::string> qv_program_file_names(const std::vector<QVManifestSet::
 }
 
 std::vector<QVGeneratedFile> qv_emit_program(const QVTranslationPlan& plan, const QVProgramNames& names) {
-  std::vector<QVGeneratedFile> files = {{kPrelude, prelude(names)}, {kRoutineUnit, routine_unit(plan, names)}};
+  // The OAM-DMA routine's region belongs to no subsystem.
+  std::vector<QVGeneratedFile> files = {
+      {kPrelude, prelude(names)},
+      {kRoutineUnit, unit_slices(plan, names, "The OAM-DMA routine as the cartridge places it at FF80", "", 0, 1)[0]}};
   for (const QVManifestSet::Subsystem& subsystem : plan.subsystems) {
     for (uint16_t bank : subsystem.banks) {
-      files.push_back({unit_name(bank, subsystem.name), subsystem_unit(plan, names, subsystem.name, bank)});
+      const std::vector<std::string> slices =
+          unit_slices(plan, names, "Translated code of bank " + upper_hex(bank, 2) + ", " + subsystem.name,
+                      subsystem.name, bank, kUnitSlices);
+      for (size_t slice = 0; slice < kUnitSlices; ++slice) {
+        files.push_back({unit_name(bank, subsystem.name, slice), slices[slice]});
+      }
     }
   }
   for (unsigned first = 0; first < 0x80; first += kPagesPerDispatchUnit) {

@@ -28,11 +28,11 @@ struct Chunk {
 struct RegionWriter {
   const QVTranslationPlan& plan;
   const QVRegion& region;
-  std::set<std::string>& referenced;
   const std::vector<Chunk>& chunks;  // empty: the region is one function
   size_t chunk = 0;                  // the one being written
   std::vector<uint16_t> order;       // instructions in the order they are written
   std::set<uint16_t> labels;         // instructions that a goto reaches
+  std::set<std::string> referenced;  // the functions it goes on in
 };
 
 std::string hex4(uint16_t value) {
@@ -232,7 +232,7 @@ std::string spans_text(const QVRegion& region) {
 
 // One function with a case for each of its instructions; a pc it has no case
 // for runs from the region's start, in this function or in the start's chunk.
-std::string function_text(RegionWriter& w, const std::string& name) {
+QVEmittedFunction function_text(RegionWriter& w, const std::string& name) {
   plan_order(w);
   plan_labels(w);
   std::string out = "QVTransfer " + name + "(QVContext* ctx) {\n  switch (ctx->pc) {\n";
@@ -243,9 +243,11 @@ std::string function_text(RegionWriter& w, const std::string& name) {
     for (const std::string& line : instruction_lines(w, i)) out += "      " + line + "\n";
   }
   if (!in_this_function(w, w.region.start)) {
-    out += "    default:\n      return vxrt_continue_in(" + w.chunks[chunk_of(w.chunks, w.region.start)].name + ");\n";
+    const std::string& start = w.chunks[chunk_of(w.chunks, w.region.start)].name;
+    w.referenced.insert(start);
+    out += "    default:\n      return vxrt_continue_in(" + start + ");\n";
   }
-  return out + "  }\n}\n";
+  return {out + "  }\n}\n", w.order.size(), std::move(w.referenced)};
 }
 
 // Chunks of at most QV_MAX_CASES_PER_FUNCTION instructions, as even as can be,
@@ -264,35 +266,43 @@ std::vector<Chunk> split_into_chunks(const QVRegion& region) {
   return result;
 }
 
-// The region's function of a large region: it hands the pc to the chunk whose
-// addresses hold it.
-std::string chunk_selection(const QVRegion& region, const std::vector<Chunk>& chunks) {
-  std::string out = "QVTransfer " + region.name + "(QVContext* ctx) {\n";
-  for (size_t k = 0; k + 1 < chunks.size(); ++k) {
-    out += "  if (ctx->pc < 0x" + hex4(chunks[k + 1].first) + ") return " + chunks[k].name + "(ctx);\n";
+// The function of a large region: it hands the pc to the chunk whose addresses
+// hold it. The chunks are never inlined into it, which would undo the division.
+QVEmittedFunction chunk_selection(const QVRegion& region, const std::vector<Chunk>& chunks) {
+  QVEmittedFunction selection;
+  selection.text = "QVTransfer " + region.name + "(QVContext* ctx) {\n";
+  for (size_t k = 0; k < chunks.size(); ++k) {
+    selection.referenced.insert(chunks[k].name);
+    selection.text += k + 1 < chunks.size()
+                          ? "  if (ctx->pc < 0x" + hex4(chunks[k + 1].first) + ") return " + chunks[k].name + "(ctx);\n"
+                          : "  return " + chunks[k].name + "(ctx);\n}\n";
   }
-  return out + "  return " + chunks.back().name + "(ctx);\n}\n";
+  return selection;
 }
 
 }  // namespace
 
-std::string qv_emit_region(const QVTranslationPlan& plan, const QVRegion& region, std::set<std::string>* referenced) {
+std::vector<QVEmittedFunction> qv_emit_region(const QVTranslationPlan& plan, const QVRegion& region) {
   const std::vector<Chunk> chunks = split_into_chunks(region);
-  std::string out = "// " + spans_text(region) + ": " + std::to_string(region.instructions.size()) + " instructions";
-  if (!chunks.empty()) out += " in " + std::to_string(chunks.size()) + " chunks";
-  out += "; any other pc runs from " + hex4(region.start) + ".\n";
+  std::string heading = "// " + spans_text(region) + ": " + std::to_string(region.instructions.size()) + " instructions";
+  if (!chunks.empty()) heading += " in " + std::to_string(chunks.size()) + " chunks";
+  heading += "; any other pc runs from " + hex4(region.start) + ".\n";
   if (chunks.empty()) {
-    RegionWriter w{plan, region, *referenced, chunks, 0, {}, {}};
-    return out + function_text(w, region.name);
+    RegionWriter w{plan, region, chunks, 0, {}, {}, {}};
+    QVEmittedFunction function = function_text(w, region.name);
+    function.text = heading + function.text;
+    return {function};
   }
-  for (const Chunk& chunk : chunks) out += "[[gnu::noinline]] static QVTransfer " + chunk.name + "(QVContext* ctx);\n";
+  std::vector<QVEmittedFunction> functions = {chunk_selection(region, chunks)};
+  functions[0].text = heading + functions[0].text;
   for (size_t k = 0; k < chunks.size(); ++k) {
-    RegionWriter w{plan, region, *referenced, chunks, k, {}, {}};
-    out += "\n" + function_text(w, chunks[k].name);
+    RegionWriter w{plan, region, chunks, k, {}, {}, {}};
+    functions.push_back(function_text(w, chunks[k].name));
+    functions.back().text = "[[gnu::noinline]] " + functions.back().text;
   }
-  return out + "\n" + chunk_selection(region, chunks);
+  return functions;
 }
 
-std::string qv_emit_forwarder(const QVRegion& region, const QVEntryFunction& entry) {
-  return "QVTransfer " + entry.name + "(QVContext* ctx) { return " + region.name + "(ctx); }\n";
+QVEmittedFunction qv_emit_forwarder(const QVRegion& region, const QVEntryFunction& entry) {
+  return {"QVTransfer " + entry.name + "(QVContext* ctx) { return " + region.name + "(ctx); }\n", 0, {region.name}};
 }
