@@ -132,8 +132,11 @@ const ErrorCase kErrorCases[] = {
     {"banks 00\nbanks 01", 2, "banks is given twice (first on line 1)"},
     {"banks 01\nbody 00:0150\n  code 0150-015B", 2, "body_0150 lies in bank 00, which the banks statement"},
     {"extend func_0150", 1, "\"func_0150\" is not the name of a body"},
+    {"extend abc", 1, "\"abc\" is not the name of a body"},
+    {"banks 00\nbody 00:0150\n  start 0150\n  code 0150-015B\n  start 0152", 5, "start is given twice (first on line 3)"},
     {"guard 00:0150-0152 g", 1, "a guard stands at one address"},
     {"guard 00:0150 9g", 1, "\"9g\" is not a function name"},
+    {"guard 00:0150 int", 1, "\"int\" is not a function name"},
     {"jump-yield both 0A", 1, "jump-yield takes single_step and the banks it applies to"},
     // Against the image.
     {"banks 02\nfunc 02:4000\n  code 4000-4003", 2, "bank 02 is not in the image, which has 2 banks"},

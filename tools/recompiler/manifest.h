@@ -68,3 +68,7 @@ struct QVManifestSet {
 // func_ likewise, or the fixed name of a bank-00 vector or of the cartridge entry.
 std::string qv_region_name(QVRegionKind kind, uint16_t bank, uint16_t address);
 std::string qv_entry_name(uint16_t bank, uint16_t address);
+
+// Whether the text can name a function or namespace in the generated C++: a
+// letter or underscore, then letters, digits and underscores, and no keyword.
+bool qv_is_identifier(const std::string& text);
