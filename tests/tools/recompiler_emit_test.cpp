@@ -65,7 +65,12 @@ TEST(RecompilerEmit, ALargeUnitIsContinuedInSlicesThatDeclareWhatTheyUse) {
     for (auto it = std::sregex_iterator(text.begin(), text.end(), definition); it != std::sregex_iterator(); ++it) {
       EXPECT_TRUE(defined.insert((*it)[2]).second) << (*it)[2];
     }
-    EXPECT_NE(text.find("\nQVTransfer func_0150_chunk_"), std::string::npos) << name;  // declared, as others use them
+    const std::regex use("func_0150_chunk_[0-9]+");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), use); it != std::sregex_iterator(); ++it) {
+      const bool defined_here = text.compare(it->position() + it->length(), 19, "(QVContext* ctx) {\n") == 0;
+      EXPECT_TRUE(defined_here || text.find("\nQVTransfer " + it->str() + "(QVContext* ctx);\n") != std::string::npos)
+          << name << " uses " << it->str() << " undeclared";
+    }
   }
   EXPECT_EQ(cases, 9001u);
   EXPECT_EQ(defined.size(), 11u);  // the region's function and ten chunks

@@ -76,9 +76,11 @@ bool in_this_function(const RegionWriter& w, uint16_t address) {
 }
 
 // An instruction of the region: a label of this function, or another chunk.
-Destination in_region(const RegionWriter& w, uint16_t address) {
+Destination in_region(RegionWriter& w, uint16_t address) {
   if (in_this_function(w, address)) return {Destination::label, address, {}};
-  return {Destination::chunk, address, w.chunks[chunk_of(w.chunks, address)].name};
+  const std::string& chunk = w.chunks[chunk_of(w.chunks, address)].name;
+  w.referenced.insert(chunk);
+  return {Destination::chunk, address, chunk};
 }
 
 // A taken jump, call or restart.
