@@ -267,6 +267,22 @@ TEST_F(TranslationCases, JumpsIntoAnotherFunctionTestOnlySingleStepWhereTheManif
   run_translated_once(ctx, 0x0340);  // in the home bank a jump yields at once
   EXPECT_EQ(ctx->pc, 0x0330);
   EXPECT_EQ(ctx->a, 8);
+  ctx->stopped = 1;
+  run_translated_once(ctx, 0x0348);  // but not in the region that the manifest names
+  EXPECT_EQ(ctx->pc, 0x0331);
+  EXPECT_EQ(ctx->a, 9);
+}
+
+TEST_F(TranslationCases, AnAddressTranslatedTwiceRunsInTheRegionItsRowNames) {
+  QVContext* ctx = translated_.get();
+  ctx->a = 7;
+  run_translated_once(ctx, 0x0381);
+  EXPECT_EQ(ctx->a, 8);  // the chosen region, which returns after the one instruction it holds
+  EXPECT_EQ(ctx->pc, 0x0382);
+  EXPECT_EQ(ctx->halted, 0);
+  run_translated_once(ctx, 0x0380);  // the first region runs the whole routine
+  EXPECT_EQ(ctx->a, 10);
+  EXPECT_EQ(ctx->halted, 1);
 }
 
 TEST_F(TranslationCases, UntranslatedCodeFallsBackToTheInterpreter) {

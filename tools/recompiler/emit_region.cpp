@@ -158,8 +158,9 @@ std::string goto_label(uint16_t address) { return "goto L_" + hex4(address) + ";
 std::vector<std::string> taken_lines(const RegionWriter& w, const QVInstruction& instruction, const Destination& to) {
   if (to.kind == Destination::dispatcher) return {kToDispatcher};
   if (to.kind == Destination::label) return {kYieldTest, goto_label(to.address)};
-  const bool single_step_only =
-      instruction.flow == QVFlowKind::jump && w.plan.single_step_jump_banks.count(w.region.bank) != 0;
+  const bool single_step_only = instruction.flow == QVFlowKind::jump &&
+                                (w.plan.single_step_jump_banks.count(w.region.bank) != 0 ||
+                                 w.plan.single_step_jump_regions.count(w.region.name) != 0);
   return {single_step_only && to.kind == Destination::function ? kSingleStepTest : kYieldTest,
           "return vxrt_continue_in(" + to.name + ");"};
 }

@@ -60,7 +60,8 @@ struct QVManifestSet {
   std::vector<QVAddressStatement> dispatch;
   std::vector<QVAddressStatement> noreturn;
   std::vector<QVAddressStatement> guards;
-  std::vector<QVLocated<uint16_t>> single_step_jump_banks;  // jump-yield single_step
+  std::vector<QVLocated<uint16_t>> single_step_jump_banks;       // jump-yield single_step: its banks
+  std::vector<QVLocated<std::string>> single_step_jump_regions;  // and its regions, by name
 };
 
 // Names of translated functions: a region is body_ or func_ with the bank and

@@ -183,12 +183,20 @@ Error parse_address_statement(Context& context, const std::string& keyword, Word
   return {};
 }
 
+// jump-yield single_step, then banks and region names.
 Error parse_jump_yield(Context& context, Words args) {
-  if (args.empty() || args[0] != "single_step") return "jump-yield takes single_step and the banks it applies to";
+  if (args.empty() || args[0] != "single_step") {
+    return "jump-yield takes single_step and the banks and regions it applies to";
+  }
   for (const std::string& word : args.subspan(1)) {
     uint16_t bank = 0;
-    if (Error error = parse_bank(word, &bank); !error.empty()) return error;
-    context.set->single_step_jump_banks.push_back({bank, context.where});
+    if (parse_bank(word, &bank).empty()) {
+      context.set->single_step_jump_banks.push_back({bank, context.where});
+    } else if (qv_is_identifier(word)) {
+      context.set->single_step_jump_regions.push_back({word, context.where});
+    } else {
+      return "\"" + word + "\" is neither a bank nor a region";
+    }
   }
   return {};
 }
