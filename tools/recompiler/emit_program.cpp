@@ -156,12 +156,13 @@ std::vector<std::string> unit_slices(const QVTranslationPlan& plan, const QVProg
 // The rows of one page: by address, the function of each bank.
 using PageRows = std::map<uint16_t, std::map<uint16_t, std::string>>;
 
-PageRows page_rows(const QVTranslationPlan& plan, unsigned page) {
-  PageRows rows;
+// Every page's rows, by page.
+std::vector<PageRows> rows_by_page(const QVTranslationPlan& plan) {
+  std::vector<PageRows> pages(0x100);
   for (const auto& [key, function] : plan.rows) {
-    if (qv_key_address(key) >> 8 == page) rows[qv_key_address(key)][qv_key_bank(key)] = function;
+    pages[qv_key_address(key) >> 8][qv_key_address(key)][qv_key_bank(key)] = function;
   }
-  return rows;
+  return pages;
 }
 
 // Numbers as the initialiser of an array, 32 to a line.
@@ -219,13 +220,11 @@ std::string page_dispatch(const QVProgramNames& names, unsigned page, const Page
   return "void " + page_function(names, page) + "(QVContext* ctx, uint16_t address, uint16_t bank) {\n" + body + "}\n";
 }
 
-std::string dispatch_unit(const QVTranslationPlan& plan, const QVProgramNames& names, const std::vector<unsigned>& pages,
-                          const std::string& what, const std::string& tail) {
+std::string dispatch_unit(const std::vector<PageRows>& rows, const QVProgramNames& names,
+                          const std::vector<unsigned>& pages, const std::string& what, const std::string& tail) {
   std::set<std::string> used;
   std::string pages_text;
-  for (unsigned page : pages) {
-    pages_text += "\n" + page_dispatch(names, page, page_rows(plan, page), &used);
-  }
+  for (unsigned page : pages) pages_text += "\n" + page_dispatch(names, page, rows[page], &used);
   const std::string interface = tail.empty() ? std::string() : std::string("#include \"") + kInterface + "\"\n";
   return heading(names, what) + "#include \"" + kPrelude + "\"\n" + interface + "\n" + open_namespace(names) +
          declarations(used) +
@@ -277,16 +276,17 @@ std::vector<QVGeneratedFile> qv_emit_program(const QVTranslationPlan& plan, cons
       }
     }
   }
+  const std::vector<PageRows> rows = rows_by_page(plan);
   for (unsigned first = 0; first < 0x80; first += kPagesPerDispatchUnit) {
     std::vector<unsigned> pages;
     for (unsigned page = first; page < first + kPagesPerDispatchUnit; ++page) pages.push_back(page);
     files.push_back({dispatch_unit_name(first),
-                     dispatch_unit(plan, names, pages,
+                     dispatch_unit(rows, names, pages,
                                    "Dispatch functions of pages " + upper_hex(first, 2) + "-" +
                                        upper_hex(first + kPagesPerDispatchUnit - 1, 2) + ".",
                                    "")});
   }
-  files.push_back({kTableUnit, dispatch_unit(plan, names, {0xFF}, "Page FF and the dispatch table.", table_tail(names))});
+  files.push_back({kTableUnit, dispatch_unit(rows, names, {0xFF}, "Page FF and the dispatch table.", table_tail(names))});
   files.push_back({kInterface, interface_header(names)});
   return files;
 }
