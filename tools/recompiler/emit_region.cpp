@@ -290,19 +290,19 @@ std::vector<QVEmittedFunction> qv_emit_region(const QVTranslationPlan& plan, con
   std::string heading = "// " + spans_text(region) + ": " + std::to_string(region.instructions.size()) + " instructions";
   if (!chunks.empty()) heading += " in " + std::to_string(chunks.size()) + " chunks";
   heading += "; any other pc runs from " + hex4(region.start) + ".\n";
+  std::vector<QVEmittedFunction> functions;
   if (chunks.empty()) {
     RegionWriter w{plan, region, chunks, 0, {}, {}, {}};
-    QVEmittedFunction function = function_text(w, region.name);
-    function.text = heading + function.text;
-    return {function};
+    functions.push_back(function_text(w, region.name));
+  } else {
+    functions.push_back(chunk_selection(region, chunks));
+    for (size_t k = 0; k < chunks.size(); ++k) {
+      RegionWriter w{plan, region, chunks, k, {}, {}, {}};
+      functions.push_back(function_text(w, chunks[k].name));
+      functions.back().text = "[[gnu::noinline]] " + functions.back().text;
+    }
   }
-  std::vector<QVEmittedFunction> functions = {chunk_selection(region, chunks)};
   functions[0].text = heading + functions[0].text;
-  for (size_t k = 0; k < chunks.size(); ++k) {
-    RegionWriter w{plan, region, chunks, k, {}, {}, {}};
-    functions.push_back(function_text(w, chunks[k].name));
-    functions.back().text = "[[gnu::noinline]] " + functions.back().text;
-  }
   return functions;
 }
 
