@@ -136,7 +136,8 @@ std::vector<std::string> unit_slices(const QVTranslationPlan& plan, const QVProg
   std::vector<std::string> code(slices);
   size_t before = 0;  // the cases of the functions before this one
   for (const QVEmittedFunction& function : functions) {
-    const size_t slice = std::min(used - 1, before * used / std::max<size_t>(cases, 1));
+    const size_t middle = before + function.cases / 2;  // the slice that holds it
+    const size_t slice = std::min(used - 1, middle * used / std::max<size_t>(cases, 1));
     before += function.cases;
     referenced[slice].insert(function.referenced.begin(), function.referenced.end());
     code[slice] += function.text;
