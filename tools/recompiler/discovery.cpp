@@ -143,9 +143,6 @@ bool parse_summary_site(const std::string& word, uint16_t* bank, uint16_t* addre
 // (a hexadecimal digit first, with a colon); any other line is the run's other
 // output. The error, or "".
 std::string read_site_line(const std::string& line, std::vector<QVCodeKey>* sites) {
-  std::istringstream words(line);
-  std::string first;
-  std::string more;
   uint16_t bank = 0;
   uint16_t address = 0;
   if (const size_t tag = line.find(kSiteTag); tag != std::string::npos) {
@@ -157,6 +154,9 @@ std::string read_site_line(const std::string& line, std::vector<QVCodeKey>* site
     if (address < 0x8000) sites->push_back(qv_code_key(bank, address));
     return {};
   }
+  std::istringstream words(line);
+  std::string first;
+  std::string more;
   words >> first >> more;
   if (first.empty() || !std::isxdigit(static_cast<unsigned char>(first[0])) || first.find(':') == std::string::npos) {
     return {};
