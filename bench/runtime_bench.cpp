@@ -1,15 +1,17 @@
 // Emulated frames per second of conformance cartridges run in the interpreter,
 // and of translated code against the interpreter: one iteration runs a
 // cartridge from its post-boot state until it reports on the serial port (or,
-// for our benchmark cartridge, for 300 frames). Frames are counted from emulated
+// for our benchmark cartridges, for 300 frames). Frames are counted from emulated
 // time: the cycles run over the 70224 cycles of one frame. The context's cycles
 // are LCD time (in double speed they advance by half the CPU cycles), so a frame
 // is the same span on both models and whether or not a run call ended at a
 // finished frame.
 //
-// The benchmark cartridge (bench/cartridge/) spends its frames in code that runs
-// from ROM, as a game does; the conformance cartridges run their tests from RAM,
-// which stays interpreted, so their translated rows show what ROM code remains.
+// The benchmark cartridge frame_work (bench/cartridge/) spends its frames in code
+// that runs from ROM, as a game does; the conformance cartridges run their tests
+// from RAM, which stays interpreted, so their translated rows show what ROM code
+// remains. sprite_lines halts through its frames while the PPU draws five 8x16
+// sprites on most lines: its rows show the cost of drawing sprites.
 
 #include <benchmark/benchmark.h>
 
@@ -119,6 +121,10 @@ void run_frame_work(benchmark::State& state, int model, const QVDispatchTable* t
 
 const QVDispatchTable* const kFrameWork = &frame_work::frame_work__dispatch_table;
 
+void run_sprite_lines(benchmark::State& state, int model) {
+  run_image(state, QV_SPRITE_LINES_IMAGE, model, kBenchmarkMode, nullptr, kFrameWorkCycles);
+}
+
 }  // namespace
 
 #define QV_CARTRIDGE_BENCHMARKS(name, image, model)                                                   \
@@ -139,6 +145,8 @@ BENCHMARK_CAPTURE(run_frame_work, frame_work_interpreted_monochrome, 0, nullptr)
 BENCHMARK_CAPTURE(run_frame_work, frame_work_translated_monochrome, 0, kFrameWork)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(run_frame_work, frame_work_interpreted_colour, 1, nullptr)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(run_frame_work, frame_work_translated_colour, 1, kFrameWork)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(run_sprite_lines, sprite_lines_monochrome, 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(run_sprite_lines, sprite_lines_colour, 1)->Unit(benchmark::kMillisecond);
 #ifdef QV_LD_R_R_TRANSLATED
 BENCHMARK_CAPTURE(run_translated_cartridge, ld_r_r_translated_monochrome, "cpu/06-ld_r_r.rom", 0,
                   &conformance_cpu_06_ld_r_r::conformance_cpu_06_ld_r_r__dispatch_table)

@@ -1,6 +1,7 @@
 #include "fuzz_support.h"
 
 #include "memory/cartridge.h"
+#include "memory/cartridge_header.h"
 
 namespace {
 
@@ -19,9 +20,9 @@ std::vector<uint8_t> qv_fuzz_image(uint8_t type, uint8_t ram_code) {
   image[0x101] = 0x50;
   image[0x102] = 0x01;
   const char title[] = "FUZZCART";
-  for (size_t i = 0; i + 1 < sizeof(title); ++i) image[0x134 + i] = static_cast<uint8_t>(title[i]);
-  image[0x147] = type;
-  image[0x149] = ram_code;
+  for (size_t i = 0; i + 1 < sizeof(title); ++i) image[QV_HEADER_TITLE + i] = static_cast<uint8_t>(title[i]);
+  image[QV_HEADER_CARTRIDGE_TYPE] = type;
+  image[QV_HEADER_RAM_SIZE] = ram_code;
   for (size_t i = 0; i < sizeof(kProgram); ++i) image[0x150 + i] = kProgram[i];
   return image;
 }

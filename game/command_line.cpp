@@ -1,10 +1,11 @@
 #include "command_line.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+
+#include "core/text_fields.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ bool input(Pass& pass, const char* value) {
 }
 
 bool rtc_unix_time(Pass& pass, const char* value) {
-  if (!parse_unix_time(value, &pass.options->rtc_unix_time)) {
+  if (!qv_parse_decimal_u64(value, &pass.options->rtc_unix_time)) {
     std::fprintf(stderr, "Invalid RTC Unix time: %s\n", value);
     return false;
   }
@@ -212,16 +213,7 @@ uint64_t differential_max_steps(const QVLauncherOptions& options) {
   return options.differential_frames != 0 ? 0 : 10000;
 }
 
-uint64_t parse_count(const char* text) {
-  constexpr uint64_t kMax = std::numeric_limits<uint64_t>::max();
-  uint64_t value = 0;
-  for (const char* at = text; *at >= '0' && *at <= '9'; ++at) {
-    const uint64_t digit = static_cast<uint64_t>(*at - '0');
-    if (value > (kMax - digit) / 10) return kMax;
-    value = value * 10 + digit;
-  }
-  return value;
-}
+uint64_t parse_count(const char* text) { return qv_read_leading_decimal(text).value; }
 
 uint32_t parse_count32(const char* text) {
   const uint64_t value = parse_count(text);
@@ -231,12 +223,3 @@ uint32_t parse_count32(const char* text) {
 
 double parse_milliseconds(const char* text) { return std::strtod(text, nullptr); }
 
-bool parse_unix_time(const char* text, uint64_t* value) {
-  if (!text[0]) return false;
-  for (const char* at = text; *at; ++at) {
-    if (*at < '0' || *at > '9') return false;
-  }
-  errno = 0;
-  *value = std::strtoull(text, nullptr, 10);
-  return errno != ERANGE;
-}

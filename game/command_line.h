@@ -81,5 +81,3 @@ uint64_t differential_max_steps(const QVLauncherOptions& options);
 uint64_t parse_count(const char* text);
 uint32_t parse_count32(const char* text);
 double parse_milliseconds(const char* text);
-// Strict: the whole text is decimal digits that fit 64 bits.
-bool parse_unix_time(const char* text, uint64_t* value);

@@ -1,11 +1,12 @@
 // The frame loop: run slices until the PPU finishes a frame, polling events after
 // each; unfinished stretches longer than a frame are shown and paced as they go;
-// then the frame is presented and paced.
+// then the frame is presented and paced. Battery RAM is written as it settles.
 
 #include <SDL.h>
 
 #include <cstdio>
 
+#include "battery_autosave.h"
 #include "core/context.h"
 #include "cpu/run_loop.h"
 #include "platform_sdl/platform.h"
@@ -13,9 +14,9 @@
 #include "run_loops.h"
 #include "serial_stdout.h"
 
-namespace {
+const QVFrameLoopHost QV_PLATFORM_FRAME_LOOP_HOST = {qv_platform_poll_events, qv_platform_vsync};
 
-constexpr uint32_t kNoBudget = 0xFFFFFFFF;
+namespace {
 
 struct FrameTimes {
   double emulation_ms = 0.0;
@@ -24,11 +25,6 @@ struct FrameTimes {
   double compose_ms = 0.0;
   double present_ms = 0.0;
 };
-
-double now_ms() {
-  const uint64_t frequency = SDL_GetPerformanceFrequency();
-  return frequency ? double(SDL_GetPerformanceCounter()) * 1000.0 / double(frequency) : 0.0;
-}
 
 void add_presentation_times(FrameTimes* times) {
   QVPlatformTimingInfo timing = {};
@@ -63,36 +59,60 @@ void log_frame(const QVContext* ctx, uint64_t number, const FrameTimes& times) {
                ctx->lcd_spans, ctx->last_lcd_off_span);
 }
 
-// Runs one frame's slices; false when the run ends (verdict or quit).
-bool run_frame_slices(QVContext* ctx, const QVLauncherOptions& options, FrameTimes* times, uint32_t* paced) {
+// What the loop keeps from frame to frame.
+struct FrameRun {
+  const QVLauncherOptions& options;
+  const QVFrameLoopHost& host;
+  BatteryAutosave autosave;
+};
+
+// Runs one frame's slices; false when the run ends (verdict, quit, exit signal,
+// or a frame-limited run's frame that does not finish).
+bool run_frame_slices(QVContext* ctx, FrameRun* run, uint64_t number, FrameTimes* times, uint32_t* paced) {
   while (!ctx->frame_done) {
     const bool smooth = qv_platform_get_smooth_lcd_transitions();
     const uint32_t before = ctx->frame_cycles;
-    const double start = now_ms();
-    qv_run_cycles(ctx, smooth ? QV_DOTS_PER_FRAME : kNoBudget);
-    times->emulation_ms += now_ms() - start;
-    if (options.stop_on_serial_verdict && vxrt_serial_verdict_seen) return false;
-    if (!qv_platform_poll_events(ctx)) return false;
+    const double start = performance_counter_ms();
+    qv_run_cycles(ctx, smooth ? QV_DOTS_PER_FRAME : QV_LONGEST_UNFINISHED_FRAME);
+    times->emulation_ms += performance_counter_ms() - start;
     const uint32_t advanced = ctx->frame_cycles - before;
+    if (run->options.stop_on_serial_verdict && vxrt_serial_verdict_seen) return false;
+    if (!run->host.poll_events(ctx)) return false;
+    // The pump changes the frame's cycles only by loading a state: what was paced
+    // belonged to the frame left behind.
+    const bool state_loaded = ctx->frame_cycles != before + advanced;
+    if (state_loaded) *paced = 0;
     if (smooth && !ctx->frame_done && advanced >= QV_DOTS_PER_FRAME) {
       present_unfinished(ctx);
       add_presentation_times(times);
-      qv_platform_vsync(advanced);
-      *paced += advanced;
+      run->host.vsync(advanced);
+      if (!state_loaded) *paced += advanced;
     }
+    save_battery_ram_when_due(ctx, &run->autosave, SDL_GetTicks64());
+    if (unfinished_frame_ends_run(ctx, run->options, number)) return false;
   }
   return true;
 }
 
 }  // namespace
 
-void run_frame_loop(QVContext* ctx, const QVLauncherOptions& options) {
+bool unfinished_frame_ends_run(const QVContext* ctx, const QVLauncherOptions& options, uint64_t number) {
+  if (options.frame_limit == 0 || ctx->frame_done || ctx->frame_cycles < QV_LONGEST_UNFINISHED_FRAME) return false;
+  std::fprintf(stderr,
+               "[LIMIT] Frame %llu unfinished after %u frames' time with the LCD off; ending before frame limit %llu\n",
+               static_cast<unsigned long long>(number), QV_LONGEST_UNFINISHED_FRAME / QV_DOTS_PER_FRAME,
+               static_cast<unsigned long long>(options.frame_limit));
+  return true;
+}
+
+void run_frame_loop(QVContext* ctx, const QVLauncherOptions& options, const QVFrameLoopHost& host) {
+  FrameRun run = {options, host, BatteryAutosave(ctx->eram, ctx->eram_size)};
   for (uint64_t number = 1;; ++number) {
     FrameTimes times;
     uint32_t paced = 0;
     qv_reset_frame(ctx);
     ctx->stopped = 0;
-    if (!run_frame_slices(ctx, options, &times, &paced)) return;
+    if (!run_frame_slices(ctx, &run, number, &times, &paced)) return;
     const uint32_t remaining = ctx->frame_cycles > paced ? ctx->frame_cycles - paced : 0;
     if (const uint32_t* frame = qv_get_framebuffer(ctx)) qv_platform_render_frame(frame);
     add_presentation_times(&times);
@@ -100,7 +120,7 @@ void run_frame_loop(QVContext* ctx, const QVLauncherOptions& options) {
     if (slow || (options.log_frame_fallbacks && ctx->frame_fallbacks != 0)) log_frame(ctx, number, times);
     double wait_ms = 0.0;
     if (remaining > 0) {
-      qv_platform_vsync(remaining);
+      host.vsync(remaining);
       QVPlatformTimingInfo timing = {};
       qv_platform_get_timing_info(&timing);
       wait_ms = timing.vsync_ms;

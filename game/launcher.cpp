@@ -3,6 +3,7 @@
 // and the exit actions.
 
 #include <cctype>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -22,12 +23,14 @@
 #include "log_redirection.h"
 #include "memory/cartridge.h"
 #include "memory/cartridge_header.h"
+#include "memory/image_hash.h"
 #include "platform_sdl/platform.h"
 #include "rom_dialog.h"
 #include "run_loops.h"
 #include "serial_stdout.h"
 #include "state/data_mod.h"
 #include "state/json_dump.h"
+#include "state/persistence.h"
 #include "state/savestate.h"
 
 namespace {
@@ -149,8 +152,9 @@ std::string image_title(const uint8_t* image, size_t size) {
 }
 
 // Another cartridge chosen in the dialog keeps its battery RAM under a save id
-// of its own, made from its title, so it never overwrites the game's save;
-// another copy of the game (the same title) shares the game's.
+// of its own, made from its title and a short hash of the image, so it never
+// overwrites the game's save nor shares one with another image of its title (or
+// without one); another copy of the game (the same title) shares the game's.
 std::string save_id_for_chosen_image(const uint8_t* image, size_t size) {
   size_t embedded_size = 0;
   const uint8_t* embedded = embedded_rom_image(&embedded_size);
@@ -158,7 +162,9 @@ std::string save_id_for_chosen_image(const uint8_t* image, size_t size) {
   if (title == image_title(embedded, embedded_size)) return QV_GAME_SAVE_ID;
   std::string id = "rom_";
   for (const char c : title) id += std::isalnum(static_cast<unsigned char>(c)) || c == '-' ? c : '_';
-  return id;
+  char hash[16];
+  std::snprintf(hash, sizeof(hash), "_%08x", static_cast<uint32_t>(qv_image_hash(image, size)));
+  return id + hash;
 }
 
 // The translations of one image must never run on another image's bytes: a
@@ -219,25 +225,47 @@ void configure_context(QVContext* ctx, const QVLauncherOptions& options) {
   audio_stats_set_log_to_console(options.audio_stats);
 }
 
+// Battery RAM and the clock, written here rather than when the context is
+// destroyed, so that a failure sets the exit status. After a rejected load the
+// destruction says that the save is suppressed, which is no failure.
+bool save_battery_ram(QVContext* ctx) {
+  if (ctx->persistence_rejected || !qv_context_has_battery_save(ctx)) return true;
+  const bool saved = qv_context_save_ram(ctx);
+  ctx->callbacks.save_battery_ram = nullptr;  // written once
+  ctx->callbacks.save_rtc = nullptr;
+  return saved;
+}
+
+// The last exit action; the exit code is 1 when a write at exit failed.
+int save_battery_ram_and_destroy(QVContext* ctx, bool writes_ok) {
+  writes_ok = save_battery_ram(ctx) && writes_ok;
+  qv_context_destroy(ctx);
+  return writes_ok ? 0 : kExitFailure;
+}
+
 int frame_loop_exit(QVContext* ctx, const QVLauncherOptions& options) {
   qv_platform_shutdown();
   flush_interpreter_summary(options);
   if (options.report_performance_counters) vxrt_report_performance_counters(ctx);
   bool ok = write_state_json(ctx, options);
   ok = write_savestate(ctx, options) && ok;
-  qv_context_destroy(ctx);
-  return ok ? 0 : kExitFailure;
+  return save_battery_ram_and_destroy(ctx, ok);
 }
 
 int benchmark_exit(QVContext* ctx, const QVLauncherOptions& options) {
-  std::fprintf(stderr, "[LIMIT] Reached frame limit %llu\n", static_cast<unsigned long long>(options.frame_limit));
   bool ok = write_state_json(ctx, options);
   ok = write_savestate(ctx, options) && ok;
   if (options.report_performance_counters) vxrt_report_performance_counters(ctx);
   qv_platform_shutdown();
   flush_interpreter_summary(options);
-  qv_context_destroy(ctx);
-  return ok ? 0 : kExitFailure;
+  return save_battery_ram_and_destroy(ctx, ok);
+}
+
+void report_exit_signal() {
+  const int signal = qv_platform_exit_signal();
+  if (signal == 0) return;
+  std::fprintf(stderr, "[SIGNAL] %s caught: ending the run with its exit actions\n",
+               signal == SIGINT ? "SIGINT" : "SIGTERM");
 }
 
 int run_normal(const QVConfig& config, const QVLauncherOptions& options) {
@@ -248,6 +276,7 @@ int run_normal(const QVConfig& config, const QVLauncherOptions& options) {
   }
   configure_context(ctx, options);
   if (options.headless || options.benchmark) qv_platform_set_benchmark_mode(true);
+  qv_platform_catch_exit_signals();
   if (!qv_platform_init(kWindowScale)) {
     std::fprintf(stderr, "Failed to initialize platform\n");
     qv_context_destroy(ctx);
@@ -266,9 +295,11 @@ int run_normal(const QVConfig& config, const QVLauncherOptions& options) {
   start_interpreter_summary(ctx, options);
   if (options.benchmark) {
     run_benchmark_loop(ctx, options);
+    report_exit_signal();
     return benchmark_exit(ctx, options);
   }
   run_frame_loop(ctx, options);
+  report_exit_signal();
   return frame_loop_exit(ctx, options);
 }
 

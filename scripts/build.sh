@@ -6,11 +6,13 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build_dir="${BUILD_DIR:-$root/build}"
 sanitize="${QV_SANITIZE:-OFF}"
 
-rom_option=()
-if [[ -n "${TOLVERMOOR_ROM:-}" ]]; then
-  rom_option=(-DTOLVERMOOR_ROM="$(realpath -m "$TOLVERMOOR_ROM")")
+# The image is named on every configure, empty for the stand-in, so that the
+# build folder's cache never keeps one that the environment no longer names.
+rom="${TOLVERMOOR_ROM:-}"
+if [[ -n "$rom" ]]; then
+  rom="$(realpath -m "$rom")"
 fi
 
 "$root/scripts/setup.sh"
-cmake -S "$root" -B "$build_dir" -G Ninja -DQV_WERROR=ON -DQV_SANITIZE="$sanitize" "${rom_option[@]}"
+cmake -S "$root" -B "$build_dir" -G Ninja -DQV_WERROR=ON -DQV_SANITIZE="$sanitize" -DTOLVERMOOR_ROM="$rom"
 cmake --build "$build_dir" --parallel

@@ -1,4 +1,5 @@
-; The OAM-DMA routine that the start-up copies to HRAM, fills and copies.
+; The OAM-DMA routine that the start-up copies to HRAM, fills and copies. The
+; bytes go one at a time in ascending order, to whatever banks are mapped.
 
 ; Copied with the six bytes after it, which are never run in HRAM.
   org $1AA2
@@ -19,23 +20,46 @@ fill_short:
   jr nz, fill_short
   ret
 
-; BC bytes of A from HL on (BC = 0: 65536). Returns A and D = the value,
-; BC = 0, HL past them.
+; BC bytes of A from HL on (BC >= 1). Returns A and D = the value, BC = 0, HL
+; past them, E kept. B counts the inner loop's passes, the first of which
+; covers only the C odd bytes.
   org $1AAF
 fill_bytes:
   ld d, a
+  ld a, c
+  and a
+  jr z, .counted
+  inc b
+.counted:
+  ld a, d
 .loop:
-  ld a, d
   ld (hl+), a
-  dec bc
-  ld a, b
-  or c
+  dec c
   jr nz, .loop
-  ld a, d
+  dec b
+  jr nz, .loop
+  ret
+
+; BC bytes from HL on to DE on (BC >= 1), counted as by fill_bytes. Returns HL
+; and DE past them, BC = 0, A = the last byte.
+  org $1ABE
+copy_bytes:
+  ld a, c
+  and a
+  jr z, .loop
+  inc b
+.loop:
+  ld a, (hl+)
+  ld (de), a
+  inc de
+  dec c
+  jr nz, .loop
+  dec b
+  jr nz, .loop
   ret
 
 ; B bytes from HL on to DE on (B = 0: 256). Returns HL and DE past them, B = 0,
-; A = the last byte.
+; C kept, A = the last byte.
   org $1ACD
 copy_short:
   ld a, (hl+)

@@ -25,7 +25,7 @@ decode_tiles_0c_5909:
   ldh (h_rom_bank), a
   ld (ROM_BANK), a
   ld hl, $5909
-  call decode_two_plane_tiles
+  call decode_tiles_9500_97ff
   pop af
   ldh (h_rom_bank), a
   ld (ROM_BANK), a

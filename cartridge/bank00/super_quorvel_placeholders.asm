@@ -27,11 +27,6 @@ xqv_transfer:
 xqv_delay_frames:
   ret
 
-; PLACEHOLDER: sends the command A.
-  org $312A
-xqv_command:
-  ret
-
 ; PLACEHOLDER: far call of the border upload of bank 35.
   org $3E56
 xqv_upload_border:

@@ -8,7 +8,6 @@
 #include "apu/audio_stats.h"
 #include "core/trace_files.h"
 #include "cpu/port_extension.h"
-#include "memory/bank_controller.h"
 #include "ppu/ppu.h"
 #include "state/data_mod.h"
 #include "state/persistence.h"
@@ -68,14 +67,11 @@ void qv_context_destroy(QVContext* ctx) {
   if (!ctx) return;
   vxrt_port_detach(ctx);
   vxrt_data_mod_unload(ctx);
-  // Only cartridges with a battery keep their RAM, as only they load it: saving
-  // any other cartridge's RAM would overwrite the save file of the same id.
-  const bool has_save_callback = ctx->callbacks.save_battery_ram != nullptr;
-  if (ctx->eram && has_save_callback && !ctx->persistence_rejected && qv_cartridge_has_battery(ctx->pxr_type)) {
-    qv_context_save_ram(ctx);
-  } else if (ctx->persistence_rejected) {
+  if (ctx->persistence_rejected) {
     std::fprintf(stderr,
                  "[VXRT] Automatic persistence save suppressed because persisted data was rejected during load\n");
+  } else if (qv_context_has_battery_save(ctx)) {
+    qv_context_save_ram(ctx);
   }
   vxrt_close_trace_files(ctx);
   std::free(ctx->wram);

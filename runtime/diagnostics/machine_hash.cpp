@@ -58,8 +58,11 @@ void digest_counters(MachineDigest& d, const QVContext* c) {
   d.fields(c->lcd_off, c->lcd_off_start_cycles, c->lcd_off_start_frame_cycles, c->lcd_off_cycles,
            c->lcd_transitions, c->lcd_spans, c->last_lcd_off_span, c->total_lcd_off_cycles, c->lcd_transition_total,
            c->span_index);
-  d.fields(c->audio_pending_cycles, c->audio_cycles_to_sample, c->audio_batch_div, c->audio_batch_half_cycle,
-           c->audio_batch_double_speed);
+  // An empty audio batch's opening (divider, odd-cycle bit, speed) is what the
+  // last one left behind: the next batch sets it anew before anything reads it.
+  const bool batch_open = c->audio_pending_cycles != 0;
+  d.fields(c->audio_pending_cycles, c->audio_cycles_to_sample, batch_open ? c->audio_batch_div : uint16_t{0},
+           batch_open ? c->audio_batch_half_cycle : uint8_t{0}, batch_open ? c->audio_batch_double_speed : uint8_t{0});
 }
 
 void digest_memory(MachineDigest& d, const QVContext* c) {

@@ -13,7 +13,7 @@ constexpr int kCodeBytes = 8;
 
 void qv_diff_print_code_bytes(std::FILE* stream, const char* label, QVContext* ctx, uint16_t address) {
   std::fprintf(stream, "[DIFF] %s bytes at %03X:%04X:", label, qv_resolve_rom_bank(ctx, ctx->pc), address);
-  for (int i = 0; i < kCodeBytes; ++i) std::fprintf(stream, " %02X", qv_read8(ctx, static_cast<uint16_t>(address + i)));
+  for (int i = 0; i < kCodeBytes; ++i) std::fprintf(stream, " %02X", qv_peek8(ctx, static_cast<uint16_t>(address + i)));
   std::fprintf(stream, "\n");
 }
 

@@ -79,7 +79,7 @@ struct StepOrigin {
 
 StepOrigin origin_of(QVContext* ctx) {
   StepOrigin origin{ctx->pc, qv_resolve_rom_bank(ctx, ctx->pc), {}};
-  for (int i = 0; i < 3; ++i) origin.opcode[i] = qv_read8(ctx, static_cast<uint16_t>(ctx->pc + i));
+  for (int i = 0; i < 3; ++i) origin.opcode[i] = qv_peek8(ctx, static_cast<uint16_t>(ctx->pc + i));
   return origin;
 }
 

@@ -1,9 +1,9 @@
 #include "differential/input_script.h"
 
-#include <cctype>
 #include <cstring>
 
 #include "core/context.h"
+#include "core/text_fields.h"
 #include "devices/joypad.h"
 
 namespace {
@@ -20,20 +20,6 @@ constexpr ButtonLetter kButtons[] = {
     {'A', false, 0x01}, {'B', false, 0x02}, {'T', false, 0x04}, {'S', false, 0x08},
 };
 
-// An unsigned decimal number and nothing else.
-bool parse_number(const char* text, uint64_t* value) {
-  if (*text == '\0') return false;
-  uint64_t result = 0;
-  for (; *text != '\0'; ++text) {
-    if (*text < '0' || *text > '9') return false;
-    const uint64_t digit = static_cast<uint64_t>(*text - '0');
-    if (result > (UINT64_MAX - digit) / 10) return false;
-    result = result * 10 + digit;
-  }
-  *value = result;
-  return true;
-}
-
 void set_masks(const char* buttons, QVDiffInputEntry* entry) {
   entry->direction_mask = 0xFF;
   entry->button_mask = 0xFF;
@@ -49,21 +35,14 @@ void set_masks(const char* buttons, QVDiffInputEntry* entry) {
 // Parses one token, editing it in place; on an error the token's text, as the
 // edits left it, names it.
 bool parse_token(char* raw, QVDiffInputEntry* entry, std::string* error) {
-  char* token = qv_diff_trim_ascii(raw);
+  char* token = qv_trim_ascii(raw);
   const auto invalid = [&] {
     *error = std::string("invalid input script token: ") + token;
     return false;
   };
-  char* first_colon = std::strchr(token, ':');
-  if (!first_colon) return invalid();
-  *first_colon = '\0';
-  char* second_colon = std::strchr(first_colon + 1, ':');
-  if (!second_colon) return invalid();
-  *second_colon = '\0';
-  char* timing = qv_diff_trim_ascii(token);
-  const char* buttons = qv_diff_trim_ascii(first_colon + 1);
-  const char* length = qv_diff_trim_ascii(second_colon + 1);
-  if (*timing == '\0' || *length == '\0') return invalid();
+  QVScriptEntryParts parts;
+  if (!qv_split_script_entry(token, &parts)) return invalid();
+  char* timing = parts.timing;
   entry->kind = QVDiffInputKind::frames;
   if (*timing == 'C' || *timing == 'c') {
     entry->kind = QVDiffInputKind::cycles;
@@ -71,11 +50,12 @@ bool parse_token(char* raw, QVDiffInputEntry* entry, std::string* error) {
   } else if (*timing == 'F' || *timing == 'f') {
     ++timing;
   }
-  timing = qv_diff_trim_ascii(timing);
-  if (!parse_number(timing, &entry->start) || !parse_number(length, &entry->length) || entry->length == 0) {
+  timing = qv_trim_ascii(timing);
+  if (!qv_parse_decimal_u64(timing, &entry->start) || !qv_parse_decimal_u64(parts.length, &entry->length) ||
+      entry->length == 0) {
     return invalid();
   }
-  set_masks(buttons, entry);
+  set_masks(parts.buttons, entry);
   return true;
 }
 
@@ -84,14 +64,6 @@ bool entry_active(const QVDiffInputEntry& entry, uint64_t time) {
 }
 
 }  // namespace
-
-char* qv_diff_trim_ascii(char* text) {
-  while (*text != '\0' && std::isspace(static_cast<unsigned char>(*text))) ++text;
-  char* end = text + std::strlen(text);
-  while (end > text && std::isspace(static_cast<unsigned char>(end[-1]))) --end;
-  *end = '\0';
-  return text;
-}
 
 bool qv_diff_parse_input_script(const char* text, QVDiffInputScript* script, std::string* error) {
   script->entries.clear();

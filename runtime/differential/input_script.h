@@ -44,6 +44,3 @@ bool qv_diff_parse_input_script(const char* text, QVDiffInputScript* script, std
 // the new lines. Without one only the state word changes (cycle entries need a
 // context's time and are skipped).
 void qv_diff_apply_input_state(const QVDiffInputScript* script, QVContext* ctx, QVDiffJoypadState* state);
-
-// Cuts trailing blanks off in place and returns the first non-blank character.
-char* qv_diff_trim_ascii(char* text);

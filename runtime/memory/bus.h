@@ -95,3 +95,7 @@ inline uint16_t qv_read_code16(QVContext* ctx, const uint8_t* bytes, uint16_t ad
 
 // A read without side effects or access rules (OAM DMA, HDMA, DMA conflicts).
 uint8_t qv_direct_read_dma_source(QVContext* ctx, uint16_t address);
+// The byte held at any address as the banks map it now, for reports: no access
+// rule, no side effect (the OAM bug, a catch-up of the devices), the I/O page's
+// stored bytes.
+uint8_t qv_peek8(QVContext* ctx, uint16_t address);

@@ -6,15 +6,13 @@
 
 #include "core/context.h"
 #include "memory/bank_controller.h"
+#include "memory/cartridge_header.h"
 #include "state/data_mod.h"
 #include "state/persistence.h"
 #include "timing/time_base.h"
 
 namespace {
 
-constexpr size_t kHeaderEnd = 0x14A;  // through the RAM size byte
-constexpr size_t kTypeByte = 0x147;
-constexpr size_t kRamSizeByte = 0x149;
 constexpr size_t kLogoOffset = 0x104;
 constexpr size_t kLogoSize = 48;
 constexpr size_t kMulticartHeader = 0x40000;
@@ -60,7 +58,7 @@ void replace_cartridge_ram(QVContext* ctx) {
   std::free(ctx->eram);
   ctx->eram = nullptr;
   ctx->eram_size = 0;
-  const uint64_t size = cartridge_ram_size(ctx->pxr_type, ctx->rom[kRamSizeByte]);
+  const uint64_t size = cartridge_ram_size(ctx->pxr_type, ctx->rom[QV_HEADER_RAM_SIZE]);
   if (size == 0) return;
   ctx->eram = static_cast<uint8_t*>(std::calloc(size, 1));
   if (!ctx->eram) return;
@@ -79,8 +77,8 @@ bool qv_context_load_rom(QVContext* ctx, const uint8_t* image, size_t length) {
   if (!replaced) return false;
   clear_clock(ctx);
   // Too short for a header: the controller and cartridge RAM stay as they were.
-  if (length < kHeaderEnd) return true;
-  ctx->pxr_type = ctx->rom[kTypeByte];
+  if (length < QV_HEADER_LOADED_END) return true;
+  ctx->pxr_type = ctx->rom[QV_HEADER_CARTRIDGE_TYPE];
   ctx->pxr1_multicart = is_pxr1_multicart(ctx);
   replace_cartridge_ram(ctx);
   if (ctx->eram && qv_cartridge_has_battery(ctx->pxr_type)) {
@@ -92,7 +90,7 @@ bool qv_context_load_rom(QVContext* ctx, const uint8_t* image, size_t length) {
 
 bool qv_context_start_rom(QVContext* ctx, const uint8_t* image, size_t length) {
   if (!qv_context_load_rom(ctx, image, length)) return false;
-  if (length > kTypeByte) ctx->pxr_type = image[kTypeByte];
+  if (length > QV_HEADER_CARTRIDGE_TYPE) ctx->pxr_type = image[QV_HEADER_CARTRIDGE_TYPE];
   qv_context_reset(ctx, true);
   return true;
 }

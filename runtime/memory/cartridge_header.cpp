@@ -6,35 +6,32 @@
 
 namespace {
 
-constexpr uint64_t kHeaderEnd = 0x14C;
-constexpr uint16_t kTitleFirst = 0x134;
-constexpr uint16_t kTitleLast = 0x143;
-constexpr uint16_t kNewLicensee = 0x144;
-constexpr uint16_t kOldLicensee = 0x14B;
+constexpr uint64_t kLicenseeEnd = QV_HEADER_OLD_LICENSEE + 1;
 constexpr char kUnknownTitle[] = "UNKNOWN_GAME";
 
 bool makers_licensee(const uint8_t* header) {
-  return header[kOldLicensee] == 0x01 ||
-         (header[kOldLicensee] == 0x33 && header[kNewLicensee] == '0' && header[kNewLicensee + 1] == '1');
+  return header[QV_HEADER_OLD_LICENSEE] == 0x01 ||
+         (header[QV_HEADER_OLD_LICENSEE] == 0x33 && header[QV_HEADER_NEW_LICENSEE] == '0' &&
+          header[QV_HEADER_NEW_LICENSEE + 1] == '1');
 }
 
 }  // namespace
 
 bool qv_header_title_checksum(const uint8_t* rom, uint64_t rom_size, uint8_t* checksum) {
-  if (!rom || rom_size < kHeaderEnd || !makers_licensee(rom)) return false;
+  if (!rom || rom_size < kLicenseeEnd || !makers_licensee(rom)) return false;
   unsigned sum = 0;
-  for (uint16_t at = kTitleFirst; at <= kTitleLast; ++at) sum += rom[at];
+  for (uint16_t at = QV_HEADER_TITLE; at < QV_HEADER_TITLE_END; ++at) sum += rom[at];
   *checksum = static_cast<uint8_t>(sum);
   return true;
 }
 
 void qv_context_get_rom_title(const QVContext* ctx, char title[QV_ROM_TITLE_SIZE]) {
   std::memset(title, 0, QV_ROM_TITLE_SIZE);
-  if (ctx && ctx->rom && ctx->rom_size >= kTitleLast + 1u) {
-    for (uint16_t at = kTitleFirst; at <= kTitleLast; ++at) {
+  if (ctx && ctx->rom && ctx->rom_size >= QV_HEADER_TITLE_END) {
+    for (uint16_t at = QV_HEADER_TITLE; at < QV_HEADER_TITLE_END; ++at) {
       const uint8_t byte = ctx->rom[at];
       if (byte < 0x20 || byte > 0x7E) break;
-      title[at - kTitleFirst] = static_cast<char>(byte);
+      title[at - QV_HEADER_TITLE] = static_cast<char>(byte);
     }
   }
   if (title[0] == '\0') std::memcpy(title, kUnknownTitle, sizeof(kUnknownTitle));

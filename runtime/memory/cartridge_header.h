@@ -6,12 +6,23 @@
 
 struct QVContext;
 
+// Where the header's fields lie in an image.
+constexpr uint16_t QV_HEADER_TITLE = 0x134;          // 16 bytes
+constexpr uint16_t QV_HEADER_TITLE_END = 0x144;      // an image this long holds the whole title
+constexpr uint16_t QV_HEADER_COLOUR_FLAG = 0x143;    // the title's last byte: bit 7 marks colour support
+constexpr uint16_t QV_HEADER_NEW_LICENSEE = 0x144;   // two letters
+constexpr uint16_t QV_HEADER_CARTRIDGE_TYPE = 0x147;
+constexpr uint16_t QV_HEADER_RAM_SIZE = 0x149;       // the code of the cartridge RAM's size
+constexpr uint16_t QV_HEADER_OLD_LICENSEE = 0x14B;
+// An image this long holds every field that loading it reads (through the RAM size code).
+constexpr uint64_t QV_HEADER_LOADED_END = 0x14A;
+
 // The sum of the 16 title bytes 0134-0143, for the console maker's own
 // cartridges (old licensee code 01, or 33 with the new licensee code "01").
 // False for any other header or an image too short to hold it through 014B.
 bool qv_header_title_checksum(const uint8_t* rom, uint64_t rom_size, uint8_t* checksum);
 
-constexpr uint16_t QV_HEADER_TITLE_FOURTH_LETTER = 0x137;
+constexpr uint16_t QV_HEADER_TITLE_FOURTH_LETTER = QV_HEADER_TITLE + 3;
 
 // The header title: the 16 bytes 0134-0143 up to the first byte outside 20-7E,
 // NUL-terminated; "UNKNOWN_GAME" when there is no image, the image is shorter

@@ -1,5 +1,5 @@
-// Reads for OAM DMA, HDMA and the monochrome DMA conflict: no side effects and
-// no access rules, only the current bank mapping.
+// Reads for OAM DMA, HDMA, the monochrome DMA conflict and reports: no side
+// effects and no access rules, only the current bank mapping.
 #include "core/context.h"
 #include "memory/bank_controller.h"
 #include "memory/bus.h"
@@ -21,4 +21,12 @@ uint8_t qv_direct_read_dma_source(QVContext* ctx, uint16_t address) {
   if (address < 0xE000) return *qv_wram_at(ctx, address);
   if (address < 0xFE00) return *qv_wram_at(ctx, static_cast<uint16_t>(address - 0x2000));
   return 0xFF;
+}
+
+uint8_t qv_peek8(QVContext* ctx, uint16_t address) {
+  if (address < 0xFE00) return qv_direct_read_dma_source(ctx, address);
+  if (address < 0xFEA0) return ctx->oam[address - 0xFE00];
+  if (address < 0xFF00) return 0xFF;
+  if (address >= 0xFF80 && address != 0xFFFF) return ctx->hram[address - 0xFF80];
+  return ctx->io[address == 0xFFFF ? QV_IO_IE : address - 0xFF00];
 }

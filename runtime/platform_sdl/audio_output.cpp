@@ -12,7 +12,7 @@ SDL_AudioDeviceID g_audio_device = 0;
 uint32_t g_audio_device_sample_rate = 44100;
 uint32_t g_audio_device_buffer_samples = 0;
 bool g_audio_output_enabled = true;
-uint32_t g_audio_latency_ms = 80;
+uint32_t g_audio_latency_ms = QV_DEFAULT_AUDIO_LATENCY_MS;
 uint32_t g_audio_start_threshold = 0;
 uint32_t g_audio_low_watermark = 0;
 bool g_audio_started = false;
@@ -32,6 +32,14 @@ constexpr uint32_t kMaxStartThreshold = 8192;
 bool audio_subsystem_up() { return SDL_WasInit(SDL_INIT_AUDIO) != 0; }
 
 }  // namespace
+
+void set_default_audio_settings() {
+  g_audio_output_enabled = true;
+  g_audio_muted.store(false);
+  g_audio_latency_ms = QV_DEFAULT_AUDIO_LATENCY_MS;
+  g_audio_volume_percent.store(QV_DEFAULT_AUDIO_VOLUME_PERCENT);
+  g_audio_target_device_name.clear();
+}
 
 bool audio_output_should_run() {
   return g_audio_device != 0 && g_audio_output_enabled && !g_benchmark_mode && !g_app_suspended &&

@@ -15,6 +15,7 @@ extern uint32_t g_audio_device_sample_rate;
 extern uint32_t g_audio_device_buffer_samples;
 extern bool g_audio_output_enabled;
 extern uint32_t g_audio_latency_ms;
+constexpr uint32_t QV_DEFAULT_AUDIO_LATENCY_MS = 80;
 extern uint32_t g_audio_start_threshold;  // fill at which playback starts
 extern uint32_t g_audio_low_watermark;    // fill below which pacing does not wait
 extern bool g_audio_started;
@@ -36,6 +37,9 @@ void sdl_audio_callback(void* user_data, Uint8* buffer, int length);
 bool audio_output_should_run();
 void refresh_audio_device_pause_state();
 void reset_audio_output_buffer(bool keep_counters);
+// The sound settings of a first start and of "Reset Audio": output on, not
+// muted, the default latency and volume, the system's default device.
+void set_default_audio_settings();
 // The start threshold and low watermark for the latency, sample rate and device buffer.
 void compute_audio_thresholds(uint32_t latency_ms, uint32_t sample_rate, uint32_t buffer_samples,
                               uint32_t* start_threshold, uint32_t* low_watermark);

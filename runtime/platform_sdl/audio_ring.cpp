@@ -9,7 +9,7 @@ uint32_t g_audio_pending_write_frames = 0;
 std::atomic<uint32_t> g_audio_write_pos{0};
 std::atomic<uint32_t> g_audio_read_pos{0};
 std::atomic<bool> g_audio_muted{false};
-std::atomic<int32_t> g_audio_volume_percent{100};
+std::atomic<int32_t> g_audio_volume_percent{QV_DEFAULT_AUDIO_VOLUME_PERCENT};
 std::atomic<uint64_t> g_audio_underruns{0};
 
 namespace {

@@ -19,6 +19,7 @@ extern std::atomic<uint32_t> g_audio_write_pos;
 extern std::atomic<uint32_t> g_audio_read_pos;
 extern std::atomic<bool> g_audio_muted;
 extern std::atomic<int32_t> g_audio_volume_percent;  // 0-200
+constexpr int32_t QV_DEFAULT_AUDIO_VOLUME_PERCENT = 100;
 extern std::atomic<uint64_t> g_audio_underruns;      // silent frames played for want of samples
 
 // Producer. False when the ring is full: the frame is not stored.

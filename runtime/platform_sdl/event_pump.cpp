@@ -19,6 +19,7 @@ namespace {
 
 constexpr SDL_Scancode kBackKey = SDL_SCANCODE_AC_BACK;  // the application-back key, 270
 constexpr Uint32 kFailedWaitRetryMs = 10;
+constexpr int kSuspendedWaitMs = 100;
 
 bool g_failed_wait_reported = false;
 
@@ -203,21 +204,24 @@ bool dispatch_event(const SDL_Event& event, QVContext* ctx) {
   return handle_runtime_event(event, ctx);
 }
 
-// SDL's wait fails only when its event system is gone; waiting a little keeps a
-// suspended program from spinning meanwhile.
+// The emulation makes no progress while the application is in the background.
+// The waits are short, so that an exit signal ends the wait too; SDL's wait fails
+// only when its event system is gone, and waiting a little keeps a suspended
+// program from spinning meanwhile.
 bool wait_while_suspended(QVContext* ctx) {
   while (g_app_suspended) {
+    if (qv_platform_exit_signal() != 0) return false;
     SDL_Event event;
-    if (SDL_WaitEvent(&event) == 0) {
+    if (SDL_WaitEventTimeout(&event, kSuspendedWaitMs) != 0) {
+      if (!dispatch_event(event, ctx)) return false;
+    } else if (SDL_WasInit(SDL_INIT_EVENTS) == 0) {
       if (!g_failed_wait_reported) {
         std::fprintf(stderr, "[SDL] Waiting for events failed: %s; retrying every %u ms\n", SDL_GetError(),
                      kFailedWaitRetryMs);
         g_failed_wait_reported = true;
       }
       SDL_Delay(kFailedWaitRetryMs);
-      continue;
     }
-    if (!dispatch_event(event, ctx)) return false;
   }
   return true;
 }
@@ -246,6 +250,7 @@ bool handle_runtime_event(const SDL_Event& event, QVContext* ctx) {
 }
 
 bool qv_platform_poll_events(QVContext* ctx) {
+  if (qv_platform_exit_signal() != 0) return false;
   if (!g_benchmark_mode) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "input_bindings.h"
+#include "input_script.h"
 #include "platform.h"
 #include "save_files.h"
 
@@ -23,7 +24,7 @@ struct Segment {
 FILE* g_input_record_file = nullptr;
 std::string g_input_record_path;
 Segment g_input_record_segment;
-bool g_input_record_wrote_entry = false;
+uint32_t g_input_record_entries = 0;  // written to this file
 bool g_input_record_exit_handler_registered = false;
 
 // The pressed lines of a segment, in the order U D L R A B S T.
@@ -49,7 +50,14 @@ void report_write_error(int error) {
 
 void forget_record_file() {
   g_input_record_file = nullptr;
-  g_input_record_wrote_entry = false;
+  g_input_record_entries = 0;
+}
+
+// Ends the recording before the host does, with the reason.
+void stop_recording(const std::string& reason) {
+  close_input_record_file();
+  std::fprintf(stderr, "[AUTO] Input recording stopped %s; %s holds what was pressed before\n", reason.c_str(),
+               g_input_record_path.c_str());
 }
 
 // A write error ends the recording: said once, the file closed and forgotten.
@@ -68,12 +76,12 @@ void flush_input_record_segment() {
   if (!g_input_record_file || !segment.open || segment.end_cycle <= segment.start_cycle) return;
   if ((segment.dpad & segment.buttons) == 0xFF) return;
   char entry[96];
-  std::snprintf(entry, sizeof(entry), "%sc%llu:%s:%llu", g_input_record_wrote_entry ? "," : "",
+  std::snprintf(entry, sizeof(entry), "%sc%llu:%s:%llu", g_input_record_entries != 0 ? "," : "",
                 static_cast<unsigned long long>(segment.start_cycle),
                 pressed_letters(segment.dpad, segment.buttons).c_str(),
                 static_cast<unsigned long long>(segment.end_cycle - segment.start_cycle));
   write_record_text(entry);
-  if (g_input_record_file) g_input_record_wrote_entry = true;
+  if (g_input_record_file) ++g_input_record_entries;
 }
 
 void close_input_record_file() {
@@ -114,6 +122,16 @@ void record_input_step(uint64_t cycles) {
     segment.end_cycle = cycles;
     if (segment.dpad == g_manual_joypad_dpad && segment.buttons == g_manual_joypad_buttons) return;
     flush_input_record_segment();
+    if (g_input_record_entries == QV_MAX_INPUT_SCRIPT_ENTRIES) {
+      stop_recording("at " + std::to_string(QV_MAX_INPUT_SCRIPT_ENTRIES) + " entries, the most a script holds");
+      return;
+    }
   }
   g_input_record_segment = {true, cycles, cycles, g_manual_joypad_dpad, g_manual_joypad_buttons};
+}
+
+void end_input_recording_at_state_load(uint64_t cycles) {
+  if (!g_input_record_file) return;
+  record_input_step(cycles);
+  if (g_input_record_file) stop_recording("at a state load, which a script cannot replay");
 }

@@ -6,8 +6,12 @@
 
 #include <cstdint>
 
-// Called after every poll with the context's total_cycles.
+// Called after every poll with the context's total_cycles. A recording stops at
+// the most entries a script holds (QV_MAX_INPUT_SCRIPT_ENTRIES), and says so.
 void record_input_step(uint64_t cycles);
+// A savestate was loaded over the machine at `cycles`: its cycle count jumps, so
+// the recording ends there with a message (what was pressed up to then stays).
+void end_input_recording_at_state_load(uint64_t cycles);
 // Writes the open segment as one entry (when it pressed anything for a while).
 void flush_input_record_segment();
 // Writes the open segment and the final newline and closes the file.

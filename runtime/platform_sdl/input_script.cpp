@@ -1,13 +1,11 @@
 #include "input_script.h"
 
-#include <cctype>
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <new>
 
+#include "core/text_fields.h"
 #include "input_bindings.h"
 #include "platform.h"
 
@@ -19,8 +17,6 @@ namespace {
 constexpr size_t kMaxButtonLetters = 15;
 
 std::vector<QVInputScriptEntry> g_input_script;
-
-bool is_blank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
 bool has_empty_token(const char* text) {
   const size_t length = std::strlen(text);
@@ -61,24 +57,17 @@ bool parse_periodic_times(char* times, QVInputScriptEntry* entry) {
   if (!slash || std::strchr(slash + 1, '/')) return false;
   *dash = '\0';
   *slash = '\0';
-  return parse_script_u64(trim_ascii(times), &entry->start) && parse_script_u64(trim_ascii(dash + 1), &entry->end) &&
-         parse_script_u64(trim_ascii(slash + 1), &entry->period) && entry->end >= entry->start &&
+  return qv_parse_decimal_u64(qv_trim_ascii(times), &entry->start) &&
+         qv_parse_decimal_u64(qv_trim_ascii(dash + 1), &entry->end) &&
+         qv_parse_decimal_u64(qv_trim_ascii(slash + 1), &entry->period) && entry->end >= entry->start &&
          entry->period > entry->duration && sum_fits(entry->end, entry->duration);
 }
 
 // One entry, trimmed, modified in place; false when it is invalid.
 bool parse_entry(char* text, QVInputScriptEntry* entry) {
-  if (!*text) return false;
-  char* first_colon = std::strchr(text, ':');
-  if (!first_colon) return false;
-  char* second_colon = std::strchr(first_colon + 1, ':');
-  if (!second_colon) return false;
-  *first_colon = '\0';
-  *second_colon = '\0';
-  char* head = trim_ascii(text);
-  char* letters = trim_ascii(first_colon + 1);
-  char* duration = trim_ascii(second_colon + 1);
-  if (!*head || !*duration) return false;
+  QVScriptEntryParts parts;
+  if (!qv_split_script_entry(text, &parts)) return false;
+  char* head = parts.timing;
   *entry = {};
   entry->anchor = QV_SCRIPT_FRAMES;
   bool periodic = false;
@@ -88,15 +77,15 @@ bool parse_entry(char* text, QVInputScriptEntry* entry) {
     case 'F': case 'f': ++head; break;
     default: break;
   }
-  head = trim_ascii(head);
-  if (!*head || !parse_script_u64(duration, &entry->duration) || entry->duration == 0) return false;
+  head = qv_trim_ascii(head);
+  if (!*head || !qv_parse_decimal_u64(parts.length, &entry->duration) || entry->duration == 0) return false;
   if (periodic) {
     if (!parse_periodic_times(head, entry)) return false;
   } else {
-    if (!parse_script_u64(head, &entry->start) || !sum_fits(entry->start, entry->duration)) return false;
+    if (!qv_parse_decimal_u64(head, &entry->start) || !sum_fits(entry->start, entry->duration)) return false;
     entry->end = entry->start;
   }
-  return parse_buttons(letters, entry);
+  return parse_buttons(parts.buttons, entry);
 }
 
 // How a refused entry is quoted: up to its first colon, without blanks around.
@@ -105,7 +94,7 @@ std::string quoted_token(const std::string& token) {
   copy.push_back('\0');
   char* colon = std::strchr(copy.data(), ':');
   if (colon) *colon = '\0';
-  return trim_ascii(copy.data());
+  return qv_trim_ascii(copy.data());
 }
 
 bool entry_active(const QVInputScriptEntry& entry, uint64_t cycles, uint32_t frame_number) {
@@ -118,27 +107,6 @@ bool entry_active(const QVInputScriptEntry& entry, uint64_t cycles, uint32_t fra
 }
 
 }  // namespace
-
-char* trim_ascii(char* text) {
-  while (is_blank(*text)) ++text;
-  char* end = text + std::strlen(text);
-  while (end > text && is_blank(end[-1])) --end;
-  *end = '\0';
-  return text;
-}
-
-bool parse_script_u64(const char* text, uint64_t* value) {
-  if (!*text) return false;
-  for (const char* c = text; *c; ++c) {
-    if (!std::isdigit(static_cast<unsigned char>(*c))) return false;
-  }
-  errno = 0;
-  char* end = nullptr;
-  const unsigned long long number = std::strtoull(text, &end, 10);
-  if (errno == ERANGE || *end != '\0') return false;
-  *value = number;
-  return true;
-}
 
 bool parse_input_script(const char* text, std::vector<QVInputScriptEntry>* entries, std::string* error) {
   entries->clear();
@@ -157,7 +125,7 @@ bool parse_input_script(const char* text, std::vector<QVInputScriptEntry>* entri
     std::vector<char> work(raw.begin(), raw.end());
     work.push_back('\0');
     QVInputScriptEntry entry;
-    if (!parse_entry(trim_ascii(work.data()), &entry)) {
+    if (!parse_entry(qv_trim_ascii(work.data()), &entry)) {
       *error = "[AUTO] Invalid input token '" + quoted_token(raw) + "'\n";
       return false;
     }

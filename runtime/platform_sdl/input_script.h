@@ -31,11 +31,6 @@ struct QVInputScriptEntry {
 extern uint8_t g_script_joypad_dpad;
 extern uint8_t g_script_joypad_buttons;
 
-// Cuts trailing blanks off in place and returns the first non-blank character.
-char* trim_ascii(char* text);
-// Decimal digits only, within 64 bits.
-bool parse_script_u64(const char* text, uint64_t* value);
-
 // Parses a whole script; on an error returns false with the message to print.
 bool parse_input_script(const char* text, std::vector<QVInputScriptEntry>* entries, std::string* error);
 

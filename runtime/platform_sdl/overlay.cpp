@@ -95,6 +95,7 @@ bool overlay_init(SDL_Window* window, SDL_Renderer* renderer) {
 
 void overlay_shutdown() {
   if (!ImGui::GetCurrentContext()) return;
+  save_slider_settings(true);
   if (g_imgui_backends_up) {
     ImGui_ImplSDLRenderer_Shutdown();
     ImGui_ImplSDL2_Shutdown();
@@ -129,6 +130,7 @@ void overlay_compose() {
   } else if (g_show_overlay) {
     render_statistics_overlay();
   }
+  save_slider_settings(false);
   ImGui::Render();
   ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
 }

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "apu/audio_stats.h"
 #include "audio_output.h"
 #include "audio_ring.h"
@@ -18,6 +20,9 @@ namespace {
 __extension__ typedef unsigned __int128 u128;
 
 constexpr uint64_t kCyclesPerSecond = 4194304;  // at 100 %
+// One span is paced for at most this long: a longer one (a long unfinished frame
+// paced at its end) would sleep for all of it in one go, the window unanswered.
+constexpr uint32_t kLongestPacedSpan = 4 * QV_DOTS_PER_FRAME;
 
 uint64_t g_next_frame_time = 0;  // the current deadline; 0 until pacing starts
 uint64_t g_frame_remainder = 0;
@@ -49,7 +54,7 @@ QVPacingSpan pacing_span_ticks(uint32_t cycles, uint64_t frequency, int32_t spee
 }
 
 void qv_platform_vsync(uint32_t cycles) {
-  if (cycles == 0) cycles = QV_DOTS_PER_FRAME;
+  cycles = cycles == 0 ? QV_DOTS_PER_FRAME : std::min(cycles, kLongestPacedSpan);
   g_last_timing.paced_cycles = cycles;
   if (g_benchmark_mode || g_app_suspended) {
     g_last_timing.vsync_ms = 0.0;

@@ -6,13 +6,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <memory>
 
 #include "audio_output.h"
 #include "audio_ring.h"
+#include "regular_file.h"
 #include "savestate_slots.h"
+#include "sdl_text.h"
 #include "state/staged_file.h"
 
 namespace fs = std::filesystem;
@@ -35,11 +36,7 @@ long read_number(const std::string& text) { return std::strtol(text.c_str(), nul
 bool starts_with(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
 void install_defaults() {
-  g_audio_output_enabled = true;
-  g_audio_muted.store(false);
-  g_audio_latency_ms = 80;
-  g_audio_volume_percent.store(100);
-  g_audio_target_device_name.clear();
+  set_default_audio_settings();
   set_default_input_bindings();
   g_savestate_slot = 0;
   g_savestate_status.clear();
@@ -131,16 +128,35 @@ bool apply_runtime_preference_line(const std::string& line, bool* port_ui_entry)
   return apply_plain_key(key, value) || apply_binding_key(key, value, port_ui_entry);
 }
 
-struct SdlFree {
-  void operator()(char* text) const { SDL_free(text); }
-};
+// Hands each line of up to kLongestLine characters to `take`. The file is read in
+// pieces of a fixed size, so a longer line costs no more memory: it is skipped.
+template <typename Take>
+void for_each_line(std::FILE* file, Take take) {
+  char piece[4096];
+  std::string line;
+  bool overlong = false;
+  for (size_t got; (got = std::fread(piece, 1, sizeof(piece), file)) > 0;) {
+    for (const char* at = piece; at < piece + got;) {
+      const char* end = static_cast<const char*>(std::memchr(at, '\n', static_cast<size_t>(piece + got - at)));
+      const char* stop = end ? end : piece + got;
+      overlong = overlong || line.size() + static_cast<size_t>(stop - at) > kLongestLine;
+      if (!overlong) line.append(at, stop);
+      if (!end) break;
+      if (!overlong) take(line);
+      line.clear();
+      overlong = false;
+      at = end + 1;
+    }
+  }
+  if (!overlong && !line.empty()) take(line);
+}
 
 }  // namespace
 
 std::string runtime_preferences_path() {
-  const std::unique_ptr<char, SdlFree> folder(SDL_GetPrefPath("gantrovex", "runtime"));
-  if (!folder || !folder.get()[0]) return fs::path(kFileName).lexically_normal().string();
-  const fs::path path = (fs::path(folder.get()) / kFileName).lexically_normal();
+  const std::string folder = take_sdl_text(SDL_GetPrefPath("gantrovex", "runtime"));
+  if (folder.empty()) return fs::path(kFileName).lexically_normal().string();
+  const fs::path path = (fs::path(folder) / kFileName).lexically_normal();
   std::error_code ignored;
   fs::create_directories(path.parent_path(), ignored);
   return path.string();
@@ -171,9 +187,11 @@ void load_runtime_preferences() { read_runtime_preferences(runtime_preferences_p
 void read_runtime_preferences(const std::string& path) {
   install_defaults();
   bool port_ui_entry = false;
-  std::ifstream file(path);
-  for (std::string line; file && std::getline(file, line);) {
-    if (line.size() <= kLongestLine) apply_runtime_preference_line(line, &port_ui_entry);
+  std::string refusal;
+  if (const QVFile file = open_regular_file(path, &refusal)) {
+    for_each_line(file.get(), [&](const std::string& line) { apply_runtime_preference_line(line, &port_ui_entry); });
+  } else if (!refusal.empty()) {
+    std::fprintf(stderr, "[SDL] Ignored runtime prefs %s: %s, not a file\n", path.c_str(), refusal.c_str());
   }
   // Older files bound the menu to the right stick click as well; without a
   // stored game-panel binding that click belongs to the game panel.

@@ -24,5 +24,3 @@ void reset_presentation_state();
 void render_frame_internal(const uint32_t* frame, bool new_frame);
 // A pixel as palette p shows it: the four colours of palette 0 map to p's.
 uint32_t remap_palette_pixel(uint32_t pixel, int32_t palette);
-// Milliseconds of SDL's performance counter (0 when its frequency is 0).
-double performance_counter_ms();

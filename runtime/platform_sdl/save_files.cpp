@@ -4,16 +4,20 @@
 #include "save_files.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <memory>
 #include <vector>
 
 #include "core/context.h"
 #include "memory/cartridge_header.h"
+#include "regular_file.h"
+#include "sdl_text.h"
 #include "state/staged_file.h"
 
 namespace fs = std::filesystem;
@@ -24,43 +28,50 @@ namespace {
 
 constexpr char kFallbackStem[] = "game";
 
-struct SdlFree {
-  void operator()(char* text) const { SDL_free(text); }
-};
+// The save folder whose advisory lock this process holds or asked for, and the
+// descriptor that holds it (-1: none).
+bool g_save_folder_claimed = false;
+fs::path g_claimed_save_folder;
+int g_save_folder_lock = -1;
 
 // The save directory, else the executable's folder; empty: the working directory.
 fs::path save_folder() {
   if (!g_persistence_dir.empty()) return g_persistence_dir;
-  const std::unique_ptr<char, SdlFree> base(SDL_GetBasePath());
-  return base ? fs::path(base.get()) : fs::path();
+  return take_sdl_text(SDL_GetBasePath());
 }
 
 const char* kind_name(QVPersistenceTestTarget kind) { return kind == QV_PERSIST_RTC ? "RTC data" : "battery RAM"; }
 
-// Reads exactly `length` bytes and the end of the file; any other size is rejected.
+// Reads exactly `length` bytes and the end of the file; any other size, or
+// something other than a file in its place, is rejected.
 bool load_persisted_file(QVContext* ctx, const char* save_id, uint8_t* buffer, size_t length, const char* extension,
                          QVPersistenceTestTarget kind) {
+  claim_save_folder();
   const std::string path = sdl_get_persistent_path(save_id, extension);
   if (path.empty()) return false;
-  FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return false;
-  std::vector<uint8_t> data(length);
-  const size_t read = std::fread(data.data(), 1, length, file);
-  const bool at_end = std::fgetc(file) == EOF;
-  std::fclose(file);
-  if (read == length && at_end) {
-    std::memcpy(buffer, data.data(), length);
-    return true;
+  std::string problem;
+  const QVFile file = open_regular_file(path, &problem);
+  if (file) {
+    std::vector<uint8_t> data(length);
+    if (std::fread(data.data(), 1, length, file.get()) == length && std::fgetc(file.get()) == EOF) {
+      std::memcpy(buffer, data.data(), length);
+      return true;
+    }
+    problem = "expected exactly " + std::to_string(length) + " bytes";
+  } else if (problem.empty()) {
+    return false;  // no save yet
+  } else {
+    problem += ", not a file";
   }
   if (ctx) ctx->persistence_rejected = 1;
-  std::fprintf(stderr,
-               "[VXRT] Rejected %s '%s': expected exactly %zu bytes; automatic persistence overwrite suppressed\n",
-               kind_name(kind), path.c_str(), length);
+  std::fprintf(stderr, "[VXRT] Rejected %s '%s': %s; automatic persistence overwrite suppressed\n", kind_name(kind),
+               path.c_str(), problem.c_str());
   return false;
 }
 
 bool save_persisted_file(const char* save_id, const uint8_t* data, size_t length, const char* extension,
                          QVPersistenceTestTarget kind) {
+  claim_save_folder();
   const std::string path = sdl_get_persistent_path(save_id, extension);
   if (path.empty()) {
     std::fprintf(stderr, "[VXRT] %s transaction v1 has no file name inside the save folder; previous file retained\n",
@@ -71,6 +82,26 @@ bool save_persisted_file(const char* save_id, const uint8_t* data, size_t length
 }
 
 }  // namespace
+
+void claim_save_folder() {
+  fs::path folder = save_folder().lexically_normal();
+  if (folder.empty()) folder = ".";
+  if (g_save_folder_claimed && folder == g_claimed_save_folder) return;
+  if (g_save_folder_lock >= 0) ::close(g_save_folder_lock);
+  g_save_folder_claimed = true;
+  g_claimed_save_folder = folder;
+  g_save_folder_lock = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (g_save_folder_lock < 0) return;  // no folder: the saves themselves report it
+  if (::flock(g_save_folder_lock, LOCK_EX | LOCK_NB) == 0) return;
+  if (errno == EWOULDBLOCK) {
+    std::fprintf(stderr,
+                 "[VXRT] The save folder '%s' is in use by another instance: whichever saves last replaces the "
+                 "other's files, each of them whole\n",
+                 folder.c_str());
+  }
+  ::close(g_save_folder_lock);
+  g_save_folder_lock = -1;
+}
 
 std::string resolve_writable_path(const char* path) {
   if (!path || !path[0]) return {};
@@ -102,7 +133,7 @@ std::string sdl_get_persistent_path(const char* save_id, const char* extension) 
 std::string sdl_get_savestate_path(const QVContext* ctx, int slot) {
   const int number = (slot < 0 ? 0 : slot > 9 ? 9 : slot) + 1;
   std::string stem = ctx ? ctx->save_id : "";
-  if (ctx && stem.empty() && ctx->rom && ctx->rom_size >= 0x144) {
+  if (ctx && stem.empty() && ctx->rom && ctx->rom_size >= QV_HEADER_TITLE_END) {
     char title[QV_ROM_TITLE_SIZE];
     qv_context_get_rom_title(ctx, title);
     stem = title;
@@ -130,13 +161,13 @@ bool write_persistence_transaction(const std::string& path, const uint8_t* data,
                                    QVPersistenceTestTarget kind) {
   const QVStagedWriteResult result = qv_write_staged_file(path, data, length);
   const char* name = kind_name(kind);
-  const std::string stage = qv_staged_path(path);
+  const char* stage = result.stage_path.c_str();
   switch (result.failed_step) {
     case QVStagedStep::none:
       return true;
     case QVStagedStep::open_stage:
-      std::fprintf(stderr, "[VXRT] %s transaction v1 could not stage '%s': %s; previous file retained\n", name,
-                   stage.c_str(), std::strerror(result.error));
+      std::fprintf(stderr, "[VXRT] %s transaction v1 could not stage '%s': %s; previous file retained\n", name, stage,
+                   std::strerror(result.error));
       return false;
     case QVStagedStep::write:
     case QVStagedStep::sync:
@@ -144,7 +175,7 @@ bool write_persistence_transaction(const std::string& path, const uint8_t* data,
       std::fprintf(stderr,
                    "[VXRT] %s transaction v1 rejected staged write '%s' (expected %zu bytes, wrote %zu); previous "
                    "file retained\n",
-                   name, stage.c_str(), length, result.bytes_written);
+                   name, stage, length, result.bytes_written);
       return false;
     case QVStagedStep::rename:
       std::fprintf(stderr, "[VXRT] %s transaction v1 could not atomically replace '%s': %s; previous file retained\n",

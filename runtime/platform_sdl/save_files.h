@@ -12,6 +12,10 @@ extern std::string g_persistence_dir;  // absolute and normal; empty: next to th
 
 enum QVPersistenceTestTarget : int { QV_PERSIST_BATTERY_RAM = 0, QV_PERSIST_RTC = 1 };
 
+// Takes the advisory lock of the save folder, held for the rest of the run, the
+// first time a save file is read or written there. When another instance holds
+// it, says so once: both keep saving, each file replaced whole by the last save.
+void claim_save_folder();
 // The lexically normal form of a path; empty for a null or empty path.
 std::string resolve_writable_path(const char* path);
 // One safe file-name component from a save id or title: its last path component,

@@ -5,6 +5,7 @@
 
 #include "audio_output.h"
 #include "core/context.h"
+#include "input_recorder.h"
 #include "presentation.h"
 #include "save_files.h"
 #include "state/savestate.h"
@@ -17,6 +18,7 @@ void save_savestate_slot(QVContext* ctx, int slot) {
     set_savestate_status("Save", slot, false, "No active game context");
     return;
   }
+  claim_save_folder();
   const std::string path = sdl_get_savestate_path(ctx, slot);
   set_savestate_status("Save", slot, !path.empty() && qv_context_save_state_file(ctx, path.c_str()), path);
 }
@@ -27,8 +29,10 @@ void load_savestate_slot(QVContext* ctx, int slot) {
     return;
   }
   const std::string path = sdl_get_savestate_path(ctx, slot);
+  const uint64_t cycles_before = ctx->total_cycles;
   const bool loaded = !path.empty() && qv_context_load_state_file(ctx, path.c_str());
   if (loaded) {
+    end_input_recording_at_state_load(cycles_before);
     reset_audio_output_buffer(true);
     g_last_guest_framebuffer_valid = false;
     g_present_count = ctx->completed_frames;

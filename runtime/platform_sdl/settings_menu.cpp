@@ -31,6 +31,10 @@ void heading(const char* title) {
 
 void empty_audio_ring() { reset_audio_output_buffer(true); }
 
+// A slider's setting takes effect at every step of a drag; the preferences file
+// is written once no item is held any more.
+bool g_slider_setting_unsaved = false;
+
 void render_graphics_section() {
   heading("Graphics");
   int width = 0;
@@ -116,7 +120,7 @@ void render_audio_settings() {
   int volume = g_audio_volume_percent.load();
   if (ImGui::SliderInt("Master Volume (%)", &volume, 0, 200, "%d")) {
     g_audio_volume_percent.store(std::clamp(volume, 0, 200));
-    save_runtime_preferences();
+    g_slider_setting_unsaved = true;
   }
   if (render_output_device_combo()) {
     save_runtime_preferences();
@@ -128,16 +132,12 @@ void render_audio_settings() {
     compute_audio_thresholds(g_audio_latency_ms, g_audio_device_sample_rate, g_audio_device_buffer_samples,
                              &g_audio_start_threshold, &g_audio_low_watermark);
     empty_audio_ring();
-    save_runtime_preferences();
+    g_slider_setting_unsaved = true;
   }
 }
 
 void reset_audio_settings() {
-  g_audio_output_enabled = true;
-  g_audio_muted.store(false);
-  g_audio_latency_ms = 80;
-  g_audio_volume_percent.store(100);
-  g_audio_target_device_name.clear();
+  set_default_audio_settings();
   refresh_audio_output_devices();
   reopen_audio_output_device(true);
   save_runtime_preferences();
@@ -304,6 +304,12 @@ void render_footer() {
 }
 
 }  // namespace
+
+void save_slider_settings(bool even_if_held) {
+  if (!g_slider_setting_unsaved || (!even_if_held && ImGui::IsAnyItemActive())) return;
+  save_runtime_preferences();
+  g_slider_setting_unsaved = false;
+}
 
 void render_settings_menu(float scale) {
   const ImGuiIO& io = ImGui::GetIO();

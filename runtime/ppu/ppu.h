@@ -136,14 +136,19 @@ void ppu_tick(QVPpu* ppu, QVContext* ctx, uint32_t dots);
 // bringing it up to date first: a STAT line evaluation (with a change of LY or
 // of the interrupt sources), an interrupt request, the end of mode 3 (HDMA, the
 // trace) or of the frame. Until then it only counts dots, draws and changes the
-// mode STAT shows. At least 1; QV_PPU_NO_EVENT while the LCD is off.
+// mode STAT shows. In mode 3 it counts only the delays and a dot a pixel, which
+// may be fewer than are left: the halted CPU steps by it, and in the benchmark
+// setting what it does hangs on those steps. At least 1; QV_PPU_NO_EVENT while
+// the LCD is off.
 constexpr uint32_t QV_PPU_NO_EVENT = 0xFFFFFFFF;
 uint32_t ppu_dots_to_next_event(const QVPpu* ppu, const QVContext* ctx);
 // Dots until the PPU next does what the rest of the machine sees even without
 // bringing it up to date: with no STAT interrupt source enabled, no HBlank HDMA
 // armed and no PPU trace, only the start of VBlank (its interrupt, the finished
 // frame) is seen so; LY, STAT and the drawing are seen through accesses that
-// bring the PPU up to date first. Otherwise the next event.
+// bring the PPU up to date first. Otherwise the next event, in mode 3 its end
+// worked out from the window and the sprites selected for the line, with the
+// registers as they are: a register write asks for it anew.
 uint32_t ppu_dots_to_next_outside_event(const QVPpu* ppu, const QVContext* ctx);
 // Dots from where the PPU stands to the next start of VBlank, at least 1;
 // QV_PPU_NO_EVENT for a line or dot that only a stored record can hold.

@@ -1,5 +1,5 @@
 // Mode 3: the line's set-up, its dots (fetch delay, window start, sprite fetch
-// stalls, pixels), the background runs of lines without sprites, and its end.
+// stalls, pixels), the runs of pixels between those events, and its end.
 
 #include <algorithm>
 
@@ -26,11 +26,23 @@ inline bool window_may_start(const QVPpu* ppu, const QVContext* ctx) {
 }
 
 unsigned window_start_x(const QVPpu* ppu) { return std::max<unsigned>(ppu->wx, 7) - 7; }
+uint8_t window_start_column(const QVPpu* ppu) { return ppu->wx < 7 ? static_cast<uint8_t>(7 - ppu->wx) : 0; }
+uint8_t window_start_stall(const QVPpu* ppu) { return ppu->wx == 0 && (ppu->scx & 7) ? 4 : 5; }
 
 void start_window(QVPpu* ppu) {
   ppu->window_active = ppu->window_used = ppu->window_triggered = 1;
-  ppu->window_x = ppu->wx < 7 ? static_cast<uint8_t>(7 - ppu->wx) : 0;
-  ppu->stall_dots = ppu->wx == 0 && (ppu->scx & 7) ? 4 : 5;
+  ppu->window_x = window_start_column(ppu);
+  ppu->stall_dots = window_start_stall(ppu);
+}
+
+// The window on the rest of the line: active now, starting at a pixel still to
+// come, or not at all.
+QVWindowRun window_run(const QVPpu* ppu, const QVContext* ctx) {
+  if (ppu->window_active) return {ppu->pixel_x, ppu->window_x};
+  if (window_may_start(ppu, ctx) && window_start_x(ppu) >= ppu->pixel_x) {
+    return {window_start_x(ppu), window_start_column(ppu)};
+  }
+  return {QV_SCREEN_WIDTH, 0};
 }
 
 void log_line(QVPpu* ppu, QVContext* ctx) {
@@ -89,18 +101,16 @@ void draw_dot(QVPpu* ppu, QVContext* ctx) {
   advance_pixels(ppu, ctx, 1);
 }
 
-// Pixels that may be drawn as background runs from here, one tile after the
-// other: 0 or 1 means the single-dot path. The runs stop before a window start
-// and leave the line's last pixel (which ends mode 3) to the single-dot path.
-uint32_t background_run(const QVPpu* ppu, const QVContext* ctx, uint32_t dots) {
-  if (dots < 2 || ppu->visible_mode != QV_PPU_DRAWING || ppu->sprite_count > 0 || vxrt_ppu_trace_open(ctx) ||
-      ppu->pixel_x > QV_SCREEN_WIDTH - 2) {
-    return 0;
-  }
-  uint32_t run = std::min<uint32_t>(QV_SCREEN_WIDTH - 1u - ppu->pixel_x, dots);
+// Pixels that may be drawn as one run from here: up to the budget, the end of
+// the line, the window start and the next sprite fetch, which take single
+// dots. 0 means the single-dot path, which also runs while the PPU trace is open.
+uint32_t pixel_run(const QVPpu* ppu, const QVContext* ctx, uint32_t dots) {
+  if (ppu->visible_mode != QV_PPU_DRAWING || ppu->pixel_x >= QV_SCREEN_WIDTH || vxrt_ppu_trace_open(ctx)) return 0;
+  uint32_t run = std::min<uint32_t>(QV_SCREEN_WIDTH - ppu->pixel_x, dots);
   if (window_may_start(ppu, ctx) && ppu->pixel_x <= window_start_x(ppu)) {
     run = std::min<uint32_t>(run, window_start_x(ppu) - ppu->pixel_x);
   }
+  if (ppu->sprite_count > 0) run = std::min(run, ppu_pixels_to_sprite_fetch(ppu));
   return run;
 }
 
@@ -129,21 +139,39 @@ uint32_t ppu_drawing_dots_to_next_event(const QVPpu* ppu) {
   return ppu->fetch_delay + ppu->stall_dots + pixels_left;
 }
 
+// Besides the waits and a dot a pixel, the window start and the sprite fetches
+// still to come.
+uint32_t ppu_drawing_dots_left(const QVPpu* ppu, const QVContext* ctx) {
+  const QVWindowRun window = window_run(ppu, ctx);
+  const bool window_starts = window.from < QV_SCREEN_WIDTH && !ppu->window_active;
+  const uint32_t window_start = window_starts ? 1u + window_start_stall(ppu) : 0;
+  return ppu_drawing_dots_to_next_event(ppu) + window_start + ppu_sprite_fetch_dots_left(ppu, ctx, window);
+}
+
+// The sprite pixels are resolved for the whole line at the first run that
+// needs them: until this call ends nothing but the line's own progress changes.
 void ppu_run_drawing(QVPpu* ppu, QVContext* ctx, uint32_t* dots) {
+  QVSpriteLine sprite_line;
+  const QVSpriteLine* sprites = nullptr;
+  bool sprites_resolved = false;
   while (*dots > 0 && ppu->mode == QV_PPU_DRAWING) {
     if (ppu->fetch_delay || ppu->stall_dots) {
       wait_dots(ppu, ctx, dots);
       continue;
     }
-    const uint32_t run = background_run(ppu, ctx, *dots);
-    if (run >= 2) {
-      ppu->mode_cycles += run;
-      ppu_render_background_span(ppu, ctx, run);
-      advance_pixels(ppu, ctx, run);
-      *dots -= run;
-    } else {
+    const uint32_t run = pixel_run(ppu, ctx, *dots);
+    if (run == 0) {
       draw_dot(ppu, ctx);
       *dots -= 1;
+      continue;
     }
+    if (!sprites_resolved && ppu->sprite_count > 0) {
+      sprites_resolved = true;
+      if (ppu_build_sprite_line(ppu, ctx, &sprite_line)) sprites = &sprite_line;
+    }
+    ppu->mode_cycles += run;
+    ppu_render_span(ppu, ctx, run, sprites);
+    advance_pixels(ppu, ctx, run);
+    *dots -= run;
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Constants and helpers shared by the PPU's source files.
 
+#include <array>
 #include <cstdint>
 
 #include "core/context.h"
@@ -60,6 +61,28 @@ inline uint16_t ppu_resolve_colour(const uint8_t* palette_ram, QVColourSource so
   return static_cast<uint16_t>(palette_ram[at] | palette_ram[at + 1] << 8);
 }
 
+// A tile data byte spread to every other bit: the bit of tile column c moves to
+// bit 2c. Without a horizontal flip column c is bit 7 - c, with one bit c.
+constexpr std::array<uint16_t, 256> ppu_spread_table(bool flipped) {
+  std::array<uint16_t, 256> table{};
+  for (unsigned byte = 0; byte < 256; ++byte) {
+    for (unsigned column = 0; column < 8; ++column) {
+      const unsigned bit = flipped ? column : 7 - column;
+      table[byte] = static_cast<uint16_t>(table[byte] | ((byte >> bit) & 1) << (2 * column));
+    }
+  }
+  return table;
+}
+inline constexpr std::array<uint16_t, 256> QV_PPU_SPREAD = ppu_spread_table(false);
+inline constexpr std::array<uint16_t, 256> QV_PPU_SPREAD_FLIPPED = ppu_spread_table(true);
+
+// The colour indexes of a tile row from its two data bytes, column c in bits
+// 2c and 2c + 1.
+inline unsigned ppu_row_indexes(uint8_t lo, uint8_t hi, bool flipped) {
+  const std::array<uint16_t, 256>& spread = flipped ? QV_PPU_SPREAD_FLIPPED : QV_PPU_SPREAD;
+  return spread[lo] | spread[hi] << 1;
+}
+
 // STAT and the I/O page copies.
 void ppu_store_stat(const QVPpu* ppu, QVContext* ctx);
 // The STAT interrupt sources the game enabled (STAT bits 3-6), one bit each:
@@ -75,8 +98,17 @@ void ppu_latch_line_registers(QVPpu* ppu);
 
 // Mode 3: consumes dots from *dots until mode 3 ends or the budget is spent.
 void ppu_run_drawing(QVPpu* ppu, QVContext* ctx, uint32_t* dots);
-// ppu_dots_to_next_event during mode 3.
+// ppu_dots_to_next_event during mode 3: no more than the dots left until it ends.
 uint32_t ppu_drawing_dots_to_next_event(const QVPpu* ppu);
+// The dots left until mode 3 ends, with the registers, OAM and VRAM as they are.
+uint32_t ppu_drawing_dots_left(const QVPpu* ppu, const QVContext* ctx);
+
+// Where the window is active on the rest of the line: from pixel `from` on, its
+// column there being `column`; `from` is at least QV_SCREEN_WIDTH when it is not.
+struct QVWindowRun {
+  unsigned from;
+  uint8_t column;
+};
 
 // Sprites of the current line.
 struct QVSpritePixel {
@@ -86,10 +118,56 @@ struct QVSpritePixel {
 };
 void ppu_select_sprites(QVPpu* ppu, const QVContext* ctx);
 uint32_t ppu_sprite_fetch_penalty(QVPpu* ppu, const QVContext* ctx);
+// Pixels from pixel_x to the next fetch still to come; UINT32_MAX for none.
+uint32_t ppu_pixels_to_sprite_fetch(const QVPpu* ppu);
+// The dots that the fetches at pixel_x and beyond will cost.
+uint32_t ppu_sprite_fetch_dots_left(const QVPpu* ppu, const QVContext* ctx, QVWindowRun window);
 QVSpritePixel ppu_sprite_pixel(const QVPpu* ppu, const QVContext* ctx);
+
+// The winning sprite pixel at every position of the current line, resolved to
+// what it puts into the frame buffers. It holds within one call of ppu_tick:
+// whatever writes OAM, VRAM, the palettes or the registers brings the PPU up to
+// date first.
+struct QVSpriteLine {
+  uint8_t covered[QV_SCREEN_WIDTH / 8 + 1];  // bit x AND 7 of byte x >> 3: an opaque sprite pixel at x
+  uint8_t value[QV_SCREEN_WIDTH];            // the rest only where covered
+  uint16_t rgb555[QV_SCREEN_WIDTH];
+  uint8_t behind[QV_SCREEN_WIDTH];  // the sprite's priority bit
+};
+
+// Bit k: an opaque sprite pixel at x + k, for k 0-7 (x at most 159).
+inline unsigned ppu_covered_from(const QVSpriteLine& line, unsigned x) {
+  return ((line.covered[x >> 3] | line.covered[(x >> 3) + 1] << 8) >> (x & 7)) & 0xFF;
+}
+// False when no opaque sprite pixel lies on the line.
+bool ppu_build_sprite_line(const QVPpu* ppu, const QVContext* ctx, QVSpriteLine* line);
+
+// What a pixel puts into the shade and colour frame buffers.
+struct QVFramePixel {
+  uint8_t value;
+  uint16_t rgb555;
+};
+
+// Outside true colour mode a sprite's palette is 0 or 1, so it indexes the
+// palette RAM as it stands.
+inline QVFramePixel ppu_sprite_frame_pixel(const QVPpu* ppu, QVColourSource source, const QVSpritePixel& sprite) {
+  const uint8_t obp = sprite.palette == 1 ? ppu->obp1 : ppu->obp0;
+  const bool true_colour = source == QVColourSource::true_colour;
+  return {true_colour ? sprite.index : ppu_shade(obp, sprite.index),
+          ppu_resolve_colour(ppu->obj_palette_ram, source, sprite.palette, sprite.index, obp)};
+}
+
+// Between two opaque pixels; the background index compared is the raw one.
+inline bool ppu_background_wins(const QVPpu* ppu, uint8_t bg_attr, bool sprite_behind, bool true_colour) {
+  if (!true_colour) return sprite_behind;
+  return (ppu->lcdc & QV_LCDC_BG_ON) && ((bg_attr & QV_ATTR_PRIORITY) || sprite_behind);
+}
 
 // Pixel output at pixel_x of the current line.
 void ppu_output_pixel(QVPpu* ppu, QVContext* ctx);
+// count pixels of the current line from pixel_x on, free of a window start and
+// within the line, with the sprites of `sprites` (none when null) over them.
+void ppu_render_span(QVPpu* ppu, QVContext* ctx, uint32_t count, const QVSpriteLine* sprites);
 
 // Palettes and frame buffers.
 void ppu_reset_palettes(QVPpu* ppu, const QVContext* ctx);

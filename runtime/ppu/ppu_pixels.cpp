@@ -1,5 +1,6 @@
 // Background and window fetches, the priority between background and sprite,
-// and the output of pixels into the shade and colour frame buffers.
+// and the output of pixels into the shade and colour frame buffers, one at a
+// time or as spans with the line's sprites over them.
 
 #include <algorithm>
 #include <array>
@@ -9,22 +10,6 @@
 #include "ppu/ppu_internal.h"
 
 namespace {
-
-// A tile data byte spread to every other bit: the bit of tile column c moves to
-// bit 2c. Without a horizontal flip column c is bit 7 - c, with one bit c.
-constexpr std::array<uint16_t, 256> make_spread_table(bool flipped) {
-  std::array<uint16_t, 256> table{};
-  for (unsigned byte = 0; byte < 256; ++byte) {
-    for (unsigned column = 0; column < 8; ++column) {
-      const unsigned bit = flipped ? column : 7 - column;
-      table[byte] = static_cast<uint16_t>(table[byte] | ((byte >> bit) & 1) << (2 * column));
-    }
-  }
-  return table;
-}
-
-constexpr std::array<uint16_t, 256> kSpread = make_spread_table(false);
-constexpr std::array<uint16_t, 256> kSpreadFlipped = make_spread_table(true);
 
 // What the tiles under the current line's pixels from pixel_x on share: the
 // background or the window, its row, and where its map row starts.
@@ -72,8 +57,7 @@ struct QVBgTile {
   const uint32_t at = (attr & QV_ATTR_BANK ? QV_VRAM_BANK_SIZE : 0) + ((data + 2 * y) & 0x1FFF);
   const uint8_t lo = ppu_vram_byte(row.vram, at);
   const uint8_t hi = ppu_vram_byte(row.vram, at + 1);
-  const std::array<uint16_t, 256>& spread = attr & QV_ATTR_FLIP_X ? kSpreadFlipped : kSpread;
-  const unsigned row_indexes = spread[lo] | spread[hi] << 1;
+  const unsigned row_indexes = ppu_row_indexes(lo, hi, attr & QV_ATTR_FLIP_X);
   return {static_cast<uint16_t>(row_indexes >> 2 * (column & 7)), attr, pixels};
 }
 
@@ -174,16 +158,22 @@ void write_tile_by_quads(uint8_t* values, uint16_t* rgb555, const QVQuadPixels& 
 
 void write_obj_pixel(QVPpu* ppu, QVColourSource source, const QVSpritePixel& sprite) {
   const size_t at = pixel_offset(ppu);
-  const uint8_t obp = sprite.palette == 1 ? ppu->obp1 : ppu->obp0;
-  const bool true_colour = source == QVColourSource::true_colour;
-  ppu->framebuffer[at] = true_colour ? sprite.index : ppu_shade(obp, sprite.index);
-  ppu->color_framebuffer[at] = ppu_resolve_colour(ppu->obj_palette_ram, source, sprite.palette, sprite.index, obp);
+  const QVFramePixel pixel = ppu_sprite_frame_pixel(ppu, source, sprite);
+  ppu->framebuffer[at] = pixel.value;
+  ppu->color_framebuffer[at] = pixel.rgb555;
 }
 
-// Between two opaque pixels; the background index compared is the raw one.
-bool background_wins(const QVPpu* ppu, uint8_t bg_attr, const QVSpritePixel& sprite, bool true_colour) {
-  if (!true_colour) return sprite.behind_background;
-  return (ppu->lcdc & QV_LCDC_BG_ON) && ((bg_attr & QV_ATTR_PRIORITY) || sprite.behind_background);
+// The sprite pixels of `sprites` that win over `count` pixels of one tile row
+// from screen position x on.
+void overlay_sprites(const QVPpu* ppu, uint8_t* values, uint16_t* rgb555, const QVSpriteLine& sprites, unsigned x,
+                     uint32_t count, const QVBgTile& tile, bool true_colour) {
+  for (unsigned covered = ppu_covered_from(sprites, x) & ((1u << count) - 1); covered != 0; covered &= covered - 1) {
+    const auto k = static_cast<unsigned>(std::countr_zero(covered));
+    const unsigned bg = (tile.indexes >> 2 * k) & 3;
+    if (bg != 0 && ppu_background_wins(ppu, tile.attr, sprites.behind[x + k], true_colour)) continue;
+    values[k] = sprites.value[x + k];
+    rgb555[k] = sprites.rgb555[x + k];
+  }
 }
 
 }  // namespace
@@ -197,19 +187,18 @@ void ppu_output_pixel(QVPpu* ppu, QVContext* ctx) {
   const QVBgTile tile = fetch_bg_tile(bg_row(ppu, ctx, true_colour), 0);
   const uint8_t bg = tile.indexes & 3;
   const QVSpritePixel sprite = ppu_sprite_pixel(ppu, ctx);
-  if (sprite.index && (bg == 0 || !background_wins(ppu, tile.attr, sprite, true_colour))) {
+  if (sprite.index && (bg == 0 || !ppu_background_wins(ppu, tile.attr, sprite.behind_background, true_colour))) {
     write_obj_pixel(ppu, source, sprite);
   } else {
     write_bg_pixel(ppu, source, bg, tile.attr);
   }
 }
 
-// Tile after tile; the caller keeps the run free of a window start. Outside true
-// colour mode every tile has attribute 0, so the colours are resolved once; in
-// true colour mode they are the words of the tile's palette, which no write can
-// change within the run, so each palette's are looked up once. The caller keeps
-// the run within the line.
-void ppu_render_background_span(QVPpu* ppu, QVContext* ctx, uint32_t count) {
+// Tile after tile. Outside true colour mode every tile has attribute 0, so the
+// colours are resolved once; in true colour mode they are the words of the
+// tile's palette, which no write can change within the span, so each palette's
+// are looked up once. The sprites go over each tile row as it is written.
+void ppu_render_span(QVPpu* ppu, QVContext* ctx, uint32_t count, const QVSpriteLine* sprites) {
   if (!line_on_screen(ppu)) [[unlikely]] return;
   const QVColourSource source = ppu_colour_source(ctx);
   const bool true_colour = source == QVColourSource::true_colour;
@@ -232,6 +221,11 @@ void ppu_render_background_span(QVPpu* ppu, QVContext* ctx, uint32_t count) {
     } else {
       write_pixels(values + k, rgb555 + k, quads->colours, tile.indexes, pixels);
     }
+    if (sprites) overlay_sprites(ppu, values + k, rgb555 + k, *sprites, ppu->pixel_x + k, pixels, tile, true_colour);
     k += pixels;
   }
+}
+
+void ppu_render_background_span(QVPpu* ppu, QVContext* ctx, uint32_t count) {
+  ppu_render_span(ppu, ctx, count, nullptr);
 }

@@ -251,7 +251,8 @@ uint32_t ppu_dots_to_vblank(const QVPpu* ppu) {
 }
 
 uint32_t ppu_dots_to_next_outside_event(const QVPpu* ppu, const QVContext* ctx) {
-  const uint32_t next = ppu_dots_to_next_event(ppu, ctx);
+  const bool drawing = (ppu->lcdc & QV_LCDC_LCD_ON) && ppu->mode == QV_PPU_DRAWING;
+  const uint32_t next = drawing ? ppu_drawing_dots_left(ppu, ctx) : ppu_dots_to_next_event(ppu, ctx);
   const bool stat_sources = ppu_stat_enables(ppu) != 0;
   const bool hblank_hdma = ctx && ctx->hdma.hblank_mode;
   if (next == QV_PPU_NO_EVENT || stat_sources || hblank_hdma || ppu->startup_phase != 0 || vxrt_ppu_trace_open(ctx)) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/context.h"
+#include "state/file_handle.h"
 #include "state/little_endian.h"
 #include "state/sha256.h"
 
@@ -30,13 +31,6 @@ constexpr uint32_t kMaxEntries = 4096;
 constexpr uint64_t kMaxReplacedBytes = 0x100000;
 constexpr size_t kEntryHeadSize = 8;
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-bool read_exactly(std::FILE* file, void* data, size_t size) { return std::fread(data, 1, size, file) == size; }
-
 QVDataModStatus check_header(const QVContext* ctx, const uint8_t* header) {
   if (std::memcmp(header, kMagic, sizeof(kMagic)) != 0) return QV_DATA_MOD_INVALID_ARTIFACT;
   if (qv_get_u32le(header + 8) != kVersion) return QV_DATA_MOD_ABI_MISMATCH;
@@ -54,7 +48,7 @@ QVDataModStatus check_header(const QVContext* ctx, const uint8_t* header) {
 QVDataModStatus read_entry(std::FILE* file, const QVContext* ctx, uint64_t previous_end, uint64_t budget,
                            bool first, QVDataModEntry* entry) {
   uint8_t head[kEntryHeadSize];
-  if (!read_exactly(file, head, sizeof(head))) return QV_DATA_MOD_INVALID_ARTIFACT;
+  if (!qv_read_exactly(file, head, sizeof(head))) return QV_DATA_MOD_INVALID_ARTIFACT;
   const uint64_t offset = qv_get_u32le(head);
   const uint64_t length = qv_get_u32le(head + 4);
   if (length == 0 || offset > ctx->rom_size || ctx->rom_size - offset < length) return QV_DATA_MOD_INVALID_ARTIFACT;
@@ -62,7 +56,7 @@ QVDataModStatus read_entry(std::FILE* file, const QVContext* ctx, uint64_t previ
   if (length > budget) return QV_DATA_MOD_INVALID_ARTIFACT;
   std::vector<uint8_t> source(length);
   entry->replacement.resize(length);
-  if (!read_exactly(file, source.data(), length) || !read_exactly(file, entry->replacement.data(), length)) {
+  if (!qv_read_exactly(file, source.data(), length) || !qv_read_exactly(file, entry->replacement.data(), length)) {
     return QV_DATA_MOD_INVALID_ARTIFACT;
   }
   if (std::memcmp(source.data(), ctx->rom + offset, length) != 0) return QV_DATA_MOD_SOURCE_MISMATCH;
@@ -73,7 +67,7 @@ QVDataModStatus read_entry(std::FILE* file, const QVContext* ctx, uint64_t previ
 
 QVDataModStatus read_mod(std::FILE* file, const QVContext* ctx, QVDataMod* mod) {
   uint8_t header[kHeaderSize];
-  if (!read_exactly(file, header, sizeof(header))) return QV_DATA_MOD_INVALID_ARTIFACT;
+  if (!qv_read_exactly(file, header, sizeof(header))) return QV_DATA_MOD_INVALID_ARTIFACT;
   if (const QVDataModStatus status = check_header(ctx, header); status != QV_DATA_MOD_OK) return status;
   std::memcpy(mod->reserved, header + 56, sizeof(mod->reserved));
   const uint32_t count = qv_get_u32le(header + 88);
@@ -105,7 +99,7 @@ QVDataModStatus vxrt_data_mod_load_file(QVContext* ctx, const char* path) {
   if (!ctx) return QV_DATA_MOD_INVALID_ARGUMENT;
   vxrt_data_mod_unload(ctx);
   if (!path || !path[0] || !ctx->rom || ctx->rom_size == 0) return QV_DATA_MOD_INVALID_ARGUMENT;
-  File file(std::fopen(path, "rb"));
+  QVFile file(std::fopen(path, "rb"));
   if (!file) return QV_DATA_MOD_IO_ERROR;
   try {
     auto mod = std::make_unique<QVDataMod>();

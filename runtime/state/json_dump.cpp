@@ -8,6 +8,7 @@
 #include "core/context.h"
 #include "cpu/cpu_ops.h"
 #include "ppu/ppu.h"
+#include "state/staged_file.h"
 
 namespace {
 
@@ -129,11 +130,8 @@ bool qv_context_write_state_json(QVContext* ctx, const char* path) {
   append_memory(text, ctx);
   append_records(text, ctx);
 
-  std::FILE* file = std::fopen(path, "wb");
-  if (!file) return false;
-  const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size() && std::fflush(file) == 0 &&
-                       !std::ferror(file);
-  if (std::fclose(file) != 0) return false;
-  if (!written) std::remove(path);
-  return written;
+  // The staged writer keeps the previous file whole when the write fails; a
+  // failed flush of the folder still leaves the new file in place.
+  const QVStagedStep failed = qv_write_staged_file(path, text.data(), text.size()).failed_step;
+  return failed == QVStagedStep::none || failed == QVStagedStep::sync_folder;
 }

@@ -7,6 +7,6 @@
 
 struct QVContext;
 
-// True when the whole file was written, flushed and closed; a failed write
-// removes the partial file. Prints nothing.
+// Writes the dump through the staged writer: true when the whole file is in
+// place; after a failure the previous file (or none) stays. Prints nothing.
 bool qv_context_write_state_json(QVContext* ctx, const char* path);

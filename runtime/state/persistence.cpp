@@ -8,17 +8,11 @@
 #include "memory/bank_controller.h"
 #include "memory/cartridge_header.h"
 #include "state/rtc_record.h"
+#include "timing/cartridge_clock.h"
 
 namespace {
 
-constexpr uint64_t kHeaderEnd = 0x14A;  // through the RAM size byte
-constexpr uint16_t kTypeByte = 0x147;
-
-bool has_header(const QVContext* ctx) { return ctx->rom && ctx->rom_size >= kHeaderEnd; }
-
-bool has_clock(const QVContext* ctx) {
-  return ctx->rom && ctx->rom_size > kTypeByte && (ctx->rom[kTypeByte] == 0x0F || ctx->rom[kTypeByte] == 0x10);
-}
+bool has_header(const QVContext* ctx) { return ctx->rom && ctx->rom_size >= QV_HEADER_LOADED_END; }
 
 // The wall-clock time in Unix seconds (the configured one when overridden); 0
 // when it is not available.
@@ -45,7 +39,7 @@ void catch_up_clock(QVContext* ctx, uint64_t save_time) {
 }
 
 bool save_clock(QVContext* ctx) {
-  if (ctx->rom_size < kHeaderEnd || !ctx->callbacks.save_rtc || ctx->persistence_rejected) return false;
+  if (ctx->rom_size < QV_HEADER_LOADED_END || !ctx->callbacks.save_rtc || ctx->persistence_rejected) return false;
   uint8_t record[QV_RTC_RECORD_SIZE];
   vxrt_encode_rtc_persistence(vxrt_capture_rtc_persistence(ctx->rtc, now_seconds(ctx)), record);
   char save_id[QV_SAVE_ID_SIZE];
@@ -72,7 +66,7 @@ void qv_context_get_save_id(const QVContext* ctx, char out[QV_SAVE_ID_SIZE]) {
 
 bool qv_context_try_load_battery_ram(QVContext* ctx) {
   if (!ctx || !has_header(ctx) || !ctx->eram || ctx->eram_size == 0 || !ctx->callbacks.load_battery_ram) return false;
-  if (!qv_cartridge_has_battery(ctx->rom[kTypeByte])) return false;
+  if (!qv_cartridge_has_battery(ctx->rom[QV_HEADER_CARTRIDGE_TYPE])) return false;
   char save_id[QV_SAVE_ID_SIZE];
   char title[QV_ROM_TITLE_SIZE];
   const char* key = load_with_fallback(ctx, ctx->callbacks.load_battery_ram, ctx->eram, ctx->eram_size, save_id, title);
@@ -86,7 +80,7 @@ bool qv_context_try_load_battery_ram(QVContext* ctx) {
 }
 
 bool qv_context_try_load_rtc(QVContext* ctx) {
-  if (!ctx || !has_header(ctx) || !ctx->callbacks.load_rtc || !has_clock(ctx)) return false;
+  if (!ctx || !has_header(ctx) || !ctx->callbacks.load_rtc || !qv_cartridge_has_clock(ctx)) return false;
   if (ctx->config.ignore_rtc_persistence == 1) {
     std::printf("[VXRT] RTC persistence load explicitly ignored\n");
     return false;
@@ -116,6 +110,11 @@ bool qv_context_try_load_rtc(QVContext* ctx) {
   return true;
 }
 
+bool qv_context_has_battery_save(const QVContext* ctx) {
+  return ctx->eram && ctx->eram_size != 0 && ctx->callbacks.save_battery_ram &&
+         qv_cartridge_has_battery(ctx->pxr_type);
+}
+
 bool qv_context_save_battery_snapshot(QVContext* ctx, const uint8_t* data, size_t length) {
   if (!ctx || !ctx->eram || ctx->eram_size == 0 || length != ctx->eram_size || !data ||
       !ctx->callbacks.save_battery_ram) {
@@ -138,6 +137,6 @@ bool qv_context_save_battery_snapshot(QVContext* ctx, const uint8_t* data, size_
 bool qv_context_save_ram(QVContext* ctx) {
   if (!ctx || !ctx->eram || ctx->eram_size == 0) return false;
   const bool battery_saved = qv_context_save_battery_snapshot(ctx, ctx->eram, ctx->eram_size);
-  const bool clock_saved = !has_clock(ctx) || save_clock(ctx);
+  const bool clock_saved = !qv_cartridge_has_clock(ctx) || save_clock(ctx);
   return battery_saved && clock_saved;
 }

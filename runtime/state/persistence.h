@@ -19,6 +19,10 @@ void qv_context_get_save_id(const QVContext* ctx, char out[QV_SAVE_ID_SIZE]);
 bool qv_context_try_load_battery_ram(QVContext* ctx);
 bool qv_context_try_load_rtc(QVContext* ctx);
 
+// Whether the context keeps its cartridge RAM: a battery cartridge with RAM and
+// a host callback to store it. Only such cartridges load their RAM, so saving
+// any other's would overwrite the save file of the same id.
+bool qv_context_has_battery_save(const QVContext* ctx);
 // Stores battery RAM through the host; refused after a rejected load.
 bool qv_context_save_battery_snapshot(QVContext* ctx, const uint8_t* data, size_t length);
 // Saves battery RAM and, for cartridges with a clock, the clock record; true

@@ -1,5 +1,6 @@
 #include "state/savestate.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -9,6 +10,7 @@
 #include "core/context.h"
 #include "memory/image_hash.h"
 #include "ppu/ppu.h"
+#include "state/file_handle.h"
 #include "state/staged_file.h"
 #include "timing/time_base.h"
 
@@ -102,13 +104,6 @@ bool serialise(QVContext* ctx, std::vector<uint8_t>& out) {
   return qv_audio_save_state(ctx->apu, out.data() + at, header.apu_size);
 }
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-bool read_exactly(std::FILE* file, void* data, size_t size) { return std::fread(data, 1, size, file) == size; }
-
 // The header checks in order; prints the failure and returns false.
 bool header_matches(const SavestateHeader& got, const SavestateHeader& want, const char* path) {
   if (std::memcmp(got.magic, kMagic, sizeof(kMagic)) != 0) {
@@ -188,12 +183,12 @@ bool qv_context_save_state_file(QVContext* ctx, const char* path) {
     return false;
   }
   const QVStagedWriteResult result = qv_write_staged_file(path, file.data(), file.size());
-  if (result.failed_step == QVStagedStep::open_stage) {
-    std::fprintf(stderr, "[VXRT] Failed to open savestate for writing: %s\n", path);
-    return false;
-  }
   if (result.failed_step != QVStagedStep::none) {
-    std::fprintf(stderr, "[VXRT] Failed to write savestate: %s\n", path);
+    std::fprintf(stderr,
+                 result.failed_step == QVStagedStep::open_stage ? "[VXRT] Failed to open savestate for writing: %s\n"
+                                                                 : "[VXRT] Failed to write savestate: %s\n",
+                 path);
+    if (result.error == ENAMETOOLONG) std::fprintf(stderr, "[VXRT] The savestate's name is too long: %s\n", path);
     return false;
   }
   std::printf("[VXRT] Saved state to %s\n", path);
@@ -202,21 +197,21 @@ bool qv_context_save_state_file(QVContext* ctx, const char* path) {
 
 bool qv_context_load_state_file(QVContext* ctx, const char* path) {
   if (!ctx || !path || !path[0] || !has_memory_areas(ctx)) return false;
-  File file(std::fopen(path, "rb"));
+  QVFile file(std::fopen(path, "rb"));
   if (!file) {
     std::fprintf(stderr, "[VXRT] Failed to open savestate for reading: %s\n", path);
     return false;
   }
   SavestateHeader header;
-  if (!read_exactly(file.get(), &header, sizeof(header))) {
+  if (!qv_read_exactly(file.get(), &header, sizeof(header))) {
     std::fprintf(stderr, "[VXRT] Failed to read savestate header: %s\n", path);
     return false;
   }
   if (!header_matches(header, header_for(ctx), path)) return false;
   QVCoreState core;
-  if (!read_exactly(file.get(), &core, sizeof(core))) return false;
+  if (!qv_read_exactly(file.get(), &core, sizeof(core))) return false;
   std::vector<uint8_t> body(body_size(header));
-  if (!read_exactly(file.get(), body.data(), body.size())) {
+  if (!qv_read_exactly(file.get(), body.data(), body.size())) {
     std::fprintf(stderr, "[VXRT] Failed to load savestate data: %s\n", path);
     return false;
   }

@@ -4,13 +4,22 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <filesystem>
+#include <random>
+
+namespace fs = std::filesystem;
 
 namespace {
 
-QVStagedWriteResult outcome(QVStagedStep step, int error, size_t written) {
-  return QVStagedWriteResult{step, error, written};
+constexpr char kStageMark[] = ".tmp-";
+constexpr size_t kRandomLetters = 6;
+constexpr size_t kStageSuffixLength = sizeof(kStageMark) - 1 + kRandomLetters;
+constexpr int kStageAttempts = 100;  // names already taken before giving up
+
+QVStagedWriteResult outcome(QVStagedStep step, int error, size_t written, std::string stage) {
+  return QVStagedWriteResult{step, error, written, std::move(stage)};
 }
 
 // Writes the whole buffer, resuming after partial writes and interruptions.
@@ -33,7 +42,7 @@ size_t write_all(int fd, const void* data, size_t length) {
 }
 
 std::string folder_of(const std::string& path) {
-  const std::string parent = std::filesystem::path(path).parent_path().string();
+  const std::string parent = fs::path(path).parent_path().string();
   return parent.empty() ? "." : parent;
 }
 
@@ -45,14 +54,41 @@ int sync_folder(const std::string& path) {
   return error;
 }
 
+// The start of every stage name for the target: its file name, cut so that the
+// suffix still fits the folder's limit on names.
+std::string stage_stem(const std::string& path) {
+  const long limit = ::pathconf(folder_of(path).c_str(), _PC_NAME_MAX);
+  const size_t longest = limit > 0 ? static_cast<size_t>(limit) : NAME_MAX;
+  const fs::path target(path);
+  std::string name = target.filename().string();
+  if (name.size() + kStageSuffixLength > longest) {
+    name.resize(longest > kStageSuffixLength ? longest - kStageSuffixLength : 0);
+  }
+  return (target.parent_path() / (name + kStageMark)).string();
+}
+
+// Creates a stage file of a new name, exclusively and not through a link; -1
+// with errno when none could be made.
+int create_stage(const std::string& path, std::string* stage) {
+  static constexpr char kLetters[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+  std::random_device random;
+  std::uniform_int_distribution<size_t> letter(0, sizeof(kLetters) - 2);
+  const std::string stem = stage_stem(path);
+  for (int attempt = 0; attempt < kStageAttempts; ++attempt) {
+    *stage = stem;
+    for (size_t i = 0; i < kRandomLetters; ++i) *stage += kLetters[letter(random)];
+    const int fd = ::open(stage->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
 }  // namespace
 
-std::string qv_staged_path(const std::string& path) { return path + ".tmp-v1"; }
-
 QVStagedWriteResult qv_write_staged_file(const std::string& path, const void* data, size_t length) {
-  const std::string stage = qv_staged_path(path);
-  const int fd = ::open(stage.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return outcome(QVStagedStep::open_stage, errno, 0);
+  std::string stage;
+  const int fd = create_stage(path, &stage);
+  if (fd < 0) return outcome(QVStagedStep::open_stage, errno, 0, std::move(stage));
 
   const size_t written = write_all(fd, data, length);
   QVStagedStep failed = QVStagedStep::none;
@@ -75,8 +111,10 @@ QVStagedWriteResult qv_write_staged_file(const std::string& path, const void* da
   }
   if (failed != QVStagedStep::none) {
     ::unlink(stage.c_str());
-    return outcome(failed, error, written);
+    return outcome(failed, error, written, std::move(stage));
   }
-  if (const int folder_error = sync_folder(path)) return outcome(QVStagedStep::sync_folder, folder_error, written);
-  return outcome(QVStagedStep::none, 0, written);
+  if (const int folder_error = sync_folder(path)) {
+    return outcome(QVStagedStep::sync_folder, folder_error, written, std::move(stage));
+  }
+  return outcome(QVStagedStep::none, 0, written, std::move(stage));
 }

@@ -1,10 +1,16 @@
 #pragma once
 // The staged writer: a file is replaced by a complete new version or not at all.
-// The data goes to a stage file beside the target (the target's path with
-// ".tmp-v1" appended), is flushed to the disk and closed, then renamed over the
-// target, and the folder is flushed so that the rename itself is durable. A crash
-// at any point leaves either the previous file or the new one, whole; at worst a
-// stage file stays behind, and the next write for the same target replaces it.
+// The data goes to a stage file of its own beside the target, is flushed to the
+// disk and closed, then renamed over the target, and the folder is flushed so
+// that the rename itself is durable. A crash at any point leaves either the
+// previous file or the new one, whole.
+//
+// Every write makes a new stage file, named after the target (cut to fit the
+// folder's file-name limit) with ".tmp-" and six random characters, created
+// exclusively and never through a link: a link planted beside the target cannot
+// redirect the write, and two processes saving the same file at once never write
+// into each other's stage. A stage file stays behind only when the process dies
+// between creating and renaming it.
 
 #include <cstddef>
 #include <string>
@@ -24,13 +30,10 @@ struct QVStagedWriteResult {
   QVStagedStep failed_step = QVStagedStep::none;
   int error = 0;             // errno of the failed step
   size_t bytes_written = 0;  // bytes that reached the stage file
+  std::string stage_path;    // the stage file of this write (the last one tried when none could be made)
 };
-
-// The stage file's path for a target path.
-std::string qv_staged_path(const std::string& path);
 
 // Writes `length` bytes to `path` through a stage file. On a failure before the
 // rename the stage file is removed and the target is untouched. Prints nothing:
 // callers word their own messages from the result.
 QVStagedWriteResult qv_write_staged_file(const std::string& path, const void* data, size_t length);
-

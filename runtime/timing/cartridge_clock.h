@@ -4,12 +4,13 @@
 #include <cstdint>
 
 #include "core/context.h"
+#include "memory/cartridge_header.h"
 
 // The cartridge types with a clock (header 0147): 0F and 10. The clock runs
 // while it is active on such a cartridge.
 inline bool qv_cartridge_has_clock(const QVContext* ctx) {
-  if (ctx->rom_size < 0x148) return false;
-  const uint8_t type = ctx->rom[0x147];
+  if (ctx->rom_size <= QV_HEADER_CARTRIDGE_TYPE) return false;
+  const uint8_t type = ctx->rom[QV_HEADER_CARTRIDGE_TYPE];
   return type == 0x0F || type == 0x10;
 }
 

@@ -60,6 +60,38 @@ TEST(BcdCounters, ArithmeticSaturatesAndRequestsItsSound) {
   }
 }
 
+// A = 0 and Z on every path; the half-carry tells a difference that stands
+// (from the test of its high nibble) from the clamp.
+TEST(BcdCounters, SubtractionEndsWithZeroInAAndTheHalfCarryOfItsPath) {
+  struct Case {
+    uint16_t level, amount, after;
+    uint8_t flags;
+  };
+  const Case cases[] = {
+      {0x0250, 0x0250, 0x0000, 0xA0},
+      {0x0999, 0x0999, 0x0000, 0xA0},
+      {0x0000, 0x0001, 0x0000, 0x80},
+      {0x0005, 0x0007, 0x0000, 0x80},
+  };
+  for (const Case& t : cases) {
+    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, 0x2204, [&](QVContext* c) {
+      set_counters(c, {0, t.level});
+      c->b = uint8_t(t.amount >> 8);
+      c->c = uint8_t(t.amount);
+      c->d = 0x12;
+      c->e = 0x34;
+      qv_set_hl(c, 0x5678);
+    });
+    QVContext* c = ctx.get();
+    EXPECT_EQ(counters(c).level, t.after) << std::hex << t.level << " - " << t.amount;
+    EXPECT_EQ(c->a, 0);
+    EXPECT_EQ(flags(c), t.flags) << std::hex << t.level << " - " << t.amount;
+    EXPECT_EQ(bc(c), t.amount);
+    EXPECT_EQ(de(c), 0x1234);
+    EXPECT_EQ(qv_hl(c), 0x5678);
+  }
+}
+
 TEST(BcdCounters, MovesReturnTheAmountInBc) {
   QVContextPtr one = run_on_both_engines(QV_TEST_COLOUR, 0x21DE, [](QVContext* c) { set_counters(c, {0, 0x0005}); });
   EXPECT_EQ(bc(one.get()), 0x0001);

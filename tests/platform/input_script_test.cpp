@@ -1,6 +1,7 @@
 // Input scripts: the syntax, what each entry presses and when, the errors; the
 // recorder, whose files replay as scripts.
 
+#include <algorithm>
 #include <string>
 
 #include "core/context.h"
@@ -191,6 +192,25 @@ TEST_F(ScriptedRun, ARecordingReplaysTheSamePressesAtTheSameCycles) {
                                         {4000, {0xF0, 0xF0}}}) {
     EXPECT_EQ(pressed_at(cycles, 0), pressed) << cycles;
   }
+}
+
+// A recording ends at the most entries a script holds, so that it always replays.
+TEST_F(ScriptedRun, ARecordingStopsAtTheMostEntriesAScriptHolds) {
+  const std::string path = path_in(dir, "input.txt");
+  testing::internal::CaptureStderr();
+  qv_platform_set_input_record_file(path.c_str());
+  for (uint64_t press = 0; press < 2100; ++press) {
+    hold(0xFE, kNone, press * 20);
+    hold(kNone, kNone, press * 20 + 10);
+  }
+  qv_platform_set_input_record_file(nullptr);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "[AUTO] Recording live input to " + path + " (cycle anchored)\n[AUTO] Input recording stopped at 2048 "
+            "entries, the most a script holds; " + path + " holds what was pressed before\n");
+  const std::string recording = read_text(path);
+  ASSERT_FALSE(recording.empty());
+  EXPECT_EQ(std::count(recording.begin(), recording.end(), ','), 2047);
+  EXPECT_TRUE(install(recording.substr(0, recording.size() - 1)));
 }
 
 TEST_F(ScriptedRun, ARecordingThatCannotBeWrittenSaysSoOnceAndStops) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/context.h"
+#include "platform_sdl/audio_output.h"
 #include "platform_sdl/audio_ring.h"
 #include "platform_sdl/binding_editor.h"
 #include "platform_sdl/overlay.h"
@@ -116,6 +117,38 @@ TEST_F(Menu, KeysChangeSettingsThatReachThePreferencesFile) {
   ASSERT_TRUE(press(SDL_SCANCODE_SPACE));  // lets it go
   EXPECT_EQ(g_savestate_slot, 2);
   EXPECT_NE(read_text(runtime_preferences_path()).find("savestate.slot=2\n"), std::string::npos);
+}
+
+// The volume and latency sliders take effect at every step of a drag but reach
+// the preferences file once let go, or once the menu closes under them.
+TEST_F(Menu, SlidersWriteThePreferencesFileOnceLetGo) {
+  const struct {
+    const char* label;
+    const char* key;
+    uint32_t (*value)();
+    SDL_Scancode let_go;
+  } cases[] = {
+      {"Master Volume (%)", "audio.volume_percent=", [] { return uint32_t(g_audio_volume_percent.load()); },
+       SDL_SCANCODE_SPACE},
+      {"Target Audio Latency (ms)", "audio.latency_ms=", [] { return g_audio_latency_ms; }, SDL_SCANCODE_ESCAPE},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    if (!g_show_menu) {
+      ASSERT_TRUE(press(SDL_SCANCODE_ESCAPE));
+    }
+    ASSERT_TRUE(navigate_to(settings_scroll_region(), c.label));
+    const uint32_t before = c.value();
+    ASSERT_TRUE(press(SDL_SCANCODE_SPACE));  // takes the slider
+    ASSERT_TRUE(press(SDL_SCANCODE_RIGHT));
+    ASSERT_TRUE(press(SDL_SCANCODE_RIGHT));
+    ASSERT_NE(c.value(), before);
+    const std::string line = c.key + std::to_string(c.value()) + "\n";
+    EXPECT_EQ(read_text(runtime_preferences_path()).find(line), std::string::npos);
+    ASSERT_TRUE(press(c.let_go));
+    EXPECT_NE(read_text(runtime_preferences_path()).find(line), std::string::npos);
+  }
+  EXPECT_FALSE(g_show_menu);
 }
 
 TEST_F(Menu, ResetDisplayLeavesFullscreenAndQuitEndsTheRun) {

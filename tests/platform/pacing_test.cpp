@@ -44,7 +44,7 @@ TEST(Pacing, RemaindersKeepTheLongRunRateExact) {
   EXPECT_EQ(ticks, kFrames * 70224 * 1000000000ull / 4194304);
 }
 
-TEST(Pacing, WindowlessModeNeverWaits) {
+TEST(Pacing, WindowlessModeNeverWaitsAndSpansAreCapped) {
   qv_platform_set_benchmark_mode(true);
   ASSERT_TRUE(qv_platform_init(5));
   const uint32_t frames_before = g_timing_frame_count;
@@ -54,6 +54,9 @@ TEST(Pacing, WindowlessModeNeverWaits) {
   EXPECT_EQ(timing.paced_cycles, 70224u);
   EXPECT_EQ(timing.vsync_ms, 0.0);
   EXPECT_EQ(g_timing_frame_count, frames_before);
+  qv_platform_vsync(0xFFFFFFFF);  // a span this long is paced as four frames
+  qv_platform_get_timing_info(&timing);
+  EXPECT_EQ(timing.paced_cycles, 4 * 70224u);
   qv_platform_shutdown();
   qv_platform_set_benchmark_mode(false);
 }

@@ -1,5 +1,9 @@
 // The preferences file: reading each key, what is skipped, and the file written.
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <sstream>
 
 #include "platform_sdl/audio_output.h"
@@ -93,6 +97,29 @@ TEST(Preferences, AnOverLongLineIsSkippedWhole) {
   EXPECT_EQ(g_audio_volume_percent.load(), 100);
   EXPECT_EQ(g_savestate_slot, 0);
   EXPECT_EQ(g_audio_latency_ms, 33u);
+
+  // Read in pieces: a line across several of them is skipped as well, and one of
+  // exactly 255 characters is still a line.
+  const std::string name(255 - std::string("audio.device_name=").size(), 'd');
+  load_text(std::string(10000, 'x') + "audio.latency_ms=44\naudio.muted=1\naudio.device_name=" + name);
+  EXPECT_EQ(g_audio_latency_ms, 80u);
+  EXPECT_TRUE(g_audio_muted.load());
+  EXPECT_EQ(g_audio_target_device_name, name);
+}
+
+// A FIFO in place of the file is not waited on: the defaults stay, and a
+// message says why.
+TEST(Preferences, SomethingOtherThanAFileIsIgnoredWithoutWaiting) {
+  const std::string path = runtime_preferences_path();
+  std::filesystem::remove(path);
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  alarm(10);  // a reader that waits on the FIFO ends the test here
+  testing::internal::CaptureStderr();
+  load_runtime_preferences();
+  alarm(0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "[SDL] Ignored runtime prefs " + path + ": a FIFO, not a file\n");
+  EXPECT_EQ(g_audio_latency_ms, 80u);
+  std::filesystem::remove(path);
 }
 
 TEST(Preferences, TheMenuGivesUpTheRightStickClickWithoutAGamePanelEntry) {

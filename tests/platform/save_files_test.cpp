@@ -1,13 +1,22 @@
 // Save-file names and folders, the battery RAM callbacks and the transaction.
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <vector>
 
 #include "core/context.h"
 #include "memory/cartridge.h"
+#include "platform_sdl/input_bindings.h"
+#include "platform_sdl/input_recorder.h"
 #include "platform_sdl/presentation.h"
 #include "platform_sdl/save_files.h"
 #include "platform_sdl/savestate_slots.h"
 #include "platform_support.h"
+#include "runtime/support/file_bytes.h"
+#include "runtime/support/file_size_limit.h"
 #include "runtime/support/test_context.h"
 
 namespace {
@@ -84,16 +93,84 @@ TEST_F(SaveFolder, BatteryRamOfTheWrongSizeIsRejectedAndProtected) {
 TEST_F(SaveFolder, AFailedSaveKeepsThePreviousFile) {
   const std::string target = path_in(folder, "game.sav");
   write_text(target, "previous");
-  std::filesystem::create_directory(target + ".tmp-v1");  // the stage cannot be opened
+  const std::vector<uint8_t> big(8192, 0x5A);
   testing::internal::CaptureStderr();
-  const uint8_t data[4] = {1, 2, 3, 4};
-  EXPECT_FALSE(sdl_save_battery_ram(nullptr, "game", data, sizeof(data)));
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("battery RAM transaction v1 could not stage"), std::string::npos);
+  {
+    FileSizeLimit limit(4096);  // the stage comes up short, as on a full disk
+    EXPECT_FALSE(sdl_save_battery_ram(nullptr, "game", big.data(), big.size()));
+  }
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("[VXRT] battery RAM transaction v1 rejected staged write '" +
+                                                         target + ".tmp-"),
+            std::string::npos);
   EXPECT_EQ(read_text(target), "previous");
-  std::filesystem::remove(target + ".tmp-v1");
+  const uint8_t data[4] = {1, 2, 3, 4};
   EXPECT_TRUE(sdl_save_rtc_data(nullptr, "game", data, sizeof(data)));
   EXPECT_EQ(read_text(path_in(folder, "game.rtc")), std::string("\x01\x02\x03\x04"));
-  EXPECT_FALSE(std::filesystem::exists(path_in(folder, "game.rtc.tmp-v1")));
+  EXPECT_EQ(file_names_in(folder.path), (std::vector<std::string>{"game.rtc", "game.sav"}))
+      << "no stage file stays behind";
+
+  std::filesystem::remove_all(folder.path);
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(sdl_save_battery_ram(nullptr, "game", data, sizeof(data)));
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("[VXRT] battery RAM transaction v1 could not stage '" + target +
+                                                         ".tmp-"),
+            std::string::npos);
+}
+
+// A FIFO or a folder in place of a save file is refused at once, with what it
+// is, and protected like a file of the wrong size.
+TEST_F(SaveFolder, SomethingOtherThanAFileIsRejectedWithoutWaiting) {
+  const QVContextPtr ctx = make_test_context(QV_TEST_COLOUR);
+  ASSERT_EQ(mkfifo(path_in(folder, "game.sav").c_str(), 0600), 0);
+  std::filesystem::create_directory(path_in(folder, "game.rtc"));
+  const struct {
+    bool (*load)(QVContext*, const char*, uint8_t*, size_t);
+    const char* file;
+    std::string message;
+  } cases[] = {
+      {sdl_load_battery_ram, "game.sav", "battery RAM '" + path_in(folder, "game.sav") + "': a FIFO"},
+      {sdl_load_rtc_data, "game.rtc", "RTC data '" + path_in(folder, "game.rtc") + "': a folder"},
+  };
+  alarm(10);  // a load that waits on the FIFO ends the test here
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    ctx->persistence_rejected = 0;
+    uint8_t buffer[16] = {};
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(c.load(ctx.get(), "game", buffer, sizeof(buffer)));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "[VXRT] Rejected " + c.message + ", not a file; automatic persistence overwrite suppressed\n");
+    EXPECT_EQ(ctx->persistence_rejected, 1);
+  }
+  alarm(0);
+}
+
+// The first instance on a save folder holds its lock quietly; a second one is
+// told once that the folder is in use, and still saves.
+TEST_F(SaveFolder, ASecondInstanceIsToldOnceThatTheFolderIsInUse) {
+  const uint8_t data[4] = {1, 2, 3, 4};
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(sdl_save_battery_ram(nullptr, "game", data, sizeof(data)));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  const int first_folder = open(folder.path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  EXPECT_NE(flock(first_folder, LOCK_EX | LOCK_NB), 0) << "the folder is not locked";
+  close(first_folder);
+
+  const ScratchDir shared;
+  const int other_instance = open(shared.path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_EQ(flock(other_instance, LOCK_EX | LOCK_NB), 0);
+  ASSERT_TRUE(qv_platform_set_persistence_dir(shared.path.c_str()));
+  uint8_t buffer[4] = {};
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(sdl_load_battery_ram(nullptr, "game", buffer, sizeof(buffer)));
+  EXPECT_TRUE(sdl_save_battery_ram(nullptr, "game", data, sizeof(data)));
+  EXPECT_TRUE(sdl_save_battery_ram(nullptr, "game", data, sizeof(data)));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "[VXRT] The save folder '" + shared.path.string() +
+                "' is in use by another instance: whichever saves last replaces the other's files, each of them "
+                "whole\n");
+  EXPECT_EQ(read_text(path_in(shared, "game.sav")), std::string("\x01\x02\x03\x04"));
+  close(other_instance);
 }
 
 // A name longer than the file system takes fails the save with a message; it is
@@ -128,6 +205,31 @@ TEST_F(SaveFolder, SlotsSaveAndLoadTheMachine) {
   EXPECT_EQ(g_present_count, 42u);
   load_savestate_slot(ctx.get(), 2);
   EXPECT_EQ(g_savestate_status, "Load slot 3 failed: " + path_in(folder, "Game.state3"));
+}
+
+// A slot loaded while recording ends the recording at the load, since the cycle
+// count jumps there: what was pressed before stays, nothing after is written.
+TEST_F(SaveFolder, LoadingASlotEndsTheRecordingThere) {
+  const QVContextPtr ctx = make_test_context(QV_TEST_COLOUR);
+  std::vector<uint8_t> image(0x8000, 0x00);
+  ASSERT_TRUE(qv_context_start_rom(ctx.get(), image.data(), image.size()));
+  save_savestate_slot(ctx.get(), 0);
+  const std::string recording = path_in(folder, "input.txt");
+  testing::internal::CaptureStderr();
+  qv_platform_set_input_record_file(recording.c_str());
+  g_manual_joypad_dpad = 0xFE;  // Right
+  record_input_step(5000);
+  ctx->total_cycles = 5600;
+  load_savestate_slot(ctx.get(), 0);
+  record_input_step(ctx->total_cycles + 100);
+  g_manual_joypad_dpad = 0xFF;
+  record_input_step(ctx->total_cycles + 200);
+  qv_platform_set_input_record_file(nullptr);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("[AUTO] Input recording stopped at a state load, which a "
+                                                        "script cannot replay; " + recording +
+                                                        " holds what was pressed before\n"),
+            std::string::npos);
+  EXPECT_EQ(read_text(recording), "c5000:R:600\n");
 }
 
 TEST_F(SaveFolder, SlotStatusTexts) {

@@ -11,10 +11,13 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "asm/source.h"
@@ -85,11 +88,17 @@ inline Environment program_environment(const ScratchDir& dir) {
           {"WAYLAND_DISPLAY", ""}};
 }
 
-inline ProgramRun run_program(const ScratchDir& dir, const std::vector<std::string>& arguments,
-                              Environment changes = {}) {
+// Starts the program with that environment and the changes applied.
+inline pid_t start_tolvermoor(const ScratchDir& dir, const std::vector<std::string>& arguments,
+                              const Environment& changes = {}) {
   Environment environment = program_environment(dir);
   for (const auto& [name, value] : changes) environment[name] = value;
-  return finish_program(dir, start_program(dir, TOLVERMOOR_EXE, arguments, environment));
+  return start_program(dir, TOLVERMOOR_EXE, arguments, environment);
+}
+
+inline ProgramRun run_program(const ScratchDir& dir, const std::vector<std::string>& arguments,
+                              Environment changes = {}) {
+  return finish_program(dir, start_tolvermoor(dir, arguments, changes));
 }
 
 // The rest of the first line of `text` that begins with `start`, or nothing.
@@ -139,4 +148,30 @@ inline std::string assemble_fixture(const ScratchDir& dir, const std::string& na
   const QVAsmResult result = qv_assemble_file(std::string(QV_FIXTURE_DIR) + "/" + name + ".asm", {});
   EXPECT_TRUE(result.diagnostics.empty()) << diagnostics_text(result);
   return dir.write(name + ".qv", std::string(result.image.begin(), result.image.end()));
+}
+
+// Waits until `holds` is true, for at most ten seconds; false when it never is.
+inline bool wait_until(const std::function<bool()>& holds) {
+  for (int tries = 0; tries < 1000; ++tries) {
+    if (holds()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
+// Whether the file at `path` holds `text`.
+inline bool file_holds(const std::string& path, const std::string& text) {
+  return qv_read_file(path).value_or("").find(text) != std::string::npos;
+}
+
+// Waits for the child like finish_program, but kills it unless it ends by itself
+// within ten seconds, so that a run that never ends fails its test instead of
+// hanging it.
+inline ProgramRun finish_or_kill(const ScratchDir& dir, pid_t child) {
+  const bool ended = wait_until([&] {
+    siginfo_t info = {};
+    return waitid(P_PID, child, &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == child;
+  });
+  if (!ended) kill(child, SIGKILL);
+  return finish_program(dir, child);
 }

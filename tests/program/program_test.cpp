@@ -2,13 +2,15 @@
 // failures, battery RAM across runs, a cartridge chosen in the ROM dialog, the
 // serial verdict and the log file.
 
+#include <cstdio>
+
+#include "memory/image_hash.h"
 #include "program_support.h"
 
 namespace {
 
 constexpr size_t kBatteryRamSize = 0x8000;
 const char* const kGameSave = "Tolvermoor__USA__Rodevu_.sav";
-const char* const kGameSaveStage = "Tolvermoor__USA__Rodevu_.sav.tmp-v1";  // the staged writer's file
 
 TEST(Program, HeadlessRunEndsAtTheFrameLimit) {
   const ScratchDir dir;
@@ -96,7 +98,9 @@ TEST(Program, BatteryRamIsSavedAtExit) {
   const ProgramRun run = run_program(dir, {"--headless", "--limit-frames", "2", "--save-dir", dir.path.string()});
   EXPECT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(qv_read_file((dir.path / kGameSave).string()).value_or("").size(), kBatteryRamSize);
-  EXPECT_FALSE(std::filesystem::exists(dir.path / kGameSaveStage));
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path)) {
+    EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << "a stage file stayed behind";
+  }
 }
 
 TEST(Program, ABatteryFileOfTheWrongSizeIsLeftAsItWas) {
@@ -113,20 +117,37 @@ TEST(Program, ABatteryFileOfTheWrongSizeIsLeftAsItWas) {
   }
 }
 
+// The save file of a chosen cartridge of another title: "rom_", the title and
+// the low 32 bits of the image's hash.
+std::string chosen_save_name(const std::string& image_path) {
+  const std::string bytes = qv_read_file(image_path).value_or("");
+  char hash[16];
+  std::snprintf(hash, sizeof(hash), "_%08x",
+                static_cast<uint32_t>(qv_image_hash(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())));
+  return std::string("rom_COUNTER") + hash + ".sav";
+}
+
 // The chosen cartridge has another title: its battery RAM lives under a save id
 // of its own and persists across runs, and the game's save is not touched.
+// Another image of the same title has a save of its own again.
 TEST(Program, AChosenCartridgeKeepsItsOwnBatteryRam) {
   const ScratchDir dir;
   const std::string rom = assemble_fixture(dir, "battery_counter");
   const std::string game_save = dir.write(kGameSave, std::string(kBatteryRamSize, 'g'));
-  for (int run_number = 1; run_number <= 2; ++run_number) {
+  std::string variant_bytes = qv_read_file(rom).value_or("");
+  variant_bytes.back() ^= 0x01;
+  const std::string variant = dir.write("counter_variant.qv", variant_bytes);
+  for (const std::string& image : {rom, rom, variant}) {
     const ProgramRun run = run_program(dir, {"--headless", "--limit-frames", "5", "--save-dir", dir.path.string()},
-                                       chooser_environment(dir, rom));
+                                       chooser_environment(dir, image));
     ASSERT_EQ(run.exit_code, 0) << run.err;
   }
-  const std::string counter_save = qv_read_file((dir.path / "rom_COUNTER.sav").string()).value_or("");
-  ASSERT_EQ(counter_save.size(), kBatteryRamSize);
-  EXPECT_EQ(counter_save[0], 2);
+  ASSERT_NE(chosen_save_name(rom), chosen_save_name(variant));
+  for (const auto& [image, runs] : {std::pair<std::string, char>{rom, 2}, {variant, 1}}) {
+    const std::string save = qv_read_file((dir.path / chosen_save_name(image)).string()).value_or("");
+    ASSERT_EQ(save.size(), kBatteryRamSize) << image;
+    EXPECT_EQ(save[0], runs) << image;
+  }
   EXPECT_EQ(qv_read_file(game_save).value_or(""), std::string(kBatteryRamSize, 'g'));
 }
 
@@ -157,11 +178,11 @@ TEST(Program, TheRomDialogRunsOnlyWithADisplay) {
     const ProgramRun run =
         run_program(dir, {"--headless", "--limit-frames", "2", "--save-dir", dir.path.string()}, environment);
     EXPECT_EQ(run.exit_code, 0) << run.err;
-    EXPECT_FALSE(std::filesystem::exists(dir.path / "rom_COUNTER.sav"));
+    EXPECT_FALSE(std::filesystem::exists(dir.path / chosen_save_name(rom)));
   }
   const ProgramRun run = run_program(dir, {"--headless", "--limit-frames", "2", "--save-dir", dir.path.string()}, chooser);
   EXPECT_EQ(run.exit_code, 0) << run.err;
-  EXPECT_TRUE(std::filesystem::exists(dir.path / "rom_COUNTER.sav"));
+  EXPECT_TRUE(std::filesystem::exists(dir.path / chosen_save_name(rom)));
 }
 
 TEST(Program, TheSerialVerdictEndsTheRun) {

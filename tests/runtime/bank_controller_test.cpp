@@ -27,6 +27,8 @@ struct BankCase {
   uint16_t bank;
 };
 
+void PrintTo(const BankCase& c, std::ostream* os) { *os << c.name; }
+
 // The bank marker that make_image leaves at the start of the bank mapped at base.
 uint16_t marker_at(QVContext* ctx, uint16_t base) {
   return static_cast<uint16_t>(qv_read8(ctx, base) | qv_read8(ctx, static_cast<uint16_t>(base + 1)) << 8);

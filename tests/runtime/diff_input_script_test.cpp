@@ -104,11 +104,4 @@ TEST(DiffInputScript, NewPressInASelectedGroupRequestsTheJoypadInterrupt) {
   }
 }
 
-TEST(DiffInputScript, TrimCutsBlanksOnBothSides) {
-  char text[] = " \t ab c \n";
-  EXPECT_STREQ(qv_diff_trim_ascii(text), "ab c");
-  char blank[] = "   ";
-  EXPECT_STREQ(qv_diff_trim_ascii(blank), "");
-}
-
 }  // namespace

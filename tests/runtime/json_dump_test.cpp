@@ -192,7 +192,17 @@ TEST(JsonDump, FailuresReturnFalseAndLeaveNoPartialFile) {
     FileSizeLimit limit(4096);
     EXPECT_FALSE(qv_context_write_state_json(ctx.get(), "state.json"));
   }
-  EXPECT_FALSE(std::filesystem::exists("state.json"));
+  EXPECT_TRUE(file_names_in(dir.path).empty());
+
+  ASSERT_TRUE(qv_context_write_state_json(ctx.get(), "state.json"));
+  const std::vector<uint8_t> previous = read_file_bytes("state.json");
+  ctx->a = 0x12;
+  {
+    FileSizeLimit limit(4096);
+    EXPECT_FALSE(qv_context_write_state_json(ctx.get(), "state.json"));
+  }
+  EXPECT_EQ(read_file_bytes("state.json"), previous) << "the previous dump stays whole";
+  EXPECT_EQ(file_names_in(dir.path), std::vector<std::string>{"state.json"});
 }
 
 }  // namespace

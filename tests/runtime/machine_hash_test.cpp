@@ -5,6 +5,7 @@
 #include "cpu/run_loop.h"
 #include "ppu/ppu.h"
 #include "support/rom_context.h"
+#include "timing/time_base.h"
 
 namespace {
 
@@ -46,6 +47,27 @@ TEST(MachineHash, SeesEveryKindOfState) {
     change(ctx.get());
     EXPECT_EQ(qv_machine_hash(ctx.get()), reference);
   }
+}
+
+// The opening of the audio batch (divider, odd-cycle bit, speed) counts while
+// the batch is open; an empty batch's is what the last one left behind.
+TEST(MachineHash, SeesTheAudioBatchsOpeningOnlyWhileItIsOpen) {
+  const QVConfig config = test_config(QV_TEST_MONOCHROME, 0, 1);
+  QVContextPtr ctx(qv_context_create(&config));
+  const TestRom rom = busy_rom();
+  qv_context_start_rom(ctx.get(), rom.bytes.data(), rom.bytes.size());
+  run_frames(ctx.get(), 1);
+  ASSERT_NE(ctx->audio_pending_cycles, 0u);
+  const uint64_t open = qv_machine_hash(ctx.get());
+  ctx->audio_batch_div ^= 1;
+  EXPECT_NE(qv_machine_hash(ctx.get()), open);
+  ctx->audio_batch_div ^= 1;
+  vxrt_audio_sync(ctx.get());
+  const uint64_t empty = qv_machine_hash(ctx.get());
+  ctx->audio_batch_div ^= 1;
+  ctx->audio_batch_half_cycle ^= 1;
+  ctx->audio_batch_double_speed ^= 1;
+  EXPECT_EQ(qv_machine_hash(ctx.get()), empty);
 }
 
 TEST(MachineHash, IgnoresInterpreterStatistics) {

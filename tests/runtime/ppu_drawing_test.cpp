@@ -27,7 +27,10 @@ TEST_P(PpuMode3Length, FollowsScrollWindowAndSprites) {
   write_reg(ctx.get(), 0xFF40, param.lcdc);
   write_reg(ctx.get(), 0xFF43, param.scx);
   write_reg(ctx.get(), 0xFF4B, param.wx);
+  write_reg(ctx.get(), 0xFF41, 0x08);  // with a STAT source the PPU names the end of mode 3 as its next event
   ASSERT_TRUE(run_to_line(ctx.get(), 0));
+  ASSERT_TRUE(tick_until(ctx.get(), [](const QVPpu& ppu) { return ppu.mode == QV_PPU_DRAWING; }));
+  EXPECT_EQ(ppu_dots_to_next_outside_event(ctx->ppu, ctx.get()), static_cast<uint32_t>(param.expected));
   ASSERT_TRUE(tick_until(ctx.get(), [](const QVPpu& ppu) { return ppu.mode == QV_PPU_HBLANK; }));
   EXPECT_EQ(ctx->ppu->mode3_dots, param.expected);
   EXPECT_EQ(ctx->ppu->hblank_dots, 376 - param.expected);

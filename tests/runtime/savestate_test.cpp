@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -258,7 +259,27 @@ TEST(Savestate, FailedSaveKeepsThePreviousFile) {
             "[VXRT] Failed to write savestate: slot.state\n"
             "[VXRT] Failed to open savestate for writing: missing/slot.state\n");
   EXPECT_EQ(read_file_bytes("slot.state"), previous);
-  EXPECT_FALSE(std::filesystem::exists("slot.state.tmp-v1"));
+  EXPECT_EQ(file_names_in(dir.path), std::vector<std::string>{"slot.state"});
+}
+
+// A name of the longest length a folder allows still saves (its stage's name is
+// cut to fit); a longer one is refused with a message that says why.
+TEST(Savestate, NamesUpToTheFileNameLimitSave) {
+  ScopedTempDir dir;
+  QVContextPtr ctx = make_context(busy_battery_rom().bytes);
+  const std::string longest(NAME_MAX, 's');
+  testing::internal::CaptureStdout();
+  EXPECT_TRUE(qv_context_save_state_file(ctx.get(), longest.c_str()));
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(file_names_in(dir.path), std::vector<std::string>{longest});
+
+  const std::string too_long = longest + "s";
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(qv_context_save_state_file(ctx.get(), too_long.c_str()));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "[VXRT] Failed to write savestate: " + too_long + "\n[VXRT] The savestate's name is too long: " +
+                too_long + "\n");
+  EXPECT_EQ(file_names_in(dir.path), std::vector<std::string>{longest});
 }
 
 // The configuration and the save id come from the file.

@@ -82,6 +82,8 @@ struct OutOfRange {
   void (*corrupt)(QVContext*);
 };
 
+void PrintTo(const OutOfRange& c, std::ostream* os) { *os << c.field; }
+
 // A pending HBlank transfer of two blocks from work RAM to the start of VRAM.
 void start_hblank_transfer(QVContext* ctx) {
   ctx->hdma.source = 0xC000;

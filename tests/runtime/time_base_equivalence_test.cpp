@@ -1,7 +1,8 @@
-// The time base may only get faster, never different: every conformance
-// cartridge, in every setting of the switches that change how time is
-// advanced, gives the whole-machine digests after every frame, and the PPU
-// trace and "[LCD]" lines, that are recorded in data/frame_digests.txt.
+// The time base and the PPU may only get faster, never different: every
+// conformance cartridge and our own sprite cartridges (named by their source), in
+// every setting of the switches that change how time is advanced, give the
+// whole-machine digests after every frame, and the PPU trace and "[LCD]"
+// lines, that are recorded in data/frame_digests.txt.
 // QV_RECORD_FRAME_DIGESTS=1 rewrites that file from the code at hand instead.
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "asm/assembler.h"
 #include "core/switches.h"
 #include "cpu/run_loop.h"
 #include "diagnostics/machine_hash.h"
@@ -32,7 +34,12 @@ namespace fs = std::filesystem;
 
 constexpr int kFrames = 30;
 constexpr int kTracedFrames = 6;
-const char* const kTracedCartridges[] = {"cpu/02-interrupts.rom", "timing/instr_timing.rom"};
+const char* const kTracedCartridges[] = {"cpu/02-interrupts.rom", "timing/instr_timing.rom",
+                                        "tests/fixtures/sprite_crowd.asm", "tests/fixtures/sprite_raster.asm"};
+// Our own cartridges, which draw sprites on most lines: many to a line, 8x16,
+// every priority rule, windows, and register writes in the middle of lines.
+const std::vector<std::string> kOwnCartridges = {"tests/fixtures/sprite_crowd.asm", "tests/fixtures/sprite_raster.asm",
+                                                 "bench/cartridge/sprite_lines.asm"};
 
 enum class Audio { off, batched, eager };
 
@@ -141,13 +148,21 @@ std::vector<std::string> conformance_cartridges() {
   return names;
 }
 
+// A conformance cartridge's image, or one of ours assembled from its source.
+std::vector<uint8_t> cartridge_image(const std::string& name) {
+  if (!name.ends_with(".asm")) return read_file(fs::path(QV_CONFORMANCE_DIR) / name);
+  const QVAsmResult assembled = qv_assemble_file((fs::path(QV_SOURCE_DIR) / name).string(), {});
+  for (const QVAsmDiagnostic& diagnostic : assembled.diagnostics) ADD_FAILURE() << qv_asm_format(diagnostic);
+  return assembled.image;
+}
+
 bool traced(const std::string& name) {
   return std::find(std::begin(kTracedCartridges), std::end(kTracedCartridges), name) != std::end(kTracedCartridges);
 }
 
 // Every digest of one cartridge from the code at hand, keyed as in the file.
 std::map<std::string, std::string> current_digests(const std::string& name) {
-  const std::vector<uint8_t> image = read_file(fs::path(QV_CONFORMANCE_DIR) / name);
+  const std::vector<uint8_t> image = cartridge_image(name);
   std::map<std::string, std::string> digests;
   for (const Setting& setting : all_settings()) digests[name + " " + setting.name()] = run_digest(image, setting, kFrames);
   if (traced(name)) {
@@ -175,7 +190,8 @@ void record(const std::map<std::string, std::string>& digests) {
   for (const auto& [key, digest] : digests) all[key] = digest;
   std::ofstream file(kExpectationFile);
   file << "# Whole-machine digests after each of " << kFrames << " frames of every conformance cartridge in every\n"
-       << "# setting, and digests of " << kTracedFrames << " frames of PPU trace and [LCD] lines.\n";
+       << "# setting, and digests of " << kTracedFrames << " frames of PPU trace and [LCD] lines.\n"
+       << "# Our own cartridges are named by their source.\n";
   for (const auto& [key, digest] : all) file << key << " " << digest << "\n";
 }
 
@@ -207,7 +223,6 @@ std::string test_name(const testing::TestParamInfo<std::string>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Conformance, TimeBaseEquivalence, testing::ValuesIn(conformance_cartridges()), test_name);
-// Without the conformance cartridges there is nothing to compare.
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(TimeBaseEquivalence);
+INSTANTIATE_TEST_SUITE_P(Own, TimeBaseEquivalence, testing::ValuesIn(kOwnCartridges), test_name);
 
 }  // namespace

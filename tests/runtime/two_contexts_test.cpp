@@ -65,6 +65,8 @@ struct RunMode {
   bool audio_diagnostics;  // the audio capture and trace, into a temporary directory
 };
 
+void PrintTo(const RunMode& mode, std::ostream* os) { *os << mode.name; }
+
 class TwoContexts : public testing::TestWithParam<RunMode> {
  protected:
   void SetUp() override {

@@ -15,6 +15,8 @@ struct PictureCase {
   const char* model;
 };
 
+void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.fixture << " (" << c.model << ")"; }
+
 const PictureCase kPictureCases[] = {
     {"background_unsigned", "nqv"}, {"background_signed", "nqv"}, {"window", "nqv"},
     {"sprite_priority", "nqv"},     {"sprite_flips", "nqv"},      {"sprites_tall", "nqv"},

@@ -1,6 +1,7 @@
 // Every conformance cartridge, recompiled with the code discovered in it, passes
-// when run translated, and runs in lock step with the interpreter without a
-// difference from start to verdict, on both models.
+// when run translated, and runs without a difference from the interpreter from
+// start to verdict, on both models: in lock step, and free-running with sound
+// as the program runs it.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 
 #include "conformance_translations.h"
 #include "core/switches.h"
+#include "free_run.h"
 #include "image_file.h"
 #include "lockstep.h"
 #include "translated_machine.h"
@@ -22,6 +24,11 @@ struct Case {
   int model;
 };
 
+const char* model_name(int model) { return model == QV_TEST_COLOUR ? "kqv" : "nqv"; }
+
+// The value in the test's name: "cpu/01-special (nqv)".
+void PrintTo(const Case& c, std::ostream* os) { *os << c.cartridge->name << " (" << model_name(c.model) << ")"; }
+
 std::vector<Case> all_cases() {
   std::vector<Case> cases;
   for (const QVConformanceTranslation& cartridge : kConformanceTranslations) {
@@ -32,7 +39,7 @@ std::vector<Case> all_cases() {
 }
 
 std::string case_name(const testing::TestParamInfo<Case>& info) {
-  std::string name = std::string(info.param.cartridge->name) + (info.param.model == QV_TEST_COLOUR ? "_kqv" : "_nqv");
+  std::string name = std::string(info.param.cartridge->name) + "_" + model_name(info.param.model);
   for (char& c : name) {
     if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
   }
@@ -65,7 +72,7 @@ TEST_P(ConformanceTranslation, RunsInLockStepWithTheInterpreter) {
   QVWatchedMachine interpreted;
   qv_start_watched_machine(&translated, image_, GetParam().model);
   qv_start_watched_machine(&interpreted, image_, GetParam().model);
-  const QVLockstepReport report = qv_run_lockstep(
+  const QVComparisonReport report = qv_run_lockstep(
       {translated.ctx.get(), interpreted.ctx.get(), GetParam().cartridge->table, kMaxFrames,
        [&] { return interpreted.verdict.verdict != QVVerdict::running; }});
   EXPECT_EQ(report.difference, "");
@@ -75,8 +82,26 @@ TEST_P(ConformanceTranslation, RunsInLockStepWithTheInterpreter) {
               static_cast<unsigned long long>(report.instructions));
 }
 
+// A long run (its own CTest label, see CMakeLists.txt).
+using ConformanceFreeRun = ConformanceTranslation;
+
+TEST_P(ConformanceFreeRun, AgreesWithTheInterpreterEveryFrame) {
+  QVWatchedMachine translated;
+  QVWatchedMachine interpreted;
+  qv_start_watched_machine(&translated, image_, GetParam().model, true);
+  qv_start_watched_machine(&interpreted, image_, GetParam().model, true);
+  const QVComparisonReport report =
+      qv_run_free({translated.ctx.get(), interpreted.ctx.get(), GetParam().cartridge->table, kMaxFrames,
+                   [&] { return interpreted.verdict.verdict != QVVerdict::running; }});
+  EXPECT_EQ(report.difference, "");
+  EXPECT_EQ(interpreted.verdict.verdict, QVVerdict::passed);
+  EXPECT_EQ(translated.verdict.verdict, QVVerdict::passed);
+}
+
 INSTANTIATE_TEST_SUITE_P(Conformance, ConformanceTranslation, testing::ValuesIn(all_cases()), case_name);
+INSTANTIATE_TEST_SUITE_P(Conformance, ConformanceFreeRun, testing::ValuesIn(all_cases()), case_name);
 // Without the conformance cartridges there is nothing to run.
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ConformanceTranslation);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ConformanceFreeRun);
 
 }  // namespace

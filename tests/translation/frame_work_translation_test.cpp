@@ -7,10 +7,8 @@
 
 #include <cstdio>
 
-#include "cpu/run_loop.h"
-#include "ppu/ppu.h"
-#include "diagnostics/machine_hash.h"
 #include "frame_work_translations/translated_program.h"
+#include "free_run.h"
 #include "image_file.h"
 #include "lockstep.h"
 #include "translated_machine.h"
@@ -31,8 +29,8 @@ TEST_P(FrameWorkTranslation, RunsInLockStepWithTheInterpreter) {
   QVWatchedMachine interpreted;
   qv_start_watched_machine(&translated, image_, GetParam());
   qv_start_watched_machine(&interpreted, image_, GetParam());
-  const QVLockstepReport report =
-      qv_run_lockstep({translated.ctx.get(), interpreted.ctx.get(), kTable, 60, [] { return false; }});
+  const QVComparisonReport report =
+      qv_run_lockstep({translated.ctx.get(), interpreted.ctx.get(), kTable, 60});
   EXPECT_EQ(report.difference, "");
   EXPECT_EQ(report.frames, 60u);
   EXPECT_GT(report.translated, report.instructions * 99 / 100);
@@ -46,14 +44,9 @@ TEST_P(FrameWorkTranslation, RunsAtFullSpeedToTheSameMachineEveryFrame) {
   QVWatchedMachine interpreted;
   qv_start_watched_machine(&translated, image_, GetParam());
   qv_start_watched_machine(&interpreted, image_, GetParam());
-  for (int frame = 0; frame < 600; ++frame) {
-    for (QVWatchedMachine* machine : {&translated, &interpreted}) {
-      vxrt_install_dispatch_table(machine == &translated ? kTable : nullptr);
-      qv_reset_frame(machine->ctx.get());
-      qv_run_cycles(machine->ctx.get(), QV_DOTS_PER_FRAME);
-    }
-    ASSERT_EQ(qv_machine_hash(translated.ctx.get()), qv_machine_hash(interpreted.ctx.get())) << "frame " << frame;
-  }
+  const QVComparisonReport report = qv_run_free({translated.ctx.get(), interpreted.ctx.get(), kTable, 600});
+  EXPECT_EQ(report.difference, "");
+  EXPECT_EQ(report.frames, 600u);
   EXPECT_GT(translated.ctx->wram[0], 0);  // the VBlank handler counts the frames
 }
 

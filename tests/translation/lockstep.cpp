@@ -3,10 +3,8 @@
 #include <cstdio>
 
 #include "cpu/run_loop.h"
-#include "ppu/ppu.h"
-#include "diagnostics/machine_hash.h"
 #include "differential/machine_compare.h"
-#include "memory/bank_controller.h"
+#include "ppu/ppu.h"
 
 namespace {
 
@@ -15,13 +13,13 @@ constexpr int kInterpretedMode = 1;
 
 std::string where(const QVContext* ctx, uint64_t step) {
   char text[64];
-  std::snprintf(text, sizeof(text), "step %llu at pc %04X", static_cast<unsigned long long>(step), ctx->pc);
+  std::snprintf(text, sizeof(text), "step %llu at pc %04X: ", static_cast<unsigned long long>(step), ctx->pc);
   return text;
 }
 
 // One step of each; counts the instruction and whether it ran translated (from
 // ROM, with no interpreter run in the translated context).
-std::string step_both(const QVLockstepRun& run, uint64_t step, QVLockstepReport* report) {
+std::string step_both(const QVComparisonRun& run, uint64_t step, QVComparisonReport* report) {
   QVContext* t = run.translated;
   QVContext* i = run.interpreted;
   const uint16_t pc = t->pc;
@@ -35,29 +33,23 @@ std::string step_both(const QVLockstepRun& run, uint64_t step, QVLockstepReport*
   }
   char difference[QV_DIFF_MESSAGE_SIZE];
   if (qv_diff_compare_machines(t, i, false, difference)) return {};
-  return where(i, step) + ": " + difference;
+  return where(i, step) + difference;
 }
 
 }  // namespace
 
-QVLockstepReport qv_run_lockstep(const QVLockstepRun& run) {
-  QVLockstepReport report;
+QVComparisonReport qv_run_lockstep(const QVComparisonRun& run) {
+  QVComparisonReport report;
+  QVComparedFrames frames(run, &report);
   vxrt_install_dispatch_table(run.table);
   uint32_t frame_start = run.interpreted->cycles;
-  for (uint64_t step = 0; report.difference.empty() && report.frames < run.max_frames; ++step) {
+  for (uint64_t step = 0; frames.running(); ++step) {
     report.difference = step_both(run, step, &report);
     // A frame also ends after a frame's time with the LCD off.
     const bool frame_end = run.interpreted->frame_done || run.interpreted->cycles - frame_start >= QV_DOTS_PER_FRAME;
     if (!report.difference.empty() || !frame_end) continue;
-    ++report.frames;
-    if (qv_machine_hash(run.translated) != qv_machine_hash(run.interpreted)) {
-      report.difference = where(run.interpreted, step) + ": the machines differ at the end of frame " +
-                          std::to_string(report.frames);
-    }
-    qv_reset_frame(run.translated);
-    qv_reset_frame(run.interpreted);
+    frames.end_frame(where(run.interpreted, step));
     frame_start = run.interpreted->cycles;
-    if (run.finished()) break;
   }
   vxrt_install_dispatch_table(nullptr);
   return report;

@@ -4,30 +4,11 @@
 // purely in the interpreter, one instruction at a time; their registers and
 // devices are compared after every step (the differential runner's comparison
 // without memory) and the whole machine (qv_machine_hash) at every frame end,
-// which keeps runs of millions of instructions quick.
+// which keeps runs of millions of instructions quick. Every instruction goes
+// back through the dispatcher, so chained transfers between translations never
+// run here (see free_run.h).
 
-#include <cstdint>
-#include <functional>
-#include <string>
+#include "machine_comparison.h"
 
-#include "core/context.h"
-#include "cpu/dispatcher.h"
-
-struct QVLockstepReport {
-  std::string difference;  // empty when none was found
-  uint64_t instructions = 0;
-  uint64_t translated = 0;  // instructions the translated context ran in translated code
-  uint64_t frames = 0;
-};
-
-struct QVLockstepRun {
-  QVContext* translated;  // stepped through the dispatcher
-  QVContext* interpreted;
-  const QVDispatchTable* table;
-  uint64_t max_frames;
-  std::function<bool()> finished;  // asked at every frame end
-};
-
-// Both contexts start in the same state; the dispatch table is installed for
-// the run and removed after it.
-QVLockstepReport qv_run_lockstep(const QVLockstepRun& run);
+// The dispatch table is installed for the run and removed after it.
+QVComparisonReport qv_run_lockstep(const QVComparisonRun& run);

@@ -8,15 +8,15 @@
 
 namespace {
 
-
 std::map<const QVContext*, QVVerdictState*> g_watched;
 
 void on_serial_byte(QVContext* ctx, uint8_t byte) { qv_verdict_note_serial_byte(g_watched.at(ctx), byte, false); }
 
 }  // namespace
 
-void qv_start_watched_machine(QVWatchedMachine* machine, const std::vector<uint8_t>& image, int model) {
-  machine->ctx = make_test_context(model);
+void qv_start_watched_machine(QVWatchedMachine* machine, const std::vector<uint8_t>& image, int model, bool audio) {
+  const QVConfig config = test_config(model, 0, audio ? 1 : 0);
+  machine->ctx = QVContextPtr(qv_context_create(&config));
   g_watched[machine->ctx.get()] = &machine->verdict;
   QVPlatformCallbacks callbacks = {};
   callbacks.serial_byte = on_serial_byte;

@@ -13,9 +13,11 @@ struct QVWatchedMachine {
   QVVerdictState verdict;
 };
 
-// Started from the image's post-boot state; the serial port feeds `verdict`.
-// The machine must stay where it is while it runs.
-void qv_start_watched_machine(QVWatchedMachine* machine, const std::vector<uint8_t>& image, int model);
+// Started from the image's post-boot state, with a sound unit when `audio` is
+// set (as the program runs); the serial port feeds `verdict`. The machine must
+// stay where it is while it runs.
+void qv_start_watched_machine(QVWatchedMachine* machine, const std::vector<uint8_t>& image, int model,
+                              bool audio = false);
 
 // Frames (a frame's time or up to a finished frame) until the verdict is in.
 void qv_run_until_verdict(QVWatchedMachine* machine, int max_frames);

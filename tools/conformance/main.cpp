@@ -15,6 +15,7 @@
 #include "cpu/run_loop.h"
 #include "image_file.h"
 #include "memory/cartridge.h"
+#include "memory/cartridge_header.h"
 #include "ppm.h"
 #include "ppu/ppu.h"
 #include "verdict.h"
@@ -67,13 +68,15 @@ bool parse_options(int argc, char** argv, Options* options) {
   return options->image != nullptr;
 }
 
-// Header byte 0143: bit 7 marks a cartridge that supports the colour model.
-bool supports_colour(const std::vector<uint8_t>& image) { return image.size() > 0x143 && (image[0x143] & 0x80); }
+// Bit 7 of the header's colour flag marks a cartridge that supports the colour model.
+bool supports_colour(const std::vector<uint8_t>& image) {
+  return image.size() > QV_HEADER_COLOUR_FLAG && (image[QV_HEADER_COLOUR_FLAG] & 0x80);
+}
 
 // The colour model when asked, or when the header marks colour support.
 int choose_model(const Options& options, const std::vector<uint8_t>& image) {
   if (options.model) return std::strcmp(options.model, "kqv") == 0 ? 1 : 0;
-  const uint8_t support = image.size() > 0x143 ? image[0x143] : 0;
+  const uint8_t support = image.size() > QV_HEADER_COLOUR_FLAG ? image[QV_HEADER_COLOUR_FLAG] : 0;
   return support == 0x80 || support == 0xC0 ? 1 : 0;
 }
 

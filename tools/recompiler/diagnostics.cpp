@@ -34,3 +34,9 @@ std::string qv_format_bank(uint16_t bank) {
   std::snprintf(text, sizeof(text), "%02X", bank);
   return text;
 }
+
+std::string qv_format_address(uint16_t address) {
+  char text[8];
+  std::snprintf(text, sizeof(text), "%04X", address);
+  return text;
+}

@@ -30,6 +30,8 @@ std::string qv_recompile_format(const QVRecompileDiagnostic& diagnostic);
 // holds cannot act on the terminal that shows a message.
 std::string qv_escape_control_bytes(const std::string& text);
 
-// "05:409B": a cartridge address as manifests and messages write it; "05": a bank.
+// "05:409B": a cartridge address as manifests and messages write it; "05": a
+// bank; "409B": an address.
 std::string qv_format_cartridge_address(uint16_t bank, uint16_t address);
 std::string qv_format_bank(uint16_t bank);
+std::string qv_format_address(uint16_t address);

@@ -35,12 +35,6 @@ struct RegionWriter {
   std::set<std::string> referenced;  // the functions it goes on in
 };
 
-std::string hex4(uint16_t value) {
-  char text[8];
-  std::snprintf(text, sizeof(text), "%04X", value);
-  return text;
-}
-
 std::string hex2(unsigned value) {
   char text[8];
   std::snprintf(text, sizeof(text), "%02X", value);
@@ -144,15 +138,15 @@ void plan_labels(RegionWriter& w) {
 }
 
 std::string step_call(const QVInstruction& instruction) {
-  const std::string address = "0x" + hex4(instruction.address);
+  const std::string address = "0x" + qv_format_address(instruction.address);
   if (instruction.opcode == 0xCB) return "step_cb<0x" + hex2(instruction.cb_opcode) + ">(ctx, " + address + ")";
   std::string call = "step<0x" + hex2(instruction.opcode) + ">(ctx, " + address;
   if (instruction.length == 2) call += ", 0x" + hex2(instruction.operand);
-  if (instruction.length == 3) call += ", 0x" + hex4(instruction.operand);
+  if (instruction.length == 3) call += ", 0x" + qv_format_address(instruction.operand);
   return call + ")";
 }
 
-std::string goto_label(uint16_t address) { return "goto L_" + hex4(address) + ";"; }
+std::string goto_label(uint16_t address) { return "goto L_" + qv_format_address(address) + ";"; }
 
 // The lines after the tests of a taken transfer.
 std::vector<std::string> taken_lines(const RegionWriter& w, const QVInstruction& instruction, const Destination& to) {
@@ -218,17 +212,18 @@ std::vector<std::string> instruction_lines(RegionWriter& w, size_t index) {
 }
 
 std::string case_line(const RegionWriter& w, const QVInstruction& instruction) {
-  std::string line = "    case 0x" + hex4(instruction.address) + ":";
-  if (w.labels.count(instruction.address) != 0) line += " L_" + hex4(instruction.address) + ":";
-  return line + "  // " + hex4(instruction.address) + "  " + qv_instruction_bytes(w.region.view, instruction) + "  " +
+  const std::string address = qv_format_address(instruction.address);
+  std::string line = "    case 0x" + address + ":";
+  if (w.labels.count(instruction.address) != 0) line += " L_" + address + ":";
+  return line + "  // " + address + "  " + qv_instruction_bytes(w.region.view, instruction) + "  " +
          qv_instruction_text(instruction) + "\n";
 }
 
 std::string spans_text(const QVRegion& region) {
   std::string text;
   for (const QVSpan& span : region.code) {
-    text += (text.empty() ? qv_format_bank(region.bank) + ":" : ", ") + hex4(span.first);
-    if (span.last != span.first) text += "-" + hex4(span.last);
+    text += (text.empty() ? qv_format_bank(region.bank) + ":" : ", ") + qv_format_address(span.first);
+    if (span.last != span.first) text += "-" + qv_format_address(span.last);
   }
   return text;
 }
@@ -277,7 +272,7 @@ QVEmittedFunction chunk_selection(const QVRegion& region, const std::vector<Chun
   for (size_t k = 0; k < chunks.size(); ++k) {
     selection.referenced.insert(chunks[k].name);
     selection.text += k + 1 < chunks.size()
-                          ? "  if (ctx->pc < 0x" + hex4(chunks[k + 1].first) + ") return " + chunks[k].name + "(ctx);\n"
+                          ? "  if (ctx->pc < 0x" + qv_format_address(chunks[k + 1].first) + ") return " + chunks[k].name + "(ctx);\n"
                           : "  return " + chunks[k].name + "(ctx);\n}\n";
   }
   return selection;
@@ -289,7 +284,7 @@ std::vector<QVEmittedFunction> qv_emit_region(const QVTranslationPlan& plan, con
   const std::vector<Chunk> chunks = split_into_chunks(region);
   std::string heading = "// " + spans_text(region) + ": " + std::to_string(region.instructions.size()) + " instructions";
   if (!chunks.empty()) heading += " in " + std::to_string(chunks.size()) + " chunks";
-  heading += "; any other pc runs from " + hex4(region.start) + ".\n";
+  heading += "; any other pc runs from " + qv_format_address(region.start) + ".\n";
   std::vector<QVEmittedFunction> functions;
   if (chunks.empty()) {
     RegionWriter w{plan, region, chunks, 0, {}, {}, {}};

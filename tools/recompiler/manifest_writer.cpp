@@ -1,32 +1,26 @@
 #include "manifest_writer.h"
 
-#include <cstdio>
 #include <fstream>
 
 namespace {
 
 constexpr size_t kSpansPerLine = 6;
 
-std::string hex4(uint16_t value) {
-  char text[8];
-  std::snprintf(text, sizeof(text), "%04X", value);
-  return text;
-}
-
 std::string span_text(const QVSpan& span) {
-  return span.first == span.last ? hex4(span.first) : hex4(span.first) + "-" + hex4(span.last);
+  const std::string first = qv_format_address(span.first);
+  return span.first == span.last ? first : first + "-" + qv_format_address(span.last);
 }
 
 std::string region_text(const QVRegionStatement& region) {
   std::string text = std::string(region.kind == QVRegionKind::body ? "body " : "func ") +
                      qv_format_cartridge_address(region.bank, region.address) + "\n";
-  if (region.start) text += "  start " + hex4(region.start->value) + "\n";
+  if (region.start) text += "  start " + qv_format_address(region.start->value) + "\n";
   for (size_t i = 0; i < region.code.size(); ++i) {
     text += (i % kSpansPerLine == 0 ? "  code " : " ") + span_text(region.code[i].value);
     if (i % kSpansPerLine == kSpansPerLine - 1 || i + 1 == region.code.size()) text += "\n";
   }
-  for (const QVLocated<uint16_t>& entry : region.entries) text += "  entry " + hex4(entry.value) + "\n";
-  for (const QVLocated<uint16_t>& exit : region.exits) text += "  exit " + hex4(exit.value) + "\n";
+  for (const QVLocated<uint16_t>& entry : region.entries) text += "  entry " + qv_format_address(entry.value) + "\n";
+  for (const QVLocated<uint16_t>& exit : region.exits) text += "  exit " + qv_format_address(exit.value) + "\n";
   return text;
 }
 

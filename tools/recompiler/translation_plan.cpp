@@ -1,7 +1,6 @@
 #include "translation_plan.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -27,11 +26,8 @@ struct Builder {
 };
 
 std::string span_text(uint16_t bank, const QVSpan& span) {
-  std::string text = qv_format_cartridge_address(bank, span.first);
-  if (span.last == span.first) return text;
-  char last[8];
-  std::snprintf(last, sizeof(last), "-%04X", span.last);
-  return text + last;
+  const std::string text = qv_format_cartridge_address(bank, span.first);
+  return span.last == span.first ? text : text + "-" + qv_format_address(span.last);
 }
 
 bool bank_in_image(Builder& b, uint16_t bank, const QVSourceLocation& where) {

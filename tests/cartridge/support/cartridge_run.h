@@ -93,14 +93,20 @@ inline void call_routine(QVContext* ctx, uint16_t address, Engine engine, uint32
   run_until(ctx, address, kReturnMarker, engine, max_steps);
 }
 
-// A started cartridge in the main loop's first frame with the stack at CFF0, then
-// `fixture`, then the routine.
-inline QVContextPtr run_routine(int model, uint16_t address, Engine engine,
-                                const std::function<void(QVContext*)>& fixture, Entry entry = Entry::call) {
+// A started cartridge in the main loop's first frame, interrupts off, with the
+// stack at CFF0.
+inline QVContextPtr started_cartridge(int model) {
   QVContextPtr ctx = make_cartridge_context(model);
   run_frames(ctx.get(), 2);
   ctx->ime = 0;
   ctx->sp = 0xCFF0;
+  return ctx;
+}
+
+// A started cartridge, then `fixture`, then the routine.
+inline QVContextPtr run_routine(int model, uint16_t address, Engine engine,
+                                const std::function<void(QVContext*)>& fixture, Entry entry = Entry::call) {
+  QVContextPtr ctx = started_cartridge(model);
   fixture(ctx.get());
   if (entry == Entry::call) push_word(ctx.get(), kReturnMarker);
   run_until(ctx.get(), address, kReturnMarker, engine);

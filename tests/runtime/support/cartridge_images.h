@@ -6,6 +6,7 @@
 
 #include "core/context.h"
 #include "memory/cartridge.h"
+#include "memory/cartridge_header.h"
 #include "support/test_context.h"
 
 constexpr size_t kRomBank = 0x4000;
@@ -19,8 +20,8 @@ inline std::vector<uint8_t> make_image(size_t size, uint8_t type, uint8_t ram_co
     image[bank * kRomBank] = static_cast<uint8_t>(bank);
     image[bank * kRomBank + 1] = static_cast<uint8_t>(bank >> 8);
   }
-  if (size > 0x147) image[0x147] = type;
-  if (size > 0x149) image[0x149] = ram_code;
+  if (size > QV_HEADER_CARTRIDGE_TYPE) image[QV_HEADER_CARTRIDGE_TYPE] = type;
+  if (size > QV_HEADER_RAM_SIZE) image[QV_HEADER_RAM_SIZE] = ram_code;
   return image;
 }
 

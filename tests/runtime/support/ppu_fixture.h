@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <ostream>
 #include <vector>
 
 #include "core/context.h"
@@ -20,6 +21,8 @@ inline const char* model_name(TestModel model) {
   }
   return "?";
 }
+
+inline void PrintTo(TestModel model, std::ostream* os) { *os << model_name(model); }
 
 inline QVContextPtr make_context(TestModel model) {
   return make_test_context(model == TestModel::monochrome ? QV_TEST_MONOCHROME : QV_TEST_COLOUR,
@@ -112,6 +115,9 @@ inline PpuSnapshot snapshot(const QVContext* ctx) {
 
 inline bool same_state(const PpuSnapshot& a, const PpuSnapshot& b) {
   return std::memcmp(a.ppu.get(), b.ppu.get(), sizeof(QVPpu)) == 0 && std::memcmp(a.io, b.io, QV_IO_SIZE) == 0;
+}
+inline bool same_state(const QVContext* a, const QVContext* b) {
+  return std::memcmp(a->ppu, b->ppu, sizeof(QVPpu)) == 0 && std::memcmp(a->io, b->io, QV_IO_SIZE) == 0;
 }
 
 // Ticks count single dots and calls seen(line, dot) after each, dot being the

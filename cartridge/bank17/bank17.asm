@@ -1,0 +1,4 @@
+; Bank 17.
+
+  bank $17
+  include "xqv_packets_placeholder.asm"

@@ -1,0 +1,4 @@
+; Bank 63.
+
+  bank $63
+  include "screen_graphics_data.asm"

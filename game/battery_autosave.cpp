@@ -1,0 +1,23 @@
+#include "battery_autosave.h"
+
+#include <algorithm>
+
+#include "core/context.h"
+#include "state/persistence.h"
+
+bool BatteryAutosave::due(const uint8_t* ram, uint64_t now_ms) {
+  if (!std::equal(seen_.begin(), seen_.end(), ram)) {
+    std::copy(ram, ram + seen_.size(), seen_.begin());
+    if (!unsaved_) first_change_ms_ = now_ms;
+    unsaved_ = true;
+    last_change_ms_ = now_ms;
+  }
+  return unsaved_ && (now_ms - last_change_ms_ >= kSettledMs || now_ms - first_change_ms_ >= kLongestUnsavedMs);
+}
+
+void save_battery_ram_when_due(QVContext* ctx, BatteryAutosave* autosave, uint64_t now_ms) {
+  if (ctx->persistence_rejected || !qv_context_has_battery_save(ctx)) return;
+  if (!autosave->due(ctx->eram, now_ms)) return;
+  qv_context_save_ram(ctx);
+  autosave->written();
+}

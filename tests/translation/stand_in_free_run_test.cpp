@@ -1,0 +1,75 @@
+// The embedded cartridge's program runs translated, chained as the program runs
+// it, without a difference from the interpreter at the end of any frame: in
+// every scene, on both models, with sound on. A scene is the cartridge from its
+// start with buttons pressed by script; the game's own scenes join the table.
+// A long run (its own CTest label, see CMakeLists.txt).
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "free_run.h"
+#include "game/rom_data.h"
+#include "memory/cartridge.h"
+#include "support/test_context.h"
+#include "tolvermoor_translations/translated_program.h"
+
+namespace {
+
+struct Scene {
+  const char* name;
+  const char* input_script;  // the differential runner's syntax, in frames from the start
+  uint64_t frames;
+};
+
+const Scene kScenes[] = {
+    {"start_up_and_main_loop", "F30:S:4,F60:A:4,F90:B:4,F120:RD:40,F200:LU:40,F300:ABTS:20", 600},
+};
+
+struct Case {
+  const Scene* scene;
+  int model;
+};
+
+std::vector<Case> all_cases() {
+  std::vector<Case> cases;
+  for (const Scene& scene : kScenes) {
+    cases.push_back({&scene, QV_TEST_MONOCHROME});
+    cases.push_back({&scene, QV_TEST_COLOUR});
+  }
+  return cases;
+}
+
+std::string case_name(const testing::TestParamInfo<Case>& info) {
+  return std::string(info.param.scene->name) + (info.param.model == QV_TEST_COLOUR ? "_kqv" : "_nqv");
+}
+
+QVContextPtr start_cartridge(int model) {
+  const QVConfig config = test_config(model, 0, 1);
+  QVContextPtr ctx(qv_context_create(&config));
+  qv_context_start_rom(ctx.get(), rom_data, rom_size);
+  return ctx;
+}
+
+class StandInFreeRun : public testing::TestWithParam<Case> {
+ protected:
+  void TearDown() override { vxrt_install_dispatch_table(nullptr); }
+};
+
+TEST_P(StandInFreeRun, AgreesWithTheInterpreterEveryFrame) {
+  const Scene& scene = *GetParam().scene;
+  QVContextPtr translated = start_cartridge(GetParam().model);
+  QVContextPtr interpreted = start_cartridge(GetParam().model);
+  QVComparisonRun run{translated.get(), interpreted.get(), &Tolvermoor__USA__Rodevu__dispatch_table, scene.frames};
+  run.input_script = scene.input_script;
+  const QVComparisonReport report = qv_run_free(run);
+  EXPECT_EQ(report.difference, "");
+  EXPECT_EQ(report.frames, scene.frames);
+  // Most of it ran translated: the translated side's interpreter runs the code in RAM.
+  EXPECT_LT(translated->interpreter_instructions * 2, interpreted->interpreter_instructions);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, StandInFreeRun, testing::ValuesIn(all_cases()), case_name);
+
+}  // namespace
