@@ -3,8 +3,9 @@
 // instruction once, behind the region's own function; a unit is continued in
 // slices that the build compiles apart. (The translation tests run them.)
 
+#include <algorithm>
 #include <map>
-#include <regex>
+#include <sstream>
 
 #include "emit_program.h"
 #include "emit_region.h"
@@ -25,12 +26,28 @@ QVTranslationPlan large_region_plan(int nops) {
 
 // The cases of a text, by address.
 std::vector<std::string> case_addresses(const std::string& text) {
-  static const std::regex case_label("\n    case (0x[0-9A-F]{4}):");
+  const std::string label = "\n    case 0x";
   std::vector<std::string> addresses;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), case_label); it != std::sregex_iterator(); ++it) {
-    addresses.push_back((*it)[1]);
+  for (size_t at = text.find(label); at != std::string::npos; at = text.find(label, at + 1)) {
+    addresses.push_back(text.substr(at + label.size(), 4));
   }
   return addresses;
+}
+
+// The names of the functions that a text defines.
+std::vector<std::string> definitions(const std::string& text) {
+  const std::string head = "QVTransfer ";
+  const std::string tail = "(QVContext* ctx) {";
+  std::vector<std::string> names;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("[[gnu::noinline]] ", 0) == 0) line.erase(0, 18);
+    if (line.rfind(head, 0) == 0 && line.size() > head.size() + tail.size() &&
+        line.compare(line.size() - tail.size(), tail.size(), tail) == 0) {
+      names.push_back(line.substr(head.size(), line.size() - head.size() - tail.size()));
+    }
+  }
+  return names;
 }
 
 TEST(RecompilerEmit, ALargeRegionIsWrittenAsChunksOfEveryInstructionOnce) {
@@ -55,21 +72,20 @@ TEST(RecompilerEmit, ALargeUnitIsContinuedInSlicesThatDeclareWhatTheyUse) {
   const QVTranslationPlan plan = large_region_plan(9000);
   std::map<std::string, std::string> files;
   for (QVGeneratedFile& file : qv_emit_program(plan, {"p", "", "image", 0, 0})) files[file.name] = file.text;
-  const std::regex definition("\n(\\[\\[gnu::noinline\\]\\] )?QVTransfer (\\w+)\\(QVContext\\* ctx\\) \\{");
   std::set<std::string> defined;
   size_t cases = 0;
   for (const char* name : {"bank_00_t.cpp", "bank_00.2_t.cpp", "bank_00.3_t.cpp"}) {
     const std::string& text = files.at(name);
     cases += case_addresses(text).size();
     EXPECT_LE(case_addresses(text).size(), 4096u) << name;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), definition); it != std::sregex_iterator(); ++it) {
-      EXPECT_TRUE(defined.insert((*it)[2]).second) << (*it)[2];
-    }
-    const std::regex use("func_0150_chunk_[0-9]+");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), use); it != std::sregex_iterator(); ++it) {
-      const bool defined_here = text.compare(it->position() + it->length(), 19, "(QVContext* ctx) {\n") == 0;
-      EXPECT_TRUE(defined_here || text.find("\nQVTransfer " + it->str() + "(QVContext* ctx);\n") != std::string::npos)
-          << name << " uses " << it->str() << " undeclared";
+    const std::vector<std::string> own = definitions(text);
+    for (const std::string& function : own) EXPECT_TRUE(defined.insert(function).second) << function;
+    for (int chunk = 0; chunk < 10; ++chunk) {  // every chunk it names, it defines or declares
+      const std::string function = "func_0150_chunk_" + std::to_string(chunk);
+      const bool named = text.find(function + "(") != std::string::npos || text.find(function + ")") != std::string::npos;
+      const bool known = std::find(own.begin(), own.end(), function) != own.end() ||
+                         text.find("\nQVTransfer " + function + "(QVContext* ctx);\n") != std::string::npos;
+      EXPECT_TRUE(!named || known) << name << " names " << function << " undeclared";
     }
   }
   EXPECT_EQ(cases, 9001u);
