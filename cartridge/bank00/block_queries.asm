@@ -23,18 +23,7 @@ query_block_mode_01:
   xor a
   ld (w_probe_result), a
   ld (w_tile_push_direction), a
-  ldh a, (h_rom_bank)
-  push af
-  ld a, $20
-  ldh (h_rom_bank), a
-  ld (ROM_BANK), a
-  call BEHAVIOUR_DISPATCH
-  ld b, a
-  pop af
-  ldh (h_rom_bank), a
-  ld (ROM_BANK), a
-  ld a, b
-  ret
+  far_call_keep_a $20, BEHAVIOUR_DISPATCH
 
 ; The block left of the last query, in its mode; 0 at once where the column
 ; wraps to 0xFF.
@@ -76,18 +65,7 @@ query_block_mode_02:
   ld (w_probe_result), a
   ld hl, h_query_y
   call position_map_address
-  ldh a, (h_rom_bank)
-  push af
-  ld a, $20
-  ldh (h_rom_bank), a
-  ld (ROM_BANK), a
-  call BEHAVIOUR_DISPATCH
-  ld b, a
-  pop af
-  ldh (h_rom_bank), a
-  ld (ROM_BANK), a
-  ld a, b
-  ret
+  far_call_keep_a $20, BEHAVIOUR_DISPATCH
 
   org $1434
 query_block_mode_04:
@@ -98,18 +76,7 @@ query_block_mode_04:
   ld (w_tile_push_direction), a
   ld hl, h_query_y
   call position_map_address
-  ldh a, (h_rom_bank)
-  push af
-  ld a, $20
-  ldh (h_rom_bank), a
-  ld (ROM_BANK), a
-  call BEHAVIOUR_DISPATCH
-  ld b, a
-  pop af
-  ldh (h_rom_bank), a
-  ld (ROM_BANK), a
-  ld a, b
-  ret
+  far_call_keep_a $20, BEHAVIOUR_DISPATCH
 
 ; Nothing calls it.
   org $145C
@@ -120,18 +87,7 @@ query_block_mode_40:
   ld (w_probe_result), a
   ld hl, h_query_y
   call position_map_address
-  ldh a, (h_rom_bank)
-  push af
-  ld a, $20
-  ldh (h_rom_bank), a
-  ld (ROM_BANK), a
-  call BEHAVIOUR_DISPATCH
-  ld b, a
-  pop af
-  ldh (h_rom_bank), a
-  ld (ROM_BANK), a
-  ld a, b
-  ret
+  far_call_keep_a $20, BEHAVIOUR_DISPATCH
 
   org $1481
 query_block_mode_08:
@@ -142,18 +98,7 @@ query_block_mode_08:
   ld hl, h_query_y
   call position_map_address
 .ask:
-  ldh a, (h_rom_bank)
-  push af
-  ld a, $20
-  ldh (h_rom_bank), a
-  ld (ROM_BANK), a
-  call BEHAVIOUR_DISPATCH
-  ld b, a
-  pop af
-  ldh (h_rom_bank), a
-  ld (ROM_BANK), a
-  ld a, b
-  ret
+  far_call_keep_a $20, BEHAVIOUR_DISPATCH
 
 ; The blocks left and right of the last query, without the wrap test and
 ; without clearing anything; nothing calls them.
@@ -181,18 +126,7 @@ query_block_mode_10:
   ld hl, h_query_y
   call position_map_address
 .ask:
-  ldh a, (h_rom_bank)
-  push af
-  ld a, $20
-  ldh (h_rom_bank), a
-  ld (ROM_BANK), a
-  call BEHAVIOUR_DISPATCH
-  ld b, a
-  pop af
-  ldh (h_rom_bank), a
-  ld (ROM_BANK), a
-  ld a, b
-  ret
+  far_call_keep_a $20, BEHAVIOUR_DISPATCH
 
 ; The block above the last query, in its mode. With w_level_type_flag set, the
 ; row above page A0 is page BF of the previous cartridge-RAM bank; nothing calls
@@ -228,14 +162,8 @@ query_block_mode_80:
   xor a
   ld (w_tile_event), a
   ld (w_push_request), a
-  ldh a, (h_rom_bank)
-  push af
-  ld a, $20
-  ldh (h_rom_bank), a
-  ld (ROM_BANK), a
+  map_rom_bank $20
   call BEHAVIOUR_DISPATCH
-  pop af
-  ldh (h_rom_bank), a
-  ld (ROM_BANK), a
+  restore_rom_bank
   ld a, (w_query_verdict)
   ret

@@ -11,11 +11,7 @@ OBJECT_MAP_FIRST_COLUMN equ $B0 ; 8 object-map columns per section
 
   org $1528
 set_up_level_entry:
-  ldh a, (h_rom_bank)
-  push af
-  ld a, bank(level_entry_records)
-  ldh (h_rom_bank), a
-  ld (ROM_BANK), a
+  map_rom_bank bank(level_entry_records)
 ; Both indexes are doubled in 8 bits.
   ld a, (w_level)
   add a, a
@@ -141,7 +137,5 @@ set_up_level_entry:
   ld a, (w_anim_tiles_delay)
   and a
   call nz, load_anim_tiles
-  pop af
-  ldh (h_rom_bank), a
-  ld (ROM_BANK), a
+  restore_rom_bank
   ret

@@ -36,13 +36,4 @@ leave_level_to_map:
   ret
 
 leave_level_to_scene:
-  ldh a, (h_rom_bank)
-  push af
-  ld a, $27
-  ldh (h_rom_bank), a
-  ld (ROM_BANK), a
-  call $4AE6
-  pop af
-  ldh (h_rom_bank), a
-  ld (ROM_BANK), a
-  ret
+  far_call $27, $4AE6

@@ -183,15 +183,16 @@ block_bg_address:
 queue_block_change:
   ld a, (w_query_sram_bank)
   dec a
+  and 7
   swap a
-  add a, a                    ; (bank - 1) * 32
+  add a, a                    ; (bank - 1) * 32 mod 256
   add h
   ld b, a
   ld c, l
+  ld hl, w_block_change_ring
   ld a, (w_block_change_index)
   ld e, a
   ld d, 0
-  ld hl, w_block_change_ring
   add hl, de
   ld (hl), b
   inc hl

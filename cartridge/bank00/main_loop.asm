@@ -20,14 +20,17 @@ main_loop:
   ld a, (w_anim_tiles_hold)
   and a
   jr nz, .tick
-; Animated tiles start only high enough in the frame to end before VBlank.
+; Animated tiles start only high enough in the frame to end before VBlank: the
+; line is read first, then compared with the level kind's limit.
+  ldh a, (rLY)
+  ld c, a
   ld b, $80
   ld a, (w_level_kind)
   cp 2
   jr nz, .line_limit
   ld b, $76
 .line_limit:
-  ldh a, (rLY)
+  ld a, c
   cp b
   jr nc, .tick
   ld a, (w_anim_tiles_delay)

@@ -5,70 +5,28 @@
 ; Draws the two sprite records CBC1 and CBC9 of the scene.
   org $0EDC
 draw_scene_sprite_pair:
-  ldh a, (h_rom_bank)
-  push af
-  ld a, $02
-  ldh (h_rom_bank), a
-  ld (ROM_BANK), a
-  call $4342
-  pop af
-  ldh (h_rom_bank), a
-  ld (ROM_BANK), a
-  ret
+  far_call $02, $4342
 
 ; Decodes the tile set at 0C:5909 into 9500-97FF.
   org $0EF0
 decode_tiles_0c_5909:
-  ldh a, (h_rom_bank)
-  push af
-  ld a, $0C
-  ldh (h_rom_bank), a
-  ld (ROM_BANK), a
+  map_rom_bank $0C
   ld hl, $5909
   call decode_tiles_9500_97ff
-  pop af
-  ldh (h_rom_bank), a
-  ld (ROM_BANK), a
+  restore_rom_bank
   ret
 
 ; The camera follows the pending vertical movement; nothing calls it.
   org $0F07
 follow_camera_vertically:
-  ldh a, (h_rom_bank)
-  push af
-  ld a, $27
-  ldh (h_rom_bank), a
-  ld (ROM_BANK), a
-  call $526E
-  pop af
-  ldh (h_rom_bank), a
-  ld (ROM_BANK), a
-  ret
+  far_call $27, $526E
 
 ; The player's update of one frame.
   org $0F1B
 update_player:
-  ldh a, (h_rom_bank)
-  push af
-  ld a, $05
-  ldh (h_rom_bank), a
-  ld (ROM_BANK), a
-  call $4000
-  pop af
-  ldh (h_rom_bank), a
-  ld (ROM_BANK), a
-  ret
+  far_call $05, $4000
 
 ; The walking state's entry, where the reset to standing goes on.
   org $0F99
 start_player_walking:
-  ldh a, (h_rom_bank)
-  push af
-  ld a, $05
-  ldh (h_rom_bank), a
-  ld (ROM_BANK), a
-  call $6989
-  pop af
-  ldh (h_rom_bank), a
-  ld (ROM_BANK), a
-  ret
+  far_call $05, $6989

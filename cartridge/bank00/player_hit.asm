@@ -70,7 +70,7 @@ hit_player:
   inc de
   dec b
   jr nz, .save_query_position
-  call check_player_head
+  call check_player_contact
   and a
   jr z, .stands_up
   ld a, BOX_TOP_LOW

@@ -105,7 +105,7 @@ turn_from_low_posture:
 .stand_up:
   ld a, BOX_TOP_TALL
   ld (w_player_hitbox + HITBOX_TOP), a
-  call check_player_head
+  call check_player_contact
   and a
   jr z, .done
   ld a, 1

@@ -17,16 +17,7 @@ draw_record_sprite_26:
   ld a, 1
   ld (w_draw_attr), a
 draw_sprite_with_frames_26:
-  ldh a, (h_rom_bank)
-  push af
-  ld a, $26
-  ldh (h_rom_bank), a
-  ld (ROM_BANK), a
-  call $410E
-  pop af
-  ldh (h_rom_bank), a
-  ld (ROM_BANK), a
-  ret
+  far_call $26, $410E
 
 ; With the frames of bank 02 and the attribute XOR as it is; nothing calls it.
   org $1639
@@ -41,13 +32,4 @@ draw_record_sprite_02:
   ld a, (bc)
   ld (w_draw_y), a
 draw_sprite_with_frames_02:
-  ldh a, (h_rom_bank)
-  push af
-  ld a, $02
-  ldh (h_rom_bank), a
-  ld (ROM_BANK), a
-  call $42B6
-  pop af
-  ldh (h_rom_bank), a
-  ld (ROM_BANK), a
-  ret
+  far_call $02, $42B6

@@ -83,6 +83,12 @@ vblank_tail_restore_bank:
   ld (w_vblank_done), a
   ldh a, (h_sram_bank)
   ld (RAM_BANK), a
+  pop hl
+  pop de
+  pop bc
+  pop af
+  reti
+
 ; Handler tail: only restores the registers.
   org $175D
 vblank_tail:

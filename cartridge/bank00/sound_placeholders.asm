@@ -10,9 +10,9 @@ stop_all_sound:
   xor a
   ldh (h_sfx_request), a
   ldh (h_sfx_request + 1), a
+  call sound_pause_music
+  ld bc, 0                    ; every effect
   call sound_stop_effects
-  ld bc, 0
-  call sound_stop_music
   call sound_silence
   ld a, 1
   ld (w_sound_stopped), a
@@ -33,8 +33,8 @@ sound_init:
 sound_silence:
   ret
   org $3F1E
-sound_stop_music:
+sound_stop_effects:
   ret
   org $3F24
-sound_stop_effects:
+sound_pause_music:
   ret

@@ -42,13 +42,14 @@ soft_reset:
 ; Restart: keeps D000-D5FF, the models' flags and the CPU speed.
   org $0189
 restart:
-  ld a, (h_kqv_flag)
+  ldh a, (h_kqv_flag)
   and a
   jr z, .enable_cartridge_ram
   xor a
   ldh (rVBK), a
   ldh (rSVBK), a
   ldh (rRP), a
+; The only write to the RAM enable register in the cartridge (0195).
 .enable_cartridge_ram:
   ld a, RAM_ENABLE_VALUE
   ld (RAM_ENABLE), a
@@ -75,16 +76,19 @@ restart:
   jr nz, .wait_vblank
   ld a, $03
   ldh (rLCDC), a
-  call clear_vram_banks
   ldh a, (h_kqv_flag)
   and a
-  call nz, switch_to_double_speed
+  jr z, .clear_memory
+  call clear_vram_banks       ; 01C5
+  call switch_to_double_speed ; 01C8
 ; A stays 0 through the fills.
+.clear_memory:
   xor a
   ld hl, $8000
   ld bc, $1800
   call fill_bytes
-  ld bc, $0800                ; 9800-9FFF
+  ld hl, $9800
+  ld bc, $0800
   call fill_bytes
   ld hl, $D600
   ld bc, $0A00
@@ -92,13 +96,17 @@ restart:
   ld hl, $C000
   ld bc, $0F00
   call fill_bytes
-  ld hl, $FE00                ; B = 0: 256 bytes
-  call fill_short
+  ld hl, $FE00
+  ld bc, $0100
+  call fill_bytes
   ld hl, $FF80
   ld b, $7D
   call fill_short
+  ld a, 0                     ; cartridge-RAM bank 0
   ldh (h_sram_bank), a
   ld (RAM_BANK), a
+; The sound driver starts with interrupts disabled (0208-020C), while bank 0 is
+; mapped at 4000.
   di
   call sound_init
   ei
@@ -124,7 +132,7 @@ restart:
   call install_minimal_vblank_handler
   xor a
   ldh (rIF), a
-  inc a
+  ld a, 1
   ldh (rIE), a                ; VBlank only
   ld a, $80
   ldh (rLCDC), a
@@ -132,15 +140,12 @@ restart:
   ld (w_game_state), a
   ld (w_game_substate), a
   ld (w_joy_pressed), a
-  inc a
+  ld a, 1
   ld (w_soft_reset_lock), a
   call disable_stat_handler
-  call validate_save_data
+  call validate_save_data     ; 0250
   ei
-  jr .super_quorvel
-
 ; Only the monochrome model looks for a Super Quorvel, once.
-  org $0254
 .super_quorvel:
   ldh a, (h_xqv_flag)
   and a
@@ -190,22 +195,12 @@ restart:
   call xqv_send_packet
   ld bc, 4
   call xqv_delay_frames
-  ldh a, (h_rom_bank)
-  push af
-  ld a, $09
-  ldh (h_rom_bank), a
-  ld (ROM_BANK), a
+  map_rom_bank $09
   call xqv_upload_border
-  pop af
-  ldh (h_rom_bank), a
-  ld (ROM_BANK), a
+  restore_rom_bank
   ld bc, 4
   call xqv_delay_frames
-  ldh a, (h_rom_bank)
-  push af
-  ld a, $17
-  ldh (h_rom_bank), a
-  ld (ROM_BANK), a
+  map_rom_bank $17
   ld hl, $402E
   ld de, $3313
   call xqv_transfer
@@ -216,9 +211,7 @@ restart:
   ld hl, $443E
   ld de, $3333
   call xqv_transfer
-  pop af
-  ldh (h_rom_bank), a
-  ld (ROM_BANK), a
+  restore_rom_bank
   xor a
   ldh (rBGP), a
   ld bc, 4
@@ -235,7 +228,6 @@ restart:
   call xqv_send_packet
   ld bc, 4
   call xqv_delay_frames
-  xor a
-  call xqv_command
+  ld a, 0
+  call xqv_command            ; 034F
   call xqv_delay
-  nop

@@ -23,3 +23,17 @@ take_units_for_hit:
   dec b
   jr nz, .copy
   ret
+
+; The next game state.
+  org $4052
+  ret
+
+; Player state changes.
+  org $54CD
+  ret
+  org $431A
+  ret
+  org $4326
+  ret
+  org $46EE
+  ret

@@ -31,12 +31,14 @@ enter_walking:
   ld (w_player_frame), a
   ret
 
-; The player B pixels right, and the pending scroll with him.
+; The player B pixels right, and the pending scroll with him; from 75F4 without
+; the scroll.
   org $75ED
 shift_player_right:
   ld a, (w_scroll_pending_x)
   add b
   ld (w_scroll_pending_x), a
+add_b_to_player_x:
   ld hl, w_player_x + 1
   ld a, (hl)
   add b
@@ -46,12 +48,14 @@ shift_player_right:
   ld (hl), a
   ret
 
-; The player B pixels left, and the pending scroll with him.
+; The player B pixels left, and the pending scroll with him; from 760B without
+; the scroll.
   org $7604
 shift_player_left:
   ld a, (w_scroll_pending_x)
   sub b
   ld (w_scroll_pending_x), a
+subtract_b_from_player_x:
   ld hl, w_player_x + 1
   ld a, (hl)
   sub b
@@ -59,4 +63,22 @@ shift_player_left:
   ld a, (hl)
   sbc 0
   ld (hl), a
+  ret
+
+; Player state changes and animation steps.
+  org $59B4
+  ret
+  org $581E
+  ret
+  org $589A
+  ret
+  org $5C5B
+  ret
+  org $58E9
+  ret
+  org $58F2
+  ret
+  org $6A85
+  ret
+  org $7068
   ret

@@ -3,3 +3,9 @@
   org $550A
 update_object_slots:
   ret
+
+; Resets of the object system.
+  org $7181
+  ret
+  org $7198
+  ret

@@ -4,3 +4,7 @@
   org $4377
 load_level_tile_set:
   ret
+
+; The level start: the level header and the loaders of its data.
+  org $4079
+  ret

@@ -8,9 +8,13 @@ PROBE_MODE_HEAD equ $08
 
 ; The tile-behaviour dispatch of the block queries: the block at
 ; w_query_map_addr in cartridge-RAM bank w_query_sram_bank; bank 0 is selected
-; again afterwards.
+; again afterwards. Its work lies at the end of the bank, away from the routine
+; after it.
   org $4778
 dispatch_block_behaviour:
+  jp .answer
+  org $7F00
+.answer:
   xor a
   ld (w_query_special_flag), a
   ld (w_query_floor_flag), a
@@ -98,3 +102,34 @@ probe_above_player:
   ld c, 0
   ld a, PROBE_MODE_HEAD
   jp probe_player_point
+
+; More probes of the level map around the player: each answers 0 (nothing
+; found) in A; the last leaves no results in game RAM.
+  org $4000
+  xor a
+  ret
+  org $4497
+  xor a
+  ret
+  org $454E
+  xor a
+  ret
+  org $457A
+  xor a
+  ret
+  org $459B
+  xor a
+  ret
+  org $460E
+  xor a
+  ret
+  org $4698
+  xor a
+  ret
+  org $46C6
+  xor a
+  ret
+
+; The level's tile behaviours.
+  org $4794
+  ret

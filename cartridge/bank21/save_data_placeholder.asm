@@ -4,3 +4,7 @@
   org $60B0
 validate_progress:
   ret
+
+; The checksum of the progress record.
+  org $5233
+  ret

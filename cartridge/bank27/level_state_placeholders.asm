@@ -9,3 +9,19 @@ run_level_step:
   org $526E
 apply_pending_scroll_y:
   ret
+
+; Screens, counters and RAM interrupt handlers of bank 27.
+  org $48CF
+  ret
+  org $4D73
+  ret
+  org $537D
+  ret
+  org $552C
+  ret
+  org $5580
+  ret
+  org $5FC7
+  ret
+  org $608B
+  ret

@@ -153,6 +153,12 @@ struct QVContext {
   uint8_t ram_bank;
   uint8_t wram_bank;  // 1 to QV_WRAM_BANKS - 1
   uint8_t vram_bank;  // below QV_VRAM_BANKS
+  // Derived from the bank registers, the image and the data mod, so never saved
+  // (vxrt_refresh_rom_map): the banks mapped at 0000-3FFF and at 4000-7FFF
+  // (qv_resolve_rom_bank), and their bytes in the image, null where reads go
+  // through the bank controller (a data mod, a bank not wholly inside the image).
+  uint16_t rom_map_bank[2];
+  const uint8_t* rom_map[2];
 
   QVConfig config;
   char save_id[64];
@@ -182,14 +188,20 @@ struct QVContext {
   // does more than its quick work (no later than that event), the first that a
   // tick with nothing but counters, divider and the audio batch to see to must
   // not reach (no later than the deadline and the batch's next sample, or the
-  // benchmark paths' next catch-up), the benchmark switch it was set for, and
-  // the cycles to the next sample of the batch that such a tick opens when none
-  // is open (0: it opens none).
+  // benchmark paths' next catch-up; the present while an interrupt can be taken,
+  // an EI delay runs or the diagnostics see every tick), and the cycles to the
+  // next sample of the batch that such a tick opens when none is open (0: it
+  // opens none).
   uint32_t ppu_event_cycles;
   uint32_t time_base_deadline;
   uint32_t plain_tick_limit;
   uint32_t plain_tick_opening_batch;
-  uint8_t plain_tick_benchmark;
+  // Plain ticks move only cycles and the half bit; the counters that follow them
+  // (total_cycles, frame_cycles, the LCD-off counters, the divider, the audio
+  // batch) stand as they were at this count and half bit until the time base
+  // brings them up to date (vxrt_settle_plain_ticks). Derived, so never saved.
+  uint32_t plain_base_cycles;
+  uint8_t plain_base_half;
   uint8_t frame_done;
 
   // LCD-off accounting.
@@ -298,7 +310,7 @@ inline void qv_set_hl(QVContext* ctx, uint16_t value) {
 }
 
 // Interrupts requested and enabled.
-inline uint8_t qv_pending_interrupts(const QVContext* ctx) {
+[[gnu::always_inline]] inline uint8_t qv_pending_interrupts(const QVContext* ctx) {
   return ctx->io[QV_IO_IF] & ctx->io[QV_IO_IE] & QV_IF_ALL;
 }
 

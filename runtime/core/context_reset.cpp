@@ -5,6 +5,7 @@
 
 #include "apu/apu.h"
 #include "core/context.h"
+#include "memory/bank_controller.h"
 #include "memory/cartridge_header.h"
 #include "ppu/ppu.h"
 #include "timing/time_base.h"
@@ -132,6 +133,7 @@ void reset_bank_state(QVContext* ctx) {
   ctx->ram_bank = 0;
   ctx->wram_bank = 1;
   ctx->vram_bank = 0;
+  vxrt_refresh_rom_map(ctx);
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ void qv_dispatch(QVContext* ctx, uint16_t address) {
   ctx->pc = address;
   for (;;) {
     if (ctx->stopped || ctx->halted) return;
-    const uint16_t bank = qv_resolve_rom_bank(ctx, ctx->pc);
+    const uint16_t bank = qv_mapped_rom_bank(ctx, ctx->pc);
     count_dispatch();
     if (ctx->entry_trace_active == 1) vxrt_log_trace(ctx, bank, ctx->pc);
     if (vxrt_trace_enabled == 1) std::fprintf(stderr, "[TRACE] Dispatch 0x%04X (Bank %d)\n", ctx->pc, bank);

@@ -20,7 +20,10 @@ static inline uint8_t vxrt_fast_read8(QVContext* ctx, uint16_t address) {
     // the copies in the register page without bringing the PPU up to date.
     if (vxrt_benchmark_fast_tick_enabled) {
       if (address >= 0xFF40 && address <= 0xFF4B) return ctx->io[address - 0xFF00];
-      if (address == 0xFF04) return static_cast<uint8_t>(ctx->div_counter >> 8);
+      if (address == 0xFF04) {
+        vxrt_settle_plain_ticks(ctx);
+        return static_cast<uint8_t>(ctx->div_counter >> 8);
+      }
     }
   }
   return qv_read8(ctx, address);
@@ -42,8 +45,9 @@ static inline void vxrt_fast_write8(QVContext* ctx, uint16_t address, uint8_t va
 
 // A bus read ticked around its access: lead cycles, the read, one more cycle.
 static inline uint8_t vxrt_timed_bus_read8(QVContext* ctx, uint16_t address, uint8_t lead) {
-  uint8_t value = 0;
-  vxrt_ticked_access(ctx, address, lead + 1u, [&] { value = qv_read8(ctx, address); });
+  const bool as_one = vxrt_tick_before_access(ctx, address, lead + 1u);
+  const uint8_t value = qv_read8(ctx, address);
+  vxrt_tick_after_access(ctx, lead + 1u, as_one);
   return value;
 }
 

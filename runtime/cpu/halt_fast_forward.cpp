@@ -13,6 +13,8 @@ namespace {
 
 constexpr uint32_t kStep = 4;
 constexpr uint32_t kLongestStep = 0xFFFFFFF0;
+// Far below the wrap of a tick's CPU cycles.
+constexpr uint32_t kMostPlainSteps = 1u << 28;
 
 uint32_t round_down_to_4(uint32_t value) { return value & ~3u; }
 
@@ -58,7 +60,31 @@ uint32_t clamp_to_budget(const QVContext* ctx, uint32_t step, uint32_t budget, u
   return std::min(step, steps_through(budget - used));
 }
 
+// After a step, the 4-cycle steps that follow while each would be a plain tick,
+// taken as one plain tick of them all: no interrupt is requested within a plain
+// span, so none of them would wake the CPU, and a plain tick of 4N cycles leaves
+// the machine as N plain ticks of 4 do. A bounded run stops where its budget is
+// reached, as one stepped 4 cycles at a time does.
+void tick_plain_steps(QVContext* ctx, uint32_t budget, uint32_t start) {
+  if (qv_pending_interrupts(ctx) || !vxrt_tick_is_plain(ctx, kStep)) return;
+  // Step k (from 0) starts k steps on and is plain while it ends before the limit.
+  const uint32_t step_cycles = ctx->kqv_double_speed ? kStep / 2 : kStep;
+  const uint32_t room = ctx->plain_tick_limit - ctx->cycles;
+  uint32_t steps = std::min((room - kStep - 1) / step_cycles + 1, kMostPlainSteps);
+  if (budget != 0 && budget != 0xFFFFFFFF) {
+    const uint32_t used = ctx->cycles - start;
+    steps = used < budget ? std::min(steps, (budget - used) / step_cycles) : 0;
+  }
+  if (steps != 0) vxrt_plain_tick(ctx, steps * kStep);
+}
+
 }  // namespace
+
+void vxrt_tick_halted_cpu(QVContext* ctx, uint32_t budget, uint32_t start) {
+  const uint32_t step = vxrt_halted_step(ctx, budget, start);
+  qv_tick(ctx, step);
+  if (step == kStep) tick_plain_steps(ctx, budget, start);
+}
 
 uint32_t vxrt_halted_step(QVContext* ctx, uint32_t budget, uint32_t start) {
   if (!halted_cpu_may_skip(ctx)) return kStep;

@@ -84,23 +84,28 @@ inline bool condition(const QVContext* ctx) {
 }
 
 // Effect, pc = next, then the whole count: instructions without a memory access.
-inline void finish(QVContext* ctx, const QVOperands& o, uint32_t cycles) {
+[[gnu::always_inline]] inline void finish(QVContext* ctx, const QVOperands& o, uint32_t cycles) {
   ctx->pc = o.next;
   qv_tick(ctx, cycles);
 }
 
 // Instructions whose last cycle reads or writes memory.
 template <class Memory>
-inline uint8_t final_read(QVContext* ctx, const QVOperands& o, uint16_t address, uint32_t cycles) {
-  uint8_t value = 0;
-  vxrt_ticked_access(ctx, address, cycles, [&] { value = Memory::read(ctx, address); });
+[[gnu::always_inline]] inline uint8_t final_read(QVContext* ctx, const QVOperands& o, uint16_t address,
+                                                 uint32_t cycles) {
+  const bool as_one = vxrt_tick_before_access(ctx, address, cycles);
+  const uint8_t value = Memory::read(ctx, address);
+  vxrt_tick_after_access(ctx, cycles, as_one);
   ctx->pc = o.next;
   return value;
 }
 
 template <class Memory>
-inline void final_write(QVContext* ctx, const QVOperands& o, uint16_t address, uint8_t value, uint32_t cycles) {
-  vxrt_ticked_access(ctx, address, cycles, [&] { Memory::write(ctx, address, value); });
+[[gnu::always_inline]] inline void final_write(QVContext* ctx, const QVOperands& o, uint16_t address, uint8_t value,
+                                               uint32_t cycles) {
+  const bool as_one = vxrt_tick_before_access(ctx, address, cycles);
+  Memory::write(ctx, address, value);
+  vxrt_tick_after_access(ctx, cycles, as_one);
   ctx->pc = o.next;
 }
 
@@ -148,7 +153,7 @@ inline uint16_t read_imm16_timed(QVContext* ctx) {
 
 // JP and CALL, conditional (Condition 0-3) or not (-1). Not taken, both cost 12.
 template <class Memory, int Condition, bool Call>
-inline QVFlow absolute_transfer(QVContext* ctx, const QVOperands& o) {
+[[gnu::always_inline]] inline QVFlow absolute_transfer(QVContext* ctx, const QVOperands& o) {
   const bool taken = Condition < 0 || condition<(Condition < 0 ? 0 : Condition)>(ctx);
   uint16_t target = o.n16;
   if constexpr (Memory::kTimedJumpOperands) {
@@ -172,7 +177,7 @@ inline QVFlow absolute_transfer(QVContext* ctx, const QVOperands& o) {
 }
 
 template <int Condition>
-inline QVFlow jr(QVContext* ctx, const QVOperands& o) {
+[[gnu::always_inline]] inline QVFlow jr(QVContext* ctx, const QVOperands& o) {
   if (Condition >= 0 && !condition<(Condition < 0 ? 0 : Condition)>(ctx)) {
     vxrt_timed_jump(ctx, o.next, 8);
     return QVFlow::next;
@@ -189,7 +194,7 @@ inline QVFlow undefined_opcode(QVContext* ctx, const QVOperands& o, uint8_t opco
 
 // Opcodes 00-3F.
 template <uint8_t Op, class Memory>
-inline QVFlow block0(QVContext* ctx, const QVOperands& o) {
+[[gnu::always_inline]] inline QVFlow block0(QVContext* ctx, const QVOperands& o) {
   constexpr int y = (Op >> 3) & 7, z = Op & 7, p = y >> 1;
   constexpr uint32_t cycles = qv_opcodes[Op].cycles;
   if constexpr (Op == 0x00) {
@@ -272,7 +277,7 @@ inline QVFlow block0(QVContext* ctx, const QVOperands& o) {
 
 // Opcodes 40-7F: LD r,r' and HALT.
 template <uint8_t Op, class Memory>
-inline QVFlow block1(QVContext* ctx, const QVOperands& o) {
+[[gnu::always_inline]] inline QVFlow block1(QVContext* ctx, const QVOperands& o) {
   constexpr int y = (Op >> 3) & 7, z = Op & 7;
   constexpr uint32_t cycles = qv_opcodes[Op].cycles;
   if constexpr (Op == 0x76) {
@@ -295,7 +300,7 @@ inline QVFlow block1(QVContext* ctx, const QVOperands& o) {
 
 // Opcodes 80-BF: ALU A,r and ALU A,(HL).
 template <uint8_t Op, class Memory>
-inline QVFlow block2(QVContext* ctx, const QVOperands& o) {
+[[gnu::always_inline]] inline QVFlow block2(QVContext* ctx, const QVOperands& o) {
   constexpr int y = (Op >> 3) & 7, z = Op & 7;
   constexpr uint32_t cycles = qv_opcodes[Op].cycles;
   if constexpr (z == 6) {
@@ -309,7 +314,7 @@ inline QVFlow block2(QVContext* ctx, const QVOperands& o) {
 
 // Opcodes C0-FF.
 template <uint8_t Op, class Memory>
-inline QVFlow block3(QVContext* ctx, const QVOperands& o) {
+[[gnu::always_inline]] inline QVFlow block3(QVContext* ctx, const QVOperands& o) {
   constexpr int y = (Op >> 3) & 7, z = Op & 7, p = y >> 1;
   constexpr uint32_t cycles = qv_opcodes[Op].cycles;
   if constexpr (qv_opcodes[Op].mnemonic[0] == 'U') {
@@ -363,6 +368,7 @@ inline QVFlow block3(QVContext* ctx, const QVOperands& o) {
     finish(ctx, o, cycles);
   } else if constexpr (Op == 0xFB) {
     ctx->ime_pending = 1;
+    vxrt_time_base_plain_ticks_changed(ctx);
     finish(ctx, o, cycles);
   } else if constexpr (Op == 0xCD || (z == 4 && y < 4)) {
     return absolute_transfer<Memory, Op == 0xCD ? -1 : y, true>(ctx, o);
@@ -385,7 +391,7 @@ inline QVFlow block3(QVContext* ctx, const QVOperands& o) {
 
 // One instruction (not the CB prefix, whose operations are qv_execute_cb).
 template <uint8_t Op, class Memory>
-inline QVFlow qv_execute(QVContext* ctx, const QVOperands& o) {
+[[gnu::always_inline]] inline QVFlow qv_execute(QVContext* ctx, const QVOperands& o) {
   static_assert(Op != QV_OPCODE_CB_PREFIX, "CB operations run through qv_execute_cb");
   if constexpr (Op < 0x40) return qv_sem::block0<Op, Memory>(ctx, o);
   if constexpr (Op >= 0x40 && Op < 0x80) return qv_sem::block1<Op, Memory>(ctx, o);
@@ -397,7 +403,7 @@ inline QVFlow qv_execute(QVContext* ctx, const QVOperands& o) {
 // take 8 cycles; (HL) is read after 11 and, unless the operation is BIT, written
 // back at once and followed by 4 more cycles.
 template <uint8_t Cb>
-inline QVFlow qv_execute_cb(QVContext* ctx, const QVOperands& o) {
+[[gnu::always_inline]] inline QVFlow qv_execute_cb(QVContext* ctx, const QVOperands& o) {
   constexpr int x = Cb >> 6, y = (Cb >> 3) & 7, z = Cb & 7;
   if constexpr (z == 6) {
     const uint16_t address = qv_hl(ctx);

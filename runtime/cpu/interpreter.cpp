@@ -127,7 +127,7 @@ template <bool AfterHaltBug>
 
 void qv_interpret(QVContext* ctx, uint16_t address) {
   ctx->pc = address;
-  const uint16_t entry_bank = qv_resolve_rom_bank(ctx, address);
+  const uint16_t entry_bank = qv_mapped_rom_bank(ctx, address);
   const uint32_t start_cycles = ctx->cycles;
   vxrt_log_trace(ctx, entry_bank, address);
   uint32_t count = 0;

@@ -35,35 +35,26 @@ QVInterpreterHotspot* claim(QVInterpreterHotspot* entry, uint16_t bank, uint16_t
   return entry;
 }
 
-// Of a full table, the first entry that the ordering puts last.
-QVInterpreterHotspot* last_ranked(QVInterpreterHotspot* entries) {
-  QVInterpreterHotspot* last = entries;
-  for (int i = 1; i < QV_HOTSPOT_COUNT; ++i) {
-    if (compare_hotspots(entries[i], *last) > 0) last = &entries[i];
-  }
-  return last;
-}
-
 // The entry a new site takes: the first free one, or the one already recording
-// the site; when all are taken by other sites, the one the ordering puts last.
+// the site; when all are taken by other sites, the one the ordering puts last,
+// which in the sorted table is the last (no two sites rank equal).
 QVInterpreterHotspot* find_hotspot_slot(QVContext* ctx, uint16_t bank, uint16_t address) {
   for (QVInterpreterHotspot& entry : ctx->interpreter_hotspots) {
     if (!entry.in_use) return claim(&entry, bank, address);
     if (entry.bank == bank && entry.address == address) return &entry;
   }
-  return claim(last_ranked(ctx->interpreter_hotspots), bank, address);
+  return claim(&ctx->interpreter_hotspots[QV_HOTSPOT_COUNT - 1], bank, address);
 }
 
-// Stable insertion sort under the hotspot ordering. The table is sorted but for
-// the entry just updated, so most entries are already in place.
-void sort_hotspots(QVInterpreterHotspot* entries, int count) {
-  for (int i = 1; i < count; ++i) {
-    if (compare_hotspots(entries[i], entries[i - 1]) >= 0) continue;
-    const QVInterpreterHotspot moving = entries[i];
-    int j = i;
-    for (; j > 0 && compare_hotspots(moving, entries[j - 1]) < 0; --j) entries[j] = entries[j - 1];
-    entries[j] = moving;
-  }
+// Keeps the table sorted after one entry was updated or claimed: it now ranks
+// before where it stood (more entries), so it moves up past every entry that it
+// ranks before. That is where a stable insertion sort of the whole table puts
+// it, and the sort leaves every other entry where it was.
+void move_up(QVInterpreterHotspot* entries, QVInterpreterHotspot* updated) {
+  const QVInterpreterHotspot moving = *updated;
+  QVInterpreterHotspot* place = updated;
+  for (; place > entries && compare_hotspots(moving, place[-1]) < 0; --place) *place = place[-1];
+  *place = moving;
 }
 
 void print_fallback_sites(const QVContext* ctx) {
@@ -127,7 +118,7 @@ void vxrt_note_interpreter_session(QVContext* ctx, uint16_t bank, uint16_t addre
   entry->instructions += instructions;
   entry->cycles += cycles;
   entry->last_frame = ctx->completed_frames + 1;
-  sort_hotspots(ctx->interpreter_hotspots, QV_HOTSPOT_COUNT);
+  move_up(ctx->interpreter_hotspots, entry);
 }
 
 int vxrt_compare_hotspots_desc(const QVInterpreterHotspot* a, const QVInterpreterHotspot* b) {

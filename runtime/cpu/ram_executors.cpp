@@ -87,6 +87,7 @@ bool vxrt_try_execute_highmem_stub(QVContext* ctx, uint16_t address) {
   if (opcode == 0xF3 || opcode == 0xFB) {
     // Here DI leaves a pending EI alone and EI takes effect at once.
     ctx->ime = opcode == 0xFB;
+    vxrt_time_base_plain_ticks_changed(ctx);
     ctx->pc = static_cast<uint16_t>(address + 1);
     qv_tick(ctx, 4);
     return true;

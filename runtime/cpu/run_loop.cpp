@@ -41,6 +41,7 @@ uint32_t qv_run_cycles(QVContext* ctx, uint32_t budget) {
   const uint32_t saved_budget = ctx->run_budget;
   const uint32_t saved_budget_start = ctx->run_budget_start;
   const bool bounded = budget != 0 && budget != 0xFFFFFFFF;
+  vxrt_time_base_plain_ticks_changed(ctx);
   if (bounded) {
     ctx->run_budget = budget;
     ctx->run_budget_start = start;
@@ -62,7 +63,7 @@ uint32_t qv_run_cycles(QVContext* ctx, uint32_t budget) {
       qv_step(ctx);
       continue;
     }
-    qv_tick(ctx, vxrt_halted_step(ctx, budget, start));
+    vxrt_tick_halted_cpu(ctx, budget, start);
   }
   // Whoever looks at the machine after the call finds it up to date.
   vxrt_time_base_catch_up(ctx);
@@ -87,6 +88,7 @@ uint32_t qv_step(QVContext* ctx) {
 
 uint32_t qv_debug_step(QVContext* ctx, int mode) {
   const uint32_t before = ctx->cycles;
+  vxrt_time_base_plain_ticks_changed(ctx);
   qv_handle_interrupts(ctx);
   wake_if_requested(ctx);
   ctx->stopped = 0;
@@ -159,6 +161,7 @@ void qv_handle_interrupts(QVContext* ctx) {
 }
 
 int qv_reset_frame(QVContext* ctx) {
+  vxrt_settle_plain_ticks(ctx);
   if (ctx->frame_done || ctx->frame_cycles != 0) ++ctx->completed_frames;
   ctx->frame_done = 0;
   ctx->frame_cycles = 0;

@@ -18,16 +18,7 @@ inline uint8_t low_byte(uint16_t value) { return static_cast<uint8_t>(value); }
 
 }  // namespace
 
-void vxrt_timed_stack_write16(QVContext* ctx, uint16_t value, uint8_t lead, bool set_pc, uint16_t target) {
-  // The accesses and their OAM-bug checks, ticked as one where they may be.
-  if (vxrt_accesses_tick_as_one(ctx, static_cast<uint16_t>(ctx->sp - 2), ctx->sp, lead + 8u)) {
-    ctx->sp = static_cast<uint16_t>(ctx->sp - 2);
-    vxrt_write8_impl(ctx, static_cast<uint16_t>(ctx->sp + 1), high_byte(value), false);
-    vxrt_write8_impl(ctx, ctx->sp, low_byte(value), false);
-    if (set_pc) ctx->pc = target;
-    vxrt_plain_tick(ctx, lead + 8u);
-    return;
-  }
+void vxrt_timed_stack_write16_stepwise(QVContext* ctx, uint16_t value, uint8_t lead, bool set_pc, uint16_t target) {
   tick(ctx, lead - 4u);
   vxrt_trigger_oam_bug_write(ctx, ctx->sp);
   tick(ctx, 4);
@@ -44,16 +35,7 @@ void vxrt_timed_stack_write16(QVContext* ctx, uint16_t value, uint8_t lead, bool
   tick(ctx, 1);
 }
 
-uint16_t vxrt_timed_stack_read16(QVContext* ctx, uint8_t lead, bool set_pc) {
-  if (vxrt_accesses_tick_as_one(ctx, ctx->sp, static_cast<uint16_t>(ctx->sp + 1), lead + 8u)) {
-    const uint8_t low = vxrt_read8_impl(ctx, ctx->sp, false);
-    const uint8_t high = vxrt_read8_impl(ctx, static_cast<uint16_t>(ctx->sp + 1), false);
-    ctx->sp = static_cast<uint16_t>(ctx->sp + 2);
-    const auto value = static_cast<uint16_t>(high << 8 | low);
-    if (set_pc) ctx->pc = value;
-    vxrt_plain_tick(ctx, lead + 8u);
-    return value;
-  }
+uint16_t vxrt_timed_stack_read16_stepwise(QVContext* ctx, uint8_t lead, bool set_pc) {
   tick(ctx, lead);
   vxrt_trigger_oam_bug_read(ctx, ctx->sp);
   tick(ctx, 3);
@@ -70,41 +52,16 @@ uint16_t vxrt_timed_stack_read16(QVContext* ctx, uint8_t lead, bool set_pc) {
   return value;
 }
 
-void vxrt_timed_push16(QVContext* ctx, uint16_t value) { vxrt_timed_stack_write16(ctx, value, 8, false, 0); }
-
-uint16_t vxrt_timed_pop16(QVContext* ctx) { return vxrt_timed_stack_read16(ctx, 4, false); }
-
-void vxrt_timed_call(QVContext* ctx, uint16_t target, uint16_t return_address) {
-  vxrt_timed_stack_write16(ctx, return_address, 16, true, target);
-}
-
-void vxrt_timed_call_after_imm16(QVContext* ctx, uint16_t target, uint16_t return_address) {
-  vxrt_timed_stack_write16(ctx, return_address, 4, true, target);
-}
-
-void vxrt_timed_rst(QVContext* ctx, uint8_t vector, uint16_t return_address) {
-  vxrt_timed_stack_write16(ctx, return_address, 8, true, vector);
-}
-
-void vxrt_timed_ret(QVContext* ctx) {
-  vxrt_timed_stack_read16(ctx, 4, true);
-  tick(ctx, 4);
-}
-
-void vxrt_timed_ret_cc(QVContext* ctx) {
-  vxrt_timed_stack_read16(ctx, 8, true);
-  tick(ctx, 4);
-}
-
 void vxrt_timed_reti(QVContext* ctx) {
   vxrt_timed_stack_read16(ctx, 4, true);
   tick(ctx, 4);
   ctx->ime = 1;
   ctx->ime_pending = 0;
+  vxrt_time_base_plain_ticks_changed(ctx);
   if (qv_pending_interrupts(ctx)) ctx->stopped = 1;
 }
 
-void vxrt_timed_jump(QVContext* ctx, uint16_t target, uint8_t cycles) {
+void vxrt_timed_jump_stepwise(QVContext* ctx, uint16_t target, uint8_t cycles) {
   if (cycles == 0) {
     ctx->pc = target;
     return;
@@ -114,37 +71,16 @@ void vxrt_timed_jump(QVContext* ctx, uint16_t target, uint8_t cycles) {
   tick(ctx, 1);
 }
 
-namespace {
-
-// The old value is on the address bus, which in OAM may corrupt OAM; elsewhere
-// nothing sees the time between the ticks, which may then be one.
-void timed_step16(QVContext* ctx, QVPair pair, int delta) {
+void vxrt_timed_step16_stepwise(QVContext* ctx, QVPair pair, int delta) {
   const uint16_t old_value = qv_pair_get(ctx, pair);
-  if (vxrt_accesses_tick_as_one(ctx, old_value, old_value, 8)) {
-    qv_pair_set(ctx, pair, static_cast<uint16_t>(old_value + delta));
-    vxrt_plain_tick(ctx, 8);
-    return;
-  }
   tick(ctx, 4);
   vxrt_trigger_oam_bug_write(ctx, old_value);
   qv_pair_set(ctx, pair, static_cast<uint16_t>(old_value + delta));
   tick(ctx, 4);
 }
 
-}  // namespace
-
-void vxrt_timed_inc16(QVContext* ctx, QVPair pair) { timed_step16(ctx, pair, +1); }
-
-void vxrt_timed_dec16(QVContext* ctx, QVPair pair) { timed_step16(ctx, pair, -1); }
-
-uint8_t vxrt_timed_hl_read_auto(QVContext* ctx, int8_t delta) {
+uint8_t vxrt_timed_hl_read_auto_stepwise(QVContext* ctx, int8_t delta) {
   const uint16_t address = qv_hl(ctx);
-  if (vxrt_accesses_tick_as_one(ctx, address, address, 8)) {
-    qv_set_hl(ctx, static_cast<uint16_t>(address + delta));
-    const uint8_t value = vxrt_read8_impl(ctx, address, false);
-    vxrt_plain_tick(ctx, 8);
-    return value;
-  }
   tick(ctx, 4);
   qv_set_hl(ctx, static_cast<uint16_t>(address + delta));
   vxrt_trigger_oam_bug_read(ctx, address);
@@ -154,14 +90,8 @@ uint8_t vxrt_timed_hl_read_auto(QVContext* ctx, int8_t delta) {
   return value;
 }
 
-void vxrt_timed_hl_write_auto(QVContext* ctx, uint8_t value, int8_t delta) {
+void vxrt_timed_hl_write_auto_stepwise(QVContext* ctx, uint8_t value, int8_t delta) {
   const uint16_t address = qv_hl(ctx);
-  if (vxrt_accesses_tick_as_one(ctx, address, address, 8)) {
-    qv_set_hl(ctx, static_cast<uint16_t>(address + delta));
-    vxrt_write8_impl(ctx, address, value, false);
-    vxrt_plain_tick(ctx, 8);
-    return;
-  }
   tick(ctx, 4);
   qv_set_hl(ctx, static_cast<uint16_t>(address + delta));
   vxrt_trigger_oam_bug_write(ctx, address);

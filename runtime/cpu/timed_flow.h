@@ -1,30 +1,133 @@
 #pragma once
 // Timed control-flow and stack routines shared by translated code, the
 // interpreter and the RAM executors. Every access and every change of sp or pc
-// happens at a fixed cycle within the instruction.
+// happens at a fixed cycle within the instruction. Where the ticks may be one
+// plain tick (cpu/ticked_access.h), the routines are that tick, inline where they
+// are called; otherwise the ticks one by one run out of line.
 
 #include <cstdint>
 
+#include "core/context.h"
 #include "core/registers.h"
+#include "cpu/ticked_access.h"
+#include "memory/bus.h"
+#include "timing/time_base.h"
 
-// Cores of every push and pop.
-void vxrt_timed_stack_write16(QVContext* ctx, uint16_t value, uint8_t lead, bool set_pc, uint16_t target);
-uint16_t vxrt_timed_stack_read16(QVContext* ctx, uint8_t lead, bool set_pc);
+// The routines with their ticks one by one (timed_flow.cpp).
+void vxrt_timed_stack_write16_stepwise(QVContext* ctx, uint16_t value, uint8_t lead, bool set_pc, uint16_t target);
+uint16_t vxrt_timed_stack_read16_stepwise(QVContext* ctx, uint8_t lead, bool set_pc);
+void vxrt_timed_jump_stepwise(QVContext* ctx, uint16_t target, uint8_t cycles);
+void vxrt_timed_step16_stepwise(QVContext* ctx, QVPair pair, int delta);
+uint8_t vxrt_timed_hl_read_auto_stepwise(QVContext* ctx, int8_t delta);
+void vxrt_timed_hl_write_auto_stepwise(QVContext* ctx, uint8_t value, int8_t delta);
 
-void vxrt_timed_push16(QVContext* ctx, uint16_t value);                                 // 16 cycles
-uint16_t vxrt_timed_pop16(QVContext* ctx);                                              // 12 cycles
-void vxrt_timed_call(QVContext* ctx, uint16_t target, uint16_t return_address);         // 24 cycles
-void vxrt_timed_call_after_imm16(QVContext* ctx, uint16_t target, uint16_t return_address);  // 12 cycles
-void vxrt_timed_rst(QVContext* ctx, uint8_t vector, uint16_t return_address);           // 16 cycles
-void vxrt_timed_ret(QVContext* ctx);                                                    // 16 cycles
-void vxrt_timed_ret_cc(QVContext* ctx);                                                 // 20 cycles
-void vxrt_timed_reti(QVContext* ctx);                                                   // 16 cycles
-void vxrt_timed_jump(QVContext* ctx, uint16_t target, uint8_t cycles);
-void vxrt_timed_inc16(QVContext* ctx, QVPair pair);  // 8 cycles
-void vxrt_timed_dec16(QVContext* ctx, QVPair pair);  // 8 cycles
-uint8_t vxrt_timed_hl_read_auto(QVContext* ctx, int8_t delta);                 // 8 cycles
-void vxrt_timed_hl_write_auto(QVContext* ctx, uint8_t value, int8_t delta);    // 8 cycles
-uint16_t vxrt_timed_add_sp(QVContext* ctx, uint16_t operand_address);          // 16 cycles
-uint16_t vxrt_timed_ld_hl_sp_n(QVContext* ctx, uint16_t operand_address);      // 12 cycles
+// Cores of every push and pop: lead cycles, then the two accesses of 4 cycles.
+[[gnu::always_inline]] inline void vxrt_timed_stack_write16(QVContext* ctx, uint16_t value, uint8_t lead, bool set_pc,
+                                                            uint16_t target) {
+  const auto top = static_cast<uint16_t>(ctx->sp - 2);
+  if (!vxrt_accesses_tick_as_one(ctx, top, ctx->sp, lead + 8u)) [[unlikely]] {
+    vxrt_timed_stack_write16_stepwise(ctx, value, lead, set_pc, target);
+    return;
+  }
+  // The accesses without their OAM-bug checks: the stack is not in OAM.
+  ctx->sp = top;
+  vxrt_write8_impl(ctx, static_cast<uint16_t>(top + 1), static_cast<uint8_t>(value >> 8), false);
+  vxrt_write8_impl(ctx, top, static_cast<uint8_t>(value), false);
+  if (set_pc) ctx->pc = target;
+  vxrt_plain_tick(ctx, lead + 8u);
+}
+
+[[gnu::always_inline]] inline uint16_t vxrt_timed_stack_read16(QVContext* ctx, uint8_t lead, bool set_pc) {
+  const uint16_t top = ctx->sp;
+  if (!vxrt_accesses_tick_as_one(ctx, top, static_cast<uint16_t>(top + 1), lead + 8u)) [[unlikely]] {
+    return vxrt_timed_stack_read16_stepwise(ctx, lead, set_pc);
+  }
+  const uint8_t low = vxrt_read8_impl(ctx, top, false);
+  const uint8_t high = vxrt_read8_impl(ctx, static_cast<uint16_t>(top + 1), false);
+  ctx->sp = static_cast<uint16_t>(top + 2);
+  const auto value = static_cast<uint16_t>(high << 8 | low);
+  if (set_pc) ctx->pc = value;
+  vxrt_plain_tick(ctx, lead + 8u);
+  return value;
+}
+
+// pc = target in the last cycle of `cycles` (0: at once, with no tick). Nothing
+// sees pc within a plain span, so there the change takes one tick.
+[[gnu::always_inline]] inline void vxrt_timed_jump(QVContext* ctx, uint16_t target, uint8_t cycles) {
+  if (cycles == 0 || !vxrt_tick_is_plain(ctx, cycles)) [[unlikely]] {
+    vxrt_timed_jump_stepwise(ctx, target, cycles);
+    return;
+  }
+  ctx->pc = target;
+  vxrt_plain_tick(ctx, cycles);
+}
+
+[[gnu::always_inline]] inline void vxrt_timed_push16(QVContext* ctx, uint16_t value) {  // 16 cycles
+  vxrt_timed_stack_write16(ctx, value, 8, false, 0);
+}
+[[gnu::always_inline]] inline uint16_t vxrt_timed_pop16(QVContext* ctx) {  // 12 cycles
+  return vxrt_timed_stack_read16(ctx, 4, false);
+}
+[[gnu::always_inline]] inline void vxrt_timed_call(QVContext* ctx, uint16_t target,
+                                                   uint16_t return_address) {  // 24 cycles
+  vxrt_timed_stack_write16(ctx, return_address, 16, true, target);
+}
+[[gnu::always_inline]] inline void vxrt_timed_call_after_imm16(QVContext* ctx, uint16_t target,
+                                                               uint16_t return_address) {  // 12 cycles
+  vxrt_timed_stack_write16(ctx, return_address, 4, true, target);
+}
+[[gnu::always_inline]] inline void vxrt_timed_rst(QVContext* ctx, uint8_t vector,
+                                                  uint16_t return_address) {  // 16 cycles
+  vxrt_timed_stack_write16(ctx, return_address, 8, true, vector);
+}
+[[gnu::always_inline]] inline void vxrt_timed_ret(QVContext* ctx) {  // 16 cycles
+  vxrt_timed_stack_read16(ctx, 4, true);
+  qv_tick(ctx, 4);
+}
+[[gnu::always_inline]] inline void vxrt_timed_ret_cc(QVContext* ctx) {  // 20 cycles
+  vxrt_timed_stack_read16(ctx, 8, true);
+  qv_tick(ctx, 4);
+}
+void vxrt_timed_reti(QVContext* ctx);  // 16 cycles
+
+// INC rr and DEC rr, 8 cycles. The old value is on the address bus, which in OAM
+// may corrupt OAM; elsewhere nothing sees the time between the ticks.
+[[gnu::always_inline]] inline void vxrt_timed_step16(QVContext* ctx, QVPair pair, int delta) {
+  const uint16_t old_value = qv_pair_get(ctx, pair);
+  if (!vxrt_accesses_tick_as_one(ctx, old_value, old_value, 8)) [[unlikely]] {
+    vxrt_timed_step16_stepwise(ctx, pair, delta);
+    return;
+  }
+  qv_pair_set(ctx, pair, static_cast<uint16_t>(old_value + delta));
+  vxrt_plain_tick(ctx, 8);
+}
+[[gnu::always_inline]] inline void vxrt_timed_inc16(QVContext* ctx, QVPair pair) { vxrt_timed_step16(ctx, pair, +1); }
+[[gnu::always_inline]] inline void vxrt_timed_dec16(QVContext* ctx, QVPair pair) { vxrt_timed_step16(ctx, pair, -1); }
+
+// LD A,(HL+/-) and LD (HL+/-),A, 8 cycles.
+[[gnu::always_inline]] inline uint8_t vxrt_timed_hl_read_auto(QVContext* ctx, int8_t delta) {
+  const uint16_t address = qv_hl(ctx);
+  if (!vxrt_accesses_tick_as_one(ctx, address, address, 8)) [[unlikely]] {
+    return vxrt_timed_hl_read_auto_stepwise(ctx, delta);
+  }
+  qv_set_hl(ctx, static_cast<uint16_t>(address + delta));
+  const uint8_t value = vxrt_read8_impl(ctx, address, false);
+  vxrt_plain_tick(ctx, 8);
+  return value;
+}
+
+[[gnu::always_inline]] inline void vxrt_timed_hl_write_auto(QVContext* ctx, uint8_t value, int8_t delta) {
+  const uint16_t address = qv_hl(ctx);
+  if (!vxrt_accesses_tick_as_one(ctx, address, address, 8)) [[unlikely]] {
+    vxrt_timed_hl_write_auto_stepwise(ctx, value, delta);
+    return;
+  }
+  qv_set_hl(ctx, static_cast<uint16_t>(address + delta));
+  vxrt_write8_impl(ctx, address, value, false);
+  vxrt_plain_tick(ctx, 8);
+}
+
+uint16_t vxrt_timed_add_sp(QVContext* ctx, uint16_t operand_address);      // 16 cycles
+uint16_t vxrt_timed_ld_hl_sp_n(QVContext* ctx, uint16_t operand_address);  // 12 cycles
 void vxrt_execute_halt(QVContext* ctx, uint16_t next, uint32_t cycles);
 void qv_stop(QVContext* ctx);  // ticks nothing; the caller ticks 4

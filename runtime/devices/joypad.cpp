@@ -3,6 +3,7 @@
 #include "devices/joypad.h"
 
 #include "core/context.h"
+#include "timing/time_base.h"
 
 namespace {
 
@@ -32,6 +33,6 @@ bool qv_joypad_newly_pressed(uint8_t p1, uint8_t previous_dpad, uint8_t dpad, ui
 }
 
 void qv_request_joypad_interrupt(QVContext* ctx) {
-  ctx->io[QV_IO_IF] |= QV_IF_JOYPAD;
+  vxrt_request_interrupt(ctx, QV_IF_JOYPAD);
   ctx->halted = 0;
 }

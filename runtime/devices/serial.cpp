@@ -26,7 +26,7 @@ void qv_serial_write_control(QVContext* ctx, uint8_t value) {
   ctx->serial_active = 1;
   ctx->serial_fast_clock = qv_is_colour_native(ctx) && (value & kFastClock) ? 1 : 0;
   ctx->serial_cycles_remaining = ctx->serial_fast_clock ? kFastTransferCycles : kNormalTransferCycles;
-  vxrt_time_base_devices_changed(ctx);  // every tick now moves the transfer on
+  vxrt_time_base_plain_ticks_changed(ctx);  // every tick now moves the transfer on
 }
 
 void qv_serial_tick(QVContext* ctx, uint32_t cycles) {
@@ -40,6 +40,6 @@ void qv_serial_tick(QVContext* ctx, uint32_t cycles) {
   ctx->serial_cycles_remaining = 0;
   ctx->io[QV_IO_SC] &= static_cast<uint8_t>(~kStart);
   ctx->io[QV_IO_SB] = 0xFF;
-  ctx->io[QV_IO_IF] |= QV_IF_SERIAL;
+  vxrt_request_interrupt(ctx, QV_IF_SERIAL);
   if (ctx->callbacks.serial_byte) ctx->callbacks.serial_byte(ctx, sent);
 }

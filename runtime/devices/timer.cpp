@@ -46,7 +46,7 @@ void step_reload(QVContext* ctx) {
   if (delay < kAfterReloadFlag) {
     if (--delay == 0) {
       ctx->io[QV_IO_TIMA] = ctx->io[QV_IO_TMA];
-      ctx->io[QV_IO_IF] |= QV_IF_TIMER;
+      vxrt_request_interrupt(ctx, QV_IF_TIMER);
       delay = kAfterReload;
     }
   } else {
@@ -139,7 +139,7 @@ void qv_timer_write_tac(QVContext* ctx, uint8_t value) {
     if (falls && !colour_disable) increment_tima(ctx);
   }
   ctx->io[QV_IO_TAC] = value;
-  vxrt_time_base_devices_changed(ctx);  // whether ticks count for the timer may have changed
+  vxrt_time_base_plain_ticks_changed(ctx);  // whether ticks count for the timer may have changed
 }
 
 void qv_timer_write_tima(QVContext* ctx, uint8_t value) {

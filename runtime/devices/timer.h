@@ -14,7 +14,7 @@ inline bool qv_timer_counting(const QVContext* ctx) {
   return (ctx->io[QV_IO_TAC] & 0x04) != 0 || ctx->tima_reload_delay != 0;
 }
 
-inline void qv_timer_advance_divider(QVContext* ctx, uint32_t cycles) {
+[[gnu::always_inline]] inline void qv_timer_advance_divider(QVContext* ctx, uint32_t cycles) {
   ctx->div_counter = static_cast<uint16_t>(ctx->div_counter + cycles);
   ctx->io[QV_IO_DIV] = static_cast<uint8_t>(ctx->div_counter >> 8);
 }

@@ -5,6 +5,7 @@
 
 #include "apu/apu.h"
 #include "ppu/ppu.h"
+#include "timing/time_base.h"
 
 namespace {
 
@@ -76,7 +77,8 @@ void digest_memory(MachineDigest& d, const QVContext* c) {
 
 }  // namespace
 
-uint64_t qv_machine_hash(const QVContext* ctx) {
+uint64_t qv_machine_hash(QVContext* ctx) {
+  vxrt_settle_plain_ticks(ctx);
   MachineDigest d;
   digest_cpu(d, ctx);
   digest_devices(d, ctx);

@@ -5,6 +5,7 @@
 #include "core/switches.h"
 #include "memory/bank_controller.h"
 #include "ppu/ppu.h"
+#include "timing/time_base.h"
 
 namespace {
 
@@ -18,9 +19,11 @@ bool in_frame_window(unsigned long long frame) {
   return vxrt_ppu_trace_start_frame <= frame && frame <= vxrt_ppu_trace_end_frame;
 }
 
-// The PPU trace file when a line may be written now, else null.
-FILE* ppu_trace(const QVContext* ctx) {
+// The PPU trace file when a line may be written now, else null; its lines give
+// the frame's cycles as they stand after the plain ticks before them.
+FILE* ppu_trace(QVContext* ctx) {
   if (!ctx || !ctx->ppu_trace_file || !vxrt_ppu_trace_filename || !in_frame_window(frame_number(ctx))) return nullptr;
+  vxrt_settle_plain_ticks(ctx);
   return ctx->ppu_trace_file;
 }
 

@@ -237,11 +237,13 @@ uint8_t vxrt_rom_read(QVContext* ctx, uint16_t address) {
   return qv_resolve_rom_offset(ctx, address, &offset) ? vxrt_data_mod_read_rom(ctx, offset, false) : 0xFF;
 }
 
-const uint8_t* vxrt_rom_code_bytes_at(QVContext* ctx, uint16_t address) {
-  uint64_t offset = 0;
-  if (ctx->data_mod || !ctx->rom || (address & 0x3FFF) > 0x3FFD) return nullptr;
-  if (!qv_resolve_rom_offset(ctx, address, &offset) || offset + 2 >= ctx->rom_size) return nullptr;
-  return &ctx->rom[offset];
+void vxrt_refresh_rom_map(QVContext* ctx) {
+  for (uint16_t area = 0; area < 2; ++area) {
+    ctx->rom_map_bank[area] = qv_resolve_rom_bank(ctx, static_cast<uint16_t>(area * kRomBankSize));
+    const uint64_t offset = ctx->rom_map_bank[area] * kRomBankSize;
+    const bool direct = ctx->rom && !ctx->data_mod && offset + kRomBankSize <= ctx->rom_size;
+    ctx->rom_map[area] = direct ? ctx->rom + offset : nullptr;
+  }
 }
 
 void vxrt_bank_controller_write(QVContext* ctx, uint16_t address, uint8_t value) {
@@ -253,6 +255,7 @@ void vxrt_bank_controller_write(QVContext* ctx, uint16_t address, uint8_t value)
     case QVController::plain_rom:
     case QVController::other: plain_rom_write(ctx, address, value); break;
   }
+  vxrt_refresh_rom_map(ctx);
 }
 
 uint8_t vxrt_cartridge_ram_read(QVContext* ctx, uint16_t address) {

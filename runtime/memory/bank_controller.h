@@ -17,9 +17,9 @@ bool qv_resolve_rom_offset(QVContext* ctx, uint16_t address, uint64_t* out_offse
 // The ROM byte at an address below 8000 as the CPU and the DMA see it (through an
 // applied data mod); FF beyond the image.
 uint8_t vxrt_rom_read(QVContext* ctx, uint16_t address);
-// The image bytes at an address below 8000 and the two after it, when all three
-// lie in one bank inside the image and no data mod applies; null otherwise.
-const uint8_t* vxrt_rom_code_bytes_at(QVContext* ctx, uint16_t address);
+// Works the mapped ROM areas (rom_map) out anew: after a write to the bank
+// controller, a reset, a savestate, a new image or data mod.
+void vxrt_refresh_rom_map(QVContext* ctx);
 
 // A write to 0000-7FFF.
 void vxrt_bank_controller_write(QVContext* ctx, uint16_t address, uint8_t value);

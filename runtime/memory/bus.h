@@ -21,15 +21,32 @@ inline uint8_t* qv_vram_at(QVContext* ctx, uint16_t address) {
   return &ctx->vram[(ctx->vram_bank & (QV_VRAM_BANKS - 1)) * 0x2000u + (address - 0x8000u)];
 }
 
+// Whether an OAM DMA is starting or running, when the bus's access rules apply.
+[[gnu::always_inline]] inline bool qv_oam_dma_busy(const QVContext* ctx) {
+  return ctx->dma.active || ctx->dma.start_pending;
+}
+
 // Work RAM and high RAM while no OAM DMA is starting or running: the accesses
 // that no access rule or side effect touches.
-inline bool qv_plain_ram_access(const QVContext* ctx, uint16_t address) {
-  if (ctx->dma.active || ctx->dma.start_pending) return false;
+[[gnu::always_inline]] inline bool qv_plain_ram_access(const QVContext* ctx, uint16_t address) {
+  if (qv_oam_dma_busy(ctx)) return false;
   return (address >= 0xC000 && address < 0xE000) || (address >= 0xFF80 && address != 0xFFFF);
 }
 
-inline uint8_t* qv_plain_ram_at(QVContext* ctx, uint16_t address) {
+[[gnu::always_inline]] inline uint8_t* qv_plain_ram_at(QVContext* ctx, uint16_t address) {
   return address < 0xE000 ? qv_wram_at(ctx, address) : &ctx->hram[address - 0xFF80];
+}
+
+// qv_resolve_rom_bank of an address, as the mapped ROM areas keep it.
+[[gnu::always_inline]] inline uint16_t qv_mapped_rom_bank(const QVContext* ctx, uint16_t address) {
+  return address < 0x8000 ? ctx->rom_map_bank[address >> 14] : 0;
+}
+
+// The ROM byte at an address below 8000 in a mapped area that reads go to
+// directly (rom_map), or null.
+[[gnu::always_inline]] inline const uint8_t* qv_mapped_rom_at(const QVContext* ctx, uint16_t address) {
+  const uint8_t* area = ctx->rom_map[address >> 14];
+  return area ? area + (address & 0x3FFF) : nullptr;
 }
 
 // Every access the inline path below does not take.
@@ -37,13 +54,16 @@ uint8_t vxrt_read8_decoded(QVContext* ctx, uint16_t address, bool oam_bug);
 void vxrt_write8_decoded(QVContext* ctx, uint16_t address, uint8_t value, bool oam_bug);
 
 // Full accesses. With oam_bug set, an access to FE00-FEFF first runs the
-// monochrome OAM corruption check.
-inline uint8_t vxrt_read8_impl(QVContext* ctx, uint16_t address, bool oam_bug) {
+// monochrome OAM corruption check. ROM in a mapped area is read directly too.
+[[gnu::always_inline]] inline uint8_t vxrt_read8_impl(QVContext* ctx, uint16_t address, bool oam_bug) {
   if (qv_plain_ram_access(ctx, address)) return *qv_plain_ram_at(ctx, address);
+  if (address < 0x8000 && !qv_oam_dma_busy(ctx)) {
+    if (const uint8_t* rom = qv_mapped_rom_at(ctx, address)) return *rom;
+  }
   return vxrt_read8_decoded(ctx, address, oam_bug);
 }
 
-inline void vxrt_write8_impl(QVContext* ctx, uint16_t address, uint8_t value, bool oam_bug) {
+[[gnu::always_inline]] inline void vxrt_write8_impl(QVContext* ctx, uint16_t address, uint8_t value, bool oam_bug) {
   if (qv_plain_ram_access(ctx, address)) {
     *qv_plain_ram_at(ctx, address) = value;
     return;
@@ -55,19 +75,23 @@ inline void vxrt_write8_impl(QVContext* ctx, uint16_t address, uint8_t value, bo
 // not depend on when in the span they happen: ROM and the bank controller, cartridge
 // RAM, work RAM and its echo, high RAM. VRAM and OAM depend on the PPU's mode, the
 // I/O page and IE on the devices.
-inline bool qv_is_timeless_address(uint16_t address) {
+[[gnu::always_inline]] inline bool qv_is_timeless_address(uint16_t address) {
   return address < 0x8000 || (address >= 0xA000 && address < 0xFE00) || (address >= 0xFF80 && address < 0xFFFF);
 }
 
 // Addresses first to last, not wrapping past FFFF, timeless throughout: the
 // timeless regions lie more than a byte apart, so for the few bytes of an
 // instruction's accesses both ends tell it.
-inline bool qv_is_timeless_span(uint16_t first, uint16_t last) {
+[[gnu::always_inline]] inline bool qv_is_timeless_span(uint16_t first, uint16_t last) {
   return first <= last && qv_is_timeless_address(first) && qv_is_timeless_address(last);
 }
 
-inline uint8_t qv_read8(QVContext* ctx, uint16_t address) { return vxrt_read8_impl(ctx, address, true); }
-inline void qv_write8(QVContext* ctx, uint16_t address, uint8_t value) { vxrt_write8_impl(ctx, address, value, true); }
+[[gnu::always_inline]] inline uint8_t qv_read8(QVContext* ctx, uint16_t address) {
+  return vxrt_read8_impl(ctx, address, true);
+}
+[[gnu::always_inline]] inline void qv_write8(QVContext* ctx, uint16_t address, uint8_t value) {
+  vxrt_write8_impl(ctx, address, value, true);
+}
 uint16_t qv_read16(QVContext* ctx, uint16_t address);
 void qv_write16(QVContext* ctx, uint16_t address, uint16_t value);
 
@@ -75,9 +99,9 @@ void qv_write16(QVContext* ctx, uint16_t address, uint16_t value);
 // opcode and the two bytes after it straight from one bank of ROM, work RAM or
 // high RAM (no OAM DMA starts or runs): one decode then serves the opcode and
 // its operands. Null elsewhere, where each byte goes through the bus.
-inline const uint8_t* qv_code_bytes_at(QVContext* ctx, uint16_t address) {
-  if (ctx->dma.active || ctx->dma.start_pending) return nullptr;
-  if (address < 0x8000) return vxrt_rom_code_bytes_at(ctx, address);
+[[gnu::always_inline]] inline const uint8_t* qv_code_bytes_at(QVContext* ctx, uint16_t address) {
+  if (qv_oam_dma_busy(ctx)) return nullptr;
+  if (address < 0x8000) return (address & 0x3FFF) <= 0x3FFD ? qv_mapped_rom_at(ctx, address) : nullptr;
   if (address >= 0xC000 && address < 0xE000 && (address & 0x0FFF) <= 0x0FFD) return qv_wram_at(ctx, address);
   if (address >= 0xFF80 && address <= 0xFFFC) return &ctx->hram[address - 0xFF80];
   return nullptr;
@@ -85,11 +109,11 @@ inline const uint8_t* qv_code_bytes_at(QVContext* ctx, uint16_t address) {
 
 // A byte or word of code at address: from `bytes`, the code bytes found there,
 // when there are any, else through the bus.
-inline uint8_t qv_read_code8(QVContext* ctx, const uint8_t* bytes, uint16_t address) {
+[[gnu::always_inline]] inline uint8_t qv_read_code8(QVContext* ctx, const uint8_t* bytes, uint16_t address) {
   return bytes ? bytes[0] : qv_read8(ctx, address);
 }
 
-inline uint16_t qv_read_code16(QVContext* ctx, const uint8_t* bytes, uint16_t address) {
+[[gnu::always_inline]] inline uint16_t qv_read_code16(QVContext* ctx, const uint8_t* bytes, uint16_t address) {
   return bytes ? static_cast<uint16_t>(bytes[1] << 8 | bytes[0]) : qv_read16(ctx, address);
 }
 

@@ -73,6 +73,7 @@ bool qv_context_load_rom(QVContext* ctx, const uint8_t* image, size_t length) {
   // A data mod belongs to the image whose digest it matched.
   vxrt_data_mod_unload(ctx);
   const bool replaced = replace_image(ctx, image, length);
+  vxrt_refresh_rom_map(ctx);
   vxrt_recheck_time_base_deadline(ctx);  // whether a clock runs depends on the image
   if (!replaced) return false;
   clear_clock(ctx);
@@ -80,6 +81,7 @@ bool qv_context_load_rom(QVContext* ctx, const uint8_t* image, size_t length) {
   if (length < QV_HEADER_LOADED_END) return true;
   ctx->pxr_type = ctx->rom[QV_HEADER_CARTRIDGE_TYPE];
   ctx->pxr1_multicart = is_pxr1_multicart(ctx);
+  vxrt_refresh_rom_map(ctx);
   replace_cartridge_ram(ctx);
   if (ctx->eram && qv_cartridge_has_battery(ctx->pxr_type)) {
     qv_context_try_load_battery_ram(ctx);

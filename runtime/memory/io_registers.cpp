@@ -108,7 +108,11 @@ void device_write(QVContext* ctx, uint16_t address, int index, uint8_t value) {
     case QV_IO_TIMA: qv_timer_write_tima(ctx, value); break;
     case QV_IO_TMA: qv_timer_write_tma(ctx, value); break;
     case QV_IO_TAC: qv_timer_write_tac(ctx, value); break;
-    case QV_IO_IF: *page = value & 0x1F; break;
+    case QV_IO_IF:
+    case QV_IO_IE:
+      *page = index == QV_IO_IF ? value & 0x1F : value;
+      vxrt_time_base_plain_ticks_changed(ctx);  // an interrupt may now be taken
+      break;
     case QV_IO_DMA: qv_dma_start(ctx, value); break;
     case QV_IO_KEY1: *page = value & 1; break;  // the switch itself happens at STOP
     case QV_IO_VBK:
@@ -136,7 +140,10 @@ void device_write(QVContext* ctx, uint16_t address, int index, uint8_t value) {
 
 }  // namespace
 
+// The registers see the divider, the timer, the sound unit and the PPU as they
+// stand after the plain ticks before the access.
 uint8_t vxrt_io_read(QVContext* ctx, uint16_t address) {
+  vxrt_settle_plain_ticks(ctx);
   const int index = page_index(address);
   if (!gate_open(ctx, index)) return 0xFF;
   if (is_audio_register(index)) {
@@ -148,6 +155,7 @@ uint8_t vxrt_io_read(QVContext* ctx, uint16_t address) {
 }
 
 void vxrt_io_write(QVContext* ctx, uint16_t address, uint8_t value) {
+  vxrt_settle_plain_ticks(ctx);
   const int index = page_index(address);
   if (!gate_open(ctx, index)) return;
   if (is_audio_register(index)) {

@@ -2,6 +2,7 @@
 
 #include "diagnostics/trace.h"
 #include "ppu/ppu_internal.h"
+#include "timing/time_base.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ void update_stat_deferring_lyc_rise(QVPpu* ppu, QVContext* ctx) {
 }
 
 void ppu_request_interrupt(QVContext* ctx, uint8_t bits) {
-  if (ctx) ctx->io[QV_IO_IF] |= bits;
+  if (ctx) vxrt_request_interrupt(ctx, bits);
 }
 
 // The interrupt is requested only on a rising edge of the combined line.

@@ -88,6 +88,7 @@ void vxrt_restore_core_state(QVContext* ctx, const QVCoreState* state) {
     check_same_type<std::remove_reference_t<decltype(from)>, std::remove_reference_t<decltype(to)>>();
     std::memcpy(&to, &from, sizeof(to));
   });
+  vxrt_refresh_rom_map(ctx);
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/context.h"
+#include "memory/bank_controller.h"
 #include "state/file_handle.h"
 #include "state/little_endian.h"
 #include "state/sha256.h"
@@ -105,6 +106,7 @@ QVDataModStatus vxrt_data_mod_load_file(QVContext* ctx, const char* path) {
     auto mod = std::make_unique<QVDataMod>();
     const QVDataModStatus status = read_mod(file.get(), ctx, mod.get());
     if (status == QV_DATA_MOD_OK) ctx->data_mod = mod.release();
+    vxrt_refresh_rom_map(ctx);
     return status;
   } catch (const std::bad_alloc&) {
     return QV_DATA_MOD_OUT_OF_MEMORY;
@@ -115,6 +117,7 @@ void vxrt_data_mod_unload(QVContext* ctx) {
   if (!ctx) return;
   delete ctx->data_mod;
   ctx->data_mod = nullptr;
+  vxrt_refresh_rom_map(ctx);
 }
 
 uint64_t vxrt_data_mod_entry_count(const QVContext* ctx) {

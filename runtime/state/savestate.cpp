@@ -168,6 +168,7 @@ void apply(QVContext* ctx, const QVCoreState& core, const uint8_t* body) {
   ctx->audio_batch_div = ctx->div_counter;
   ctx->audio_batch_half_cycle = ctx->kqv_system_cycle_remainder & 1;
   ctx->audio_batch_double_speed = ctx->kqv_double_speed != 0;
+  vxrt_time_base_counters_set(ctx);
   qv_refresh_time_base_deadline(ctx);  // worked out from the state, never stored
 }
 

@@ -43,16 +43,13 @@ void qv_audio_batch_tick(QVContext* ctx, uint16_t divider, uint32_t cpu_cycles, 
   }
 }
 
-uint32_t qv_audio_batch_open_plain(QVContext* ctx, uint32_t cpu_cycles, uint32_t cycles) {
-  if (cpu_cycles == 0) return cycles;
-  // The divider and the odd-cycle bit at the start of the tick, from where it left them.
-  const auto divider = static_cast<uint16_t>(ctx->div_counter - cpu_cycles);
-  const uint8_t left = ctx->kqv_system_cycle_remainder & 1;
-  const uint8_t half = ctx->kqv_double_speed ? (left ^ cpu_cycles) & 1 : left;
-  start_batch(ctx, divider, half, ctx->plain_tick_opening_batch);
-  ctx->plain_tick_opening_batch = 0;
+void qv_audio_batch_plain_span(QVContext* ctx, uint16_t divider, uint8_t half, uint32_t cpu_cycles, uint32_t cycles) {
+  if (ctx->audio_pending_cycles == 0) {
+    if (ctx->plain_tick_opening_batch == 0 || cpu_cycles == 0) return;
+    start_batch(ctx, divider, half, ctx->plain_tick_opening_batch);
+    ctx->plain_tick_opening_batch = 0;
+  }
   qv_audio_batch_extend(ctx, cpu_cycles, cycles);
-  return cycles;
 }
 
 uint32_t qv_audio_batch_cycles_to_work(const QVContext* ctx) {
@@ -64,8 +61,9 @@ uint32_t qv_audio_batch_cycles_to_work(const QVContext* ctx) {
 }
 
 void vxrt_audio_sync(QVContext* ctx) {
+  vxrt_settle_plain_ticks(ctx);
   // What the sound unit does next (a new batch, or none) is the next tick's to see.
-  vxrt_time_base_devices_changed(ctx);
+  vxrt_time_base_plain_ticks_changed(ctx);
   if (!ctx->apu || ctx->audio_pending_cycles == 0) return;
   qv_audio_step_timed(ctx, ctx->audio_batch_div, ctx->audio_pending_cycles, ctx->audio_batch_double_speed != 0,
                       ctx->audio_batch_half_cycle);

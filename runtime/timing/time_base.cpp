@@ -77,8 +77,15 @@ void check_yield(QVContext* ctx) {
   if (ctx->stall_cycles != 0 && !ctx->stall_in_progress) [[unlikely]] take_stalls(ctx);
 }
 
-[[gnu::always_inline]] inline void add_cycles(QVContext* ctx, uint32_t cycles) {
+// A tick's own counters, moved here: plain ticks nested in it (stalls) are
+// brought up to date from here on.
+[[gnu::always_inline]] inline void count_tick(QVContext* ctx, uint32_t cycles) {
   vxrt_add_tick_counters(ctx, cycles);
+  vxrt_time_base_counters_set(ctx);
+}
+
+[[gnu::always_inline]] inline void add_cycles(QVContext* ctx, uint32_t cycles) {
+  count_tick(ctx, cycles);
   if (ctx->run_budget != 0 && ctx->cycles - ctx->run_budget_start >= ctx->run_budget) ctx->stopped = 1;
 }
 
@@ -126,21 +133,28 @@ bool every_tick_counts(const QVContext* ctx) {
   return ctx->apu && vxrt_force_eager_audio == 1;
 }
 
+// What keeps every tick from being plain whatever the time: an interrupt that
+// can be taken, an EI delay, the diagnostics that see every tick.
+bool plain_ticks_held(const QVContext* ctx) { return ctx->ime_pending || interrupt_due(ctx) || diagnosing_ticks(); }
+
 // How far the quick ticks to come may be plain: with no serial transfer or
 // timer, up to the deadline and the audio batch's next sample; a plain tick
 // opens the batch when none is open, as the APU stands now. Starting a transfer
 // or the timer, handing a batch to the APU and anything that changes the APU
-// end it (vxrt_time_base_devices_changed).
+// end it (vxrt_time_base_plain_ticks_changed).
 void note_plain_ticks(QVContext* ctx) {
+  if (ctx->serial_active || qv_timer_counting(ctx) || plain_ticks_held(ctx)) {
+    ctx->plain_tick_limit = ctx->cycles;
+    ctx->plain_tick_opening_batch = 0;
+    return;
+  }
   const uint32_t to_sample = qv_audio_batch_cycles_to_work(ctx);
   const bool batched = to_sample != QV_AUDIO_NO_SAMPLE;
   ctx->plain_tick_opening_batch = batched && ctx->audio_pending_cycles == 0 ? to_sample : 0;
-  const bool plain = !ctx->serial_active && !qv_timer_counting(ctx) && to_sample != 0;
-  uint32_t limit = plain ? ctx->time_base_deadline : ctx->cycles;
+  uint32_t limit = to_sample != 0 ? ctx->time_base_deadline : ctx->cycles;
   const uint32_t sample = ctx->cycles + to_sample;
-  if (plain && batched && vxrt_count_earlier(sample, limit)) limit = sample;
+  if (batched && vxrt_count_earlier(sample, limit)) limit = sample;
   ctx->plain_tick_limit = limit;
-  ctx->plain_tick_benchmark = vxrt_benchmark_fast_tick_enabled;
 }
 
 // The first count at which a tick must do more than the quick ticks do: the
@@ -178,20 +192,22 @@ void plan_deadline(QVContext* ctx) {
   return end_tick(ctx, cycles);
 }
 
-// Most ticks only add to the open batch.
+// Most ticks only add to the open batch. What held the ticks to come from being
+// plain may have passed.
 [[gnu::always_inline]] inline uint32_t finish_quick_tick(QVContext* ctx, uint16_t divider, uint32_t cpu_cycles,
                                                          uint32_t cycles, uint8_t half) {
   if (!qv_audio_batch_extends(ctx, cycles)) [[unlikely]] {
     return finish_with_audio(ctx, divider, cpu_cycles, cycles, half);
   }
   qv_audio_batch_extend(ctx, cpu_cycles, cycles);
+  note_plain_ticks(ctx);
   return end_tick(ctx, cycles);
 }
 
 // A tick that ends before the deadline: what the full tick does then, all else
 // it does being nothing. The PPU stays behind until its planned event.
 [[gnu::noinline]] uint32_t quick_tick(QVContext* ctx, uint32_t cpu_cycles, uint32_t cycles, uint8_t half) {
-  vxrt_add_tick_counters(ctx, cycles);
+  count_tick(ctx, cycles);
   if (ctx->serial_active) qv_serial_tick(ctx, cpu_cycles);
   const uint16_t divider = ctx->div_counter;
   qv_timer_tick(ctx, cpu_cycles);
@@ -201,16 +217,15 @@ void plan_deadline(QVContext* ctx) {
 
 // In benchmark mode the ticks to come are plain up to the next catch-up and the
 // end of the run budget, while no OAM DMA, serial transfer, timer or audio batch
-// is busy.
+// is busy and nothing holds them.
 void note_benchmark_plain_ticks(QVContext* ctx) {
   const bool plain = !ctx->dma.start_pending && !ctx->dma.active && !ctx->serial_active && !qv_timer_counting(ctx) &&
-                     ctx->audio_pending_cycles == 0;
+                     ctx->audio_pending_cycles == 0 && !plain_ticks_held(ctx);
   uint32_t limit = plain ? (ctx->cycles | 0x3FF) + 1 : ctx->cycles;
   const uint32_t budget_end = ctx->run_budget_start + ctx->run_budget;
   if (plain && ctx->run_budget != 0 && vxrt_count_earlier(budget_end, limit)) limit = budget_end;
   ctx->plain_tick_limit = limit;
   ctx->plain_tick_opening_batch = 0;
-  ctx->plain_tick_benchmark = vxrt_benchmark_fast_tick_enabled;
 }
 
 // Benchmark mode at normal speed: the PPU catches up once per 1024 cycles or
@@ -227,9 +242,8 @@ void note_benchmark_plain_ticks(QVContext* ctx) {
   return end_tick(ctx, cycles);
 }
 
-}  // namespace
 
-uint32_t vxrt_tick_out_of_line(QVContext* ctx, uint32_t cpu_cycles) {
+uint32_t tick_out_of_line(QVContext* ctx, uint32_t cpu_cycles) {
   if (!takes_full_path(ctx)) return benchmark_tick(ctx, cpu_cycles);
   const uint8_t half = ctx->kqv_system_cycle_remainder & 1;
   const uint32_t cycles = vxrt_advance_time_base(ctx, cpu_cycles);
@@ -238,11 +252,41 @@ uint32_t vxrt_tick_out_of_line(QVContext* ctx, uint32_t cpu_cycles) {
   return quick_tick(ctx, cpu_cycles, cycles, half);
 }
 
-void qv_add_cycles(QVContext* ctx, uint32_t cycles) { add_cycles(ctx, cycles); }
+}  // namespace
 
-void qv_sync(QVContext* ctx) { sync_with_stalls(ctx); }
+// Ticks out of line move every counter themselves, from where the plain ticks
+// before them left the machine, and leave none behind.
+uint32_t vxrt_tick_out_of_line(QVContext* ctx, uint32_t cpu_cycles) {
+  vxrt_settle_plain_ticks(ctx);
+  const uint32_t cycles = tick_out_of_line(ctx, cpu_cycles);
+  vxrt_settle_plain_ticks(ctx);
+  return cycles;
+}
+
+void vxrt_settle_plain_ticks_behind(QVContext* ctx) {
+  const uint32_t cycles = ctx->cycles - ctx->plain_base_cycles;
+  // In double speed two CPU cycles to a time-base cycle, the odd one carried in the half bit.
+  const uint32_t cpu_cycles =
+      ctx->kqv_double_speed ? 2 * cycles + (ctx->kqv_system_cycle_remainder & 1) - (ctx->plain_base_half & 1) : cycles;
+  const uint16_t divider = ctx->div_counter;
+  vxrt_add_following_counters(ctx, cycles);
+  qv_timer_advance_divider(ctx, cpu_cycles);
+  qv_audio_batch_plain_span(ctx, divider, ctx->plain_base_half & 1, cpu_cycles, cycles);
+  vxrt_time_base_counters_set(ctx);
+}
+
+void qv_add_cycles(QVContext* ctx, uint32_t cycles) {
+  vxrt_settle_plain_ticks(ctx);
+  add_cycles(ctx, cycles);
+}
+
+void qv_sync(QVContext* ctx) {
+  vxrt_settle_plain_ticks(ctx);
+  sync_with_stalls(ctx);
+}
 
 void vxrt_time_base_catch_up(QVContext* ctx) {
+  vxrt_settle_plain_ticks(ctx);
   if (takes_full_path(ctx)) sync_ppu(ctx);
 }
 
@@ -256,4 +300,3 @@ void vxrt_recheck_time_base_deadline(QVContext* ctx) {
   ctx->plain_tick_limit = ctx->cycles;
 }
 
-void vxrt_time_base_devices_changed(QVContext* ctx) { ctx->plain_tick_limit = ctx->cycles; }

@@ -14,30 +14,46 @@
 uint32_t vxrt_tick_out_of_line(QVContext* ctx, uint32_t cpu_cycles);
 
 // Cycle counts compared across the wrap of the 32-bit counter.
-inline bool vxrt_count_earlier(uint32_t count, uint32_t other) { return static_cast<int32_t>(count - other) < 0; }
+[[gnu::always_inline]] inline bool vxrt_count_earlier(uint32_t count, uint32_t other) {
+  return static_cast<int32_t>(count - other) < 0;
+}
 
-// Whether a tick of `cpu_cycles` is plain: it ends before the plain-tick limit
-// that the time base set in the benchmark setting that still holds, and no
-// interrupt can be taken, so it has only counters (the LCD-off ones too), the
-// divider and the audio batch to see to. The diagnostics see every tick.
-inline bool vxrt_tick_is_plain(const QVContext* ctx, uint32_t cpu_cycles) {
-  return vxrt_count_earlier(ctx->cycles + cpu_cycles, ctx->plain_tick_limit) &&
-         ctx->plain_tick_benchmark == vxrt_benchmark_fast_tick_enabled && !(ctx->ime && qv_pending_interrupts(ctx)) &&
-         vxrt_instruction_limit == 0 && vxrt_trace_enabled != 1;
+// Whether a tick of `cpu_cycles` is plain, with only counters (the LCD-off ones
+// too), the divider and the audio batch to see to: it ends before the plain-tick
+// limit. The time base holds the limit at the present while an interrupt can be
+// taken, an EI delay runs or the diagnostics see every tick, and works it out
+// anew on the next tick after anything that may change that or what else a tick
+// must look at (vxrt_time_base_plain_ticks_changed).
+[[gnu::always_inline]] inline bool vxrt_tick_is_plain(const QVContext* ctx, uint32_t cpu_cycles) {
+  return vxrt_count_earlier(ctx->cycles + cpu_cycles, ctx->plain_tick_limit);
+}
+
+// Makes the next tick work out anew how far ticks may be plain: after a serial
+// transfer or the timer was started or stopped, the audio batch was handed to
+// the APU, an interrupt was requested or enabled, EI or RETI, and when a run
+// starts (the switches may have changed in between).
+[[gnu::always_inline]] inline void vxrt_time_base_plain_ticks_changed(QVContext* ctx) {
+  ctx->plain_tick_limit = ctx->cycles;
+}
+
+// Sets IF bits, which may let an interrupt be taken.
+inline void vxrt_request_interrupt(QVContext* ctx, uint8_t bits) {
+  ctx->io[QV_IO_IF] |= bits;
+  vxrt_time_base_plain_ticks_changed(ctx);
 }
 
 // EI takes effect at the end of its own tick. A stall tick nested in that tick
 // must not end the delay early, so only the outermost tick does.
-inline void vxrt_end_tick(QVContext* ctx) {
+[[gnu::always_inline]] inline void vxrt_end_tick(QVContext* ctx) {
   if (ctx->ime_pending && !ctx->stall_in_progress) {
     ctx->ime = 1;
     ctx->ime_pending = 0;
   }
 }
 
-// The cycle counters, the LCD-off ones while the LCD is off.
-inline void vxrt_add_tick_counters(QVContext* ctx, uint32_t cycles) {
-  ctx->cycles += cycles;
+// The counters that follow cycles: the total, the frame's, the LCD-off ones
+// while the LCD is off.
+[[gnu::always_inline]] inline void vxrt_add_following_counters(QVContext* ctx, uint32_t cycles) {
   ctx->total_cycles += cycles;
   ctx->frame_cycles += cycles;
   if (ctx->lcd_off) {
@@ -46,24 +62,48 @@ inline void vxrt_add_tick_counters(QVContext* ctx, uint32_t cycles) {
   }
 }
 
+// The cycle counters, the LCD-off ones while the LCD is off.
+[[gnu::always_inline]] inline void vxrt_add_tick_counters(QVContext* ctx, uint32_t cycles) {
+  ctx->cycles += cycles;
+  vxrt_add_following_counters(ctx, cycles);
+}
+
+// Brings what plain ticks leave behind up to date: the counters that follow
+// cycles, the divider (and its register) and the audio batch. Whatever reads
+// them outside the time base calls this first: the I/O registers, the PPU's
+// synchronisation and trace, the audio sync, the end of a run, the start of a
+// frame.
+void vxrt_settle_plain_ticks_behind(QVContext* ctx);
+[[gnu::always_inline]] inline void vxrt_settle_plain_ticks(QVContext* ctx) {
+  if (ctx->cycles != ctx->plain_base_cycles || ctx->kqv_system_cycle_remainder != ctx->plain_base_half) [[unlikely]] {
+    vxrt_settle_plain_ticks_behind(ctx);
+  }
+}
+
+// After the counters were set other than by ticks (a stored state, a test): the
+// plain ticks to come count from here.
+inline void vxrt_time_base_counters_set(QVContext* ctx) {
+  ctx->plain_base_cycles = ctx->cycles;
+  ctx->plain_base_half = ctx->kqv_system_cycle_remainder;
+}
+
 // The time-base cycles of a tick of `cpu_cycles`, moving the half bit on: in
 // double speed half the CPU cycles, an odd cycle carried in the half bit. At
 // normal speed the bit is clear: a speed switch makes the next tick one out of
 // line, which clears it.
-inline uint32_t vxrt_advance_time_base(QVContext* ctx, uint32_t cpu_cycles) {
+[[gnu::always_inline]] inline uint32_t vxrt_advance_time_base(QVContext* ctx, uint32_t cpu_cycles) {
   if (!ctx->kqv_double_speed) return cpu_cycles;
   const uint8_t half = ctx->kqv_system_cycle_remainder & 1;
   ctx->kqv_system_cycle_remainder = static_cast<uint8_t>((cpu_cycles & 1) ^ half);
   return cpu_cycles / 2 + (half & cpu_cycles & 1);
 }
 
-// A plain tick. Returns the time-base cycles.
-inline uint32_t vxrt_plain_tick(QVContext* ctx, uint32_t cpu_cycles) {
+// A plain tick (no EI delay runs in one): cycles and the half bit move on, the
+// rest follows when read (vxrt_settle_plain_ticks). Returns the time-base cycles.
+[[gnu::always_inline]] inline uint32_t vxrt_plain_tick(QVContext* ctx, uint32_t cpu_cycles) {
   const uint32_t cycles = vxrt_advance_time_base(ctx, cpu_cycles);
-  vxrt_add_tick_counters(ctx, cycles);
-  qv_timer_advance_divider(ctx, cpu_cycles);
-  vxrt_end_tick(ctx);
-  return qv_audio_batch_plain_tick(ctx, cpu_cycles, cycles);
+  ctx->cycles += cycles;
+  return cycles;
 }
 
 // Called after every instruction with its CPU cycle count (4 for a NOP);
@@ -92,9 +132,5 @@ void qv_refresh_time_base_deadline(QVContext* ctx);
 // Makes the next full tick work out anew what it must look at besides the PPU:
 // after an OAM DMA start, a change of the run budget or of the cartridge.
 void vxrt_recheck_time_base_deadline(QVContext* ctx);
-// Makes the next ticks look at the devices that run on every tick: after a
-// serial transfer or the timer was started or stopped, and after the audio
-// batch was handed to the APU.
-void vxrt_time_base_devices_changed(QVContext* ctx);
 // Runs the APU over the batched audio cycles.
 void vxrt_audio_sync(QVContext* ctx);

@@ -55,13 +55,13 @@ TEST(LevelEntry, AnEmptySlotRestartsTheGame) {
   for (const Engine engine : {Engine::interpreter, Engine::dispatcher}) {
     QVContextPtr ctx = make_cartridge_context(QV_TEST_COLOUR);
     QVContext* c = ctx.get();
-    run_frames(c, 2);
+    run_to_main_loop(c);
     memory(c, kLevel) = 0;
     memory(c, kEntry) = 2;
     memory(c, 0xC6F1) = 3;
     push_word(c, kReturnMarker);
     run_until(c, kSetUpEntry, 0x015A, engine);
-    run_frames(c, 3);
+    run_on_until(c, kMainLoop, engine);
     EXPECT_EQ(memory(c, 0xC6F1), 0) << "game state";
     EXPECT_EQ(memory(c, 0xC612), 1) << "soft reset lock";
   }
@@ -107,7 +107,7 @@ std::vector<int> repeated_frames(Engine engine, const std::vector<std::pair<uint
                                  uint8_t direction, QVContextPtr* out) {
   QVContextPtr ctx = make_cartridge_context(QV_TEST_COLOUR);
   QVContext* c = ctx.get();
-  run_frames(c, 2);
+  run_to_main_loop(c);
   c->ime = 0;
   c->sp = 0xCFF0;
   memory(c, 0xC62A) = 0;

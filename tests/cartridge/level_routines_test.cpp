@@ -58,8 +58,11 @@ TEST(PlayerConditions, ResetClearsEveryConditionAndRequestsItsSound) {
   EXPECT_EQ(ctx->a, 0);
 }
 
+// Both run away from line 0, where writing LYC = 0 would request the STAT
+// interrupt anew.
 TEST(SplitScreen, StatInterruptOffAndLycInterruptOn) {
   QVContextPtr off = run_on_both_engines(QV_TEST_COLOUR, 0x28C2, [](QVContext* c) {
+    run_to_line(c, 0x10);
     c->io[QV_IO_IF] = 0x03;
     c->io[QV_IO_IE] = 0x03;
     qv_write8(c, 0xFF45, 0x40);
@@ -72,7 +75,10 @@ TEST(SplitScreen, StatInterruptOffAndLycInterruptOn) {
   EXPECT_EQ(off->ime | off->ime_pending, 1);
   EXPECT_EQ(qv_hl(off.get()), 0xFFFF);
 
-  QVContextPtr on = run_on_both_engines(QV_TEST_COLOUR, 0x28D2, [](QVContext* c) { c->io[QV_IO_IF] = 0x03; });
+  QVContextPtr on = run_on_both_engines(QV_TEST_COLOUR, 0x28D2, [](QVContext* c) {
+    run_to_line(c, 0x10);
+    c->io[QV_IO_IF] = 0x03;
+  });
   EXPECT_EQ(on->io[QV_IO_IF] & 0x1F, 0);
   EXPECT_EQ(on->io[QV_IO_IE], 0x03);
   EXPECT_EQ(on->io[QV_IO_STAT] & 0x40, 0x40);
@@ -113,7 +119,7 @@ TEST(MotionStep, ReadsTheTableForwardsAndEndsWithZero) {
   // Counter at DA10, P0 and P1 at DA11-DA12, the table T at DA20-DA22.
   QVContextPtr ctx = make_cartridge_context(QV_TEST_COLOUR);
   QVContext* c = ctx.get();
-  run_frames(c, 2);
+  run_to_main_loop(c);
   c->sp = 0xCFF0;
   put(c, 0xDA10, {3, 0x10, 0x80});
   put(c, 0xDA20, {0x01, 0x02, 0x04});

@@ -1,16 +1,20 @@
 // The cartridge's own start: cold start on both models, the soft reset and its
 // lock, the restart, the main loop's animated tiles and ticks, the return to
-// the level.
+// the level, and the addresses in them that other code relies on.
 
 #include <string>
+#include <vector>
 
-#include "support/cartridge_run.h"
+#include "support/calls.h"
+#include "support/code_layout.h"
 
 namespace {
 
 constexpr uint16_t kColdStart = 0x0150;
 constexpr uint16_t kRestart = 0x0189;
 constexpr uint16_t kReturnToLevel = 0x09A4;
+constexpr uint16_t kCallOfGameState = 0x036D;
+constexpr uint16_t kAfterGameState = 0x0370;
 
 bool rom_equals(QVContext* ctx, uint16_t ram, uint16_t rom, size_t length) {
   for (size_t i = 0; i < length; ++i) {
@@ -27,10 +31,70 @@ struct HeldButtons {
 
 class StartUp : public testing::TestWithParam<int> {};
 
+// The instructions that other code relies on finding at these addresses of the
+// start-up, the main loop and the home bank's handler tail, each on the straight
+// run of code from the routine's start.
+TEST(HomeCoreAddresses, WhatOtherCodeFindsThere) {
+  struct Case {
+    uint16_t from, address;
+    std::vector<uint8_t> bytes;
+  };
+  const Case cases[] = {
+      {0x0189, 0x0195, {0x3E, 0x0A, 0xEA, 0x00, 0x00}},  // the only write enabling cartridge RAM
+      {0x0189, 0x01C5, {0xCD, 0x79, 0x2F}},              // colour model: VRAM cleared, then double speed
+      {0x0189, 0x01C8, {0xCD, 0x31, 0x2F}},
+      {0x0189, 0x0208, {0xF3, 0xCD, 0x00, 0x3F, 0xFB}},  // the sound driver started between DI and EI
+      {0x0189, 0x0250, {0xCD, 0x2C, 0x05, 0xFB}},        // the save data validated, returning to EI
+      {0x0189, 0x0257, {0xC2, 0x55, 0x03}},              // the Super Quorvel skipped
+      {0x0189, 0x025D, {0xC2, 0x55, 0x03}},
+      {0x0189, 0x0260, {0xCD, 0xA0, 0x31}},
+      {0x0189, 0x0263, {0xD2, 0x55, 0x03}},
+      {0x0189, 0x02DC, {0xF0, 0xA4}},
+      {0x0189, 0x02E6, {0xCD, 0x56, 0x3E}},
+      {0x0189, 0x02F5, {0xF0, 0xA4}},
+      {0x0189, 0x0341, {0x21, 0x1A, 0x31}},
+      {0x0189, 0x034F, {0xCD, 0x2A, 0x31}},  // Super Quorvel command 0
+      {0x0355, 0x036A, {0xC3, 0x5A, 0x01}},  // the soft reset
+      {0x0355, 0x036D, {0xCD, 0x00, 0x40}},  // the game state's frame
+      {0x0355, 0x03E1, {0x76}},
+      {0x0355, 0x03E9, {0x21, 0x26, 0xC6}},  // the frame count
+      {0x0355, 0x03F1, {0xCD, 0x2E, 0x12}},  // the sound service
+      {0x0355, 0x03F4, {0xC3, 0x55, 0x03}},
+      {0x1748, 0x1758, {0xE1, 0xD1, 0xC1, 0xF1, 0xD9}},  // the tail's own pops and RETI
+      {0x2342, 0x2342, {0xC3, 0x5F, 0x16}},              // operand bytes of 2331 that decode as a jump
+  };
+  for (const Case& t : cases) {
+    EXPECT_TRUE(starts_instruction(t.from, t.address)) << std::hex << t.address;
+    EXPECT_EQ(rom_bytes(t.address, t.bytes.size()), t.bytes) << std::hex << t.address;
+  }
+}
+
+// Until the game-state dispatcher is built, the main loop's call of 4000 runs
+// the far call of game state 0 while that state is current, and returns at
+// once in the others.
+TEST(GameStateScaffolding, StateZeroRunsItsFarCall) {
+  for (const uint8_t state : {0, 1}) {
+    const QVContextPtr ctx = started_cartridge(QV_TEST_MONOCHROME);
+    QVContext* c = ctx.get();
+    memory(c, 0xC6F1) = state;
+    const StoppedCall call = call_stopping(c, 0x4000, Engine::dispatcher, {0x0870});
+    EXPECT_EQ(call.stops[0].reached, state == 0) << int(state);
+    if (state == 0) {
+      EXPECT_EQ(call.at(0x0870).rom_bank, 0x21);
+    }
+    EXPECT_EQ(c->rom_bank, 1);
+  }
+}
+
+// One pass of the main loop from after the game state's frame: the animated
+// tiles, the tick, the HALT, the wait for the VBlank handler, the frame count
+// and the sound service, to the loop's first instruction.
+void main_loop_pass_after_game_state(QVContext* ctx) { run_until(ctx, kAfterGameState, kMainLoop, Engine::dispatcher); }
+
 TEST_P(StartUp, ReachesTheMainLoopInTheKnownState) {
   const int model = GetParam();
   QVContextPtr ctx = make_cartridge_context(model);
-  run_frames(ctx.get(), 4);
+  run_to_main_loop(ctx.get());
   QVContext* c = ctx.get();
   EXPECT_EQ(memory(c, 0xFFFE), model == QV_TEST_COLOUR ? 1 : 0);  // h_kqv_flag
   EXPECT_EQ(memory(c, 0xFFFD), 0);                                // h_xqv_flag: none detected
@@ -50,23 +114,25 @@ TEST_P(StartUp, ReachesTheMainLoopInTheKnownState) {
   // The main loop counts each VBlank it sees and halts until the next.
   const uint8_t counted = memory(c, 0xC626);
   const uint8_t ticks = memory(c, 0xFFA9);
-  run_frames(c, 3);
+  for (int pass = 0; pass < 3; ++pass) main_loop_pass_after_game_state(c);
   EXPECT_EQ(uint8_t(memory(c, 0xC626) - counted), 3);
   EXPECT_EQ(uint8_t(memory(c, 0xFFA9) - ticks), 3);
 }
 
+// The pass decides before the game state's frame: unlocked, the soft reset
+// starts again up to the main loop; locked, the pass reaches the game state.
 TEST_P(StartUp, SoftResetWithAllFourButtonsUnlessLocked) {
   for (const bool locked : {false, true}) {
     QVContextPtr ctx = make_cartridge_context(GetParam());
     QVContext* c = ctx.get();
-    run_frames(c, 3);
+    run_to_main_loop(c);
     HeldButtons held;
     held.hold_a_b_select_start();
     c->joypad_state = held.lines;
     memory(c, 0xC612) = locked ? 1 : 0;
     memory(c, 0xD510) = 0x2A;  // in the progress record
     memory(c, 0xC6F1) = 3;
-    run_frames(c, 4);
+    run_on_until(c, locked ? kCallOfGameState : kMainLoop, Engine::dispatcher);
     EXPECT_EQ(memory(c, 0xD510), locked ? 0x2A : 0x00) << "locked " << locked;
     EXPECT_EQ(memory(c, 0xC6F1), locked ? 3 : 0);
     EXPECT_EQ(memory(c, 0xC612), 1);
@@ -77,12 +143,11 @@ TEST_P(StartUp, SoftResetWithAllFourButtonsUnlessLocked) {
 TEST_P(StartUp, RestartKeepsTheProgressRecord) {
   QVContextPtr ctx = make_cartridge_context(GetParam());
   QVContext* c = ctx.get();
-  run_frames(c, 3);
+  run_to_main_loop(c);
   memory(c, 0xD510) = 7;     // w_level, set before the jump
   memory(c, 0xC6F1) = 8;
   memory(c, 0xC100) = 0x55;
-  c->pc = kRestart;
-  run_frames(c, 3);
+  run_until(c, kRestart, kMainLoop, Engine::dispatcher);
   EXPECT_EQ(memory(c, 0xD510), 7);
   EXPECT_EQ(memory(c, 0xC6F1), 0);
   EXPECT_EQ(memory(c, 0xC100), 0);
@@ -99,8 +164,7 @@ TEST(StartUpColdStart, ModelFlagFromTheStartValueOfA) {
   for (const uint8_t a : {0x11, 0x01}) {
     QVContextPtr ctx = make_cartridge_context(QV_TEST_MONOCHROME);
     ctx->a = a;
-    ctx->pc = kColdStart;
-    run_frames(ctx.get(), 2);
+    run_until(ctx.get(), kColdStart, kMainLoop, Engine::dispatcher);
     EXPECT_EQ(memory(ctx.get(), 0xFFFE), a == 0x11 ? 1 : 0);
   }
 }
@@ -109,7 +173,7 @@ TEST(StartUpColdStart, ModelFlagFromTheStartValueOfA) {
 // to the HALT, started on the given line.
 void animated_tiles_pass(QVContext* ctx, uint8_t line) {
   run_to_line(ctx, line);
-  run_until(ctx, 0x0370, 0x03E1, Engine::dispatcher);
+  run_until(ctx, kAfterGameState, 0x03E1, Engine::dispatcher);
 }
 
 void fill_animated_tile_frames(QVContext* ctx) {
@@ -120,7 +184,7 @@ void fill_animated_tile_frames(QVContext* ctx) {
 TEST(MainLoop, AnimatedTilesCopyTheNextFrameEveryDelayPasses) {
   QVContextPtr ctx = make_cartridge_context(QV_TEST_COLOUR);
   QVContext* c = ctx.get();
-  run_frames(c, 3);
+  run_to_main_loop(c);
   fill_animated_tile_frames(c);
   memory(c, 0xC630) = 1;  // w_anim_tiles_delay
   memory(c, 0xC632) = 0;  // w_anim_tiles_frame
@@ -149,7 +213,7 @@ TEST(MainLoop, AnimatedTilesWaitForAHighEnoughLine) {
   for (const Case& t : {Case{0, 0x7F, true}, Case{0, 0x80, false}, Case{2, 0x75, true}, Case{2, 0x76, false}}) {
     QVContextPtr ctx = make_cartridge_context(QV_TEST_MONOCHROME);
     QVContext* c = ctx.get();
-    run_frames(c, 3);
+    run_to_main_loop(c);
     fill_animated_tile_frames(c);
     memory(c, 0xC678) = t.level_kind;
     memory(c, 0xC630) = 2;
@@ -163,11 +227,11 @@ TEST(MainLoop, AnimatedTilesWaitForAHighEnoughLine) {
 TEST(MainLoop, PauseFreezesTheTickButNotTheFrameCounter) {
   QVContextPtr ctx = make_cartridge_context(QV_TEST_MONOCHROME);
   QVContext* c = ctx.get();
-  run_frames(c, 3);
+  run_to_main_loop(c);
   memory(c, 0xC655) = 1;
   const uint8_t tick = memory(c, 0xFFA9);
   const uint8_t frames = memory(c, 0xC626);
-  run_frames(c, 2);
+  for (int pass = 0; pass < 2; ++pass) main_loop_pass_after_game_state(c);
   EXPECT_EQ(memory(c, 0xFFA9), tick);
   EXPECT_EQ(uint8_t(memory(c, 0xC626) - frames), 2);
 }
@@ -187,12 +251,11 @@ TEST(ReturnToLevel, ResumesTheSavedStepOrSoftResets) {
     } else {
       QVContextPtr ctx = make_cartridge_context(QV_TEST_COLOUR);
       QVContext* c = ctx.get();
-      run_frames(c, 3);
+      run_to_main_loop(c);
       memory(c, 0xC6CF) = t.saved;
       memory(c, 0xD510) = 9;
       c->sp = 0xCFF0;
-      c->pc = kReturnToLevel;
-      run_frames(c, 2);
+      run_until(c, kReturnToLevel, kMainLoop, Engine::dispatcher);
       EXPECT_EQ(memory(c, 0xD510), 0) << "soft reset clears the progress record";
       EXPECT_EQ(memory(c, 0xC6F1), 0);
     }

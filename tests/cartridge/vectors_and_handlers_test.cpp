@@ -1,7 +1,7 @@
 // The RST 28 jump-table dispatcher, the interrupt vectors into RAM and the RAM
 // handler templates with their tails.
 
-#include "support/fixtures.h"
+#include "support/calls.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ TEST(JumpTableDispatch, EntryByIndexAndTheTargetReturnsToTheDispatchingCaller) {
 TEST(Vectors, UntranslatedGapsGoToTheInterpreter) {
   QVContextPtr ctx = make_cartridge_context(QV_TEST_COLOUR);
   QVContext* c = ctx.get();
-  run_frames(c, 2);
+  run_to_main_loop(c);
   c->ime = 0;
   c->pc = 0x0032;
   qv_debug_step(c, 0);
@@ -163,10 +163,25 @@ TEST(RamHandlers, TailRestoresLcdcBankAndRegisters) {
   EXPECT_EQ(c->ime, 1);
 }
 
+// The tail with its own pops and RETI: 12 instructions, 148 cycles.
+TEST(RamHandlers, TailTakesTwelveInstructions) {
+  const QVContextPtr ctx = started_cartridge(QV_TEST_MONOCHROME);
+  QVContext* c = ctx.get();
+  c->sp = 0xCFF0;
+  pushed_registers_fixture(c);
+  c->pc = 0x1748;
+  const uint64_t start = cpu_cycles(c);
+  int instructions = 0;
+  for (; c->pc != kReturnMarker && instructions < 100; ++instructions) qv_debug_step(c, 0);
+  EXPECT_EQ(instructions, 12);
+  EXPECT_EQ(cpu_cycles(c) - start, 148u);
+  expect_rom_code_translated(c);
+}
+
 TEST(RamHandlers, WaitReturnsAtTheStartOfTheNextHBlank) {
   QVContextPtr ctx = make_cartridge_context(QV_TEST_MONOCHROME);
   QVContext* c = ctx.get();
-  run_frames(c, 3);
+  run_to_main_loop(c);
   run_to_line(c, 0x20);
   while ((qv_read8(c, 0xFF41) & 3) != 3) qv_debug_step(c, 1);
   while ((qv_read8(c, 0xFF41) & 3) != 0) qv_debug_step(c, 1);  // in line 0x20's HBlank

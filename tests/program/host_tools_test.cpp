@@ -32,10 +32,11 @@ TEST(HostTools, FrameDumpsAreTheSameInEveryRun) {
   EXPECT_FALSE(std::filesystem::exists(first.path / "shots/run_00004.ppm"));
 }
 
+// Right and A are held through the last joypad read, which keeps them in w_joy_held.
 TEST(HostTools, AScriptPressesTheGamesButtons) {
   const ScratchDir pressed;
   const ScratchDir untouched;
-  ProgramRun run = run_program(pressed, headless(pressed, 30, {"--input", "C0:RA:3000000", "--dump-state", "s.json"}));
+  ProgramRun run = run_program(pressed, headless(pressed, 30, {"--input", "C0:RA:5000000", "--dump-state", "s.json"}));
   ASSERT_EQ(run.exit_code, 0) << run.err;
   EXPECT_NE(run.out.find("[AUTO] Installed 1 input entries\n"), std::string::npos) << run.out;
   run = run_program(untouched, headless(untouched, 30, {"--dump-state", "s.json"}));

@@ -11,6 +11,7 @@
 #include "memory/cartridge.h"
 #include "support/cartridge_images.h"
 #include "support/persistence_spy.h"
+#include "timing/time_base.h"
 
 namespace {
 
@@ -184,6 +185,7 @@ TEST(ContextReset, PartialResetClearsDevicesButKeepsRegistersAndCartridge) {
   ctx->dispatch_fallbacks = 4;
   ctx->completed_frames = 8;
   ctx->io[0x30] = 0x12;
+  vxrt_time_base_counters_set(ctx.get());  // set by hand, not by ticks
   qv_context_reset(ctx.get(), false);
 
   EXPECT_EQ(ctx->a, 0x99);

@@ -25,23 +25,20 @@ QVContextPtr halted_machine(int model, bool audio = false) {
   return ctx;
 }
 
-// What the run loop does with a halted CPU, with the step as a parameter: tick
+// What the run loop does with a halted CPU, with its ticks as a parameter: tick
 // until an enabled interrupt is requested (the CPU wakes there), the frame ends
 // or the budget is spent (FFFFFFFF: none); then bring the machine up to date.
-template <typename Step>
-void run_halted(QVContext* ctx, uint32_t budget, Step step) {
+template <typename Ticks>
+void run_halted(QVContext* ctx, uint32_t budget, Ticks ticks) {
   const uint32_t start = ctx->cycles;
   while (!ctx->frame_done && ctx->cycles - start < budget && !qv_pending_interrupts(ctx)) {
     ctx->stopped = 0;
-    qv_tick(ctx, step(ctx, budget, start));
+    ticks(ctx, budget, start);
   }
   vxrt_time_base_catch_up(ctx);
 }
 
-uint32_t fast_forward(QVContext* ctx, uint32_t budget, uint32_t start) {
-  return vxrt_halted_step(ctx, budget, start);
-}
-uint32_t four_cycles(QVContext*, uint32_t, uint32_t) { return 4; }
+void four_cycles(QVContext* ctx, uint32_t, uint32_t) { qv_tick(ctx, 4); }
 
 struct HaltStepCase {
   const char* name;
@@ -114,7 +111,7 @@ TEST(HaltFastForward, OamSourceAfterLcdOnWakesAsSteppingDoes) {
   qv_write8(ctx.get(), 0xFF40, 0x91);
   qv_write8(ctx.get(), 0xFF0F, 0x00);
   const uint32_t start = ctx->cycles;
-  run_halted(ctx.get(), 0xFFFFFFFF, fast_forward);
+  run_halted(ctx.get(), 0xFFFFFFFF, vxrt_tick_halted_cpu);
   EXPECT_EQ(ctx->cycles - start, 456u);
   EXPECT_EQ(ctx->io[QV_IO_IF] & 0x02, 0x02);
 }
@@ -185,7 +182,7 @@ TEST(HaltFastForward, WakesOnTheCycleAndInTheStateOfStepping) {
     std::mt19937 random(seed);
     for (int wake = 0; wake < 6; ++wake) {
       const uint32_t budget = 1 + random() % 80000;
-      run_halted(skipped.get(), budget, fast_forward);
+      run_halted(skipped.get(), budget, vxrt_tick_halted_cpu);
       run_halted(stepped.get(), budget, four_cycles);
       ASSERT_EQ(skipped->cycles, stepped->cycles) << "seed " << seed << ", wake " << wake;
       ASSERT_EQ(qv_machine_hash(skipped.get()), qv_machine_hash(stepped.get())) << "seed " << seed << ", wake " << wake;

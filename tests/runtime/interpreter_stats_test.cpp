@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 
 #include "core/switches.h"
@@ -46,6 +48,55 @@ TEST(InterpreterStats, AFullTableReplacesTheCheapestEntry) {
   }
   EXPECT_TRUE(replaced_last);
   EXPECT_EQ(ctx->interpreter_hotspots[QV_HOTSPOT_COUNT - 1].address, 0x2000);
+}
+
+// The table upkeep as first specified: the slot scan that keeps the entry the
+// ordering puts last, then a stable sort of the whole table.
+void note_session_and_sort(QVInterpreterHotspot* table, uint16_t bank, uint16_t address, uint32_t instructions,
+                           uint32_t cycles, uint64_t frame) {
+  QVInterpreterHotspot* slot = nullptr;
+  QVInterpreterHotspot* last = table;
+  for (int i = 0; i < QV_HOTSPOT_COUNT && !slot; ++i) {
+    QVInterpreterHotspot& entry = table[i];
+    if (!entry.in_use || (entry.bank == bank && entry.address == address)) slot = &entry;
+    if (entry.in_use && vxrt_compare_hotspots_desc(&entry, last) > 0) last = &entry;
+  }
+  if (!slot || !slot->in_use) {
+    slot = slot ? slot : last;
+    *slot = {1, bank, address, 0, 0, 0, 0};
+  }
+  ++slot->entries;
+  slot->instructions += instructions;
+  slot->cycles += cycles;
+  slot->last_frame = frame;
+  std::stable_sort(table, table + QV_HOTSPOT_COUNT, [](const QVInterpreterHotspot& a, const QVInterpreterHotspot& b) {
+    return vxrt_compare_hotspots_desc(&a, &b) < 0;
+  });
+}
+
+// Random sessions over more sites than the table holds, with costs that often
+// tie: the table stays entry for entry what sorting it whole gives.
+TEST(InterpreterStats, TableMatchesSortingItWholeAfterEverySession) {
+  QVContextPtr ctx = make_test_context(QV_TEST_MONOCHROME);
+  QVInterpreterHotspot reference[QV_HOTSPOT_COUNT] = {};
+  std::mt19937 random(17);
+  for (int session = 0; session < 4000; ++session) {
+    const auto bank = static_cast<uint16_t>(random() % 3);
+    const auto address = static_cast<uint16_t>(0x4000 + random() % 24);
+    const uint32_t instructions = random() % 3;
+    const uint32_t cycles = 4 * (random() % 3);
+    ctx->completed_frames = static_cast<uint64_t>(session / 50);
+    vxrt_note_interpreter_session(ctx.get(), bank, address, instructions, cycles);
+    note_session_and_sort(reference, bank, address, instructions, cycles, ctx->completed_frames + 1);
+    for (int i = 0; i < QV_HOTSPOT_COUNT; ++i) {
+      const QVInterpreterHotspot& got = ctx->interpreter_hotspots[i];
+      const QVInterpreterHotspot& want = reference[i];
+      ASSERT_TRUE(got.in_use == want.in_use && got.bank == want.bank && got.address == want.address &&
+                  got.entries == want.entries && got.instructions == want.instructions && got.cycles == want.cycles &&
+                  got.last_frame == want.last_frame)
+          << "session " << session << ", entry " << i;
+    }
+  }
 }
 
 TEST(InterpreterStats, OrderingBreaksTiesByEntriesInstructionsBankAndAddress) {

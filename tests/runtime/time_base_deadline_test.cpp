@@ -10,6 +10,7 @@
 #include "core/switches.h"
 #include "cpu/fast_path.h"
 #include "cpu/timed_flow.h"
+#include "cpu/translated_code.h"
 #include "diagnostics/machine_hash.h"
 #include "memory/bus.h"
 #include "ppu/ppu.h"
@@ -89,8 +90,9 @@ TEST(TimeBaseDeadline, HblankHdmaKeepsTheEndOfMode3Due) {
 constexpr uint16_t kStackPointers[] = {0xDFF0, 0xFFFE, 0xFE10, 0x8010, 0xA001, 0x0001, 0xFFFF};
 
 // A random run of ticks and accesses that change what the PPU, the timer, the
-// serial port, OAM DMA and the APU do, with timed stack, bus and (HL) accesses
-// and 16-bit steps (HL pointing where the stack pointers above may).
+// serial port, OAM DMA and the APU do, with timed stack, bus and (HL) accesses,
+// 16-bit steps (HL pointing where the stack pointers above may), jumps, and EI,
+// DI and RETI.
 void random_step(QVContext* ctx, std::mt19937& random) {
   const uint32_t choice = random() % 120;
   switch (choice) {
@@ -114,7 +116,13 @@ void random_step(QVContext* ctx, std::mt19937& random) {
       qv_stop(ctx);  // a speed switch on the colour model, a stop on the monochrome one
       ctx->stop_mode_active = 0;
       break;
-    case 16: ctx->ime = static_cast<uint8_t>(random() & 1); break;
+    case 16:
+      if (random() % 2) {
+        vxrt_translated_step<0xFB, QVBusAccess>(ctx, ctx->pc, 0);  // EI
+      } else {
+        vxrt_translated_step<0xF3, QVBusAccess>(ctx, ctx->pc, 0);  // DI
+      }
+      break;
     case 17: ctx->sp = kStackPointers[random() % std::size(kStackPointers)]; break;
     case 18: vxrt_timed_push16(ctx, static_cast<uint16_t>(random())); break;
     case 19: vxrt_timed_pop16(ctx); break;
@@ -123,6 +131,8 @@ void random_step(QVContext* ctx, std::mt19937& random) {
     case 22: vxrt_timed_hl_read_auto(ctx, random() % 2 ? 1 : -1); break;
     case 23: vxrt_timed_hl_write_auto(ctx, static_cast<uint8_t>(random()), random() % 2 ? 1 : -1); break;
     case 24: random() % 2 ? vxrt_timed_inc16(ctx, QVPair::hl) : vxrt_timed_dec16(ctx, QVPair::hl); break;
+    case 25: vxrt_timed_jump(ctx, static_cast<uint16_t>(random()), static_cast<uint8_t>(4 * (1 + random() % 4))); break;
+    case 26: vxrt_timed_reti(ctx); break;
     default: qv_tick(ctx, 1 + random() % 24); break;
   }
 }

@@ -9,6 +9,7 @@
 #include "apu/apu.h"
 #include "core/context.h"
 #include "core/switches.h"
+#include "memory/bus.h"
 #include "ppu/ppu.h"
 #include "timing/time_base.h"
 
@@ -46,6 +47,7 @@ class TimeBase : public testing::Test {
   void request_interrupt(uint8_t enabled, uint8_t requested) {
     ctx->io[QV_IO_IE] = enabled;
     ctx->io[QV_IO_IF] = requested;
+    vxrt_time_base_plain_ticks_changed(ctx);  // as every request and enable does
   }
 
   // A cartridge image whose header names the given cartridge type.
@@ -54,6 +56,19 @@ class TimeBase : public testing::Test {
     ctx->rom = static_cast<uint8_t*>(std::calloc(0x150, 1));
     ctx->rom_size = 0x150;
     ctx->rom[0x147] = type;
+  }
+
+  // A tick, then what a reader sees: what the plain ticks left behind brought
+  // up to date.
+  void tick(uint32_t cpu_cycles) {
+    qv_tick(ctx, cpu_cycles);
+    vxrt_settle_plain_ticks(ctx);
+  }
+
+  // After counters were set by hand: the ticks to come count from there.
+  void counters_set_by_hand() {
+    vxrt_time_base_counters_set(ctx);
+    vxrt_time_base_plain_ticks_changed(ctx);
   }
 
   // An APU record that is powered on, standing in for the context's own.
@@ -79,19 +94,46 @@ TEST_F(TimeBase, DoubleSpeedHalvesTheCountersAndCarriesTheOddCycle) {
   ctx->kqv_double_speed = 1;
   for (const Case& c : cases) {
     ctx->kqv_system_cycle_remainder = 0;
+    counters_set_by_hand();
     for (size_t i = 0; i < c.ticks.size(); ++i) {
       const uint32_t before = ctx->cycles;
       const uint64_t total_before = ctx->total_cycles;
-      qv_tick(ctx, c.ticks[i]);
+      tick(c.ticks[i]);
       EXPECT_EQ(ctx->cycles - before, c.advances[i]) << "tick " << i << " of " << c.ticks.size();
       EXPECT_EQ(ctx->total_cycles - total_before, c.advances[i]);
     }
   }
 }
 
+// Plain ticks move only cycles and the half bit; a register read brings the
+// counters and the divider that follow them up to date first.
+TEST_F(TimeBase, ARegisterReadSeesWhatPlainTicksLeftBehind) {
+  struct Case {
+    uint8_t double_speed;
+    std::vector<uint32_t> ticks;
+    uint32_t cycles;      // time-base cycles
+    uint32_t cpu_cycles;  // for the divider
+  };
+  const Case cases[] = {{0, {4, 4, 8, 12}, 28, 28}, {1, {4, 4, 8, 12}, 14, 28}, {1, {3, 3, 1, 4}, 5, 11}};
+  for (const Case& c : cases) {
+    ctx->kqv_double_speed = c.double_speed;
+    ctx->kqv_system_cycle_remainder = 0;
+    ctx->div_counter = 0x00F0;
+    counters_set_by_hand();
+    qv_tick(ctx, 4);  // out of line: plans the plain ticks after it
+    const uint64_t total = ctx->total_cycles;
+    const uint16_t divider = ctx->div_counter;
+    for (uint32_t cycles : c.ticks) qv_tick(ctx, cycles);
+    EXPECT_EQ(ctx->total_cycles, total) << "left behind";
+    EXPECT_EQ(qv_read8(ctx, 0xFF04), static_cast<uint8_t>((divider + c.cpu_cycles) >> 8));
+    EXPECT_EQ(ctx->total_cycles - total, c.cycles);
+    EXPECT_EQ(ctx->div_counter, static_cast<uint16_t>(divider + c.cpu_cycles));
+  }
+}
+
 TEST_F(TimeBase, NormalSpeedDropsTheOddCycle) {
   ctx->kqv_system_cycle_remainder = 1;
-  qv_tick(ctx, 3);
+  tick(3);
   EXPECT_EQ(ctx->cycles, 3u);
   EXPECT_EQ(ctx->frame_cycles, 3u);
   EXPECT_EQ(ctx->kqv_system_cycle_remainder, 0);
@@ -105,11 +147,11 @@ TEST_F(TimeBase, EiTakesEffectAtTheEndOfItsOwnTickOnEveryPath) {
     ctx->ime = 0;
     ctx->stopped = 0;
     ctx->ime_pending = 1;  // EI
-    qv_tick(ctx, 4);
+    tick(4);
     EXPECT_EQ(ctx->ime, 1);
     EXPECT_EQ(ctx->ime_pending, 0);
     EXPECT_EQ(ctx->stopped, 0) << "the interrupt waits for the next instruction";
-    qv_tick(ctx, 4);
+    tick(4);
     EXPECT_EQ(ctx->stopped, 1);
   }
 }
@@ -118,11 +160,11 @@ TEST_F(TimeBase, StallTickedInsideEisTickKeepsTheDelay) {
   request_interrupt(kVBlank, kVBlank);
   ctx->stall_cycles = 32;
   ctx->ime_pending = 1;
-  qv_tick(ctx, 4);
+  tick(4);
   EXPECT_EQ(ctx->cycles, 36u);
   EXPECT_EQ(ctx->ime, 1);
   EXPECT_EQ(ctx->stopped, 0);
-  qv_tick(ctx, 4);
+  tick(4);
   EXPECT_EQ(ctx->stopped, 1);
 }
 
@@ -150,12 +192,12 @@ void print_summary() { std::fputs("summary\n", stdout); }
 TEST_F(TimeBaseDeathTest, InstructionLimitEndsTheProcessWithCodeZero) {
   vxrt_instruction_limit = 100;
   vxrt_instruction_limit_callback = print_summary;
-  for (int i = 0; i < 99; ++i) qv_tick(ctx, 4);
+  for (int i = 0; i < 99; ++i) tick(4);
   EXPECT_EQ(vxrt_instruction_count, 99u);
   EXPECT_EXIT(
       {
         dup2(STDERR_FILENO, STDOUT_FILENO);  // the message goes to standard output
-        qv_tick(ctx, 4);
+        tick(4);
       },
       testing::ExitedWithCode(0), "Instruction limit reached \\(100\\)\nsummary\n");
 }
@@ -177,7 +219,7 @@ TEST_F(TimeBase, FrameDoneOrATakeableInterruptStopsTranslatedCode) {
     ctx->ime = c.ime;
     ctx->stopped = 0;
     request_interrupt(c.enabled, c.requested);
-    qv_tick(ctx, 4);
+    tick(4);
     EXPECT_EQ(ctx->stopped, c.stopped) << "frame_done " << int(c.frame_done) << " ime " << int(c.ime) << " IE "
                                        << int(c.enabled) << " IF " << int(c.requested);
   }
@@ -193,14 +235,14 @@ TEST_F(TimeBase, RunBudgetStopsOnTheTickThatReachesOrPassesIt) {
     ctx->run_budget = QV_DOTS_PER_FRAME;
     ctx->stopped = 0;
     qv_refresh_time_base_deadline(ctx);  // as qv_run_cycles does when it sets a budget
-    qv_tick(ctx, c.first);
+    tick(c.first);
     EXPECT_EQ(ctx->stopped, 0) << "start " << c.start;
-    qv_tick(ctx, c.second);
+    tick(c.second);
     EXPECT_EQ(ctx->stopped, 1) << "start " << c.start;
   }
   ctx->run_budget = 0;
   ctx->stopped = 0;
-  qv_tick(ctx, 100000);
+  tick(100000);
   EXPECT_EQ(ctx->stopped, 0) << "a budget of 0 is none";
 }
 
@@ -215,13 +257,13 @@ TEST_F(TimeBase, ClockCountsOnlyOnCartridgesWithAClock) {
     ctx->rtc = {};
     ctx->rtc.active = 1;
     ctx->rtc.last_time = 4194300;
-    qv_tick(ctx, 8);
+    tick(8);
     EXPECT_EQ(ctx->rtc.s, c.counts ? 1 : 0) << "type " << int(c.type);
     EXPECT_EQ(ctx->rtc.last_time, c.counts ? 4u : 4194300u) << "type " << int(c.type);
   }
   load_cartridge_type(0x10);
   ctx->rtc.active = 0;
-  qv_tick(ctx, 8);
+  tick(8);
   EXPECT_EQ(ctx->rtc.last_time, 4194300u) << "a halted clock keeps its time";
 }
 
@@ -247,7 +289,7 @@ TEST_F(TimeBase, ClockCarriesSecondsIntoMinutesHoursAndDays) {
     ctx->rtc.dl = c.before.dl;
     ctx->rtc.dh = c.before.dh;
     ctx->rtc.last_time = 4194304 - 4;
-    qv_tick(ctx, 4);
+    tick(4);
     const QVRtc& rtc = ctx->rtc;
     EXPECT_EQ(rtc.s, c.after.s);
     EXPECT_EQ(rtc.m, c.after.m);
@@ -261,7 +303,7 @@ TEST_F(TimeBase, ClockCarriesSecondsIntoMinutesHoursAndDays) {
 TEST_F(TimeBase, ClockRunsOnTimeBaseCyclesInDoubleSpeed) {
   load_cartridge_type(0x0F);
   ctx->kqv_double_speed = 1;
-  qv_tick(ctx, 8);
+  tick(8);
   EXPECT_EQ(ctx->rtc.last_time, 4u);
 }
 
@@ -270,9 +312,10 @@ TEST_F(TimeBase, AudioBatchOpensWithTheApusAnswer) {
   ctx->kqv_double_speed = 1;
   ctx->kqv_system_cycle_remainder = 1;
   ctx->div_counter = 0x1234;
+  counters_set_by_hand();
   const uint32_t until_sample = qv_audio_cycles_until_sample(&apu);
   ASSERT_NE(until_sample, QV_AUDIO_NO_SAMPLE);
-  qv_tick(ctx, 8);
+  tick(8);
   if (until_sample > 4) {
     EXPECT_EQ(ctx->audio_pending_cycles, 8u);
     EXPECT_EQ(ctx->audio_cycles_to_sample, until_sample - 4);
@@ -289,14 +332,14 @@ TEST_F(TimeBase, AudioBatchCountsAndFlushesWhenTheSampleFallsDue) {
   ctx->audio_pending_cycles = 8;
   ctx->audio_cycles_to_sample = 10;
   ctx->audio_batch_div = 0x0100;
-  qv_tick(ctx, 4);
+  tick(4);
   EXPECT_EQ(ctx->audio_pending_cycles, 12u);
   EXPECT_EQ(ctx->audio_cycles_to_sample, 6u);
   EXPECT_EQ(ctx->audio_batch_div, 0x0100) << "the batch keeps its starting divider";
-  qv_tick(ctx, 4);
+  tick(4);
   EXPECT_EQ(ctx->audio_pending_cycles, 16u);
   EXPECT_EQ(ctx->audio_cycles_to_sample, 2u);
-  qv_tick(ctx, 4);
+  tick(4);
   EXPECT_EQ(ctx->audio_pending_cycles, 0u);
   EXPECT_EQ(ctx->audio_cycles_to_sample, 0u);
 }
@@ -307,7 +350,7 @@ TEST_F(TimeBase, AudioBatchOpenedAtTheOtherSpeedIsFlushedFirst) {
   ctx->audio_cycles_to_sample = 50;
   ctx->audio_batch_double_speed = 0;
   ctx->kqv_double_speed = 1;
-  qv_tick(ctx, 4);
+  tick(4);
   // The old span went to the APU; a new batch holds at most this tick.
   const bool reopened = ctx->audio_pending_cycles == 4 && ctx->audio_batch_double_speed == 1;
   EXPECT_TRUE(ctx->audio_pending_cycles == 0 || reopened) << ctx->audio_pending_cycles;
@@ -318,7 +361,7 @@ TEST_F(TimeBase, EagerAudioStepsTheApuEveryTick) {
   vxrt_force_eager_audio = 1;
   ctx->audio_pending_cycles = 8;
   ctx->audio_cycles_to_sample = 50;
-  qv_tick(ctx, 4);
+  tick(4);
   EXPECT_EQ(ctx->audio_pending_cycles, 0u);
   EXPECT_EQ(ctx->audio_cycles_to_sample, 0u);
 }
@@ -342,7 +385,8 @@ TEST_F(TimeBase, FourCycleBenchmarkTickMovesOnlyTheCountersAndTheDivider) {
   ctx->cycles = ctx->last_sync_cycles = 100;
   ctx->div_counter = 0x01FE;
   ctx->lcd_off = 1;
-  qv_tick(ctx, 4);
+  counters_set_by_hand();
+  tick(4);
   EXPECT_EQ(ctx->cycles, 104u);
   EXPECT_EQ(ctx->total_cycles, 4u);
   EXPECT_EQ(ctx->frame_cycles, 4u);
@@ -357,13 +401,13 @@ TEST_F(TimeBase, FourCycleBenchmarkTickMovesOnlyTheCountersAndTheDivider) {
 TEST_F(TimeBase, FourCycleTickGivesWayAtABoundaryOrATakeableInterrupt) {
   vxrt_benchmark_fast_tick_enabled = 1;
   ctx->cycles = ctx->last_sync_cycles = 1020;  // the tick ends on 1024
-  qv_tick(ctx, 4);
+  tick(4);
   EXPECT_EQ(ctx->last_sync_cycles, 1024u);
 
   ctx->cycles = ctx->last_sync_cycles = 2000;
   ctx->ime = 1;
   request_interrupt(kVBlank, kVBlank);
-  qv_tick(ctx, 4);
+  tick(4);
   EXPECT_EQ(ctx->last_sync_cycles, 2004u);
   EXPECT_EQ(ctx->stopped, 1);
 }
@@ -383,9 +427,10 @@ TEST_F(TimeBase, BenchmarkTickSynchronisesThePpuOncePer1024Cycles) {
   vxrt_instruction_limit = 1000;
   for (const Case& c : cases) {
     ctx->cycles = ctx->last_sync_cycles = c.start;
+    counters_set_by_hand();
     ctx->frame_done = c.frame_done;
     ctx->stopped = 0;
-    qv_tick(ctx, c.count);
+    tick(c.count);
     EXPECT_EQ(ctx->last_sync_cycles, c.synced ? c.start + c.count : c.start) << "start " << c.start;
     EXPECT_EQ(ctx->stopped, c.synced && c.frame_done ? 1 : 0) << "start " << c.start;
   }
@@ -396,19 +441,19 @@ TEST_F(TimeBase, BenchmarkSwitchIsIgnoredInDoubleSpeed) {
   vxrt_benchmark_fast_tick_enabled = 1;
   ctx->kqv_double_speed = 1;
   ctx->cycles = ctx->last_sync_cycles = 100;
-  qv_tick(ctx, 4);
+  tick(4);
   EXPECT_EQ(ctx->last_sync_cycles, 102u);
 }
 
 TEST_F(TimeBase, LcdOffCyclesAreCountedInTimeBaseCycles) {
   ctx->lcd_off = 1;
-  qv_tick(ctx, 8);
+  tick(8);
   ctx->kqv_double_speed = 1;
-  qv_tick(ctx, 8);
+  tick(8);
   EXPECT_EQ(ctx->lcd_off_cycles, 12u);
   EXPECT_EQ(ctx->total_lcd_off_cycles, 12u);
   ctx->lcd_off = 0;
-  qv_tick(ctx, 8);
+  tick(8);
   EXPECT_EQ(ctx->lcd_off_cycles, 12u);
 }
 
@@ -419,8 +464,8 @@ TEST_F(TimeBase, TickTraceLineEvery10000Cycles) {
   ctx->ime = 1;
   request_interrupt(0x00, 0xE1);
   testing::internal::CaptureStderr();
-  qv_tick(ctx, 4);
-  qv_tick(ctx, 4);
+  tick(4);
+  tick(4);
   const std::string log = testing::internal::GetCapturedStderr();
   EXPECT_EQ(log, "[TICK] Cycles: 2147483648, PC: 0x0150, IME: 1, IF: 0xE1, IE: 0x00\n");
 }

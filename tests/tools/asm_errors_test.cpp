@@ -82,6 +82,16 @@ const ErrorCase kErrorCases[] = {
     {"  fill 1\n  fill 2", 2, "fill byte already set at t.asm:1"},
     {"  fill 256", 1, "fill byte 256 out of range"},
     {"  ds 2, 256", 1, "fill byte 256 out of range"},
+    {"m macro a\n  db a\n  endm\n  m 1, 2", 4, "macro 'm' takes 1 arguments, not 2"},
+    {"m macro\n  nop\n  endm\n  m 1", 4, "macro 'm' takes 0 arguments, not 1"},
+    {"m macro v\n  ld a, v\n  endm\n  m 300", 4, "byte value 300 out of range"},
+    {"  nop\nm macro\n  nop", 2, "a macro definition has no endm"},
+    {"  endm", 1, "endm without macro"},
+    {"m macro\nn macro\n  endm", 2, "macro definitions do not nest"},
+    {"m macro\n  endm\nm macro\n  endm", 3, "macro 'm' is already defined at t.asm:1"},
+    {"ld macro\n  endm", 1, "macro name 'ld' is a mnemonic"},
+    {"m macro a b\n  endm", 1, "macro parameters are names separated by commas"},
+    {"m macro\n  m\n  endm\n  m", 4, "macro 'm' is used too deeply inside macros"},
 };
 
 TEST(AsmErrors, EachErrorAtItsLine) {

@@ -224,6 +224,34 @@ TEST(AsmImage, DataDirectives) {
             expected);
 }
 
+// A use stands for the body with each parameter word replaced by its argument;
+// strings, numbers and longer words that contain a parameter's name are kept.
+TEST(AsmMacros, UsesExpandTheBodyWithTheirArguments) {
+  const QVAsmResult result = assemble_clean(
+      "load macro reg, value\n"
+      "  ld reg, value      ; value stays in this comment\n"
+      "  endm\n"
+      "far macro bank, target\n"
+      "  load a, bank\n"
+      "  call target\n"
+      "  db \"bank\", banks\n"
+      "  endm\n"
+      "ff macro ff\n"
+      "  db $ff, ff\n"
+      "  endm\n"
+      "banks equ 9\n"
+      "first: far $21, second\n"
+      "second: far 2, $4000\n"
+      "  load b, ','\n"
+      "  ff 3\n");
+  EXPECT_EQ(result.symbols.at("first").value, 0);
+  EXPECT_EQ(result.symbols.at("second").value, 10);
+  const std::vector<uint8_t> expected = {0x3E, 0x21, 0xCD, 0x0A, 0x00, 'b', 'a', 'n', 'k', 9,
+                                         0x3E, 0x02, 0xCD, 0x00, 0x40, 'b', 'a', 'n', 'k', 9,
+                                         0x06, ',',  0xFF, 0x03};
+  EXPECT_EQ(std::vector<uint8_t>(result.image.begin(), result.image.begin() + 24), expected);
+}
+
 TEST(AsmFiles, IncludeAndIncbin) {
   const ScratchDir dir;
   dir.write("sub/defs.inc", "VALUE equ 7\n  include \"more.inc\"\n");  // next to defs.inc

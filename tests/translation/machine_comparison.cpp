@@ -9,7 +9,7 @@ namespace {
 
 // The first difference the differential runner's comparison names, or, when
 // the digest alone tells them apart, that.
-std::string difference_between(const QVContext* translated, const QVContext* interpreted) {
+std::string difference_between(QVContext* translated, QVContext* interpreted) {
   if (qv_machine_hash(translated) == qv_machine_hash(interpreted)) return {};
   char difference[QV_DIFF_MESSAGE_SIZE];
   if (!qv_diff_compare_machines(translated, interpreted, true, difference)) return difference;

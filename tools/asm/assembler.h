@@ -8,6 +8,7 @@
 //   bank N   org ADDR   db 1, "text\n"   dw WORD   ds COUNT [, FILL]
 //   align N [, FILL]   include "FILE"   incbin "FILE"   size BYTES   fill BYTE
 //   NAME wram BANK, ADDR [, SIZE]   NAME sram BANK, ADDR [, SIZE]   NAME hram ADDR [, SIZE]
+//   NAME macro [PARAM, ...] ... endm, then NAME [ARG, ...]
 // Bank 0 is 0000-3FFF, bank N >= 1 is 4000-7FFF at image offset N * 0x4000.
 // ds and align without FILL only reserve space, which keeps the image's fill.
 // Memory operands: (x) or [x]; also (hli)/(hld), ldi/ldd, ldh (c), jp (hl),
@@ -19,6 +20,8 @@
 // (0-15: A000-BFFF) or HRAM (FF80-FFFE), together with SIZE bytes when given.
 // bank(x) takes a label or a banked RAM variable, or a constant that names one
 // (an alias: "other equ x").
+// A macro's use stands for its body, each parameter word replaced by the text of
+// its argument; errors in it are reported at the use.
 
 #include <cstdint>
 #include <map>

@@ -33,6 +33,16 @@ inline QVContextPtr make_cartridge_context(int model) {
   return ctx;
 }
 
+// Memory as the CPU sees it, without the bus's access rules (VRAM in the bank
+// VBK selects, D000-DFFF in the bank SVBK selects).
+inline uint8_t& memory(QVContext* ctx, uint16_t address) {
+  if (address >= 0xFF80) return ctx->hram[address - 0xFF80];
+  if (address >= 0xC000 && address < 0xE000) return *qv_wram_at(ctx, address);
+  if (address >= 0x8000 && address < 0xA000) return *qv_vram_at(ctx, address);
+  ADD_FAILURE() << "no plain memory at " << std::hex << address;
+  static uint8_t nowhere;
+  return nowhere;
+}
 
 // A return address no routine executes: the call is over when PC reaches it.
 constexpr uint16_t kReturnMarker = 0x0038;
@@ -56,11 +66,10 @@ inline void run_frames(QVContext* ctx, int frames) {
   expect_rom_code_translated(ctx);
 }
 
-// Runs from `address` on, instruction by instruction, until PC reaches `end`.
-inline void run_until(QVContext* ctx, uint16_t address, uint16_t end, Engine engine, uint32_t max_steps = 2000000) {
-  ctx->halted = 0;
-  ctx->pc = address;
-  for (uint32_t step = 0; ctx->pc != end; ++step) {
+// Runs on from the saved program counter, instruction by instruction, until PC
+// next reaches `end` (at least one step).
+inline void run_on_until(QVContext* ctx, uint16_t end, Engine engine, uint32_t max_steps = 2000000) {
+  for (uint32_t step = 0; step == 0 || ctx->pc != end; ++step) {
     if (step == max_steps) {
       ADD_FAILURE() << "PC did not reach " << std::hex << end << "; PC " << ctx->pc;
       return;
@@ -70,9 +79,28 @@ inline void run_until(QVContext* ctx, uint16_t address, uint16_t end, Engine eng
   if (engine == Engine::dispatcher) expect_rom_code_translated(ctx);
 }
 
-// Lets the machine run (the main loop, then its HALT) until the PPU reaches
-// the line.
+// Runs from `address` on, instruction by instruction, until PC reaches `end`.
+inline void run_until(QVContext* ctx, uint16_t address, uint16_t end, Engine engine, uint32_t max_steps = 2000000) {
+  ctx->halted = 0;
+  ctx->pc = address;
+  if (address != end) run_on_until(ctx, end, engine, max_steps);
+}
+
+// The main loop's first instruction. A started cartridge's state is checked,
+// and routine fixtures begin, where the start-up first reaches it, before any
+// game state has run.
+constexpr uint16_t kMainLoop = 0x0355;
+
+inline void run_to_main_loop(QVContext* ctx) { run_on_until(ctx, kMainLoop, Engine::dispatcher); }
+
+// Lets the CPU spin in the main loop's wait for the VBlank handler, with
+// interrupts off, until the PPU reaches the line.
 inline void run_to_line(QVContext* ctx, uint8_t line) {
+  constexpr uint16_t kVBlankWait = 0x03E3;
+  ctx->ime = 0;
+  ctx->halted = 0;
+  ctx->pc = kVBlankWait;
+  memory(ctx, 0xC60F) = 0;  // w_vblank_done
   while (qv_read8(ctx, 0xFF44) != line) qv_debug_step(ctx, 1);
 }
 
@@ -93,11 +121,11 @@ inline void call_routine(QVContext* ctx, uint16_t address, Engine engine, uint32
   run_until(ctx, address, kReturnMarker, engine, max_steps);
 }
 
-// A started cartridge in the main loop's first frame, interrupts off, with the
-// stack at CFF0.
+// A started cartridge at its first arrival at the main loop, interrupts off,
+// with the stack at CFF0.
 inline QVContextPtr started_cartridge(int model) {
   QVContextPtr ctx = make_cartridge_context(model);
-  run_frames(ctx.get(), 2);
+  run_to_main_loop(ctx.get());
   ctx->ime = 0;
   ctx->sp = 0xCFF0;
   return ctx;
@@ -122,15 +150,4 @@ inline QVContextPtr run_on_both_engines(int model, uint16_t address,
   EXPECT_EQ(qv_machine_hash(interpreted.get()), qv_machine_hash(dispatched.get()))
       << "translated and interpreted runs differ";
   return dispatched;
-}
-
-// Memory as the CPU sees it, without the bus's access rules (VRAM in the bank
-// VBK selects, D000-DFFF in the bank SVBK selects).
-inline uint8_t& memory(QVContext* ctx, uint16_t address) {
-  if (address >= 0xFF80) return ctx->hram[address - 0xFF80];
-  if (address >= 0xC000 && address < 0xE000) return *qv_wram_at(ctx, address);
-  if (address >= 0x8000 && address < 0xA000) return *qv_vram_at(ctx, address);
-  ADD_FAILURE() << "no plain memory at " << std::hex << address;
-  static uint8_t nowhere;
-  return nowhere;
 }

@@ -1,0 +1,6 @@
+; PLACEHOLDERS of the scene sequencer that the home bank's
+; far calls reach: each returns at once.
+
+; Game state 11, the scene sequencer.
+  org $42CC
+  ret

@@ -1,0 +1,4 @@
+; Bank 22.
+
+  bank $22
+  include "screen_placeholders.asm"

@@ -1,0 +1,4 @@
+; Bank 25.
+
+  bank $25
+  include "screen_placeholder.asm"

@@ -1,0 +1,4 @@
+; Bank 3F.
+
+  bank $3F
+  include "screen_placeholders.asm"

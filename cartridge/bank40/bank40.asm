@@ -1,0 +1,4 @@
+; Bank 40.
+
+  bank $40
+  include "screen_placeholder.asm"

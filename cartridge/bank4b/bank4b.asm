@@ -1,0 +1,4 @@
+; Bank 4B.
+
+  bank $4B
+  include "anim_tiles_placeholder.asm"

@@ -1,0 +1,4 @@
+; Bank 62.
+
+  bank $62
+  include "tile_map_placeholder.asm"

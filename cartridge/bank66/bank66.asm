@@ -1,0 +1,4 @@
+; Bank 66.
+
+  bank $66
+  include "level_tiles.asm"

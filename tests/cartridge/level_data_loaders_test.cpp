@@ -1,0 +1,185 @@
+// The level's data loaders: each maps the bank of its data (and cartridge-RAM
+// bank 1, or WRAM bank 4), takes its source from a pointer in game RAM, high
+// byte first, calls a decoder, unpacker or copy and maps the caller's banks
+// again.
+
+#include "support/calls.h"
+
+namespace {
+
+constexpr uint8_t kCallerRamBank = 2;
+constexpr uint8_t kZH = 0xA0;  // the flags of AND A on 0
+constexpr uint8_t kH = 0x20;   // on a non-zero value
+
+// The far call's caller on bank 09 with cartridge-RAM bank 2 mapped, and every
+// source pointer.
+void loader_fixture(QVContext* c) {
+  far_call_caller_on_other_bank(c);
+  memory(c, 0xFFA3) = kCallerRamBank;
+  qv_write8(c, 0x4100, kCallerRamBank);
+  put(c, 0xC6C6, {0x5A, 0x01});  // w_level_tiles3_ptr
+  put(c, 0xC6C1, {0x5A, 0x02});  // w_level_tiles1_ptr
+  put(c, 0xC6C4, {0x5A, 0x03});  // w_level_tiles2_ptr
+  put(c, 0xC6A5, {0x5A, 0x04});  // w_level_blocks_ptr
+  put(c, 0xC760, {0x5A, 0x05});  // w_level_attr_ptr
+}
+
+void expect_caller_banks(const QVContext* c) {
+  expect_caller_bank(c);
+  EXPECT_EQ(c->ram_bank, kCallerRamBank);
+  EXPECT_EQ(c->hram[0xFFA3 - 0xFF80], kCallerRamBank);
+}
+
+TEST(LevelTileSets, EachFromItsPointerWithItsBankMapped) {
+  struct Case {
+    uint16_t entry;
+    int model;
+    uint16_t decoder;
+    uint8_t bank;
+    uint16_t source;
+    uint8_t flags;  // the caller's, or those of the model test
+  };
+  const Case cases[] = {
+      {0x10FE, QV_TEST_MONOCHROME, 0x18A5, 0x4C, 0x5A01, kZH},
+      {0x10FE, QV_TEST_COLOUR, 0x18A5, 0x0C, 0x5A01, kH},
+      {0x113B, QV_TEST_MONOCHROME, 0x198D, kLoadBank, 0x5A02, kCallerFlags},
+      {0x1158, QV_TEST_COLOUR, 0x19C7, kLoadBank, 0x5A03, kCallerFlags},
+  };
+  for (const Case& t : cases) {
+    SCOPED_TRACE(testing::Message() << std::hex << t.entry << " model " << t.model);
+    Machines m(t.model);
+    const StoppedCall call = call_on_both(m, t.entry, loader_fixture, {t.decoder});
+    EXPECT_EQ(call.at(t.decoder).rom_bank, t.bank);
+    EXPECT_EQ(call.at(t.decoder).h_rom_bank, t.bank);
+    EXPECT_EQ(call.at(t.decoder).hl, t.source);
+    const QVContext* c = m.dispatched.get();
+    expect_caller_banks(c);
+    EXPECT_EQ(c->a, kCallerBank);
+    EXPECT_EQ(flags(c), t.flags);
+  }
+}
+
+// The tables are read from the level tiles of bank 66, which are not all zero.
+constexpr uint8_t kTableBank = 0x66;
+constexpr uint16_t kTable = 0x4000;
+const uint8_t* table_byte(uint16_t offset) { return rom_data + kTableBank * 0x4000 + offset; }
+
+// Each pointer set to kTable in bank 66, and the 512 bytes of a table's
+// destination and the byte after it preset.
+void table_fixture(QVContext* c, uint16_t destination) {
+  loader_fixture(c);
+  memory(c, 0xC6A1) = kTableBank;
+  put(c, 0xC6A5, {kTable >> 8, kTable & 0xFF});
+  put(c, 0xC760, {kTable >> 8, kTable & 0xFF});
+  for (uint16_t i = 0; i <= 0x200; ++i) memory(c, uint16_t(destination + i)) = 0x5A;
+}
+
+void expect_table_copied(QVContext* c, uint16_t destination) {
+  for (uint16_t i = 0; i < 0x200; ++i) {
+    ASSERT_EQ(memory(c, uint16_t(destination + i)), *table_byte(i)) << "byte " << i;
+  }
+  EXPECT_EQ(memory(c, uint16_t(destination + 0x200)), 0x5A) << "no byte more";
+}
+
+// 512 bytes from the pointer to w_block_table through the copy of BC bytes.
+TEST(LevelBlockTable, CopiedToC400) {
+  Machines m(QV_TEST_MONOCHROME);
+  const StoppedCall call =
+      call_on_both(m, 0x11D5, [](QVContext* c) { table_fixture(c, 0xC400); }, {0x11F2, 0x1ABE});
+  EXPECT_EQ(call.at(0x11F2).rom_bank, kTableBank);
+  EXPECT_EQ(call.at(0x1ABE).hl, kTable);
+  EXPECT_EQ(call.at(0x1ABE).de, 0xC400);
+  EXPECT_EQ(call.at(0x1ABE).bc, 0x0200);
+  QVContext* c = m.dispatched.get();
+  expect_table_copied(c, 0xC400);
+  expect_caller_banks(c);
+  EXPECT_EQ(c->a, kCallerBank);
+  EXPECT_EQ(flags(c), kCallerFlags);
+}
+
+// Colour model: to w_block_attr_table in WRAM bank 4; SVBK is left 0, which
+// selects bank 1, whichever bank was selected before. The monochrome model
+// returns at once.
+TEST(LevelBlockAttributes, ColourOnlyIntoWramBankFour) {
+  for (const int model : {QV_TEST_MONOCHROME, QV_TEST_COLOUR}) {
+    SCOPED_TRACE(model);
+    const bool colour = model == QV_TEST_COLOUR;
+    Machines m(model);
+    const StoppedCall call = call_on_both(m, 0x11FC, [&](QVContext* c) {
+      qv_write8(c, 0xFF70, 4);
+      table_fixture(c, 0xD400);
+      qv_write8(c, 0xFF70, 3);
+    }, colour ? std::vector<uint16_t>{0x1224, 0x1ABE} : std::vector<uint16_t>{});
+    QVContext* c = m.dispatched.get();
+    if (!colour) {
+      EXPECT_EQ(c->rom_bank, kOtherBank);
+      EXPECT_EQ(memory(c, 0xD400), 0x5A) << "nothing copied";
+      EXPECT_EQ(c->a, 0);
+      EXPECT_EQ(flags(c), kZH);
+      continue;
+    }
+    EXPECT_EQ(call.at(0x1224).rom_bank, kTableBank);
+    EXPECT_EQ(call.at(0x1224).wram_bank, 4);
+    EXPECT_EQ(call.at(0x1ABE).hl, kTable);
+    EXPECT_EQ(call.at(0x1ABE).de, 0xD400);
+    EXPECT_EQ(call.at(0x1ABE).bc, 0x0200);
+    EXPECT_EQ(c->wram_bank, 1);
+    qv_write8(c, 0xFF70, 4);
+    expect_table_copied(c, 0xD400);
+    expect_caller_banks(c);
+    EXPECT_EQ(c->a, kCallerBank);
+    EXPECT_EQ(flags(c), kH);
+  }
+}
+
+// A stream of 127 bytes, one to a page (w_map_width 1 for the block map, 2 for
+// the object map), runs on through cartridge-RAM banks 1-4; the caller's bank
+// is mapped again all the same.
+void map_fixture(QVContext* c, uint8_t load_flags, uint8_t map_width) {
+  loader_fixture(c);
+  memory(c, 0xC70A) = load_flags;
+  memory(c, 0xC641) = map_width;
+  put(c, 0xC6A2, {0xD8, 0x00});  // w_level_map_ptr
+  put(c, 0xD800, {0x7F, 0xAA, 0x00});
+}
+
+TEST(LevelMaps, UnpackedWithCartridgeRamBankOneMapped) {
+  struct Case {
+    uint16_t entry;
+    uint8_t map_width;
+    uint16_t unpacker, back;
+  };
+  for (const Case& t : {Case{0x1175, 1, 0x2249, 0x119B}, Case{0x11A8, 2, 0x22A1, 0x11C8}}) {
+    SCOPED_TRACE(testing::Message() << std::hex << t.entry);
+    Machines m(QV_TEST_MONOCHROME);
+    const StoppedCall call =
+        call_on_both(m, t.entry, [&](QVContext* c) { map_fixture(c, 0xC3, t.map_width); }, {t.unpacker, t.back});
+    const Stop& unpacker = call.at(t.unpacker);
+    EXPECT_EQ(unpacker.ram_bank, 1);
+    EXPECT_EQ(unpacker.h_sram_bank, 1);
+    EXPECT_EQ(unpacker.rom_bank, kLoadBank);
+    EXPECT_EQ(unpacker.hl, 0xD800);
+    EXPECT_EQ(call.at(t.back).h_sram_bank, 4) << "the unpacker went on into further banks";
+    const QVContext* c = m.dispatched.get();
+    expect_caller_banks(c);
+    EXPECT_EQ(c->a, kCallerRamBank);
+    EXPECT_EQ(flags(c), t.entry == 0x1175 ? kZH : kCallerFlags);
+  }
+}
+
+// Any of bits 2-5 of w_level_load_flags keeps the block map: nothing is
+// mapped or unpacked.
+TEST(LevelMaps, BlockMapKeptAfterARestoredLevel) {
+  for (const uint8_t load_flags : {0x04, 0x20, 0x3C}) {
+    Machines m(QV_TEST_MONOCHROME);
+    const StoppedCall call = call_on_both(m, 0x1175, [&](QVContext* c) { map_fixture(c, load_flags, 1); }, {});
+    const QVContext* c = m.dispatched.get();
+    EXPECT_EQ(c->rom_bank, kOtherBank);
+    EXPECT_EQ(c->ram_bank, kCallerRamBank);
+    EXPECT_EQ(cartridge_ram(m.dispatched.get(), 1, 0xA000), 0x00);
+    EXPECT_EQ(c->a, load_flags);
+    EXPECT_EQ(flags(c), kH);
+  }
+}
+
+}  // namespace
