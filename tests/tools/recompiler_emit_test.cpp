@@ -13,13 +13,15 @@
 
 namespace {
 
-// A home-bank func of `nops` NOPs and a jump back to its start.
-QVTranslationPlan large_region_plan(int nops) {
+// `nops` NOPs and a jump back to their start at 0150.
+QVCartridgeImage nop_image(int nops) {
+  return assemble_image("  org $0150\n  ds " + std::to_string(nops) + ", $00\n  jp $0150\n");
+}
+
+// That code as one home-bank func (the plan refers to the image's bytes).
+QVTranslationPlan large_region_plan(const QVCartridgeImage& image) {
   QVTranslationPlan plan;
-  char manifest[64];
-  std::snprintf(manifest, sizeof(manifest), "banks 00\nfunc 00:0150\n  code 0150-%04X\n", 0x0150 + nops + 2);
-  const QVDiagnostics diagnostics = plan_manifest(
-      manifest, assemble_image("  org $0150\n  ds " + std::to_string(nops) + ", $00\n  jp $0150\n"), &plan);
+  const QVDiagnostics diagnostics = plan_manifest("banks 00\nfunc 00:0150\n  code 0150-3FFF\n", image, &plan);
   EXPECT_TRUE(diagnostics.empty()) << diagnostics_text(diagnostics);
   return plan;
 }
@@ -51,7 +53,8 @@ std::vector<std::string> definitions(const std::string& text) {
 }
 
 TEST(RecompilerEmit, ALargeRegionIsWrittenAsChunksOfEveryInstructionOnce) {
-  const QVTranslationPlan plan = large_region_plan(2509);
+  const QVCartridgeImage image = nop_image(2509);
+  const QVTranslationPlan plan = large_region_plan(image);
   const std::vector<QVEmittedFunction> functions = qv_emit_region(plan, *find_region(plan, "func_0150"));
   ASSERT_EQ(functions.size(), 4u);  // the region's function and three chunks
   EXPECT_EQ(functions[0].cases, 0u);
@@ -69,7 +72,8 @@ TEST(RecompilerEmit, ALargeRegionIsWrittenAsChunksOfEveryInstructionOnce) {
 }
 
 TEST(RecompilerEmit, ALargeUnitIsContinuedInSlicesThatDeclareWhatTheyUse) {
-  const QVTranslationPlan plan = large_region_plan(9000);
+  const QVCartridgeImage image = nop_image(9000);
+  const QVTranslationPlan plan = large_region_plan(image);
   std::map<std::string, std::string> files;
   for (QVGeneratedFile& file : qv_emit_program(plan, {"p", "", "image", 0, 0})) files[file.name] = file.text;
   std::set<std::string> defined;
