@@ -30,6 +30,25 @@ inline void vxrt_run_translated(QVContext* ctx, QVTranslatedFunction function) {
 // asks to yield or runs a single step.
 inline bool vxrt_yield_requested(const QVContext* ctx) { return (ctx->stopped | ctx->single_step) != 0; }
 
+// A chunk of a large region: a function of its own that holds the region's
+// instructions from `first` up to the next chunk's first.
+struct QVRegionChunk {
+  uint16_t first;
+  QVTranslatedFunction function;
+};
+
+// Goes on in the chunk whose addresses hold the pc; the first of the `count`
+// chunks, in address order, also takes every pc below its own.
+inline QVTransfer vxrt_enter_chunk(const QVContext* ctx, const QVRegionChunk* chunks, unsigned count) {
+  unsigned low = 0;  // chunks[low].first <= pc, or low is 0
+  while (count > 1) {
+    const unsigned half = count / 2;
+    if (chunks[low + half].first <= ctx->pc) low += half;
+    count -= half;
+  }
+  return vxrt_continue_in(chunks[low].function);
+}
+
 // One instruction through the shared semantics, its operand a constant of the
 // translation (the byte or word after the opcode; 0 when there is none).
 template <uint8_t Op, class Memory>

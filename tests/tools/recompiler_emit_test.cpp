@@ -4,6 +4,7 @@
 // slices that the build compiles apart. (The translation tests run them.)
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <sstream>
 
@@ -43,7 +44,6 @@ std::vector<std::string> definitions(const std::string& text) {
   std::vector<std::string> names;
   std::istringstream lines(text);
   for (std::string line; std::getline(lines, line);) {
-    if (line.rfind("[[gnu::noinline]] ", 0) == 0) line.erase(0, 18);
     if (line.rfind(head, 0) == 0 && line.size() > head.size() + tail.size() &&
         line.compare(line.size() - tail.size(), tail.size(), tail) == 0) {
       names.push_back(line.substr(head.size(), line.size() - head.size() - tail.size()));
@@ -52,15 +52,35 @@ std::vector<std::string> definitions(const std::string& text) {
   return names;
 }
 
+// Whether a text names a function (as a whole word).
+bool text_names(const std::string& text, const std::string& function) {
+  auto is_name_char = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; };
+  for (size_t at = text.find(function); at != std::string::npos; at = text.find(function, at + 1)) {
+    const size_t end = at + function.size();
+    if ((at == 0 || !is_name_char(text[at - 1])) && (end == text.size() || !is_name_char(text[end]))) return true;
+  }
+  return false;
+}
+
+size_t chunks_of(size_t instructions) {
+  return (instructions + QV_MAX_CASES_PER_FUNCTION - 1) / QV_MAX_CASES_PER_FUNCTION;
+}
+
 TEST(RecompilerEmit, ALargeRegionIsWrittenAsChunksOfEveryInstructionOnce) {
   const QVCartridgeImage image = nop_image(2509);
   const QVTranslationPlan plan = large_region_plan(image);
   const std::vector<QVEmittedFunction> functions = qv_emit_region(plan, *find_region(plan, "func_0150"));
-  ASSERT_EQ(functions.size(), 4u);  // the region's function and three chunks
+  const size_t chunks = chunks_of(2510);
+  ASSERT_EQ(functions.size(), 1 + chunks);  // the region's function and its chunks
   EXPECT_EQ(functions[0].cases, 0u);
-  EXPECT_NE(functions[0].text.find("QVTransfer func_0150(QVContext* ctx) {\n  if (ctx->pc < 0x"), std::string::npos);
-  EXPECT_EQ(functions[0].referenced,
-            (std::set<std::string>{"func_0150_chunk_0", "func_0150_chunk_1", "func_0150_chunk_2"}));
+  EXPECT_NE(functions[0].text.find("QVTransfer func_0150(QVContext* ctx) {\n  static constexpr QVRegionChunk chunks[] = {\n"
+                                   "      {0x0150, func_0150_chunk_0},\n"),
+            std::string::npos);
+  EXPECT_NE(functions[0].text.find("return vxrt_enter_chunk(ctx, chunks, " + std::to_string(chunks) + ");"),
+            std::string::npos);
+  std::set<std::string> chunk_names;
+  for (size_t k = 0; k < chunks; ++k) chunk_names.insert("func_0150_chunk_" + std::to_string(k));
+  EXPECT_EQ(functions[0].referenced, chunk_names);
   std::set<std::string> cases;
   for (size_t i = 1; i < functions.size(); ++i) {
     const std::vector<std::string> addresses = case_addresses(functions[i].text);
@@ -84,16 +104,16 @@ TEST(RecompilerEmit, ALargeUnitIsContinuedInSlicesThatDeclareWhatTheyUse) {
     EXPECT_LE(case_addresses(text).size(), 4096u) << name;
     const std::vector<std::string> own = definitions(text);
     for (const std::string& function : own) EXPECT_TRUE(defined.insert(function).second) << function;
-    for (int chunk = 0; chunk < 10; ++chunk) {  // every chunk it names, it defines or declares
+    for (size_t chunk = 0; chunk < chunks_of(9001); ++chunk) {  // every chunk it names, it defines or declares
       const std::string function = "func_0150_chunk_" + std::to_string(chunk);
-      const bool named = text.find(function + "(") != std::string::npos || text.find(function + ")") != std::string::npos;
+      const bool named = text_names(text, function);
       const bool known = std::find(own.begin(), own.end(), function) != own.end() ||
                          text.find("\nQVTransfer " + function + "(QVContext* ctx);\n") != std::string::npos;
       EXPECT_TRUE(!named || known) << name << " names " << function << " undeclared";
     }
   }
   EXPECT_EQ(cases, 9001u);
-  EXPECT_EQ(defined.size(), 11u);  // the region's function and ten chunks
+  EXPECT_EQ(defined.size(), 1 + chunks_of(9001));  // the region's function and its chunks
   EXPECT_EQ(files.at("bank_00.4_t.cpp").find("QVTransfer"), std::string::npos);
 }
 

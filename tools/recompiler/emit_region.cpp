@@ -264,17 +264,16 @@ std::vector<Chunk> split_into_chunks(const QVRegion& region) {
   return result;
 }
 
-// The function of a large region: it hands the pc to the chunk whose addresses
-// hold it. The chunks are never inlined into it, which would undo the division.
+// The function of a large region: it goes on in the chunk whose addresses hold
+// the pc, found in a table of the chunks by address.
 QVEmittedFunction chunk_selection(const QVRegion& region, const std::vector<Chunk>& chunks) {
   QVEmittedFunction selection;
-  selection.text = "QVTransfer " + region.name + "(QVContext* ctx) {\n";
-  for (size_t k = 0; k < chunks.size(); ++k) {
-    selection.referenced.insert(chunks[k].name);
-    selection.text += k + 1 < chunks.size()
-                          ? "  if (ctx->pc < 0x" + qv_format_address(chunks[k + 1].first) + ") return " + chunks[k].name + "(ctx);\n"
-                          : "  return " + chunks[k].name + "(ctx);\n}\n";
+  selection.text = "QVTransfer " + region.name + "(QVContext* ctx) {\n  static constexpr QVRegionChunk chunks[] = {\n";
+  for (const Chunk& chunk : chunks) {
+    selection.referenced.insert(chunk.name);
+    selection.text += "      {0x" + qv_format_address(chunk.first) + ", " + chunk.name + "},\n";
   }
+  selection.text += "  };\n  return vxrt_enter_chunk(ctx, chunks, " + std::to_string(chunks.size()) + ");\n}\n";
   return selection;
 }
 
@@ -294,7 +293,6 @@ std::vector<QVEmittedFunction> qv_emit_region(const QVTranslationPlan& plan, con
     for (size_t k = 0; k < chunks.size(); ++k) {
       RegionWriter w{plan, region, chunks, k, {}, {}, {}};
       functions.push_back(function_text(w, chunks[k].name));
-      functions.back().text = "[[gnu::noinline]] " + functions.back().text;
     }
   }
   functions[0].text = heading + functions[0].text;

@@ -13,8 +13,9 @@
 #include "translation_plan.h"
 
 // A region of more instructions is written as chunks of at most this many
-// cases, since the compiler's time grows much faster than a function's size.
-inline constexpr size_t QV_MAX_CASES_PER_FUNCTION = 1000;
+// cases: the optimiser's time for each case grows with the size of the function
+// that holds it, until functions are about this small.
+inline constexpr size_t QV_MAX_CASES_PER_FUNCTION = 32;
 
 // One translated function as a unit holds it.
 struct QVEmittedFunction {
