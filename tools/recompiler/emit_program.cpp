@@ -14,8 +14,10 @@ constexpr const char* kInterface = "translated_program.h";
 constexpr const char* kRoutineUnit = "oam_dma_routine.cpp";
 constexpr const char* kTableUnit = "dispatch_table.cpp";
 constexpr int kPagesPerDispatchUnit = 16;
-constexpr size_t kUnitSlices = 4;  // cmake/QVTranslations.cmake names as many
-constexpr size_t kCasesPerSlice = 4096;
+// A unit's slices, as many as cmake/QVTranslations.cmake names: enough for a
+// bank of one-byte instructions.
+constexpr size_t kUnitSlices = 6;
+constexpr size_t kCasesPerSlice = 2800;
 
 std::string lower_hex(unsigned value, int digits) {
   char text[16];
