@@ -7,6 +7,8 @@
   include "ram_symbols.inc"
   include "player.inc"
   include "far_call.inc"
+  include "screen_maps.inc"
+  include "palette.inc"
 
   include "bank00/bank00.asm"
   include "bank01/bank01.asm"
@@ -19,6 +21,7 @@
   include "bank13/bank13.asm"
   include "bank16/bank16.asm"
   include "bank17/bank17.asm"
+  include "bank1c/bank1c.asm"
   include "bank20/bank20.asm"
   include "bank21/bank21.asm"
   include "bank22/bank22.asm"

@@ -1,4 +1,9 @@
 ; Bank 02.
 
   bank $02
-  include "sprite_placeholders.asm"
+  include "map_screen.asm"
+  include "effect_records.asm"
+  include "level_song.asm"
+  include "sprite_records.asm"
+  include "map_screen_maps.asm"
+  include "sprite_frames.asm"

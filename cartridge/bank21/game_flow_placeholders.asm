@@ -10,10 +10,6 @@ run_level_selection_map:
 leave_level_to_scenes:
   ret
 
-; Game state 0.
-  org $4000
-  ret
-
 ; Game state 5.
   org $4A3E
   ret

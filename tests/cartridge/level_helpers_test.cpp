@@ -1,7 +1,7 @@
 // The level-entry set-up, the metasprites of position records, the objects'
 // update and the d-pad auto-repeat.
 
-#include "support/fixtures.h"
+#include "support/calls.h"
 
 namespace {
 
@@ -73,17 +73,22 @@ TEST(PositionSprite, FrameXAndYOfTheRecordThenTheDraw) {
   struct Case {
     uint16_t entry;
     uint8_t attr;
+    uint16_t far_call;  // of the draw, which leaves BC as it draws
   };
-  for (const Case& t : {Case{0x1611, 0x01}, Case{0x1639, 0x77}}) {
-    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, t.entry, [](QVContext* c) {
-      put(c, 0xD7FF, {0x10, 0x20, 0x30, 0x40});
-      memory(c, 0xD8FF) = 0x50;
-      put(c, 0xC681, {0, 0, 0, 0x77});
-      c->b = 0xD8;
-      c->c = 0x02;
-    });
-    expect_bytes(ctx.get(), {{0xC681, 0x50}, {0xC682, 0x30}, {0xC683, 0x40}, {0xC684, t.attr}});
-    EXPECT_EQ(bc(ctx.get()), 0xD8FF);
+  for (const Case& t : {Case{0x1611, 0x01, 0x1625}, Case{0x1639, 0x77, 0x1648}}) {
+    Machines m(QV_TEST_COLOUR);
+    const StoppedCall call = call_on_both(
+        m, t.entry,
+        [](QVContext* c) {
+          put(c, 0xD7FF, {0x10, 0x20, 0x30, 0x40});
+          memory(c, 0xD8FF) = 0x50;
+          put(c, 0xC681, {0, 0, 0, 0x77});
+          c->b = 0xD8;
+          c->c = 0x02;
+        },
+        {t.far_call});
+    expect_bytes(m.dispatched.get(), {{0xC681, 0x50}, {0xC682, 0x30}, {0xC683, 0x40}, {0xC684, t.attr}});
+    EXPECT_EQ(call.at(t.far_call).bc, 0xD8FF);
   }
 }
 

@@ -1,7 +1,10 @@
-// The program on its embedded image: in a benchmark run only code in RAM and
-// the zero bytes between the vectors, which have no translation, fall back to
-// the interpreter; in a differential run the translated code and the
-// interpreter agree for 300 frames. Both models.
+// The program on its embedded image, on both models, with the buttons of a
+// script that moves the test screen's sprite and leaves game state 0 with
+// Start: only the code in RAM and the zero bytes between the vectors, which
+// have no translation, fall back to the interpreter; translated code and the
+// interpreter agree in a differential run of 700 frames, and in the first 300,
+// which hold a screen change, with all memory compared. Long runs: their own
+// CTest label (tests/CMakeLists.txt).
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -12,6 +15,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -49,8 +54,14 @@ ProgramRun run_program(const std::string& options) {
   return run;
 }
 
-// The ROM code without a translation: the zero bytes between the vectors.
-bool untranslated_rom(unsigned bank, unsigned address) {
+// The code that runs in the interpreter: the RAM handlers at C800-C9FF, the
+// fade upload routine at D600-D61A, HRAM, and the zero bytes between the
+// vectors, which have no translation.
+bool interpreted_code(unsigned bank, unsigned address) {
+  const unsigned ram[][2] = {{0xC800, 0xC9FF}, {0xD600, 0xD61A}, {0xFF80, 0xFFFE}};
+  for (const auto& range : ram) {
+    if (address >= range[0] && address <= range[1]) return true;
+  }
   const unsigned gaps[][2] = {{0x0032, 0x0037}, {0x0049, 0x004E}, {0x0059, 0x005F}, {0x0061, 0x0067}};
   for (const auto& gap : gaps) {
     if (bank == 0 && address >= gap[0] && address <= gap[1]) return true;
@@ -58,11 +69,16 @@ bool untranslated_rom(unsigned bank, unsigned address) {
   return false;
 }
 
-class ProgramRunOnModel : public testing::TestWithParam<const char*> {};
+// Right for 40 frames from frame 60, Left for 30 from 300, Start at 600.
+const std::string kButtons = " --input \"60:R:40,300:L:30,600:S:2\"";
+
+class ProgramRunOnModel : public testing::TestWithParam<const char*> {
+ protected:
+  std::string model() const { return std::string(" --model ") + GetParam(); }
+};
 
 TEST_P(ProgramRunOnModel, FallsBackOnlyForCodeInRam) {
-  const ProgramRun run = run_program(std::string("--model ") + GetParam() +
-                                     " --benchmark --limit-frames 600 --report-interpreter-hotspots");
+  const ProgramRun run = run_program(model() + " --headless --limit-frames 700" + kButtons + " --report-interpreter-hotspots");
   ASSERT_EQ(run.exit_code, 0) << run.log;
   ASSERT_NE(run.log.find("[INTERP] Fallback inventory: sites="), std::string::npos) << run.log;
   EXPECT_NE(run.log.find("complete=yes"), std::string::npos) << "every site listed";
@@ -72,22 +88,31 @@ TEST_P(ProgramRunOnModel, FallsBackOnlyForCodeInRam) {
     unsigned number = 0, bank = 0, address = 0;
     if (std::sscanf(line.c_str(), "[INTERP] Fallback site #%u %x:%x ", &number, &bank, &address) != 3) continue;
     ++sites;
-    EXPECT_TRUE(address >= 0x8000 || untranslated_rom(bank, address)) << line;
+    EXPECT_TRUE(interpreted_code(bank, address)) << line;
   }
   EXPECT_GT(sites, 0) << "the VBlank handler runs from RAM";
 }
 
-// The differential runner compares all memory after every step; under the
-// sanitizers 300 frames take minutes, so that build checks the first 60.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr const char* kDifferentialFrames = "60";
-#else
-constexpr const char* kDifferentialFrames = "300";
-#endif
+// w_game_state in a state dump.
+int game_state(const std::filesystem::path& dump) {
+  std::ifstream in(dump);
+  const nlohmann::json state = nlohmann::json::parse(in, nullptr, false);
+  if (state.is_discarded() || !state.contains("wram_bank_0_c000_cfff")) return -1;
+  return state["wram_bank_0_c000_cfff"][0x6F1].get<int>();
+}
 
-TEST_P(ProgramRunOnModel, TranslatedAndInterpretedRunsAgree) {
-  const ProgramRun run = run_program(std::string("--model ") + GetParam() +
-                                     " --differential --differential-frames " + kDifferentialFrames);
+TEST_P(ProgramRunOnModel, TranslatedAndInterpretedRunsAgreeUntilStartLeavesTheTestScreen) {
+  Scratch dumps;
+  const std::filesystem::path dump = dumps.path / "state.json";
+  const ProgramRun run = run_program(model() + " --differential --differential-frames 700 --differential-no-memory" +
+                                     kButtons + " --dump-state '" + dump.string() + "'");
+  EXPECT_EQ(run.exit_code, 0) << run.log;
+  EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
+  EXPECT_EQ(game_state(dump), 1);
+}
+
+TEST_P(ProgramRunOnModel, TranslatedAndInterpretedMemoryAgreesThroughAScreenChange) {
+  const ProgramRun run = run_program(model() + " --differential --differential-frames 300" + kButtons);
   EXPECT_EQ(run.exit_code, 0) << run.log;
   EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
 }

@@ -22,6 +22,11 @@ inline int requested_sound_effect(QVContext* ctx) {
   return memory(ctx, 0xFFAB) == 0 ? memory(ctx, 0xFFAC) : -1;
 }
 
+// A byte of D000-DFFF in WRAM bank `bank`, whichever bank SVBK selects.
+inline uint8_t& wram_byte(QVContext* ctx, int bank, uint16_t address) {
+  return ctx->wram[bank * 0x1000 + (address - 0xD000)];
+}
+
 inline uint8_t& cartridge_ram(QVContext* ctx, int bank, uint16_t address) {
   return ctx->eram[bank * 0x2000 + (address - 0xA000)];
 }

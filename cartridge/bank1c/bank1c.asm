@@ -1,0 +1,5 @@
+; Bank 1C: the colour model's palette data and attribute maps.
+
+  bank $1C
+  include "palette_data.asm"
+  include "test_screen_attributes.asm"
