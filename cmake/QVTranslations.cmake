@@ -9,7 +9,7 @@
 # folder from the image and the manifests (and, with DISCOVER, from the code it
 # finds from the entry points and from the fallback sites that an interpreted
 # run's summary lists), and they are compiled here. A large unit is continued in
-# slices of its own (bank_05.2_home.cpp to bank_05.6_home.cpp), which are empty
+# slices of its own (bank_05.2_home.cpp to bank_05.8_home.cpp), which are empty
 # otherwise. The units are known now from
 # each manifest's `banks` statement and, with DISCOVER, from the number of banks
 # (BANKS, or the image's size when the image exists already). qv_recompile
@@ -74,10 +74,10 @@ function(qv_add_translations target)
 endfunction()
 
 # Appends to <list> the names of a subsystem's unit in a bank: the unit and the
-# five slices that continue it when it is large (as many as qv_recompile writes).
+# seven slices that continue it when it is large (as many as qv_recompile writes).
 function(qv_unit_slices digits subsystem list)
   set(names "bank_${digits}_${subsystem}.cpp")
-  foreach(slice 2 3 4 5 6)
+  foreach(slice 2 3 4 5 6 7 8)
     list(APPEND names "bank_${digits}.${slice}_${subsystem}.cpp")
   endforeach()
   set(${list} ${${list}} ${names} PARENT_SCOPE)

@@ -73,7 +73,8 @@ TEST(RecompilerEmit, ALargeRegionIsWrittenAsChunksOfEveryInstructionOnce) {
   const size_t chunks = chunks_of(2510);
   ASSERT_EQ(functions.size(), 1 + chunks);  // the region's function and its chunks
   EXPECT_EQ(functions[0].cases, 0u);
-  EXPECT_NE(functions[0].text.find("QVTransfer func_0150(QVContext* ctx) {\n  static constexpr QVRegionChunk chunks[] = {\n"
+  EXPECT_NE(functions[0].text.find("QVTransfer func_0150(QVContext* ctx) {\n"
+                                   "  static constexpr QVRegionChunk chunks[] = {\n"
                                    "      {0x0150, func_0150_chunk_0},\n"),
             std::string::npos);
   EXPECT_NE(functions[0].text.find("return vxrt_enter_chunk(ctx, chunks, " + std::to_string(chunks) + ");"),
@@ -98,10 +99,11 @@ TEST(RecompilerEmit, ALargeUnitIsContinuedInSlicesThatDeclareWhatTheyUse) {
   for (QVGeneratedFile& file : qv_emit_program(plan, {"p", "", "image", 0, 0})) files[file.name] = file.text;
   std::set<std::string> defined;
   size_t cases = 0;
-  for (const char* name : {"bank_00_t.cpp", "bank_00.2_t.cpp", "bank_00.3_t.cpp", "bank_00.4_t.cpp"}) {
+  for (const char* name : {"bank_00_t.cpp", "bank_00.2_t.cpp", "bank_00.3_t.cpp", "bank_00.4_t.cpp",
+                           "bank_00.5_t.cpp"}) {
     const std::string& text = files.at(name);
     cases += case_addresses(text).size();
-    EXPECT_LE(case_addresses(text).size(), 2800u) << name;
+    EXPECT_LE(case_addresses(text).size(), 2048u) << name;
     const std::vector<std::string> own = definitions(text);
     for (const std::string& function : own) EXPECT_TRUE(defined.insert(function).second) << function;
     for (size_t chunk = 0; chunk < chunks_of(9001); ++chunk) {  // every chunk it names, it defines or declares
@@ -114,8 +116,9 @@ TEST(RecompilerEmit, ALargeUnitIsContinuedInSlicesThatDeclareWhatTheyUse) {
   }
   EXPECT_EQ(cases, 9001u);
   EXPECT_EQ(defined.size(), 1 + chunks_of(9001));  // the region's function and its chunks
-  EXPECT_EQ(files.at("bank_00.5_t.cpp").find("QVTransfer"), std::string::npos);
-  EXPECT_EQ(files.at("bank_00.6_t.cpp").find("QVTransfer"), std::string::npos);
+  for (const char* name : {"bank_00.6_t.cpp", "bank_00.7_t.cpp", "bank_00.8_t.cpp"}) {
+    EXPECT_EQ(files.at(name).find("QVTransfer"), std::string::npos) << name;
+  }
 }
 
 }  // namespace

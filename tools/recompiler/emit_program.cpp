@@ -16,8 +16,8 @@ constexpr const char* kTableUnit = "dispatch_table.cpp";
 constexpr int kPagesPerDispatchUnit = 16;
 // A unit's slices, as many as cmake/QVTranslations.cmake names: enough for a
 // bank of one-byte instructions.
-constexpr size_t kUnitSlices = 6;
-constexpr size_t kCasesPerSlice = 2800;
+constexpr size_t kUnitSlices = 8;
+constexpr size_t kCasesPerSlice = 2048;
 
 std::string lower_hex(unsigned value, int digits) {
   char text[16];
