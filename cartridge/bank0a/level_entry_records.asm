@@ -6,15 +6,20 @@
 
   org $7000
 entry_list_level_0:
-  dw entry_with_anim_tiles, entry_at_area_limits, no_level_entry, no_level_entry
+  dw level_0_first_entry, entry_at_area_limits, no_level_entry, no_level_entry
 entry_list_level_1:
   dw entry_second_level, no_level_entry
 entry_list_other:
   dw entry_with_anim_tiles, no_level_entry
 
 level_entry_records:
+; Level 0's first entry: the square of rows 16-31 and columns 0-15, whose
+; marker lies in row 31, with animated tiles (page 2).
+level_0_first_entry:
+  db $10, $03, $09, $01, $04, $05, $08, $02, $03
+; The levels 2-50 start in the square of rows 32-47 and columns 16-31.
 entry_with_anim_tiles:
-  db $21, $03, $09, $01, $04, $05, $08, $C2, $03
+  db $21, $03, $09, $01, $04, $05, $08, $02, $03
 ; Bottom section 6 and right section 10 lie just past the map's last page and
 ; object-map column; no animated tiles, so the tile set follows the delay.
 entry_at_area_limits:

@@ -2,3 +2,4 @@
 
   bank $20
   include "collision_placeholders.asm"
+  include "player_probe_placeholders.asm"

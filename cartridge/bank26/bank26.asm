@@ -1,4 +1,7 @@
 ; Bank 26.
 
   bank $26
-  include "sprite_placeholder.asm"
+  include "scene_sprites.asm"
+  include "progress_bits.asm"
+  include "counter_return.asm"
+  include "level_picture.asm"

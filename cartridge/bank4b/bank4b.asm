@@ -2,3 +2,4 @@
 
   bank $4B
   include "anim_tiles_placeholder.asm"
+  include "animated_tile_pages.asm"

@@ -112,11 +112,11 @@ TEST(HomeFarCalls, StubsHaveTheBytesOfTheirFormBackToBack) {
   expect_back_to_back(kStubs0D31, 0x0E21);
 }
 
-constexpr uint16_t kRendererEnd = 0x63FE;  // the last instruction of the placeholder at 01:63F0
-
-// The far call's caller, with BC, DE and HL for the target.
+// The far call's caller, with BC, DE and HL for the target, and in the level
+// step that the counter screen's return goes back to (26:406A returns).
 void caller_fixture(QVContext* c) {
   far_call_caller(c);
+  memory(c, 0xC6CF) = 0x12;
   c->b = 0x11;
   c->c = 0x22;
   c->d = 0x33;
@@ -161,17 +161,15 @@ void expect_far_call(Machines& m, const Stub& s) {
   EXPECT_EQ(call.cycles - cycles_between(target, back), own_cycles(s.form));
 }
 
-// Only the scrolling renderers, which have no translation, run in the
-// interpreter, instruction by instruction as the run is stepped.
+// Only the attribute strips' first instructions, which have no translation,
+// run in the interpreter, instruction by instruction as the run is stepped.
 TEST(HomeFarCalls, EachMapsItsBankAroundItsTarget) {
   Machines m(QV_TEST_MONOCHROME);
   for (const Stub& s : kStubs052C) expect_far_call(m, s);
   for (const Stub& s : kStubs0D31) expect_far_call(m, s);
   for (const Stub& s : kOtherStubs) expect_far_call(m, s);
   for (const auto& [bank, address] : rom_fallback_sites(m.dispatched.get())) {
-    const bool renderer = address == 0x68AE || address == 0x6D84 || address == 0x7114 ||
-                          (address >= 0x63F0 && address <= kRendererEnd);
-    EXPECT_TRUE(bank == 1 && renderer) << std::hex << bank << ":" << address;
+    EXPECT_TRUE(in_untranslated_strip(bank, address)) << std::hex << bank << ":" << address;
   }
 }
 
@@ -207,28 +205,34 @@ void call_to_halt(QVContext* c, uint16_t entry, bool stepped) {
   EXPECT_EQ(c->pc, kHalt + 1);
 }
 
-// The renderer's placeholder sets h_rom_bank to 3F and changes A, F, BC, DE
-// and HL. Entered with bank 09 mapped while h_rom_bank names bank 07, the stub
-// maps 07 again.
+// The left attribute strip, whose entry has no translation, begins in the
+// interpreter: entered with bank 09 mapped while h_rom_bank names bank 07, the
+// stub maps 07 again and returns the strip's registers: B = the queue's count,
+// DE = the last attribute slot written (23 cells from C355) and HL = the
+// strip's twelfth block, eleven rows below its first.
 TEST(HomeFarCalls, AnUntranslatedTargetRunsInTheInterpreter) {
-  Machines m(QV_TEST_MONOCHROME);
-  const StoppedCall call = call_on_both(m, 0x05B9, [](QVContext* c) {
+  auto fixture = [](QVContext* c) {
     caller_fixture(c);
     qv_write8(c, 0x2100, kOtherBank);
-  }, {0x63F0, 0x05C6});
+    memory(c, 0xC320) = 0;  // w_bg_update_count
+    memory(c, 0xC639) = 0;  // the strip starts at the top of its first block
+  };
+  Machines m(QV_TEST_MONOCHROME);
+  const StoppedCall call = call_on_both(m, 0x05B9, fixture, {0x63F0, 0x05C6});
   QVContext* c = m.dispatched.get();
   EXPECT_EQ(call.at(0x63F0).rom_bank, 1);
-  EXPECT_EQ(call.at(0x05C6).h_rom_bank, 0x3F);
+  EXPECT_EQ(call.at(0x05C6).h_rom_bank, 1);
   expect_caller_bank(c);
   EXPECT_EQ(c->a, kCallerBank);
   EXPECT_EQ(flags(c), kCallerFlags);
-  EXPECT_EQ(bc(c), 0x1234);
-  EXPECT_EQ(de(c), 0x5678);
-  EXPECT_EQ(qv_hl(c), 0x9ABC);
+  EXPECT_EQ(bc(c), 0x0022);
+  EXPECT_EQ(de(c), 0xC36B);
+  EXPECT_EQ(qv_hl(c), 0x6066);
   EXPECT_EQ(call.cycles - cycles_between(call.at(0x63F0), call.at(0x05C6)), 144u);
-  // Run without stops, the interpreter runs the target to its return.
+  // Run without stops, one interpreter run takes the strip to its first page
+  // jump; translated code does the rest.
   const QVContextPtr uninterrupted = started_cartridge(QV_TEST_MONOCHROME);
-  caller_fixture(uninterrupted.get());
+  fixture(uninterrupted.get());
   call_to_halt(uninterrupted.get(), 0x05B9, false);
   EXPECT_EQ(rom_fallback_sites(uninterrupted.get()), (std::set<std::pair<int, int>>{{1, 0x63F0}}));
 }

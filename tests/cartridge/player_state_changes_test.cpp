@@ -65,8 +65,8 @@ TEST(PlayerStateChanges, WriteTheNewStatesValues) {
 }
 
 // The player at Y = 0140, X = 0130 (block row 0x14, column 0x13 of bank 1). The
-// stand-in's probes look at one point each: the right side at (Y - 1, X + 8),
-// the left side at (Y - 1, X - 9), the box's top at (Y + top, X).
+// stand-in's probes look at one point each: the right side at (Y - 8, X + 8),
+// the left side at (Y - 8, X - 8), the box's top at (Y + top, X).
 constexpr uint16_t kRightOfPlayer = 0xB313, kLeftOfPlayer = 0xB312;
 
 // Blocks above the tall box, wherever the player stands after a step.

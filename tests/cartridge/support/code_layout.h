@@ -15,30 +15,59 @@ inline uint8_t rom_byte(int bank, uint32_t address) {
   return rom_data[bank == 0 ? address : bank * 0x4000 + (address - 0x4000)];
 }
 
-// True when the instructions decoded one after another from `from` meet
-// `address` at an instruction's first byte.
-inline bool starts_instruction(uint16_t from, uint16_t address, int bank = 0) {
+// Decodes instructions one after another from `from` until one starts at or
+// past `address`; returns where it starts and counts the instructions before it.
+inline uint32_t decode_to(int bank, uint32_t from, uint32_t address, int* count = nullptr) {
   uint32_t at = from;
   while (at < address) {
     const uint8_t opcode = rom_byte(bank, at);
     at += opcode == QV_OPCODE_CB_PREFIX ? 2 : qv_opcodes[opcode].length;
+    if (count) ++*count;
   }
-  return at == address;
+  return at;
+}
+
+// True when the instructions decoded one after another from `from` meet
+// `address` at an instruction's first byte.
+inline bool starts_instruction(uint16_t from, uint16_t address, int bank = 0) {
+  return decode_to(bank, from, address) == address;
+}
+
+// The instructions that start in `first`-`last` when decoded from `first`.
+inline int instructions_in(int bank, uint16_t first, uint16_t last) {
+  int count = 0;
+  decode_to(bank, first, uint32_t(last) + 1, &count);
+  return count;
 }
 
 // An instruction that must start at `address`, on the straight run of code
-// from `from`, with the opcode `opcode`.
+// from `from`, with the opcode `opcode`, in ROM bank `bank`.
 struct FixedInstruction {
   uint16_t from;
   uint16_t address;
   uint8_t opcode;
   const char* what;
+  int bank = 0;
 };
 
+// `bank`, when not 0, is the bank of every entry in the list; otherwise each
+// entry names its own.
 inline void expect_fixed_instructions(const std::vector<FixedInstruction>& instructions, int bank = 0) {
   for (const FixedInstruction& fixed : instructions) {
-    EXPECT_TRUE(starts_instruction(fixed.from, fixed.address, bank))
-        << std::hex << fixed.address << " (" << fixed.what << ") starts no instruction after " << fixed.from;
-    EXPECT_EQ(rom_byte(bank, fixed.address), fixed.opcode) << std::hex << fixed.address << " (" << fixed.what << ")";
+    const int in_bank = bank != 0 ? bank : fixed.bank;
+    EXPECT_TRUE(starts_instruction(fixed.from, fixed.address, in_bank))
+        << std::hex << in_bank << ":" << fixed.address << " (" << fixed.what << ") starts no instruction after "
+        << fixed.from;
+    EXPECT_EQ(rom_byte(in_bank, fixed.address), fixed.opcode)
+        << std::hex << in_bank << ":" << fixed.address << " (" << fixed.what << ")";
+  }
+}
+
+// Entries that start instructions on the straight run from `from`, whatever
+// instruction is there.
+inline void expect_instruction_starts(int bank, uint16_t from, const std::vector<uint16_t>& addresses) {
+  for (const uint16_t address : addresses) {
+    EXPECT_TRUE(starts_instruction(from, address, bank))
+        << std::hex << bank << ":" << address << " starts no instruction after " << from;
   }
 }

@@ -22,6 +22,13 @@ inline int requested_sound_effect(QVContext* ctx) {
   return memory(ctx, 0xFFAB) == 0 ? memory(ctx, 0xFFAC) : -1;
 }
 
+// ROM bank `bank` mapped as the far calls map it: named in h_rom_bank, then
+// selected.
+inline void map_rom_bank(QVContext* ctx, uint8_t bank) {
+  memory(ctx, 0xFFA4) = bank;
+  qv_write8(ctx, 0x2100, bank);
+}
+
 // A byte of D000-DFFF in WRAM bank `bank`, whichever bank SVBK selects.
 inline uint8_t& wram_byte(QVContext* ctx, int bank, uint16_t address) {
   return ctx->wram[bank * 0x1000 + (address - 0xD000)];

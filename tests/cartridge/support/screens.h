@@ -1,17 +1,11 @@
 #pragma once
-// Fixtures of the screens' drawing routines of banks 01 and 02: banks mapped as
-// their far calls map them, VRAM of either bank, and the run-length streams of
-// the maps read back from the image.
+// Fixtures of the screens' drawing routines of banks 01 and 02: VRAM of either
+// bank, and the run-length streams of the maps read back from the image.
 
 #include <vector>
 
 #include "calls.h"
 #include "code_layout.h"
-
-inline void map_rom_bank(QVContext* ctx, uint8_t bank) {
-  qv_write8(ctx, 0x2100, bank);
-  memory(ctx, 0xFFA4) = bank;
-}
 
 inline uint8_t& vram_bank_byte(QVContext* ctx, int bank, uint16_t address) {
   return ctx->vram[bank * 0x2000 + (address - 0x8000)];

@@ -1,0 +1,4 @@
+; Bank 06.
+
+  bank $06
+  include "level_blocks.asm"

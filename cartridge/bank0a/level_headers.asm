@@ -1,0 +1,87 @@
+; The level header records and their tables, by model: 52 pointers each, the
+; levels 0-50 and the end record. A record: the level type (30: plain; FF ends
+; the list), the map width in blocks, the block map's bank and pointer, the
+; object map's pointer (bank 0F), tile set 3's pointer (bank 0C, 4C on the
+; monochrome model), tile sets 1 and 2 with their banks, the block table's
+; pointer (bank 06), the block attributes' pointer (bank 3C) and the Super
+; Quorvel palette command. Pointers low byte first. The stand-in's levels 2-50
+; share one record.
+
+  org $4195
+level_headers_colour:
+  dw level_0_header_colour, level_1_header_colour
+  dw common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour
+  dw common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour
+  dw common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour
+  dw common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour
+  dw common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour
+  dw common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour
+  dw common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour
+  dw level_headers_end
+
+level_headers_monochrome:
+  dw level_0_header_monochrome, level_1_header_monochrome
+  dw common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome
+  dw common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome
+  dw common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome
+  dw common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome
+  dw common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome
+  dw common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome
+  dw common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome
+  dw level_headers_end
+
+level_headers_end:
+  db END_RECORD
+
+LEVEL_WIDTH equ 160
+XQV_LEVEL_PALETTE equ $01
+
+  org $4400
+level_0_header_colour:
+  db LEVEL_TYPE_PLAIN, LEVEL_WIDTH, bank(level_0_block_map)
+  dw level_0_block_map, level_0_object_map, level_tiles3_colour
+  db bank(level_tiles1_colour)
+  dw level_tiles1_colour
+  db bank(level_tiles2_colour)
+  dw level_tiles2_colour, level_blocks, level_block_attributes
+  db XQV_LEVEL_PALETTE
+level_1_header_colour:
+  db LEVEL_TYPE_PLAIN, LEVEL_WIDTH, bank(level_1_block_map)
+  dw level_1_block_map, level_1_object_map, level_tiles3_colour
+  db bank(level_tiles1_colour)
+  dw level_tiles1_colour
+  db bank(level_tiles2_colour)
+  dw level_tiles2_colour, level_blocks, level_block_attributes
+  db XQV_LEVEL_PALETTE
+common_level_header_colour:
+  db LEVEL_TYPE_PLAIN, LEVEL_WIDTH, bank(common_block_map)
+  dw common_block_map, common_object_map, level_tiles3_colour
+  db bank(level_tiles1_colour)
+  dw level_tiles1_colour
+  db bank(level_tiles2_colour)
+  dw level_tiles2_colour, level_blocks, level_block_attributes
+  db XQV_LEVEL_PALETTE
+level_0_header_monochrome:
+  db LEVEL_TYPE_PLAIN, LEVEL_WIDTH, bank(level_0_block_map)
+  dw level_0_block_map, level_0_object_map, level_tiles3_monochrome
+  db bank(level_tiles1_monochrome)
+  dw level_tiles1_monochrome
+  db bank(level_tiles2_monochrome)
+  dw level_tiles2_monochrome, level_blocks, level_block_attributes
+  db XQV_LEVEL_PALETTE
+level_1_header_monochrome:
+  db LEVEL_TYPE_PLAIN, LEVEL_WIDTH, bank(level_1_block_map)
+  dw level_1_block_map, level_1_object_map, level_tiles3_monochrome
+  db bank(level_tiles1_monochrome)
+  dw level_tiles1_monochrome
+  db bank(level_tiles2_monochrome)
+  dw level_tiles2_monochrome, level_blocks, level_block_attributes
+  db XQV_LEVEL_PALETTE
+common_level_header_monochrome:
+  db LEVEL_TYPE_PLAIN, LEVEL_WIDTH, bank(common_block_map)
+  dw common_block_map, common_object_map, level_tiles3_monochrome
+  db bank(level_tiles1_monochrome)
+  dw level_tiles1_monochrome
+  db bank(level_tiles2_monochrome)
+  dw level_tiles2_monochrome, level_blocks, level_block_attributes
+  db XQV_LEVEL_PALETTE

@@ -1,0 +1,4 @@
+; Bank 0C.
+
+  bank $0C
+  include "level_tile_sets.asm"

@@ -1,0 +1,4 @@
+; Bank 0D.
+
+  bank $0D
+  include "level_block_maps.asm"

@@ -1,0 +1,4 @@
+; Bank 0F.
+
+  bank $0F
+  include "level_object_maps.asm"

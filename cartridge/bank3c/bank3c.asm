@@ -1,0 +1,4 @@
+; Bank 3C.
+
+  bank $3C
+  include "level_block_attributes.asm"

@@ -1,0 +1,4 @@
+; Bank 3E.
+
+  bank $3E
+  include "object_spawn_placeholder.asm"

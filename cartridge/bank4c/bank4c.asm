@@ -1,0 +1,4 @@
+; Bank 4C.
+
+  bank $4C
+  include "level_tile_sets.asm"

@@ -1,0 +1,90 @@
+#pragma once
+// The player standing in a level, for the player's routines: his position and
+// box, the blocks of the level map around him (in the cartridge RAM that the
+// probes read, one byte a 16x16 block), and frames of his update run on both
+// engines.
+
+#include "calls.h"
+
+namespace player {
+
+// Game RAM of the player (work RAM bank 1 for the position and facing).
+constexpr uint16_t kY = 0xD53A, kX = 0xD53C, kFacing = 0xD53E;
+constexpr uint16_t kState = 0xC750, kStepCounter = 0xC751, kFrame = 0xC74A, kAnimStep = 0xC74C;
+constexpr uint16_t kTableHigh = 0xC74E, kTableLow = 0xC74F, kBoxTop = 0xC65B;
+constexpr uint16_t kAction = 0xC656, kActionTimer = 0xC657, kJumpLatch = 0xC6F7, kWaterJump = 0xC6CA;
+constexpr uint16_t kJoyHeld = 0xC60B, kJoyPressed = 0xC60C, kSubmode = 0xFFB6;
+constexpr uint16_t kTileEvent = 0xC672, kInWater = 0xC697, kFallAttack = 0xC67F, kCrouch = 0xC685;
+constexpr uint16_t kOnObject = 0xC6D3, kHold = 0xC71E, kLevelKind = 0xC678, kBand = 0xC621;
+constexpr uint16_t kBandScroll = 0xC6DB, kBandScrollLeft = 0xC622, kObjectHalt = 0xC623;
+constexpr uint16_t kEffectTimer = 0xC6C8, kEffectLanding = 0xC6E6, kCurrentWater = 0xC6BF;
+
+constexpr uint8_t kA = 0x01, kB = 0x02, kRight = 0x10, kLeft = 0x20, kUp = 0x40, kDown = 0x80;
+
+// Block codes as the stand-in's probes read them: 0 free, the water and the two
+// exits free with their marks, any other solid.
+constexpr uint8_t kSolid = 0x01, kWater = 0x7C, kExitOnContact = 0x7D, kExitWithUp = 0x7E;
+
+// The player's update of one frame, through the home bank's far call.
+constexpr uint16_t kUpdate = 0x0F1B;
+
+inline uint16_t word_at(QVContext* c, uint16_t address) {
+  return uint16_t(memory(c, address) << 8 | memory(c, address + 1));
+}
+inline void put_position(QVContext* c, uint16_t y, uint16_t x) {
+  put(c, kY, {uint8_t(y >> 8), uint8_t(y), uint8_t(x >> 8), uint8_t(x)});
+}
+inline uint16_t y_of(QVContext* c) { return word_at(c, kY); }
+inline uint16_t x_of(QVContext* c) { return word_at(c, kX); }
+
+// The block at map row `row` (Y / 16, below 96) and column `column` (X / 16).
+inline uint8_t& block(QVContext* c, int row, int column) {
+  return cartridge_ram(c, 1 + row / 32, uint16_t(0xA000 + (row % 32) * 0x100 + column));
+}
+
+// Bank 05 mapped, for a call of its routines without the far call.
+inline void map_bank_05(QVContext* c) {
+  memory(c, 0xFFA4) = 0x05;
+  qv_write8(c, 0x2100, 0x05);
+}
+
+// The floor the player stands on: row 10 (Y 00A0) solid from column 0 to 31; he
+// stands at X 0100 (column 16) facing right, in state 0 with the standing box,
+// on a level without bands (kind $10), with bank 05 mapped.
+constexpr int kFloorRow = 10;
+constexpr uint16_t kFloorY = 0x00A0, kStartX = 0x0100;
+
+inline void stand_on_floor(QVContext* c) {
+  for (int column = 0; column < 32; ++column) block(c, kFloorRow, column) = kSolid;
+  put_position(c, kFloorY, kStartX);
+  memory(c, kFacing) = 1;
+  put(c, kBoxTop, {0xE5, 0xFF, 0xF7, 0x09});
+  memory(c, kLevelKind) = 0x10;
+  put(c, 0xFFAB, {0x5A, 0x5A});
+  map_bank_05(c);
+}
+
+// Frames of the update on both engines, which must end alike; `each` sets the
+// buttons (or anything else) before every frame.
+struct Frames {
+  explicit Frames(int model, const std::function<void(QVContext*)>& fixture) : m(model) {
+    fixture(m.interpreted.get());
+    fixture(m.dispatched.get());
+  }
+  StoppedCall run(const std::function<void(QVContext*)>& each = [](QVContext*) {},
+                  const std::vector<uint16_t>& stops = {}) {
+    return call_on_both(m, kUpdate, each, stops);
+  }
+  QVContext* c() { return m.dispatched.get(); }
+  Machines m;
+};
+
+// The buttons of a frame: `held`, and `pressed` among them newly.
+inline std::function<void(QVContext*)> buttons(uint8_t held, uint8_t pressed = 0) {
+  return [=](QVContext* c) {
+    memory(c, kJoyHeld) = held;
+    memory(c, kJoyPressed) = pressed;
+  };
+}
+
+}  // namespace player
