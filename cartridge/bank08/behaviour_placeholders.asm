@@ -7,7 +7,6 @@
 ; and FarJumps.TheChildCountsStartRunsInTheInterpreterOnly (tests/cartridge)
 ; check.
 
-SLOT_SIZE equ 32
 SPAWNED_IN_USE equ $41          ; slot byte 0: bit 0 in use, bit 6 spawned
 OBJ_STATE_RISE_DONE equ $11
 
