@@ -8,7 +8,9 @@
 # QV_IMAGE names the image. qv_recompile generates the units into the build
 # folder from the image and the manifests (and, with DISCOVER, from the code it
 # finds from the entry points and from the fallback sites that an interpreted
-# run's summary lists), and they are compiled here. The units are known now from
+# run's summary lists), and they are compiled here. A large unit is continued in
+# slices of its own (bank_05.2_home.cpp to bank_05.8_home.cpp), which are empty
+# otherwise. The units are known now from
 # each manifest's `banks` statement and, with DISCOVER, from the number of banks
 # (BANKS, or the image's size when the image exists already). qv_recompile
 # rewrites only the units whose text changes, so a change of the image or of one
@@ -21,7 +23,7 @@ function(qv_add_translations target)
     get_filename_component(subsystem "${manifest}" NAME_WE)
     qv_manifest_banks("${manifest}" banks)
     foreach(bank ${banks})
-      list(APPEND units "bank_${bank}_${subsystem}.cpp")
+      qv_unit_slices(${bank} ${subsystem} units)
     endforeach()
   endforeach()
   set(options "")
@@ -37,7 +39,7 @@ function(qv_add_translations target)
     math(EXPR last "${T_BANKS} - 1")
     foreach(bank RANGE ${last})
       qv_bank_digits(${bank} digits)
-      list(APPEND units "bank_${digits}_discovered.cpp")
+      qv_unit_slices(${digits} discovered units)
     endforeach()
     list(APPEND options --discover --discovered-banks ${T_BANKS} --write-manifest "${out}/discovered.manifest")
     set(byproducts "${out}/discovered.manifest")
@@ -69,6 +71,16 @@ function(qv_add_translations target)
   # Users include "<target>/translated_program.h".
   target_include_directories(${target} PUBLIC "${CMAKE_CURRENT_BINARY_DIR}")
   target_link_libraries(${target} PUBLIC qv_runtime)
+endfunction()
+
+# Appends to <list> the names of a subsystem's unit in a bank: the unit and the
+# seven slices that continue it when it is large (as many as qv_recompile writes).
+function(qv_unit_slices digits subsystem list)
+  set(names "bank_${digits}_${subsystem}.cpp")
+  foreach(slice 2 3 4 5 6 7 8)
+    list(APPEND names "bank_${digits}.${slice}_${subsystem}.cpp")
+  endforeach()
+  set(${list} ${${list}} ${names} PARENT_SCOPE)
 endfunction()
 
 # The bank as the unit names write it: two lower-case hexadecimal digits at least.

@@ -103,14 +103,7 @@ hold_player_by_object:
   ld (w_player_anim_counter), a
   ld (w_ground_drift), a
   ld (w_ground_drift_seen), a
-; Frame 0x14 facing left, 0x17 facing right.
-  ld a, (w_player_facing)
-  and a
-  ld a, $14
-  jr z, .frame
-  ld a, $17
-.frame:
-  ld (w_player_frame), a
+  set_frame_by_facing $14, $17
   ret
 
 ; The transition (state 0x98): the objects stop and the level's music comes
@@ -175,12 +168,5 @@ hold_player_low:
   ld (w_player_anim_table), a
   ld a, low(ANIM_TURN)
   ld (w_player_anim_table + 1), a
-; Frame 0x14 facing left, 0x17 facing right.
-  ld a, (w_player_facing)
-  and a
-  ld a, $14
-  jr z, .frame
-  ld a, $17
-.frame:
-  ld (w_player_frame), a
+  set_frame_by_facing $14, $17
   ret

@@ -26,8 +26,3 @@ xqv_transfer:
   org $3252
 xqv_delay_frames:
   ret
-
-; PLACEHOLDER: far call of the border upload of bank 35.
-  org $3E56
-xqv_upload_border:
-  ret

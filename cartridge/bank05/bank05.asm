@@ -16,3 +16,4 @@
   include "player_services.asm"
   include "player_animations.asm"
   include "state_placeholders.asm"
+  include "player_routine_placeholders.asm"

@@ -4,3 +4,7 @@
 ; The counter screens of game state 4.
   org $4000
   ret
+
+; The sprites of the bank-13 screens.
+  org $4026
+  ret

@@ -4,3 +4,7 @@
 ; Game state 11, the scene sequencer.
   org $42CC
   ret
+
+; The scene-6 hook of the level.
+  org $42E7
+  ret

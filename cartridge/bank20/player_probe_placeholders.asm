@@ -7,7 +7,8 @@
 ; contact); every other code is solid, and a solid answer (1) moves the query
 ; point to the top of its block. More than the least: the water and exit
 ; blocks, which these tests rely on: player_update_test.cpp,
-; ground_states_test.cpp, air_state_test.cpp.
+; ground_states_test.cpp, air_state_test.cpp, contact_handlers_test.cpp (water
+; as the block that marks the overhead query, w_probe_overhead = w_in_water).
 ; Each probe's entry jumps to its work at the end of the bank.
 
 BLOCK_WATER equ $7C

@@ -1,9 +1,12 @@
 ; PLACEHOLDERS of the screens of bank 21 that the home bank's far calls reach.
 
-; Game state 1, the level-selection map: one frame shows nothing.
+; SCAFFOLDING until the level-selection map is built: one frame of game state 1
+; leaves it at once through the far call of the advance to the next game state,
+; on the way from the test screen into state 3 (see bank09/
+; scene_screens_placeholder.asm for the tests that depend on it).
   org $684B
 run_level_selection_map:
-  ret
+  jp advance_game_state
 
 ; Leaves the level for game state 2: stays in the level.
   org $696E

@@ -2,3 +2,4 @@
 
   bank $3E
   include "object_spawn_placeholder.asm"
+  include "object_placeholders.asm"

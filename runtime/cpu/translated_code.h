@@ -30,6 +30,25 @@ inline void vxrt_run_translated(QVContext* ctx, QVTranslatedFunction function) {
 // asks to yield or runs a single step.
 inline bool vxrt_yield_requested(const QVContext* ctx) { return (ctx->stopped | ctx->single_step) != 0; }
 
+// A chunk of a large region: a function of its own that holds the region's
+// instructions from `first` up to the next chunk's first.
+struct QVRegionChunk {
+  uint16_t first;
+  QVTranslatedFunction function;
+};
+
+// Goes on in the chunk whose addresses hold the pc; the first of the `count`
+// chunks, in address order, also takes every pc below its own.
+inline QVTransfer vxrt_enter_chunk(const QVContext* ctx, const QVRegionChunk* chunks, unsigned count) {
+  unsigned low = 0;  // chunks[low].first <= pc, or low is 0
+  while (count > 1) {
+    const unsigned half = count / 2;
+    if (chunks[low + half].first <= ctx->pc) low += half;
+    count -= half;
+  }
+  return vxrt_continue_in(chunks[low].function);
+}
+
 // One instruction through the shared semantics, its operand a constant of the
 // translation (the byte or word after the opcode; 0 when there is none).
 template <uint8_t Op, class Memory>
@@ -47,12 +66,30 @@ template <uint8_t Cb>
   return qv_execute_cb<Cb>(ctx, QVOperands{address, next, next, 0, 0});
 }
 
-// A row of a home-bank page (or of page FF): its translation is that of bank 0;
-// any other bank falls back as untranslated there.
-inline void vxrt_run_home_row(QVContext* ctx, QVTranslatedFunction function, uint16_t address, uint16_t bank) {
-  if (bank == 0) {
-    vxrt_run_translated(ctx, function);
-  } else {
-    vxrt_execute_dispatch_fallback(ctx, bank, address, QV_FALLBACK_BANK_NOT_COMPILED, 1);
+// The rows of a page's dispatch function, as tables that the recompiler writes:
+// for each bank with rows on the page, the functions they name and the row of
+// each of its 256 addresses.
+struct QVDispatchBankRows {
+  const QVTranslatedFunction* functions;
+  uint16_t rows[256];  // by the address's low byte: 1 + the index of its function; 0: no row
+};
+
+struct QVDispatchPageRows {
+  const QVDispatchBankRows* banks;  // the banks with rows on the page
+  const uint16_t* bank_index;       // by bank: 1 + the index of its rows in `banks`; 0: none
+  uint16_t bank_limit;              // the banks that bank_index covers
+  const uint16_t* banks_at;         // by the address's low byte: how many banks have a row there
+};
+
+// Runs the translation of (address, bank), or falls back as untranslated at the
+// address or, when other banks have a row there, in this bank.
+inline void vxrt_run_dispatch_row(QVContext* ctx, const QVDispatchPageRows& page, uint16_t address, uint16_t bank) {
+  const unsigned low = address & 0xFF;
+  if (bank < page.bank_limit && page.bank_index[bank] != 0) {
+    const QVDispatchBankRows& rows = page.banks[page.bank_index[bank] - 1];
+    if (rows.rows[low] != 0) return vxrt_run_translated(ctx, rows.functions[rows.rows[low] - 1]);
   }
+  const uint16_t banks = page.banks_at[low];
+  vxrt_execute_dispatch_fallback(ctx, bank, address,
+                                 banks == 0 ? QV_FALLBACK_ADDRESS_NOT_COMPILED : QV_FALLBACK_BANK_NOT_COMPILED, banks);
 }

@@ -2,22 +2,9 @@
 // maps the caller's bank again, returning with the caller's bank in A (or the
 // target's answer in A and B) and the caller's flags.
 
-#include <set>
-#include <utility>
-
-#include "support/calls.h"
-#include "timing/time_base.h"
+#include "support/far_call_stubs.h"
 
 namespace {
-
-enum class Form { plain, load_bank, keep_a };
-
-struct Stub {
-  uint16_t entry;
-  Form form;
-  uint8_t bank;  // load-bank stubs: 0, the bank is w_load_bank
-  uint16_t target;
-};
 
 constexpr Form P = Form::plain;
 constexpr Form L = Form::load_bank;
@@ -66,39 +53,8 @@ const Stub kOtherStubs[] = {
     {0x10C2, P, 0x02, 0x40D2}, {0x10D6, P, 0x02, 0x40D5}, {0x10EA, P, 0x0A, 0x4079}, {0x0EDC, P, 0x02, 0x4342},
     {0x0F07, P, 0x27, 0x526E}, {0x0F1B, P, 0x05, 0x4000}, {0x0F99, P, 0x05, 0x6989}, {0x13B9, P, 0x01, 0x5536},
     {0x1625, P, 0x26, 0x410E}, {0x1648, P, 0x02, 0x42B6}, {0x1666, P, 0x08, 0x550A}, {0x167A, P, 0x21, 0x684B},
-    {0x168E, P, 0x21, 0x696E}, {0x16A2, P, 0x09, 0x4000}, {0x16B6, P, 0x27, 0x4000}, {0x2A90, P, 0x05, 0x7604},
-    {0x2AA4, P, 0x05, 0x75ED},
+    {0x168E, P, 0x21, 0x696E}, {0x16A2, P, 0x09, 0x4000}, {0x16B6, P, 0x27, 0x4000},
 };
-
-// The stub's bytes; its call's return point; its own cycles besides the target.
-std::vector<uint8_t> stub_bytes(const Stub& s) {
-  const uint8_t lo = s.target & 0xFF, hi = s.target >> 8;
-  switch (s.form) {
-    case Form::load_bank:
-      return {0xF0, 0xA4, 0xF5, 0xFA, 0xA1, 0xC6, 0xE0, 0xA4, 0xEA, 0x00, 0x21,
-              0xCD, lo,   hi,   0xF1, 0xE0, 0xA4, 0xEA, 0x00, 0x21, 0xC9};
-    case Form::keep_a:
-      return {0xF0, 0xA4, 0xF5, 0x3E, s.bank, 0xE0, 0xA4, 0xEA, 0x00, 0x21, 0xCD,
-              lo,   hi,   0x47, 0xF1, 0xE0,   0xA4, 0xEA, 0x00, 0x21, 0x78, 0xC9};
-    default:
-      return {0xF0, 0xA4, 0xF5, 0x3E, s.bank, 0xE0, 0xA4, 0xEA, 0x00, 0x21,
-              0xCD, lo,   hi,   0xF1, 0xE0,   0xA4, 0xEA, 0x00, 0x21, 0xC9};
-  }
-}
-
-uint16_t return_point(const Stub& s) { return uint16_t(s.entry + (s.form == Form::load_bank ? 14 : 13)); }
-
-// The bank loaded from w_load_bank takes 16 cycles where the plain stub's
-// constant takes 8; keeping A adds two register copies of 4 cycles.
-uint64_t own_cycles(Form form) { return form == Form::plain ? 144 : 152; }
-
-template <size_t N>
-void expect_back_to_back(const Stub (&stubs)[N], uint16_t end) {
-  for (size_t i = 0; i < N; ++i) {
-    const uint16_t next = i + 1 < N ? stubs[i + 1].entry : end;
-    EXPECT_EQ(stubs[i].entry + stub_bytes(stubs[i]).size(), next) << std::hex << stubs[i].entry;
-  }
-}
 
 TEST(HomeFarCalls, StubsHaveTheBytesOfTheirFormBackToBack) {
   std::vector<Stub> all(std::begin(kStubs052C), std::end(kStubs052C));
@@ -110,64 +66,6 @@ TEST(HomeFarCalls, StubsHaveTheBytesOfTheirFormBackToBack) {
   }
   expect_back_to_back(kStubs052C, 0x0918);
   expect_back_to_back(kStubs0D31, 0x0E21);
-}
-
-// The far call's caller, with BC, DE and HL for the target, and in the level
-// step that the counter screen's return goes back to (26:406A returns).
-void caller_fixture(QVContext* c) {
-  far_call_caller(c);
-  memory(c, 0xC6CF) = 0x12;
-  c->b = 0x11;
-  c->c = 0x22;
-  c->d = 0x33;
-  c->e = 0x44;
-  qv_set_hl(c, 0x5566);
-}
-
-// ROM addresses where the dispatcher fell back to the interpreter.
-std::set<std::pair<int, int>> rom_fallback_sites(const QVContext* ctx) {
-  std::set<std::pair<int, int>> sites;
-  for (const QVFallbackSite& site : ctx->fallback_sites) {
-    if (site.in_use && site.address < 0x8000) sites.insert({site.bank, site.address});
-  }
-  return sites;
-}
-
-// The target receives the caller's registers, flags and A = its bank; the stub
-// returns the target's BC DE HL, the caller's bank and flags, and A the
-// caller's bank or, keeping A, the target's A also in B; it takes its form's
-// cycles besides the target.
-void expect_far_call(Machines& m, const Stub& s) {
-  SCOPED_TRACE(testing::Message() << std::hex << s.entry);
-  const StoppedCall call = call_on_both(
-      m, s.entry,
-      [&](QVContext* c) {
-        caller_fixture(c);
-        // The counter screens' scaffolding returns to the level at 0x55; the
-        // level state runs sub-state 1, which moves on to the card.
-        if (s.bank == 0x13 && s.target == 0x400E) memory(c, 0xC6CF) = 0x55;
-        if (s.bank == 0x27 && s.target == 0x4000) memory(c, 0xC6F2) = 1;
-      },
-      {s.target, return_point(s)});
-  const QVContext* c = m.dispatched.get();
-  const Stop& target = call.at(s.target);
-  const Stop& back = call.at(return_point(s));
-  const uint8_t bank = s.form == Form::load_bank ? kLoadBank : s.bank;
-  EXPECT_EQ(target.rom_bank, bank);
-  EXPECT_EQ(target.h_rom_bank, bank);
-  EXPECT_EQ(target.a, bank);
-  EXPECT_EQ(target.f, kCallerFlags);
-  EXPECT_EQ(target.bc, 0x1122);
-  EXPECT_EQ(target.de, 0x3344);
-  EXPECT_EQ(target.hl, 0x5566);
-  expect_caller_bank(c);
-  EXPECT_EQ(flags(c), kCallerFlags);
-  const bool keep_a = s.form == Form::keep_a;
-  EXPECT_EQ(c->a, keep_a ? back.a : kCallerBank);
-  EXPECT_EQ(bc(c), keep_a ? (back.a << 8 | (back.bc & 0xFF)) : back.bc);
-  EXPECT_EQ(de(c), back.de);
-  EXPECT_EQ(qv_hl(c), back.hl);
-  EXPECT_EQ(call.cycles - cycles_between(target, back), own_cycles(s.form));
 }
 
 // Only the attribute strips' first instructions, which have no translation,
@@ -188,30 +86,6 @@ TEST(HomeFarCalls, TheTileSetOfBank0CIsDecodedFrom5909) {
   const StoppedCall call = call_stopping(ctx.get(), 0x0EF0, Engine::dispatcher, {0x19C7});
   EXPECT_EQ(call.at(0x19C7).rom_bank, 0x0C);
   EXPECT_EQ(call.at(0x19C7).hl, 0x5909);
-}
-
-// Calls `entry` with the return address of a HALT in RAM, at which the
-// dispatcher stops, and runs it by dispatcher passes, each to the next yield,
-// or stepped instruction by instruction. The frame starts anew, so that no
-// yield comes from its end.
-void call_to_halt(QVContext* c, uint16_t entry, bool stepped) {
-  constexpr uint16_t kHalt = 0xDF00;
-  qv_reset_frame(c);
-  memory(c, kHalt) = 0x76;
-  c->io[QV_IO_IE] = 0;
-  push_word(c, kHalt);
-  c->halted = 0;
-  c->pc = entry;
-  for (int pass = 0; pass < 1000 && !c->halted; ++pass) {
-    if (stepped) {
-      qv_debug_step(c, 0);
-    } else {
-      c->stopped = 0;
-      qv_dispatch(c, c->pc);
-    }
-  }
-  vxrt_time_base_catch_up(c);  // as each step does
-  EXPECT_EQ(c->pc, kHalt + 1);
 }
 
 // The left attribute strip, whose entry has no translation, begins in the

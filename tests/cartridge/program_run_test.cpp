@@ -1,10 +1,11 @@
 // The program on its embedded image, on both models, with the buttons of a
 // script that moves the test screen's sprite and leaves game state 0 with
-// Start: only the code in RAM and the zero bytes between the vectors, which
-// have no translation, fall back to the interpreter; translated code and the
-// interpreter agree in a differential run of 700 frames, and in the first 300,
-// which hold a screen change, with all memory compared. Long runs: their own
-// CTest label (tests/CMakeLists.txt).
+// Start, and of one that presses Start at once: only the code in RAM and the
+// zero bytes between the vectors, which have no translation, fall back to the
+// interpreter; translated code and the interpreter agree in a differential run
+// of 700 frames, in the first 300, which hold a screen change, with all memory
+// compared, and with all memory from Start through game states 1 and 2 into
+// level play. Long runs: their own CTest label (tests/CMakeLists.txt).
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -71,6 +72,9 @@ bool interpreted_code(unsigned bank, unsigned address) {
 
 // Right for 40 frames from frame 60, Left for 30 from 300, Start at 600.
 const std::string kButtons = " --input \"60:R:40,300:L:30,600:S:2\"";
+// Start at frame 100: game states 1 and 2 end at once (their scaffolding), so
+// the game is in level play, state 3, well before frame 400.
+const std::string kStartIntoLevel = " --input \"100:S:2\"";
 
 class ProgramRunOnModel : public testing::TestWithParam<const char*> {
  protected:
@@ -78,19 +82,27 @@ class ProgramRunOnModel : public testing::TestWithParam<const char*> {
 };
 
 TEST_P(ProgramRunOnModel, FallsBackOnlyForCodeInRam) {
-  const ProgramRun run = run_program(model() + " --headless --limit-frames 700" + kButtons + " --report-interpreter-hotspots");
-  ASSERT_EQ(run.exit_code, 0) << run.log;
-  ASSERT_NE(run.log.find("[INTERP] Fallback inventory: sites="), std::string::npos) << run.log;
-  EXPECT_NE(run.log.find("complete=yes"), std::string::npos) << "every site listed";
-  int sites = 0;
-  std::istringstream lines(run.log);
-  for (std::string line; std::getline(lines, line);) {
-    unsigned number = 0, bank = 0, address = 0;
-    if (std::sscanf(line.c_str(), "[INTERP] Fallback site #%u %x:%x ", &number, &bank, &address) != 3) continue;
-    ++sites;
-    EXPECT_TRUE(interpreted_code(bank, address)) << line;
+  const struct {
+    const char* frames;
+    const std::string& buttons;
+  } runs[] = {{"700", kButtons}, {"400", kStartIntoLevel}};
+  for (const auto& script : runs) {
+    SCOPED_TRACE(script.buttons);
+    const ProgramRun run = run_program(model() + " --headless --limit-frames " + script.frames + script.buttons +
+                                       " --report-interpreter-hotspots");
+    ASSERT_EQ(run.exit_code, 0) << run.log;
+    ASSERT_NE(run.log.find("[INTERP] Fallback inventory: sites="), std::string::npos) << run.log;
+    EXPECT_NE(run.log.find("complete=yes"), std::string::npos) << "every site listed";
+    int sites = 0;
+    std::istringstream lines(run.log);
+    for (std::string line; std::getline(lines, line);) {
+      unsigned number = 0, bank = 0, address = 0;
+      if (std::sscanf(line.c_str(), "[INTERP] Fallback site #%u %x:%x ", &number, &bank, &address) != 3) continue;
+      ++sites;
+      EXPECT_TRUE(interpreted_code(bank, address)) << line;
+    }
+    EXPECT_GT(sites, 0) << "the VBlank handler runs from RAM";
   }
-  EXPECT_GT(sites, 0) << "the VBlank handler runs from RAM";
 }
 
 // w_game_state in a state dump.
@@ -108,7 +120,17 @@ TEST_P(ProgramRunOnModel, TranslatedAndInterpretedRunsAgreeUntilStartLeavesTheTe
                                      kButtons + " --dump-state '" + dump.string() + "'");
   EXPECT_EQ(run.exit_code, 0) << run.log;
   EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
-  EXPECT_EQ(game_state(dump), 1);
+  EXPECT_EQ(game_state(dump), 3);
+}
+
+TEST_P(ProgramRunOnModel, TranslatedAndInterpretedMemoryAgreesFromStartIntoLevelPlay) {
+  Scratch dumps;
+  const std::filesystem::path dump = dumps.path / "state.json";
+  const ProgramRun run = run_program(model() + " --differential --differential-frames 400" + kStartIntoLevel +
+                                     " --dump-state '" + dump.string() + "'");
+  EXPECT_EQ(run.exit_code, 0) << run.log;
+  EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
+  EXPECT_EQ(game_state(dump), 3);
 }
 
 TEST_P(ProgramRunOnModel, TranslatedAndInterpretedMemoryAgreesThroughAScreenChange) {

@@ -69,23 +69,6 @@ TEST(HomeCoreAddresses, WhatOtherCodeFindsThere) {
   }
 }
 
-// Until the game-state dispatcher is built, the main loop's call of 4000 runs
-// the far call of game state 0 while that state is current, and returns at
-// once in the others.
-TEST(GameStateScaffolding, StateZeroRunsItsFarCall) {
-  for (const uint8_t state : {0, 1}) {
-    const QVContextPtr ctx = started_cartridge(QV_TEST_MONOCHROME);
-    QVContext* c = ctx.get();
-    memory(c, 0xC6F1) = state;
-    const StoppedCall call = call_stopping(c, 0x4000, Engine::dispatcher, {0x0870});
-    EXPECT_EQ(call.stops[0].reached, state == 0) << int(state);
-    if (state == 0) {
-      EXPECT_EQ(call.at(0x0870).rom_bank, 0x21);
-    }
-    EXPECT_EQ(c->rom_bank, 1);
-  }
-}
-
 // One pass of the main loop from after the game state's frame: the animated
 // tiles, the tick, the HALT, the wait for the VBlank handler, the frame count
 // and the sound service, to the loop's first instruction.

@@ -4,6 +4,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "asm/source.h"
@@ -38,6 +39,8 @@ TEST(RecompilerCli, ABadManifestStopsItWithFileLineAndReason) {
   } cases[] = {
       {"banks 00\nfunc 00:0150\n  code 0150-0151\n  exit 0150\n", ":4: error: 00:0150 is no jump, call or restart of func_0150\n"},
       {"banks 00\nfunc 00:015X\n", ":2: error: \"015X\" is not an address or span\n"},
+      {"extend abc\n", ":1: error: \"abc\" is not the name of a body\n"},
+      {"frob\x1b[2J\n", ":1: error: unknown statement \"frob\\x1B[2J\"\n"},  // control bytes escaped
   };
   for (const auto& c : cases) {
     const std::string manifest = dir.write("home.manifest", c.text);
@@ -45,6 +48,50 @@ TEST(RecompilerCli, ABadManifestStopsItWithFileLineAndReason) {
     EXPECT_EQ(run.exit_code, 1);
     EXPECT_EQ(run.err, manifest + c.error);
     EXPECT_FALSE(std::filesystem::exists(out));
+  }
+}
+
+TEST(RecompilerCli, ShowsFiftyErrorsAndCountsTheRest) {
+  const ScratchDir dir;
+  std::string text;
+  for (int i = 0; i < 62; ++i) text += "frobnicate\n";
+  const std::string manifest = dir.write("home.manifest", text);
+  const CliRun run = run_recompile(dir, "--image " + write_image(dir) + " --out " + (dir.path / "out").string() +
+                                            " --prefix p_ --manifest " + manifest);
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 51);
+  EXPECT_NE(run.err.find(manifest + ":50: error: "), std::string::npos);
+  EXPECT_EQ(run.err.find(manifest + ":51: error: "), std::string::npos);
+  EXPECT_NE(run.err.find("\nqv_recompile: 12 more errors\n"), std::string::npos);
+}
+
+TEST(RecompilerCli, BadInputFilesAndOptionsStopItWithAClearMessage) {
+  const ScratchDir dir;
+  const std::string image = write_image(dir);
+  const std::string folder = dir.path.string();
+  const std::string sites = dir.write("sites.txt", "05:4000\n05:70G0\n");
+  const std::string needed = " --out " + (dir.path / "out").string() + " --prefix p_";
+  const struct {
+    std::string arguments;
+    std::string error;  // the start of standard error
+  } cases[] = {
+      {"--image " + folder + needed, folder + ": error: cannot read the cartridge image (it is a folder)\n"},
+      {"--image " + image + needed + " --manifest " + folder, folder + ": error: cannot read the manifest (it is a folder)\n"},
+      {"--image " + image + needed + " --discover --fallback-sites " + folder,
+       folder + ": error: cannot read the fallback sites (it is a folder)\n"},
+      {"--image " + image + needed + " --discover --fallback-sites " + sites,
+       sites + ":2: error: \"70G0\" is not an address or span\n"},
+      {"--image " + image + needed + " --discover --discovered-banks abc",
+       "qv_recompile: --discovered-banks takes a number of banks, not \"abc\"\n"},
+      {"--image " + image + " --out " + folder + "/out --prefix 1p", "qv_recompile: --prefix \"1p\" cannot begin a C++ name\n"},
+      {"--image " + image + needed + " --namespace a-b", "qv_recompile: --namespace \"a-b\" is no C++ identifier\n"},
+      {"--image " + image + needed + " --namespace int", "qv_recompile: --namespace \"int\" is no C++ identifier\n"},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = run_recompile(dir, c.arguments);
+    EXPECT_EQ(run.exit_code, 1) << c.arguments;
+    EXPECT_EQ(run.err.substr(0, c.error.size()), c.error) << c.arguments;
+    EXPECT_FALSE(std::filesystem::exists(dir.path / "out")) << c.arguments;
   }
 }
 

@@ -107,15 +107,38 @@ TEST(RecompilerDiscovery, ReadsTheFallbackSitesOfAnInterpreterSummary) {
                                      "[INTERP] Fallback site #2 000:C800 reason=page_not_compiled entries=2\n"
                                      "[INTERP] Fallback site #3 021:60B0 reason=bank_not_compiled entries=1\n"
                                      "05:7000\n"
-                                     "something else\n");
+                                     "ALSA lib pcm.c:2664: other output of the run\n");
   std::vector<QVCodeKey> sites;
   QVDiagnostics diagnostics;
   qv_read_fallback_sites(path, &sites, &diagnostics);
-  EXPECT_TRUE(diagnostics.empty());
+  EXPECT_TRUE(diagnostics.empty()) << diagnostics_text(diagnostics);
   EXPECT_EQ(sites, (std::vector<QVCodeKey>{qv_code_key(1, 0x4000), qv_code_key(0x21, 0x60B0), qv_code_key(5, 0x7000)}));
   qv_read_fallback_sites((dir.path / "missing.log").string(), &sites, &diagnostics);
   ASSERT_EQ(diagnostics.size(), 1u);
-  EXPECT_EQ(diagnostics[0].message, "cannot read the fallback sites");
+  EXPECT_EQ(diagnostics[0].message, "cannot read the fallback sites (No such file or directory)");
+}
+
+TEST(RecompilerDiscovery, AFallbackSiteLineThatDoesNotParseIsAnErrorAtItsLine) {
+  const struct {
+    const char* line;
+    const char* message;
+  } cases[] = {
+      {"[INTERP] Fallback site #4 01:4000 reason=address_not_compiled", "a fallback site line without its BANK:ADDRESS"},
+      {"[INTERP] Fallback site #4", "a fallback site line without its BANK:ADDRESS"},
+      {"05:70G0", "\"70G0\" is not an address or span"},
+      {"05:7000 05:7001", "\"05:7000 05:7001\" is not one cartridge address (BB:AAAA)"},
+      {"00:C800", "00:C800 lies outside bank 00 (0000-3FFF)"},
+      {"805:4000", "\"805\" is not a bank number"},
+  };
+  const ScratchDir dir;
+  for (const auto& c : cases) {
+    std::vector<QVCodeKey> sites;
+    QVDiagnostics diagnostics;
+    qv_read_fallback_sites(dir.write("sites.txt", std::string("01:4000\n") + c.line + "\n"), &sites, &diagnostics);
+    ASSERT_EQ(diagnostics.size(), 1u) << c.line;
+    EXPECT_EQ(diagnostics[0].where.line, 2u) << c.line;
+    EXPECT_EQ(diagnostics[0].message, c.message) << c.line;
+  }
 }
 
 }  // namespace

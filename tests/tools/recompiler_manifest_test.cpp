@@ -102,12 +102,13 @@ TEST(RecompilerManifest, UntranslatedAddressesEndTheDecodeAndExitsAreKept) {
     body 00:0150
       code 0150-015B
     untranslated 00:0156-0157
-    jump-yield single_step 00
+    jump-yield single_step 00 body_0150
   )");
   const QVRegion& region = *find_region(p.plan, "body_0150");
   EXPECT_EQ(decoded(region), (std::set<uint16_t>{0x0150, 0x0152, 0x0154, 0x0158, 0x015B}));
   EXPECT_EQ(region.exits, (std::set<uint16_t>{0x0154}));
   EXPECT_EQ(p.plan.single_step_jump_banks, (std::set<uint16_t>{0}));
+  EXPECT_EQ(p.plan.single_step_jump_regions, (std::set<std::string>{"body_0150"}));
 }
 
 struct ErrorCase {
@@ -132,9 +133,13 @@ const ErrorCase kErrorCases[] = {
     {"banks 00\nbanks 01", 2, "banks is given twice (first on line 1)"},
     {"banks 01\nbody 00:0150\n  code 0150-015B", 2, "body_0150 lies in bank 00, which the banks statement"},
     {"extend func_0150", 1, "\"func_0150\" is not the name of a body"},
+    {"extend abc", 1, "\"abc\" is not the name of a body"},
+    {"banks 00\nbody 00:0150\n  start 0150\n  code 0150-015B\n  start 0152", 5, "start is given twice (first on line 3)"},
     {"guard 00:0150-0152 g", 1, "a guard stands at one address"},
     {"guard 00:0150 9g", 1, "\"9g\" is not a function name"},
-    {"jump-yield both 0A", 1, "jump-yield takes single_step and the banks it applies to"},
+    {"guard 00:0150 int", 1, "\"int\" is not a function name"},
+    {"jump-yield both 0A", 1, "jump-yield takes single_step and the banks and regions it applies to"},
+    {"jump-yield single_step 0A a-b", 1, "\"a-b\" is neither a bank nor a region"},
     // Against the image.
     {"banks 02\nfunc 02:4000\n  code 4000-4003", 2, "bank 02 is not in the image, which has 2 banks"},
     {"banks 01\nfunc 01:4000\n  code 4000-7FFF", 3, "01:4000-7FFF lies beyond the end of the image", 0x6000},
@@ -159,6 +164,8 @@ const ErrorCase kErrorCases[] = {
     {"banks 00\nfunc 00:0150\n  code 0150-015B\nuntranslated 00:0150", 2,
      "the entry 00:0150 of func_0150 is untranslated (line 4)"},
     {"banks 00\nextend body_0150\n  entry 0152", 2, "extend names body_0150, which no manifest declares"},
+    {"banks 00\nfunc 00:0150\n  code 0150-015B\njump-yield single_step func_0152", 4,
+     "jump-yield names func_0152, which no manifest declares as a region"},
 };
 
 TEST(RecompilerManifest, BadInputStopsTheBuildAtItsLine) {

@@ -27,6 +27,8 @@ const Scene kScenes[] = {
     {"start_up_and_main_loop", "F30:S:4,F60:A:4,F90:B:4,F120:RD:40,F200:LU:40,F300:ABTS:20", 600},
     // Game state 0's test screen: a screen change, the sprite moved, Start to game state 1.
     {"test_screen", "F60:R:40,F300:L:30,F600:S:2", 700},
+    // Start on the test screen, through game states 1 and 2 into level play (state 3).
+    {"start_into_level_state", "F100:S:2", 400},
 };
 
 struct Case {

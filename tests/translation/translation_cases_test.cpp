@@ -20,6 +20,10 @@
 #include "support/test_context.h"
 #include "translation_cases/translated_program.h"
 
+namespace translation_cases {
+QVTransfer func_0400(QVContext* ctx);  // the large region of cases.asm
+}  // namespace translation_cases
+
 namespace {
 
 const QVDispatchTable& kTable = translation_cases::translation_cases__dispatch_table;
@@ -174,6 +178,26 @@ TEST_F(TranslationCases, AnUndefinedOpcodeRunsAsTheInterpreterRunsIt) {
   expect_same_machines();
 }
 
+TEST_F(TranslationCases, ALargeRegionsChunksGoOnInOneAnother) {
+  for (const uint8_t single_step : {0, 1}) {  // resumed at every instruction too
+    translated_ = start();
+    interpreted_ = start();
+    translated_->pc = interpreted_->pc = 0x0400;
+    translated_->single_step = single_step;
+    run_to_halt(translated_.get(), &kTable);
+    translated_->single_step = 0;
+    run_to_halt(interpreted_.get(), nullptr);
+    EXPECT_EQ(translated_->b, (3 * 1200) & 0xFF);
+    expect_same_machines();
+  }
+  QVContext* ctx = translated_.get();
+  ctx->single_step = 1;
+  ctx->pc = 0x0D6B;  // no instruction: the region runs from its start
+  vxrt_run_translated(ctx, translation_cases::func_0400);
+  EXPECT_EQ(ctx->pc, 0x0402);
+  EXPECT_EQ(ctx->c, 3);
+}
+
 // Runs the test body on a thread with a 256 KiB stack: a chain of transfers
 // that grew the native stack would overflow it long before a million.
 void run_on_small_stack(void (*body)(void*), void* argument) {
@@ -243,6 +267,22 @@ TEST_F(TranslationCases, JumpsIntoAnotherFunctionTestOnlySingleStepWhereTheManif
   run_translated_once(ctx, 0x0340);  // in the home bank a jump yields at once
   EXPECT_EQ(ctx->pc, 0x0330);
   EXPECT_EQ(ctx->a, 8);
+  ctx->stopped = 1;
+  run_translated_once(ctx, 0x0348);  // but not in the region that the manifest names
+  EXPECT_EQ(ctx->pc, 0x0331);
+  EXPECT_EQ(ctx->a, 9);
+}
+
+TEST_F(TranslationCases, AnAddressTranslatedTwiceRunsInTheRegionItsRowNames) {
+  QVContext* ctx = translated_.get();
+  ctx->a = 7;
+  run_translated_once(ctx, 0x0381);
+  EXPECT_EQ(ctx->a, 8);  // the chosen region, which returns after the one instruction it holds
+  EXPECT_EQ(ctx->pc, 0x0382);
+  EXPECT_EQ(ctx->halted, 0);
+  run_translated_once(ctx, 0x0380);  // the first region runs the whole routine
+  EXPECT_EQ(ctx->a, 10);
+  EXPECT_EQ(ctx->halted, 1);
 }
 
 TEST_F(TranslationCases, UntranslatedCodeFallsBackToTheInterpreter) {

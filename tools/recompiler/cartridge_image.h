@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "decode.h"
+#include "diagnostics.h"
 
 constexpr uint32_t QV_ROM_BANK_SIZE = 0x4000;
 
@@ -20,8 +21,8 @@ struct QVCartridgeImage {
   QVCodeView bank(uint16_t number) const;
 };
 
-// False when the file cannot be read or is empty.
-bool qv_read_cartridge_image(const std::string& path, QVCartridgeImage* image);
+// False, with the reason, when the file cannot be read or is empty.
+bool qv_read_cartridge_image(const std::string& path, QVCartridgeImage* image, QVDiagnostics* diagnostics);
 
 // The standard OAM-DMA routine as the cartridge places it at FF80.
 QVCodeView qv_oam_dma_routine_view();

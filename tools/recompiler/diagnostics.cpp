@@ -5,7 +5,22 @@
 std::string qv_recompile_format(const QVRecompileDiagnostic& diagnostic) {
   std::string text = diagnostic.where.file;
   if (diagnostic.where.line != 0) text += ":" + std::to_string(diagnostic.where.line);
-  return text + ": error: " + diagnostic.message;
+  return qv_escape_control_bytes(text + ": error: " + diagnostic.message);
+}
+
+std::string qv_escape_control_bytes(const std::string& text) {
+  std::string escaped;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte != 0x7F) {
+      escaped += c;
+      continue;
+    }
+    char code[8];
+    std::snprintf(code, sizeof(code), "\\x%02X", byte);
+    escaped += code;
+  }
+  return escaped;
 }
 
 std::string qv_format_cartridge_address(uint16_t bank, uint16_t address) {

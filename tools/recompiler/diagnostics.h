@@ -22,8 +22,13 @@ inline void qv_report(QVDiagnostics* diagnostics, const QVSourceLocation& where,
   diagnostics->push_back({where, std::move(message)});
 }
 
-// "FILE:LINE: error: TEXT" (without the line when it is 0).
+// "FILE:LINE: error: TEXT" (without the line when it is 0), its control bytes
+// escaped.
 std::string qv_recompile_format(const QVRecompileDiagnostic& diagnostic);
+
+// The text with each control byte written as \xNN, so that what an input file
+// holds cannot act on the terminal that shows a message.
+std::string qv_escape_control_bytes(const std::string& text);
 
 // "05:409B": a cartridge address as manifests and messages write it; "05": a
 // bank; "409B": an address.

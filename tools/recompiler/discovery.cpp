@@ -1,10 +1,12 @@
 #include "discovery.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <fstream>
+#include <cctype>
 #include <optional>
 #include <sstream>
+
+#include "input_file.h"
+#include "manifest_reader.h"
 
 namespace {
 
@@ -123,6 +125,48 @@ QVRegionStatement function_statement(const Finder& f, QVCodeKey start) {
   return region;
 }
 
+constexpr const char* kSiteTag = "[INTERP] Fallback site #";
+
+// BANK:ADDRESS as the interpreter summary prints it: three and four hexadecimal digits.
+bool parse_summary_site(const std::string& word, uint16_t* bank, uint16_t* address) {
+  if (word.size() != 8 || word[3] != ':') return false;
+  for (size_t i = 0; i < word.size(); ++i) {
+    if (i != 3 && !std::isxdigit(static_cast<unsigned char>(word[i]))) return false;
+  }
+  *bank = static_cast<uint16_t>(std::stoul(word.substr(0, 3), nullptr, 16));
+  *address = static_cast<uint16_t>(std::stoul(word.substr(4), nullptr, 16));
+  return true;
+}
+
+// A fallback-site line of the summary ("#N BANK:ADDRESS ..." after the tag), whose
+// sites in RAM have no translation; a line BB:AAAA, recognised by its first word
+// (a hexadecimal digit first, with a colon); any other line is the run's other
+// output. The error, or "".
+std::string read_site_line(const std::string& line, std::vector<QVCodeKey>* sites) {
+  uint16_t bank = 0;
+  uint16_t address = 0;
+  if (const size_t tag = line.find(kSiteTag); tag != std::string::npos) {
+    std::istringstream site(line.substr(tag + std::char_traits<char>::length(kSiteTag)));
+    std::string number;
+    std::string word;
+    site >> number >> word;
+    if (!parse_summary_site(word, &bank, &address)) return "a fallback site line without its BANK:ADDRESS";
+    if (address < 0x8000) sites->push_back(qv_code_key(bank, address));
+    return {};
+  }
+  std::istringstream words(line);
+  std::string first;
+  std::string more;
+  words >> first >> more;
+  if (first.empty() || !std::isxdigit(static_cast<unsigned char>(first[0])) || first.find(':') == std::string::npos) {
+    return {};
+  }
+  if (!more.empty()) return "\"" + line + "\" is not one cartridge address (BB:AAAA)";
+  if (std::string error = qv_parse_cartridge_address(first, &bank, &address); !error.empty()) return error;
+  sites->push_back(qv_code_key(bank, address));
+  return {};
+}
+
 }  // namespace
 
 QVManifestSet qv_discover_code(const QVTranslationPlan& plan, const QVCartridgeImage& image,
@@ -148,25 +192,13 @@ QVManifestSet qv_discover_code(const QVTranslationPlan& plan, const QVCartridgeI
 }
 
 void qv_read_fallback_sites(const std::string& path, std::vector<QVCodeKey>* sites, QVDiagnostics* diagnostics) {
-  std::ifstream in(path);
-  if (!in) {
-    qv_report(diagnostics, {path, 0}, "cannot read the fallback sites");
-    return;
-  }
-  constexpr const char* kSiteTag = "[INTERP] Fallback site #";
-  for (std::string line; std::getline(in, line);) {
-    std::istringstream words(line);
-    std::string word;
-    if (line.find(kSiteTag) != std::string::npos) {
-      words.seekg(static_cast<std::streamoff>(line.find(kSiteTag) + std::char_traits<char>::length(kSiteTag)));
-      words >> word;  // the site's number
-    }
-    unsigned bank = 0;
-    unsigned address = 0;
-    if (!(words >> word) || std::sscanf(word.c_str(), "%x:%x", &bank, &address) != 2) continue;
-    if (address < 0x8000 && bank <= 0x7FF) {
-      sites->push_back(qv_code_key(static_cast<uint16_t>(bank), static_cast<uint16_t>(address)));
-    }
+  std::string text;
+  if (!qv_read_input_file(path, "fallback sites", &text, diagnostics)) return;
+  std::istringstream lines(text);
+  QVSourceLocation where{path, 0};
+  for (std::string line; std::getline(lines, line);) {
+    ++where.line;
+    if (std::string error = read_site_line(line, sites); !error.empty()) qv_report(diagnostics, where, std::move(error));
   }
 }
 

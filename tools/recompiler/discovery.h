@@ -20,7 +20,8 @@ QVManifestSet qv_discover_code(const QVTranslationPlan& plan, const QVCartridgeI
                                const std::vector<QVCodeKey>& extra_entries);
 
 // Entry points that an interpreted run recorded: the "[INTERP] Fallback site"
-// lines of its interpreter summary, or lines of the form BB:AAAA.
+// lines of its interpreter summary among the run's other output, or lines of
+// the form BB:AAAA. A site line that does not parse is an error at its line.
 void qv_read_fallback_sites(const std::string& path, std::vector<QVCodeKey>* sites, QVDiagnostics* diagnostics);
 
 // Appends the subsystems and statements of `more`.

@@ -1,5 +1,6 @@
 #include "emit_program.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -13,6 +14,10 @@ constexpr const char* kInterface = "translated_program.h";
 constexpr const char* kRoutineUnit = "oam_dma_routine.cpp";
 constexpr const char* kTableUnit = "dispatch_table.cpp";
 constexpr int kPagesPerDispatchUnit = 16;
+// A unit's slices, as many as cmake/QVTranslations.cmake names: enough for a
+// bank of one-byte instructions.
+constexpr size_t kUnitSlices = 8;
+constexpr size_t kCasesPerSlice = 2048;
 
 std::string lower_hex(unsigned value, int digits) {
   char text[16];
@@ -26,8 +31,11 @@ std::string upper_hex(unsigned value, int digits) {
   return text;
 }
 
-std::string unit_name(uint16_t bank, const std::string& subsystem) {
-  return "bank_" + lower_hex(bank, 2) + "_" + subsystem + ".cpp";
+// A subsystem's unit in a bank, continued in further slices
+// (bank_05_home.cpp, bank_05.2_home.cpp, ...), so that no slice holds more
+// than can be compiled in reasonable time.
+std::string unit_name(uint16_t bank, const std::string& subsystem, size_t slice) {
+  return "bank_" + lower_hex(bank, 2) + (slice == 0 ? "" : "." + std::to_string(slice + 1)) + "_" + subsystem + ".cpp";
 }
 
 std::string dispatch_unit_name(unsigned first_page) { return "dispatch_" + lower_hex(first_page, 2) + ".cpp"; }
@@ -89,97 +97,137 @@ std::string prelude(const QVProgramNames& names) {
          "}  // namespace\n";
 }
 
-// A unit of translated code: the regions of a subsystem in a bank with their
-// entry functions, and the entry functions the subsystem adds there to regions
-// of other subsystems.
-std::string translated_unit(const QVTranslationPlan& plan, const QVProgramNames& names, const std::string& what,
-                            const std::string& subsystem, uint16_t bank) {
-  std::set<std::string> referenced;
-  std::string own;
-  std::string added;
+// The functions of a unit of translated code: the regions of a subsystem in a
+// bank with their entry functions, then the entry functions the subsystem adds
+// there to regions of other subsystems.
+std::vector<QVEmittedFunction> unit_functions(const QVTranslationPlan& plan, const std::string& subsystem,
+                                              uint16_t bank) {
+  std::vector<QVEmittedFunction> own;
+  std::vector<QVEmittedFunction> added;
   for (const QVRegion& region : plan.regions) {
     if (region.bank != bank) continue;
     const bool is_own = region.subsystem == subsystem;
     for (const QVEntryFunction& entry : region.entries) {
-      if (entry.address != region.address || entry.subsystem != subsystem || !is_own) continue;
-      own += qv_emit_forwarder(region, entry);
-      referenced.insert(region.name);
+      if (entry.address == region.address && entry.subsystem == subsystem && is_own) {
+        own.push_back(qv_emit_forwarder(region, entry));
+      }
     }
-    if (is_own) own += qv_emit_region(plan, region, &referenced);
+    if (is_own) {
+      for (QVEmittedFunction& function : qv_emit_region(plan, region)) own.push_back(std::move(function));
+    }
     for (const QVEntryFunction& entry : region.entries) {
       if (entry.subsystem != subsystem || (is_own && entry.address == region.address)) continue;
-      (is_own ? own : added) += qv_emit_forwarder(region, entry);
-      if (!is_own) referenced.insert(region.name);
+      (is_own ? own : added).push_back(qv_emit_forwarder(region, entry));
     }
-    if (is_own) own += "\n";
+    if (is_own) own.back().text += "\n";
   }
-  std::string text = heading(names, what);
-  if (own.empty() && added.empty()) return text;
-  return text + "#include \"" + kPrelude + "\"\n\n" + open_namespace(names) + declarations(referenced) + own + added +
-         close_namespace(names);
+  for (QVEmittedFunction& function : added) own.push_back(std::move(function));
+  return own;
 }
 
-std::string subsystem_unit(const QVTranslationPlan& plan, const QVProgramNames& names, const std::string& subsystem,
-                           uint16_t bank) {
-  return translated_unit(plan, names, "Translated code of bank " + upper_hex(bank, 2) + ", " + subsystem + ".",
-                         subsystem, bank);
-}
-
-// The OAM-DMA routine's region belongs to no subsystem.
-std::string routine_unit(const QVTranslationPlan& plan, const QVProgramNames& names) {
-  return translated_unit(plan, names, "The OAM-DMA routine as the cartridge places it at FF80.", std::string(), 0);
+// The slices of a unit: its functions in order, spread evenly by their cases
+// over as few slices as hold kCasesPerSlice cases each, at most `slices`. A
+// slice without functions is only its heading.
+std::vector<std::string> unit_slices(const QVTranslationPlan& plan, const QVProgramNames& names, const std::string& what,
+                                     const std::string& subsystem, uint16_t bank, size_t slices) {
+  const std::vector<QVEmittedFunction> functions = unit_functions(plan, subsystem, bank);
+  size_t cases = 0;
+  for (const QVEmittedFunction& function : functions) cases += function.cases;
+  const size_t used = std::clamp<size_t>((cases + kCasesPerSlice - 1) / kCasesPerSlice, 1, slices);
+  std::vector<std::set<std::string>> referenced(slices);
+  std::vector<std::string> code(slices);
+  size_t before = 0;  // the cases of the functions before this one
+  for (const QVEmittedFunction& function : functions) {
+    const size_t middle = before + function.cases / 2;  // the slice that holds it
+    const size_t slice = std::min(used - 1, middle * used / std::max<size_t>(cases, 1));
+    before += function.cases;
+    referenced[slice].insert(function.referenced.begin(), function.referenced.end());
+    code[slice] += function.text;
+  }
+  std::vector<std::string> texts;
+  for (size_t i = 0; i < slices; ++i) {
+    std::string text = heading(names, what + (i == 0 ? "." : ", continued."));
+    if (!code[i].empty()) {
+      text += "#include \"" + std::string(kPrelude) + "\"\n\n" + open_namespace(names) + declarations(referenced[i]) +
+              code[i] + close_namespace(names);
+    }
+    texts.push_back(std::move(text));
+  }
+  return texts;
 }
 
 // The rows of one page: by address, the function of each bank.
 using PageRows = std::map<uint16_t, std::map<uint16_t, std::string>>;
 
-PageRows page_rows(const QVTranslationPlan& plan, unsigned page) {
-  PageRows rows;
+// Every page's rows, by page.
+std::vector<PageRows> rows_by_page(const QVTranslationPlan& plan) {
+  std::vector<PageRows> pages(0x100);
   for (const auto& [key, function] : plan.rows) {
-    if (qv_key_address(key) >> 8 == page) rows[qv_key_address(key)][qv_key_bank(key)] = function;
+    pages[qv_key_address(key) >> 8][qv_key_address(key)][qv_key_bank(key)] = function;
   }
-  return rows;
+  return pages;
 }
 
-// Pages of the home bank and page FF hold rows of bank 0 only.
-std::string home_page(const QVProgramNames& names, unsigned page, const PageRows& rows, std::set<std::string>* used) {
-  std::string text;
-  for (const auto& [address, banks] : rows) {
-    const std::string& function = banks.at(0);
-    used->insert(function);
-    text += "    case 0x" + upper_hex(address, 4) + ": return vxrt_run_home_row(ctx, " + function + ", address, bank);\n";
+// Numbers as the initialiser of an array, 32 to a line.
+template <class Number>
+std::string number_list(const std::vector<Number>& numbers, const std::string& indent) {
+  std::string text = "{";
+  for (size_t i = 0; i < numbers.size(); ++i) {
+    text += (i % 32 == 0 ? "\n" + indent + "  " : " ") + std::to_string(numbers[i]) + ",";
   }
-  return "void " + page_function(names, page) + "(QVContext* ctx, uint16_t address, uint16_t bank) {\n" +
-         (text.empty() ? "" : "  switch (address) {\n" + text + "  }\n") +
-         "  vxrt_execute_dispatch_fallback(ctx, bank, address, QV_FALLBACK_ADDRESS_NOT_COMPILED, 0);\n}\n";
+  return text + "\n" + indent + "}";
 }
 
-std::string switchable_page(const QVProgramNames& names, unsigned page, const PageRows& rows,
-                            std::set<std::string>* used) {
-  std::string text;
+// A page's rows as the tables that vxrt_run_dispatch_row reads: for each bank
+// with rows on the page the functions they name and the row of each address,
+// and for each address the number of banks with a row there. Tables rather
+// than switches keep the unit's compile time small however many banks share
+// the page.
+std::string page_tables(const PageRows& rows, std::set<std::string>* used) {
+  std::map<uint16_t, std::map<unsigned, std::string>> by_bank;  // the function at each low byte
+  std::vector<uint16_t> banks_at(256, 0);
   for (const auto& [address, banks] : rows) {
-    text += "    case 0x" + upper_hex(address, 4) + ":\n      switch (bank) {\n";
-    for (const auto& [bank, function] : banks) {
+    banks_at[address & 0xFF] = static_cast<uint16_t>(banks.size());
+    for (const auto& [bank, function] : banks) by_bank[bank][address & 0xFF] = function;
+  }
+  std::string functions;
+  std::string bank_rows;
+  std::vector<uint16_t> bank_index(by_bank.rbegin()->first + 1u, 0);
+  uint16_t listed = 0;
+  for (const auto& [bank, row_functions] : by_bank) {
+    const std::string list = "bank_" + lower_hex(bank, 2);
+    std::map<std::string, uint16_t> index;  // 1 + the place in `list`
+    std::vector<uint16_t> row(256, 0);
+    functions += "  static const QVTranslatedFunction " + list + "[] = {";
+    for (const auto& [low, function] : row_functions) {
+      const auto [place, added] = index.emplace(function, static_cast<uint16_t>(index.size() + 1));
+      if (added) functions += (place->second % 4 == 1 ? "\n      " : " ") + function + ",";
+      row[low] = place->second;
       used->insert(function);
-      text += "        case 0x" + upper_hex(bank, 2) + ": return vxrt_run_translated(ctx, " + function + ");\n";
     }
-    text += "      }\n      return vxrt_execute_dispatch_fallback(ctx, bank, address, QV_FALLBACK_BANK_NOT_COMPILED, " +
-            std::to_string(banks.size()) + ");\n";
+    functions += "\n  };\n";
+    bank_rows += "      {" + list + ", " + number_list(row, "      ") + "},\n";
+    bank_index[bank] = ++listed;
   }
-  return "void " + page_function(names, page) + "(QVContext* ctx, uint16_t address, uint16_t bank) {\n" +
-         (text.empty() ? "" : "  switch (address) {\n" + text + "  }\n") +
-         "  vxrt_execute_dispatch_fallback(ctx, bank, address, QV_FALLBACK_ADDRESS_NOT_COMPILED, 0);\n}\n";
+  return functions + "  static const QVDispatchBankRows banks[] = {\n" + bank_rows + "  };\n" +
+         "  static const uint16_t bank_index[] = " + number_list(bank_index, "  ") + ";\n" +
+         "  static const uint16_t banks_at[256] = " + number_list(banks_at, "  ") + ";\n" +
+         "  static const QVDispatchPageRows page = {banks, bank_index, " + std::to_string(bank_index.size()) +
+         ", banks_at};\n";
 }
 
-std::string dispatch_unit(const QVTranslationPlan& plan, const QVProgramNames& names, const std::vector<unsigned>& pages,
-                          const std::string& what, const std::string& tail) {
+std::string page_dispatch(const QVProgramNames& names, unsigned page, const PageRows& rows, std::set<std::string>* used) {
+  const std::string body =
+      rows.empty() ? "  vxrt_execute_dispatch_fallback(ctx, bank, address, QV_FALLBACK_ADDRESS_NOT_COMPILED, 0);\n"
+                   : page_tables(rows, used) + "  vxrt_run_dispatch_row(ctx, page, address, bank);\n";
+  return "void " + page_function(names, page) + "(QVContext* ctx, uint16_t address, uint16_t bank) {\n" + body + "}\n";
+}
+
+std::string dispatch_unit(const std::vector<PageRows>& rows, const QVProgramNames& names,
+                          const std::vector<unsigned>& pages, const std::string& what, const std::string& tail) {
   std::set<std::string> used;
   std::string pages_text;
-  for (unsigned page : pages) {
-    const PageRows rows = page_rows(plan, page);
-    pages_text += "\n" + (page < 0x40 || page == 0xFF ? home_page(names, page, rows, &used)
-                                                      : switchable_page(names, page, rows, &used));
-  }
+  for (unsigned page : pages) pages_text += "\n" + page_dispatch(names, page, rows[page], &used);
   const std::string interface = tail.empty() ? std::string() : std::string("#include \"") + kInterface + "\"\n";
   return heading(names, what) + "#include \"" + kPrelude + "\"\n" + interface + "\n" + open_namespace(names) +
          declarations(used) +
@@ -206,7 +254,9 @@ std::string table_tail(const QVProgramNames& names) {
 std::vector<std::string> qv_program_file_names(const std::vector<QVManifestSet::Subsystem>& subsystems) {
   std::vector<std::string> files = {kPrelude, kRoutineUnit};
   for (const QVManifestSet::Subsystem& subsystem : subsystems) {
-    for (uint16_t bank : subsystem.banks) files.push_back(unit_name(bank, subsystem.name));
+    for (uint16_t bank : subsystem.banks) {
+      for (size_t slice = 0; slice < kUnitSlices; ++slice) files.push_back(unit_name(bank, subsystem.name, slice));
+    }
   }
   for (unsigned page = 0; page < 0x80; page += kPagesPerDispatchUnit) files.push_back(dispatch_unit_name(page));
   files.push_back(kTableUnit);
@@ -215,22 +265,31 @@ std::vector<std::string> qv_program_file_names(const std::vector<QVManifestSet::
 }
 
 std::vector<QVGeneratedFile> qv_emit_program(const QVTranslationPlan& plan, const QVProgramNames& names) {
-  std::vector<QVGeneratedFile> files = {{kPrelude, prelude(names)}, {kRoutineUnit, routine_unit(plan, names)}};
+  // The OAM-DMA routine's region belongs to no subsystem.
+  std::vector<QVGeneratedFile> files = {
+      {kPrelude, prelude(names)},
+      {kRoutineUnit, unit_slices(plan, names, "The OAM-DMA routine as the cartridge places it at FF80", "", 0, 1)[0]}};
   for (const QVManifestSet::Subsystem& subsystem : plan.subsystems) {
     for (uint16_t bank : subsystem.banks) {
-      files.push_back({unit_name(bank, subsystem.name), subsystem_unit(plan, names, subsystem.name, bank)});
+      const std::vector<std::string> slices =
+          unit_slices(plan, names, "Translated code of bank " + upper_hex(bank, 2) + ", " + subsystem.name,
+                      subsystem.name, bank, kUnitSlices);
+      for (size_t slice = 0; slice < kUnitSlices; ++slice) {
+        files.push_back({unit_name(bank, subsystem.name, slice), slices[slice]});
+      }
     }
   }
+  const std::vector<PageRows> rows = rows_by_page(plan);
   for (unsigned first = 0; first < 0x80; first += kPagesPerDispatchUnit) {
     std::vector<unsigned> pages;
     for (unsigned page = first; page < first + kPagesPerDispatchUnit; ++page) pages.push_back(page);
     files.push_back({dispatch_unit_name(first),
-                     dispatch_unit(plan, names, pages,
+                     dispatch_unit(rows, names, pages,
                                    "Dispatch functions of pages " + upper_hex(first, 2) + "-" +
                                        upper_hex(first + kPagesPerDispatchUnit - 1, 2) + ".",
                                    "")});
   }
-  files.push_back({kTableUnit, dispatch_unit(plan, names, {0xFF}, "Page FF and the dispatch table.", table_tail(names))});
+  files.push_back({kTableUnit, dispatch_unit(rows, names, {0xFF}, "Page FF and the dispatch table.", table_tail(names))});
   files.push_back({kInterface, interface_header(names)});
   return files;
 }

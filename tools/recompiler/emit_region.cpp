@@ -1,5 +1,6 @@
 #include "emit_region.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -11,17 +12,27 @@ constexpr const char* kSingleStepTest = "if (ctx->single_step) return vxrt_retur
 
 // Where control goes on from an instruction.
 struct Destination {
-  enum Kind { label, function, dispatcher } kind = dispatcher;
+  enum Kind { label, function, chunk, dispatcher } kind = dispatcher;
   uint16_t address = 0;  // of the label
-  std::string name;      // of the function
+  std::string name;      // of the function or chunk
 };
 
+// A function of a large region: the instructions from `first` up to the next
+// chunk's first. The first chunk also takes every pc below its own.
+struct Chunk {
+  std::string name;
+  uint16_t first = 0;
+};
+
+// Writes one function of the region: the whole region, or one of its chunks.
 struct RegionWriter {
   const QVTranslationPlan& plan;
   const QVRegion& region;
-  std::set<std::string>& referenced;
-  std::vector<uint16_t> order;  // instructions in the order they are written
-  std::set<uint16_t> labels;    // instructions that a goto reaches
+  const std::vector<Chunk>& chunks;  // empty: the region is one function
+  size_t chunk = 0;                  // the one being written
+  std::vector<uint16_t> order;       // instructions in the order they are written
+  std::set<uint16_t> labels;         // instructions that a goto reaches
+  std::set<std::string> referenced;  // the functions it goes on in
 };
 
 std::string hex2(unsigned value) {
@@ -48,12 +59,30 @@ Destination to_function(RegionWriter& w, const std::string& function) {
   return {Destination::function, 0, function};
 }
 
+size_t chunk_of(const std::vector<Chunk>& chunks, uint16_t address) {
+  const auto after = std::upper_bound(chunks.begin(), chunks.end(), address,
+                                      [](uint16_t a, const Chunk& chunk) { return a < chunk.first; });
+  return after == chunks.begin() ? 0 : static_cast<size_t>(after - chunks.begin()) - 1;
+}
+
+bool in_this_function(const RegionWriter& w, uint16_t address) {
+  return w.chunks.empty() || chunk_of(w.chunks, address) == w.chunk;
+}
+
+// An instruction of the region: a label of this function, or another chunk.
+Destination in_region(RegionWriter& w, uint16_t address) {
+  if (in_this_function(w, address)) return {Destination::label, address, {}};
+  const std::string& chunk = w.chunks[chunk_of(w.chunks, address)].name;
+  w.referenced.insert(chunk);
+  return {Destination::chunk, address, chunk};
+}
+
 // A taken jump, call or restart.
 Destination transfer_destination(RegionWriter& w, const QVInstruction& instruction) {
   const uint16_t target = instruction.target;
   if (w.region.exits.count(instruction.address) != 0) return {};
   if (const std::string* guard = guard_at(w, target)) return to_function(w, *guard);
-  if (w.region.holds(target)) return {Destination::label, target, {}};
+  if (w.region.holds(target)) return in_region(w, target);
   const std::string function = qv_fixed_transfer_function(w.plan, w.region, target);
   if (function.empty()) return {};
   return to_function(w, function);
@@ -62,7 +91,7 @@ Destination transfer_destination(RegionWriter& w, const QVInstruction& instructi
 // The instruction after one that went on in place.
 Destination next_destination(RegionWriter& w, uint16_t next) {
   if (const std::string* guard = guard_at(w, next)) return to_function(w, *guard);
-  if (lies_in_region_bank(w.region, next) && w.region.holds(next)) return {Destination::label, next, {}};
+  if (lies_in_region_bank(w.region, next) && w.region.holds(next)) return in_region(w, next);
   return {};
 }
 
@@ -76,12 +105,13 @@ bool goes_on_in_place(const QVInstruction& instruction) {
   }
 }
 
-// The start's chain of instructions first, then every other chain in address
-// order, each running on through the instructions that follow in place.
+// The start's chain of instructions first, then every other chain of this
+// function in address order, each running on through the instructions that
+// follow in place.
 void plan_order(RegionWriter& w) {
   std::set<uint16_t> placed;
   auto chain = [&](uint16_t address) {
-    while (w.region.holds(address) && placed.insert(address).second) {
+    while (w.region.holds(address) && in_this_function(w, address) && placed.insert(address).second) {
       w.order.push_back(address);
       const QVInstruction& instruction = w.region.instructions.at(address);
       const Destination next = next_destination(w, instruction.next());
@@ -122,9 +152,11 @@ std::string goto_label(uint16_t address) { return "goto L_" + qv_format_address(
 std::vector<std::string> taken_lines(const RegionWriter& w, const QVInstruction& instruction, const Destination& to) {
   if (to.kind == Destination::dispatcher) return {kToDispatcher};
   if (to.kind == Destination::label) return {kYieldTest, goto_label(to.address)};
-  const bool single_step_only =
-      instruction.flow == QVFlowKind::jump && w.plan.single_step_jump_banks.count(w.region.bank) != 0;
-  return {single_step_only ? kSingleStepTest : kYieldTest, "return vxrt_continue_in(" + to.name + ");"};
+  const bool single_step_only = instruction.flow == QVFlowKind::jump &&
+                                (w.plan.single_step_jump_banks.count(w.region.bank) != 0 ||
+                                 w.plan.single_step_jump_regions.count(w.region.name) != 0);
+  return {single_step_only && to.kind == Destination::function ? kSingleStepTest : kYieldTest,
+          "return vxrt_continue_in(" + to.name + ");"};
 }
 
 std::vector<std::string> going_on_lines(RegionWriter& w, size_t index) {
@@ -132,7 +164,7 @@ std::vector<std::string> going_on_lines(RegionWriter& w, size_t index) {
   const Destination next = next_destination(w, instruction.next());
   if (next.kind == Destination::dispatcher) return {kToDispatcher};  // the region ends here
   std::vector<std::string> lines = {kYieldTest};
-  if (next.kind == Destination::function) {
+  if (next.kind == Destination::function || next.kind == Destination::chunk) {
     lines.push_back("return vxrt_continue_in(" + next.name + ");");
   } else if (index + 1 < w.order.size() && w.order[index + 1] == next.address) {
     lines.push_back("[[fallthrough]];");
@@ -196,24 +228,77 @@ std::string spans_text(const QVRegion& region) {
   return text;
 }
 
-}  // namespace
-
-std::string qv_emit_region(const QVTranslationPlan& plan, const QVRegion& region, std::set<std::string>* referenced) {
-  RegionWriter w{plan, region, *referenced, {}, {}};
+// One function with a case for each of its instructions; a pc it has no case
+// for runs from the region's start, in this function or in the start's chunk.
+QVEmittedFunction function_text(RegionWriter& w, const std::string& name) {
   plan_order(w);
   plan_labels(w);
-  std::string out = "// " + spans_text(region) + ": " + std::to_string(region.instructions.size()) +
-                    " instructions; any other pc runs from " + qv_format_address(region.start) + ".\n";
-  out += "QVTransfer " + region.name + "(QVContext* ctx) {\n  switch (ctx->pc) {\n";
+  std::string out = "QVTransfer " + name + "(QVContext* ctx) {\n  switch (ctx->pc) {\n";
   for (size_t i = 0; i < w.order.size(); ++i) {
-    const QVInstruction& instruction = region.instructions.at(w.order[i]);
-    if (instruction.address == region.start) out += "    default:\n";
+    const QVInstruction& instruction = w.region.instructions.at(w.order[i]);
+    if (instruction.address == w.region.start) out += "    default:\n";
     out += case_line(w, instruction);
     for (const std::string& line : instruction_lines(w, i)) out += "      " + line + "\n";
   }
-  return out + "  }\n}\n";
+  if (!in_this_function(w, w.region.start)) {
+    const std::string& start = w.chunks[chunk_of(w.chunks, w.region.start)].name;
+    w.referenced.insert(start);
+    out += "    default:\n      return vxrt_continue_in(" + start + ");\n";
+  }
+  return {out + "  }\n}\n", w.order.size(), std::move(w.referenced)};
 }
 
-std::string qv_emit_forwarder(const QVRegion& region, const QVEntryFunction& entry) {
-  return "QVTransfer " + entry.name + "(QVContext* ctx) { return " + region.name + "(ctx); }\n";
+// Chunks of at most QV_MAX_CASES_PER_FUNCTION instructions, as even as can be,
+// by address.
+std::vector<Chunk> split_into_chunks(const QVRegion& region) {
+  const size_t count = region.instructions.size();
+  if (count <= QV_MAX_CASES_PER_FUNCTION) return {};
+  const size_t chunks = (count + QV_MAX_CASES_PER_FUNCTION - 1) / QV_MAX_CASES_PER_FUNCTION;
+  std::vector<Chunk> result;
+  size_t index = 0;
+  for (const auto& [address, instruction] : region.instructions) {
+    if (index++ == result.size() * count / chunks) {
+      result.push_back({region.name + "_chunk_" + std::to_string(result.size()), address});
+    }
+  }
+  return result;
+}
+
+// The function of a large region: it goes on in the chunk whose addresses hold
+// the pc, found in a table of the chunks by address.
+QVEmittedFunction chunk_selection(const QVRegion& region, const std::vector<Chunk>& chunks) {
+  QVEmittedFunction selection;
+  selection.text = "QVTransfer " + region.name + "(QVContext* ctx) {\n  static constexpr QVRegionChunk chunks[] = {\n";
+  for (const Chunk& chunk : chunks) {
+    selection.referenced.insert(chunk.name);
+    selection.text += "      {0x" + qv_format_address(chunk.first) + ", " + chunk.name + "},\n";
+  }
+  selection.text += "  };\n  return vxrt_enter_chunk(ctx, chunks, " + std::to_string(chunks.size()) + ");\n}\n";
+  return selection;
+}
+
+}  // namespace
+
+std::vector<QVEmittedFunction> qv_emit_region(const QVTranslationPlan& plan, const QVRegion& region) {
+  const std::vector<Chunk> chunks = split_into_chunks(region);
+  std::string heading = "// " + spans_text(region) + ": " + std::to_string(region.instructions.size()) + " instructions";
+  if (!chunks.empty()) heading += " in " + std::to_string(chunks.size()) + " chunks";
+  heading += "; any other pc runs from " + qv_format_address(region.start) + ".\n";
+  std::vector<QVEmittedFunction> functions;
+  if (chunks.empty()) {
+    RegionWriter w{plan, region, chunks, 0, {}, {}, {}};
+    functions.push_back(function_text(w, region.name));
+  } else {
+    functions.push_back(chunk_selection(region, chunks));
+    for (size_t k = 0; k < chunks.size(); ++k) {
+      RegionWriter w{plan, region, chunks, k, {}, {}, {}};
+      functions.push_back(function_text(w, chunks[k].name));
+    }
+  }
+  functions[0].text = heading + functions[0].text;
+  return functions;
+}
+
+QVEmittedFunction qv_emit_forwarder(const QVRegion& region, const QVEntryFunction& entry) {
+  return {"QVTransfer " + entry.name + "(QVContext* ctx) { return " + region.name + "(ctx); }\n", 0, {region.name}};
 }

@@ -2,8 +2,8 @@
 // with the per-page dispatch functions, from the manifests that say which code
 // becomes which function (and, with --discover, from the code it finds itself).
 
+#include <charconv>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -29,9 +29,12 @@ constexpr const char* kUsage =
     "  --namespace NAME       puts the translated functions into a namespace\n"
     "  --manifest FILE        a manifest (as many as there are)\n"
     "  --discover             also translates the code it finds from the entry points\n"
-    "  --fallback-sites FILE  further entry points: the \"[INTERP] Fallback site\" lines of a run\n"
+    "  --fallback-sites FILE  further entry points: lines BB:AAAA, or a run's log, whose\n"
+    "                         \"[INTERP] Fallback site\" lines count\n"
     "  --discovered-banks N   the number of banks the build expects the image to have\n"
     "  --write-manifest FILE  writes the discovered code as a manifest\n";
+
+constexpr size_t kShownErrors = 50;
 
 struct CommandLine {
   std::string image;
@@ -40,7 +43,7 @@ struct CommandLine {
   QVProgramNames names;
   std::vector<std::string> manifests;
   std::vector<std::string> fallback_sites;
-  unsigned long discovered_banks = 0;  // 0: as many as the image has
+  uint32_t discovered_banks = 0;  // 0: as many as the image has
   bool discover = false;
   bool help = false;
   std::string error;
@@ -72,22 +75,35 @@ CommandLine parse_command_line(int argc, char** argv) {
     } else if (arg == "--fallback-sites") {
       line.fallback_sites.push_back(argv[++i]);
     } else if (arg == "--discovered-banks") {
-      line.discovered_banks = std::strtoul(argv[++i], nullptr, 10);
+      const std::string count = argv[++i];
+      const auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), line.discovered_banks);
+      if (error != std::errc() || end != count.data() + count.size() || line.discovered_banks == 0) {
+        line.error = "--discovered-banks takes a number of banks, not \"" + count + "\"";
+      }
     } else if (arg == "--write-manifest") {
       line.write_manifest = argv[++i];
     } else {
       line.error = "unknown argument " + arg;
     }
   }
-  if (line.error.empty() && !line.help && (line.image.empty() || line.out.empty() || line.names.prefix.empty())) {
+  if (!line.error.empty() || line.help) return line;
+  if (line.image.empty() || line.out.empty() || line.names.prefix.empty()) {
     line.error = "--image, --out and --prefix are required";
+  } else if (!qv_is_identifier(line.names.prefix + "_")) {  // it begins the names of functions
+    line.error = "--prefix \"" + line.names.prefix + "\" cannot begin a C++ name";
+  } else if (!line.names.name_space.empty() && !qv_is_identifier(line.names.name_space)) {
+    line.error = "--namespace \"" + line.names.name_space + "\" is no C++ identifier";
   }
   return line;
 }
 
+// Prints the first kShownErrors and counts the rest; true when there are none.
 bool report(const QVDiagnostics& diagnostics) {
-  for (const QVRecompileDiagnostic& diagnostic : diagnostics) {
-    std::fprintf(stderr, "%s\n", qv_recompile_format(diagnostic).c_str());
+  for (size_t i = 0; i < diagnostics.size() && i < kShownErrors; ++i) {
+    std::fprintf(stderr, "%s\n", qv_recompile_format(diagnostics[i]).c_str());
+  }
+  if (diagnostics.size() > kShownErrors) {
+    std::fprintf(stderr, "qv_recompile: %zu more errors\n", diagnostics.size() - kShownErrors);
   }
   return diagnostics.empty();
 }
@@ -102,9 +118,10 @@ bool plan_program(const CommandLine& line, const QVCartridgeImage& image, QVTran
   }
   if (!line.discover) return true;
   if (line.discovered_banks != 0 && line.discovered_banks != image.bank_count()) {
-    std::fprintf(stderr, "%s: error: the image has %u banks, the build expects %lu: configure the build again\n",
-                 line.image.c_str(), image.bank_count(), line.discovered_banks);
-    return false;
+    qv_report(&diagnostics, {line.image, 0},
+              "the image has " + std::to_string(image.bank_count()) + " banks, the build expects " +
+                  std::to_string(line.discovered_banks) + ": configure the build again");
+    return report(diagnostics);
   }
   std::vector<QVCodeKey> extra_entries;
   for (const std::string& path : line.fallback_sites) qv_read_fallback_sites(path, &extra_entries, &diagnostics);
@@ -127,12 +144,13 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!line.error.empty()) {
-    std::fprintf(stderr, "qv_recompile: %s\n%s", line.error.c_str(), kUsage);
+    std::fprintf(stderr, "qv_recompile: %s\n%s", qv_escape_control_bytes(line.error).c_str(), kUsage);
     return 1;
   }
   QVCartridgeImage image;
-  if (!qv_read_cartridge_image(line.image, &image)) {
-    std::fprintf(stderr, "%s: error: cannot read the cartridge image\n", line.image.c_str());
+  QVDiagnostics diagnostics;
+  if (!qv_read_cartridge_image(line.image, &image, &diagnostics)) {
+    report(diagnostics);
     return 1;
   }
   QVTranslationPlan plan;
@@ -142,7 +160,7 @@ int main(int argc, char** argv) {
   line.names.image_size = image.bytes.size();
   std::string error;
   if (!qv_write_generated_files(line.out, qv_emit_program(plan, line.names), &error)) {
-    std::fprintf(stderr, "qv_recompile: %s\n", error.c_str());
+    std::fprintf(stderr, "qv_recompile: %s\n", qv_escape_control_bytes(error).c_str());
     return 1;
   }
   return 0;

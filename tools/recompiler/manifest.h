@@ -60,7 +60,8 @@ struct QVManifestSet {
   std::vector<QVAddressStatement> dispatch;
   std::vector<QVAddressStatement> noreturn;
   std::vector<QVAddressStatement> guards;
-  std::vector<QVLocated<uint16_t>> single_step_jump_banks;  // jump-yield single_step
+  std::vector<QVLocated<uint16_t>> single_step_jump_banks;       // jump-yield single_step: its banks
+  std::vector<QVLocated<std::string>> single_step_jump_regions;  // and its regions, by name
 };
 
 // Names of translated functions: a region is body_ or func_ with the bank and
@@ -68,3 +69,7 @@ struct QVManifestSet {
 // func_ likewise, or the fixed name of a bank-00 vector or of the cartridge entry.
 std::string qv_region_name(QVRegionKind kind, uint16_t bank, uint16_t address);
 std::string qv_entry_name(uint16_t bank, uint16_t address);
+
+// Whether the text can name a function or namespace in the generated C++: a
+// letter or underscore, then letters, digits and underscores, and no keyword.
+bool qv_is_identifier(const std::string& text);

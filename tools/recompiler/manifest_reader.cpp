@@ -2,9 +2,10 @@
 
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <span>
 #include <sstream>
+
+#include "input_file.h"
 
 namespace {
 
@@ -74,21 +75,6 @@ Error parse_cartridge_span(const std::string& text, uint16_t* bank, QVSpan* span
   return error.empty() ? parse_span(text.substr(colon + 1), *bank, span) : error;
 }
 
-Error parse_cartridge_address(const std::string& text, uint16_t* bank, uint16_t* address) {
-  QVSpan span;
-  Error error = parse_cartridge_span(text, bank, &span);
-  if (error.empty() && span.first != span.last) error = "\"" + text + "\" is a span, not one address";
-  *address = span.first;
-  return error;
-}
-
-bool is_identifier(const std::string& text) {
-  if (text.empty() || std::isdigit(static_cast<unsigned char>(text[0]))) return false;
-  for (char c : text) {
-    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
-  }
-  return true;
-}
 
 Error parse_banks(Context& context, Words args) {
   if (context.banks_line != 0) {
@@ -110,7 +96,7 @@ Error parse_region(Context& context, QVRegionKind kind, Words args) {
   region.kind = kind;
   region.subsystem = context.subsystem;
   region.where = context.where;
-  if (Error error = parse_cartridge_address(args[0], &region.bank, &region.address); !error.empty()) return error;
+  if (Error error = qv_parse_cartridge_address(args[0], &region.bank, &region.address); !error.empty()) return error;
   region.name = qv_region_name(kind, region.bank, region.address);
   context.set->regions.push_back(std::move(region));
   context.region = static_cast<int>(context.set->regions.size()) - 1;
@@ -122,13 +108,15 @@ Error parse_region(Context& context, QVRegionKind kind, Words args) {
 Error parse_extend(Context& context, Words args) {
   if (args.size() != 1) return "extend takes the name of a body";
   const std::string& name = args[0];
+  const std::string error = "\"" + name + "\" is not the name of a body";
+  if (name.rfind("body_", 0) != 0) return error;
   const size_t split = name.find('_', 5);
   uint32_t bank = 0;
   uint32_t address = 0;
   const bool parsed = split == std::string::npos
                           ? parse_hex(name.substr(5), 4, &address)
                           : parse_hex(name.substr(5, split - 5), 3, &bank) && parse_hex(name.substr(split + 1), 4, &address);
-  if (name.rfind("body_", 0) != 0 || !parsed || bank > kMaxBank) return "\"" + name + "\" is not the name of a body";
+  if (!parsed || bank > kMaxBank) return error;
   QVRegionStatement region;
   region.extends = true;
   region.name = name;
@@ -147,6 +135,9 @@ Error parse_block_addresses(Context& context, const std::string& keyword, Words 
   if (args.empty()) return keyword + " needs at least one address";
   if (keyword == "start" && (args.size() != 1 || region.extends)) {
     return region.extends ? "an extend statement cannot move the start of a body" : "start takes one address";
+  }
+  if (keyword == "start" && region.start) {
+    return "start is given twice (first on line " + std::to_string(region.start->where.line) + ")";
   }
   if (keyword == "entry" && region.kind == QVRegionKind::func && !region.extends) {
     return region.name + " is a func: its only entry is itself (declare a body for several entries)";
@@ -183,7 +174,7 @@ Error parse_address_statement(Context& context, const std::string& keyword, Word
     statement.where = context.where;
     if (Error error = parse_cartridge_span(args[i], &statement.bank, &statement.span); !error.empty()) return error;
     if (named) {
-      if (!is_identifier(args[1])) return "\"" + args[1] + "\" is not a function name";
+      if (!qv_is_identifier(args[1])) return "\"" + args[1] + "\" is not a function name";
       if (keyword == "guard" && statement.span.first != statement.span.last) return "a guard stands at one address";
       statement.name = args[1];
     }
@@ -192,12 +183,20 @@ Error parse_address_statement(Context& context, const std::string& keyword, Word
   return {};
 }
 
+// jump-yield single_step, then banks and region names.
 Error parse_jump_yield(Context& context, Words args) {
-  if (args.empty() || args[0] != "single_step") return "jump-yield takes single_step and the banks it applies to";
+  if (args.empty() || args[0] != "single_step") {
+    return "jump-yield takes single_step and the banks and regions it applies to";
+  }
   for (const std::string& word : args.subspan(1)) {
     uint16_t bank = 0;
-    if (Error error = parse_bank(word, &bank); !error.empty()) return error;
-    context.set->single_step_jump_banks.push_back({bank, context.where});
+    if (parse_bank(word, &bank).empty()) {
+      context.set->single_step_jump_banks.push_back({bank, context.where});
+    } else if (qv_is_identifier(word)) {
+      context.set->single_step_jump_regions.push_back({word, context.where});
+    } else {
+      return "\"" + word + "\" is neither a bank nor a region";
+    }
   }
   return {};
 }
@@ -243,6 +242,14 @@ void check_region_banks(const Context& context, size_t first_region, QVDiagnosti
 
 }  // namespace
 
+std::string qv_parse_cartridge_address(const std::string& text, uint16_t* bank, uint16_t* address) {
+  QVSpan span;
+  Error error = parse_cartridge_span(text, bank, &span);
+  if (error.empty() && span.first != span.last) error = "\"" + text + "\" is a span, not one address";
+  *address = span.first;
+  return error;
+}
+
 void qv_read_manifest_text(const std::string& text, const std::string& file, const std::string& subsystem,
                            QVManifestSet* set, QVDiagnostics* diagnostics) {
   set->subsystems.push_back({subsystem, {}});
@@ -261,12 +268,7 @@ void qv_read_manifest_text(const std::string& text, const std::string& file, con
 }
 
 void qv_read_manifest_file(const std::string& path, QVManifestSet* set, QVDiagnostics* diagnostics) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    qv_report(diagnostics, {path, 0}, "cannot read the manifest");
-    return;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  qv_read_manifest_text(text.str(), path, std::filesystem::path(path).stem().string(), set, diagnostics);
+  std::string text;
+  if (!qv_read_input_file(path, "manifest", &text, diagnostics)) return;
+  qv_read_manifest_text(text, path, std::filesystem::path(path).stem().string(), set, diagnostics);
 }

@@ -13,5 +13,8 @@
 void qv_read_manifest_text(const std::string& text, const std::string& file, const std::string& subsystem,
                            QVManifestSet* set, QVDiagnostics* diagnostics);
 
+// BB:AAAA as manifests write it: the error, or "" with the bank and address.
+std::string qv_parse_cartridge_address(const std::string& text, uint16_t* bank, uint16_t* address);
+
 // A manifest file, its subsystem named after the file's stem.
 void qv_read_manifest_file(const std::string& path, QVManifestSet* set, QVDiagnostics* diagnostics);

@@ -67,6 +67,16 @@ void declare_regions(Builder& b) {
   }
 }
 
+void collect_single_step_jump_regions(Builder& b) {
+  for (const QVLocated<std::string>& name : b.manifests.single_step_jump_regions) {
+    if (b.region_by_name.count(name.value) != 0) {
+      b.plan.single_step_jump_regions.insert(name.value);
+    } else {
+      b.error(name.where, "jump-yield names " + name.value + ", which no manifest declares as a region");
+    }
+  }
+}
+
 void attach_extends(Builder& b) {
   for (const QVRegionStatement& statement : b.manifests.regions) {
     if (!statement.extends) continue;
@@ -320,6 +330,7 @@ bool qv_build_translation_plan(const QVManifestSet& manifests, const QVCartridge
   Builder b{manifests, image, *plan, *diagnostics, {}, {}, {}, {}, {}};
   declare_regions(b);
   attach_extends(b);
+  collect_single_step_jump_regions(b);
   collect_address_sets(b);
   for (size_t i = 0; i < plan->regions.size(); ++i) {
     collect_code(b, i);

@@ -50,7 +50,9 @@ struct QVTranslationPlan {
   std::map<QVCodeKey, std::string> guards;
   std::set<QVCodeKey> untranslated;
   std::set<QVCodeKey> noreturn;
+  // The banks and regions whose jumps into another function test only single_step.
   std::set<uint16_t> single_step_jump_banks;
+  std::set<std::string> single_step_jump_regions;
   std::vector<QVManifestSet::Subsystem> subsystems;
   uint32_t bank_count = 0;
 };

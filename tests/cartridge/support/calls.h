@@ -11,11 +11,12 @@
 // CPU cycles run so far; in double speed the time base counts half of them.
 inline uint64_t cpu_cycles(const QVContext* ctx) { return ctx->total_cycles << (ctx->kqv_double_speed ? 1 : 0); }
 
-// The machine at the first arrival at `address`.
+// The machine at the first arrival at `address`, and the number of arrivals.
 struct Stop {
   explicit Stop(uint16_t at) : address(at) {}
   uint16_t address;
   bool reached = false;
+  int arrivals = 0;
   uint64_t cycles = 0;  // CPU cycles since the call
   uint16_t rom_bank = 0;
   uint8_t h_rom_bank = 0, h_sram_bank = 0, ram_bank = 0, wram_bank = 0;
@@ -63,7 +64,7 @@ inline StoppedCall call_stopping(QVContext* ctx, uint16_t address, Engine engine
   const uint64_t start = cpu_cycles(ctx);
   for (uint32_t step = 0; ctx->pc != kReturnMarker; ++step) {
     for (Stop& stop : call.stops) {
-      if (stop.reached || ctx->pc != stop.address) continue;
+      if (ctx->pc != stop.address || stop.arrivals++ > 0) continue;
       stop.reached = true;
       stop.cycles = cpu_cycles(ctx) - start;
       stop.rom_bank = ctx->rom_bank;

@@ -1,0 +1,4 @@
+; Bank 11.
+
+  bank $11
+  include "screen_graphics_placeholder.asm"

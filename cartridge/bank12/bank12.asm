@@ -1,0 +1,4 @@
+; Bank 12.
+
+  bank $12
+  include "screen_maps_placeholder.asm"

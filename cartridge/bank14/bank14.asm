@@ -1,0 +1,4 @@
+; Bank 14.
+
+  bank $14
+  include "actor_and_effect_placeholders.asm"

@@ -1,0 +1,4 @@
+; Bank 35.
+
+  bank $35
+  include "border_upload_placeholder.asm"

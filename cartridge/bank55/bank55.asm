@@ -1,0 +1,4 @@
+; Bank 55.
+
+  bank $55
+  include "screen_placeholders.asm"

@@ -1,0 +1,124 @@
+// The emitted form of large regions and units: a region is divided into chunks
+// that each hold at most QV_MAX_CASES_PER_FUNCTION cases and together every
+// instruction once, behind the region's own function; a unit is continued in
+// slices that the build compiles apart. (The translation tests run them.)
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <sstream>
+
+#include "emit_program.h"
+#include "emit_region.h"
+#include "tools/recompiler_support.h"
+
+namespace {
+
+// `nops` NOPs and a jump back to their start at 0150.
+QVCartridgeImage nop_image(int nops) {
+  return assemble_image("  org $0150\n  ds " + std::to_string(nops) + ", $00\n  jp $0150\n");
+}
+
+// That code as one home-bank func (the plan refers to the image's bytes).
+QVTranslationPlan large_region_plan(const QVCartridgeImage& image) {
+  QVTranslationPlan plan;
+  const QVDiagnostics diagnostics = plan_manifest("banks 00\nfunc 00:0150\n  code 0150-3FFF\n", image, &plan);
+  EXPECT_TRUE(diagnostics.empty()) << diagnostics_text(diagnostics);
+  return plan;
+}
+
+// The cases of a text, by address.
+std::vector<std::string> case_addresses(const std::string& text) {
+  const std::string label = "\n    case 0x";
+  std::vector<std::string> addresses;
+  for (size_t at = text.find(label); at != std::string::npos; at = text.find(label, at + 1)) {
+    addresses.push_back(text.substr(at + label.size(), 4));
+  }
+  return addresses;
+}
+
+// The names of the functions that a text defines.
+std::vector<std::string> definitions(const std::string& text) {
+  const std::string head = "QVTransfer ";
+  const std::string tail = "(QVContext* ctx) {";
+  std::vector<std::string> names;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind(head, 0) == 0 && line.size() > head.size() + tail.size() &&
+        line.compare(line.size() - tail.size(), tail.size(), tail) == 0) {
+      names.push_back(line.substr(head.size(), line.size() - head.size() - tail.size()));
+    }
+  }
+  return names;
+}
+
+// Whether a text names a function (as a whole word).
+bool text_names(const std::string& text, const std::string& function) {
+  auto is_name_char = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; };
+  for (size_t at = text.find(function); at != std::string::npos; at = text.find(function, at + 1)) {
+    const size_t end = at + function.size();
+    if ((at == 0 || !is_name_char(text[at - 1])) && (end == text.size() || !is_name_char(text[end]))) return true;
+  }
+  return false;
+}
+
+size_t chunks_of(size_t instructions) {
+  return (instructions + QV_MAX_CASES_PER_FUNCTION - 1) / QV_MAX_CASES_PER_FUNCTION;
+}
+
+TEST(RecompilerEmit, ALargeRegionIsWrittenAsChunksOfEveryInstructionOnce) {
+  const QVCartridgeImage image = nop_image(2509);
+  const QVTranslationPlan plan = large_region_plan(image);
+  const std::vector<QVEmittedFunction> functions = qv_emit_region(plan, *find_region(plan, "func_0150"));
+  const size_t chunks = chunks_of(2510);
+  ASSERT_EQ(functions.size(), 1 + chunks);  // the region's function and its chunks
+  EXPECT_EQ(functions[0].cases, 0u);
+  EXPECT_NE(functions[0].text.find("QVTransfer func_0150(QVContext* ctx) {\n"
+                                   "  static constexpr QVRegionChunk chunks[] = {\n"
+                                   "      {0x0150, func_0150_chunk_0},\n"),
+            std::string::npos);
+  EXPECT_NE(functions[0].text.find("return vxrt_enter_chunk(ctx, chunks, " + std::to_string(chunks) + ");"),
+            std::string::npos);
+  std::set<std::string> chunk_names;
+  for (size_t k = 0; k < chunks; ++k) chunk_names.insert("func_0150_chunk_" + std::to_string(k));
+  EXPECT_EQ(functions[0].referenced, chunk_names);
+  std::set<std::string> cases;
+  for (size_t i = 1; i < functions.size(); ++i) {
+    const std::vector<std::string> addresses = case_addresses(functions[i].text);
+    EXPECT_EQ(addresses.size(), functions[i].cases);
+    EXPECT_LE(functions[i].cases, QV_MAX_CASES_PER_FUNCTION);
+    for (const std::string& address : addresses) EXPECT_TRUE(cases.insert(address).second) << address;
+  }
+  EXPECT_EQ(cases.size(), 2510u);
+}
+
+TEST(RecompilerEmit, ALargeUnitIsContinuedInSlicesThatDeclareWhatTheyUse) {
+  const QVCartridgeImage image = nop_image(9000);
+  const QVTranslationPlan plan = large_region_plan(image);
+  std::map<std::string, std::string> files;
+  for (QVGeneratedFile& file : qv_emit_program(plan, {"p", "", "image", 0, 0})) files[file.name] = file.text;
+  std::set<std::string> defined;
+  size_t cases = 0;
+  for (const char* name : {"bank_00_t.cpp", "bank_00.2_t.cpp", "bank_00.3_t.cpp", "bank_00.4_t.cpp",
+                           "bank_00.5_t.cpp"}) {
+    const std::string& text = files.at(name);
+    cases += case_addresses(text).size();
+    EXPECT_LE(case_addresses(text).size(), 2048u) << name;
+    const std::vector<std::string> own = definitions(text);
+    for (const std::string& function : own) EXPECT_TRUE(defined.insert(function).second) << function;
+    for (size_t chunk = 0; chunk < chunks_of(9001); ++chunk) {  // every chunk it names, it defines or declares
+      const std::string function = "func_0150_chunk_" + std::to_string(chunk);
+      const bool named = text_names(text, function);
+      const bool known = std::find(own.begin(), own.end(), function) != own.end() ||
+                         text.find("\nQVTransfer " + function + "(QVContext* ctx);\n") != std::string::npos;
+      EXPECT_TRUE(!named || known) << name << " names " << function << " undeclared";
+    }
+  }
+  EXPECT_EQ(cases, 9001u);
+  EXPECT_EQ(defined.size(), 1 + chunks_of(9001));  // the region's function and its chunks
+  for (const char* name : {"bank_00.6_t.cpp", "bank_00.7_t.cpp", "bank_00.8_t.cpp"}) {
+    EXPECT_EQ(files.at(name).find("QVTransfer"), std::string::npos) << name;
+  }
+}
+
+}  // namespace
