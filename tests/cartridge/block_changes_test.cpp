@@ -1,6 +1,8 @@
 // One pending block change into four cells of the BG update queue, and the
 // whole-view fill's copies of its columns.
 
+#include <map>
+
 #include "support/level_state.h"
 
 namespace {
@@ -106,29 +108,49 @@ TEST(BlockChange, FreeSlotAndTheRingsEnd) {
   expect_four_cells(c, 7, cell, false);
 }
 
-// The fill copies each column that 0B:406F leaves at the top of the queue
-// downwards from w_stream_vram_addr, 9C00 wrapping to 9800, empties the queue
-// and leaves the stream camera as it found it.
+// The fill copies each of the 32 columns that 0B:406F leaves in the queue,
+// the stream camera 8 pixels further right each time, downwards from
+// w_stream_vram_addr, 9C00 wrapping to 9800; it empties the queue and leaves
+// the stream camera as it found it.
+constexpr uint16_t kColumnAtStreamCamera = 0x1331;
+constexpr int kViewColumns = 32;
+
+void view_fixture(QVContext* c, int columns_on) {
+  qv_write8(c, 0xFF40, c->io[QV_IO_LCDC] & 0x7F);
+  const uint16_t x = uint16_t(0x02F8 + 8 * columns_on);
+  put(c, 0xC638, {0x01, 0x23, uint8_t(x >> 8), uint8_t(x)});
+  put(c, 0xC63D, {0x9B, 0xE3});
+  memory(c, 0xC320) = 0;
+  memory(c, 0xC389) = 0;
+}
+
+// The VRAM cells of both banks that the columns of 0B:406F give, each
+// column run on its own from its camera position; a later column's cell wins.
+std::map<std::pair<int, uint16_t>, uint8_t> expected_view(int model) {
+  std::map<std::pair<int, uint16_t>, uint8_t> cells;
+  for (int column = 0; column < kViewColumns; ++column) {
+    QVContextPtr one =
+        run_level_routine(model, kColumnAtStreamCamera, [&](QVContext* c) { view_fixture(c, column); });
+    uint16_t at = word_at(one.get(), 0xC63D);
+    for (int i = 0; i < 23; ++i) {
+      cells[{0, at}] = memory(one.get(), uint16_t(0xC321 + i));
+      if (is_colour(model)) cells[{1, at}] = memory(one.get(), uint16_t(0xC355 + i));
+      at = uint16_t(at + 0x20);
+      if (at >= 0x9C00) at = uint16_t(at - 0x400);
+    }
+  }
+  return cells;
+}
+
 TEST(WholeViewFill, CopiesColumnsAndRestoresTheStreamCamera) {
   for (int model : {QV_TEST_MONOCHROME, QV_TEST_COLOUR}) {
-    QVContextPtr ctx = run_level_routine(model, kFillWholeView, [](QVContext* c) {
-      qv_write8(c, 0xFF40, c->io[QV_IO_LCDC] & 0x7F);
-      for (int i = 0; i < 23; ++i) {
-        memory(c, uint16_t(0xC321 + i)) = uint8_t(0x30 + i);
-        memory(c, uint16_t(0xC355 + i)) = uint8_t(0x60 + i);
-      }
-      put(c, 0xC63D, {0x9B, 0xE3});
-      put(c, 0xC638, {0x01, 0x23, 0x02, 0xF8});
-      memory(c, 0xC320) = 23;
-      memory(c, 0xC389) = 46;
-    });
+    QVContextPtr ctx = run_level_routine(model, kFillWholeView, [](QVContext* c) { view_fixture(c, 0); });
     QVContext* c = ctx.get();
     SCOPED_TRACE(model_name(model));
-    EXPECT_EQ(vram_bank_byte(c, 0, 0x9BE3), 0x30);
-    for (int i = 1; i < 23; ++i) EXPECT_EQ(vram_bank_byte(c, 0, uint16_t(0x9803 + 0x20 * (i - 1))), 0x30 + i) << i;
+    for (const auto& [cell, tile] : expected_view(model)) {
+      EXPECT_EQ(vram_bank_byte(c, cell.first, cell.second), tile) << cell.first << ":" << std::hex << cell.second;
+    }
     if (is_colour(model)) {
-      EXPECT_EQ(vram_bank_byte(c, 1, 0x9BE3), 0x60);
-      EXPECT_EQ(vram_bank_byte(c, 1, 0x9803), 0x61);
       EXPECT_EQ(c->io[QV_IO_VBK] & 1, 0);
       EXPECT_EQ(c->wram_bank, 1);
     }

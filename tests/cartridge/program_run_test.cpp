@@ -19,6 +19,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/cartridge_run.h"
+
 namespace {
 
 struct Scratch {
@@ -56,8 +58,9 @@ ProgramRun run_program(const std::string& options) {
 }
 
 // The code that runs in the interpreter: the RAM handlers at C800-C9FF, the
-// fade upload routine at D600-D61A, HRAM, and the zero bytes between the
-// vectors, which have no translation.
+// fade upload routine at D600-D61A, HRAM, the zero bytes between the vectors
+// and the first instructions of bank 01's attribute strips, which have no
+// translation.
 bool interpreted_code(unsigned bank, unsigned address) {
   const unsigned ram[][2] = {{0xC800, 0xC9FF}, {0xD600, 0xD61A}, {0xFF80, 0xFFFE}};
   for (const auto& range : ram) {
@@ -67,7 +70,7 @@ bool interpreted_code(unsigned bank, unsigned address) {
   for (const auto& gap : gaps) {
     if (bank == 0 && address >= gap[0] && address <= gap[1]) return true;
   }
-  return false;
+  return in_untranslated_strip(int(bank), int(address));
 }
 
 // Right for 40 frames from frame 60, Left for 30 from 300, Start at 600.
