@@ -14,8 +14,6 @@ leave_level_to_scenes:
   ret
 
 ; Steps, set-ups and VBlank handlers of the screens of bank 21.
-  org $4CB3
-  ret
   org $51A2
   ret
   org $51E2

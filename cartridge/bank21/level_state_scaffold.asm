@@ -1,8 +1,10 @@
 ; SCAFFOLDING of the screens of bank 21 around the level, which the game-flow
 ; screens' own work replaces. Game state 5 goes straight back to the level as
 ; 21:4D68 does, with what the level screen's restore 21:6643 clears for play;
-; the save screen's marks step and the wait after the save move on at once.
-; Tests that depend on it: level_flow_test.cpp and the program's runs.
+; the save screen's marks step and the wait after the save move on at once,
+; and so does the set-up of game state 12's overview map. Tests that depend on
+; it: level_flow_test.cpp, the record screens' lock-step run in
+; level_state_lockstep_test.cpp and the program's runs.
 
   org $4A3E
 return_from_menu:
@@ -14,6 +16,12 @@ return_from_menu:
   ld a, (w_return_substate)
   dec a
   ld (w_game_substate), a
+  ret
+
+  org $4CB3
+load_overview_map:
+  ld hl, w_game_substate
+  inc (hl)
   ret
 
   org $4E06

@@ -243,6 +243,39 @@ TEST(BackgroundStreaming, TheDispatcherBuildsAColumnThenARow) {
   }
 }
 
+// The most a frame adds: the dispatcher's column and row (48 entries), then
+// the block change of bank 27 (27:59F5): 52 entries and 104 address bytes,
+// the block's bottom-right cell last, its address's low byte at C3F1, its
+// tile at C354 and, on the colour model, its attribute at C388.
+TEST(BackgroundStreaming, AColumnARowAndABlockChangeFillTheQueue) {
+  constexpr uint8_t kLevelStateBank = 0x27;
+  constexpr uint16_t kBlockChange = 0x59F5;
+  const uint8_t code = map_code(0x05, 0x10);  // the block at page A5, column 10 of bank 1
+  for (const int model : {QV_TEST_MONOCHROME, QV_TEST_COLOUR}) {
+    QVContextPtr ctx = run_on_both_engines(model, kBlockChange, [&](QVContext* c) {
+      level_fixture(c);
+      put16(c, 0xFFAD, 0x0100);
+      put16(c, 0xFFAF, 0x0100);
+      memory(c, kTypeFlag) = 0;
+      memory(c, kRequest) = 0x09;
+      put(c, 0xC67A, {0xFF, 0xA0, 0xB0, 0xFF});
+      memory(c, 0xC690) = 0;
+      call_routine(c, kDispatcher, Engine::interpreter);
+      EXPECT_EQ(memory(c, kCount), 48);
+      map_rom_bank(c, kLevelStateBank);
+      memory(c, 0xC311) = 0x06;  // the ring's read index
+      put(c, 0xC306, {0xA5, 0x10});
+    });
+    QVContext* c = ctx.get();
+    SCOPED_TRACE(model);
+    EXPECT_EQ(memory(c, kCount), 52);
+    EXPECT_EQ(memory(c, kAddrLen), 104);
+    EXPECT_EQ(get16(c, 0xC3F0), 0x9961) << "below and right of 9940";
+    EXPECT_EQ(memory(c, 0xC354), tile_of(code, 3));
+    EXPECT_EQ(memory(c, 0xC388), model == QV_TEST_COLOUR ? attr_of(code, 3) : 0xEE);
+  }
+}
+
 // A tile strip alone: exactly its 23 or 25 tiles from entry n on; the count
 // stays. A column whose first block lies on page B5 reads its twelfth block
 // from page A0 of the next bank and leaves that bank selected, one from page B4

@@ -1,7 +1,8 @@
 // The level state in lock-step: translated and interpreted machines started
 // from one fixture state run 300 frames of the main loop, compared after every
 // instruction, memory included. The main loop calls 4000 of the mapped bank:
-// with bank 27 mapped there it runs state 3's sub-state machine every frame.
+// with bank 27 mapped there it runs state 3's sub-state machine every frame,
+// with bank 01 the game-state dispatcher.
 
 #include <cstdio>
 #include <ostream>
@@ -66,11 +67,26 @@ void add_level_end_cases(std::vector<LockstepCase>& cases, int model) {
   }
 }
 
+// Game state 12's record screens from their first fade-out, the game-state
+// dispatcher of bank 01 mapped: A every 40 frames leaves the screen that is
+// running (the chart, too, leaves only on a button), so the run moves on
+// from screen to screen.
+void add_record_screens_case(std::vector<LockstepCase>& cases, int model) {
+  cases.push_back({std::string(model_name(model)) + "_GameState12", model,
+                   [](QVContext* c) {
+                     map_rom_bank(c, 0x01);
+                     memory(c, 0xC6F1) = 0x0C;
+                     memory(c, 0xC6F2) = 0;
+                   },
+                   "F40:A:2,F80:A:2,F120:A:2,F160:A:2,F200:A:2,F240:A:2,F280:A:2"});
+}
+
 std::vector<LockstepCase> lockstep_cases() {
   std::vector<LockstepCase> cases;
   for (int model : {QV_TEST_MONOCHROME, QV_TEST_COLOUR}) {
     add_set_up_cases(cases, model);
     add_level_end_cases(cases, model);
+    add_record_screens_case(cases, model);
   }
   return cases;
 }

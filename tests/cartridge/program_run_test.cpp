@@ -1,21 +1,28 @@
 // The program on its embedded image, on both models, with the buttons of a
 // script that moves the test screen's sprite and leaves game state 0 with
-// Start, and of one that presses Start at once: only the code in RAM and the
-// zero bytes between the vectors, which have no translation, fall back to the
-// interpreter; translated code and the interpreter agree in a differential run
-// of 700 frames, in the first 300, which hold a screen change, with all memory
-// compared, and with all memory from Start through game states 1 and 2 into
-// level play. Long runs: their own CTest label (tests/CMakeLists.txt).
+// Start, of one that presses Start at once, and of level 0's scripts (pause
+// and Select; a walk with jumps): only the code in RAM, the zero bytes between
+// the vectors and, on the colour model, the attribute strips' first
+// instructions, which have no translation, fall back to the interpreter;
+// translated code and the interpreter agree in a differential run of 700
+// frames, in the first 300, which hold a screen change, with all memory
+// compared, with all memory from Start through game states 1 and 2 into level
+// play, and in level 0's scripts to their ends and, all memory compared, for
+// 300 frames from a savestate made before their presses. Long runs: their own
+// CTest label (tests/CMakeLists.txt).
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -57,12 +64,13 @@ ProgramRun run_program(const std::string& options) {
   return run;
 }
 
-// The code that runs in the interpreter: the RAM handlers at C800-C9FF, the
-// fade upload routine at D600-D61A, HRAM, the zero bytes between the vectors
-// and the first instructions of bank 01's attribute strips, which have no
-// translation.
-bool interpreted_code(unsigned bank, unsigned address) {
-  const unsigned ram[][2] = {{0xC800, 0xC9FF}, {0xD600, 0xD61A}, {0xFF80, 0xFFFE}};
+// The code that runs in the interpreter: the level's RAM handlers and
+// generated BG-update code at C800-CAFF, the fade upload routine and the
+// level's RAM code at D600-D7CA and D800-DBFF, HRAM, the zero bytes between
+// the vectors and, on the colour model, which alone calls them, the first
+// instructions of bank 01's attribute strips, which have no translation.
+bool interpreted_code(bool colour, unsigned bank, unsigned address) {
+  const unsigned ram[][2] = {{0xC800, 0xCAFF}, {0xD600, 0xD7CA}, {0xD800, 0xDBFF}, {0xFF80, 0xFFFE}};
   for (const auto& range : ram) {
     if (address >= range[0] && address <= range[1]) return true;
   }
@@ -70,7 +78,7 @@ bool interpreted_code(unsigned bank, unsigned address) {
   for (const auto& gap : gaps) {
     if (bank == 0 && address >= gap[0] && address <= gap[1]) return true;
   }
-  return in_untranslated_strip(int(bank), int(address));
+  return colour && in_untranslated_strip(int(bank), int(address));
 }
 
 // Right for 40 frames from frame 60, Left for 30 from 300, Start at 600.
@@ -79,20 +87,51 @@ const std::string kButtons = " --input \"60:R:40,300:L:30,600:S:2\"";
 // the game is in level play, state 3, well before frame 400.
 const std::string kStartIntoLevel = " --input \"100:S:2\"";
 
+// Level 0 from Start at frame 100. Pause at 500, resume at 560, Select at 620
+// and back from the menu; or right from 500 for 600 frames with a jump at 700
+// and one with Up at 900, then left for 200 frames from 1200. Each runs
+// `frames` frames; its savestate is made at `state_frame`, before its presses.
+struct LevelScript {
+  const char* name;  // of the test case
+  const char* buttons;
+  int frames;
+  int state_frame;
+  bool walks_right;
+};
+const LevelScript kLevelScripts[] = {
+    {"pause_and_select", "100:S:2,500:S:2,560:S:2,620:T:2", 800, 450, false},
+    {"walk_and_jumps", "100:S:2,500:R:600,700:RA:20,900:UA:30,1200:L:200", 1500, 480, true},
+};
+
+std::string input(const std::string& script) { return " --input \"" + script + "\""; }
+
+// The presses of a script from `frame` on, counted from that frame: a run
+// started from a savestate made there counts its frames from the state.
+std::string counted_from(const std::string& script, int frame) {
+  std::string later;
+  std::istringstream entries(script);
+  for (std::string entry; std::getline(entries, entry, ',');) {
+    const size_t colon = entry.find(':');
+    const int start = std::stoi(entry.substr(0, colon));
+    if (start < frame) continue;
+    later += (later.empty() ? "" : ",") + std::to_string(start - frame) + entry.substr(colon);
+  }
+  return later;
+}
+
 class ProgramRunOnModel : public testing::TestWithParam<const char*> {
  protected:
   std::string model() const { return std::string(" --model ") + GetParam(); }
+  bool colour() const { return std::string(GetParam()) == "kqv"; }
 };
 
 TEST_P(ProgramRunOnModel, FallsBackOnlyForCodeInRam) {
-  const struct {
-    const char* frames;
-    const std::string& buttons;
-  } runs[] = {{"700", kButtons}, {"400", kStartIntoLevel}};
-  for (const auto& script : runs) {
-    SCOPED_TRACE(script.buttons);
-    const ProgramRun run = run_program(model() + " --headless --limit-frames " + script.frames + script.buttons +
-                                       " --report-interpreter-hotspots");
+  std::vector<std::pair<std::string, std::string>> runs = {{"700", kButtons}, {"400", kStartIntoLevel}};
+  for (const LevelScript& script : kLevelScripts) runs.push_back({std::to_string(script.frames), input(script.buttons)});
+  for (const auto& [frames, buttons] : runs) {
+    SCOPED_TRACE(buttons);
+    const ProgramRun run =
+        run_program(model() + " --headless --limit-frames " + frames + buttons + " --report-interpreter-hotspots");
     ASSERT_EQ(run.exit_code, 0) << run.log;
     ASSERT_NE(run.log.find("[INTERP] Fallback inventory: sites="), std::string::npos) << run.log;
     EXPECT_NE(run.log.find("complete=yes"), std::string::npos) << "every site listed";
@@ -102,18 +141,40 @@ TEST_P(ProgramRunOnModel, FallsBackOnlyForCodeInRam) {
       unsigned number = 0, bank = 0, address = 0;
       if (std::sscanf(line.c_str(), "[INTERP] Fallback site #%u %x:%x ", &number, &bank, &address) != 3) continue;
       ++sites;
-      EXPECT_TRUE(interpreted_code(bank, address)) << line;
+      EXPECT_TRUE(interpreted_code(colour(), bank, address)) << line;
     }
     EXPECT_GT(sites, 0) << "the VBlank handler runs from RAM";
   }
 }
 
-// w_game_state in a state dump.
-int game_state(const std::filesystem::path& dump) {
+// A byte of WRAM bank 0 (C000-CFFF) or 1 (D000-DFFF) in a state dump; -1
+// without one.
+int dumped_byte(const std::filesystem::path& dump, uint16_t address) {
   std::ifstream in(dump);
   const nlohmann::json state = nlohmann::json::parse(in, nullptr, false);
-  if (state.is_discarded() || !state.contains("wram_bank_0_c000_cfff")) return -1;
-  return state["wram_bank_0_c000_cfff"][0x6F1].get<int>();
+  const char* bank = address < 0xD000 ? "wram_bank_0_c000_cfff" : "wram_bank_1_d000_dfff";
+  if (state.is_discarded() || !state.contains(bank)) return -1;
+  return state[bank][address & 0x0FFF].get<int>();
+}
+
+// w_game_state in a state dump.
+int game_state(const std::filesystem::path& dump) { return dumped_byte(dump, 0xC6F1); }
+
+// The play sub-state of a level's group, 0xN1, by w_level_kind: group 1
+// below 0x10, 2 and 3 for 0x10-0x2F, 4 from 0x30 on.
+int play_substate(int level_kind) { return 0x11 + 0x10 * std::min(level_kind >> 4, 3); }
+
+// w_player_x, high byte first.
+int player_x(const std::filesystem::path& dump) { return dumped_byte(dump, 0xD53C) << 8 | dumped_byte(dump, 0xD53D); }
+
+// The headless program from Start at frame 100 to a level script's state
+// frame: its savestate and its state dump in `dir`.
+void make_level_state(const std::string& model, const LevelScript& script, const std::filesystem::path& dir) {
+  const ProgramRun run = run_program(model + " --headless" + kStartIntoLevel + " --limit-frames " +
+                                     std::to_string(script.state_frame) + " --save-state-file '" +
+                                     (dir / "start.state").string() + "' --dump-state '" +
+                                     (dir / "start.json").string() + "'");
+  ASSERT_EQ(run.exit_code, 0) << run.log;
 }
 
 TEST_P(ProgramRunOnModel, TranslatedAndInterpretedRunsAgreeUntilStartLeavesTheTestScreen) {
@@ -141,6 +202,59 @@ TEST_P(ProgramRunOnModel, TranslatedAndInterpretedMemoryAgreesThroughAScreenChan
   EXPECT_EQ(run.exit_code, 0) << run.log;
   EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
 }
+
+// A level script on a model: each its own test case, so that the long runs
+// share out among CTest's processes.
+class LevelProgramRunOnModel : public testing::TestWithParam<std::pair<const char*, const LevelScript*>> {
+ protected:
+  std::string model() const { return std::string(" --model ") + GetParam().first; }
+  const LevelScript& script() const { return *GetParam().second; }
+};
+
+// Level 0's script to its end, memory not compared: the level is in play
+// again (after the menu, the fade-in leads back to the play step of its
+// group), the walk ends right of where it began.
+TEST_P(LevelProgramRunOnModel, TranslatedAndInterpretedRunsAgreeToTheEnd) {
+  Scratch files;
+  if (script().walks_right) make_level_state(model(), script(), files.path);
+  const std::filesystem::path dump = files.path / "end.json";
+  const ProgramRun run = run_program(model() + " --differential --differential-frames " +
+                                     std::to_string(script().frames) + " --differential-no-memory --differential-log 0" +
+                                     input(script().buttons) + " --dump-state '" + dump.string() + "'");
+  EXPECT_EQ(run.exit_code, 0) << run.log;
+  EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
+  EXPECT_EQ(game_state(dump), 3);
+  EXPECT_EQ(dumped_byte(dump, 0xC6F2), play_substate(dumped_byte(dump, 0xC678)));
+  if (script().walks_right) {
+    EXPECT_GT(player_x(dump), player_x(files.path / "start.json"));
+  }
+}
+
+// Level 0's script with all memory compared, for 300 frames from a savestate
+// of the program made before its presses, the presses counted from the state.
+TEST_P(LevelProgramRunOnModel, TranslatedAndInterpretedMemoryAgreesFromASavestate) {
+  Scratch files;
+  make_level_state(model(), script(), files.path);
+  const ProgramRun run = run_program(model() + " --differential --differential-frames 300 --differential-log 0" +
+                                     " --differential-state '" + (files.path / "start.state").string() + "'" +
+                                     input(counted_from(script().buttons, script().state_frame)));
+  EXPECT_EQ(run.exit_code, 0) << run.log;
+  EXPECT_NE(run.log.find("[DIFF] Loaded comparison state"), std::string::npos) << run.log;
+  EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
+}
+
+std::vector<std::pair<const char*, const LevelScript*>> level_runs() {
+  std::vector<std::pair<const char*, const LevelScript*>> runs;
+  for (const char* model : {"kqv", "nqv"}) {
+    for (const LevelScript& script : kLevelScripts) runs.push_back({model, &script});
+  }
+  return runs;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, LevelProgramRunOnModel, testing::ValuesIn(level_runs()),
+                         [](const testing::TestParamInfo<std::pair<const char*, const LevelScript*>>& param) {
+                           return std::string(param.param.first) + "_" + param.param.second->name;
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Models, ProgramRunOnModel, testing::Values("kqv", "nqv"),
                          [](const testing::TestParamInfo<const char*>& param) { return std::string(param.param); });

@@ -95,9 +95,6 @@ TEST(RecordScreens, OnePassHoldsEachScreenItsFrames) {
     memory(c, kPressed) = substate == 13 && frames[13] == 1000 ? PAD_A : 0;
     call_routine(c, kRecordScreens, Engine::dispatcher);
     ++frames[substate];
-    // The overview map's loader in bank 21 moves the sub-state on itself; its
-    // stand-in here returns at once.
-    if (substate == 1 && memory(c, kSubstate) == 1) memory(c, kSubstate) = 2;
     if (substate == 20) break;
   }
   expect_rom_code_translated(c);

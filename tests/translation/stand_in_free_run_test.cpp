@@ -29,6 +29,8 @@ const Scene kScenes[] = {
     {"test_screen", "F60:R:40,F300:L:30,F600:S:2", 700},
     // Start on the test screen, through game states 1 and 2 into level play (state 3).
     {"start_into_level_state", "F100:S:2", 400},
+    // Level 0 paused with Start at 500, resumed at 560, Select at 620 to the menu and back into play.
+    {"level_pause_resume_and_select", "F100:S:2,F500:S:2,F560:S:2,F620:T:2", 800},
 };
 
 struct Case {
