@@ -15,5 +15,6 @@
   include "player_moves.asm"
   include "player_services.asm"
   include "player_animations.asm"
+  include "player_sound_requests.asm"
   include "state_placeholders.asm"
   include "player_routine_placeholders.asm"

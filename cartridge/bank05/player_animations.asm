@@ -185,20 +185,3 @@ air_frame:
 .frame:
   ld (w_player_frame), a
   ret
-
-; The footstep, at the first step of the walking cycle: one foot or the other
-; by bit 0 of the divider.
-  org $6F8F
-sound_footstep:
-  ld a, (w_player_anim_counter)
-  and 3
-  ret nz
-  ldh a, (rDIV)
-  and 1
-  add SFX_STEP_LEFT_FOOT
-  ld b, a
-  xor a
-  ldh (h_sfx_request), a
-  ld a, b
-  ldh (h_sfx_request + 1), a
-  ret

@@ -1,7 +1,7 @@
-; PLACEHOLDERS of their own translation: the player's moves and the walking
-; speed. A move takes B pixels (16 bits, high byte first, the carry dropped);
-; the first of each pair also moves the pending scroll, the second only the
-; player. B, C, D, E, H and L stay as they are.
+; The player's moves and the walking speed. A move takes B pixels (16 bits,
+; high byte first, the carry dropped); the first of each pair also moves the
+; pending scroll, the second only the player. B, C, D, E, H and L stay as they
+; are.
 
 ; The 16-bit VARIABLE, high byte first, moved by B with OPERATION and its
 ; CARRY_OPERATION.
@@ -52,7 +52,8 @@ subtract_b_from_player_y:
 
 ; The walking step in B, from w_player_state_counter, which moves on (from
 ; $1B back to $18): a turn restarts it at 0, and uphill (by the slope under
-; the player last frame, unless slopes are flat) it falls back to 4 from 8.
+; the player last frame, unless the alternate form walks on) it falls back to 4
+; from 8. A counter above $1B reads the zeros behind the speeds and counts on.
   org $7649
 walking_step_right:
   ld a, (w_player_facing)
@@ -61,24 +62,26 @@ walking_step_right:
   xor a
   ld (w_player_state_counter), a
 .facing:
-  ld a, (w_slope_kind_prev)
+  ld a, (w_slope_kind_last)
   and 1                           ; uphill to the right
   jr walking_step_uphill
 
-; B = the step at the counter, which moves on.
+; B = the speed at the counter, which moves on.
 walking_step_at_counter:
   ld hl, w_player_state_counter
-  ld a, (hl)
-  ld e, a
+  ld e, (hl)
   ld d, 0
   push hl
   ld hl, walking_speeds
   add hl, de
   ld b, (hl)
   pop hl
-  inc (hl)
+  ld a, e
   cp $1B
-  ret nz
+  jr z, .top
+  inc (hl)
+  ret
+.top:
   ld (hl), $18
   ret
 
@@ -90,11 +93,11 @@ walking_step_left:
   xor a
   ld (w_player_state_counter), a
 .facing:
-  ld a, (w_slope_kind_prev)
+  ld a, (w_slope_kind_last)
   and 2                           ; uphill to the left
 walking_step_uphill:
   jr z, walking_step_at_counter
-  ld a, (w_slopes_flat)
+  ld a, (w_player_alt_form)
   and a
   jr nz, walking_step_at_counter
   ld a, (w_player_state_counter)
@@ -104,7 +107,7 @@ walking_step_uphill:
   ld (w_player_state_counter), a
   jr walking_step_at_counter
 
-; Pixels a frame by the walking step counter.
+; Pixels a frame by the walking step counter; zeros fill the bank behind.
   org $7BA4
 walking_speeds:
   db 0, 1, 0, 1, 1, 1, 1, 1, 1, 1

@@ -1,12 +1,12 @@
-; PLACEHOLDERS of their own translation: the band of the player's Y, the
-; effect timer's step and the blinking, as their callers rely on them.
+; The player's per-frame services: the screen shake of the effect timer and
+; the flashing of the player's palette; and the band of the player's Y.
 
 ; The band shown from the start: the band of the player's Y.
   org $77CA
 set_band_of_player_y:
   call band_of_player_y
   ld a, c
-  ld (w_player_band), a
+  ld (w_view_band), a
   ret
 
 ; C = the band of the player's Y: 6 at the top of the level down to 1, by 128
@@ -29,52 +29,63 @@ band_of_player_y:
   ret
 
 ; The effect timer counts down and shakes the screen by 2 pixels every two
-; frames; while it is $10 or more it first stuns a player who is free to be
-; stunned (state 0x22).
+; frames (by bit 1 of the count); while it is $10 or more it first stuns a
+; grounded player who is free of every other condition (state 0x22, a short hop
+; unless crouched). A shake the player's own landing started stuns nobody.
   org $77ED
 step_effect_timer:
   ld a, (w_progress_flags)
   and a
   ret nz
-  ld a, (w_effect_timer)
+  ld hl, w_effect_timer
+  ld a, (hl)
   and a
   ret z
   cp $10
   jr c, .count
-  ld hl, .exclusions
-.exclusion:
-  ld a, (hl+)
-  ld e, a
-  ld a, (hl+)
-  ld d, a
-  or e
-  jr z, .state
-  ld a, (de)
+  ld a, (w_shake_by_player)
   and a
   jr nz, .count
-  jr .exclusion
-.state:
+  ld a, (w_player_action)
+  and a
+  jr nz, .count
+  ld a, (w_player_tile_event)
+  and a
+  jr nz, .count
+  ld a, (w_alt_tileset_active)
+  and a
+  jr nz, .count
+  ld a, (w_player_link_phase)
+  and a
+  jr nz, .count
+  ld a, (w_floor_special_state)
+  and a
+  jr nz, .count
+  ld a, (w_player_on_object)
+  and a
+  jr nz, .count
   ld a, (w_player_state)
   cp PLAYER_STATE_EXIT
   jr z, .count
   cp PLAYER_STATE_STUNNED
-  jr z, .count
-  call enter_stunned_state
+  jr nz, enter_stunned_state
 .count:
-  ld hl, w_effect_timer
-  dec (hl)
-  ld a, (hl)
-  and 2
-  ld (w_shake_y), a
+  ld a, (w_effect_timer)
+  dec a
+  ld (w_effect_timer), a
+  bit 1, a
+  jr nz, .offset
+  xor a
+  ld (w_shake_offset_y), a
   ret
-.exclusions:
-  dw w_effect_landing, w_player_action, w_in_water, w_alt_tileset_active
-  dw w_grab_phase, w_slow_floor_latch, w_on_object, 0
+.offset:
+  ld a, 2
+  ld (w_shake_offset_y), a
+  ret
 
+; State 0x22 from its animation table on (the table of the colour model apart).
   org $7847
 enter_stunned_state:
-  ld a, PLAYER_STATE_STUNNED
-  ld (w_player_state), a
   ld bc, ANIM_STAND
   ldh a, (h_kqv_flag)
   and a
@@ -85,18 +96,23 @@ enter_stunned_state:
   ld (w_player_anim_table), a
   ld a, c
   ld (w_player_anim_table + 1), a
+  ld a, PLAYER_STATE_STUNNED
+  ld (w_player_state), a
   xor a
   ld (w_player_anim_counter), a
   ld (w_player_anim_counter + 1), a
   ld (w_player_action_timer), a
   ld (w_player_action), a
-  ld (w_dash_timer), a
-  ld (w_roll_phase), a
+  ld (w_player_forward_timer), a
+  ld (w_player_slope_mode), a
   ldh (h_player_submode), a
   ldh a, (h_kqv_flag)
-  add a                           ; 0 or PLAYER_ATTR_COLOUR
+  and a
+  jr z, .attribute
+  ld a, PLAYER_ATTR_COLOUR
+.attribute:
   ld (w_player_attr), a
-  ld a, (w_player_crouch)
+  ld a, (w_player_crouching)
   and a
   jr nz, .frame
   ld a, $0A
@@ -104,16 +120,24 @@ enter_stunned_state:
   ld a, 1
   ld (w_player_action), a
 .frame:
-  set_frame_by_facing $1B, $1D
-  ret
+  ld a, (w_player_facing)
+  and a
+  jr nz, .facing_right
+  ld a, $1B
+  ld (w_player_frame), a
+  jr step_effect_timer.count
+.facing_right:
+  ld a, $1D
+  ld (w_player_frame), a
+  jr step_effect_timer.count
 
-; The blinking of w_player_blink: from 1 to $0F while the player is hurt
-; (states 0x09 and 0x15), then counted up every 8 frames to $13 and every 4 on
+; The flashing of w_flash_counter: from 1 to $0F while the player is hurt
+; (states 0x09 and 0x15), then counted up every 8 ticks to $13 and every 4 on
 ; to $18, where it ends with the palette bits restored. Each count flips the
 ; palette bits of w_player_attr.
   org $78B0
 step_player_blink:
-  ld a, (w_player_blink)
+  ld a, (w_flash_counter)
   and a
   ret z
   cp $13
@@ -121,7 +145,7 @@ step_player_blink:
   ldh a, (h_frame_tick)
   and 3
   ret nz
-  ld hl, w_player_blink
+  ld hl, w_flash_counter
   inc (hl)
   ld a, (hl)
   cp $18
@@ -137,7 +161,7 @@ step_player_blink:
   cp PLAYER_STATE_RECOVERY
   jr z, .hurt
   ld a, $10
-  ld (w_player_blink), a
+  ld (w_flash_counter), a
 .hurt:
   ldh a, (h_frame_tick)
   and 7
@@ -147,7 +171,7 @@ step_player_blink:
   ldh a, (h_frame_tick)
   and 7
   ret nz
-  ld hl, w_player_blink
+  ld hl, w_flash_counter
   inc (hl)
 
 ; Bit 4 on the monochrome model; bit 1, or bit 2 with the alternate tile set,

@@ -90,8 +90,8 @@ start_band_down:
 .done:
   ret
 
-; PLACEHOLDER of its own translation: the transition up to band C, always $80
-; pixels, with w_level_kind left as it is.
+; The camera's transition up to band C, always $80 pixels (a band equal to the
+; one shown too), with w_level_kind left as it is.
 start_band_up:
   ld a, c
   ld (w_player_band), a

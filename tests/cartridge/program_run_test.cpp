@@ -1,7 +1,7 @@
 // The program on its embedded image, on both models, with the buttons of a
 // script that moves the test screen's sprite and leaves game state 0 with
 // Start, of one that presses Start at once, and of level 0's scripts (pause
-// and Select; a walk with jumps): only the code in RAM, the zero bytes between
+// and Select; walks with jumps and a turn): only the code in RAM, the zero bytes between
 // the vectors and, on the colour model, the attribute strips' first
 // instructions, which have no translation, fall back to the interpreter;
 // translated code and the interpreter agree in a differential run of 700
@@ -97,10 +97,12 @@ struct LevelScript {
   int frames;
   int state_frame;
   bool walks_right;
+  bool ends_standing;  // w_player_state 0 at the end
 };
 const LevelScript kLevelScripts[] = {
-    {"pause_and_select", "100:S:2,500:S:2,560:S:2,620:T:2", 800, 450, false},
-    {"walk_and_jumps", "100:S:2,500:R:600,700:RA:20,900:UA:30,1200:L:200", 1500, 480, true},
+    {"pause_and_select", "100:S:2,500:S:2,560:S:2,620:T:2", 800, 450, false, false},
+    {"walk_and_jumps", "100:S:2,500:R:600,700:RA:20,900:UA:30,1200:L:200", 1500, 480, true, false},
+    {"walk_turn_and_jump", "100:S:2,500:R:120,640:L:40,700:UA:20,780:U:60", 1100, 480, true, true},
 };
 
 std::string input(const std::string& script) { return " --input \"" + script + "\""; }
@@ -227,6 +229,9 @@ TEST_P(LevelProgramRunOnModel, TranslatedAndInterpretedRunsAgreeToTheEnd) {
   EXPECT_EQ(dumped_byte(dump, 0xC6F2), play_substate(dumped_byte(dump, 0xC678)));
   if (script().walks_right) {
     EXPECT_GT(player_x(dump), player_x(files.path / "start.json"));
+  }
+  if (script().ends_standing) {
+    EXPECT_EQ(dumped_byte(dump, 0xC750), 0) << "w_player_state";
   }
 }
 
