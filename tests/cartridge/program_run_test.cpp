@@ -5,7 +5,9 @@
 // interpreter; translated code and the interpreter agree in a differential run
 // of 700 frames, in the first 300, which hold a screen change, with all memory
 // compared, and with all memory from Start through game states 1 and 2 into
-// level play. Long runs: their own CTest label (tests/CMakeLists.txt).
+// level play; and through the player's move set on level 0, with all memory
+// from a savestate taken in the level. Long runs: their own CTest label
+// (tests/CMakeLists.txt).
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -108,13 +110,16 @@ TEST_P(ProgramRunOnModel, FallsBackOnlyForCodeInRam) {
   }
 }
 
-// w_game_state in a state dump.
-int game_state(const std::filesystem::path& dump) {
+// The byte at `address` (C000-CFFF) in a state dump.
+int dumped_byte(const std::filesystem::path& dump, int address) {
   std::ifstream in(dump);
   const nlohmann::json state = nlohmann::json::parse(in, nullptr, false);
   if (state.is_discarded() || !state.contains("wram_bank_0_c000_cfff")) return -1;
-  return state["wram_bank_0_c000_cfff"][0x6F1].get<int>();
+  return state["wram_bank_0_c000_cfff"][address - 0xC000].get<int>();
 }
+
+// w_game_state in a state dump.
+int game_state(const std::filesystem::path& dump) { return dumped_byte(dump, 0xC6F1); }
 
 TEST_P(ProgramRunOnModel, TranslatedAndInterpretedRunsAgreeUntilStartLeavesTheTestScreen) {
   Scratch dumps;
@@ -140,6 +145,63 @@ TEST_P(ProgramRunOnModel, TranslatedAndInterpretedMemoryAgreesThroughAScreenChan
   const ProgramRun run = run_program(model() + " --differential --differential-frames 300" + kButtons);
   EXPECT_EQ(run.exit_code, 0) << run.log;
   EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
+}
+
+// Level 0's flat floor under the player's move set: Start into the level,
+// then a dash, the crouch, the crawl, a low jump, a dash and a dash jump.
+const std::string kMoveSet = " --input \"100:S:2,500:RB:60,600:D:40,700:DR:60,800:DA:10,900:RB:20,920:A:10\"";
+// The same buttons counted from frame 480.
+const std::string kMoveSetFrom480 = " --input \"20:RB:60,120:D:40,220:DR:60,320:DA:10,420:RB:20,440:A:10\"";
+
+// The code that runs in the interpreter in a level: the RAM code of the level's
+// VBlank and fades, HRAM, the zero bytes between the vectors and, on the
+// colour model, the first instructions of bank 01's attribute strips.
+bool level_interpreted_code(unsigned bank, unsigned address, bool colour) {
+  const unsigned ram[][2] = {{0xC800, 0xCAFF}, {0xD600, 0xD7CA}, {0xD800, 0xDBFF}, {0xFF80, 0xFFFE}};
+  for (const auto& range : ram) {
+    if (address >= range[0] && address <= range[1]) return true;
+  }
+  const unsigned gaps[][2] = {{0x0032, 0x0037}, {0x0049, 0x004E}, {0x0059, 0x005F}, {0x0061, 0x0067}};
+  for (const auto& gap : gaps) {
+    if (bank == 0 && address >= gap[0] && address <= gap[1]) return true;
+  }
+  return colour && in_untranslated_strip(int(bank), int(address));
+}
+
+TEST_P(ProgramRunOnModel, TranslatedAndInterpretedRunsAgreeThroughTheMoveSet) {
+  Scratch dumps;
+  const std::filesystem::path dump = dumps.path / "state.json";
+  const ProgramRun run = run_program(model() + " --differential --differential-frames 1100 --differential-no-memory" +
+                                     kMoveSet + " --dump-state '" + dump.string() + "'");
+  EXPECT_EQ(run.exit_code, 0) << run.log;
+  EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
+  EXPECT_EQ(dumped_byte(dump, 0xC6F2), 0x11) << "w_game_substate: level play";
+  EXPECT_EQ(dumped_byte(dump, 0xC750), 0x00) << "w_player_state: standing";
+}
+
+TEST_P(ProgramRunOnModel, TranslatedAndInterpretedMemoryAgreesThroughTheMoveSetFromASavestate) {
+  Scratch states;
+  const std::string state = (states.path / "level.state").string();
+  const ProgramRun saved = run_program(model() + " --headless --limit-frames 480" + kStartIntoLevel +
+                                       " --save-state-file '" + state + "'");
+  ASSERT_EQ(saved.exit_code, 0) << saved.log;
+  const ProgramRun run = run_program(model() + " --differential --differential-frames 300 --differential-state '" +
+                                     state + "'" + kMoveSetFrom480);
+  EXPECT_EQ(run.exit_code, 0) << run.log;
+  EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
+}
+
+TEST_P(ProgramRunOnModel, TheMoveSetFallsBackOnlyForCodeWithoutTranslation) {
+  const ProgramRun run =
+      run_program(model() + " --headless --limit-frames 1100" + kMoveSet + " --report-interpreter-hotspots");
+  ASSERT_EQ(run.exit_code, 0) << run.log;
+  EXPECT_NE(run.log.find("complete=yes"), std::string::npos) << run.log;
+  std::istringstream lines(run.log);
+  for (std::string line; std::getline(lines, line);) {
+    unsigned number = 0, bank = 0, address = 0;
+    if (std::sscanf(line.c_str(), "[INTERP] Fallback site #%u %x:%x ", &number, &bank, &address) != 3) continue;
+    EXPECT_TRUE(level_interpreted_code(bank, address, std::string(GetParam()) == "kqv")) << line;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, ProgramRunOnModel, testing::Values("kqv", "nqv"),
