@@ -54,22 +54,12 @@ air_dash_state:
 ; Falling: an exit first, then the ground, which puts him back into the dash;
 ; in the air the body may meet water and the camera may move down a band.
 .falling:
-  call probe_position_then_above_2  ; landing
-  ld a, (w_tile_event)
-  bit 7, a
-  jp nz, enter_exit
-  ld a, b
-  and a
+  check_landing
   jr nz, .ground
   ld a, (w_player_state)
   cp PLAYER_STATE_AIR_DASH
   ret nz
-  probe_point_above_feet
-  ld a, (w_in_water)
-  and a
-  call nz, enter_water
-  check_band_down
-  ret
+  water_then_band_below
 .ground:
   snap_to_ground
   ld hl, h_sfx_request
@@ -121,22 +111,12 @@ low_jump_state:
   jp nz, enter_exit
   ret
 .falling:
-  call probe_position_then_above_2  ; landing
-  ld a, (w_tile_event)
-  bit 7, a
-  jp nz, enter_exit
-  ld a, b
-  and a
+  check_landing
   jr nz, .ground
   ld a, (w_player_state)
   cp PLAYER_STATE_LOW_JUMP
   ret nz
-  probe_point_above_feet
-  ld a, (w_in_water)
-  and a
-  call nz, enter_water
-  check_band_down
-  ret
+  water_then_band_below
 .ground:
   snap_to_ground
   ld a, (w_player_state)

@@ -189,17 +189,7 @@ air_dash_by_buttons:
   restore_player_attr
   jp start_fall
 .arc:
-  ld hl, arc_3
-  read_arc_step
-  jr z, .down
-  rise_by_arc_step
-  ret
-.down:
-  ld b, a
-  fall_by_arc_step
-  ret c
-  ld (hl), $27
-  ret
+  step_along_arc_at arc_3
 
 ; The dash from B: $30 frames, sound 8, the repeating dash sound from its
 ; start.

@@ -12,12 +12,7 @@ rebound_checks macro floor_probe
   ld a, (w_player_action_timer)
   cp $18
   jr nc, @ + 13
-  call check_player_contact
-  and a
-  ret z
-  ld a, $18
-  ld (w_player_action_timer), a
-  ret
+  descend_at_head_bump
   ld hl, h_query_y + 1            ; the point 4 pixels above the feet
   ld a, (hl)
   sub 4

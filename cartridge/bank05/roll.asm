@@ -77,12 +77,7 @@ start_roll:
   ld (w_player_hitbox + HITBOX_LEFT), a
   ld a, BOX_RIGHT
   ld (w_player_hitbox + HITBOX_RIGHT), a
-  set_anim_table ANIM_OBJECT_HOLD
-  xor a
-  ld (w_player_anim_counter), a
-  ld a, 2
-  ld (w_roll_phase), a
-  end_with_frame_by_facing 7, 3
+  end_in_rolling_frames
 
 ; The roll in the air from the arc's descent (the ground ended) or its start
 ; (a jump); the box stays.
@@ -95,12 +90,7 @@ enter_roll_in_air:
   ld (w_player_action), a
   ld a, PLAYER_STATE_ROLL_IN_AIR
   ld (w_player_state), a
-  set_anim_table ANIM_OBJECT_HOLD
-  xor a
-  ld (w_player_anim_counter), a
-  ld a, 2
-  ld (w_roll_phase), a
-  end_with_frame_by_facing 7, 3
+  end_in_rolling_frames
   org $4C3E
 start_roll_jump:
   xor a
@@ -128,26 +118,11 @@ roll_in_air_state:
   ld a, (w_player_action_timer)
   cp $18
   jr nc, .falling
-  call check_player_contact
-  and a
-  ret z
-  ld a, $18
-  ld (w_player_action_timer), a
-  ret
+  descend_at_head_bump
 .falling:
-  call probe_position_then_above_2  ; landing
-  ld a, (w_tile_event)
-  bit 7, a
-  jp nz, enter_exit
-  ld a, b
-  and a
+  check_landing
   jr nz, .ground
-  probe_point_above_feet
-  ld a, (w_in_water)
-  and a
-  call nz, enter_water
-  check_band_down
-  ret
+  water_then_band_below
 .ground:
   snap_to_ground
   check_band_both_ways

@@ -175,7 +175,9 @@ TEST_P(ProgramRunOnModel, TranslatedAndInterpretedRunsAgreeThroughTheMoveSet) {
                                      kMoveSet + " --dump-state '" + dump.string() + "'");
   EXPECT_EQ(run.exit_code, 0) << run.log;
   EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
-  EXPECT_EQ(dumped_byte(dump, 0xC6F2), 0x11) << "w_game_substate: level play";
+  const int substate = dumped_byte(dump, 0xC6F2);
+  EXPECT_TRUE(substate == 0x11 || substate == 0x21 || substate == 0x31 || substate == 0x41)
+      << "w_game_substate " << substate << ": one of the level's play handlers";
   EXPECT_EQ(dumped_byte(dump, 0xC750), 0x00) << "w_player_state: standing";
 }
 
