@@ -257,14 +257,4 @@ step_bounce_arc:
   ld b, 1
   call shift_player_right
 .step:
-  ld hl, arc_2
-  read_arc_step
-  jr z, .down
-  rise_by_arc_step
-  ret
-.down:
-  ld b, a
-  fall_by_arc_step
-  ret c
-  ld (hl), $27
-  ret
+  step_along_arc_at arc_2

@@ -80,7 +80,7 @@ TEST(AirState, LandsByHowHeFell) {
       {"ordinary", 0x20, 0, 0, 0, 0, 0x00, 0x11},
       {"long fall, Right held", 0x27, kRight, 0, 0, 0, 0x01, 0x11},
       {"long fall", 0x27, 0, 0, 0, 0, 0x1A, 0x11},
-      {"crouched", 0x20, 0, 0, 1, 0, 0x02, 0x11},
+      {"crouched", 0x20, 0, 0, 1, 0, 0x0E, 0x11},
       {"fall attack", 0x20, kDown, 1, 0, 0, 0x0A, 0x02},
       {"fall attack after a long fall", 0x27, kDown, 1, 0, 0, 0x0A, 0x02},
       {"fall attack in a shake", 0x20, kDown, 1, 0, 0x05, 0x0A, 0x02},
@@ -99,7 +99,6 @@ TEST(AirState, LandsByHowHeFell) {
     const StoppedCall call = f.run(buttons(t.held), {0x6A85});
     QVContext* c = f.c();
     EXPECT_EQ(y_of(c), kFloorY);
-    // The crouch's set-up, a placeholder, leaves the state.
     EXPECT_EQ(memory(c, kState), t.state);
     EXPECT_EQ(call.stops[0].reached, t.crouch == 1);
     EXPECT_EQ(requested_sound_effect(c), t.sound);

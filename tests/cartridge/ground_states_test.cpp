@@ -96,14 +96,14 @@ TEST(GroundStates, TheButtonsChooseTheNextState) {
       {"walking, A held", 0x01, 1, 0, kA | kRight, 0, 0x688D, 0x02, 0},
       {"walking, A held since a jump", 0x01, 1, 1, kA | kRight, 0, 0, 0x01, 0},
       {"walking, A newly pressed after a jump", 0x01, 1, 1, kA, kA, 0x688D, 0x02, 0},
-      {"walking, B", 0x01, 1, 0, kB | kRight, kB, 0x68FC, 0x01, 0},
-      {"walking, Down with Right", 0x01, 1, 0, kDown | kRight, 0, 0x6A85, 0x01, 0},
+      {"walking, B", 0x01, 1, 0, kB | kRight, kB, 0x68FC, 0x03, 0},
+      {"walking, Down with Right", 0x01, 1, 0, kDown | kRight, 0, 0x6A85, 0x0F, 0},
       {"walking, Right and Left", 0x01, 1, 0, kRight | kLeft, 0, 0x6A2E, 0x01, 0},
       {"walking right, Left", 0x01, 1, 0, kLeft, 0, 0, 0x0B, 0},
       {"walking, nothing", 0x01, 1, 0, 0, 0, 0, 0x00, 0},
       {"standing, Left and B", 0x00, 0, 0, kLeft | kB, kB, 0x6985, 0x01, 0},
       {"standing, Right and A", 0x00, 1, 0, kRight | kA, kA, 0x688D, 0x02, 0},
-      {"standing, B", 0x00, 1, 0, kB, kB, 0x68FC, 0x00, 0},
+      {"standing, B", 0x00, 1, 0, kB, kB, 0x68FC, 0x03, 0},
       {"standing, nothing", 0x00, 1, 0, 0, 0, 0, 0x00, 0},
   };
   for (const ButtonCase& t : cases) {

@@ -1,14 +1,15 @@
 // The program on its embedded image, on both models, with the buttons of a
 // script that moves the test screen's sprite and leaves game state 0 with
 // Start, of one that presses Start at once, and of level 0's scripts (pause
-// and Select; walks with jumps and a turn): only the code in RAM, the zero bytes between
-// the vectors and, on the colour model, the attribute strips' first
-// instructions, which have no translation, fall back to the interpreter;
-// translated code and the interpreter agree in a differential run of 700
-// frames, in the first 300, which hold a screen change, with all memory
-// compared, with all memory from Start through game states 1 and 2 into level
-// play, and in level 0's scripts to their ends and, all memory compared, for
-// 300 frames from a savestate made before their presses. Long runs: their own
+// and Select; walks with jumps and a turn; dash, crouch, crawl and jumps):
+// only the code in RAM, the zero bytes between the vectors and, on the colour
+// model, the attribute strips' first instructions, which have no translation,
+// fall back to the interpreter; translated code and the interpreter agree in a
+// differential run of 700 frames, in the first 300, which hold a screen
+// change, with all memory compared, with all memory from Start through game
+// states 1 and 2 into level play, and in level 0's scripts to their ends and,
+// all memory compared, for 300 frames from a savestate made before their
+// presses. Long runs: their own
 // CTest label (tests/CMakeLists.txt).
 
 #include <gtest/gtest.h>
@@ -103,6 +104,8 @@ const LevelScript kLevelScripts[] = {
     {"pause_and_select", "100:S:2,500:S:2,560:S:2,620:T:2", 800, 450, false, false},
     {"walk_and_jumps", "100:S:2,500:R:600,700:RA:20,900:UA:30,1200:L:200", 1500, 480, true, false},
     {"walk_turn_and_jump", "100:S:2,500:R:120,640:L:40,700:UA:20,780:U:60", 1100, 480, true, true},
+    {"dash_crouch_crawl_and_jumps", "100:S:2,500:RB:60,600:D:40,700:DR:60,800:DA:10,900:RB:20,920:A:10", 1100, 480,
+     false, true},
 };
 
 std::string input(const std::string& script) { return " --input \"" + script + "\""; }

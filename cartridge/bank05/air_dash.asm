@@ -1,0 +1,129 @@
+; Two states in the air: the dash carried on in the air (state 0x0D), which a
+; wall turns into the rebound and the ground back into the dash, and the low
+; jump or fall (state 0x1F), which stands up into the air state once Down is
+; released with room above.
+
+  org $494E
+air_dash_state:
+  call sound_dash_step
+  call animate_dash_jump
+  call air_dash_by_buttons
+  ld a, (w_player_state)
+  cp PLAYER_STATE_AIR_DASH
+  ret nz
+; The move ahead and the wall before anything vertical.
+  ld a, (w_player_facing)
+  and a
+  jr nz, .right
+  call walking_step_left
+  call shift_player_left
+  call probe_facing_side
+  and $0F
+  jp nz, .wall
+  jp .speed
+.right:
+  call walking_step_right
+  call shift_player_right
+  call probe_facing_side
+  and $0F
+  jr z, .speed
+.wall:
+  ld a, (w_player_state)
+  cp PLAYER_STATE_AIR_DASH
+  ret nz
+  jp turn_player
+.speed:
+  hold_speed_index $14, $10
+  copy_position_to_query
+  ld a, (w_player_action_timer)
+  cp $18
+  jr nc, .falling
+; Rising: a head bump starts the descent.
+  call check_player_contact
+  and a
+  ret z
+  ld a, (w_player_state)
+  cp PLAYER_STATE_AIR_DASH
+  ret nz
+  ld a, (w_player_action_timer)
+  cp $18
+  ret nc
+  ld a, $18
+  ld (w_player_action_timer), a
+  ret
+; Falling: an exit first, then the ground, which puts him back into the dash;
+; in the air the body may meet water and the camera may move down a band.
+.falling:
+  check_landing
+  jr nz, .ground
+  ld a, (w_player_state)
+  cp PLAYER_STATE_AIR_DASH
+  ret nz
+  water_then_band_below
+.ground:
+  snap_to_ground
+  ld hl, h_sfx_request
+  ld (hl), 0
+  inc hl
+  ld (hl), SFX_LANDING
+  check_band_both_ways
+  ld a, (w_player_state)
+  cp PLAYER_STATE_AIR_DASH
+  ret nz
+  jp start_dash_state
+
+; The low jump or fall: Down released with room for the standing box stands
+; him up into the air state on the same arc; otherwise the low box and the arc
+; step, then the head, the exit, the ground or water and the band.
+  org $522C
+low_jump_state:
+  ld a, (w_joy_held)
+  bit 7, a                        ; Down
+  jp nz, .low
+  ld a, BOX_TOP_TALL
+  ld (w_player_hitbox + HITBOX_TOP), a
+  call check_player_contact
+  cp 0
+  jp z, enter_jump
+.low:
+  ld a, BOX_TOP_LOW
+  ld (w_player_hitbox + HITBOX_TOP), a
+  call step_jump_arc
+  ld a, (w_player_state)
+  cp PLAYER_STATE_LOW_JUMP
+  ret nz
+  copy_position_to_query
+  ld a, (w_player_action_timer)
+  cp $18
+  jp nc, .falling
+  call check_player_contact
+  and a
+  jp z, .body
+  ld a, (w_player_state)
+  cp PLAYER_STATE_LOW_JUMP
+  ret nz
+  ld a, $18
+  ld (w_player_action_timer), a
+  ret
+.body:
+  call probe_four_pixels_above_player
+  bit 7, a
+  jp nz, enter_exit
+  ret
+.falling:
+  check_landing
+  jr nz, .ground
+  ld a, (w_player_state)
+  cp PLAYER_STATE_LOW_JUMP
+  ret nz
+  water_then_band_below
+.ground:
+  snap_to_ground
+  ld a, (w_player_state)
+  cp PLAYER_STATE_LOW_JUMP
+  ret nz
+  call land
+  ld a, (w_joy_held)
+  rla                             ; Down
+  ret nc
+  jp start_crouch
