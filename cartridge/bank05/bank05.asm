@@ -3,6 +3,7 @@
   bank $05
   include "player_sounds.inc"
   include "player_macros.inc"
+  include "animation_macros.inc"
   include "player_update.asm"
   include "ground_states.asm"
   include "state_exits.asm"
@@ -15,5 +16,10 @@
   include "player_moves.asm"
   include "player_services.asm"
   include "player_animations.asm"
+  include "standing_idle.asm"
+  include "cyclic_frame_steps.asm"
+  include "crouch_steps.asm"
+  include "timed_frame_steps.asm"
+  include "player_sound_placeholders.asm"
   include "state_placeholders.asm"
   include "player_routine_placeholders.asm"
