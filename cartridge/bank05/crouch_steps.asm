@@ -27,11 +27,7 @@ crouch_step_in_air macro waiting_frame, rest_frame, crouch_frame, first_frame, s
   ld (w_player_frame), a
   ret
 .crouched:
-  ld a, (w_joy_held)
-  bit 7, a                        ; Down
-  jr nz, .cycle
-  xor a
-  ld (w_player_down_held), a
+  end_crouch_unless_down .cycle
   ld a, 7
   ld (w_player_anim_counter), a
   jr .rest
@@ -63,11 +59,7 @@ crouch_step_holding macro standing_frame, crouch_frame, first_frame, second_fram
   ld (w_player_frame), a
   ret
 .crouched:
-  ld a, (w_joy_held)
-  bit 7, a                        ; Down
-  jr nz, .cycle
-  xor a
-  ld (w_player_down_held), a
+  end_crouch_unless_down .cycle
   jr .standing
 .cycle:
   keep_crouch_cycle first_frame, second_frame
