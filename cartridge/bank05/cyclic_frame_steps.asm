@@ -35,8 +35,8 @@ animate_walking:
   ld d, 0
   ld a, (w_player_facing)
   cp 1
-  jp z, .facing_1
-  ld hl, walking_frames_facing_0
+  jp z, .facing_1                 ; each facing stores its own frame: the
+  ld hl, walking_frames_facing_0  ; footstep's call lies at 70BC
   add hl, de
   ld a, (hl)
   ld (w_player_frame), a
@@ -135,7 +135,7 @@ animate_dash_jump:
 ; Crawling: a step every 8th tick, the crawl sound as each cycle completes.
   org $7368
 animate_crawling:
-  ld a, (h_frame_tick)
+  ld a, (h_frame_tick)            ; the long form: the sound's call lies at 7383
   and 7
   ret nz
   ld a, (w_player_facing)
