@@ -5,7 +5,7 @@
 
   org $494E
 air_dash_state:
-  call sound_dash_step
+  call sound_every_sixth
   call animate_dash_jump
   call air_dash_by_buttons
   ld a, (w_player_state)

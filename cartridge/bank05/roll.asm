@@ -41,7 +41,7 @@ roll_wind_up_state:
   ld a, (w_player_state)
   cp PLAYER_STATE_ROLL_WIND_UP
   ret nz
-  call animate_roll_wind_up
+  call toggle_frame_bit_0
   copy_position_to_query
   call probe_player_position_2    ; the block at the position
   and a
@@ -102,7 +102,7 @@ start_roll_jump:
 ; band below as in the other air states, and the ground rolls on.
   org $4C44
 roll_in_air_state:
-  call animate_rolling
+  call animate_sliding
   roll_ahead
   ld hl, arc_3
   read_arc_step
@@ -134,7 +134,7 @@ roll_in_air_state:
   org $4D1A
 roll_state:
   call roll_by_buttons
-  call animate_rolling
+  call animate_sliding
   roll_ahead
   call probe_player_position_2    ; the block at the position
   and a
