@@ -17,12 +17,7 @@ stunned_state:
   ld a, (w_player_action_timer)
   cp $18
   jp nc, .falling
-  call check_player_contact       ; the ceiling
-  and a
-  ret z
-  ld a, $18
-  ld (w_player_action_timer), a
-  ret
+  descend_at_a_head_bump
 .falling:
   call probe_position_then_above  ; ground under the feet
   and a
@@ -63,17 +58,7 @@ hurt_in_water_state:
   ld (w_swim_blocked), a
   jp .swim_under_water
 .head_free:
-  ld a, (w_player_y + 1)
-  sub $0C
-  ldh (h_query_y + 1), a
-  ld a, (w_player_y)
-  sbc 0
-  ldh (h_query_y), a
-  ld hl, w_player_x
-  ld a, (hl+)
-  ldh (h_query_x), a
-  ld a, (hl)
-  ldh (h_query_x + 1), a
+  query_above_feet $0C
   call probe_into_game_ram        ; water above the head
   ld a, (w_in_water)
   and a

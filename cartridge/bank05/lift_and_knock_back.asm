@@ -131,13 +131,7 @@ knocked_back_state:
   jr c, .landing
   ld (hl), $27
 .landing:
-  call probe_position_then_above_2  ; landing
-  ld b, a
-  ld a, (w_tile_event)
-  bit 7, a
-  jp nz, enter_exit
-  ld a, b
-  and a
+  probe_landing_or_exit
   jr nz, .ground
 ; In the air: water 4 pixels above the feet ends the hops; the band check
 ; runs all the same.

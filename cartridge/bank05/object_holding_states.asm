@@ -134,12 +134,7 @@ object_in_air_state:
   ld a, (w_player_action_timer)
   cp $18
   jr nc, .falling
-  call check_player_contact       ; the ceiling
-  and a
-  ret z
-  ld a, $18
-  ld (w_player_action_timer), a
-  ret
+  descend_at_a_head_bump
 .falling:
   call probe_position_then_above_2  ; landing
   ld b, a
@@ -153,7 +148,7 @@ object_in_air_state:
   and a
   jr nz, .ground
   check_band_downwards
-  query_four_pixels_above
+  query_above_feet 4
   call probe_into_game_ram        ; the body 4 pixels above the feet
   ld a, (w_in_water)
   and a

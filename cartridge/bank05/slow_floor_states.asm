@@ -150,19 +150,13 @@ slow_floor_jump_state:
   ld (w_player_action_timer), a
   ret
 .falling:
-  call probe_position_then_above_2  ; landing
-  ld b, a
-  ld a, (w_tile_event)
-  bit 7, a
-  jp nz, enter_exit
-  ld a, b
-  and a
+  probe_landing_or_exit
   jr nz, .ground
   ld a, (w_player_state)
   cp PLAYER_STATE_SLOW_FLOOR_JUMP
   ret nz
   check_band_downwards
-  query_four_pixels_above
+  query_above_feet 4
   call probe_into_game_ram        ; the body 4 pixels above the feet
   ld a, (w_in_water)
   and a

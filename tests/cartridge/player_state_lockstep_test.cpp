@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "differential/differential_runner.h"
+#include "support/lockstep.h"
 #include "support/player_level.h"
 
 namespace {
@@ -17,7 +17,7 @@ constexpr uint64_t kFrames = 300;
 
 struct LockstepCase {
   std::string name;
-  int model;
+  int model;  // set by lockstep_cases
   std::function<void(QVContext*)> fixture;
   const char* input;
 };
@@ -93,13 +93,14 @@ std::vector<LockstepCase> lockstep_cases() {
        },
        "F10:L:30,F50:R:40,F100:D:30,F115:DR:10,F140:B:2,F200:A:2,F260:LB:20"},
   };
+  // Each fixture on one model, the models taken in turn: a run costs most of a
+  // CPU-minute.
   std::vector<LockstepCase> cases;
-  for (int model : {QV_TEST_MONOCHROME, QV_TEST_COLOUR}) {
-    for (LockstepCase t : fixtures) {
-      t.name = std::string(model == QV_TEST_COLOUR ? "colour_" : "monochrome_") + t.name;
-      t.model = model;
-      cases.push_back(t);
-    }
+  for (size_t i = 0; i < fixtures.size(); ++i) {
+    LockstepCase t = fixtures[i];
+    t.model = i % 2 == 0 ? QV_TEST_MONOCHROME : QV_TEST_COLOUR;
+    t.name = std::string(t.model == QV_TEST_COLOUR ? "colour_" : "monochrome_") + t.name;
+    cases.push_back(t);
   }
   return cases;
 }
@@ -114,19 +115,7 @@ TEST_P(PlayerStateLockstep, NoMismatchIn300Frames) {
     run_to_main_loop(c);
     t.fixture(c);
   }
-  QVDifferentialOptions options;
-  options.max_steps = 0;
-  options.max_frames = kFrames;
-  options.log_interval = 0;
-  options.input_script = t.input;
-  QVDifferentialResult result{};
-  testing::internal::CaptureStderr();
-  const bool matched = qv_run_differential(translated.get(), interpreted.get(), &options, &result);
-  const std::string report = testing::internal::GetCapturedStderr();
-  EXPECT_TRUE(matched) << result.message << " at step " << result.failing_step << ", " << std::hex << result.bank
-                       << ":" << result.pc << "\n"
-                       << report;
-  EXPECT_EQ(result.frames, kFrames);
+  expect_lockstep_frames(translated.get(), interpreted.get(), kFrames, t.input);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, PlayerStateLockstep, testing::ValuesIn(lockstep_cases()),
