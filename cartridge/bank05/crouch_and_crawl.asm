@@ -16,7 +16,7 @@ crouch_state:
   jp z, start_fall
   ld a, (w_ground_drift_seen)
   and a
-  jp nz, enter_floor_drift_crouching
+  jp nz, start_conveyor_crouch
   ret
 
 ; Crawling: on flat ground the Y is corrected and an exit found; on a slope he
@@ -37,7 +37,7 @@ crawl_state:
   snap_to_ground
   ld a, (w_ground_drift_seen)
   and a
-  jp nz, enter_floor_drift_crawling
+  jp nz, start_conveyor_crawl
   call probe_four_pixels_above_player
   bit 7, a
   jp nz, enter_exit

@@ -37,7 +37,7 @@ stand_state:
   and a
   jp nz, enter_exit
 .ground:
-  keep_on_ground enter_floor_drift_standing
+  keep_on_ground start_conveyor
   call probe_player_position_2    ; the ground at the position: floor drifts
   ret
 
@@ -50,7 +50,7 @@ walk_state:
   ld a, (w_player_state)
   cp PLAYER_STATE_WALKING
   ret nz
-  keep_on_ground enter_floor_drift_walking
+  keep_on_ground start_conveyor_walk
   call probe_four_pixels_above_player
   bit 7, a
   jp nz, enter_exit

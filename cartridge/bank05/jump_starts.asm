@@ -201,7 +201,7 @@ start_object_jump:
   ld a, (w_on_object)
   and a
   ret z
-  call object_air_state
+  call object_in_air_state
   ret
 
 ; The bounce arc of the rebound states: from index $1C a held direction ends

@@ -156,6 +156,7 @@ query_point:
   ld hl, h_query_y
   call position_map_address
   call dispatch_block_behaviour
+  call run_floor_behaviour
   and $7F
   ret z
   cp BLOCK_WATER

@@ -164,7 +164,7 @@ TEST(FallAttackLandingState, EndsAfter27Frames) {
     const StoppedCall last = f.run(buttons(0), {0x6DBF});
     EXPECT_EQ(memory(f.c(), kFallAttack), 0);
     EXPECT_EQ(last.stops[0].reached, submode != 0);
-    EXPECT_EQ(memory(f.c(), kState), submode ? 0x0A : 0x00) << "the object's set-up is a placeholder";
+    EXPECT_EQ(memory(f.c(), kState), submode ? 0x05 : 0x00);
   }
 }
 

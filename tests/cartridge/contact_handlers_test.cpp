@@ -73,7 +73,7 @@ const std::vector<ContactCase> kCases = {
      {{kSubmode, 0x01}, {kState, 0x04}, {kAnimHigh, 0x46}, {kAnimLow, 0x89}, {kFrame, 0x0C}, {0xC74C, 0},
       {kSfx, 0x16}, {0xFFA5, 0x01}, {0xFFA6, 0x38}, {0xFFA7, 0x01}, {0xFFA8, 0x30}}},
     {"lift: facing left on a slope hands over", 0x00, kRight, {{kGroundShape, 0x02}},
-     {kOverheadQuery, kStandOrState5}, {0x03}, 0x10, {{kState, 0x04}, {kSfx, 0x16}}},
+     {kOverheadQuery, kStandOrState5}, {0x03}, 0x10, {{kState, 0x05}, {kSfx, 0x16}}},
     {"lift: facing away is the side bump", 0x00, kLeft, {}, {kBump}, {0x01}, 0x20, {{kFacing, 0}, {kState, 0x10}}},
     {"lift: a block overhead knocks down, then the side bump", 0x00, kLeft, {{kFacing, 1}},
      {kOverheadQuery, kKnockDown, kBump}, {0x01}, 0x20, {}, false, {{kBlockOverhead, kOverheadMarkBlock}}},

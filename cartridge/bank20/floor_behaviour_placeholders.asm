@@ -1,0 +1,103 @@
+; PLACEHOLDERS of the level's tile behaviours of the slow floor, the conveyors
+; and the hazard block, and the stand-in's block codes that run them (solid
+; blocks, like every code the probes know nothing of): the floors in the
+; ground queries, the hazard in every query. More than the least: the block
+; codes, which the tests of the slow-floor and conveyor states rely on
+; (player_floor_states_test.cpp).
+
+BLOCK_SLOW_FLOOR equ $70
+BLOCK_CONVEYOR_LEFT equ $71
+BLOCK_CONVEYOR_RIGHT equ $72
+BLOCK_HAZARD equ $73
+
+QUERY_GROUND_MODES equ QUERY_GROUND | QUERY_POINT | QUERY_FEET | QUERY_FEET_BREAKING
+
+; The behaviour of the block code in A (bit 7 aside) for the query in
+; w_query_mode; A and B come back as they were.
+run_floor_behaviour:
+  push af
+  push bc
+  and $7F
+  sub BLOCK_SLOW_FLOOR
+  cp BLOCK_HAZARD - BLOCK_SLOW_FLOOR
+  jr z, .hazard
+  jr nc, .done
+  ld b, a
+  ld a, (w_query_mode)
+  and QUERY_GROUND_MODES
+  jr z, .done
+  ld a, b
+  and a
+  jr nz, .conveyor
+  call slow_floor_behaviour
+  jr .done
+.conveyor:
+  dec a
+  jr nz, .to_the_right
+  call conveyor_left_behaviour
+  jr .done
+.to_the_right:
+  call conveyor_right_behaviour
+  jr .done
+.hazard:
+  call hazard_behaviour
+.done:
+  pop bc
+  pop af
+  ret
+
+; The slow floor: the hit for the states on it; the first contact starts them.
+  org $50B8
+slow_floor_behaviour:
+  ld a, 1
+  ld (w_slow_floor_hit), a
+  ld a, (w_slow_floor_latch)
+  and a
+  ret nz
+  xor a
+  ldh (h_player_submode), a
+  ld (w_dash_timer), a
+  ld (w_player_crouch), a
+  ldh a, (h_kqv_flag)
+  add a                           ; 0 or 2
+  ld (w_player_attr), a
+  ld a, 1
+  ld (w_slow_floor_latch), a
+  jp set_player_state_34
+
+  org $514E
+conveyor_left_behaviour:
+  ld a, 2
+  jr conveyor_behaviour
+  org $5168
+conveyor_right_behaviour:
+  ld a, 1
+conveyor_behaviour:
+  ld (w_ground_drift), a
+  ld a, 1
+  ld (w_ground_drift_seen), a
+  ret
+
+; The hazard: a player not blinking is turned around and hurt in water.
+  org $52C6
+hazard_behaviour:
+  ld a, (w_probe_result)
+  and a
+  ret z
+  ld a, (w_player_blink)
+  and a
+  ret nz
+  xor a
+  ld (w_player_anim_counter), a
+  ld (w_player_anim_counter + 1), a
+  ld a, (w_player_facing)
+  xor 1
+  ld (w_player_facing), a
+  xor a
+  ldh (h_sfx_request), a
+  ld a, $14
+  ldh (h_sfx_request + 1), a
+  ld a, (w_form_class)
+  and a
+  ret nz
+  jp set_player_state_23

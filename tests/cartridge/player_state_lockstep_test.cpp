@@ -1,0 +1,124 @@
+// The holding, throwing, grabbed, held, slow-floor and conveyor states in
+// lock-step: translated and interpreted machines started from one fixture
+// state run 300 frames, compared after every instruction, memory included.
+// With bank 05 mapped, the main loop's call of 4000 runs the player's update
+// every frame, reading the buttons of the input script.
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "support/lockstep.h"
+#include "support/player_level.h"
+
+namespace {
+
+constexpr uint64_t kFrames = 300;
+
+struct LockstepCase {
+  std::string name;
+  int model;  // set by lockstep_cases
+  std::function<void(QVContext*)> fixture;
+  const char* input;
+};
+
+void PrintTo(const LockstepCase& t, std::ostream* os) { *os << t.name; }
+
+// The player on the floor (row 10) in `state`, the band his Y lies in shown.
+void player_in_state(QVContext* c, uint8_t state) {
+  player::stand_on_floor(c);
+  memory(c, player::kState) = state;
+  memory(c, player::kBand) = 5;
+}
+
+// The floor from column 8 to 23 of `code` (the stand-in's block codes of the
+// slow floor, 0x70, and the left conveyor, 0x71).
+void floor_of(QVContext* c, uint8_t code) {
+  for (int column = 8; column < 24; ++column) player::block(c, player::kFloorRow, column) = code;
+}
+
+std::vector<LockstepCase> lockstep_cases() {
+  const std::vector<LockstepCase> fixtures = {
+      {"Grabbed",
+       0,
+       [](QVContext* c) {
+         player_in_state(c, 0x2B);
+         put(c, 0xC6EA, {6});        // w_shake_count
+         put(c, 0xC6EE, {0x40});     // w_drain_timer
+         put(c, 0xC6EF, {0x20});     // w_shake_window
+         put(c, 0xD50E, {0x01, 0x23});
+       },
+       "F60:A:2,F70:L:2,F80:B:2,F90:R:2,F100:A:2,F110:B:2"},
+      {"Held",
+       0,
+       [](QVContext* c) {
+         player_in_state(c, 0x37);
+         memory(c, 0xC6BD) = 0x11;  // w_player_held
+         memory(c, player::kLevelKind) = 0;
+       },
+       nullptr},
+      {"Launched",
+       0,
+       [](QVContext* c) {
+         player_in_state(c, 0x39);
+         player::block(c, 4, 16) = player::kSolid;
+       },
+       nullptr},
+      {"Holding",
+       0,
+       [](QVContext* c) {
+         player_in_state(c, 0x04);
+         memory(c, player::kSubmode) = 0x81;
+       },
+       "F80:R:40,F130:L:30,F170:A:20,F220:RA:15"},
+      {"Throwing",
+       0,
+       [](QVContext* c) {
+         player_in_state(c, 0x05);
+         memory(c, player::kSubmode) = 0x02;
+       },
+       "F10:B:80,F120:A:20,F125:B:2"},
+      {"SlowFloor",
+       0,
+       [](QVContext* c) {
+         player_in_state(c, 0x00);
+         floor_of(c, 0x70);
+       },
+       "F10:R:60,F80:A:10,F120:LU:30,F170:L:60"},
+      {"Conveyor",
+       0,
+       [](QVContext* c) {
+         player_in_state(c, 0x00);
+         floor_of(c, 0x71);
+       },
+       "F10:L:30,F50:R:40,F100:D:30,F115:DR:10,F140:B:2,F200:A:2,F260:LB:20"},
+  };
+  // Each fixture on one model, the models taken in turn: a run costs most of a
+  // CPU-minute.
+  std::vector<LockstepCase> cases;
+  for (size_t i = 0; i < fixtures.size(); ++i) {
+    LockstepCase t = fixtures[i];
+    t.model = i % 2 == 0 ? QV_TEST_MONOCHROME : QV_TEST_COLOUR;
+    t.name = std::string(t.model == QV_TEST_COLOUR ? "colour_" : "monochrome_") + t.name;
+    cases.push_back(t);
+  }
+  return cases;
+}
+
+class PlayerStateLockstep : public testing::TestWithParam<LockstepCase> {};
+
+TEST_P(PlayerStateLockstep, NoMismatchIn300Frames) {
+  const LockstepCase& t = GetParam();
+  QVContextPtr translated = make_cartridge_context(t.model);
+  QVContextPtr interpreted = make_cartridge_context(t.model);
+  for (QVContext* c : {translated.get(), interpreted.get()}) {
+    run_to_main_loop(c);
+    t.fixture(c);
+  }
+  expect_lockstep_frames(translated.get(), interpreted.get(), kFrames, t.input);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, PlayerStateLockstep, testing::ValuesIn(lockstep_cases()),
+                         [](const testing::TestParamInfo<LockstepCase>& param) { return param.param.name; });
+
+}  // namespace
