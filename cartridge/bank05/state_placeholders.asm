@@ -27,17 +27,10 @@ ends_at_once macro handler
   ends_at_once $4D1A
   ends_at_once $4D71
   ends_at_once $4DE7
-  ends_at_once $4E21              ; 0x16-0x1A, water and the landing pause
-  ends_at_once $4E9D
-  ends_at_once $4EC2
-  ends_at_once $4F42
-  ends_at_once $5038
+  ends_at_once $5038              ; 0x1A, the landing pause
   ends_at_once $5083              ; 0x1C-0x41
-  ends_at_once $5123
   ends_at_once $51B6
   ends_at_once $522C
-  ends_at_once $52EC
-  ends_at_once $5397
   ends_at_once $53CA
   ends_at_once $543A
   ends_at_once $54AD
@@ -48,11 +41,6 @@ ends_at_once macro handler
   ends_at_once $55DB
   ends_at_once $560B
   ends_at_once $5674
-  ends_at_once $56F6
-  ends_at_once $57D4
-  ends_at_once $5827
-  ends_at_once $5931
-  ends_at_once $5A29
   ends_at_once $5B6B
   ends_at_once $5C13
   ends_at_once $5C97
@@ -84,24 +72,11 @@ enter_floor_drift_standing:
   org $5F3A
 enter_floor_drift_walking:
   ret
-  org $58DD
-fall_in_current_water:
-  ret
   org $6DBF
 stand_with_object:
   ret
 ; Reached by the home bank's far calls.
-  org $59B4
-  ret
-  org $581E
-  ret
-  org $589A
-  ret
   org $5C5B
-  ret
-  org $58E9
-  ret
-  org $58F2
   ret
 
 ; The wind-up of the roll: it ends at once (w_roll_phase = 0, the standing

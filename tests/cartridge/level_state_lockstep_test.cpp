@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "differential/differential_runner.h"
 #include "support/level_state.h"
+#include "support/lockstep.h"
 
 namespace {
 
@@ -87,19 +87,7 @@ TEST_P(LevelStateLockstep, NoMismatchIn300Frames) {
     memory(c, 0xC6F1) = 3;
     t.fixture(c);
   }
-  QVDifferentialOptions options;
-  options.max_steps = 0;
-  options.max_frames = kFrames;
-  options.log_interval = 0;
-  options.input_script = t.input;
-  QVDifferentialResult result{};
-  testing::internal::CaptureStderr();
-  const bool matched = qv_run_differential(translated.get(), interpreted.get(), &options, &result);
-  const std::string report = testing::internal::GetCapturedStderr();
-  EXPECT_TRUE(matched) << result.message << " at step " << result.failing_step << ", " << std::hex << result.bank
-                       << ":" << result.pc << "\n"
-                       << report;
-  EXPECT_EQ(result.frames, kFrames);
+  expect_lockstep_frames(translated.get(), interpreted.get(), kFrames, t.input);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, LevelStateLockstep, testing::ValuesIn(lockstep_cases()),
