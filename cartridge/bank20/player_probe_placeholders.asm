@@ -5,11 +5,13 @@
 ; 0 is free; BLOCK_WATER is free and puts the player in water; the two exit
 ; blocks are free and leave their flags in w_tile_event (bit 7: entered on
 ; contact); the two current blocks are free and, to the body's probes, flow
-; right or left (w_current_dir) with their behaviour; every other code is solid, and a solid answer (1) moves the query
-; point to the top of its block. More than the least: the water and exit
-; blocks, which these tests rely on: player_update_test.cpp, current_water_test.cpp,
-; ground_states_test.cpp, air_state_test.cpp, contact_handlers_test.cpp (water
-; as the block that marks the overhead query, w_probe_overhead = w_in_water).
+; right or left (w_current_dir) with their behaviour; every other code is
+; solid, and a solid answer (1) moves the query point to the top of its block.
+; More than the least: the water, exit and current blocks, which these tests
+; rely on: player_update_test.cpp, ground_states_test.cpp, air_state_test.cpp,
+; swim_states_test.cpp, dash_slide_test.cpp, current_water_test.cpp,
+; water_states_lockstep_test.cpp, contact_handlers_test.cpp (water as the
+; block that marks the overhead query, w_probe_overhead = w_in_water).
 ; Each probe's entry jumps to its work at the end of the bank.
 
 BLOCK_WATER equ $7C

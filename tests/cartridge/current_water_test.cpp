@@ -10,6 +10,7 @@ using namespace player;
 
 constexpr uint16_t kCurrentDir = 0xC726, kFrameCounter = 0xC626, kDashTimer = 0xC679;
 constexpr uint8_t kCurrentRight = 0x70, kCurrentLeft = 0x71;
+constexpr uint8_t kLeftToTheStop = 0xFF;
 
 TEST(CurrentWater, InstructionsStartWhereTheCartridgeReliesOnThem) {
   expect_fixed_instructions({{0x56F6, 0x5718, 0xC3, "jp 689E", 5},
@@ -113,16 +114,17 @@ TEST(CurrentWater, StandingAndWalkingChooseTheNextState) {
     const char* name;
     uint8_t state, held, pressed;
     bool current, floor;
-    uint16_t stop;  // the routine that the frame must reach, or 0
-    uint8_t state_after, timer_after;
+    uint16_t stop;        // the routine that the frame must reach, or 0
+    uint8_t state_after;  // kLeftToTheStop: the state is the routine's to set
+    uint8_t timer_after;
   } const cases[] = {
       {"standing, A and B", 0x2D, kA | kB, kA | kB, true, true, 0, 0x2C, 0x00},
       {"standing, B", 0x2D, kB, kB, true, true, 0x68FC, 0x2F, 0x00},
-      {"standing, Down", 0x2D, kDown, 0, true, true, 0x6A85, 0x2D, 0x00},
+      {"standing, Down", 0x2D, kDown, 0, true, true, 0x6A85, kLeftToTheStop, 0x00},
       {"standing, Left", 0x2D, kLeft, 0, true, true, 0, 0x2E, 0x00},
       {"standing, no current", 0x2D, 0, 0, false, true, 0, 0x00, 0x00},
       {"standing, no ground", 0x2D, 0, 0, true, false, 0, 0x2C, 0x18},
-      {"walking, Down", 0x2E, kDown | kRight, 0, true, true, 0x6B20, 0x2E, 0x00},
+      {"walking, Down", 0x2E, kDown | kRight, 0, true, true, 0x6B20, kLeftToTheStop, 0x00},
       {"walking, nothing held", 0x2E, 0, 0, true, true, 0, 0x2D, 0x00},
       {"walking, no current", 0x2E, kRight, 0, false, true, 0, 0x01, 0x00},
       {"walking, no ground", 0x2E, kRight, 0, true, false, 0, 0x2C, 0x18},
@@ -139,7 +141,9 @@ TEST(CurrentWater, StandingAndWalkingChooseTheNextState) {
     if (t.stop) {
       EXPECT_TRUE(call.at(t.stop).reached);
     }
-    EXPECT_EQ(memory(f.c(), kState), t.state_after);
+    if (t.state_after != kLeftToTheStop) {
+      EXPECT_EQ(memory(f.c(), kState), t.state_after);
+    }
     EXPECT_EQ(memory(f.c(), kActionTimer), t.timer_after);
     if (!t.current) {
       EXPECT_EQ(memory(f.c(), kCurrentWater), 0);

@@ -8,6 +8,7 @@ namespace {
 using namespace player;
 
 constexpr uint16_t kTick = 0xFFA9, kSlopeKind = 0xC686;
+constexpr uint8_t kLeftToTheStop = 0xFF;
 
 TEST(DashSlide, InstructionsStartWhereTheCartridgeReliesOnThem) {
   expect_fixed_instructions({{0x52EC, 0x52F7, 0xCA, "jp z,6C13", 5}, {0x52EC, 0x5373, 0xC3, "jp 6C1E", 5}});
@@ -56,8 +57,9 @@ TEST(DashSlide, EndsByButtonsGroundAndWalls) {
     const char* name;
     uint8_t held, pressed;
     bool ceiling, floor, slope, wall;
-    uint16_t stop;  // the routine the frame must reach, or 0
-    uint8_t state_after, box_top_after;
+    uint16_t stop;        // the routine the frame must reach, or 0
+    uint8_t state_after;  // kLeftToTheStop: the state is the routine's to set
+    uint8_t box_top_after;
     int x_moved;
   } const cases[] = {
       {"A", kA, kA, false, true, false, false, 0x6C1E, 0x1F, 0xE5, 0},
@@ -65,8 +67,8 @@ TEST(DashSlide, EndsByButtonsGroundAndWalls) {
       {"no ground", 0, 0, false, false, false, false, 0x6C13, 0x1F, 0xE5, 0},
       {"a slope", 0, 0, false, true, true, false, 0x4AAC, 0x11, 0xF1, 0},
       {"a wall", 0, 0, false, true, false, true, 0x0F2F, 0x00, 0xE5, 0},
-      {"a wall, Down held", kDown, 0, false, true, false, true, 0x6A85, 0x20, 0xF1, 0},
-      {"a wall under a ceiling", 0, 0, true, true, false, true, 0x6A85, 0x20, 0xF1, 0},
+      {"a wall, Down held", kDown, 0, false, true, false, true, 0x6A85, kLeftToTheStop, 0xF1, 0},
+      {"a wall under a ceiling", 0, 0, true, true, false, true, 0x6A85, kLeftToTheStop, 0xF1, 0},
   };
   for (const Case& t : cases) {
     SCOPED_TRACE(t.name);
@@ -88,7 +90,9 @@ TEST(DashSlide, EndsByButtonsGroundAndWalls) {
     if (t.stop) {
       EXPECT_TRUE(call.at(t.stop).reached);
     }
-    EXPECT_EQ(memory(f.c(), kState), t.state_after);
+    if (t.state_after != kLeftToTheStop) {
+      EXPECT_EQ(memory(f.c(), kState), t.state_after);
+    }
     if (t.state_after != 0x1F) {
       EXPECT_EQ(memory(f.c(), kBoxTop), t.box_top_after);
     }

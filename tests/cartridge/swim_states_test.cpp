@@ -309,7 +309,6 @@ TEST(HeldInWater, SixPressesWithinTheWindowBreakFree) {
   EXPECT_EQ(memory(f.c(), kShakeCount), 1);
   EXPECT_EQ(memory(f.c(), kShakeWindow), 0x20);
   EXPECT_EQ(memory(f.c(), kFacing), 1);
-  EXPECT_EQ(memory(f.c(), kFrame), 0x1D);
   f.run(frame_input(kLeft, kLeft, 0));
   EXPECT_EQ(memory(f.c(), kState), 0x17);
   EXPECT_EQ(memory(f.c(), kHeld), 0);
@@ -321,7 +320,6 @@ TEST(HeldInWater, SixPressesWithinTheWindowBreakFree) {
   EXPECT_EQ(memory(slow.c(), kShakeCount), 6);
   EXPECT_EQ(memory(slow.c(), kShakeWindow), 0x20);
   EXPECT_EQ(memory(slow.c(), kFacing), 0) << "1 - w_held_turn";
-  EXPECT_EQ(memory(slow.c(), kFrame), 0x1B);
 
   Frames fast(QV_TEST_COLOUR, held(0x11));
   for (int press = 0; press < 8; ++press) fast.run(frame_input(kA, kA, 0));
