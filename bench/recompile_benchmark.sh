@@ -40,7 +40,8 @@ awk -v jobs="$jobs" '{ cpu = $2 + $3; printf "wall %.0f s with %d jobs; CPU %.0f
 awk '$4 ~ /discovered\.manifest$/ { printf "translation: %.1f s wall\n", ($2 - $1) / 1000 }' "$build_dir/.ninja_log" |
   tail -n 1
 echo "units compiled: $(wc -l <"$compiles"); the most CPU (seconds, unit, cases):"
-awk '{ printf "%.1f %s\n", $1 + $2, $3 }' "$compiles" | sort -rn | head -n 5 |
+# sed rather than head, which stops reading and so fails the pipeline (pipefail).
+awk '{ printf "%.1f %s\n", $1 + $2, $3 }' "$compiles" | sort -rn | sed -n 1,5p |
   while read -r seconds output; do
     source="$units/$(basename "$output" .o)"
     printf "%8s  %s  %s\n" "$seconds" "$(basename "$source")" "$(grep -c '^    case 0x' "$source" || true)"

@@ -66,6 +66,16 @@ template <uint8_t Cb>
   return qv_execute_cb<Cb>(ctx, QVOperands{address, next, next, 0, 0});
 }
 
+// The same steps out of line, through the same fast path: one definition of
+// each instruction for the whole program (cpu/translated_steps.cpp), never
+// inlined, not even at link time. The regions that discovery finds call them:
+// inlined, whole banks of code would take the optimiser about 20 ms for each
+// instruction, called about 2. The manifests' regions inline their steps.
+template <uint8_t Op>
+[[gnu::noinline]] QVFlow vxrt_called_step(QVContext* ctx, uint16_t address, uint16_t operand = 0);
+template <uint8_t Cb>
+[[gnu::noinline]] QVFlow vxrt_called_cb_step(QVContext* ctx, uint16_t address);
+
 // The rows of a page's dispatch function, as tables that the recompiler writes:
 // for each bank with rows on the page, the functions they name and the row of
 // each of its 256 addresses.

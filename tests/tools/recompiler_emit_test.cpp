@@ -1,13 +1,15 @@
 // The emitted form of large regions and units: a region is divided into chunks
 // that each hold at most QV_MAX_CASES_PER_FUNCTION cases and together every
 // instruction once, behind the region's own function; a unit is continued in
-// slices that the build compiles apart. (The translation tests run them.)
+// slices that the build compiles apart; discovered code calls the steps that
+// the manifests' regions inline. (The translation tests run them.)
 
 #include <algorithm>
 #include <cctype>
 #include <map>
 #include <sstream>
 
+#include "discovery.h"
 #include "emit_program.h"
 #include "emit_region.h"
 #include "tools/recompiler_support.h"
@@ -119,6 +121,36 @@ TEST(RecompilerEmit, ALargeUnitIsContinuedInSlicesThatDeclareWhatTheyUse) {
   for (const char* name : {"bank_00.6_t.cpp", "bank_00.7_t.cpp", "bank_00.8_t.cpp"}) {
     EXPECT_EQ(files.at(name).find("QVTransfer"), std::string::npos) << name;
   }
+}
+
+// Discovered code calls each step's shared definition where a manifest's
+// region inlines it, and is otherwise written alike.
+TEST(RecompilerEmit, DiscoveredRegionsCallTheSharedSteps) {
+  const QVCartridgeImage image =
+      assemble_image("  org $0150\n  ld a, $12\n  swap a\n  jp nz, $0150\n  ld ($C000), a\n  ret\n");
+  auto region_text = [&](const std::string& subsystem) {
+    QVManifestSet set;
+    QVDiagnostics diagnostics;
+    qv_read_manifest_text("banks 00\nfunc 00:0150\n  code 0150-015A\n", "t.manifest", subsystem, &set, &diagnostics);
+    QVTranslationPlan plan;
+    qv_build_translation_plan(set, image, &plan, &diagnostics);
+    EXPECT_TRUE(diagnostics.empty()) << diagnostics_text(diagnostics);
+    const QVRegion* region = find_region(plan, "func_0150");
+    return region ? qv_emit_region(plan, *region).at(0).text : std::string();
+  };
+  const std::string inlined = region_text("t");
+  std::string called = region_text(QV_DISCOVERED_SUBSYSTEM);
+  for (const char* call : {"vxrt_called_step<0x3E>(ctx, 0x0150, 0x12)", "vxrt_called_cb_step<0x37>(ctx, 0x0152)",
+                           "vxrt_called_step<0xC2>(ctx, 0x0154, 0x0150)", "vxrt_called_step<0xEA>(ctx, 0x0157, 0xC000)",
+                           "vxrt_called_step<0xC9>(ctx, 0x015A)"}) {
+    EXPECT_NE(called.find(call), std::string::npos) << call << " in\n" << called;
+  }
+  for (const auto& [from, to] : {std::pair{"vxrt_called_step<", "step<"}, {"vxrt_called_cb_step<", "step_cb<"}}) {
+    for (size_t at = called.find(from); at != std::string::npos; at = called.find(from, at)) {
+      called.replace(at, std::string(from).size(), to);
+    }
+  }
+  EXPECT_EQ(called, inlined);
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr const char* kSubsystem = "discovered";
 constexpr uint16_t kEntryPoints[] = {0x0100, 0x0000, 0x0008, 0x0010, 0x0018, 0x0020, 0x0028, 0x0030,
                                      0x0038, 0x0040, 0x0048, 0x0050, 0x0058, 0x0060};
 
@@ -112,7 +111,7 @@ QVRegionStatement function_statement(const Finder& f, QVCodeKey start) {
   region.bank = qv_key_bank(start);
   region.address = qv_key_address(start);
   region.name = qv_region_name(QVRegionKind::func, region.bank, region.address);
-  region.subsystem = kSubsystem;
+  region.subsystem = QV_DISCOVERED_SUBSYSTEM;
   region.where = {"discovered code", 0};
   for (uint16_t address : function_body(f, start)) {
     const uint16_t last = static_cast<uint16_t>(address + f.found.at(qv_code_key(region.bank, address)).length - 1);
@@ -182,7 +181,7 @@ QVManifestSet qv_discover_code(const QVTranslationPlan& plan, const QVCartridgeI
   explore(f, entries);
 
   QVManifestSet discovered;
-  QVManifestSet::Subsystem subsystem{kSubsystem, {}};
+  QVManifestSet::Subsystem subsystem{QV_DISCOVERED_SUBSYSTEM, {}};
   for (uint32_t bank = 0; bank < image.bank_count(); ++bank) subsystem.banks.push_back(static_cast<uint16_t>(bank));
   discovered.subsystems.push_back(subsystem);
   for (QVCodeKey start : f.starts) {

@@ -14,8 +14,11 @@
 #include "manifest.h"
 #include "translation_plan.h"
 
-// The regions of the code found beyond the plan's, as the manifest subsystem
-// "discovered", which has a unit in every bank of the image.
+// The subsystem of the regions that discovery finds, which has a unit in every
+// bank of the image.
+inline constexpr const char* QV_DISCOVERED_SUBSYSTEM = "discovered";
+
+// The regions of the code found beyond the plan's, as the subsystem above.
 QVManifestSet qv_discover_code(const QVTranslationPlan& plan, const QVCartridgeImage& image,
                                const std::vector<QVCodeKey>& extra_entries);
 

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "discovery.h"
+
 namespace {
 
 constexpr const char* kToDispatcher = "return vxrt_return_to_dispatcher();";
@@ -137,10 +139,16 @@ void plan_labels(RegionWriter& w) {
   }
 }
 
-std::string step_call(const QVInstruction& instruction) {
+// Discovery finds whole banks of code, which would take too long to compile
+// with every step inlined: its regions call the steps' one shared definition.
+bool calls_steps(const QVRegion& region) { return region.subsystem == QV_DISCOVERED_SUBSYSTEM; }
+
+std::string step_call(const QVRegion& region, const QVInstruction& instruction) {
   const std::string address = "0x" + qv_format_address(instruction.address);
-  if (instruction.opcode == 0xCB) return "step_cb<0x" + hex2(instruction.cb_opcode) + ">(ctx, " + address + ")";
-  std::string call = "step<0x" + hex2(instruction.opcode) + ">(ctx, " + address;
+  const std::string step = calls_steps(region) ? "vxrt_called_step" : "step";
+  const std::string cb_step = calls_steps(region) ? "vxrt_called_cb_step" : "step_cb";
+  if (instruction.opcode == 0xCB) return cb_step + "<0x" + hex2(instruction.cb_opcode) + ">(ctx, " + address + ")";
+  std::string call = step + "<0x" + hex2(instruction.opcode) + ">(ctx, " + address;
   if (instruction.length == 2) call += ", 0x" + hex2(instruction.operand);
   if (instruction.length == 3) call += ", 0x" + qv_format_address(instruction.operand);
   return call + ")";
@@ -176,7 +184,7 @@ std::vector<std::string> going_on_lines(RegionWriter& w, size_t index) {
 
 std::vector<std::string> instruction_lines(RegionWriter& w, size_t index) {
   const QVInstruction& instruction = w.region.instructions.at(w.order[index]);
-  const std::string step = step_call(instruction);
+  const std::string step = step_call(w.region, instruction);
   std::vector<std::string> lines;
   switch (instruction.flow) {
     case QVFlowKind::jump:

@@ -1,7 +1,7 @@
 #pragma once
 // C++ for one region: one function with a case for every instruction it holds,
-// each instruction run through the shared semantics and followed by the tests
-// and the transfer it makes. A large region's function hands the pc to one of
+// each instruction run through the shared semantics (inlined, or for discovered
+// code called) and followed by the tests and the transfer it makes. A large region's function hands the pc to one of
 // its chunks, functions of their own (`body_05_409b_chunk_1`) that go on in one
 // another as in any other function of the region's bank.
 
