@@ -16,8 +16,9 @@ conveyor_motion:
   jp z, conveyor_drift_right
   ret
 
-; Its work, away from the routines around it.
-  org $7C00
+; Its work, away from the routines around it: behind the placeholder of the
+; pushes at 769E, in the room their own translation will take.
+  org $76A0
 conveyor_drift_right:
   drift_on_conveyor 1, PAD_RIGHT, PAD_LEFT, shift_player_right, shift_player_left, probe_right_side, probe_left_side
 conveyor_drift_left:

@@ -90,4 +90,4 @@ hurt_in_water_state:
   ld (w_contact_off), a
   ld a, $10
   ld (w_player_blink), a
-  jp start_swimming_at_surface
+  jp start_floating_at_surface

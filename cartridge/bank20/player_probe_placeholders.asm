@@ -4,16 +4,21 @@
 ; instead of the level's tile behaviours (bit 7 of a code plays no part):
 ; 0 is free; BLOCK_WATER is free and puts the player in water; the two exit
 ; blocks are free and leave their flags in w_tile_event (bit 7: entered on
-; contact); every other code is solid, and a solid answer (1) moves the query
-; point to the top of its block. More than the least: the water and exit
-; blocks, which these tests rely on: player_update_test.cpp,
-; ground_states_test.cpp, air_state_test.cpp, contact_handlers_test.cpp (water
-; as the block that marks the overhead query, w_probe_overhead = w_in_water).
+; contact); the two current blocks are free and, to the body's probes, flow
+; right or left (w_current_dir) with their behaviour; every other code is
+; solid, and a solid answer (1) moves the query point to the top of its block.
+; More than the least: the water, exit and current blocks, which these tests
+; rely on: player_update_test.cpp, ground_states_test.cpp, air_state_test.cpp,
+; swim_states_test.cpp, dash_slide_test.cpp, current_water_test.cpp,
+; water_states_lockstep_test.cpp, contact_handlers_test.cpp (water as the
+; block that marks the overhead query, w_probe_overhead = w_in_water).
 ; Each probe's entry jumps to its work at the end of the bank.
 
 BLOCK_WATER equ $7C
 BLOCK_EXIT_ON_CONTACT equ $7D
 BLOCK_EXIT_WITH_UP equ $7E
+BLOCK_CURRENT_RIGHT equ $6E
+BLOCK_CURRENT_LEFT equ $6F
 
 QUERY_GROUND equ $01
 QUERY_POINT equ $02
@@ -165,6 +170,10 @@ query_point:
   jr z, .exit_on_contact
   cp BLOCK_EXIT_WITH_UP
   jr z, .exit_with_up
+  cp BLOCK_CURRENT_RIGHT
+  jr z, .current
+  cp BLOCK_CURRENT_LEFT
+  jr z, .current
   ldh a, (h_query_y + 1)
   and $F0
   ldh (h_query_y + 1), a
@@ -173,6 +182,20 @@ query_point:
 .water:
   ld a, 1
   ld (w_in_water), a
+  xor a
+  ret
+; A current flows right (1) or left (2) where the body is probed, and may
+; start a state of its family.
+.current:
+  sub BLOCK_CURRENT_RIGHT - 1
+  ld b, a
+  ld a, (w_query_mode)
+  cp QUERY_BODY
+  jr nz, .free
+  ld a, b
+  ld (w_current_dir), a
+  call start_current_state
+.free:
   xor a
   ret
 .exit_on_contact:

@@ -197,7 +197,8 @@ TEST(FallStart, EntersTheAirAtTheFirstStepDown) {
   for (const uint8_t current_water : {0, 1}) {
     SCOPED_TRACE(int(current_water));
     const std::vector<ByteAt> expected =
-        current_water ? std::vector<ByteAt>{{kActionTimer, 0x18}, {kJumpLatch, 0}, {kState, 0x5A}, {kBoxTop, 0x5A}}
+        current_water ? std::vector<ByteAt>{{kActionTimer, 0x18}, {kJumpLatch, 0}, {kState, 0x2C}, {kBoxTop, 0xE5},
+                                            {kAction, 1}, {kAnimStep, 0}, {kFrame, 0x1A}, {kTableLow, 0xBD}}
                       : std::vector<ByteAt>{{kActionTimer, 0x18}, {kJumpLatch, 0}, {kState, 0x02}, {kBoxTop, 0xE5},
                                             {kAction, 1}, {kAnimStep, 7}, {kFrame, 0x1A}, {kTableLow, 0xBD}};
     Machines m(QV_TEST_MONOCHROME);

@@ -114,7 +114,7 @@ TEST(CrouchState, TheButtonsAndTheGroundDecide) {
     });
     const StoppedCall call = f.run(buttons(kDown), {0x5EF3});
     EXPECT_EQ(call.stops[0].reached, drift);
-    EXPECT_EQ(memory(f.c(), kState), drift ? 0x0E : 0x02) << "no ground: the fall";
+    EXPECT_EQ(memory(f.c(), kState), drift ? 0x3F : 0x02) << "the crouch on the conveyor, or with no ground the fall";
   }
 }
 

@@ -99,13 +99,13 @@ struct ButtonCase {
 // direction, then Down; no input stands again.
 TEST(ObjectGroundRoutines, TheButtonsChooseTheNextState) {
   const ButtonCase cases[] = {
-      {"standing, Down and Right", 0x05, kDown | kRight, 0, 0x6A85, 0x05, 0x00, 1},
+      {"standing, Down and Right", 0x05, kDown | kRight, 0, 0x6A85, 0x0F, 0x00, 1},
       {"standing, Left", 0x05, kLeft, 0, 0x6D3B, 0x06, 0x02, 0},
       {"standing, nothing", 0x05, 0, 0, 0x6DBF, 0x05, 0x02, 1},
       {"walking, B with A and Down", 0x06, kB | kA | kDown, kA, 0x6CDE, 0x24, 0x03, 1},
       {"walking, A with a new Left", 0x06, kA | kLeft, kA | kLeft, 0x6C79, 0x07, 0x02, 1},
       {"walking, a new Left while Right is held", 0x06, kRight | kLeft, kLeft, 0x6D3B, 0x06, 0x02, 1},
-      {"walking, Down and Right", 0x06, kDown | kRight, 0, 0x6B20, 0x06, 0x00, 1},
+      {"walking, Down and Right", 0x06, kDown | kRight, 0, 0x6B20, 0x0F, 0x00, 1},
       {"walking, nothing", 0x06, 0, 0, 0x6DBF, 0x05, 0x02, 1},
   };
   for (const ButtonCase& t : cases) {
@@ -251,9 +251,9 @@ TEST(ThrowStates, TheButtonsOfTheWindUpAndTheCharge) {
   const ButtonCase cases[] = {
       {"wind-up, B released", 0x24, 0, 0, 0x5526, 0x26, 0x06, 1},
       {"wind-up, A and Down with B", 0x24, kB | kA | kDown, 0, 0x688D, 0x02, 0x00, 1},
-      {"wind-up, Down with B", 0x24, kB | kDown, 0, 0x6A85, 0x24, 0x00, 1},
+      {"wind-up, Down with B", 0x24, kB | kDown, 0, 0x6A85, 0x0E, 0x00, 1},
       {"charged, B released", 0x25, 0, 0, 0x5526, 0x26, 0x46, 1},
-      {"charged, Down with B", 0x25, kB | kDown, 0, 0x6A85, 0x25, 0x00, 1},
+      {"charged, Down with B", 0x25, kB | kDown, 0, 0x6A85, 0x0E, 0x00, 1},
   };
   for (const ButtonCase& t : cases) {
     SCOPED_TRACE(t.name);

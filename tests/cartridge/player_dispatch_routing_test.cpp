@@ -125,6 +125,19 @@ const Routing kRoutings[] = {
     {0x05, 0x7B01, 0x7B01, "func_05_7b01"},
     {0x05, 0x7B12, 0x7B12, "func_05_7b12"},
     {0x05, 0x7B13, 0x7B13, "func_05_7b13"},
+    // The animation steps: a body named on a table or operand byte holds its
+    // routine's entry, the address past the name runs the body's decode.
+    {0x05, 0x7049, 0x7049, "func_05_7049"},
+    {0x05, 0x70C1, 0x70C1, "func_05_70c0"},
+    {0x05, 0x70C8, 0x70C8, "func_05_70c8"},
+    {0x05, 0x7309, 0x7309, "func_05_7308"},
+    {0x05, 0x733C, 0x733C, "func_05_733c"},
+    {0x05, 0x7368, 0x7368, "func_05_7368"},
+    {0x05, 0x7394, 0x7394, "func_05_7393"},
+    {0x05, 0x739B, 0x739B, "func_05_739b"},
+    {0x05, 0x7527, 0x7527, "func_05_7526"},
+    {0x05, 0x755F, 0x755F, "func_05_755e"},
+    {0x05, 0x7563, 0x7563, "func_05_7563"},
 };
 
 TEST(PlayerDispatchRouting, AddressesGoToTheFunctionsThatHoldThem) {
