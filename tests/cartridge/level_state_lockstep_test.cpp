@@ -16,15 +16,6 @@ namespace {
 
 constexpr uint64_t kFrames = 300;
 
-struct LockstepCase {
-  std::string name;
-  int model;
-  std::function<void(QVContext*)> fixture;
-  const char* input;
-};
-
-void PrintTo(const LockstepCase& t, std::ostream* os) { *os << t.name; }
-
 // The set-up 0x0D of an entry of each level kind (the first entries of levels
 // 2-10), then play.
 void add_set_up_cases(std::vector<LockstepCase>& cases, int model) {
@@ -94,16 +85,13 @@ std::vector<LockstepCase> lockstep_cases() {
 class LevelStateLockstep : public testing::TestWithParam<LockstepCase> {};
 
 TEST_P(LevelStateLockstep, NoMismatchIn300Frames) {
-  const LockstepCase& t = GetParam();
-  QVContextPtr translated = make_cartridge_context(t.model);
-  QVContextPtr interpreted = make_cartridge_context(t.model);
-  for (QVContext* c : {translated.get(), interpreted.get()}) {
-    run_to_main_loop(c);
+  LockstepCase t = GetParam();
+  t.fixture = [fixture = t.fixture](QVContext* c) {
     map_rom_bank(c, kLevelBank);
     memory(c, 0xC6F1) = 3;
-    t.fixture(c);
-  }
-  expect_lockstep_frames(translated.get(), interpreted.get(), kFrames, t.input);
+    fixture(c);
+  };
+  expect_fixture_lockstep(t, kFrames);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, LevelStateLockstep, testing::ValuesIn(lockstep_cases()),

@@ -15,15 +15,6 @@ namespace {
 
 constexpr uint64_t kFrames = 300;
 
-struct LockstepCase {
-  std::string name;
-  int model;  // set by lockstep_cases
-  std::function<void(QVContext*)> fixture;
-  const char* input;
-};
-
-void PrintTo(const LockstepCase& t, std::ostream* os) { *os << t.name; }
-
 // The player on the floor (row 10) in `state`, the band his Y lies in shown.
 void player_in_state(QVContext* c, uint8_t state) {
   player::stand_on_floor(c);
@@ -108,14 +99,7 @@ std::vector<LockstepCase> lockstep_cases() {
 class PlayerStateLockstep : public testing::TestWithParam<LockstepCase> {};
 
 TEST_P(PlayerStateLockstep, NoMismatchIn300Frames) {
-  const LockstepCase& t = GetParam();
-  QVContextPtr translated = make_cartridge_context(t.model);
-  QVContextPtr interpreted = make_cartridge_context(t.model);
-  for (QVContext* c : {translated.get(), interpreted.get()}) {
-    run_to_main_loop(c);
-    t.fixture(c);
-  }
-  expect_lockstep_frames(translated.get(), interpreted.get(), kFrames, t.input);
+  expect_fixture_lockstep(GetParam(), kFrames);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, PlayerStateLockstep, testing::ValuesIn(lockstep_cases()),

@@ -16,15 +16,6 @@ using namespace player;
 
 constexpr uint64_t kFrames = 300;
 
-struct LockstepCase {
-  std::string name;
-  int model;
-  std::function<void(QVContext*)> fixture;
-  const char* input;
-};
-
-void PrintTo(const LockstepCase& t, std::ostream* os) { *os << t.name; }
-
 // Water in rows 1-9 over the floor of player_level.h, a wall at each side.
 void water_pool(QVContext* c) {
   stand_on_floor(c);
@@ -75,14 +66,7 @@ std::vector<LockstepCase> lockstep_cases() {
 class WaterStatesLockstep : public testing::TestWithParam<LockstepCase> {};
 
 TEST_P(WaterStatesLockstep, NoMismatchIn300Frames) {
-  const LockstepCase& t = GetParam();
-  QVContextPtr translated = make_cartridge_context(t.model);
-  QVContextPtr interpreted = make_cartridge_context(t.model);
-  for (QVContext* c : {translated.get(), interpreted.get()}) {
-    run_to_main_loop(c);
-    t.fixture(c);
-  }
-  expect_lockstep_frames(translated.get(), interpreted.get(), kFrames, t.input);
+  expect_fixture_lockstep(GetParam(), kFrames);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, WaterStatesLockstep, testing::ValuesIn(lockstep_cases()),

@@ -3,6 +3,8 @@
 // lock-step through the differential engine: compared after every
 // instruction, memory included.
 
+#include <functional>
+#include <ostream>
 #include <string>
 
 #include "cartridge_run.h"
@@ -25,4 +27,27 @@ inline void expect_lockstep_frames(QVContext* translated, QVContext* interpreted
                        << ":" << result.pc << "\n"
                        << report;
   EXPECT_EQ(result.frames, frames);
+}
+
+// A fixture run: the machine state it sets up after the start-up has reached
+// the main loop, and the buttons of its frames.
+struct LockstepCase {
+  std::string name;
+  int model;
+  std::function<void(QVContext*)> fixture;
+  const char* input;
+};
+
+inline void PrintTo(const LockstepCase& t, std::ostream* os) { *os << t.name; }
+
+// Both machines of `t.model` started, given the fixture, and run `frames`
+// frames in lock-step without a mismatch.
+inline void expect_fixture_lockstep(const LockstepCase& t, uint64_t frames) {
+  QVContextPtr translated = make_cartridge_context(t.model);
+  QVContextPtr interpreted = make_cartridge_context(t.model);
+  for (QVContext* c : {translated.get(), interpreted.get()}) {
+    run_to_main_loop(c);
+    t.fixture(c);
+  }
+  expect_lockstep_frames(translated.get(), interpreted.get(), frames, t.input);
 }
