@@ -50,17 +50,7 @@ air_state:
   jr z, .water
   jp nc, start_band_down
 .water:
-  ld a, (w_player_y + 1)
-  sub 4
-  ldh (h_query_y + 1), a
-  ld a, (w_player_y)
-  sbc 0
-  ldh (h_query_y), a
-  ld hl, w_player_x
-  ld a, (hl+)
-  ldh (h_query_x), a
-  ld a, (hl)
-  ldh (h_query_x + 1), a
+  query_above_feet 4
   call probe_into_game_ram        ; the body 4 pixels above the feet
   ld a, (w_in_water)
   and a

@@ -135,20 +135,7 @@ knocked_back_state:
   jr nz, .ground
 ; In the air: water 4 pixels above the feet ends the hops; the band check
 ; runs all the same.
-  ld hl, w_player_y
-  ld a, (hl+)
-  ld b, a
-  ld a, (hl+)
-  sub 4
-  ldh (h_query_y + 1), a
-  ld a, b
-  sbc 0
-  ldh (h_query_y), a
-  ld a, (hl+)
-  ldh (h_query_x), a
-  ld a, (hl)
-  ldh (h_query_x + 1), a
-  call probe_into_game_ram        ; the body 4 pixels above the feet
+  probe_point_above_feet
   ld a, (w_in_water)
   and a
   jr z, .band
