@@ -36,12 +36,6 @@
   ret
   org $450C
   ret
-  org $4531
-  ret
-  org $4570
-  ret
-  org $45EE
-  ret
   org $46BF
   ret
   org $475B
@@ -64,22 +58,8 @@
   ret
   org $4E19
   ret
-  org $4E86
-  ret
-  org $4EB8
-  ret
-  org $4F09
-  ret
-  org $4F6A
-  ret
-  org $4FF6
-  ret
-  org $5090
-  ret
-  org $50D4
-  ret
 
-; The entries of states 0x83, 0x90, 0xA0 and 0xA8.
+; The entries of states 0x83, 0x90 and 0xA0.
   org $41CC
 form_entry_83:
   enter_form_state $83, $5611, $00, $00
@@ -90,6 +70,3 @@ form_entry_90:
   org $4C54
 form_entry_a0:
   enter_form_state $A0, $5CD1, $00, $02
-  org $4E49
-form_entry_a8:
-  enter_form_state $A8, $574F, $08, $0B

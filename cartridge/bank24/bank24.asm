@@ -7,5 +7,8 @@
   include "tile_swap.asm"
   include "timed_state_countdown.asm"
   include "animation_steppers.asm"
+  include "held_release_states.asm"
+  include "held_by_object_sequence.asm"
+  include "held_by_object_sequence_end.asm"
   include "action_state_placeholders.asm"
   include "late_action_state_placeholders.asm"

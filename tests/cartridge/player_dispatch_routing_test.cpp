@@ -138,6 +138,13 @@ const Routing kRoutings[] = {
     {0x05, 0x7527, 0x7527, "func_05_7526"},
     {0x05, 0x755F, 0x755F, "func_05_755e"},
     {0x05, 0x7563, 0x7563, "func_05_7563"},
+    // The held and release states and the held-by-object sequence of bank
+    // 24: state 0x8B in the body that begins on 45DE's last byte, the
+    // sequence's entry through the vector, state 0xAD in the body that begins
+    // on the hop table.
+    {0x24, 0x45EE, 0x45EE, "func_24_45ee"},
+    {0x24, 0x4E49, 0x4E49, "func_24_4e49"},
+    {0x24, 0x5090, 0x5090, "func_24_5090"},
 };
 
 TEST(PlayerDispatchRouting, AddressesGoToTheFunctionsThatHoldThem) {
