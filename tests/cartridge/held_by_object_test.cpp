@@ -1,11 +1,17 @@
 // The player's states while an object holds him: the end of the drift form
 // held and let go (states 0x89, 0x8A) or released alone (0x8B), and the
 // scripted sequence 0xA8-0xAE. The tests play the holding object: they write
-// its handshake bytes between frames, as its handler would.
+// its handshake bytes between frames, as its handler would. The lock-step
+// runs compare translated and interpreted machines after every instruction,
+// memory included, frame by frame through the main loop, which with bank 05
+// mapped runs the player's update.
 
 #include <map>
+#include <ostream>
+#include <string>
 
 #include "support/code_layout.h"
+#include "support/lockstep.h"
 #include "support/player_level.h"
 
 namespace {
@@ -187,7 +193,9 @@ TEST(HeldAndReleaseStates, TheReleaseWithoutAnObject) {
   for (const Step& s : steps) {
     for (int n = 1; n <= 8; ++n) {
       EXPECT_EQ(frame(f), 0x8B);
-      if (n < 8) EXPECT_EQ(memory(c, kFrame), s.frame_during) << n;
+      if (n < 8) {
+        EXPECT_EQ(memory(c, kFrame), s.frame_during) << n;
+      }
     }
     expect_bytes(c, {{kStepCounter, s.counter_after}, {kFrame, s.frame_after}, {kTableHigh, s.table_high_after},
                      {kTick, 0}});
@@ -264,8 +272,12 @@ TEST(HeldByObjectSequence, EachStateLastsItsFramesAndMovesAlongThePath) {
     Frames f(facing ? QV_TEST_MONOCHROME : QV_TEST_COLOUR, [&](QVContext* c) { held_by_object(c, facing); });
     QVContext* c = f.c();
     const SequenceRun run = run_sequence(f, 30, [&](uint8_t state, int n) {
-      if (state == 0xA8) EXPECT_EQ(y_of(c), 0x0070) << "held";
-      if (state == 0xAA) EXPECT_EQ(memory(c, kSpriteOff), 1);
+      if (state == 0xA8) {
+        EXPECT_EQ(y_of(c), 0x0070) << "held";
+      }
+      if (state == 0xAA) {
+        EXPECT_EQ(memory(c, kSpriteOff), 1);
+      }
       if (state != 0xAC) return;
       EXPECT_EQ(memory(c, kSpriteOff), n < 88 ? 1 : 0) << n;
       if (n == 88) {
@@ -328,5 +340,65 @@ TEST(HeldByObjectSequence, ARiseUnderABlockLastsOneFrame) {
   EXPECT_EQ(frame(f), 0xAE);
   expect_bytes(f.c(), {{kActionTimer, 0x18}, {kFacing, 0}, {kFrame, 0}, {kStepCounter, 0}});
 }
+
+// ---- Lock-step runs until the sequence hands the player to state 0x98 ----
+
+struct ObjectCase {
+  std::string name;
+  int model;
+  std::function<void(QVContext*)> fixture;
+  // The holding object's writes before frame `n` (0 first).
+  std::function<void(QVContext*, int n)> object;
+};
+
+void PrintTo(const ObjectCase& t, std::ostream* os) { *os << t.name; }
+
+std::vector<ObjectCase> object_cases() {
+  return {
+      {"monochrome_HeldThenTaken", QV_TEST_MONOCHROME, [](QVContext* c) { drift_form_held(c, 0); },
+       [](QVContext* c, int n) {
+         if (n == 20) memory(c, kLinkPhase) = 0x86;
+       }},
+      {"colour_Released", QV_TEST_COLOUR,
+       [](QVContext* c) {
+         in_state(c, 0x8B, 1);
+         memory(c, kDriftForm) = 1;
+         put(c, kAnimStep, {0, 0});
+         memory(c, kStepCounter) = 0;
+       },
+       [](QVContext*, int) {}},
+      {"colour_HeldByObjectFacingLeft", QV_TEST_COLOUR, [](QVContext* c) { held_by_object(c, 0); },
+       [](QVContext* c, int n) {
+         if (n == 20) memory(c, kAttach) = 0;
+       }},
+      {"monochrome_HeldByObjectFacingRight", QV_TEST_MONOCHROME, [](QVContext* c) { held_by_object(c, 1); },
+       [](QVContext* c, int n) {
+         if (n == 5) memory(c, kAttach) = 0;
+       }},
+  };
+}
+
+class HeldByObjectLockstep : public testing::TestWithParam<ObjectCase> {};
+
+TEST_P(HeldByObjectLockstep, NoMismatchUntilState0x98Follows) {
+  const ObjectCase& t = GetParam();
+  QVContextPtr translated = make_cartridge_context(t.model);
+  QVContextPtr interpreted = make_cartridge_context(t.model);
+  for (QVContext* c : {translated.get(), interpreted.get()}) {
+    run_to_main_loop(c);
+    t.fixture(c);
+  }
+  constexpr int kFrameLimit = 600;
+  int n = 0;
+  for (; n < kFrameLimit && !HasFailure(); ++n) {
+    for (QVContext* c : {translated.get(), interpreted.get()}) t.object(c, n);
+    expect_lockstep_frames(translated.get(), interpreted.get(), 1, nullptr);
+    if (memory(translated.get(), kState) == 0x98) break;
+  }
+  EXPECT_LT(n, kFrameLimit) << "state 0x98 never followed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, HeldByObjectLockstep, testing::ValuesIn(object_cases()),
+                         [](const testing::TestParamInfo<ObjectCase>& param) { return param.param.name; });
 
 }  // namespace
