@@ -220,7 +220,9 @@ void held_by_object(QVContext* c, uint8_t facing) {
   memory(c, kFormClass) = 0x77;
   memory(c, kBand) = 6;
   map_rom_bank(c, kBank);
+  const uint16_t pc = c->pc;  // the call returns to a marker; a run goes on from here
   call_routine(c, 0x4E49, Engine::interpreter);
+  c->pc = pc;
   map_bank_05(c);
 }
 
@@ -353,7 +355,7 @@ struct ObjectCase {
 
 void PrintTo(const ObjectCase& t, std::ostream* os) { *os << t.name; }
 
-std::vector<ObjectCase> held_and_release_cases() {
+std::vector<ObjectCase> object_cases() {
   return {
       {"monochrome_HeldThenTaken", QV_TEST_MONOCHROME, [](QVContext* c) { drift_form_held(c, 0); },
        [](QVContext* c, int n) {
@@ -367,14 +369,6 @@ std::vector<ObjectCase> held_and_release_cases() {
          memory(c, kStepCounter) = 0;
        },
        [](QVContext*, int) {}},
-  };
-}
-
-// Through the main loop these runs matched in every frame but had not reached
-// state 0x98 after 600 frames, where the update called frame by frame gets
-// there in about 400: disabled until that is explained.
-std::vector<ObjectCase> sequence_cases() {
-  return {
       {"colour_HeldByObjectFacingLeft", QV_TEST_COLOUR, [](QVContext* c) { held_by_object(c, 0); },
        [](QVContext* c, int n) {
          if (n == 20) memory(c, kAttach) = 0;
@@ -396,9 +390,7 @@ TEST_P(HeldByObjectLockstep, NoMismatchUntilState0x98Follows) {
     run_to_main_loop(c);
     t.fixture(c);
   }
-  // The limit only ends a run that never gets there: the main loop's frames
-  // are more than the player's updates.
-  constexpr int kFrameLimit = 2000;
+  constexpr int kFrameLimit = 600;
   int n = 0;
   for (; n < kFrameLimit && !HasFailure(); ++n) {
     for (QVContext* c : {translated.get(), interpreted.get()}) t.object(c, n);
@@ -408,9 +400,7 @@ TEST_P(HeldByObjectLockstep, NoMismatchUntilState0x98Follows) {
   EXPECT_LT(n, kFrameLimit) << "state 0x98 never followed; state " << std::hex << int(memory(translated.get(), kState));
 }
 
-std::string case_name(const testing::TestParamInfo<ObjectCase>& param) { return param.param.name; }
-
-INSTANTIATE_TEST_SUITE_P(Fixtures, HeldByObjectLockstep, testing::ValuesIn(held_and_release_cases()), case_name);
-INSTANTIATE_TEST_SUITE_P(DISABLED_Sequence, HeldByObjectLockstep, testing::ValuesIn(sequence_cases()), case_name);
+INSTANTIATE_TEST_SUITE_P(Fixtures, HeldByObjectLockstep, testing::ValuesIn(object_cases()),
+                         [](const testing::TestParamInfo<ObjectCase>& param) { return param.param.name; });
 
 }  // namespace
