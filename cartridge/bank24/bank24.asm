@@ -6,6 +6,7 @@
   include "action_state_dispatcher.asm"
   include "tile_swap.asm"
   include "timed_state_countdown.asm"
+  include "waiting_states.asm"
   include "animation_steppers.asm"
   include "action_state_placeholders.asm"
   include "late_action_state_placeholders.asm"
