@@ -6,14 +6,7 @@
 enter_water_state:
   ld a, PLAYER_STATE_WATER_ENTRY
   ld (w_player_state), a
-  ld a, BOX_BOTTOM
-  ld (w_player_hitbox + HITBOX_BOTTOM), a
-  ld a, BOX_TOP_LOW
-  ld (w_player_hitbox + HITBOX_TOP), a
-  ld a, BOX_LEFT
-  ld (w_player_hitbox + HITBOX_LEFT), a
-  ld a, BOX_RIGHT
-  ld (w_player_hitbox + HITBOX_RIGHT), a
+  set_player_box_bottom_first BOX_TOP_LOW
   set_anim_table ANIM_POSES
   xor a
   ld (w_player_anim_counter), a

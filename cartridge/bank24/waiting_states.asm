@@ -68,12 +68,7 @@ enter_taken_over:
   ld (w_player_anim_counter + 1), a
   ld a, FRAME_LOOP_FIRST
   ld (w_player_frame), a
-  ldh a, (h_kqv_flag)
-  and a
-  jr z, .attribute_chosen
-  ld a, FORM_ATTR_COLOUR
-.attribute_chosen:
-  ld (w_player_attr), a
+  set_form_attribute
   ret
 ; Never run: they keep 414D and 4153 inside instructions, where the
 ; translation has entries.
