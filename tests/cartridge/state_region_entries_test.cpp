@@ -143,11 +143,6 @@ struct Range {
   uint16_t first, last;
 };
 const Range kPendingRanges[] = {
-    {0x41A9, 0x41AE},  // the level mode flag of the exit
-    {0x4280, 0x42E0},  // the entry of state 0x16
-    {0x490C, 0x494D},  // state 0x0C
-    {0x5018, 0x5037},  // the bob of states 0x18 and 0x19
-    {0x5083, 0x5122},  // state 0x1C
     {0x557A, 0x5673},  // states 0x26-0x2A
     {0x581E, 0x5826},  // the carried entry of state 0x2F
     {0x5B6B, 0x5B6E}, {0x5C13, 0x5C19}, {0x5D4B, 0x5D60}, {0x5D8A, 0x5DEA},
@@ -265,11 +260,11 @@ const Fixed kFixed[] = {
     {0x4920, 0xCD, 0x1273, "state 0x0C's call that stops all sound"},
     {0x4923, 0x21, -1, "state 0x0C's step of the sub-state, from ld hl,w_game_substate"},
     {0x5D51, 0xCD, 0x2939, "the slow-floor jump step's call of the d-pad walk"},
+    {0x508D, 0xC4, 0x06BD, "state 0x1C's call nz of the animation step"},
+    {0x511A, -1, -1, "state 0x1C's step to the sub-state 0x50"},
 };
 
-// PENDING: in the code of states 0x1C and 0x26-0x2A, merged later:
-//   {0x508D, 0xC4, 0x06BD, "state 0x1C's call nz of the animation step"},
-//   {0x511A, -1, -1, "state 0x1C's step to the sub-state 0x50"},
+// PENDING: in the code of states 0x26-0x2A, merged later:
 //   {0x5602, -1, -1, "the clear after forty steps of the carried state"},
 //   {0x5615, 0xCD, 0x0C4A, "the call of 00:0C4A"},
 
