@@ -112,7 +112,9 @@ start_conveyor_walk:
   ld (w_current_water), a
   set_player_box BOX_TOP_TALL
   set_anim_table ANIM_STAND
+  nop                             ; spacer: what follows at its address
   set_frame_by_facing 3, 7
+  jr @ + 2                        ; spacer: what follows at its address
   ret
 
 ; Walking: A jumps, B dashes, Down crawls; the drift; a direction against the
@@ -223,6 +225,7 @@ conveyor_turn_by_buttons:
   ret nz
   ld hl, w_player_facing
   ld a, (hl)
+  nop                             ; spacer: what follows at its address
   xor 1
   ld (hl), a
   jp start_conveyor_walk

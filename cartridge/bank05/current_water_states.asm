@@ -140,8 +140,12 @@ stand_in_current_state:
   jp walk_in_current
 .floor:
   call probe_position_then_above  ; ground under the feet
+  jr @ + 2                        ; spacer: what follows at its address
   and a
+  jr @ + 2                        ; spacer: what follows at its address
   ret nz
+  nop                             ; spacer: what follows at its address
+  jr @ + 2                        ; spacer: what follows at its address
   jp fall_in_current_water
 
 ; The dash, then the family's dash state.

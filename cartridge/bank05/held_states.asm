@@ -78,6 +78,7 @@ rising_state:
   ld a, (w_player_band)
   cp c
   call c, start_band_up
+  nop                             ; spacer: what follows at its address
   call check_player_contact       ; the ceiling
   and a
   ret z

@@ -8,8 +8,6 @@
 ; attribute and frame they set).
 
 ; The routines that the far calls reach.
-  org $41AE
-  ret
   org $42F6
   ret
   org $440C
@@ -18,12 +16,6 @@
   ret
 
 ; The handlers.
-  org $40DF
-  ret
-  org $4173
-  ret
-  org $4195
-  ret
   org $41FE
   ret
   org $4251

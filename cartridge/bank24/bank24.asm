@@ -6,6 +6,7 @@
   include "action_state_dispatcher.asm"
   include "tile_swap.asm"
   include "timed_state_countdown.asm"
+  include "waiting_states.asm"
   include "animation_steppers.asm"
   include "held_release_states.asm"
   include "held_by_object_sequence.asm"
