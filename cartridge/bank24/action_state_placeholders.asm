@@ -3,9 +3,8 @@
 ; the entry routines of the forms' first states, which state 0x98 reaches
 ; through w_player_next_routine, set their state as every entry does, the
 ; collision box left as it is (more than the least: the tile swap's tests of
-; the vector, TileSwapState.*, ActionStateDispatcher.EntryTraceOfTheTileSwap
-; and ActionStateLockstep.*_TileSwapTo*, rely on the state, table, counters,
-; attribute and frame they set).
+; the vector, ActionStateLockstep.*_TileSwapTo41CC and *_TileSwapTo4E49, rely
+; on the state, table, counters, attribute and frame they set).
 
 ; The routines that the far calls reach.
   org $41AE
@@ -13,8 +12,6 @@
   org $42F6
   ret
   org $440C
-  ret
-  org $47E1
   ret
 
 ; The handlers.
@@ -42,28 +39,6 @@
   ret
   org $45EE
   ret
-  org $46BF
-  ret
-  org $475B
-  ret
-  org $47A8
-  ret
-  org $4884
-  ret
-  org $4897
-  ret
-  org $497D
-  ret
-  org $4A79
-  ret
-  org $4BB7
-  ret
-  org $4CDE
-  ret
-  org $4D79
-  ret
-  org $4E19
-  ret
   org $4E86
   ret
   org $4EB8
@@ -79,17 +54,10 @@
   org $50D4
   ret
 
-; The entries of states 0x83, 0x90, 0xA0 and 0xA8.
+; The entries of states 0x83 and 0xA8.
   org $41CC
 form_entry_83:
   enter_form_state $83, $5611, $00, $00
-  org $465A
-form_entry_90:
-  request_sound $27
-  enter_form_state $90, $59DC, $11, $14
-  org $4C54
-form_entry_a0:
-  enter_form_state $A0, $5CD1, $00, $02
   org $4E49
 form_entry_a8:
   enter_form_state $A8, $574F, $08, $0B
