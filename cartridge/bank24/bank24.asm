@@ -7,6 +7,7 @@
   include "tile_swap.asm"
   include "timed_state_countdown.asm"
   include "animation_steppers.asm"
+  include "timed_forms.inc"
   include "timed_form_change.asm"
   include "timed_form_moves.asm"
   include "timed_walk_first_phase.asm"

@@ -4,62 +4,6 @@
 ; (standing in the form until A or a direction). The form's clock runs only in
 ; states 0x92 and 0x95.
 
-; h_query_y, the ground's Y, into w_player_y.
-stand_at_query_y macro
-  ldh a, (h_query_y)
-  ld (w_player_y), a
-  ldh a, (h_query_y + 1)
-  ld (w_player_y + 1), a
-  endm
-
-; w_player_frame = OTHER (facing other than 1) or ONE (facing 1), then return;
-; the load of ONE is the routine's last but one instruction.
-set_frame_for_facing_one macro other, one
-  ld a, (w_player_facing)
-  cp 1
-  ld a, other
-  jr z, .facing_one
-  ld (w_player_frame), a
-  ret
-.facing_one:
-  ld a, one
-  ld (w_player_frame), a
-  ret
-  endm
-
-; The same with the loads the other way round: ONE first, OTHER last.
-set_frame_for_facing_other macro other, one
-  ld a, (w_player_facing)
-  cp 1
-  ld a, one
-  jr nz, .facing_other
-  ld (w_player_frame), a
-  ret
-.facing_other:
-  ld a, other
-  ld (w_player_frame), a
-  ret
-  endm
-
-; The same for FRAME0 (facing 0) and OTHER (any other facing), OTHER last;
-; pick_frame_for_facing_zero takes the facing in A.
-set_frame_for_facing_zero macro frame0, other
-  ld a, (w_player_facing)
-  pick_frame_for_facing_zero frame0, other
-  endm
-
-pick_frame_for_facing_zero macro frame0, other
-  and a
-  ld a, frame0
-  jr nz, .facing_other
-  ld (w_player_frame), a
-  ret
-.facing_other:
-  ld a, other
-  ld (w_player_frame), a
-  ret
-  endm
-
 ; Entry of state 0x90, run at the end of the tile swap.
   org $465A
 enter_form_change:
@@ -156,10 +100,7 @@ form_change_state:
 enter_form_standing:
   ld a, $91
   ld (w_player_state), a
-  ld a, $59
-  ld (w_player_anim_table), a
-  ld a, $DC
-  ld (w_player_anim_table + 1), a
+  set_anim_table $59DC
   xor a
   ld (w_player_anim_counter), a
   ld (w_player_anim_counter + 1), a

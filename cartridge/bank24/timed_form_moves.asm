@@ -32,10 +32,7 @@ enter_form_walk:
   ld (w_player_action_timer), a
   ld a, $92
   ld (w_player_state), a
-  ld a, $59
-  ld (w_player_anim_table), a
-  ld a, $DC
-  ld (w_player_anim_table + 1), a
+  set_anim_table $59DC
   ld hl, w_player_facing
   ld a, (hl)
   pick_frame_for_facing_zero $00, $04
@@ -69,10 +66,7 @@ form_walk_state:
 enter_form_fall:
   ld a, $94
   ld (w_player_state), a
-  ld a, $59
-  ld (w_player_anim_table), a
-  ld a, $DC
-  ld (w_player_anim_table + 1), a
+  set_anim_table $59DC
   xor a
   ld (w_player_anim_counter), a
   ld a, $18
@@ -108,10 +102,7 @@ form_face_left:
 enter_form_turn:
   ld a, $93
   ld (w_player_state), a
-  ld a, $59
-  ld (w_player_anim_table), a
-  ld a, $DC
-  ld (w_player_anim_table + 1), a
+  set_anim_table $59DC
   xor a
   ld (w_player_anim_counter), a
   ld a, $10
@@ -149,14 +140,7 @@ form_arc_state:
   cp $94
   ret nz
   call animate_form_arc
-  ld a, (w_player_y)
-  ldh (h_query_y), a
-  ld a, (w_player_y + 1)
-  ldh (h_query_y + 1), a
-  ld a, (w_player_x)
-  ldh (h_query_x), a
-  ld a, (w_player_x + 1)
-  ldh (h_query_x + 1), a
+  query_at_player
   ld a, (w_player_action_timer)
   cp $18
   jp nc, .falling
@@ -171,32 +155,13 @@ form_arc_state:
   call probe_position_then_above_2
   and a
   jr nz, .landed
-  ld a, (w_level_kind)
-  cp $10
-  ret nc
-  call player_band
-  ld a, (w_view_band)
-  cp c
-  ret c
-  ret z
-  jp start_band_change_down
+  band_change_down_and_return
 .landed:
   ldh a, (h_query_y)
   ld (w_player_y), a
   ld a, (h_query_y + 1)
   ld (w_player_y + 1), a
-  ld a, (w_level_kind)
-  cp $10
-  jp nc, .shake
-  call player_band
-  ld a, (w_view_band)
-  cp c
-  jp z, .shake
-  jr c, .band_up
-  call start_band_change_down
-  jr .shake
-.band_up:
-  call start_band_change_up
+  band_change_both_ways jp, jp, .shake
 .shake:
   ld a, (w_effect_timer)
   and a
@@ -215,10 +180,7 @@ form_arc_state:
 enter_form_landing:
   ld a, $95
   ld (w_player_state), a
-  ld a, $59
-  ld (w_player_anim_table), a
-  ld a, $DC
-  ld (w_player_anim_table + 1), a
+  set_anim_table $59DC
   xor a
   ld (w_player_anim_counter), a
   ld (w_player_down_held), a

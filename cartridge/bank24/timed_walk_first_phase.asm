@@ -3,18 +3,6 @@
 ; in the air). The countdown runs only on the ground; at 0x012C, or at once when
 ; walls stand on both sides, the second phase begins.
 
-; The player's position into h_query_y / h_query_x for the probes.
-query_at_player macro
-  ld a, (w_player_y)
-  ldh (h_query_y), a
-  ld a, (w_player_y + 1)
-  ldh (h_query_y + 1), a
-  ld a, (w_player_x)
-  ldh (h_query_x), a
-  ld a, (w_player_x + 1)
-  ldh (h_query_x + 1), a
-  endm
-
 ; State 0xA0: walking on the ground.
   org $4A79
 timed_walk_state:
@@ -47,10 +35,7 @@ enter_timed_walk_air:
   ld (w_player_action), a
   ld a, $A1
   ld (w_player_state), a
-  ld a, $5C
-  ld (w_player_anim_table), a
-  ld a, $D1
-  ld (w_player_anim_table + 1), a
+  set_anim_table $5CD1
   xor a
   ld (w_player_anim_counter), a
   set_frame_for_facing_zero $00, $02
@@ -153,42 +138,15 @@ timed_walk_air_state:
   ld a, (w_player_state)
   cp $A1
   ret nz
-  call probe_into_game_ram
-  ld a, (w_player_tile_event)
-  and a
-  jr z, .band
-  call reset_player_conditions
-  store_high_first w_player_next_routine, $2A44
-  ld a, $10
-  ld (w_flash_counter), a
-  call start_player_transition
+  end_form_on_tile_event jr, .band
 .band:
-  ld a, (w_level_kind)
-  cp $10
-  ret nc
-  call player_band
-  ld a, (w_view_band)
-  cp c
-  ret c
-  ret z
-  jp start_band_change_down
+  band_change_down_and_return
 .landed:
   ld a, (h_query_y)
   ld (w_player_y), a
   ldh a, (h_query_y + 1)
   ld (w_player_y + 1), a
-  ld a, (w_level_kind)
-  cp $10
-  jp nc, .walk_on
-  call player_band
-  ld a, (w_view_band)
-  cp c
-  jr z, .walk_on
-  jr c, .band_up
-  call start_band_change_down
-  jr .walk_on
-.band_up:
-  call start_band_change_up
+  band_change_both_ways jp, jr, .walk_on
 .walk_on:
   ld a, (w_player_state)
   cp $A1
@@ -211,10 +169,7 @@ enter_timed_walk:
   ld (w_player_attr), a
   ld a, $A0
   ld (w_player_state), a
-  ld a, $5C
-  ld (w_player_anim_table), a
-  ld a, $D1
-  ld (w_player_anim_table + 1), a
+  set_anim_table $5CD1
   ld a, $E5
   ld (w_player_hitbox), a
   ld a, $FF

@@ -148,39 +148,12 @@ timed_walk_second_air_state:
   ld a, (w_player_state)
   cp $A3
   ret nz
-  call probe_into_game_ram
-  ld a, (w_player_tile_event)
-  and a
-  jp z, .band
-  call reset_player_conditions
-  store_high_first w_player_next_routine, $2A44
-  ld a, $10
-  ld (w_flash_counter), a
-  call start_player_transition
+  end_form_on_tile_event jp, .band
 .band:
-  ld a, (w_level_kind)
-  cp $10
-  ret nc
-  call player_band
-  ld a, (w_view_band)
-  cp c
-  ret c
-  ret z
-  jp start_band_change_down
+  band_change_down_and_return
 .landed:
   stand_at_query_y
-  ld a, (w_level_kind)
-  cp $10
-  jr nc, .walk_on
-  call player_band
-  ld a, (w_view_band)
-  cp c
-  jr z, .walk_on
-  jr c, .band_up
-  call start_band_change_down
-  jr .walk_on
-.band_up:
-  call start_band_change_up
+  band_change_both_ways jr, jr, .walk_on
 .walk_on:
   ld a, (w_player_state)
   cp $A3
