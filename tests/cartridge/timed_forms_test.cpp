@@ -158,16 +158,16 @@ TEST(TimedForms, TheFormsEntrySetsState0x90) {
       QVContextPtr ctx = run_on_both_engines(model, kEnterChange, [&](QVContext* c) {
         map_rom_bank(c, kBank);
         memory(c, kFacing) = facing;
-        preset_bytes(c, {{kActionTimer}, {kAction}, {kForwardTimer}, {kCrouch}, {kSlopeMode}, {kAnimStep}, {kTick}});
+        preset_bytes(c, {{kActionTimer, 0}, {kAction, 0}, {kForwardTimer, 0}, {kCrouch, 0}, {kSlopeMode, 0}, {kAnimStep, 0}, {kTick, 0}});
         put(c, 0xFFAB, {0x5A, 0x5A});
       });
       QVContext* c = ctx.get();
-      SCOPED_TRACE(testing::Message() << model_name(model) << " facing " << int(facing));
+      SCOPED_TRACE(testing::Message() << "model " << model << " facing " << int(facing));
       EXPECT_EQ(requested_sound_effect(c), 0x27);
       expect_bytes(c, {{kActionTimer, 0}, {kAction, 0}, {kForwardTimer, 0}, {kCrouch, 0}, {kSlopeMode, 0},
                        {kAnimStep, 0}, {kTick, 0}, {kState, 0x90}, {kTableHigh, 0x59}, {kTableLow, 0xDC},
                        {kBoxTop, 0xE5}, {kBoxTop + 1, 0xFF}, {kBoxTop + 2, 0xF7}, {kBoxTop + 3, 0x09},
-                       {kAttr, uint8_t(is_colour(model) ? 4 : 0)}, {kFrame, uint8_t(facing == 1 ? 0x14 : 0x11)}});
+                       {kAttr, uint8_t(model == QV_TEST_COLOUR ? 4 : 0)}, {kFrame, uint8_t(facing == 1 ? 0x14 : 0x11)}});
     }
   }
 }
@@ -244,7 +244,9 @@ TEST(TimedForms, StandingInTheFormWaitsForInput) {
     SCOPED_TRACE(testing::Message() << std::hex << "held " << int(t.held) << " ground " << t.ground);
     expect_bytes(c, {{kState, t.state}, {kActionTimer, t.action_timer}, {kAction, t.action}});
     EXPECT_EQ(requested_sound_effect(c), t.sound);
-    if (!t.ground) EXPECT_EQ(memory(c, kDownHeld), 1);
+    if (!t.ground) {
+      EXPECT_EQ(memory(c, kDownHeld), 1);
+    }
   }
   // Inside the floor's block: 0x91 leaves the Y, 0x92 follows the ground.
   for (const uint8_t held : {uint8_t(0), kRight}) {
@@ -364,13 +366,13 @@ TEST(TimedWalk, TheFirstPhasesEntrySetsState0xA0) {
       QVContextPtr ctx = run_on_both_engines(model, kEnterTimedWalk, [&](QVContext* c) {
         map_rom_bank(c, kBank);
         memory(c, kFacing) = facing;
-        preset_bytes(c, {{kActionTimer}, {kAction}, {kForwardTimer}, {kCrouch}, {kSlopeMode}, {kAnimStep}, {kTick}});
+        preset_bytes(c, {{kActionTimer, 0}, {kAction, 0}, {kForwardTimer, 0}, {kCrouch, 0}, {kSlopeMode, 0}, {kAnimStep, 0}, {kTick, 0}});
       });
-      SCOPED_TRACE(testing::Message() << model_name(model) << " facing " << int(facing));
+      SCOPED_TRACE(testing::Message() << "model " << model << " facing " << int(facing));
       expect_bytes(ctx.get(), {{kActionTimer, 0}, {kAction, 0}, {kForwardTimer, 0}, {kCrouch, 0}, {kSlopeMode, 0},
                                {kAnimStep, 0}, {kTick, 0}, {kState, 0xA0}, {kTableHigh, 0x5C}, {kTableLow, 0xD1},
                                {kBoxTop, 0xE5}, {kBoxTop + 1, 0xFF}, {kBoxTop + 2, 0xF7}, {kBoxTop + 3, 0x09},
-                               {kAttr, uint8_t(is_colour(model) ? 4 : 0)}, {kFrame, uint8_t(facing ? 2 : 0)}});
+                               {kAttr, uint8_t(model == QV_TEST_COLOUR ? 4 : 0)}, {kFrame, uint8_t(facing ? 2 : 0)}});
     }
   }
 }
@@ -528,7 +530,7 @@ TEST(TimedWalk, TheSecondPhasesEntryFacesAHeldDirection) {
       SCOPED_TRACE(testing::Message() << std::hex << "facing " << int(t.facing) << " held " << int(t.held));
       expect_bytes(ctx.get(), {{kState, 0xA2}, {kFacing, t.facing_after}, {kFrame, t.frame}, {kAnimStep, 0},
                                {kTick, 0}, {kPhase, 2}, {kFormClass, 4}, {kFormClass + 1, 4}, {kFormClass + 2, 2},
-                               {kAttr, uint8_t(is_colour(model) ? 4 : 0)}});
+                               {kAttr, uint8_t(model == QV_TEST_COLOUR ? 4 : 0)}});
     }
   }
 }
