@@ -12,11 +12,7 @@ enter_form_change:
   ld a, $27
   ld (h_sfx_request + 1), a
   ld a, 0
-  ld (w_player_action_timer), a
-  ld (w_player_action), a
-  ld (w_player_forward_timer), a
-  ld (w_player_crouching), a
-  ld (w_player_slope_mode), a
+  clear_form_start
   ld a, (h_kqv_flag)
   and a
   jp z, .attribute_chosen

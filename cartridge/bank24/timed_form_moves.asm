@@ -10,15 +10,19 @@ end_timed_form macro
   jp start_player_transition
   endm
 
-; The walking ramp's position back to 4 once it has reached 8, and the player
-; no longer crouching.
-hold_ramp_and_rise macro
+; The walking ramp's position back to 4 once it has reached 8.
+hold_ramp_low macro
   ld a, (w_player_state_counter)
   cp 8
   jr c, .ramp_held
   ld a, 4
   ld (w_player_state_counter), a
 .ramp_held:
+  endm
+
+; The same, and the player no longer crouching.
+hold_ramp_and_rise macro
+  hold_ramp_low
   xor a
   ld (w_player_crouching), a
   ret
@@ -199,12 +203,7 @@ form_arc_control:
 .step:
   call vertical_motion_step
   call walk_by_dpad
-  ld a, (w_player_state_counter)
-  cp 8
-  jr c, .ramp_held
-  ld a, 4
-  ld (w_player_state_counter), a
-.ramp_held:
+  hold_ramp_low
   ld a, (w_player_action_timer)
   cp $18
   ret nz

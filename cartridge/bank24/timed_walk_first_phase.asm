@@ -156,11 +156,7 @@ timed_walk_air_state:
 ; begins).
 enter_timed_walk:
   xor a
-  ld (w_player_action_timer), a
-  ld (w_player_action), a
-  ld (w_player_forward_timer), a
-  ld (w_player_crouching), a
-  ld (w_player_slope_mode), a
+  clear_form_start
   ld a, (h_kqv_flag)
   and a
   jr z, .attribute_chosen
