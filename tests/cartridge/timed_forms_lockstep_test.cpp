@@ -24,7 +24,8 @@ struct FormRun {
 void PrintTo(const FormRun& t, std::ostream* os) { *os << t.run.name; }
 
 // The floor of player_level.h between walls at columns 2 and 29, the player in
-// the form whose entry `entry` has run, with the countdown at `count`.
+// the form whose entry `entry` has run, with the countdown at `count`; the run
+// goes on in the main loop.
 std::function<void(QVContext*)> form_from(uint16_t entry, uint16_t count) {
   return [entry, count](QVContext* c) {
     stand_on_floor(c);
@@ -35,7 +36,9 @@ std::function<void(QVContext*)> form_from(uint16_t entry, uint16_t count) {
     memory(c, kAltActive) = 1;
     put(c, kCountdown, {uint8_t(count >> 8), uint8_t(count)});
     map_rom_bank(c, 0x24);
+    const uint16_t main_loop = c->pc;
     call_routine(c, entry, Engine::interpreter);
+    c->pc = main_loop;
     map_bank_05(c);
   };
 }
