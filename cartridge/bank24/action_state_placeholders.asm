@@ -3,16 +3,13 @@
 ; the entry routines of the forms' first states, which state 0x98 reaches
 ; through w_player_next_routine, set their state as every entry does, the
 ; collision box left as it is (more than the least: the tile swap's tests of
-; the vector, TileSwapState.*, ActionStateDispatcher.EntryTraceOfTheTileSwap
-; and ActionStateLockstep.*_TileSwapTo*, rely on the state, table, counters,
-; attribute and frame they set).
+; the vector, ActionStateLockstep.*_TileSwapTo41CC, rely on the state, table,
+; counters, attribute and frame they set).
 
 ; The routines that the far calls reach.
   org $42F6
   ret
   org $440C
-  ret
-  org $47E1
   ret
 
 ; The handlers.
@@ -28,37 +25,8 @@
   ret
   org $450C
   ret
-  org $46BF
-  ret
-  org $475B
-  ret
-  org $47A8
-  ret
-  org $4884
-  ret
-  org $4897
-  ret
-  org $497D
-  ret
-  org $4A79
-  ret
-  org $4BB7
-  ret
-  org $4CDE
-  ret
-  org $4D79
-  ret
-  org $4E19
-  ret
 
-; The entries of states 0x83, 0x90 and 0xA0.
+; The entry of state 0x83.
   org $41CC
 form_entry_83:
   enter_form_state $83, $5611, $00, $00
-  org $465A
-form_entry_90:
-  request_sound $27
-  enter_form_state $90, $59DC, $11, $14
-  org $4C54
-form_entry_a0:
-  enter_form_state $A0, $5CD1, $00, $02

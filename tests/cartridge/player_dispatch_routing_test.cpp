@@ -209,6 +209,13 @@ const Routing kRoutings[] = {
     {0x24, 0x45EE, 0x45EE, "func_24_45ee"},
     {0x24, 0x4E49, 0x4E49, "func_24_4e49"},
     {0x24, 0x5090, 0x5090, "func_24_5090"},
+    // The timed forms of bank 24: the tile swap's vector 4C54 goes to the entry
+    // on the operand byte before it, the handlers and far entries to their own.
+    {0x24, 0x4C54, 0x4C54, "func_24_4c4d"},
+    {0x24, 0x47E1, 0x47E1, "func_24_47e1"},
+    {0x24, 0x465A, 0x465A, "func_24_465a"},
+    {0x24, 0x4813, 0x4813, "func_24_4813"},
+    {0x24, 0x4CB1, 0x4CB1, "func_24_4cb1"},
 };
 
 TEST(PlayerDispatchRouting, AddressesGoToTheFunctionsThatHoldThem) {
