@@ -7,8 +7,4 @@ ends_at_once macro handler
   jp reset_player_to_standing
   endm
 
-  ends_at_once $5083              ; 0x1C, 0x26, 0x27, 0x29, 0x2A
-  ends_at_once $557A
-  ends_at_once $5592
-  ends_at_once $55DB
-  ends_at_once $560B
+  ends_at_once $5083              ; 0x1C
