@@ -7,15 +7,9 @@
 ; eighth tick.
   org $55DB
 shaken_by_object_state:
-  ld hl, w_player_facing
-  ld a, (hl)
-  xor 1
-  ld (hl), a
+  flip_facing
   call animate_two_frames
-  ld hl, w_player_facing
-  ld a, (hl)
-  xor 1
-  ld (hl), a
+  flip_facing
   ld a, (w_player_link_phase)
   cp 0
   jr z, .released
