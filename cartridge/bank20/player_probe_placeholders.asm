@@ -6,7 +6,7 @@
 ; blocks are free and leave their flags in w_tile_event (bit 7: entered on
 ; contact); the two current blocks are free and, to the body's probes, flow
 ; right or left (w_current_dir) with their behaviour; the four push blocks are
-; free and, to the body's probes, ask for their push (w_push_request); every
+; water that, to the body's probes, asks for its push (w_push_request); every
 ; other code is solid, and a solid answer (1) moves the query point to the top
 ; of its block.
 ; More than the least: the water, exit, current and push blocks, which these tests
@@ -208,11 +208,13 @@ query_point:
 .free:
   xor a
   ret
-; A push block is free and, to the body's probes, asks for a push right,
+; A push block is water that, to the body's probes, asks for a push right,
 ; left, up or down (w_push_request 1, 2, 4, 8).
 .push:
   sub BLOCK_PUSH_RIGHT
   ld b, a
+  ld a, 1
+  ld (w_in_water), a
   ld a, (w_query_mode)
   cp QUERY_BODY
   jr nz, .free
