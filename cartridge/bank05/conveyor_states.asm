@@ -20,8 +20,7 @@ conveyor_state:
   ret z
   jp enter_exit
 
-; PLACEHOLDERS of their own translation: the handlers of states 0x3D and
-; 0x3E.
+; The handlers of states 0x3D and 0x3E.
   org $5E8B
 conveyor_walk_state:
   call animate_walking
@@ -43,8 +42,7 @@ conveyor_crouch_state:
   ret nz
   jp start_fall
 
-; PLACEHOLDERS of their own translation: the handlers of states 0x40 and
-; 0x41.
+; The handlers of states 0x40 and 0x41.
   org $5EA7
 conveyor_crawl_state:
   call animate_crawling
@@ -68,7 +66,7 @@ conveyor_stand_by_buttons:
   jump_by_a
   bit 1, a                        ; B
   jp nz, start_conveyor_dash
-  call conveyor_motion
+  call carry_underfoot
   ld a, (w_player_crouch)
   and a
   jr nz, start_conveyor_crouch
@@ -129,7 +127,7 @@ conveyor_walk_by_buttons:
   ld a, (w_joy_held)
   bit 7, a                        ; Down
   jp nz, start_conveyor_crawl
-  call conveyor_motion
+  call carry_underfoot
   ld a, (w_player_crouch)
   and a
   jp nz, start_conveyor_crawl
@@ -211,7 +209,7 @@ conveyor_turn_by_buttons:
   jump_by_a
   bit 1, a                        ; B
   jr nz, start_conveyor_dash
-  call conveyor_motion
+  call carry_underfoot
   ld a, (w_ground_drift)
   and a
   jp z, start_walking_from_rest
@@ -300,7 +298,7 @@ conveyor_dash_by_buttons:
   jp nz, start_dash_jump
   bit 7, a                        ; Down
   jp nz, start_slide
-  call conveyor_motion
+  call carry_underfoot
   ld a, (w_player_state)
   cp PLAYER_STATE_CONVEYOR_DASH
   ret nz

@@ -29,7 +29,7 @@ test_opposite_direction macro buttons
   org $5931
 dash_in_current_state:
   call animate_dash
-  call drift_in_current           ; at 5934
+  call carry_at_body             ; at 5934
   ld a, (w_current_dir)
   and a
   jr nz, .in_current
@@ -132,7 +132,7 @@ dash_in_current_by_buttons:
 dash_jump_in_current_state:
   call sound_every_sixth
   call animate_dash_jump
-  call drift_in_current           ; at 5A2F
+  call carry_at_body             ; at 5A2F
   ld a, (w_current_dir)
   and a
   jr nz, .in_current

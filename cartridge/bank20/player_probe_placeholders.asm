@@ -5,13 +5,16 @@
 ; 0 is free; BLOCK_WATER is free and puts the player in water; the two exit
 ; blocks are free and leave their flags in w_tile_event (bit 7: entered on
 ; contact); the two current blocks are free and, to the body's probes, flow
-; right or left (w_current_dir) with their behaviour; every other code is
-; solid, and a solid answer (1) moves the query point to the top of its block.
-; More than the least: the water, exit and current blocks, which these tests
+; right or left (w_current_dir) with their behaviour; the four push blocks are
+; water that, to the body's probes, asks for its push (w_push_request); every
+; other code is solid, and a solid answer (1) moves the query point to the top
+; of its block.
+; More than the least: the water, exit, current and push blocks, which these tests
 ; rely on: player_update_test.cpp, ground_states_test.cpp, air_state_test.cpp,
 ; swim_states_test.cpp, dash_slide_test.cpp, current_water_test.cpp,
 ; water_states_lockstep_test.cpp, contact_handlers_test.cpp (water as the
-; block that marks the overhead query, w_probe_overhead = w_in_water).
+; block that marks the overhead query, w_probe_overhead = w_in_water),
+; pushes_and_carries_test.cpp (the push and current blocks).
 ; Each probe's entry jumps to its work at the end of the bank.
 
 BLOCK_WATER equ $7C
@@ -19,6 +22,8 @@ BLOCK_EXIT_ON_CONTACT equ $7D
 BLOCK_EXIT_WITH_UP equ $7E
 BLOCK_CURRENT_RIGHT equ $6E
 BLOCK_CURRENT_LEFT equ $6F
+BLOCK_PUSH_RIGHT equ $68          ; then left, up, down
+BLOCK_PUSH_DOWN equ $6B
 
 QUERY_GROUND equ $01
 QUERY_POINT equ $02
@@ -174,6 +179,11 @@ query_point:
   jr z, .current
   cp BLOCK_CURRENT_LEFT
   jr z, .current
+  cp BLOCK_PUSH_RIGHT
+  jr c, .solid
+  cp BLOCK_PUSH_DOWN + 1
+  jr c, .push
+.solid:
   ldh a, (h_query_y + 1)
   and $F0
   ldh (h_query_y + 1), a
@@ -196,6 +206,27 @@ query_point:
   ld (w_current_dir), a
   call start_current_state
 .free:
+  xor a
+  ret
+; A push block is water that, to the body's probes, asks for a push right,
+; left, up or down (w_push_request 1, 2, 4, 8).
+.push:
+  sub BLOCK_PUSH_RIGHT
+  ld b, a
+  ld a, 1
+  ld (w_in_water), a
+  ld a, (w_query_mode)
+  cp QUERY_BODY
+  jr nz, .free
+  ld a, 1
+  inc b
+.push_bit:
+  dec b
+  jr z, .push_set
+  add a
+  jr .push_bit
+.push_set:
+  ld (w_push_request), a
   xor a
   ret
 .exit_on_contact:

@@ -216,6 +216,32 @@ const Routing kRoutings[] = {
     {0x24, 0x465A, 0x465A, "func_24_465a"},
     {0x24, 0x4813, 0x4813, "func_24_4813"},
     {0x24, 0x4CB1, 0x4CB1, "func_24_4cb1"},
+    // The throws' poses, the holds of an object and the special floors'
+    // handlers, each in a translation of its own (two of them from the last
+    // operand byte of the jump before), the funcs on operand bytes; the
+    // pushes, the carries and their side steps.
+    {0x05, 0x557A, 0x557A, "func_05_557a"},
+    {0x05, 0x5591, 0x5591, "func_05_5591"},
+    {0x05, 0x5592, 0x5592, "func_05_5592"},
+    {0x05, 0x55DB, 0x55DB, "func_05_55db"},
+    {0x05, 0x560B, 0x560B, "func_05_560b"},
+    {0x05, 0x566F, 0x566F, "func_05_566f"},
+    {0x05, 0x581E, 0x581E, "func_05_581e"},
+    {0x05, 0x5B6C, 0x5B6C, "func_05_5b6c"},
+    {0x05, 0x5D4B, 0x5D4B, "func_05_5d4b"},
+    {0x05, 0x5D89, 0x5D89, "func_05_5d89"},
+    {0x05, 0x5D8A, 0x5D8A, "func_05_5d8a"},
+    {0x05, 0x5E10, 0x5E10, "func_05_5e10"},
+    {0x05, 0x5E68, 0x5E68, "func_05_5e68"},
+    {0x05, 0x5EAE, 0x5EAE, "func_05_5eae"},
+    {0x05, 0x769E, 0x769E, "func_05_769e"},
+    {0x05, 0x7748, 0x7748, "func_05_7748"},
+    {0x05, 0x7756, 0x7756, "func_05_7756"},
+    {0x05, 0x795A, 0x795A, "func_05_795a"},
+    {0x05, 0x79C9, 0x79C9, "func_05_79c9"},
+    {0x05, 0x79CE, 0x79CE, "func_05_79ce"},
+    {0x05, 0x7A02, 0x7A02, "func_05_7a02"},
+    {0x05, 0x7A36, 0x7A36, "func_05_7a36"},
 };
 
 TEST(PlayerDispatchRouting, AddressesGoToTheFunctionsThatHoldThem) {

@@ -137,25 +137,6 @@ const EntryList kEntries[] = {
     }},
 };
 
-// The code that other work now builds in the region; their layout is asserted
-// once it is merged.
-struct Range {
-  uint16_t first, last;
-};
-const Range kPendingRanges[] = {
-    {0x557A, 0x5673},  // states 0x26-0x2A
-    {0x581E, 0x5826},  // the carried entry of state 0x2F
-    {0x5B6B, 0x5B6E}, {0x5C13, 0x5C19}, {0x5D4B, 0x5D60}, {0x5D8A, 0x5DEA},
-    {0x5E10, 0x5E6C}, {0x5E8B, 0x5E95}, {0x5EA7, 0x5EB4},  // states 0x34-0x41
-};
-
-bool pending(uint16_t address) {
-  for (const Range& r : kPendingRanges) {
-    if (address >= r.first && address <= r.last) return true;
-  }
-  return false;
-}
-
 // Entries in the existing states' code whose layout does not match yet: there
 // the instructions' lengths differ from the entry set by more than spacers
 // and the short or long form of a store or a jump make up without moving an
@@ -228,7 +209,7 @@ TEST(StateRegionEntries, EachLiesWhereItsClassSays) {
   for (const EntryList& list : kEntries) {
     for (const uint16_t address : list.addresses) {
       ++entries;
-      if (pending(address) || layout_not_yet_matched(address)) continue;
+      if (layout_not_yet_matched(address)) continue;
       const bool start = code.starts.count(address) != 0, inside = code.inside.count(address) != 0;
       switch (list.entry_class) {
         case kInsideInstruction:
@@ -262,11 +243,9 @@ const Fixed kFixed[] = {
     {0x5D51, 0xCD, 0x2939, "the slow-floor jump step's call of the d-pad walk"},
     {0x508D, 0xC4, 0x06BD, "state 0x1C's call nz of the animation step"},
     {0x511A, -1, -1, "state 0x1C's step to the sub-state 0x50"},
+    {0x5602, -1, -1, "the clear after forty steps of the carried state"},
+    {0x5615, 0xCD, 0x0C4A, "the call of 00:0C4A"},
 };
-
-// PENDING: in the code of states 0x26-0x2A, merged later:
-//   {0x5602, -1, -1, "the clear after forty steps of the carried state"},
-//   {0x5615, 0xCD, 0x0C4A, "the call of 00:0C4A"},
 
 TEST(StateRegionEntries, WhatOtherCodeFixesStartsInstructions) {
   const ReachedCode code = reached_code();
