@@ -10,10 +10,6 @@
 ; The routines that the far calls reach.
   org $41AE
   ret
-  org $42F6
-  ret
-  org $440C
-  ret
   org $47E1
   ret
 
@@ -23,18 +19,6 @@
   org $4173
   ret
   org $4195
-  ret
-  org $41FE
-  ret
-  org $4251
-  ret
-  org $432E
-  ret
-  org $4450
-  ret
-  org $448B
-  ret
-  org $450C
   ret
   org $4531
   ret
@@ -79,10 +63,7 @@
   org $50D4
   ret
 
-; The entries of states 0x83, 0x90, 0xA0 and 0xA8.
-  org $41CC
-form_entry_83:
-  enter_form_state $83, $5611, $00, $00
+; The entries of states 0x90, 0xA0 and 0xA8.
   org $465A
 form_entry_90:
   request_sound $27
