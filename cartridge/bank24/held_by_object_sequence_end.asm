@@ -27,7 +27,7 @@ enter_hop:
 ; State 0xAC: the wait counted down in C610; the frame it ends shows the
 ; player again and makes the first of the hop's 16 steps, each 1 pixel right
 ; and the table's pixels up (steps 0-7) or down (8-15).
-hop_state:
+release_hop_state:
   ld a, (w_step_timer)
   and a
   jr z, .hop

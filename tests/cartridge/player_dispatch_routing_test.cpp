@@ -242,6 +242,19 @@ const Routing kRoutings[] = {
     {0x05, 0x79CE, 0x79CE, "func_05_79ce"},
     {0x05, 0x7A02, 0x7A02, "func_05_7a02"},
     {0x05, 0x7A36, 0x7A36, "func_05_7a36"},
+    // States 0x83-0x88 of bank 24: the entries and handlers, the handlers of
+    // states 0x86-0x88 in the body of state 0x84, and the operand of the
+    // frame's load in the entry of state 0x85 decoded as DEC B.
+    {0x24, 0x41CC, 0x41CC, "func_24_41cc"},
+    {0x24, 0x41FE, 0x41FE, "func_24_41fe"},
+    {0x24, 0x4251, 0x4251, "func_24_4251"},
+    {0x24, 0x42F6, 0x42F6, "func_24_42f6"},
+    {0x24, 0x4329, 0x4329, "func_24_4329"},
+    {0x24, 0x432E, 0x432E, "func_24_432e"},
+    {0x24, 0x440C, 0x440C, "func_24_440c"},
+    {0x24, 0x4450, 0x4450, "func_24_4450"},
+    {0x24, 0x448B, 0x448B, "func_24_448b"},
+    {0x24, 0x450C, 0x450C, "func_24_450c"},
 };
 
 TEST(PlayerDispatchRouting, AddressesGoToTheFunctionsThatHoldThem) {
