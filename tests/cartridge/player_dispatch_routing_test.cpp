@@ -193,7 +193,12 @@ const Routing kRoutings[] = {
     {0x05, 0x50DE, 0x50E9, "func_05_50cd"},
     {0x05, 0x5108, 0x5115, "func_05_5106"},
     {0x05, 0x511A, 0x511A, "func_05_5116"},
-    {0x05, 0x511D, 0x5122, "func_05_511b"},
+    {0x05, 0x511D, 0x511F, "func_05_511b"},
+    {0x05, 0x5122, 0x5122, "func_05_511b"},
+    // 5120 and 5121, inside the level end's last instruction, are entries of
+    // the state region, which translates its bytes from there.
+    {0x05, 0x5120, 0x5120, "func_05_5120"},
+    {0x05, 0x5121, 0x5121, "func_05_5121"},
     // The waiting states of bank 24.
     {0x24, 0x40DF, 0x40DF, "func_24_40df"},
     {0x24, 0x4120, 0x4120, "func_24_411c"},
