@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -275,9 +274,10 @@ TEST(StateRegionEntries, HandlerStartsAreTheTablesOwnEntries) {
   EXPECT_EQ(handlers.size() - kEntries[0].addresses.size(), 1u + 2u + 12u) << "4108, 0x0C's and 0x1C's, and twelve";
 }
 
-// The generated units: the functions that hand the context to the region.
+// The generated units: the functions that hand the context to the region,
+// each "QVTransfer func_05_XXXX(QVContext* ctx) { return body_05_409b(ctx); }".
 std::set<uint16_t> forwarders_of_the_region() {
-  const std::regex forwarder(R"(QVTransfer func_05_([0-9a-f]{4})\(QVContext\* ctx\) \{ return body_05_409b\(ctx\); \})");
+  const std::string head = "QVTransfer func_05_", tail = "(QVContext* ctx) { return body_05_409b(ctx); }";
   std::set<uint16_t> addresses;
   for (const auto& file : std::filesystem::directory_iterator(QV_TRANSLATIONS_DIR)) {
     const std::string name = file.path().filename().string();
@@ -286,8 +286,12 @@ std::set<uint16_t> forwarders_of_the_region() {
     std::stringstream text;
     text << in.rdbuf();
     const std::string unit = text.str();
-    for (auto it = std::sregex_iterator(unit.begin(), unit.end(), forwarder); it != std::sregex_iterator(); ++it) {
-      addresses.insert(uint16_t(std::stoi((*it)[1].str(), nullptr, 16)));
+    for (size_t at = unit.find(head); at != std::string::npos; at = unit.find(head, at + 1)) {
+      const size_t digits = at + head.size();
+      if (unit.compare(digits + 4, tail.size(), tail) != 0) continue;
+      const std::string address = unit.substr(digits, 4);
+      if (address.find_first_not_of("0123456789abcdef") != std::string::npos) continue;
+      addresses.insert(uint16_t(std::stoi(address, nullptr, 16)));
     }
   }
   return addresses;
