@@ -4,7 +4,9 @@
 ; of a duration table; fixed-delay ones a constant number of calls; the
 ; togglers act on game ticks that are a multiple of 8, 16 or 32. Steps and
 ; ticks count on from whatever the state's entry left (a step past a table's
-; end reads the bytes behind it).
+; end reads the bytes behind it). Some routines take the long form of a jump,
+; load or store, a branch of their own or a spare byte after a return, so that
+; their instructions start where the translated entry points expect them.
 
 ; State 0x81: twelve steps, the sound 0x12 on the even steps from 4. Step 12
 ; reads the byte behind the frame table; the state ends in that call.
@@ -97,8 +99,10 @@ pick_drifting_frame:
   jp nc, .frame
   ld a, (w_player_facing)
   and a
+  jr nz, .right
   ld a, $06
-  jr z, .frame
+  jr .frame
+.right:
   ld a, $05
 .frame:
   ld (w_player_frame), a
@@ -112,17 +116,19 @@ animate_form_change:
   ld a, e
   ld (w_player_anim_counter), a
   frame_by_facing_from form_change_frames_left, form_change_frames_right
-  ld a, e
+  ld a, (w_player_anim_counter)
   cp 9
-  jr z, .step_9
-  jr nc, .step_10
-  request_sound $27
+  jp z, .step_9
+  jp nc, .step_10
+  request_sound_short $27
   ret
+  ds 2
 .step_9:
-  request_sound $28
+  request_sound_short $28
   ret
+  ds 1
 .step_10:
-  request_sound $12
+  request_sound_short $12
   ret
 
   org $66AB
@@ -140,7 +146,7 @@ animate_form_walk:
   ld a, (w_player_anim_counter)
   inc a
   cp 4
-  jr nz, .step
+  jp nz, .step
   request_sound $9B
   xor a
 .step:
@@ -162,7 +168,13 @@ animate_form_arc:
   toggle_step
   ld e, a
   ld d, 0
-  frame_by_facing_from form_arc_frames_left, form_arc_frames_right
+  ld a, (w_player_facing)
+  and a
+  jr nz, .right
+  frame_from form_arc_frames_left
+  ret
+.right:
+  frame_from form_arc_frames_right
   ret
 
   org $672B
@@ -203,11 +215,25 @@ animate_timed_walk:
   org $67AF
 animate_timed_jump:
   call flicker_in_upper_window
-  count_fixed_delay 5
+  ld hl, w_player_anim_counter + 1  ; count_fixed_delay 5, counted in A
+  ld a, (hl)
+  inc a
+  ld (hl), a
+  cp 5
+  ret c
+  ld (hl), 0
   toggle_step
+  ld hl, timed_jump_frames_left
   ld e, a
   ld d, 0
-  frame_by_facing_from timed_jump_frames_left, timed_jump_frames_right
+  ld a, (w_player_facing)
+  and a
+  jp nz, .right
+  frame_from_hl
+  ret
+.right:
+  ld hl, timed_jump_frames_right
+  frame_from_hl
   ret
 
   org $67E3
@@ -232,7 +258,11 @@ animate_slow_walk:
 ; State 0xA4: sixteen steps of four calls, the sound 0x23 on the even ones.
   org $6809
 animate_form_end:
-  count_step_duration form_end_durations
+  compare_step_duration form_end_durations
+  jr nc, .step_over
+  ret
+.step_over:
+  restart_step
   ld a, e
   ld (w_player_anim_counter), a
   frame_from form_end_frames
@@ -254,10 +284,10 @@ animate_rising:
   ld a, e
   ld (w_player_anim_counter), a
   frame_from rising_frames
-  ld a, e
+  ld a, (w_player_anim_counter)
   cp 2
   ret nz
-  request_sound $1F
+  request_sound_short $1F
   ret
 
   org $6892

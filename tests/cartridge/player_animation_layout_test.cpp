@@ -4,20 +4,10 @@
 // begin on an operand byte fall back in step with the routine without running
 // into a restart on the way.
 
-#include <set>
-
 #include "support/code_layout.h"
 #include "support/fixtures.h"
 
 namespace {
-
-// One straight run of a routine: decoded from `from`, the listed addresses
-// start instructions or lie inside them.
-struct StraightRun {
-  uint16_t from;
-  std::vector<uint16_t> starts;
-  std::vector<uint16_t> inside;
-};
 
 const std::vector<StraightRun> kRuns = {
     // Standing idle frame.
@@ -55,40 +45,17 @@ const std::vector<StraightRun> kRuns = {
 };
 
 TEST(PlayerAnimationLayout, EntriesStartOrLieInsideInstructions) {
-  for (const StraightRun& run : kRuns) {
-    for (const uint16_t address : run.starts) {
-      EXPECT_TRUE(starts_instruction(run.from, address, 5)) << std::hex << "05:" << address << " after " << run.from;
-    }
-    for (const uint16_t address : run.inside) {
-      EXPECT_FALSE(starts_instruction(run.from, address, 5)) << std::hex << "05:" << address << " after " << run.from;
-    }
-  }
+  expect_straight_runs(5, kRuns);
   EXPECT_EQ(rom_byte(5, 0x78AE), 0x18) << "the state-0x22 entry ends in a relative jump";
 }
 
-bool is_restart(uint8_t opcode) { return (opcode & 0xC7) == 0xC7; }
-
 TEST(PlayerAnimationLayout, OperandByteTranslationsFallBackInStep) {
-  struct OutOfStep {
-    uint16_t from;     // a start of the routine's straight run before `address`
-    uint16_t address;  // the operand byte the translation begins on
-  };
-  const std::vector<OutOfStep> translations = {
-      {0x70FB, 0x713F}, {0x70FB, 0x714D}, {0x718C, 0x71C9}, {0x718C, 0x7207}, {0x7216, 0x7241},
-      {0x7216, 0x727F}, {0x7291, 0x72B9}, {0x730C, 0x733C}, {0x7342, 0x7362}, {0x7563, 0x758C},
-      {0x7563, 0x75A5}, {0x73E4, 0x740B}, {0x7411, 0x743C}, {0x7477, 0x749D}, {0x74B8, 0x74E0},
-      {0x77ED, 0x78AF},
-  };
-  for (const OutOfStep& t : translations) {
-    std::set<uint32_t> starts;
-    for (uint32_t at = t.from; at < t.address + 8u; at = decode_to(5, at, at + 1)) starts.insert(at);
-    uint32_t at = t.address;
-    for (int decoded = 0; !starts.count(at); ++decoded) {
-      ASSERT_LT(decoded, 4) << std::hex << "05:" << t.address << " never falls back in step";
-      EXPECT_FALSE(is_restart(rom_byte(5, at))) << std::hex << "05:" << t.address << " decodes a restart at " << at;
-      at = decode_to(5, at, at + 1);
-    }
-  }
+  expect_fall_back_in_step(5, {
+                                  {0x70FB, 0x713F}, {0x70FB, 0x714D}, {0x718C, 0x71C9}, {0x718C, 0x7207},
+                                  {0x7216, 0x7241}, {0x7216, 0x727F}, {0x7291, 0x72B9}, {0x730C, 0x733C},
+                                  {0x7342, 0x7362}, {0x7563, 0x758C}, {0x7563, 0x75A5}, {0x73E4, 0x740B},
+                                  {0x7411, 0x743C}, {0x7477, 0x749D}, {0x74B8, 0x74E0}, {0x77ED, 0x78AF},
+                              });
 }
 
 }  // namespace

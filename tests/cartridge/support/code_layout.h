@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <set>
+#include <string_view>
 #include <vector>
 
 #include "cpu/instruction_table.h"
@@ -69,5 +71,50 @@ inline void expect_instruction_starts(int bank, uint16_t from, const std::vector
   for (const uint16_t address : addresses) {
     EXPECT_TRUE(starts_instruction(from, address, bank))
         << std::hex << bank << ":" << address << " starts no instruction after " << from;
+  }
+}
+
+// One straight run of a routine: decoded from `from`, the listed addresses
+// start instructions or lie inside them.
+struct StraightRun {
+  uint16_t from;
+  std::vector<uint16_t> starts;
+  std::vector<uint16_t> inside;
+};
+
+inline void expect_straight_runs(int bank, const std::vector<StraightRun>& runs) {
+  for (const StraightRun& run : runs) {
+    for (const uint16_t address : run.starts) {
+      EXPECT_TRUE(starts_instruction(run.from, address, bank))
+          << std::hex << bank << ":" << address << " after " << run.from;
+    }
+    for (const uint16_t address : run.inside) {
+      EXPECT_FALSE(starts_instruction(run.from, address, bank))
+          << std::hex << bank << ":" << address << " after " << run.from;
+    }
+  }
+}
+
+// A translation that begins on an operand byte of a routine's straight run.
+struct OutOfStep {
+  uint16_t from;     // a start of the routine's straight run before `address`
+  uint16_t address;  // the operand byte the translation begins on
+};
+
+// Each translation, decoded from its operand byte, falls back in step with the
+// routine within a few instructions and meets no restart or undefined opcode
+// on the way.
+inline void expect_fall_back_in_step(int bank, const std::vector<OutOfStep>& translations) {
+  for (const OutOfStep& t : translations) {
+    std::set<uint32_t> starts;
+    for (uint32_t at = t.from; at < t.address + 8u; at = decode_to(bank, at, at + 1)) starts.insert(at);
+    uint32_t at = t.address;
+    for (int decoded = 0; !starts.count(at); ++decoded) {
+      ASSERT_LT(decoded, 4) << std::hex << bank << ":" << t.address << " never falls back in step";
+      const uint8_t opcode = rom_byte(bank, at);
+      EXPECT_FALSE((opcode & 0xC7) == 0xC7 || std::string_view(qv_opcodes[opcode].mnemonic) == "UNDEFINED")
+          << std::hex << bank << ":" << t.address << " decodes " << qv_opcodes[opcode].mnemonic << " at " << at;
+      at = decode_to(bank, at, at + 1);
+    }
   }
 }
