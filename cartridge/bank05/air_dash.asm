@@ -61,12 +61,12 @@ air_dash_state:
   ret nz
   water_then_band_below
 .ground:
-  snap_to_ground
-  ld hl, h_sfx_request
-  ld (hl), 0
-  inc hl
-  ld (hl), SFX_LANDING
-  check_band_both_ways
+  snap_to_ground ldh, ldh
+  ld a, 0
+  ld (h_sfx_request), a
+  ld a, SFX_LANDING
+  ldh (h_sfx_request + 1), a
+  check_band_both_ways jr, jr
   ld a, (w_player_state)
   cp PLAYER_STATE_AIR_DASH
   ret nz
@@ -118,7 +118,7 @@ low_jump_state:
   ret nz
   water_then_band_below
 .ground:
-  snap_to_ground
+  snap_to_ground ld, ld
   ld a, (w_player_state)
   cp PLAYER_STATE_LOW_JUMP
   ret nz

@@ -57,7 +57,7 @@ air_state:
   jp nz, enter_water
   ret
 .ground:
-  snap_to_ground
+  snap_to_ground ldh, ldh
   ld a, (w_player_state)
   cp PLAYER_STATE_AIR
   ret nz
@@ -74,7 +74,7 @@ land:
   ld (hl), 0
   inc hl
   ld (hl), SFX_LANDING
-  check_band_both_ways
+  check_band_both_ways jr, jr
   xor a
   ld (w_player_action_timer), a
   ld (w_player_action), a
@@ -88,7 +88,7 @@ land:
 
 ; The heavy landing: a pause in state 0x1A, unless the fall attack lands.
 land_heavily:
-  check_band_both_ways
+  check_band_both_ways jr, jr
   xor a
   ld (w_player_action_timer), a
   ld (w_player_action), a

@@ -7,14 +7,15 @@
 ; it is at a wall.
 
 ; The d-pad's choice, the carry's own direction first (both held walk with
-; it).
-carry_by_pad macro with_pad, against_pad, with_fast, against_slow, with_one
+; it). The jumps' short or long forms keep the instructions where the
+; translated entries lie.
+carry_by_pad macro with_pad, against_pad, with_fast, against_slow, with_one, to_fast, to_slow, to_one
   ld a, (w_joy_held)
   bit with_pad, a
-  jp nz, with_fast
+  to_fast nz, with_fast
   bit against_pad, a
-  jp nz, against_slow
-  jp with_one
+  to_slow nz, against_slow
+  to_one with_one
   endm
 
   org $795A
@@ -34,19 +35,19 @@ carry_at_body_right:
   ld a, (w_player_facing)
   cp 1
   jp z, step_right_fast
-  jp step_left_two
+  jr step_left_two
 .by_pad:
-  carry_by_pad 4, 5, step_right_fast, step_left_slow, step_right_one
+  carry_by_pad 4, 5, step_right_fast, step_left_slow, step_right_one, jr, jp, jp
 carry_at_body_left:
   ld a, (w_player_forward_timer)
   and a
   jr z, .by_pad
   ld a, (w_player_facing)
   and a
-  jp z, step_left_fast
-  jp step_right_two
+  jr z, step_left_fast
+  jr step_right_two
 .by_pad:
-  carry_by_pad 5, 4, step_left_fast, step_right_slow, step_left_one
+  carry_by_pad 5, 4, step_left_fast, step_right_slow, step_left_one, jp, jr, jr
 
 ; The steps of one side: TWO 2 pixels; FAST 2, 3 on odd frames, with the
 ; walking pace of the carry; SLOW the pace against it, 1 pixel on even
@@ -66,9 +67,9 @@ fast:
   ret nz
   ld b, 2
   ld a, (w_frame_counter)
-  rrca
-  jr nc, shift_by_b
-  inc b
+  and 1
+  add b
+  ld b, a
   jr shift_by_b
 slow:
   ld a, 3
@@ -120,7 +121,7 @@ carry_by_block_underfoot macro facing_with, with_fast, against_two, with_probe, 
   ret nz
   jp with_one
 .by_pad:
-  carry_by_pad with_pad, against_pad, with_fast, against_slow, with_one
+  carry_by_pad with_pad, against_pad, with_fast, against_slow, with_one, jp, jp, jp
   endm
 
   org $7A36

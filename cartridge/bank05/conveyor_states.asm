@@ -92,7 +92,7 @@ start_conveyor_crouch:
   ld (w_player_state_counter), a
   ldh (h_player_submode), a
   set_anim_table ANIM_STAND
-  end_with_frame_by_facing $0B, $0E
+  frame_by_facing $0B, $0E, cp 1  ; (its lengths keep the translated entries' places)
 
 ; State 0x3D.
   org $5F3A
@@ -241,7 +241,7 @@ start_conveyor_crawl:
   ld a, 1
   ld (w_player_crouch), a
   set_anim_table ANIM_STAND
-  end_with_frame_by_facing $0B, $0E
+  frame_by_facing $0B, $0E, cp 1  ; (its lengths keep the translated entries' places)
 
 ; The crouched jump, when the head is free.
   org $610C

@@ -34,7 +34,7 @@ crawl_state:
   ld a, (w_slope_kind)
   and a
   jp nz, .slope
-  snap_to_ground
+  snap_to_ground ldh, ldh
   ld a, (w_ground_drift_seen)
   and a
   jp nz, start_conveyor_crawl

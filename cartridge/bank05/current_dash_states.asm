@@ -32,8 +32,8 @@ dash_in_current_state:
   call carry_at_body             ; at 5934
   ld a, (w_current_dir)
   and a
-  jr nz, .in_current
-  ld (w_current_water), a
+  jp nz, .in_current              ; (long, the jump to the dash jump short:
+  ld (w_current_water), a         ; they keep the translated entries' places)
   jp start_dash_state
 .in_current:
   call dash_in_current_by_buttons
@@ -56,9 +56,9 @@ dash_in_current_state:
   jr nz, .on_ground
   ld a, $18
   ld (w_player_action_timer), a
-  jp enter_dash_jump_in_current
+  jr enter_dash_jump_in_current
 .on_ground:
-  snap_to_ground
+  snap_to_ground ldh, ldh
   ld hl, w_dash_timer
   dec (hl)
   ret nz
@@ -196,13 +196,13 @@ dash_jump_in_current_state:
   jp start_band_down
   org $5AD9
 .landing:
-  snap_to_ground
+  snap_to_ground ldh, ldh
   xor a
   ld (h_sfx_request), a           ; long form: what follows at its address
   ld a, SFX_LANDING
   ldh (h_sfx_request + 1), a      ; short form: what follows at its address
   call dash_on_in_current         ; at 5AEB
-  check_band_both_ways
+  check_band_both_ways jr, jr
   ret
 
 ; The dash counts down but not below 1; a new press of the way he turns his

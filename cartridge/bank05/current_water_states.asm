@@ -109,11 +109,7 @@ jump_in_current_state:
   call step_arc                   ; at 576F
   rise_or_probe_landing
   ret z
-  ld hl, h_query_y
-  ld a, (hl+)
-  ld (w_player_y), a
-  ld a, (hl)
-  ld (w_player_y + 1), a
+  snap_to_ground_from_hl
   jp stand_in_current             ; at 579E
 
 ; Standing: A jumps, B dashes, Down crouches out of the family; the current

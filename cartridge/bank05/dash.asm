@@ -44,7 +44,7 @@ dash_state:
 ; before the countdown.
 .moved:
   call probe_position_then_above
-  snap_to_ground
+  snap_to_ground ldh, ldh
   ld a, (w_player_state)
   cp PLAYER_STATE_DASH
   ret nz

@@ -13,7 +13,7 @@ dash_slide_state:
   ld a, (w_slope_kind)
   and a
   jr z, .level
-  snap_to_ground
+  snap_to_ground ld, ldh
   jp start_roll_wind_up
 .level:
   call probe_four_pixels_above_player
@@ -37,7 +37,7 @@ dash_slide_state:
   ld (w_player_hitbox + HITBOX_TOP), a
   call check_player_contact       ; the ceiling over the standing box
   and a
-  jp nz, .stay_low
+  jr nz, .stay_low
   ld a, (w_joy_held)
   bit 7, a                        ; Down
   jp z, reset_player_to_standing

@@ -22,12 +22,12 @@ stunned_state:
   call probe_position_then_above  ; ground under the feet
   and a
   ret z
-  snap_to_ground
+  snap_to_ground ldh, ldh
   xor a
   nop                             ; spacer: what follows at its address
   ld (w_player_action), a
   ld (w_player_action_timer), a
-  check_band_both_ways
+  check_band_both_ways jr, jr
   ret
 ; The countdown is over: he stays low under a ceiling, falls without ground,
 ; else stands.

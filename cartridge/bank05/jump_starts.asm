@@ -78,7 +78,7 @@ steer_left:
 hold_air_speed:
   ld a, (w_player_action_timer)
   cp $18
-  jr nc, .falling
+  jp nc, .falling                 ; (long: the translated entries' places)
   ld a, (w_player_state_counter)
   cp $10
   ret c

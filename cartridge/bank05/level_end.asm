@@ -46,7 +46,7 @@ level_end_state:
   call probe_position_then_above
   and a
   ret z
-  snap_to_ground
+  snap_to_ground ldh, ldh
   jr .count
 ; Free bytes, never run: the songs begin where the countdown's jump back lands.
   ds $50DE - @, 0

@@ -63,15 +63,16 @@ knocked_back_state:
   call probe_facing_side
   and a
   jr nz, .wall
-; Ahead: 2 pixels while rising, 1 from the descent on.
+; Ahead: 2 pixels while rising, 1 from the descent on. (The jumps' long
+; forms keep the instructions where the translated entries lie.)
   ld a, (w_player_facing)
   and a
-  jr nz, .forward_right
+  jp nz, .forward_right
   ld b, 2
   ld a, (w_player_action_timer)
   cp $18
   jr c, .left
-  ld b, 1
+  dec b
 .left:
   call shift_player_left
   jr .vertical
@@ -80,19 +81,20 @@ knocked_back_state:
   ld a, (w_player_action_timer)
   cp $18
   jr c, .right
-  ld b, 1
+  dec b
 .right:
   call shift_player_right
-  jr .vertical
+  jp .vertical
 ; A wall ahead: a pixel back from it.
 .wall:
-  ld b, 1
   ld a, (w_player_facing)
   and a
   jr nz, .back_left
+  ld b, 1
   call shift_player_right
   jr .vertical
 .back_left:
+  ld b, 1
   call shift_player_left
 .vertical:
   ld a, (w_player_action)
@@ -108,10 +110,10 @@ knocked_back_state:
   call probe_position_then_above  ; ground under the feet
   and $0F
   ret nz
-  ld a, $18
-  ld (w_player_action_timer), a
-  ld a, 1
-  ld (w_player_action), a
+  ld hl, w_player_action_timer
+  ld (hl), $18
+  dec hl
+  ld (hl), 1                      ; w_player_action
   ret
 ; A hop: a head bump turns the rise into the descent's first step at once.
 .hop:
@@ -143,14 +145,11 @@ knocked_back_state:
   ld (w_contact_off), a
   call enter_water
 .band:
-  check_band_downwards
+  check_band_downwards jr
   ret
 ; Each landing counts; the first and the third take from the counter.
 .ground:
-  ld a, (h_query_y)
-  ld (w_player_y), a
-  ld a, (h_query_y + 1)
-  ld (w_player_y + 1), a
+  snap_to_ground ld, ld
   ld a, (w_player_action)
   inc a
   ld (w_player_action), a
@@ -168,7 +167,7 @@ knocked_back_state:
   ret
 .third:
   call lose_counter_units
-  check_band_both_ways
+  check_band_both_ways jr, jr
   jr enter_recovery
 
   org $4868

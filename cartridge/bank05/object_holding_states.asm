@@ -69,7 +69,7 @@ stand_with_object_state:
   call probe_position_then_above  ; ground under the feet
   and a
   jp z, hold_player_by_object   ; the fall with the object
-  snap_to_ground
+  snap_to_ground ldh, ldh
   ret
 
 ; Walking with the object: no body probe, so no exits, water or currents.
@@ -86,7 +86,7 @@ walk_with_object_state:
   call probe_position_then_above  ; ground under the feet
   and a
   jp z, hold_player_by_object   ; the fall with the object
-  snap_to_ground
+  snap_to_ground_into_hl
   ret
 
 ; State 0x27, the air throw's start, from the air with an object.
@@ -148,7 +148,7 @@ object_in_air_state:
   ld a, b
   and a
   jr nz, .ground
-  check_band_downwards
+  check_band_downwards jr
   query_above_feet 4
   call probe_into_game_ram        ; the body 4 pixels above the feet
   ld a, (w_in_water)
@@ -158,10 +158,10 @@ object_in_air_state:
   ldh (h_player_submode), a
   jp enter_water
 .ground:
-  snap_to_ground
-  check_band_both_ways
+  snap_to_ground_from_hl
+  check_band_both_ways jr, jr
   ld a, (w_band_scroll)
-  cp 0
+  and a
   jp nz, .quiet
   ld a, 0
   ld (h_sfx_request), a           ; (the entry at 46C6 is the next operand)

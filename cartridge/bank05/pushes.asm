@@ -65,11 +65,12 @@ start_push_fade:
   ld (w_push_fade), a
   ret
 
-; One fading move: blocked, the fade ends at once.
-fade_move macro block_bit, probe, shift
+; One fading move: blocked, the fade ends at once. The jumps' short or long
+; forms keep the routine's instructions where its translated entries lie.
+fade_move macro block_bit, probe, shift, to_stop
   ld a, (w_push_block)
   bit block_bit, a
-  jr nz, .stop
+  to_stop nz, .stop
   call probe
   and a
   jr nz, .stop
@@ -77,6 +78,8 @@ fade_move macro block_bit, probe, shift
   call shift
   endm
 
+; Down, tested last, falls through from the tests into its move, and that
+; into the count.
   org $7756
 serve_push_fade:
   ld a, (w_push_fade)
@@ -89,19 +92,8 @@ serve_push_fade:
   rrca
   jr c, .up
   rrca
-  jr c, .down
-  ret
-.right:
-  fade_move 4, probe_right_side, shift_player_right
-  jr .count
-.left:
-  fade_move 5, probe_left_side, shift_player_left
-  jr .count
-.up:
-  fade_move 6, check_player_contact, shift_player_up
-  jr .count
-.down:
-  fade_move 7, probe_position_then_above, shift_player_down
+  ret nc
+  fade_move 7, probe_position_then_above, shift_player_down, jp
 .count:
   ld hl, w_push_fade
   ld a, (hl)
@@ -111,6 +103,15 @@ serve_push_fade:
   ret nz
   ld (hl), a
   ret
+.right:
+  fade_move 4, probe_right_side, shift_player_right, jp
+  jr .count
+.left:
+  fade_move 5, probe_left_side, shift_player_left, jr
+  jp .count
+.up:
+  fade_move 6, check_player_contact, shift_player_up, jr
+  jr .count
 .stop:
   xor a
   ld (w_push_fade), a

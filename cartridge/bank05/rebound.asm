@@ -27,7 +27,7 @@ rebound_checks macro floor_probe
   call floor_probe
   and a
   jr z, .band
-  snap_to_ground
+  snap_to_ground ldh, ldh
   flip_facing
   endm
 

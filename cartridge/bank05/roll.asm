@@ -79,7 +79,7 @@ start_roll:
   ld (w_player_hitbox + HITBOX_LEFT), a
   ld a, BOX_RIGHT
   ld (w_player_hitbox + HITBOX_RIGHT), a
-  end_in_rolling_frames
+  end_in_rolling_frames dec a
 
 ; The roll in the air from the arc's descent (the ground ended) or its start
 ; (a jump); the box stays.
@@ -92,7 +92,7 @@ enter_roll_in_air:
   ld (w_player_action), a
   ld a, PLAYER_STATE_ROLL_IN_AIR
   ld (w_player_state), a
-  end_in_rolling_frames
+  end_in_rolling_frames cp 1
   org $4C3E
 start_roll_jump:
   xor a
@@ -126,8 +126,8 @@ roll_in_air_state:
   jr nz, .ground
   water_then_band_below
 .ground:
-  snap_to_ground
-  check_band_both_ways
+  snap_to_ground ldh, ldh
+  check_band_both_ways jp, jp
   jp start_roll
 
 ; Rolling on the ground: A held jumps (with no state check, so the checks

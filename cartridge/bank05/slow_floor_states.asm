@@ -155,7 +155,7 @@ slow_floor_jump_state:
   ld a, (w_player_state)
   cp PLAYER_STATE_SLOW_FLOOR_JUMP
   ret nz
-  check_band_downwards
+  check_band_downwards jr
   query_above_feet 4
   call probe_into_game_ram        ; the body 4 pixels above the feet
   ld a, (w_in_water)
@@ -165,12 +165,12 @@ slow_floor_jump_state:
   ld (w_slow_floor_latch), a
   jp enter_water
 .ground:
-  snap_to_ground
+  snap_to_ground ldh, ldh
   ld a, (w_player_state)
   cp PLAYER_STATE_SLOW_FLOOR_JUMP
   ret nz
   request_sound_effect SFX_LANDING
-  check_band_both_ways
+  check_band_both_ways jr, jr
   ld a, (w_slow_floor_hit)
   and a
   jp nz, start_slow_floor

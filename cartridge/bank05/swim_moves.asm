@@ -113,7 +113,7 @@ swim_down:
   call probe_position_then_above  ; ground under the feet
   and a
   jr z, .free                     ; short form: what follows at its address
-  snap_to_ground
+  snap_to_ground ldh, ldh
   ld a, $80
   ld (w_swim_blocked), a
   ret

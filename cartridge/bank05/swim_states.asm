@@ -53,7 +53,7 @@ sink_into_water_state:
   call probe_position_then_above  ; ground under the feet
   and a
   ret z
-  snap_to_ground
+  snap_to_ground ldh, ldh
 .sunk:
   ld a, (w_joy_held)
   bit 1, a                        ; B
