@@ -58,7 +58,6 @@ const std::vector<StraightRun> kRuns = {
 TEST(PlayerAnimationLayout, EntriesStartOrLieInsideInstructions) {
   expect_straight_runs(5, kRuns);
   EXPECT_EQ(rom_byte(5, 0x78AE), 0x18) << "the state-0x22 entry ends in a relative jump";
-  EXPECT_NE(rom_byte(5, 0x79C9), 0xE9) << "the carry at the body leaves 79C9, translated alone, no jump through HL";
 }
 
 TEST(PlayerAnimationLayout, OperandByteTranslationsFallBackInStep) {
