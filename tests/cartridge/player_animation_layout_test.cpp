@@ -11,14 +11,6 @@
 
 namespace {
 
-// One straight run of a routine: decoded from `from`, the listed addresses
-// start instructions or lie inside them.
-struct StraightRun {
-  uint16_t from;
-  std::vector<uint16_t> starts;
-  std::vector<uint16_t> inside;
-};
-
 const std::vector<StraightRun> kRuns = {
     // Standing idle frame.
     {0x7001, {0x7001, 0x7021, 0x703E}, {0x7002, 0x7017, 0x701E, 0x702A, 0x7035, 0x7041}},
@@ -55,14 +47,7 @@ const std::vector<StraightRun> kRuns = {
 };
 
 TEST(PlayerAnimationLayout, EntriesStartOrLieInsideInstructions) {
-  for (const StraightRun& run : kRuns) {
-    for (const uint16_t address : run.starts) {
-      EXPECT_TRUE(starts_instruction(run.from, address, 5)) << std::hex << "05:" << address << " after " << run.from;
-    }
-    for (const uint16_t address : run.inside) {
-      EXPECT_FALSE(starts_instruction(run.from, address, 5)) << std::hex << "05:" << address << " after " << run.from;
-    }
-  }
+  expect_straight_runs(5, kRuns);
   EXPECT_EQ(rom_byte(5, 0x78AE), 0x18) << "the state-0x22 entry ends in a relative jump";
 }
 

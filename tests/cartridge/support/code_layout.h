@@ -71,3 +71,21 @@ inline void expect_instruction_starts(int bank, uint16_t from, const std::vector
         << std::hex << bank << ":" << address << " starts no instruction after " << from;
   }
 }
+
+// One straight run of a routine: decoded from `from`, the listed addresses
+// start instructions or lie inside them.
+struct StraightRun {
+  uint16_t from;
+  std::vector<uint16_t> starts;
+  std::vector<uint16_t> inside;
+};
+
+inline void expect_straight_runs(int bank, const std::vector<StraightRun>& runs) {
+  for (const StraightRun& run : runs) {
+    expect_instruction_starts(bank, run.from, run.starts);
+    for (const uint16_t address : run.inside) {
+      EXPECT_FALSE(starts_instruction(run.from, address, bank))
+          << std::hex << bank << ":" << address << " starts an instruction after " << run.from;
+    }
+  }
+}
