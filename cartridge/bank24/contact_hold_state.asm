@@ -55,11 +55,47 @@ contact_hold_state:
   ret z
   jp start_band_change_down
 
+; The timed phase: the hold once the step has reached 0x38, else one step. The
+; branch order, the long jump and the zero gap (never run) keep the translated
+; entry points where they expect instructions.
 .timed:
   ld hl, w_player_anim_counter
   ld a, (hl)
   cp TIMED_PHASE_STEPS
-  jr z, .hold
+  jr nz, .step
+  ld a, (w_player_contact_phase)
+  and a
+  jp z, enter_drift_state
+  ldh a, (h_frame_tick)
+  and 7
+  ret nz
+  inc hl                           ; the tick byte
+  inc (hl)
+  ld a, (hl)
+  cp HOLD_TICKS
+  jr z, enter_drift_state
+  ld a, (w_player_frame)
+  cp HOLD_FIRST_FRAME
+  jr z, .second_frame
+  dec a
+  ld (w_player_frame), a
+  ret
+  ds 2
+.second_frame:
+  ld a, HOLD_FIRST_FRAME + 1
+  ld (w_player_frame), a
+  ret
+
+.next_phase:
+  ld hl, w_player_contact_phase
+  inc (hl)
+  ld a, (w_player_frame)
+  inc a
+  ld (w_player_frame), a
+.return:
+  ret
+
+.step:
   inc a
   ld (hl), a
   cp $23
@@ -67,39 +103,11 @@ contact_hold_state:
   cp $28
   jr z, .next_phase
   cp TIMED_PHASE_STEPS
-  ret nz
+  jr nz, .return
   ld a, HOLD_FIRST_FRAME
   ld (w_player_frame), a
   xor a
   ld (w_player_anim_counter + 1), a
-  ret
-.next_phase:
-  ld hl, w_player_contact_phase
-  inc (hl)
-  ld hl, w_player_frame
-  inc (hl)
-  ret
-
-.hold:
-  ld a, (w_player_contact_phase)
-  and a
-  jr z, enter_drift_state
-  ldh a, (h_frame_tick)
-  and 7
-  ret nz
-  ld hl, w_player_anim_counter + 1
-  inc (hl)
-  ld a, (hl)
-  cp HOLD_TICKS
-  jr z, enter_drift_state
-  ld hl, w_player_frame
-  ld a, (hl)
-  cp HOLD_FIRST_FRAME
-  jr nz, .previous_frame
-  ld (hl), HOLD_FIRST_FRAME + 1
-  ret
-.previous_frame:
-  dec (hl)
   ret
 
 ; The entry of state 0x85, the drifting descent: the action pair (1, 1), the

@@ -144,7 +144,7 @@ form_arc_state:
   cp $94
   ret nz
   call animate_form_arc
-  query_at_player
+  query_at_player ldh
   ld a, (w_player_action_timer)
   cp $18
   jp nc, .falling

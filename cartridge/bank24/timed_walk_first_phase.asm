@@ -114,16 +114,28 @@ timed_walk_step:
 
 ; State 0xA1: the jump and the fall. A landing walks on; a tile event meeting
 ; the falling player ends the form (the tile swap, then state 0x16).
+; The branch order and the long stores keep the translated entry points where
+; they expect instructions.
 timed_walk_air_state:
   call timed_walk_air_step
   ld a, (w_player_state)
   cp $A1
   ret nz
   call animate_timed_jump
-  query_at_player
+  query_at_player ld
   ld a, (w_player_action_timer)
   cp $18
-  jr nc, .falling
+  jr c, .rising
+  call probe_position_then_above_2
+  and a
+  jr nz, .landed
+  ld a, (w_player_state)
+  cp $A1
+  ret nz
+  end_form_on_tile_event jp, .band, store_high_first
+.band:
+  band_change_down_and_return
+.rising:
   call check_player_contact
   and a
   ret z
@@ -131,22 +143,13 @@ timed_walk_air_state:
   cp $A1
   ret nz
   jp enter_timed_walk_fall
-.falling:
-  call probe_position_then_above_2
-  and a
-  jr nz, .landed
-  ld a, (w_player_state)
-  cp $A1
-  ret nz
-  end_form_on_tile_event jr, .band
-.band:
-  band_change_down_and_return
 .landed:
-  ld a, (h_query_y)
-  ld (w_player_y), a
+  ld hl, w_player_y
+  ldh a, (h_query_y)
+  ld (hl+), a
   ldh a, (h_query_y + 1)
-  ld (w_player_y + 1), a
-  band_change_both_ways jp, jr, .walk_on
+  ld (hl), a
+  band_change_both_ways jr, jr, .walk_on
 .walk_on:
   ld a, (w_player_state)
   cp $A1
@@ -177,10 +180,22 @@ enter_timed_walk:
   xor a
   ld (w_player_anim_counter), a
   ld (w_player_anim_counter + 1), a
-  set_frame_for_facing_other $00, $02
+  ld a, (w_player_facing)
+  cp 1
+  ld a, $02
+  jr nz, .facing_other
+  ld (w_player_frame), a
+  ret
+  ds 5
+.facing_other:
+  ld a, $00                        ; its operand decodes as NOP, in step again
+  ld (w_player_frame), a
+  ret
 
 ; The air step of states 0xA1 and 0xA3: one step of table 05:7AD9 (05:7B02
 ; with Up held), the step of the facing side, and a wall turns the player.
+; The turn's own tail after a zero gap (never run) ends where the next
+; routine begins.
   org $4CB1
 timed_walk_air_step:
   ld a, (w_joy_held)
@@ -195,8 +210,11 @@ timed_walk_air_step:
   call walk_facing
   call probe_facing_side
   and a
-  ret z
-  ld a, (w_player_facing)
+  jr nz, .turn
+  ret
+  ds 10
+.turn:
+  ld a, (w_player_facing)          ; from its operand: LD A,$D5, in step again
   xor 1
   ld (w_player_facing), a
   ret

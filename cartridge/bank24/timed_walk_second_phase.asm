@@ -124,13 +124,15 @@ timed_walk_second_step:
 
 ; State 0xA3: the fall; a landing walks on in state 0xA2, a tile event meeting
 ; the falling player ends the form (the tile swap, then state 0x16).
+; The zero gaps (never run) and the stores through HL keep the translated
+; entry points where they expect instructions.
 timed_walk_second_air_state:
   call timed_walk_air_step
   ld a, (w_player_state)
   cp $A3
   ret nz
   call animate_slow_walk
-  query_at_player
+  query_at_player ldh
   ld a, (w_player_action_timer)
   cp $18
   jr nc, .falling
@@ -141,16 +143,20 @@ timed_walk_second_air_state:
   cp $A3
   ret nz
   jp enter_timed_walk_second_fall
+  ds 1
 .falling:
   call probe_position_then_above_2
   and a
-  jp nz, .landed
+  jr nz, .landed
   ld a, (w_player_state)
   cp $A3
   ret nz
-  end_form_on_tile_event jp, .band
+  end_form_on_tile_event jr, .band, store_high_first_through_hl
 .band:
-  band_change_down_and_return
+  ld hl, w_level_kind
+  ld a, (hl)
+  band_change_down_for_kind
+  ds 2
 .landed:
   stand_at_query_y
   band_change_both_ways jr, jr, .walk_on

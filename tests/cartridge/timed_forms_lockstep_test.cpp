@@ -23,11 +23,25 @@ struct FormRun {
 
 void PrintTo(const FormRun& t, std::ostream* os) { *os << t.run.name; }
 
+// What the level start leaves for the tile swap that ends a form: the level's
+// VBlank handler with its BG-update code (the queue empty) and the tile-copy
+// routine, whose source the swap that began the form moved to the normal set.
+// Without them the swap's VBlank jumps into empty RAM and never returns.
+void install_level_vblank(QVContext* c) {
+  map_rom_bank(c, 0x27);
+  memory(c, 0xC320) = 0;
+  memory(c, 0xC389) = 0;
+  for (const uint16_t routine : {0x552C, 0x5580, 0x56A2}) call_routine(c, routine, Engine::interpreter);
+  wram_byte(c, 1, 0xD602) = 0xD8;
+}
+
 // The floor of player_level.h between walls at columns 2 and 29, the player in
 // the form whose entry `entry` has run, with the countdown at `count`; the run
 // goes on in the main loop.
 std::function<void(QVContext*)> form_from(uint16_t entry, uint16_t count) {
   return [entry, count](QVContext* c) {
+    const uint16_t main_loop = c->pc;
+    install_level_vblank(c);
     stand_on_floor(c);
     for (const int column : {2, 29}) {
       block(c, kFloorRow - 1, column) = kSolid;
@@ -36,7 +50,6 @@ std::function<void(QVContext*)> form_from(uint16_t entry, uint16_t count) {
     memory(c, kAltActive) = 1;
     put(c, kCountdown, {uint8_t(count >> 8), uint8_t(count)});
     map_rom_bank(c, 0x24);
-    const uint16_t main_loop = c->pc;
     call_routine(c, entry, Engine::interpreter);
     c->pc = main_loop;
     map_bank_05(c);
@@ -45,26 +58,20 @@ std::function<void(QVContext*)> form_from(uint16_t entry, uint16_t count) {
 
 std::string model_prefix(int model) { return model == QV_TEST_COLOUR ? "colour_" : "monochrome_"; }
 
-// The change of form, standing, walks both ways with turns, jumps with and
-// without Up, until the 420 frames of walking and landing have run out.
-std::vector<FormRun> form_change_runs() {
+// On each model: the change of form, standing, walks both ways with turns,
+// jumps with and without Up, until the 420 frames of walking and landing have
+// run out (in frame 667); the first phase's walk and jumps (one with Up), the
+// second phase's slow walk with turns by presses, the end (state 0x98 from
+// frame 787). Each tile swap lasts 8 frames.
+std::vector<FormRun> form_runs() {
   std::vector<FormRun> runs;
   for (int model : {QV_TEST_MONOCHROME, QV_TEST_COLOUR}) {
     runs.push_back({{model_prefix(model) + "Form90To95", model, form_from(0x465A, 0x01A4),
-                     "F170:R:120,F290:L:140,F430:LA:3,F433:L:60,F493:RUA:3,F496:R:150,F646:L:200,F846:R:200"},
-                    1100});
-  }
-  return runs;
-}
-
-// The first phase's walk and jumps (one with Up), the second phase's slow
-// walk with turns by presses, the end.
-std::vector<FormRun> timed_walk_runs() {
-  std::vector<FormRun> runs;
-  for (int model : {QV_TEST_MONOCHROME, QV_TEST_COLOUR}) {
+                     "F170:R:120,F290:L:140,F430:LA:3,F433:L:60,F493:RUA:3,F496:R:150,F646:L:200"},
+                    720});
     runs.push_back({{model_prefix(model) + "TimedWalkA0ToA4", model, form_from(0x4C54, 0x0258),
                      "F40:A:2,F120:UA:25,F200:A:2,F420:L:2,F500:R:2,F560:LR:2,F640:A:2"},
-                    900});
+                    840});
   }
   return runs;
 }
@@ -81,18 +88,13 @@ TEST_P(TimedFormsLockstep, NoMismatchUntilTheFormHasEnded) {
   }
   expect_lockstep_frames(translated.get(), interpreted.get(), t.frames, t.run.input);
   QVContext* c = translated.get();
-  EXPECT_LT(memory(c, kState), 0x80) << "back in a bank-05 state, " << std::hex << int(memory(c, kState));
+  EXPECT_LE(memory(c, kState), 0x01) << "standing or walking, as 00:0F2F leaves the player; state " << std::hex
+                                      << int(memory(c, kState));
   EXPECT_EQ(memory(c, kAltActive), 0);
   EXPECT_EQ(word_at(c, kCountdown), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, TimedFormsLockstep, testing::ValuesIn(timed_walk_runs()),
-                         [](const testing::TestParamInfo<FormRun>& param) { return param.param.run.name; });
-
-// Waits for a fix: in its 745th frame, before the form's countdown has run out
-// (the clock runs only while the player moves), both machines leave the walk
-// for unbuilt code and part at 00:0038.
-INSTANTIATE_TEST_SUITE_P(DISABLED_FormChange, TimedFormsLockstep, testing::ValuesIn(form_change_runs()),
+INSTANTIATE_TEST_SUITE_P(Fixtures, TimedFormsLockstep, testing::ValuesIn(form_runs()),
                          [](const testing::TestParamInfo<FormRun>& param) { return param.param.run.name; });
 
 }  // namespace

@@ -84,13 +84,10 @@ struct StraightRun {
 
 inline void expect_straight_runs(int bank, const std::vector<StraightRun>& runs) {
   for (const StraightRun& run : runs) {
-    for (const uint16_t address : run.starts) {
-      EXPECT_TRUE(starts_instruction(run.from, address, bank))
-          << std::hex << bank << ":" << address << " after " << run.from;
-    }
+    expect_instruction_starts(bank, run.from, run.starts);
     for (const uint16_t address : run.inside) {
       EXPECT_FALSE(starts_instruction(run.from, address, bank))
-          << std::hex << bank << ":" << address << " after " << run.from;
+          << std::hex << bank << ":" << address << " starts an instruction after " << run.from;
     }
   }
 }
