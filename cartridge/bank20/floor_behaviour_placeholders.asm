@@ -1,50 +1,5 @@
 ; PLACEHOLDERS of the level's tile behaviours of the slow floor, the conveyors
-; and the hazard block, and the stand-in's block codes that run them (solid
-; blocks, like every code the probes know nothing of): the floors in the
-; ground queries, the hazard in every query. More than the least: the block
-; codes, which the tests of the slow-floor and conveyor states rely on
-; (player_floor_states_test.cpp).
-
-BLOCK_SLOW_FLOOR equ $70
-BLOCK_CONVEYOR_LEFT equ $71
-BLOCK_CONVEYOR_RIGHT equ $72
-BLOCK_HAZARD equ $73
-
-QUERY_GROUND_MODES equ QUERY_GROUND | QUERY_POINT | QUERY_FEET | QUERY_FEET_BREAKING
-
-; The behaviour of the block code in A (bit 7 aside) for the query in
-; w_query_mode; A and B come back as they were.
-run_floor_behaviour:
-  push af
-  push bc
-  and $7F
-  sub BLOCK_SLOW_FLOOR
-  cp BLOCK_HAZARD - BLOCK_SLOW_FLOOR
-  jr z, .hazard
-  jr nc, .done
-  ld b, a
-  ld a, (w_query_mode)
-  and QUERY_GROUND_MODES
-  jr z, .done
-  ld a, b
-  and a
-  jr nz, .conveyor
-  call slow_floor_behaviour
-  jr .done
-.conveyor:
-  dec a
-  jr nz, .to_the_right
-  call conveyor_left_behaviour
-  jr .done
-.to_the_right:
-  call conveyor_right_behaviour
-  jr .done
-.hazard:
-  call hazard_behaviour
-.done:
-  pop bc
-  pop af
-  ret
+; and the hazard block.
 
 ; The slow floor: the hit for the states on it; the first contact starts them.
   org $50B8

@@ -134,7 +134,7 @@ TEST(CurrentWater, StandingAndWalkingChooseTheNextState) {
     Frames f(QV_TEST_COLOUR, [&](QVContext* c) {
       in_current(c, t.state, t.current ? kCurrentRight : uint8_t(0));
       if (!t.floor) {
-        for (int column = 0; column < 32; ++column) block(c, kFloorRow, column) = 0;
+        for (int column = 0; column < 32; ++column) block(c, kFloorRow, column) = kLevelAir;
       }
     });
     const StoppedCall call = f.run(frame_input(t.held, t.pressed, 0), {t.stop ? t.stop : uint16_t(0x0001)});
@@ -323,7 +323,7 @@ TEST(CurrentDash, TheWaysOutOfTheDashAndItsJump) {
     Frames f(QV_TEST_MONOCHROME, [&](QVContext* c) {
       dashing_in_current(c, t.state, t.current ? kCurrentRight : uint8_t(0), t.timer);
       if (!t.floor) {
-        for (int column = 0; column < 32; ++column) block(c, kFloorRow, column) = 0;
+        for (int column = 0; column < 32; ++column) block(c, kFloorRow, column) = kLevelAir;
       }
       if (t.wall) {
         block(c, kFloorRow - 1, kStartX / 16 + 1) = kSolid;  // 8 pixels ahead

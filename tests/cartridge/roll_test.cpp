@@ -146,7 +146,7 @@ TEST(RollState, AJumpAWallASlopeOrAnEdge) {
       memory(c, kSlopeKind) = t.slope;
       if (t.wall) block(c, kFloorRow - 1, kStartX / 16 + 1) = kSolid;
       if (!t.floor) {
-        for (int column = 0; column < 32; ++column) block(c, kFloorRow, column) = 0;
+        for (int column = 0; column < 32; ++column) block(c, kFloorRow, column) = kLevelAir;
       }
     });
     f.run(buttons(t.held));

@@ -21,9 +21,9 @@ constexpr uint16_t kEffectTimer = 0xC6C8, kEffectLanding = 0xC6E6, kCurrentWater
 
 constexpr uint8_t kA = 0x01, kB = 0x02, kRight = 0x10, kLeft = 0x20, kUp = 0x40, kDown = 0x80;
 
-// Block codes as the stand-in's probes read them: 0 free, the water and the two
-// exits free with their marks, any other solid.
-constexpr uint8_t kSolid = 0x01, kWater = 0x7C, kExitOnContact = 0x7D, kExitWithUp = 0x7E;
+// Block codes of the fixtures' tile-behaviour table (cartridge_run.h): solid,
+// the water and the two exits, free with their marks; kLevelAir is free.
+constexpr uint8_t kSolid = 0x07, kWater = 0x7C, kExitOnContact = 0x71, kExitWithUp = 0x77;
 
 // The player's update of one frame, through the home bank's far call.
 constexpr uint16_t kUpdate = 0x0F1B;
