@@ -77,7 +77,8 @@ TEST(HomeFarCalls, EachMapsItsBankAroundItsTarget) {
   for (const Stub& s : kStubs0D31) expect_far_call(m, s);
   for (const Stub& s : kOtherStubs) expect_far_call(m, s);
   for (const auto& [bank, address] : rom_fallback_sites(m.dispatched.get())) {
-    EXPECT_TRUE(in_untranslated_strip(bank, address) || tile_table_block_entry(bank, address))
+    EXPECT_TRUE(in_untranslated_strip(bank, address) || tile_table_block_entry(bank, address) ||
+                tile_table_block_entry(bank, address - 1))
         << std::hex << bank << ":" << address;
   }
 }

@@ -322,7 +322,7 @@ TEST(WallProbes, EntryTraceOfAProbe) {
   for (const std::string& e : entries) {
     if (e.rfind("32:", 0) == 0) bank_20.push_back(e);
   }
-  for (const std::string& e : entries) std::fprintf(stderr, "%s\n", e.c_str());
+  bank_20.erase(std::unique(bank_20.begin(), bank_20.end()), bank_20.end());  // a fallback dispatched again
   ASSERT_GE(bank_20.size(), 4u);
   EXPECT_EQ(bank_20[0], "32:4011");
   bank_20.erase(std::remove(bank_20.begin(), bank_20.end(), "32:5767"), bank_20.end());  // the RST, if apart
