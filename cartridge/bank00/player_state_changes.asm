@@ -156,14 +156,7 @@ hold_player_low:
   ld (w_player_anim_counter + 1), a
   ld a, 2
   ld (w_player_object_hold), a
-  ld a, BOX_BOTTOM
-  ld (w_player_hitbox + HITBOX_BOTTOM), a
-  ld a, BOX_TOP_LOW
-  ld (w_player_hitbox + HITBOX_TOP), a
-  ld a, BOX_LEFT
-  ld (w_player_hitbox + HITBOX_LEFT), a
-  ld a, BOX_RIGHT
-  ld (w_player_hitbox + HITBOX_RIGHT), a
+  set_player_box_bottom_first BOX_TOP_LOW
   ld a, high(ANIM_TURN)
   ld (w_player_anim_table), a
   ld a, low(ANIM_TURN)

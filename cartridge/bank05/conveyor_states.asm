@@ -20,8 +20,7 @@ conveyor_state:
   ret z
   jp enter_exit
 
-; PLACEHOLDERS of their own translation: the handlers of states 0x3D and
-; 0x3E.
+; The handlers of states 0x3D and 0x3E.
   org $5E8B
 conveyor_walk_state:
   call animate_walking
@@ -43,8 +42,7 @@ conveyor_crouch_state:
   ret nz
   jp start_fall
 
-; PLACEHOLDERS of their own translation: the handlers of states 0x40 and
-; 0x41.
+; The handlers of states 0x40 and 0x41.
   org $5EA7
 conveyor_crawl_state:
   call animate_crawling
@@ -68,7 +66,7 @@ conveyor_stand_by_buttons:
   jump_by_a
   bit 1, a                        ; B
   jp nz, start_conveyor_dash
-  call conveyor_motion
+  call carry_underfoot
   ld a, (w_player_crouch)
   and a
   jr nz, start_conveyor_crouch
@@ -112,7 +110,9 @@ start_conveyor_walk:
   ld (w_current_water), a
   set_player_box BOX_TOP_TALL
   set_anim_table ANIM_STAND
+  nop                             ; spacer: what follows at its address
   set_frame_by_facing 3, 7
+  jr @ + 2                        ; spacer: what follows at its address
   ret
 
 ; Walking: A jumps, B dashes, Down crawls; the drift; a direction against the
@@ -127,7 +127,7 @@ conveyor_walk_by_buttons:
   ld a, (w_joy_held)
   bit 7, a                        ; Down
   jp nz, start_conveyor_crawl
-  call conveyor_motion
+  call carry_underfoot
   ld a, (w_player_crouch)
   and a
   jp nz, start_conveyor_crawl
@@ -209,7 +209,7 @@ conveyor_turn_by_buttons:
   jump_by_a
   bit 1, a                        ; B
   jr nz, start_conveyor_dash
-  call conveyor_motion
+  call carry_underfoot
   ld a, (w_ground_drift)
   and a
   jp z, start_walking_from_rest
@@ -223,6 +223,7 @@ conveyor_turn_by_buttons:
   ret nz
   ld hl, w_player_facing
   ld a, (hl)
+  nop                             ; spacer: what follows at its address
   xor 1
   ld (hl), a
   jp start_conveyor_walk
@@ -297,7 +298,7 @@ conveyor_dash_by_buttons:
   jp nz, start_dash_jump
   bit 7, a                        ; Down
   jp nz, start_slide
-  call conveyor_motion
+  call carry_underfoot
   ld a, (w_player_state)
   cp PLAYER_STATE_CONVEYOR_DASH
   ret nz

@@ -145,6 +145,7 @@ crawl_by_buttons:
   jr z, .left
   ld a, 1
   ld (w_player_facing), a
+  jr @ + 2                        ; spacer: what follows at its address
   call probe_facing_side
   and $0F
   ret nz
@@ -167,6 +168,7 @@ crawl_by_buttons:
   ret c
   xor a
   ld (w_player_state_counter), a
+  jr @ + 2                        ; spacer: what follows at its address
   ret
 .crouch:
   jp start_crouch

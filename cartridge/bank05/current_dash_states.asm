@@ -29,7 +29,7 @@ test_opposite_direction macro buttons
   org $5931
 dash_in_current_state:
   call animate_dash
-  call drift_in_current           ; at 5934
+  call carry_at_body             ; at 5934
   ld a, (w_current_dir)
   and a
   jr nz, .in_current
@@ -103,15 +103,22 @@ dash_in_current_by_buttons:
   jr z, .not_cancelled
   xor a
   ld (w_dash_timer), a
+  jr @ + 2                        ; spacer: what follows at its address
   reset_player_attr
+  jr @ + 2                        ; spacer: what follows at its address
   jp walk_in_current
 .not_cancelled:
+  jr @ + 2                        ; spacer: what follows at its address
   ld a, (w_joy_pressed)
   bit 0, a                        ; A
+  jr @ + 2                        ; spacer: what follows at its address
   jp nz, dash_jump_in_current
+  jr @ + 2                        ; spacer: what follows at its address
   bit 7, a                        ; Down
+  jr @ + 2                        ; spacer: what follows at its address
   ret z
-  jr .slide
+  jr @ + 2                        ; spacer: what follows at its address
+  jp .slide                       ; long form: what follows at its address
   org $5A22
 .slide:
   xor a
@@ -125,7 +132,7 @@ dash_in_current_by_buttons:
 dash_jump_in_current_state:
   call sound_every_sixth
   call animate_dash_jump
-  call drift_in_current           ; at 5A2F
+  call carry_at_body             ; at 5A2F
   ld a, (w_current_dir)
   and a
   jr nz, .in_current
@@ -141,12 +148,13 @@ dash_jump_in_current_state:
   and $0F
   jr z, .no_wall
   xor a
+  jr @ + 2                        ; spacer: what follows at its address
   ld (w_current_water), a
   jp turn_player
 .no_wall:
   ld a, (w_player_state_counter)
   cp $14
-  jr c, .paced
+  jp c, .paced                    ; long form: what follows at its address
   ld a, $10
   ld (w_player_state_counter), a
 .paced:
@@ -190,9 +198,9 @@ dash_jump_in_current_state:
 .landing:
   snap_to_ground
   xor a
-  ldh (h_sfx_request), a
+  ld (h_sfx_request), a           ; long form: what follows at its address
   ld a, SFX_LANDING
-  ld (h_sfx_request + 1), a
+  ldh (h_sfx_request + 1), a      ; short form: what follows at its address
   call dash_on_in_current         ; at 5AEB
   check_band_both_ways
   ret
@@ -209,9 +217,13 @@ step_dash_jump_in_current:
 .counted:
   test_opposite_direction w_joy_pressed
   jr z, .arc
+  jr @ + 2                        ; spacer: what follows at its address
   xor a
+  jr @ + 2                        ; spacer: what follows at its address
   ld (w_dash_timer), a
+  jr @ + 2                        ; spacer: what follows at its address
   reset_player_attr
+  jr @ + 2                        ; spacer: what follows at its address
   jp fall_in_current_water
   org $5B3E
 .arc:

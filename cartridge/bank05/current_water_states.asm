@@ -124,7 +124,7 @@ stand_in_current_state:
   ld a, (w_joy_held)
   bit 7, a                        ; Down
   jp nz, start_crouch
-  call drift_in_current           ; at 57E8
+  call carry_at_body             ; at 57E8
   ld a, (w_current_dir)
   and a
   jp z, reset_player_to_standing
@@ -140,8 +140,12 @@ stand_in_current_state:
   jp walk_in_current
 .floor:
   call probe_position_then_above  ; ground under the feet
+  jr @ + 2                        ; spacer: what follows at its address
   and a
+  jr @ + 2                        ; spacer: what follows at its address
   ret nz
+  nop                             ; spacer: what follows at its address
+  jr @ + 2                        ; spacer: what follows at its address
   jp fall_in_current_water
 
 ; The dash, then the family's dash state.
@@ -168,7 +172,7 @@ walk_in_current_state:
   bit 7, a                        ; Down
   jp nz, start_crawl
   call animate_walking            ; at 583B
-  call drift_in_current           ; at 583E
+  call carry_at_body             ; at 583E
   ld a, (w_current_dir)
   and a
   jp z, start_walking_from_rest

@@ -71,16 +71,17 @@ animate_walking_holding:
   jr nz, .done
   next_cycle_step
   ld b, a
+  ld hl, w_player_frame
   ld a, (w_player_facing)
   dec a
   ld a, b
   jr z, .facing_1
   add $18
-  ld (w_player_frame), a
-  jr .sound
+  ld (hl), a
+  jp .sound
 .facing_1:
   add $1C
-  ld (w_player_frame), a
+  ld (hl), a
 .sound:
   call sound_footstep
 .done:
@@ -108,10 +109,14 @@ animate_dash:
   ld a, (w_player_facing)
   cp 1
   ld a, b
-  jr nz, .frame
+  jr z, .facing_1
+  ld hl, w_player_frame
+  ld (hl), a
+  ret
+.facing_1:
   add 4
-.frame:
-  ld (w_player_frame), a
+  ld hl, w_player_frame
+  ld (hl), a
   ret
 
 ; The dash jump: a step every 4th tick, frames 8-0x0B or 0x0C-0x0F.
@@ -124,8 +129,11 @@ animate_dash_jump:
   ld b, a
   ld a, (w_player_facing)
   cp 1
+  jr z, .facing_1
   ld a, 8
-  jr nz, .base
+  jr .base
+  ds 2
+.facing_1:
   ld a, $0C
 .base:
   add b
@@ -216,10 +224,10 @@ animate_walk_or_stand:
   and DIRECTION_LEFT_RIGHT
   jp nz, animate_walking
   clear_anim_counters
-  frame_by_facing $00, $02
+  frame_by_facing $00, $02, dec a
 walk_or_stand_start:
   clear_anim_counters
-  frame_by_facing $03, $07
+  frame_by_facing $03, $07, dec a
 walk_or_stand_crouched:
   ld a, (w_joy_pressed)
   and DIRECTION_LEFT_RIGHT
@@ -227,6 +235,8 @@ walk_or_stand_crouched:
   ld a, (w_joy_held)
   and DIRECTION_LEFT_RIGHT
   jp nz, animate_crawling
+  clear_anim_counters
+  frame_by_facing $0B, $0E, cp 1
 walk_or_stand_crouch_start:
   clear_anim_counters
-  frame_by_facing $0B, $0E
+  frame_by_facing $0B, $0E, cp 1

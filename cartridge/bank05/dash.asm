@@ -52,11 +52,14 @@ dash_state:
   bit 7, a
   jp nz, enter_exit
   ld hl, w_dash_timer
+  jr @ + 2                        ; spacer: what follows at its address
   dec (hl)
   ret nz
+  jr @ + 2                        ; spacer: what follows at its address
   xor a
   ld (w_dash_timer), a
   restore_player_attr
+  nop                             ; spacer: what follows at its address
   jp reset_player_to_standing
 
 ; The dash runs off an edge: the air dash from the arc's descent.
@@ -70,7 +73,7 @@ start_dash_fall:
   org $44E5
 start_dash_jump:
   ld a, 0
-  ld (h_sfx_request), a
+  ldh (h_sfx_request), a          ; short form: what follows at its address
   ld a, SFX_DASH
   ldh (h_sfx_request + 1), a
   xor a
@@ -92,6 +95,7 @@ enter_air_dash:
   ld (w_ground_drift_seen), a
   ld a, 2
   ld (w_player_action), a
+  nop                             ; spacer: what follows at its address
   set_frame_by_facing 8, $0C
   ld a, (w_on_object)
   and a
@@ -149,11 +153,14 @@ start_slide:
   ld a, PLAYER_STATE_SLIDE
   ld (w_player_state), a
   xor a
+  jr @ + 2                        ; spacer: what follows at its address
+  nop                             ; spacer: what follows at its address
   ld (w_player_anim_counter), a
   inc a
   ld (w_player_crouch), a
   set_player_box BOX_TOP_LOW
   set_anim_table ANIM_STAND
+  nop                             ; spacer: what follows at its address
   end_with_frame_by_facing $0B, $0E
 
 ; The dash routine of state 0x0D: nothing in a water current at the body;

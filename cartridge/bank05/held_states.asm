@@ -25,47 +25,54 @@ carried_state:
   ld (w_player_held), a
   jp start_fall
 
-; PLACEHOLDERS of their own translation: states 0x38 (hidden inside the
-; object) and 0x3A (held by it) wait while w_player_held is 1, then shoot the
-; player upward in state 0x39 (drawn again) or 0x3B.
-  org $5D8A
-hidden_in_object_state:
-  ld a, (w_player_held)
+; States 0x38 (hidden inside the object) and 0x3A (held by it) wait while
+; w_player_attach is 1; any other value lets the player go, rising in state
+; 0x39 (drawn again) or 0x3B (the sprite left as it is).
+stay_while_attached macro
+  ld a, (w_player_attach)
   cp 1
-  ret z
-  xor a
-  ld (w_player_sprite_off), a
-  ld b, PLAYER_STATE_RISING
-  jp start_rising
-  org $5E10
-held_by_object_state:
-  ld a, (w_player_held)
-  cp 1
-  ret z
-  ld b, PLAYER_STATE_RISING_SHOWN
-start_rising:
-  ld a, b
+  jr z, .held
+  endm
+
+; The rising state: the standing box, the counters and the action timer
+; cleared, action 1 and the exit through the top armed; the frame table by
+; model, frame 0x1B or 0x1D by facing. .held is its last return.
+rise_from_object macro rising_state
+  ld a, rising_state
   ld (w_player_state), a
-  set_player_box BOX_TOP_TALL
+  standing_box_bottom_first
   xor a
-  ld (w_player_anim_counter), a
-  ld (w_player_anim_counter + 1), a
+  ld hl, w_player_anim_counter
+  ld (hl+), a
+  ld (hl), a
   ld (w_player_action_timer), a
   inc a
   ld (w_player_action), a
-  ld (w_top_exit_armed), a
-  ld bc, ANIM_STAND
-  ldh a, (h_kqv_flag)
+  ld (w_exit_upward), a
+  stand_table_by_model ldh
+  ld a, (w_player_facing)
   and a
-  jr z, .table
-  ld bc, ANIM_HIT_COLOUR
-.table:
-  ld a, b
-  ld (w_player_anim_table), a
-  ld a, c
-  ld (w_player_anim_table + 1), a
-  set_frame_by_facing $1B, $1D
+  jr nz, .facing_right
+  ld a, $1B
+  ld (w_player_frame), a
   ret
+.facing_right:
+  ld a, $1D
+  ld (w_player_frame), a
+.held:
+  ret
+  endm
+
+  org $5D8A
+hidden_in_object_state:
+  stay_while_attached
+  xor a
+  ld (w_player_sprite_off), a
+  rise_from_object PLAYER_STATE_RISING
+  org $5E10
+held_by_object_state:
+  stay_while_attached
+  rise_from_object PLAYER_STATE_RISING_SHOWN
 
 ; Rising: the move comes before the head probe, and the band check holds on
 ; every level.
@@ -78,6 +85,7 @@ rising_state:
   ld a, (w_player_band)
   cp c
   call c, start_band_up
+  nop                             ; spacer: what follows at its address
   call check_player_contact       ; the ceiling
   and a
   ret z

@@ -16,7 +16,7 @@ stunned_state:
   call steer_ahead
   ld a, (w_player_action_timer)
   cp $18
-  jp nc, .falling
+  jr nc, .falling                 ; short form: what follows at its address
   descend_at_a_head_bump
 .falling:
   call probe_position_then_above  ; ground under the feet
@@ -24,6 +24,7 @@ stunned_state:
   ret z
   snap_to_ground
   xor a
+  nop                             ; spacer: what follows at its address
   ld (w_player_action), a
   ld (w_player_action_timer), a
   check_band_both_ways

@@ -197,6 +197,8 @@ start_object_jump:
   ld (w_ground_drift), a
   ld (w_ground_drift_seen), a
   choose_arc_by_up
+  nop                             ; spacer: what follows at its address
+  jr @ + 2                        ; spacer: what follows at its address
   set_frame_by_facing $14, $17
   ld a, (w_on_object)
   and a

@@ -129,6 +129,7 @@ walk_right_with_object:
   ld (w_player_facing), a
   call probe_facing_side
   and $0F
+  jr @ + 2                        ; spacer: what follows at its address
   ret nz
   call walking_step_right
   call shift_player_right
@@ -156,7 +157,8 @@ hold_uphill_speed_with_object:
   jr c, .held
   xor a
   ld (w_player_state_counter), a
-  jr .held
+  jr @ + 2                        ; spacer: what follows at its address
+  jp .held                        ; long form: what follows at its address
 
   org $6E6F
 walk_left_with_object:

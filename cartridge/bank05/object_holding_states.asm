@@ -65,6 +65,7 @@ stand_with_object_state:
   and a
   jp nz, enter_exit
 .floor:
+  jr @ + 2                        ; spacer: what follows at its address
   call probe_position_then_above  ; ground under the feet
   and a
   jp z, hold_player_by_object   ; the fall with the object

@@ -112,23 +112,28 @@ enter_stunned_state:
   ld a, PLAYER_ATTR_COLOUR
 .attribute:
   ld (w_player_attr), a
-  ld a, (w_player_crouching)
-  and a
-  jr nz, .frame
-  ld a, $0A
-  ld (w_player_action_timer), a
-  ld a, 1
-  ld (w_player_action), a
-.frame:
   ld a, (w_player_facing)
   and a
   jr nz, .facing_right
   ld a, $1B
   ld (w_player_frame), a
-  jr step_effect_timer.count
+  jr .hop
 .facing_right:
   ld a, $1D
   ld (w_player_frame), a
+.hop:
+  ld a, (w_player_crouching)
+  and a
+  jr nz, .count
+  ld a, $0A
+  ld (w_player_action_timer), a
+  ld a, 1
+  ld (w_player_action), a
+  jr step_effect_timer.count
+; The crouching player's way on, placed so that the routine's last jump ends
+; it and the flashing routine follows the jump's operand byte.
+  ds 12
+.count:
   jr step_effect_timer.count
 
 ; The flashing of w_flash_counter: from 1 to $0F while the player is hurt

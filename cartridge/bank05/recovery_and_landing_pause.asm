@@ -14,6 +14,7 @@ recovery_state:
   cp $14
   ret c
   flip_facing
+  nop                             ; spacer: what follows at its address
   ld a, $10
   ld (w_player_blink), a          ; the blinking grace period
   ld a, (w_current_water)
@@ -23,7 +24,7 @@ recovery_state:
   ld (w_player_hitbox + HITBOX_TOP), a
   call check_player_contact
   and a
-  jp nz, .crouch
+  jr nz, .crouch                  ; short form: what follows at its address
   ld a, (w_joy_held)
   bit 7, a                        ; Down
   jp z, reset_player_to_standing

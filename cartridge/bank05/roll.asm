@@ -14,7 +14,7 @@ start_roll_wind_up:
   ld (w_player_anim_counter), a
   ldh (h_sfx_request), a
   ld a, SFX_ROLL_WIND_UP
-  ldh (h_sfx_request + 1), a
+  ld (h_sfx_request + 1), a       ; long form: what follows at its address
   ld a, 1
   ld (w_roll_phase), a
   ld a, (w_slope_kind)
@@ -29,6 +29,7 @@ start_roll_wind_up:
   xor a
   ld (w_player_facing), a
   ld a, $10
+  nop                             ; spacer: what follows at its address
   ld (w_player_frame), a
   ret
 
@@ -43,6 +44,7 @@ roll_wind_up_state:
   ret nz
   call toggle_frame_bit_0
   copy_position_to_query
+  nop                             ; spacer: what follows at its address
   call probe_player_position_2    ; the block at the position
   and a
   jp z, start_roll_fall

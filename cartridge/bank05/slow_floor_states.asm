@@ -4,7 +4,7 @@
 ; clears w_slow_floor_latch, so that the floor's behaviour starts the family
 ; again.
 
-; PLACEHOLDER of its own translation: the handler of state 0x34.
+; State 0x34's handler.
   org $5B6B
 slow_floor_state:
   call slow_floor_stand_by_buttons
@@ -72,7 +72,7 @@ enter_slow_floor_jump:
   ld (w_player_anim_counter + 1), a
   end_with_frame_by_facing $19, $1A
 
-; PLACEHOLDER of its own translation: the handler of state 0x35.
+; State 0x35's handler.
   org $5C13
 slow_floor_walk_state:
   call animate_walking
@@ -178,16 +178,17 @@ slow_floor_jump_state:
   ld (w_slow_floor_latch), a
   jp reset_player_to_standing
 
-; PLACEHOLDER of its own translation: the jump step of state 0x36, the arc
-; of w_player_action, the steering, the step counter kept below 4.
+; The jump step of state 0x36: the arc of w_player_action, the steering
+; through the bank-0 stub, the step counter kept below 4.
   org $5D4B
 step_slow_floor_jump:
   ld a, (w_player_action)
   call step_arc
-  call walk_by_dpad
+  call walk_by_dpad               ; at 5D51
   ld a, (w_player_state_counter)
   cp 4
-  ret c
+  jr c, .kept
   ld a, 0
   ld (w_player_state_counter), a
+.kept:
   ret

@@ -37,8 +37,12 @@ animate_standing:
 .store:
   ld a, e
   ld (w_player_anim_counter), a
-  ld hl, idle_frames_facing_0
-  add hl, de
+  ld hl, idle_frames_facing_0     ; HL = the step's facing-0 frame
+  add a, l
+  ld l, a
+  ld a, 0
+  adc a, h
+  ld h, a
   jr idle_frame
 
   org $7049

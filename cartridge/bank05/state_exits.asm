@@ -1,5 +1,6 @@
-; How the player's states end: the exit state 0x0C, the fall (state 0x02 from
-; the first descending step of the arcs) and the camera's band transitions.
+; How the player's states end: the entry of the exit state 0x0C, the fall
+; (state 0x02 from the first descending step of the arcs) and the camera's band
+; transitions.
 
 ; The exit: the player passes through the exit block that a body probe found;
 ; w_tile_event bit 5 makes the exit silent, bit 4 keeps the animation.
@@ -22,7 +23,7 @@ enter_exit:
   ld (w_player_state), a
   ld a, (w_tile_event)
   bit 5, a
-  call nz, make_exit_silent
+  call nz, mark_alt_mode
   ld a, (w_tile_event)
   bit 4, a
   ret nz
@@ -31,10 +32,11 @@ enter_exit:
   ld (w_player_frame), a
   ret
 
-; PLACEHOLDER of its own translation: the exit made silent.
-make_exit_silent:
+; Of its own translation: the level mode flag, for an exit through a block
+; whose tile flags have bit 5.
+mark_alt_mode:
   ld a, 1
-  ld (w_exit_silent), a
+  ld (w_alt_mode_flag), a
   ret
 
 ; The fall; from 41E0 (a head bump) it keeps w_jump_latch, so that A held
@@ -105,45 +107,4 @@ start_band_up:
   ld (w_object_halt), a
   ld a, $80
   ld (w_band_scroll_left), a
-  ret
-
-; PLACEHOLDER of its own translation: state 0x0C counts 20 frames, with a step
-; sound at the first and the 17th, then stops the sound and moves the level on;
-; an exit that returns to a stored place also keeps the scroll and moves the
-; game on.
-  org $490C
-pass_exit_state:
-  ld hl, w_player_anim_counter
-  inc (hl)
-  ld a, (hl)
-  cp 1
-  jr z, .step_sound
-  cp $11
-  jr z, .step_sound
-  cp $14
-  ret c
-  xor a
-  ld (w_anim_tiles_delay), a
-  call stop_all_sound
-  ld hl, w_game_substate
-  inc (hl)
-  ld a, (w_exit_restore_view)
-  and a
-  ret z
-  ldh a, (h_scroll_y)
-  ld (w_saved_scroll_y), a
-  ldh a, (h_scroll_x)
-  ld (w_saved_scroll_x), a
-  ld a, (w_game_substate)
-  ld (w_resume_substate), a
-  ld hl, w_game_state
-  inc (hl)
-  xor a
-  ld (w_game_substate), a
-  ret
-.step_sound:
-  ld a, 0
-  ldh (h_sfx_request), a          ; at 4947, where other code resumes
-  ld a, SFX_EXIT_STEP
-  ldh (h_sfx_request + 1), a
   ret

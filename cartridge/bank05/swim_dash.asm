@@ -33,7 +33,7 @@ start_swim_dash:
 dash_the_facing_way:
   ld a, (w_player_facing)
   and a
-  jr z, .left
+  jp z, .left                     ; long form: what follows at its address
   ld a, $10
   ld (w_swim_dash_dir), a
   jr dash_facing_right
@@ -55,16 +55,23 @@ dash_facing_right:
 
 enter_swim_dash_state:
   xor a
-  ldh (h_sfx_request), a
+  ld (h_sfx_request), a           ; long form: what follows at its address
   ld a, SFX_SWIM_DASH
   ld (h_sfx_request + 1), a
   ld a, PLAYER_STATE_SWIM_DASH
   ld (w_player_state), a
   set_player_box BOX_TOP_LOW
+  nop                             ; spacer: what follows at its address
+  jr @ + 2                        ; spacer: what follows at its address
   set_anim_table ANIM_POSES
+  jr @ + 2                        ; spacer: what follows at its address
   xor a
+  jr @ + 2                        ; spacer: what follows at its address
   ld (w_player_anim_counter), a
+  jr @ + 2                        ; spacer: what follows at its address
   ld (w_swim_dash_count), a
+  nop                             ; spacer: what follows at its address
+  jr @ + 2                        ; spacer: what follows at its address
   ret
 
   org $6329

@@ -11,7 +11,7 @@ swim_dash_state:
   cp PLAYER_STATE_SWIM_DASH
   ret nz
   exit_by_body_probe
-  call push_player_in_water       ; at 53BB
+  call push_player               ; at 53BB
   ld a, (w_push_last)
   ld b, a
   ld a, (w_push_carry)

@@ -90,8 +90,12 @@ swim_sideways:
 .step:
   ld b, 1
   ld a, (w_player_facing)
+  nop                             ; spacer: what follows at its address
+  jr @ + 2                        ; spacer: what follows at its address
   and a
+  jr @ + 2                        ; spacer: what follows at its address
   jp z, shift_player_left
+  jr @ + 2                        ; spacer: what follows at its address
   jp shift_player_right
 
   org $63F6
@@ -108,12 +112,13 @@ swim_vertically:
 swim_down:
   call probe_position_then_above  ; ground under the feet
   and a
-  jp z, .free
+  jr z, .free                     ; short form: what follows at its address
   snap_to_ground
   ld a, $80
   ld (w_swim_blocked), a
   ret
 .free:
+  nop                             ; spacer: what follows at its address
   ld b, 1
   call shift_player_down
   ret

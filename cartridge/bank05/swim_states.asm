@@ -83,7 +83,7 @@ swim_under_water_state:
   cp PLAYER_STATE_UNDER_WATER
   ret nz
   exit_by_body_probe
-  call push_player_in_water       ; at 4EBE
+  call push_player               ; at 4EBE
   ret
 
 ; At the surface a held direction starts the sideways swim after the buttons,
@@ -100,7 +100,7 @@ float_at_surface_state:
   jr nz, start_swimming_at_surface
   exit_by_body_probe
   dive_when_pushed_down
-  call push_player_in_water       ; at 4EF4
+  call push_player               ; at 4EF4
   ret
 
 ; The sideways swim, facing the held direction (Right over Left).
@@ -143,14 +143,14 @@ swim_at_surface_state:
   call swim_at_surface            ; at 4F55
   exit_by_body_probe
   dive_when_pushed_down
-  call push_player_in_water       ; at 4F76
+  call push_player               ; at 4F76
   ret
 dash_at_surface:
   call advance_frame_on_ticks
   call step_surface_dash          ; at 4F7D
   exit_by_body_probe
   dive_when_pushed_down
-  call push_player_in_water       ; at 4F9E
+  call push_player               ; at 4F9E
   ret
 
 ; One pixel a frame the held way (a turn takes the frame), or every fourth

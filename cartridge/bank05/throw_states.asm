@@ -16,7 +16,7 @@ wind_up_state:
   bit 0, a                        ; A
   jp nz, let_go_and_jump
   bit 7, a                        ; Down
-  jp nz, let_go_and_crouch
+  jr nz, let_go_and_crouch        ; short form: what follows at its address
   ld a, (w_step_timer)
   inc a
   ld (w_step_timer), a

@@ -70,9 +70,11 @@ animate_swimming_dash:
   add $17
   ld (w_player_frame), a
   ret
+  ds 6
 .facing_0:
   add $14
-  ld (w_player_frame), a
+  ld hl, w_player_frame
+  ld (hl), a
   ret
 
 ; State 0x18: two frames in a rhythm of 48 calls, the tick byte turning the
@@ -173,9 +175,9 @@ animate_two_frames:
   ld a, (w_player_facing)
   cp 1
   ld a, b
-  jr nz, .facing_0
+  jp nz, .facing_0
   add $1B
-  jr .store
+  jp .store
 .facing_0:
   add $1D
 .store:
@@ -197,19 +199,19 @@ timed_throw_step macro durations, charged_durations, stop
   ld e, a
   ld d, 0
   add hl, de
-  ld b, (hl)
+  ld a, (hl)
+  ld b, a
   ld hl, w_player_anim_counter + 1
   inc (hl)
   ld a, (hl)
   cp b
   ret c
   ld (hl), 0
-  ld a, (w_player_anim_counter)
-  inc a
-  ld (w_player_anim_counter), a
+  dec hl
+  inc (hl)                        ; the step byte
   ldh a, (h_player_submode)
   inc a
-  ldh (h_player_submode), a
+  ld (h_player_submode), a
   and $0F
   cp stop
   ret z

@@ -79,6 +79,39 @@ const Routing kRoutings[] = {
     {0x05, 0x4264, 0x4264, "func_05_4264"},
     {0x05, 0x426B, 0x427C, "func_05_4266"},
     {0x05, 0x427F, 0x427F, "func_05_427f"},
+    // The state table: its start's bytes with the state region, the
+    // translations of the table's bytes (40EA has none) and the jump to the
+    // soft reset after it.
+    {0x05, 0x409C, 0x40A2, "func_05_409b"},
+    {0x05, 0x40CB, 0x40CB, "func_05_40cb"},
+    {0x05, 0x40D2, 0x40D2, "func_05_40d2"},
+    {0x05, 0x40EA, 0x40EA, ""},
+    {0x05, 0x40EB, 0x40EB, "func_05_40eb"},
+    {0x05, 0x40F0, 0x40F0, "func_05_40f0"},
+    {0x05, 0x40FA, 0x40FA, "func_05_40fa"},
+    {0x05, 0x4100, 0x4100, "func_05_4100"},
+    {0x05, 0x4107, 0x4107, "func_05_4107"},
+    {0x05, 0x4108, 0x4108, "func_05_4108"},
+    // The instruction starts where a stream from an operand byte meets the
+    // states' code again.
+    {0x05, 0x4231, 0x4231, "func_05_4230"},
+    {0x05, 0x4234, 0x4234, "func_05_4230"},
+    {0x05, 0x443F, 0x443F, "func_05_443e"},
+    {0x05, 0x4442, 0x4442, "func_05_443e"},
+    {0x05, 0x457E, 0x457E, "func_05_457d"},
+    {0x05, 0x4581, 0x4581, "func_05_457d"},
+    {0x05, 0x4605, 0x4605, "func_05_4604"},
+    {0x05, 0x4608, 0x4608, "func_05_4604"},
+    {0x05, 0x4949, 0x4949, "func_05_4948"},
+    {0x05, 0x494B, 0x494B, "func_05_494a"},
+    {0x05, 0x494D, 0x494D, "func_05_494a"},
+    {0x05, 0x4C05, 0x4C05, "func_05_4c04"},
+    {0x05, 0x4C08, 0x4C08, "func_05_4c04"},
+    {0x05, 0x4E99, 0x4E99, "func_05_4e98"},
+    {0x05, 0x4E9C, 0x4E9C, "func_05_4e98"},
+    {0x05, 0x4F3C, 0x4F3C, "func_05_4f3a"},
+    {0x05, 0x4F3E, 0x4F3E, "func_05_4f3d"},
+    {0x05, 0x4F41, 0x4F41, "func_05_4f3d"},
     // The turn-and-step routines; their copy of the left step stays with the
     // state region.
     {0x05, 0x624A, 0x624A, "func_05_624a"},
@@ -138,6 +171,95 @@ const Routing kRoutings[] = {
     {0x05, 0x7527, 0x7527, "func_05_7526"},
     {0x05, 0x755F, 0x755F, "func_05_755e"},
     {0x05, 0x7563, 0x7563, "func_05_7563"},
+    // The exit's countdown, the level's end, the entry of state 0x16 and the
+    // bobbing: their entries on operand bytes take the addresses after them.
+    {0x05, 0x490C, 0x4911, "func_05_490c"},
+    {0x05, 0x4913, 0x4920, "func_05_4912"},
+    {0x05, 0x4923, 0x4930, "func_05_4921"},
+    {0x05, 0x4931, 0x4931, "func_05_4931"},
+    {0x05, 0x4939, 0x4941, "func_05_4939"},
+    {0x05, 0x4944, 0x4945, "func_05_4942"},
+    {0x05, 0x41A9, 0x41A9, "func_05_41a9"},
+    {0x05, 0x41AE, 0x41AE, "func_05_41ae"},
+    {0x05, 0x4280, 0x4280, "func_05_4280"},
+    {0x05, 0x4285, 0x42B3, "func_05_4281"},
+    {0x05, 0x42C4, 0x42CA, "func_05_42c3"},
+    {0x05, 0x42F3, 0x42F3, "func_05_42f3"},
+    {0x05, 0x5018, 0x5018, "func_05_5018"},
+    {0x05, 0x501A, 0x502C, "func_05_5019"},
+    {0x05, 0x502E, 0x5037, "func_05_502d"},
+    {0x05, 0x5083, 0x5083, "func_05_5083"},
+    {0x05, 0x5086, 0x509B, "func_05_5084"},
+    {0x05, 0x50DE, 0x50E9, "func_05_50cd"},
+    {0x05, 0x5108, 0x5115, "func_05_5106"},
+    {0x05, 0x511A, 0x511A, "func_05_5116"},
+    {0x05, 0x511D, 0x511F, "func_05_511b"},
+    {0x05, 0x5122, 0x5122, "func_05_511b"},
+    // 5120 and 5121, inside the level end's last instruction, are entries of
+    // the state region, which translates its bytes from there.
+    {0x05, 0x5120, 0x5120, "func_05_5120"},
+    {0x05, 0x5121, 0x5121, "func_05_5121"},
+    // The waiting states of bank 24.
+    {0x24, 0x40DF, 0x40DF, "func_24_40df"},
+    {0x24, 0x4120, 0x4120, "func_24_411c"},
+    {0x24, 0x4157, 0x4157, "func_24_4153"},
+    {0x24, 0x4173, 0x4173, "func_24_4173"},
+    {0x24, 0x4195, 0x4195, "func_24_4195"},
+    {0x24, 0x41AE, 0x41AE, "func_24_41ae"},
+    {0x24, 0x41B8, 0x41CB, "func_24_41b8"},
+    // The held and release states and the held-by-object sequence of bank
+    // 24: state 0x8B in the body that begins on 45DE's last byte, the
+    // sequence's entry through the vector, state 0xAD in the body that begins
+    // on the hop table.
+    {0x24, 0x45EE, 0x45EE, "func_24_45ee"},
+    {0x24, 0x4E49, 0x4E49, "func_24_4e49"},
+    {0x24, 0x5090, 0x5090, "func_24_5090"},
+    // The timed forms of bank 24: the tile swap's vector 4C54 goes to the entry
+    // on the operand byte before it, the handlers and far entries to their own.
+    {0x24, 0x4C54, 0x4C54, "func_24_4c4d"},
+    {0x24, 0x47E1, 0x47E1, "func_24_47e1"},
+    {0x24, 0x465A, 0x465A, "func_24_465a"},
+    {0x24, 0x4813, 0x4813, "func_24_4813"},
+    {0x24, 0x4CB1, 0x4CB1, "func_24_4cb1"},
+    // The throws' poses, the holds of an object and the special floors'
+    // handlers, each in a translation of its own (two of them from the last
+    // operand byte of the jump before), the funcs on operand bytes; the
+    // pushes, the carries and their side steps.
+    {0x05, 0x557A, 0x557A, "func_05_557a"},
+    {0x05, 0x5591, 0x5591, "func_05_5591"},
+    {0x05, 0x5592, 0x5592, "func_05_5592"},
+    {0x05, 0x55DB, 0x55DB, "func_05_55db"},
+    {0x05, 0x560B, 0x560B, "func_05_560b"},
+    {0x05, 0x566F, 0x566F, "func_05_566f"},
+    {0x05, 0x581E, 0x581E, "func_05_581e"},
+    {0x05, 0x5B6C, 0x5B6C, "func_05_5b6c"},
+    {0x05, 0x5D4B, 0x5D4B, "func_05_5d4b"},
+    {0x05, 0x5D89, 0x5D89, "func_05_5d89"},
+    {0x05, 0x5D8A, 0x5D8A, "func_05_5d8a"},
+    {0x05, 0x5E10, 0x5E10, "func_05_5e10"},
+    {0x05, 0x5E68, 0x5E68, "func_05_5e68"},
+    {0x05, 0x5EAE, 0x5EAE, "func_05_5eae"},
+    {0x05, 0x769E, 0x769E, "func_05_769e"},
+    {0x05, 0x7748, 0x7748, "func_05_7748"},
+    {0x05, 0x7756, 0x7756, "func_05_7756"},
+    {0x05, 0x795A, 0x795A, "func_05_795a"},
+    {0x05, 0x79C9, 0x79C9, "func_05_79c9"},
+    {0x05, 0x79CE, 0x79CE, "func_05_79ce"},
+    {0x05, 0x7A02, 0x7A02, "func_05_7a02"},
+    {0x05, 0x7A36, 0x7A36, "func_05_7a36"},
+    // States 0x83-0x88 of bank 24: the entries and handlers, the handlers of
+    // states 0x86-0x88 in the body of state 0x84, and the operand of the
+    // frame's load in the entry of state 0x85 decoded as DEC B.
+    {0x24, 0x41CC, 0x41CC, "func_24_41cc"},
+    {0x24, 0x41FE, 0x41FE, "func_24_41fe"},
+    {0x24, 0x4251, 0x4251, "func_24_4251"},
+    {0x24, 0x42F6, 0x42F6, "func_24_42f6"},
+    {0x24, 0x4329, 0x4329, "func_24_4329"},
+    {0x24, 0x432E, 0x432E, "func_24_432e"},
+    {0x24, 0x440C, 0x440C, "func_24_440c"},
+    {0x24, 0x4450, 0x4450, "func_24_4450"},
+    {0x24, 0x448B, 0x448B, "func_24_448b"},
+    {0x24, 0x450C, 0x450C, "func_24_450c"},
     // Bank 20's level collision: the probes' entries, the clear-and-return that
     // nothing reaches, the mode entries, the dispatch, the wall queries' region
     // from the jump's last byte, the level set-up, the result tails after the

@@ -58,7 +58,7 @@ TEST(PlayerUpdate, StatesFrom80RunInBank24) {
 
 // A spare state restarts the game: the run arrives at the soft reset.
 TEST(PlayerUpdate, ASpareStateRestartsTheGame) {
-  for (const uint8_t state : {0x1B, 0x31, 0x47}) {
+  for (const uint8_t state : {0x1B, 0x31, 0x32, 0x33, 0x42, 0x43, 0x44, 0x45, 0x46, 0x47}) {
     const QVContextPtr ctx = started_cartridge(QV_TEST_MONOCHROME);
     stand_on_floor(ctx.get());
     memory(ctx.get(), kState) = state;

@@ -1,0 +1,98 @@
+// The timed forms in lock-step: translated and interpreted machines started
+// from one fixture state run the main loop, compared after every instruction,
+// memory included, from the form's first state until it has ended and the
+// tile swap has handed the player back to the bank-05 states.
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "support/lockstep.h"
+#include "support/player_level.h"
+
+namespace {
+
+using namespace player;
+
+constexpr uint16_t kAltActive = 0xC733, kCountdown = 0xC702;
+
+struct FormRun {
+  LockstepCase run;
+  uint64_t frames;  // enough for the whole form and the swap after it
+};
+
+void PrintTo(const FormRun& t, std::ostream* os) { *os << t.run.name; }
+
+// The floor of player_level.h between walls at columns 2 and 29, the player in
+// the form whose entry `entry` has run, with the countdown at `count`; the run
+// goes on in the main loop.
+std::function<void(QVContext*)> form_from(uint16_t entry, uint16_t count) {
+  return [entry, count](QVContext* c) {
+    stand_on_floor(c);
+    for (const int column : {2, 29}) {
+      block(c, kFloorRow - 1, column) = kSolid;
+      block(c, kFloorRow - 2, column) = kSolid;
+    }
+    memory(c, kAltActive) = 1;
+    put(c, kCountdown, {uint8_t(count >> 8), uint8_t(count)});
+    map_rom_bank(c, 0x24);
+    const uint16_t main_loop = c->pc;
+    call_routine(c, entry, Engine::interpreter);
+    c->pc = main_loop;
+    map_bank_05(c);
+  };
+}
+
+std::string model_prefix(int model) { return model == QV_TEST_COLOUR ? "colour_" : "monochrome_"; }
+
+// The change of form, standing, walks both ways with turns, jumps with and
+// without Up, until the 420 frames of walking and landing have run out.
+std::vector<FormRun> form_change_runs() {
+  std::vector<FormRun> runs;
+  for (int model : {QV_TEST_MONOCHROME, QV_TEST_COLOUR}) {
+    runs.push_back({{model_prefix(model) + "Form90To95", model, form_from(0x465A, 0x01A4),
+                     "F170:R:120,F290:L:140,F430:LA:3,F433:L:60,F493:RUA:3,F496:R:150,F646:L:200,F846:R:200"},
+                    1100});
+  }
+  return runs;
+}
+
+// The first phase's walk and jumps (one with Up), the second phase's slow
+// walk with turns by presses, the end.
+std::vector<FormRun> timed_walk_runs() {
+  std::vector<FormRun> runs;
+  for (int model : {QV_TEST_MONOCHROME, QV_TEST_COLOUR}) {
+    runs.push_back({{model_prefix(model) + "TimedWalkA0ToA4", model, form_from(0x4C54, 0x0258),
+                     "F40:A:2,F120:UA:25,F200:A:2,F420:L:2,F500:R:2,F560:LR:2,F640:A:2"},
+                    900});
+  }
+  return runs;
+}
+
+class TimedFormsLockstep : public testing::TestWithParam<FormRun> {};
+
+TEST_P(TimedFormsLockstep, NoMismatchUntilTheFormHasEnded) {
+  const FormRun& t = GetParam();
+  QVContextPtr translated = make_cartridge_context(t.run.model);
+  QVContextPtr interpreted = make_cartridge_context(t.run.model);
+  for (QVContext* c : {translated.get(), interpreted.get()}) {
+    run_to_main_loop(c);
+    t.run.fixture(c);
+  }
+  expect_lockstep_frames(translated.get(), interpreted.get(), t.frames, t.run.input);
+  QVContext* c = translated.get();
+  EXPECT_LT(memory(c, kState), 0x80) << "back in a bank-05 state, " << std::hex << int(memory(c, kState));
+  EXPECT_EQ(memory(c, kAltActive), 0);
+  EXPECT_EQ(word_at(c, kCountdown), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, TimedFormsLockstep, testing::ValuesIn(timed_walk_runs()),
+                         [](const testing::TestParamInfo<FormRun>& param) { return param.param.run.name; });
+
+// Waits for a fix: in its 745th frame, before the form's countdown has run out
+// (the clock runs only while the player moves), both machines leave the walk
+// for unbuilt code and part at 00:0038.
+INSTANTIATE_TEST_SUITE_P(DISABLED_FormChange, TimedFormsLockstep, testing::ValuesIn(form_change_runs()),
+                         [](const testing::TestParamInfo<FormRun>& param) { return param.param.run.name; });
+
+}  // namespace
