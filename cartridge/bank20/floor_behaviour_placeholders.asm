@@ -1,9 +1,11 @@
-; PLACEHOLDERS of the level's tile behaviours of the slow floor, the conveyors
-; and the hazard block, and the stand-in's block codes that run them (solid
-; blocks, like every code the probes know nothing of): the floors in the
-; ground queries, the hazard in every query. More than the least: the block
-; codes, which the tests of the slow-floor and conveyor states rely on
-; (player_floor_states_test.cpp).
+; PLACEHOLDERS of the level's tile behaviours of the slow floor (the state-0x34
+; block), the conveyors (the push blocks) and the reaction blocks, which a
+; later issue builds, and the stand-in's block codes that run the floors and
+; the hazard block (the bounce-back block in water) for the probes' stand-ins
+; (solid blocks, like every code the probes know nothing of): the floors in
+; the ground queries, the hazard in every query. More than the least: the
+; block codes, which the tests of the slow-floor and conveyor states rely on
+; (floor_states_test.cpp).
 
 BLOCK_SLOW_FLOOR equ $70
 BLOCK_CONVEYOR_LEFT equ $71
@@ -40,7 +42,7 @@ run_floor_behaviour:
   call conveyor_right_behaviour
   jr .done
 .hazard:
-  call hazard_behaviour
+  call bounce_back_water_block
 .done:
   pop bc
   pop af
@@ -65,11 +67,11 @@ slow_floor_behaviour:
   ld (w_slow_floor_latch), a
   jp set_player_state_34
 
-  org $514E
+  org $513F
 conveyor_left_behaviour:
   ld a, 2
   jr conveyor_behaviour
-  org $5168
+  org $5159
 conveyor_right_behaviour:
   ld a, 1
 conveyor_behaviour:
@@ -78,26 +80,10 @@ conveyor_behaviour:
   ld (w_ground_drift_seen), a
   ret
 
-; The hazard: a player not blinking is turned around and hurt in water.
-  org $52C6
-hazard_behaviour:
-  ld a, (w_probe_result)
-  and a
-  ret z
-  ld a, (w_player_blink)
-  and a
-  ret nz
-  xor a
-  ld (w_player_anim_counter), a
-  ld (w_player_anim_counter + 1), a
-  ld a, (w_player_facing)
-  xor 1
-  ld (w_player_facing), a
-  xor a
-  ldh (h_sfx_request), a
-  ld a, $14
-  ldh (h_sfx_request + 1), a
-  ld a, (w_form_class)
-  and a
-  ret nz
-  jp set_player_state_23
+; The reaction blocks: passable.
+  org $503A
+reaction_block_1:
+  jp passable_tail
+  org $505F
+reaction_block_2:
+  jp passable_tail
