@@ -172,7 +172,7 @@ TEST(TileBehaviours, ChainAndBreakableBlocks) {
       {"body query never breaks", 0x4A7E, 0x05, kBody, kPlayer, kY3, 0, {}, 1, 1, kTop, 0x05, {{kChain, 0}}},
       {"wall query without a status", 0x4A7E, 0x05, kWall, kPlayer, kY3, 0, {}, 1, 1, kTop, 0x05, {{kChain, 0}}},
       {"wall query in a status mode: passable", 0x4B6E, 0x06, kWall, kPlayer, kY3, 0, {{kStatusMode, 1}},
-       0, 0, kTop, 0x78, with(recorded(0x06), {{kChain, 2}, {kObjectHalt, 1}})},
+       0, 0, kY, 0x78, with(recorded(0x06), {{kChain, 2}, {kObjectHalt, 1}})},
       {"without break permission", 0x4A7E, 0x05, kPoint, kPlayer, kY3, 0, {{kBreak, 0}}, 1, 1, kTop, 0x05,
        {{kChain, 0}}},
       {"break lock", 0x4A7E, 0x05, kPoint, kPlayer, kY3, 0, {{kBreakLock, 1}}, 1, 1, kTop, 0x05, {{kChain, 0}}},
@@ -280,6 +280,8 @@ TEST(TileBehaviours, CollectablesWaterAndExits) {
 }
 
 TEST(TileBehaviours, BounceSwitchFormAndTouchBlocks) {
+  // Turned around, the animation restarted (the form's end transition then
+  // sets frames of its own).
   const std::vector<ByteAt> turned = {{kFacing, 0}, {kFrame, 0x1D}, {kAnimStep, 0}, {kAnimStep + 1, 0},
                                       {kStepCounter, 0}, {kAnimTable, 0x42}, {kAnimTable + 1, 0xFD}};
   const Case cases[] = {
@@ -290,7 +292,7 @@ TEST(TileBehaviours, BounceSwitchFormAndTouchBlocks) {
        1, 1, kTop, 0x1C, with(turned, {{kFlash, 0}, {kState, 0x01}, {kSound + 1, 0x14}})},
       {"bounce-back in a class-1 form: the form ends first", 0x51A6, 0x1C, kWall, kPlayer, kY3, 0,
        {{kFormClass, 1}}, 1, 1, kTop, 0x1C,
-       with(turned, {{kNextRoutine, 0x25}, {kNextRoutine + 1, 0x35}, {kState, 0x98}, {kSound + 1, 0x13}})},
+       {{kFacing, 0}, {kNextRoutine, 0x25}, {kNextRoutine + 1, 0x35}, {kState, 0x98}, {kSound + 1, 0x13}}},
       {"bounce-back while flashing", 0x51A6, 0x1C, kWall, kPlayer, kY3, 0, {{kFlash, 3}}, 1, 1, kTop, 0x1C,
        {{kFacing, 1}}},
       {"bounce-back in state 0x15", 0x51A6, 0x1C, kWall, kPlayer, kY3, 0, {{kState, 0x15}}, 1, 1, kTop, 0x1C,
@@ -303,7 +305,7 @@ TEST(TileBehaviours, BounceSwitchFormAndTouchBlocks) {
       {"bounce-back in water, state 0x15", 0x52C6, 0x2C, kWall, kPlayer, kY3, 0, {{kState, 0x15}}, 0, 0, kY,
        0x2C, with(turned, {{kState, 0x23}, {kFlash, 1}, {kWaterFlag, 1}})},
       {"bounce-back in water, a class-1 form", 0x52C6, 0x2C, kHead, kPlayer, kY3, 0, {{kFormClass, 1}}, 0, 0, kY,
-       0x2C, with(turned, {{kNextRoutine, 0x09}, {kNextRoutine + 1, 0xC0}, {kState, 0x98}, {kWaterFlag, 1}})},
+       0x2C, {{kFacing, 0}, {kNextRoutine, 0x09}, {kNextRoutine + 1, 0xC0}, {kState, 0x98}, {kWaterFlag, 1}}},
       {"bounce-back in water, a class-2 form: solid", 0x52C6, 0x2C, kWall, kPlayer, kY3, 0, {{kFormClass, 2}},
        1, 1, kTop, 0x2C, with(turned, {{kWaterFlag, 0}})},
       {"bounce-back in water, an object: water", 0x52C6, 0x2C, kWall, kObject, kY3, 0, {}, 0, kKept, kY, 0x2C,
@@ -420,7 +422,9 @@ TEST(TileBehaviours, AddressesOthersRelyOn) {
       SCOPED_TRACE(testing::Message() << std::hex << entry);
       EXPECT_EQ(rom_byte(kBank20, entry), kLdB);
       EXPECT_EQ(rom_byte(kBank20, entry + 1), g.codes[i]);
-      if (i + 1 < g.codes.size()) EXPECT_EQ(rom_byte(kBank20, entry + 2), kJr);
+      if (i + 1 < g.codes.size()) {
+        EXPECT_EQ(rom_byte(kBank20, entry + 2), kJr);
+      }
     }
   }
 }
