@@ -3,6 +3,17 @@
 ; the debris effect runs and the answer is passable; otherwise it is solid.
 ; Each entry loads B and joins its group's shared code.
 
+; Solid for every asker but the player; the point tests of the form of
+; w_form_90_active break.
+solid_unless_player_breaks_in_a_form macro
+  ld a, (w_probe_result)
+  and a
+  jp z, solid_tail
+  ld a, (w_form_90_active)
+  and a
+  jr nz, form_breakable_by_position
+  endm
+
 ; Four entries of a group: B = first .. first + 3, the last falling through.
 breakable_entries macro group, first
   ld b, first
@@ -32,12 +43,7 @@ player_breakable_block_7c:
 player_breakable_block_7d:
   ld b, $7D
 player_breakable_block:
-  ld a, (w_query_break)
-  and a
-  jr z, .solid
-  ld a, (w_block_break_lock)
-  and a
-  jr nz, .solid
+  solid_unless_breaking .solid
   ld a, (w_query_mode)
   bit 3, a
   jr nz, .head
@@ -72,12 +78,7 @@ player_breakable_block:
 form_breakable_bounce_block_78:
   breakable_entries form_breakable_bounce_block, $78
 form_breakable_bounce_block:
-  ld a, (w_probe_result)
-  and a
-  jp z, solid_tail
-  ld a, (w_form_90_active)
-  and a
-  jr nz, form_breakable_by_position
+  solid_unless_player_breaks_in_a_form
   jp bounce_back_block
 
 ; Broken by the player in a form: by its point tests in the form of
@@ -86,12 +87,7 @@ form_breakable_bounce_block:
 form_breakable_block_78:
   breakable_entries form_breakable_block, $78
 form_breakable_block:
-  ld a, (w_probe_result)
-  and a
-  jp z, solid_tail
-  ld a, (w_form_90_active)
-  and a
-  jr nz, form_breakable_by_position
+  solid_unless_player_breaks_in_a_form
   ld a, (w_form_a0_active)
   cp 2
   jp z, replace_passable

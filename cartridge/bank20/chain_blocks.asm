@@ -17,12 +17,7 @@ chain_block_body macro start, continuation
   ld a, (w_block_chain_state)
   and $F8
   jr nz, continuation
-  ld a, (w_query_break)
-  and a
-  jr z, .solid
-  ld a, (w_block_break_lock)
-  and a
-  jr nz, .solid
+  solid_unless_breaking .solid
   ld a, (w_query_mode)
   bit 3, a
   jr nz, start
@@ -183,12 +178,7 @@ breakable_block:
   ld a, (w_block_chain_state)
   and a
   jp nz, replace_by_status_mode
-  ld a, (w_query_break)
-  and a
-  jr z, .solid
-  ld a, (w_block_break_lock)
-  and a
-  jr nz, .solid
+  solid_unless_breaking .solid
   ld a, (w_query_mode)
   bit 3, a
   jr nz, .head
