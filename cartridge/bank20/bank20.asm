@@ -8,7 +8,6 @@
   include "position_probes.asm"
   include "block_query.asm"
   include "tile_behaviour_tables.asm"
-  include "block_handler_placeholders.asm"
   include "floor_behaviour_placeholders.asm"
   include "current_behaviour_placeholder.asm"
   include "block_behaviour_steps.inc"
