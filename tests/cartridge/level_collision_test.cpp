@@ -11,6 +11,7 @@
 #include <string>
 
 #include "support/code_layout.h"
+#include "support/entry_trace.h"
 #include "support/player_level.h"
 
 namespace {
@@ -280,33 +281,6 @@ TEST(WallProbes, TheLowGap) {
   }
 }
 
-// The dispatched entries of a call run as the program runs it ("32:4011" for
-// 20:4011), a HALT in RAM as its return.
-std::vector<std::string> dispatched_entries(QVContext* c, uint16_t address) {
-  constexpr uint16_t kReturn = 0xCFFE;
-  memory(c, kReturn) = 0x76;
-  qv_write8(c, 0xFFFF, 0x00);
-  c->ime = 0;
-  c->halted = 0;
-  push_word(c, kReturn);
-  FILE* trace = std::tmpfile();
-  c->entry_trace_file = trace;
-  c->entry_trace_active = 1;
-  c->pc = address;
-  while (!c->halted) {
-    qv_reset_frame(c);
-    c->stopped = 0;
-    qv_dispatch(c, c->pc);
-  }
-  c->entry_trace_active = 0;
-  c->entry_trace_file = nullptr;
-  std::rewind(trace);
-  std::vector<std::string> entries;
-  char line[32];
-  while (std::fgets(line, sizeof line, trace)) entries.emplace_back(line, std::strcspn(line, "\n"));
-  std::fclose(trace);
-  return entries;
-}
 
 // A right probe against a solid block: the probe entered through the
 // dispatcher, the table block that 4793's jump enters, the handler that its
@@ -317,7 +291,7 @@ TEST(WallProbes, EntryTraceOfAProbe) {
   QVContext* c = ctx.get();
   player_fixture(c);
   block(c, 0x17, 0x11) = kSolid;
-  const std::vector<std::string> entries = dispatched_entries(c, kRightProbe);
+  const std::vector<std::string> entries = traced_entries(c, [&] { dispatch_call(c, kRightProbe); });
   std::vector<std::string> bank_20;
   for (const std::string& e : entries) {
     if (e.rfind("32:", 0) == 0) bank_20.push_back(e);
