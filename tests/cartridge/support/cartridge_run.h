@@ -156,6 +156,14 @@ inline void use_tile_table(QVContext* ctx, uint16_t table) {
   memory(ctx, 0xC705) = uint8_t(table);
 }
 
+// Level `level` (w_level) with the table block its entry of the index at
+// 20:5700 names, as the level's set-up chooses it.
+inline void use_level_tile_table(QVContext* ctx, uint8_t level) {
+  ctx->wram[0x1000 + (0xD510 - 0xD000)] = level;  // WRAM bank 1
+  const uint8_t* entry = rom_data + 0x20 * 0x4000 + (0x5700 + 2 * level - 0x4000);
+  use_tile_table(ctx, uint16_t(entry[0] | entry[1] << 8));
+}
+
 // A started cartridge at its first arrival at the main loop, interrupts off,
 // with the stack at CFF0; block queries read its map of air through level
 // 21's table.
