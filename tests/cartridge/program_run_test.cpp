@@ -214,9 +214,7 @@ TEST_P(ProgramRunOnModel, TranslatedAndInterpretedMemoryAgreesThroughAScreenChan
 // follow. The savestate is the program's in level play, loaded into a context
 // of the same model with an APU, the door put at the player's body point (4
 // pixels above the feet) and saved again.
-// DISABLED until the block query reads level 0's map through its tile table
-// (the door at 20:4F3A) and state 0x1C leads on to the sub-state 0x50.
-TEST_P(ProgramRunOnModel, DISABLED_DoorBlockEndsTheLevel) {
+TEST_P(ProgramRunOnModel, DoorBlockEndsTheLevel) {
   Scratch files;
   make_level_state(model(), kLevelScripts[0], files.path);
   const std::filesystem::path door_state = files.path / "door.state";

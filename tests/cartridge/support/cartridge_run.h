@@ -164,16 +164,20 @@ inline void use_level_tile_table(QVContext* ctx, uint8_t level) {
   use_tile_table(ctx, uint16_t(entry[0] | entry[1] << 8));
 }
 
+// A level map of air (cartridge-RAM banks 1-3), read through level 21's table.
+inline void use_map_of_air(QVContext* ctx) {
+  use_tile_table(ctx, kLevel21TileTable);
+  for (uint32_t offset = 0x2000; offset < 4 * 0x2000; ++offset) ctx->eram[offset] = kLevelAir;
+}
+
 // A started cartridge at its first arrival at the main loop, interrupts off,
-// with the stack at CFF0; block queries read its map of air through level
-// 21's table.
+// with the stack at CFF0 and a map of air.
 inline QVContextPtr started_cartridge(int model) {
   QVContextPtr ctx = make_cartridge_context(model);
   run_to_main_loop(ctx.get());
   ctx->ime = 0;
   ctx->sp = 0xCFF0;
-  use_tile_table(ctx.get(), kLevel21TileTable);
-  for (uint32_t offset = 0x2000; offset < 4 * 0x2000; ++offset) ctx->eram[offset] = kLevelAir;  // banks 1-3
+  use_map_of_air(ctx.get());
   return ctx;
 }
 

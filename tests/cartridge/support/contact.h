@@ -110,6 +110,7 @@ inline QVContextPtr prepared_machine(int model, const std::function<void(QVConte
   run_frames(ctx.get(), 2);
   ctx->ime = 0;
   ctx->sp = 0xCFF0;
+  use_map_of_air(ctx.get());
   fixture(ctx.get());
   push_word(ctx.get(), kReturnMarker);
   return ctx;
