@@ -1,5 +1,5 @@
 ; PLACEHOLDER of the reaction starter (a later issue builds it), which the
-; current and reaction blocks call: unless a reaction is inhibited or runs, the
+; reaction blocks call: unless a reaction is inhibited or runs, the
 ; held object is let go and the player changes state: in the air 0x2C, or 0x30
 ; while its status timer runs; on the ground 0x2D, or 0x2F.
   org $5084

@@ -156,6 +156,14 @@ inline void use_tile_table(QVContext* ctx, uint16_t table) {
   memory(ctx, 0xC705) = uint8_t(table);
 }
 
+// Level `level` (w_level) with the table block its entry of the index at
+// 20:5700 names, as the level's set-up chooses it.
+inline void use_level_tile_table(QVContext* ctx, uint8_t level) {
+  ctx->wram[0x1000 + (0xD510 - 0xD000)] = level;  // WRAM bank 1
+  const uint8_t* entry = rom_data + 0x20 * 0x4000 + (0x5700 + 2 * level - 0x4000);
+  use_tile_table(ctx, uint16_t(entry[0] | entry[1] << 8));
+}
+
 // A level map of air (cartridge-RAM banks 1-3), read through level 21's table.
 inline void use_map_of_air(QVContext* ctx) {
   use_tile_table(ctx, kLevel21TileTable);
