@@ -135,19 +135,24 @@ spawning_block:
   and a
   jp nz, solid_tail
   replace_queried_block
-  save_query_position
-  ld bc, SPAWN_TEMPLATE_FACING_LEFT
+  ; The template is chosen before the position is kept, so that entry points
+  ; fall where they do (537D inside, 5380 and 5397 starting instructions).
   ld a, (w_player_facing)
   dec a
-  jr nz, .spawn
+  ld bc, SPAWN_TEMPLATE_FACING_LEFT
+  jr nz, .keep_position
   ld bc, SPAWN_TEMPLATE_FACING_RIGHT
-.spawn:
+.keep_position:
+  save_query_position
   call spawn_child_object
   restore_query_position
   ld a, 1
   ldh (h_player_submode), a
   call set_player_state_4_with_sound
-  jp passable_tail
+  ; The passable tail's first two steps here, so that its jump takes 53B8-53BA.
+  xor a
+  ldh (h_sram_bank), a
+  jp passable_tail.sram_bank_cleared
 
 ; The form block: a player's probe ends the slow form.
   org $53BB

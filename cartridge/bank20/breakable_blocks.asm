@@ -61,7 +61,7 @@ player_breakable_block:
   and a
   jp nz, replace_passable
   ld a, (w_form_c4_active)
-  and a
+  and $FF                         ; and a's flags in two bytes: entry points fall on 4D36 and 4D3E
   jp nz, replace_passable
   jr .solid
 .wall:
@@ -105,10 +105,10 @@ object_breakable_block_78:
   breakable_entries object_breakable_block, $78
 object_breakable_block:
   ld a, (w_query_object_breaks)
-  and a
+  and $FF                         ; and a's flags in two bytes: 4DB4 falls inside the map address's load
   jp z, solid_tail
   replace_queried_block
-  ld a, (h_obj_flags)             ; the three-byte load: the debris call stands at 4DC9
+  ldh a, (h_obj_flags)            ; the debris call stands at 4DC9
   bit 1, a
   jp z, .sound
   call block_debris

@@ -12,6 +12,7 @@
 passable_tail:
   xor a
   ldh (h_sram_bank), a
+.sram_bank_cleared:
   ld (RAM_BANK), a
   ld (w_query_break), a
   ld (w_query_object_breaks), a

@@ -98,10 +98,11 @@ touch_chain_down:
   jp touch_chain_join
 .start:
   ld a, (w_probe_result)
-  and $FF                         ; two bytes: the start step stands at 54FE
+  and a
   jp z, passable_tail
-  ld a, 4
-  ld (w_block_chain_state), a
+  ld hl, w_block_chain_state      ; through HL, which the start sets next: 54F9
+  ld a, 4                         ; lies inside, the start step stands at 54FE
+  ld (hl), a
 ; runs on into the start
 
 ; The touched block starts the chain: recorded, the objects halted.

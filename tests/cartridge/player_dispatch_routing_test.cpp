@@ -4,68 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
-#include <map>
-#include <sstream>
-#include <string>
-#include <vector>
+#include "support/generated_units.h"
 
 namespace {
-
-// The rows of one page: by bank, the functions named and the row (1 + index,
-// 0 none) of each of the page's 256 addresses.
-struct PageRows {
-  std::map<int, std::vector<std::string>> functions;
-  std::map<int, std::vector<int>> rows;
-};
-
-std::string hex2(int value) {
-  char text[8];
-  std::snprintf(text, sizeof text, "%02x", value);
-  return text;
-}
-
-// Parses the page's dispatch function in the generated unit of its 16 pages.
-PageRows read_page(int page) {
-  std::ifstream in(std::string(QV_TRANSLATIONS_DIR) + "/dispatch_" + hex2(page & 0xF0) + ".cpp");
-  std::stringstream text;
-  text << in.rdbuf();
-  const std::string unit = text.str();
-  PageRows result;
-  const size_t start = unit.find("__dispatch_" + hex2(page) + "(QVContext*");
-  if (start == std::string::npos) return result;
-  const std::string body = unit.substr(start, unit.find("\n}\n", start) - start);
-  for (size_t at = body.find("QVTranslatedFunction bank_"); at != std::string::npos;
-       at = body.find("QVTranslatedFunction bank_", at + 1)) {
-    const int bank = std::stoi(body.substr(at + 26, 2), nullptr, 16);
-    std::istringstream names(body.substr(body.find('{', at) + 1, body.find("};", at) - body.find('{', at) - 1));
-    for (std::string name; names >> name;) {
-      if (name.back() == ',') name.pop_back();
-      result.functions[bank].push_back(name);
-    }
-  }
-  for (const auto& [bank, names] : result.functions) {
-    const size_t at = body.find("{bank_" + hex2(bank) + ", {");
-    if (at == std::string::npos) continue;
-    std::istringstream numbers(body.substr(at + 12, body.find("}}", at) - at - 12));
-    for (std::string number; std::getline(numbers, number, ',');) {
-      if (number.find_first_of("0123456789") != std::string::npos) result.rows[bank].push_back(std::stoi(number));
-    }
-  }
-  return result;
-}
-
-// The function that the dispatch tables name for (bank, address); "" for none.
-std::string dispatched_function(int bank, int address) {
-  static std::map<int, PageRows> pages;
-  const int page = address >> 8;
-  if (!pages.count(page)) pages[page] = read_page(page);
-  const PageRows& rows = pages[page];
-  if (!rows.rows.count(bank) || rows.rows.at(bank).size() != 256) return "";
-  const int row = rows.rows.at(bank)[address & 0xFF];
-  return row == 0 ? "" : rows.functions.at(bank).at(row - 1);
-}
 
 struct Routing {
   int bank;
