@@ -3,6 +3,7 @@
 ; the blank tile 4, ground (1) with tiles 5-8 of tile set 1, walls (2) with
 ; tiles 50-53 of tile set 2, platforms (3) with tiles A0-A3 of tile set 3,
 ; block 4 with the level's picture FA-FD, block 5 with the animated tiles 0-3;
+; the maps' walls (6), ground (7) and air (78, 7A) as walls, ground and air;
 ; the others with tile 9.
 
   org $4000
@@ -13,4 +14,10 @@ level_blocks:
   db $A0, $A1, $A2, $A3
   db $FA, $FB, $FC, $FD
   db $00, $01, $02, $03
-  ds 122 * 4, $09
+  db $50, $51, $52, $53
+  db $05, $06, $07, $08
+  ds $70 * 4, $09
+  db $04, $04, $04, $04
+  ds 4, $09
+  db $04, $04, $04, $04
+  ds 5 * 4, $09

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/code_layout.h"
+#include "support/entry_trace.h"
 #include "support/player_level.h"
 
 namespace {
@@ -97,32 +98,11 @@ TEST(ActionStateDispatcher, NoHandlerRunsWhileThePlayerIsHeld) {
 // 00:09FC, run through the dispatcher as the program runs it ("36:4000" for
 // 24:4000), and the home-bank entry `home` among them.
 std::vector<std::string> entries_of_frame(QVContext* ctx, uint16_t home) {
-  constexpr uint16_t kReturn = 0xCFFE;  // a HALT in RAM ends the run
-  memory(ctx, kReturn) = 0x76;
-  qv_write8(ctx, 0xFFFF, 0x00);
-  ctx->ime = 0;
-  ctx->halted = 0;
-  push_word(ctx, kReturn);
-  FILE* trace = std::tmpfile();
-  ctx->entry_trace_file = trace;
-  ctx->entry_trace_active = 1;
-  ctx->pc = kFarCall;
-  while (!ctx->halted) {
-    qv_reset_frame(ctx);
-    ctx->stopped = 0;
-    qv_dispatch(ctx, ctx->pc);
-  }
-  ctx->entry_trace_active = 0;
-  ctx->entry_trace_file = nullptr;
-  std::rewind(trace);
   std::vector<std::string> entries;
-  char line[32];
-  while (std::fgets(line, sizeof line, trace)) {
+  for (const std::string& e : traced_entries(ctx, [&] { dispatch_call(ctx, kFarCall); })) {
     unsigned bank = 0, pc = 0;
-    if (std::sscanf(line, "%u:%x", &bank, &pc) != 2) continue;
-    if (bank == kBank || (bank == 0 && pc == home)) entries.emplace_back(line, std::strcspn(line, "\n"));
+    if (parse_entry(e, &bank, &pc) && (bank == kBank || (bank == 0 && pc == home))) entries.push_back(e);
   }
-  std::fclose(trace);
   expect_rom_code_translated(ctx);
   return entries;
 }

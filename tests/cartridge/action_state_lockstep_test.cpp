@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "differential/differential_runner.h"
+#include "support/lockstep.h"
 #include "support/level_state.h"
 
 namespace {
@@ -101,7 +102,7 @@ TEST_P(ActionStateLockstep, NoMismatch) {
   QVContextPtr translated = make_cartridge_context(t.model);
   QVContextPtr interpreted = make_cartridge_context(t.model);
   for (QVContext* c : {translated.get(), interpreted.get()}) {
-    run_to_main_loop(c);
+    start_for_fixture(c);
     t.fixture(c);
   }
   QVDifferentialOptions options;

@@ -135,7 +135,7 @@ TEST(AirState, ExitsAndWaterWhileFalling) {
     SCOPED_TRACE(t.name);
     Frames f(QV_TEST_MONOCHROME, [&](QVContext* c) {
       fall_above_floor(c, 0x20);
-      for (int column = 0; column < 32; ++column) block(c, kFloorRow, column) = 0;
+      for (int column = 0; column < 32; ++column) block(c, kFloorRow, column) = kLevelAir;
       block(c, t.row, kStartX / 16) = t.code;
       put_position(c, t.y, kStartX);
     });

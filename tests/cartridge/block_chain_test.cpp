@@ -1,8 +1,9 @@
 // The block chain: the walk through the level map in immediate mode within one
 // call, the neighbours across pages, banks and columns, the paced mode's frames
 // with the camera, and the bound of a frame's blocks at the BG update queue's
-// capacity in the translated program. The chain blocks are the stand-in's
-// scaffolding codes 0x74-0x77 (right, left, up, down) of 20:4778.
+// capacity in the translated program. The chain blocks are level 0's chain
+// breakables (right 0x18, up 0x19, down 0x10), each replaced by the code its
+// handler names when it joins.
 
 #include "support/level_state.h"
 
@@ -10,7 +11,8 @@ namespace {
 
 constexpr uint16_t kChainStep = 0x4C0C;
 constexpr uint16_t kChainFrame = 0x46E7;
-constexpr uint8_t kRight = 0x74, kDown = 0x77, kUp = 0x76, kJoined = 0x78;
+constexpr uint8_t kRight = 0x18, kUp = 0x19, kDown = 0x10;
+constexpr uint8_t kRightJoined = 0x79, kDownJoined = 0x78;
 constexpr uint8_t kChainSubstate = 0x14, kPlaySubstate = 0x11;
 
 struct Block {
@@ -22,6 +24,7 @@ struct Block {
 // sub-state, the camera inside a 4 x 4-page area with the player far from its
 // edges.
 void chain_fixture(QVContext* c, Block first, uint8_t direction, bool paced = false) {
+  use_tile_table(c, kLevel0TileTable);
   memory(c, 0xC690) = uint8_t(direction | (paced ? 0x08 : 0));
   memory(c, 0xC691) = uint8_t(first.bank);
   put(c, 0xC692, {first.page, first.column});
@@ -47,7 +50,7 @@ void expect_chain_over(QVContext* c) {
 TEST(BlockChain, NeighbourOutsideTheChainEndsItAtOnce) {
   QVContextPtr ctx = run_level_routine(QV_TEST_COLOUR, kChainStep, [](QVContext* c) {
     chain_fixture(c, {1, 0xA5, 0x10}, 1);
-    map_cell(c, 1, 0xA5, 0x11) = 0x00;
+    map_cell(c, 1, 0xA5, 0x11) = kLevelAir;
   });
   QVContext* c = ctx.get();
   expect_chain_over(c);
@@ -66,13 +69,13 @@ TEST(BlockChain, ImmediateWalkTurnsAndCrossesBanksInOneCall) {
       chain_fixture(c, {2, 0xA0, 0x05}, 3);
       map_cell(c, 1, 0xBF, 0x05) = 0x80 | kRight;
       map_cell(c, 1, 0xBF, 0x06) = kDown;
-      map_cell(c, 2, 0xA0, 0x06) = 0x00;
+      map_cell(c, 2, 0xA0, 0x06) = kLevelAir;
     });
     QVContext* c = ctx.get();
     SCOPED_TRACE(model_name(model));
     expect_chain_over(c);
-    EXPECT_EQ(map_cell(c, 1, 0xBF, 0x05), 0x80 | kJoined) << "marker bit kept";
-    EXPECT_EQ(map_cell(c, 1, 0xBF, 0x06), kJoined + 3);
+    EXPECT_EQ(map_cell(c, 1, 0xBF, 0x05), 0x80 | kRightJoined) << "marker bit kept";
+    EXPECT_EQ(map_cell(c, 1, 0xBF, 0x06), kDownJoined);
     EXPECT_EQ(memory(c, 0xC68A), 2);
     expect_bytes(c, {{0xC644, 0xA0}, {0xC645, 0x06}});
     EXPECT_EQ(memory(c, 0xC320), 8) << "both blocks in the queue";
@@ -81,10 +84,10 @@ TEST(BlockChain, ImmediateWalkTurnsAndCrossesBanksInOneCall) {
   QVContextPtr wrap = run_level_routine(QV_TEST_COLOUR, kChainStep, [](QVContext* c) {
     chain_fixture(c, {1, 0xA2, 0xFF}, 1);
     map_cell(c, 1, 0xA2, 0x00) = kRight;
-    map_cell(c, 1, 0xA2, 0x01) = 0x00;
+    map_cell(c, 1, 0xA2, 0x01) = kLevelAir;
   });
   expect_chain_over(wrap.get());
-  EXPECT_EQ(map_cell(wrap.get(), 1, 0xA2, 0x00), kJoined);
+  EXPECT_EQ(map_cell(wrap.get(), 1, 0xA2, 0x00), kRightJoined);
   expect_bytes(wrap.get(), {{0xC644, 0xA2}, {0xC645, 0x01}});
 }
 
@@ -95,7 +98,7 @@ TEST(BlockChain, PacedModeFramesAndCameraReturn) {
   QVContextPtr ctx = run_level_routine(QV_TEST_COLOUR, kChainStep, [](QVContext* c) {
     chain_fixture(c, {1, 0xA0, 0x10}, 4, true);
     map_cell(c, 1, 0xA1, 0x10) = kRight;
-    map_cell(c, 1, 0xA1, 0x11) = 0x00;
+    map_cell(c, 1, 0xA1, 0x11) = kLevelAir;
   });
   QVContext* c = ctx.get();
   EXPECT_EQ(memory(c, 0xC690), 0x1C) << "step 1, paced, the direction kept";
@@ -105,7 +108,7 @@ TEST(BlockChain, PacedModeFramesAndCameraReturn) {
   EXPECT_EQ(memory(c, 0xFFAD) << 8 | memory(c, 0xFFAE), 0x0110) << "16 pixels down";
   EXPECT_EQ(memory(c, 0xC63C) & 0x08, 0x08);
   frame();  // the query: the block below joins
-  EXPECT_EQ(map_cell(c, 1, 0xA1, 0x10), kJoined);
+  EXPECT_EQ(map_cell(c, 1, 0xA1, 0x10), kRightJoined);
   EXPECT_EQ(memory(c, 0xC694), 16);
   for (int i = 0; i < 16; ++i) frame();
   EXPECT_EQ(memory(c, 0xFFAF) << 8 | memory(c, 0xFFB0), 0x0110) << "16 pixels right";
@@ -134,7 +137,7 @@ TEST(BlockChain, LongChainKeepsWithinTheQueuePerFrame) {
           map_rom_bank(c, kLevelBank);
           chain_fixture(c, {1, 0xA0, 0x00}, 1);
           for (int column = 1; column <= 20; ++column) map_cell(c, 1, 0xA0, uint8_t(column)) = kRight;
-          map_cell(c, 1, 0xA0, 21) = 0x00;
+          map_cell(c, 1, 0xA0, 21) = kLevelAir;
           for (uint16_t a = 0xC321; a <= 0xC3FF; ++a) memory(c, a) = 0xEE;
           memory(c, 0xC320) = 0;
           memory(c, 0xC389) = 0;
@@ -164,7 +167,7 @@ TEST(BlockChain, LongChainKeepsWithinTheQueuePerFrame) {
     call_routine(c, 0x59F5, Engine::dispatcher);  // the play tail's change of the next frame
     cells += memory(c, 0xC320);
     EXPECT_EQ(cells, 20 * 4) << "every block reached the screen";
-    for (int column = 1; column <= 20; ++column) EXPECT_EQ(map_cell(c, 1, 0xA0, uint8_t(column)), kJoined) << column;
+    for (int column = 1; column <= 20; ++column) EXPECT_EQ(map_cell(c, 1, 0xA0, uint8_t(column)), kRightJoined) << column;
   }
 }
 

@@ -1,6 +1,6 @@
 // The block queries: the map address of the position or of a neighbour of the
-// last query, the query mode, the cleared flags and the answer of bank 20 (the
-// stand-in's dispatch answers with the block code itself).
+// last query, the query mode, the cleared flags and the answer of bank 20's
+// dispatch through level 0's table (solid 1, air 0).
 
 #include "support/fixtures.h"
 
@@ -10,14 +10,16 @@ constexpr uint16_t kMode = 0xC671, kProbeResult = 0xC689, kPushDirection = 0xC69
 constexpr uint16_t kPage = 0xC644, kColumn = 0xC645, kSramBank = 0xC68A;
 constexpr uint16_t kTileEvent = 0xC672, kPushRequest = 0xC634, kVerdict = 0xC65A;
 constexpr uint8_t kCallerBank = 0x07;
+constexpr uint8_t kSolid = 0x05;
 
-// The query position Y = 0210, X = 0135 is block row 0x21 (page A1 of bank 2),
-// column 0x13, where the block 0x33 stands; its neighbours hold 0x32 and 0x34.
+// The query position Y = 0213, X = 0135 is block row 0x21 (page A1 of bank 2),
+// column 0x13, where a solid block stands; its neighbours hold air and a solid
+// block.
 void query_fixture(QVContext* ctx) {
-  put(ctx, 0xFFA5, {0x02, 0x10, 0x01, 0x35});
-  cartridge_ram(ctx, 2, 0xA112) = 0x32;
-  cartridge_ram(ctx, 2, 0xA113) = 0x33;
-  cartridge_ram(ctx, 2, 0xA114) = 0x34;
+  put(ctx, 0xFFA5, {0x02, 0x13, 0x01, 0x35});
+  cartridge_ram(ctx, 2, 0xA112) = kLevelAir;
+  cartridge_ram(ctx, 2, 0xA113) = kSolid;
+  cartridge_ram(ctx, 2, 0xA114) = kSolid;
   put(ctx, kMode, {0x5A});
   for (uint16_t flag : {kProbeResult, kPushDirection, kTileEvent, kPushRequest}) memory(ctx, flag) = 5;
   memory(ctx, kVerdict) = 0x5A;
@@ -41,13 +43,13 @@ TEST(BlockQueries, ModeAddressAndAnswerOfThePosition) {
                      {kPushDirection, uint8_t(t.clears_push_direction ? 0 : 5)}});
     EXPECT_EQ(c->rom_bank, kCallerBank);
     EXPECT_EQ(memory(c, 0xFFA4), kCallerBank);
+    EXPECT_EQ(memory(c, 0xFFA6), 0x10) << "the block's top";
+    EXPECT_EQ(memory(c, kVerdict), 1);
+    EXPECT_EQ(c->a, 1);
     if (t.mode == 0x80) {
-      // The verdict that the behaviour leaves, not its A; two more flags cleared.
-      EXPECT_EQ(c->a, 0x5A);
-      expect_bytes(c, {{kTileEvent, 0}, {kPushRequest, 0}});
+      expect_bytes(c, {{kTileEvent, 0}, {kPushRequest, 0}});  // cleared by 20:4763
     } else {
-      EXPECT_EQ(c->a, 0x33);
-      EXPECT_EQ(c->b, 0x33);
+      EXPECT_EQ(c->b, 1);
       expect_bytes(c, {{kTileEvent, 5}, {kPushRequest, 5}});
     }
   }
@@ -65,10 +67,10 @@ TEST(BlockQueries, NeighboursOfTheLastQuery) {
     bool clears_flags;
   };
   const Case cases[] = {
-      {0x13F5, 0x13, 0x12, 0x32, true, true},  {0x13FD, 0x13, 0x14, 0x34, true, true},
+      {0x13F5, 0x13, 0x12, 0, true, true},      {0x13FD, 0x13, 0x14, 1, true, true},
       {0x13F5, 0x00, 0xFF, 0x00, false, false}, {0x13FD, 0xFF, 0x00, 0x00, false, false},
-      {0x14A6, 0x13, 0x12, 0x32, true, false}, {0x14AF, 0x13, 0x14, 0x34, true, false},
-      {0x14A6, 0x00, 0xFF, 0x00, true, false},  // no wrap test: queries column FF
+      {0x14A6, 0x13, 0x12, 0, true, false},     {0x14AF, 0x13, 0x14, 1, true, false},
+      {0x14A6, 0x00, 0xFF, 0, true, false},  // no wrap test: queries column FF
   };
   for (const Case& t : cases) {
     QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, t.entry, [&](QVContext* c) {
@@ -99,13 +101,14 @@ TEST(BlockQueries, RowAboveCrossesIntoThePreviousBankOnlyWithTheFlag) {
       memory(c, kSramBank) = 2;
       memory(c, kMode) = 0x10;
       memory(c, 0xC752) = flag;
-      cartridge_ram(c, 1, 0xBF13) = 0x44;
+      cartridge_ram(c, 1, 0xBF13) = kSolid;
+      for (int bank : {0, 1}) vram_bank_byte(c, bank, 0x9F13) = kLevelAir;  // what page 9F reads
     });
     QVContext* c = ctx.get();
     EXPECT_EQ(memory(c, kPage), flag ? 0xBF : 0x9F) << int(flag);
     EXPECT_EQ(memory(c, kSramBank), flag ? 1 : 2);
     if (flag) {
-      EXPECT_EQ(c->a, 0x44);
+      EXPECT_EQ(c->a, 1);
     }
     EXPECT_EQ(memory(c, kProbeResult), 5) << "nothing cleared";
   }

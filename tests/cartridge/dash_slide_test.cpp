@@ -78,7 +78,7 @@ TEST(DashSlide, EndsByButtonsGroundAndWalls) {
         block(c, kFloorRow - 2, kStartX / 16) = kSolid;  // above the low box, in the tall one
       }
       if (!t.floor) {
-        for (int column = 0; column < 32; ++column) block(c, kFloorRow, column) = 0;
+        for (int column = 0; column < 32; ++column) block(c, kFloorRow, column) = kLevelAir;
       }
       memory(c, kSlopeKind) = t.slope;
       if (t.wall) {

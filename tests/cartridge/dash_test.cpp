@@ -83,7 +83,7 @@ TEST(DashState, EndsAtAWallAnEdgeOrAnExit) {
       {"no floor",
        0x20,
        [](QVContext* c) {
-         for (int column = 0; column < 32; ++column) block(c, kFloorRow, column) = 0;
+         for (int column = 0; column < 32; ++column) block(c, kFloorRow, column) = kLevelAir;
        },
        {{kState, 0x0D}, {kActionTimer, 0x18}, {kAction, 2}, {kDashTimer, 0x20}, {kTableHigh, 0x4D}, {kTableLow, 0xCB},
         {kFrame, 0x0C}, {kAnimStep, 0}, {kGroundDrift, 0}, {kGroundDriftSeen, 0}},

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "differential/differential_runner.h"
+#include "support/lockstep.h"
 #include "support/player_level.h"
 
 namespace {
@@ -21,7 +22,7 @@ struct Lockstep {
   explicit Lockstep(int model, const std::function<void(QVContext*)>& fixture)
       : translated(make_cartridge_context(model)), interpreted(make_cartridge_context(model)) {
     for (QVContext* c : {translated.get(), interpreted.get()}) {
-      run_to_main_loop(c);
+      start_for_fixture(c);
       fixture(c);
       map_rom_bank(c, 0x24);
     }

@@ -189,7 +189,7 @@ TEST(DriftingDescent, ACycleSwaysAndSinksAlongTheCurve) {
     SCOPED_TRACE(testing::Message() << "facing " << int(t.facing) << " held " << int(t.held));
     Drift d([&](QVContext* c) {
       above_floor(c, 0x0030);
-      for (int column = 0; column < 32; ++column) block(c, kFloorRow, column) = 0;
+      for (int column = 0; column < 32; ++column) block(c, kFloorRow, column) = kLevelAir;
       memory(c, kFacing) = t.facing;
       memory(c, kStepCounter) = 0;
     });
@@ -363,7 +363,7 @@ TEST(DriftGroundStates, CreepingStepsOnOddTicks) {
 TEST(DriftGroundStates, TheHopEndsPastTheArcTop) {
   Drift d([](QVContext* c) {
     above_floor(c, 0x0080);
-    for (int column = 0; column < 32; ++column) block(c, kFloorRow, column) = 0;
+    for (int column = 0; column < 32; ++column) block(c, kFloorRow, column) = kLevelAir;
     memory(c, kOnObject) = 0;
     call_routine(c, kEnterHop, Engine::interpreter);
   });

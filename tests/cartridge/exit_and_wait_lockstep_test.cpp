@@ -37,7 +37,7 @@ int lockstep_until(QVContext* translated, QVContext* interpreted, int most,
 // Both machines of the model started to the main loop.
 struct LockstepPair {
   explicit LockstepPair(int model) : translated(make_cartridge_context(model)), interpreted(make_cartridge_context(model)) {
-    for (QVContext* c : {translated.get(), interpreted.get()}) run_to_main_loop(c);
+    for (QVContext* c : {translated.get(), interpreted.get()}) start_for_fixture(c);
   }
   void apply(const std::function<void(QVContext*)>& fixture) {
     for (QVContext* c : {translated.get(), interpreted.get()}) fixture(c);

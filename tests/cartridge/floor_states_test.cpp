@@ -9,8 +9,6 @@ namespace {
 
 using namespace player;
 
-// The stand-in's block codes of the floors (bank 20's placeholders).
-constexpr uint8_t kSlowFloor = 0x70, kConveyorLeft = 0x71, kConveyorRight = 0x72;
 constexpr uint16_t kSlowLatch = 0xC731, kSlowHit = 0xC732, kDrift = 0xC698, kDriftSeen = 0xC699;
 constexpr uint16_t kFrameCounter = 0xC626, kDashTimer = 0xC679, kAnimTicks = 0xC74D;
 
@@ -48,9 +46,11 @@ TEST(FloorStates, InstructionsStartWhereTheCartridgeReliesOnThem) {
   expect_instruction_starts(5, 0x610C, {0x6114, 0x611C, 0x6158, 0x6195});
 }
 
-// Standing on a floor of `code` (row 10 from column 8 to 23) in `state`.
+// Standing on a floor of `code` (row 10 from column 8 to 23) in `state`, in
+// the slow floor's level or else the conveyors'.
 void stand_on(QVContext* c, uint8_t code, uint8_t state) {
   stand_on_floor(c);
+  use_level_tile_table(c, code == kSlowFloor ? kSlowFloorLevel : kConveyorLevel);
   for (int column = 8; column < 24; ++column) block(c, kFloorRow, column) = code;
   memory(c, kState) = state;
   put(c, kSlowLatch, {0, 0});
@@ -134,10 +134,12 @@ TEST(SlowFloorStates, JumpsAndLandings) {
 }
 
 // Falling from the slow floor's jump into water clears the latch and enters
-// the water.
+// the water. The slow floor's levels have no water: the jump runs in level
+// 21's, its latch set as the floor's behaviour sets it.
 TEST(SlowFloorStates, AFallIntoWaterEntersIt) {
   Frames f(QV_TEST_COLOUR, [](QVContext* c) {
-    stand_on(c, kSlowFloor, 0x36);
+    stand_on_floor(c);
+    memory(c, kState) = 0x36;
     memory(c, kSlowLatch) = 1;
     put_position(c, kFloorY - 4, kStartX);
     put(c, kAction, {1, 0x20});

@@ -174,7 +174,7 @@ TEST(GroundStates, FallOrSnapOntoTheFloor) {
   for (const uint8_t state : {0x00, 0x01}) {
     Frames f(QV_TEST_MONOCHROME, [&](QVContext* c) {
       stand_on_floor(c);
-      for (int column = 0; column < 32; ++column) block(c, kFloorRow, column) = 0;
+      for (int column = 0; column < 32; ++column) block(c, kFloorRow, column) = kLevelAir;
       put_position(c, kFloorY + 3, kStartX);
       memory(c, kState) = state;
       memory(c, kJumpLatch) = 1;

@@ -387,7 +387,7 @@ TEST_P(HeldByObjectLockstep, NoMismatchUntilState0x98Follows) {
   QVContextPtr translated = make_cartridge_context(t.model);
   QVContextPtr interpreted = make_cartridge_context(t.model);
   for (QVContext* c : {translated.get(), interpreted.get()}) {
-    run_to_main_loop(c);
+    start_for_fixture(c);
     t.fixture(c);
   }
   constexpr int kFrameLimit = 600;

@@ -166,7 +166,7 @@ TEST(KnockedBackState, TheLowSlide) {
     Frames f(QV_TEST_COLOUR, [](QVContext* c) {
       knock_back(c);
       put(c, kAction, {0, 6});
-      for (int column = 0; column < 32; ++column) block(c, kFloorRow, column) = 0;
+      for (int column = 0; column < 32; ++column) block(c, kFloorRow, column) = kLevelAir;
     });
     f.run(buttons(0));
     EXPECT_EQ(memory(f.c(), kAction), 1);

@@ -176,7 +176,7 @@ TEST(LevelMaps, BlockMapKeptAfterARestoredLevel) {
     const QVContext* c = m.dispatched.get();
     EXPECT_EQ(c->rom_bank, kOtherBank);
     EXPECT_EQ(c->ram_bank, kCallerRamBank);
-    EXPECT_EQ(cartridge_ram(m.dispatched.get(), 1, 0xA000), 0x00);
+    EXPECT_EQ(cartridge_ram(m.dispatched.get(), 1, 0xA000), kLevelAir) << "as the fixture left it";
     EXPECT_EQ(c->a, load_flags);
     EXPECT_EQ(flags(c), kH);
   }

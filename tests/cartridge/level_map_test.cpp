@@ -23,7 +23,7 @@ TEST(LevelMap, RunsAndLiteralsOfTheBlockMap) {
   const std::vector<uint8_t> stream = {0x03, 0x11, 0x82, 0x22, 0x33, 0x00};
   QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, 0x2249, [&](QVContext* c) { unpack_fixture(c, stream); });
   QVContext* c = ctx.get();
-  const uint8_t expected[] = {0x11, 0x11, 0x11, 0x22, 0x33, 0x00};
+  const uint8_t expected[] = {0x11, 0x11, 0x11, 0x22, 0x33, kLevelAir};
   for (int i = 0; i < 6; ++i) EXPECT_EQ(cartridge_ram(c, 1, uint16_t(0xA000 + i)), expected[i]) << i;
   EXPECT_EQ(qv_hl(c), kStream + stream.size());
   EXPECT_EQ(de(c), 0xA005);
@@ -38,7 +38,7 @@ TEST(LevelMap, BlockMapRowsThenTheNextBank) {
   QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, 0x2249, [&](QVContext* c) { unpack_fixture(c, stream); });
   QVContext* c = ctx.get();
   EXPECT_EQ(cartridge_ram(c, 1, 0xA09F), 2);     // byte 159: run 2
-  EXPECT_EQ(cartridge_ram(c, 1, 0xA0A0), 0x00);  // past the row: not written
+  EXPECT_EQ(cartridge_ram(c, 1, 0xA0A0), kLevelAir);  // past the row: not written
   EXPECT_EQ(cartridge_ram(c, 1, 0xA100), 2);     // byte 160
   EXPECT_EQ(cartridge_ram(c, 1, 0xBF9F), 79);
   EXPECT_EQ(cartridge_ram(c, 2, 0xA000), 0xAB);
@@ -50,12 +50,12 @@ TEST(LevelMap, ObjectMapRowsFromOffsetB0) {
   std::vector<uint8_t> stream = {0x50, 0x77, 0x02, 0x88, 0x00};
   QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, 0x22A1, [&](QVContext* c) { unpack_fixture(c, stream); });
   QVContext* c = ctx.get();
-  EXPECT_EQ(cartridge_ram(c, 1, 0xA0AF), 0x00);
+  EXPECT_EQ(cartridge_ram(c, 1, 0xA0AF), kLevelAir);
   EXPECT_EQ(cartridge_ram(c, 1, 0xA0B0), 0x77);
   EXPECT_EQ(cartridge_ram(c, 1, 0xA0FF), 0x77);
   EXPECT_EQ(cartridge_ram(c, 1, 0xA1B0), 0x88);
   EXPECT_EQ(cartridge_ram(c, 1, 0xA1B1), 0x88);
-  EXPECT_EQ(cartridge_ram(c, 1, 0xA100), 0x00);
+  EXPECT_EQ(cartridge_ram(c, 1, 0xA100), kLevelAir);
 }
 
 // The position Y = 0210, X = 0135: block row 0x21, column 0x13.

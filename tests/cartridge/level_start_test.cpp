@@ -145,8 +145,8 @@ TEST(LevelStart, AFreshStartLoadsTheWholeHeader) {
     EXPECT_EQ(memory(c, 0xC6A1), 0x3C);  // w_load_bank: the attribute table's
     // Level 0's map: its entry marker in row 31, ground from row 32 on, in
     // the next bank; the block table.
-    EXPECT_EQ(cartridge_ram(c, 1, 0xBF04), 0x80);
-    EXPECT_EQ(cartridge_ram(c, 2, 0xA000), 0x01);
+    EXPECT_EQ(cartridge_ram(c, 1, 0xBF04), 0x80 | kLevelAir);
+    EXPECT_EQ(cartridge_ram(c, 2, 0xA000), 0x07);
     const uint16_t blocks = word_at(kBank, uint16_t(record + 15));
     for (int i = 0; i < 512; ++i) EXPECT_EQ(memory(c, uint16_t(0xC400 + i)), rom_byte(0x06, uint16_t(blocks + i)));
     // The attributes on the colour model only; SVBK is left 0 either way.

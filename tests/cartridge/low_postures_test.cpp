@@ -110,7 +110,7 @@ TEST(CrouchState, TheButtonsAndTheGroundDecide) {
       memory(c, kCrouch) = 1;
       memory(c, kGroundDriftSeen) = drift;
       if (drift) return;
-      for (int column = 0; column < 32; ++column) block(c, kFloorRow, column) = 0;
+      for (int column = 0; column < 32; ++column) block(c, kFloorRow, column) = kLevelAir;
     });
     const StoppedCall call = f.run(buttons(kDown), {0x5EF3});
     EXPECT_EQ(call.stops[0].reached, drift);
@@ -182,7 +182,7 @@ TEST(CrawlState, TheGroundUnderTheCrawl) {
       memory(c, kStepCounter) = 0;
       memory(c, kSlopeKind) = t.slope;
       if (!t.floor) {
-        for (int column = 0; column < 32; ++column) block(c, kFloorRow, column) = 0;
+        for (int column = 0; column < 32; ++column) block(c, kFloorRow, column) = kLevelAir;
       }
     });
     f.run(buttons(kDown | kRight));

@@ -4,68 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
-#include <map>
-#include <sstream>
-#include <string>
-#include <vector>
+#include "support/generated_units.h"
 
 namespace {
-
-// The rows of one page: by bank, the functions named and the row (1 + index,
-// 0 none) of each of the page's 256 addresses.
-struct PageRows {
-  std::map<int, std::vector<std::string>> functions;
-  std::map<int, std::vector<int>> rows;
-};
-
-std::string hex2(int value) {
-  char text[8];
-  std::snprintf(text, sizeof text, "%02x", value);
-  return text;
-}
-
-// Parses the page's dispatch function in the generated unit of its 16 pages.
-PageRows read_page(int page) {
-  std::ifstream in(std::string(QV_TRANSLATIONS_DIR) + "/dispatch_" + hex2(page & 0xF0) + ".cpp");
-  std::stringstream text;
-  text << in.rdbuf();
-  const std::string unit = text.str();
-  PageRows result;
-  const size_t start = unit.find("__dispatch_" + hex2(page) + "(QVContext*");
-  if (start == std::string::npos) return result;
-  const std::string body = unit.substr(start, unit.find("\n}\n", start) - start);
-  for (size_t at = body.find("QVTranslatedFunction bank_"); at != std::string::npos;
-       at = body.find("QVTranslatedFunction bank_", at + 1)) {
-    const int bank = std::stoi(body.substr(at + 26, 2), nullptr, 16);
-    std::istringstream names(body.substr(body.find('{', at) + 1, body.find("};", at) - body.find('{', at) - 1));
-    for (std::string name; names >> name;) {
-      if (name.back() == ',') name.pop_back();
-      result.functions[bank].push_back(name);
-    }
-  }
-  for (const auto& [bank, names] : result.functions) {
-    const size_t at = body.find("{bank_" + hex2(bank) + ", {");
-    if (at == std::string::npos) continue;
-    std::istringstream numbers(body.substr(at + 12, body.find("}}", at) - at - 12));
-    for (std::string number; std::getline(numbers, number, ',');) {
-      if (number.find_first_of("0123456789") != std::string::npos) result.rows[bank].push_back(std::stoi(number));
-    }
-  }
-  return result;
-}
-
-// The function that the dispatch tables name for (bank, address); "" for none.
-std::string dispatched_function(int bank, int address) {
-  static std::map<int, PageRows> pages;
-  const int page = address >> 8;
-  if (!pages.count(page)) pages[page] = read_page(page);
-  const PageRows& rows = pages[page];
-  if (!rows.rows.count(bank) || rows.rows.at(bank).size() != 256) return "";
-  const int row = rows.rows.at(bank)[address & 0xFF];
-  return row == 0 ? "" : rows.functions.at(bank).at(row - 1);
-}
 
 struct Routing {
   int bank;
@@ -260,6 +201,42 @@ const Routing kRoutings[] = {
     {0x24, 0x4450, 0x4450, "func_24_4450"},
     {0x24, 0x448B, 0x448B, "func_24_448b"},
     {0x24, 0x450C, 0x450C, "func_24_450c"},
+    // Bank 20's level collision: the probes' entries, the clear-and-return that
+    // nothing reaches, the mode entries, the dispatch, the wall queries' region
+    // from the jump's last byte, the level set-up, the result tails after the
+    // unreached jump's operands; the table blocks' two instructions have no
+    // row (the interpreter runs them).
+    {0x20, 0x4000, 0x4000, "func_20_4000"},
+    {0x20, 0x4011, 0x4011, "func_20_4011"},
+    {0x20, 0x4087, 0x4088, "func_20_4087"},
+    {0x20, 0x4089, 0x4089, "func_20_4089"},
+    {0x20, 0x4186, 0x4186, "func_20_4186"},
+    {0x20, 0x454E, 0x454E, "func_20_454e"},
+    {0x20, 0x457A, 0x457A, "func_20_457a"},
+    {0x20, 0x459B, 0x459B, "func_20_459b"},
+    {0x20, 0x460E, 0x460E, "func_20_460e"},
+    {0x20, 0x4698, 0x4698, "func_20_4698"},
+    {0x20, 0x46C6, 0x46C6, "func_20_46c6"},
+    {0x20, 0x46D9, 0x46D9, "func_20_46d9"},
+    {0x20, 0x46EB, 0x46EB, "func_20_46eb"},
+    {0x20, 0x46F9, 0x46F9, "func_20_46f9"},
+    {0x20, 0x470B, 0x470B, "func_20_470b"},
+    {0x20, 0x4719, 0x4719, "func_20_4719"},
+    {0x20, 0x4727, 0x4727, "func_20_4727"},
+    {0x20, 0x4731, 0x4731, "func_20_4731"},
+    {0x20, 0x473A, 0x473A, "func_20_473a"},
+    {0x20, 0x473B, 0x473B, "func_20_473b"},
+    {0x20, 0x474B, 0x474B, "func_20_474b"},
+    {0x20, 0x4763, 0x4763, "func_20_4763"},
+    {0x20, 0x4778, 0x4778, "func_20_4778"},
+    {0x20, 0x4794, 0x4794, "func_20_4794"},
+    {0x20, 0x47A8, 0x47A8, ""},
+    {0x20, 0x47A9, 0x47AA, "func_20_47a9"},
+    {0x20, 0x47AB, 0x47AB, "func_20_47ab"},
+    {0x20, 0x47BC, 0x47BC, "func_20_47bc"},
+    {0x20, 0x47ED, 0x47ED, "func_20_47ed"},
+    {0x20, 0x5766, 0x5767, ""},
+    {0x20, 0x6D92, 0x6D93, ""},
 };
 
 TEST(PlayerDispatchRouting, AddressesGoToTheFunctionsThatHoldThem) {

@@ -70,9 +70,10 @@ TEST(PlayerStateChanges, WriteTheNewStatesValues) {
 constexpr uint16_t kRightOfPlayer = 0xB313, kLeftOfPlayer = 0xB312;
 
 // Blocks above the tall box, wherever the player stands after a step.
+// Two solid blocks (code 07) of the started cartridge's tile table.
 void put_blocks_above(QVContext* ctx) {
-  cartridge_ram(ctx, 1, 0xB212) = 0x21;
-  cartridge_ram(ctx, 1, 0xB213) = 0x21;
+  cartridge_ram(ctx, 1, 0xB212) = 0x07;
+  cartridge_ram(ctx, 1, 0xB213) = 0x07;
 }
 
 void player_fixture(QVContext* ctx) {
@@ -110,7 +111,7 @@ TEST(PlayerTurn, FacesTheOtherWayAndStepsUnlessBlocked) {
       preset_bytes(c, writes);
       memory(c, kFacing) = t.facing_before;
       memory(c, kLowMode) = 0;
-      if (t.block) cartridge_ram(c, 1, t.block) = 0x21;
+      if (t.block) cartridge_ram(c, 1, t.block) = 0x07;
     });
     QVContext* c = ctx.get();
     SCOPED_TRACE(testing::Message() << std::hex << t.entry << " facing " << int(t.facing_before) << " block "

@@ -22,9 +22,9 @@ void player_in_state(QVContext* c, uint8_t state) {
   memory(c, player::kBand) = 5;
 }
 
-// The floor from column 8 to 23 of `code` (the stand-in's block codes of the
-// slow floor, 0x70, and the left conveyor, 0x71).
-void floor_of(QVContext* c, uint8_t code) {
+// The floor from column 8 to 23 of `code` of `level`.
+void floor_of(QVContext* c, uint8_t level, uint8_t code) {
+  use_level_tile_table(c, level);
   for (int column = 8; column < 24; ++column) player::block(c, player::kFloorRow, column) = code;
 }
 
@@ -73,14 +73,14 @@ std::vector<LockstepCase> lockstep_cases() {
        0,
        [](QVContext* c) {
          player_in_state(c, 0x00);
-         floor_of(c, 0x70);
+         floor_of(c, player::kSlowFloorLevel, player::kSlowFloor);
        },
        "F10:R:60,F80:A:10,F120:LU:30,F170:L:60"},
       {"Conveyor",
        0,
        [](QVContext* c) {
          player_in_state(c, 0x00);
-         floor_of(c, 0x71);
+         floor_of(c, player::kConveyorLevel, player::kConveyorLeft);
        },
        "F10:L:30,F50:R:40,F100:D:30,F115:DR:10,F140:B:2,F200:A:2,F260:LB:20"},
   };

@@ -27,7 +27,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "support/cartridge_run.h"
+#include "state/savestate.h"
+#include "support/fixtures.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ bool interpreted_code(bool colour, unsigned bank, unsigned address) {
   for (const auto& gap : gaps) {
     if (bank == 0 && address >= gap[0] && address <= gap[1]) return true;
   }
-  return colour && in_untranslated_strip(int(bank), int(address));
+  return (colour && in_untranslated_strip(int(bank), int(address))) || tile_table_block_entry(int(bank), int(address));
 }
 
 // Right for 40 frames from frame 60, Left for 30 from 300, Start at 600.
@@ -206,6 +207,34 @@ TEST_P(ProgramRunOnModel, TranslatedAndInterpretedMemoryAgreesThroughAScreenChan
   const ProgramRun run = run_program(model() + " --differential --differential-frames 300" + kButtons);
   EXPECT_EQ(run.exit_code, 0) << run.log;
   EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
+}
+
+// The player in a door block of level 0 (code 0x73) presses Up: the level
+// ends (w_progress_flags 1, marked with bit 7) and the level-end sub-states
+// follow. The savestate is the program's in level play, loaded into a context
+// of the same model with an APU, the door put at the player's body point (4
+// pixels above the feet) and saved again.
+TEST_P(ProgramRunOnModel, DoorBlockEndsTheLevel) {
+  Scratch files;
+  make_level_state(model(), kLevelScripts[0], files.path);
+  const std::filesystem::path door_state = files.path / "door.state";
+  {
+    const QVConfig config = test_config(colour() ? QV_TEST_COLOUR : QV_TEST_MONOCHROME, 0, 1);
+    QVContextPtr ctx(qv_context_create(&config));
+    qv_context_start_rom(ctx.get(), rom_data, rom_size);
+    ASSERT_TRUE(qv_context_load_state_file(ctx.get(), (files.path / "start.state").c_str()));
+    const int feet = memory(ctx.get(), 0xD53A) << 8 | memory(ctx.get(), 0xD53B);
+    const int row = (feet - 4) / 16, column = (memory(ctx.get(), 0xD53C) << 8 | memory(ctx.get(), 0xD53D)) / 16;
+    cartridge_ram(ctx.get(), 1 + row / 32, uint16_t((0xA0 + row % 32) << 8 | (column & 0xFF))) = 0x73;
+    ASSERT_TRUE(qv_context_save_state_file(ctx.get(), door_state.c_str()));
+  }
+  const std::filesystem::path dump = files.path / "end.json";
+  const ProgramRun run = run_program(model() + " --differential --differential-state '" + door_state.string() +
+                                     "' --differential-frames 400 --differential-no-memory" + input("10:U:2") +
+                                     " --dump-state '" + dump.string() + "'");
+  EXPECT_EQ(run.exit_code, 0) << run.log;
+  EXPECT_EQ(dumped_byte(dump, 0xC6A7) & 0x81, 0x81) << "w_progress_flags";
+  EXPECT_GE(dumped_byte(dump, 0xC6F2), 0x50) << "w_game_substate";
 }
 
 // A level script on a model: each its own test case, so that the long runs

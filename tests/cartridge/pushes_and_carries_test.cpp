@@ -12,9 +12,6 @@ using namespace player;
 constexpr uint16_t kPushRequest = 0xC634, kPushLast = 0xC6EC, kPushFade = 0xC6ED, kPushBlock = 0xC6A8;
 constexpr uint16_t kCarryDir = 0xC726, kBlockCarryDir = 0xC698, kForwardTimer = 0xC679, kFrameCounter = 0xC626;
 constexpr uint16_t kServePushes = 0x769E, kCarryAtBody = 0x795A, kCarryUnderfoot = 0x7A36;
-// The stand-in's blocks: currents at the body carry right or left, conveyors
-// underfoot carry left or right.
-constexpr uint8_t kCurrentRight = 0x6E, kCurrentLeft = 0x6F, kConveyorLeft = 0x71, kConveyorRight = 0x72;
 
 // The player on the floor in open space, no push, no fade, no carry.
 void open_floor(QVContext* c) {
@@ -111,12 +108,14 @@ TEST(Pushes, TurnsBlocksAndWalls) {
 }
 
 // The carry of `code` blocks: at the body (row 9, his body 4 pixels above
-// the feet) or as the floor (row 10). The player is in the current's family
-// already, so that the current's behaviour starts no state of it.
+// the feet) or as the floor (row 10), in their level. The player is in the
+// current's family already, so that the current's behaviour starts no state
+// of it.
 void carried_by(QVContext* c, uint8_t code) {
   open_floor(c);
   memory(c, kCurrentWater) = 1;
   const bool underfoot = code == kConveyorLeft || code == kConveyorRight;
+  use_level_tile_table(c, underfoot ? kConveyorLevel : kCurrentLevel);
   for (int column = 4; column < 28; ++column) block(c, underfoot ? kFloorRow : kFloorRow - 1, column) = code;
 }
 
@@ -188,7 +187,7 @@ TEST(Carries, WallsCrouchAndRebound) {
     SCOPED_TRACE(t.name);
     Machines m(QV_TEST_MONOCHROME);
     for (QVContext* c : {m.interpreted.get(), m.dispatched.get()}) {
-      carried_by(c, t.code == kSolid ? 0 : t.code);
+      carried_by(c, t.code == kSolid ? kLevelAir : t.code);
       if (t.wall_column >= 0) block(c, kFloorRow - 1, t.wall_column) = kSolid;
       // The wall probes look at X - 8 and X + 8: column 15 from X 0100,
       // column 17 from X 0108.
@@ -218,27 +217,29 @@ TEST(Carries, WallsCrouchAndRebound) {
   }
 }
 
-// The pushes in a swimming state: a push block where its body query looks (4
-// pixels above the feet) is served in the state's frame, sideways 3 pixels.
+// The pushes in a swimming state: a current block where its body query looks
+// (4 pixels above the feet) is served in the state's frame, sideways 3
+// pixels.
 TEST(Pushes, TheBlocksPushTheSwimmingPlayer) {
   struct Case {
-    uint8_t code;
+    uint8_t bit;
     int dx;
-  } const cases[] = {{0x68, 3}, {0x69, -3}, {0x6A, 0}, {0x6B, 0}};
+  } const cases[] = {{1, 3}, {2, -3}, {4, 0}, {8, 0}};
   for (const Case& t : cases) {
-    SCOPED_TRACE(int(t.code));
+    SCOPED_TRACE(int(t.bit));
     Frames f(QV_TEST_COLOUR, [&](QVContext* c) {
       open_floor(c);
+      const CurrentInWater blocks = use_current_in_water(c, t.bit);
       for (int row = 1; row < kFloorRow; ++row) {
-        for (int column = 1; column < 31; ++column) block(c, row, column) = kWater;
+        for (int column = 1; column < 31; ++column) block(c, row, column) = blocks.water;
       }
       put_position(c, 0x0080, kStartX);
-      block(c, 0x7C / 16, kStartX / 16) = t.code;
+      block(c, 0x7C / 16, kStartX / 16) = blocks.current;
       memory(c, kState) = 0x17;
     });
     const uint16_t x = x_of(f.c());
     f.run(buttons(0));
-    EXPECT_EQ(memory(f.c(), kPushLast), 1 << (t.code - 0x68));
+    EXPECT_EQ(memory(f.c(), kPushLast), t.bit);
     EXPECT_EQ(int(x_of(f.c())) - int(x), t.dx);
   }
 }

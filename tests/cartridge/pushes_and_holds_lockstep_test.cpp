@@ -13,25 +13,26 @@ namespace {
 using namespace player;
 
 constexpr uint64_t kFrames = 300;
-constexpr uint8_t kPushRight = 0x68;
 
 // Water over the floor, walls at the sides, and in rows 3-8 of columns 10-21
-// the push blocks of `direction` (0 right, 1 left, 2 up, 3 down).
+// the current blocks that push by `direction` (0 right, 1 left, 2 up, 3 down).
 void pushing_pool(QVContext* c, int direction) {
   stand_on_floor(c);
+  const CurrentInWater blocks = use_current_in_water(c, uint8_t(1 << direction));
   for (int row = 1; row < kFloorRow; ++row) {
     for (int column = 1; column < 31; ++column) {
       const bool pushes = row >= 3 && row <= 8 && column >= 10 && column < 22;
-      block(c, row, column) = pushes ? uint8_t(kPushRight + direction) : kWater;
+      block(c, row, column) = pushes ? blocks.current : blocks.water;
     }
     block(c, row, 0) = kSolid;
     block(c, row, 31) = kSolid;
   }
 }
 
-// A floor of `code` in columns 6-25 of row 10.
-void floor_of(QVContext* c, uint8_t code) {
+// A floor of `code` of `level` in columns 6-25 of row 10.
+void floor_of(QVContext* c, uint8_t level, uint8_t code) {
   stand_on_floor(c);
+  use_level_tile_table(c, level);
   for (int column = 6; column < 26; ++column) block(c, kFloorRow, column) = code;
 }
 
@@ -63,8 +64,9 @@ std::vector<LockstepCase> lockstep_cases() {
   cases.push_back({"CarriedByTheCurrent", QV_TEST_MONOCHROME,
                    [](QVContext* c) {
                      stand_on_floor(c);
+                     use_level_tile_table(c, kCurrentLevel);
                      for (int row = 6; row < kFloorRow; ++row) {
-                       for (int column = 4; column < 28; ++column) block(c, row, column) = 0x6F;
+                       for (int column = 4; column < 28; ++column) block(c, row, column) = kCurrentLeft;
                      }
                    },
                    "F30:R:40,F90:B:3,F120:L:30,F160:AR:20,F200:B:3,F240:R:40"});
@@ -72,12 +74,12 @@ std::vector<LockstepCase> lockstep_cases() {
   // the forward action into the wall.
   cases.push_back({"CarriedByTheConveyor", QV_TEST_COLOUR,
                    [](QVContext* c) {
-                     floor_of(c, 0x72);
+                     floor_of(c, kConveyorLevel, kConveyorRight);
                      for (int row = 7; row < kFloorRow; ++row) block(c, row, 24) = kSolid;
                    },
                    "F20:L:30,F60:R:20,F90:D:30,F130:DL:30,F170:B:3,F220:A:3,F250:R:30"});
   // The slow floor: standing, walking, jumping and landing on it.
-  cases.push_back({"OnTheSlowFloor", QV_TEST_MONOCHROME, [](QVContext* c) { floor_of(c, 0x70); },
+  cases.push_back({"OnTheSlowFloor", QV_TEST_MONOCHROME, [](QVContext* c) { floor_of(c, kSlowFloorLevel, kSlowFloor); },
                    "F10:R:60,F80:A:3,F120:UA:3,F170:L:60,F240:A:3"});
   // Held by objects: hidden, then released and rising; held and rising.
   for (const uint8_t state : {uint8_t(0x38), uint8_t(0x3A)}) {

@@ -30,17 +30,21 @@ void rebounding(QVContext* c, uint8_t state, uint8_t index, uint16_t y) {
   memory(c, kFallAttack) = 0;
 }
 
-// A head bump while rising sets the descent's index and ends the frame.
+// A head bump while rising sets the descent's index and ends the frame. The
+// ceiling lies over the head's column only, so that the wall probe beside the
+// body (8 pixels right, one block row up) finds the drift's way free.
 TEST(ReboundStates, AHeadBumpStartsTheDescent) {
+  constexpr uint16_t x = kStartX - 8;
   for (const uint8_t state : kRebounds) {
     SCOPED_TRACE(int(state));
     Frames f(QV_TEST_COLOUR, [&](QVContext* c) {
       rebounding(c, state, 0x0A, 0x80);
-      block(c, 6, kStartX / 16) = kSolid;  // at the box's top after the step up
+      put_position(c, 0x80, x);
+      block(c, 6, x / 16) = kSolid;  // at the box's top after the step up
     });
     f.run(buttons(0));
     expect_bytes(f.c(), {{kState, state}, {kActionTimer, 0x18}});
-    EXPECT_EQ(x_of(f.c()), kStartX + 1) << "the drift the way he faces";
+    EXPECT_EQ(x_of(f.c()), x + 1) << "the drift the way he faces";
   }
 }
 

@@ -146,7 +146,7 @@ TEST(RollState, AJumpAWallASlopeOrAnEdge) {
       memory(c, kSlopeKind) = t.slope;
       if (t.wall) block(c, kFloorRow - 1, kStartX / 16 + 1) = kSolid;
       if (!t.floor) {
-        for (int column = 0; column < 32; ++column) block(c, kFloorRow, column) = 0;
+        for (int column = 0; column < 32; ++column) block(c, kFloorRow, column) = kLevelAir;
       }
     });
     f.run(buttons(t.held));
@@ -155,7 +155,8 @@ TEST(RollState, AJumpAWallASlopeOrAnEdge) {
 }
 
 // Rolling through the air: a head bump starts the descent; the ground rolls
-// on with a new sound and the roll box.
+// on with a new sound and the roll box. The ceiling lies over the head's
+// column only, clear of the wall probe's block beside the body.
 TEST(RollInAirState, RollsOnWhereItLands) {
   struct Case {
     const char* name;
@@ -172,15 +173,15 @@ TEST(RollInAirState, RollsOnWhereItLands) {
     SCOPED_TRACE(t.name);
     Frames f(QV_TEST_COLOUR, [&](QVContext* c) {
       in_state_on_floor(c, 0x12, 1);
-      put_position(c, t.y, kStartX);
+      put_position(c, t.y, kStartX - 8);
       put(c, kAction, {1, t.index});
       memory(c, kBoxTop) = 0xE5;
       memory(c, kStepCounter) = 0x17;
-      if (t.ceiling_row >= 0) block(c, t.ceiling_row, (kStartX + 3) / 16) = kSolid;
+      if (t.ceiling_row >= 0) block(c, t.ceiling_row, (kStartX - 5) / 16) = kSolid;
     });
     f.run(buttons(0));
     expect_bytes(f.c(), t.expected);
-    EXPECT_EQ(x_of(f.c()), kStartX + 3);
+    EXPECT_EQ(x_of(f.c()), kStartX - 5);
     EXPECT_EQ(memory(f.c(), kStepCounter), 0x14) << "$18 goes back to $14";
   }
 }

@@ -6,16 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <vector>
 
 #include "decode.h"
 #include "differential/differential_runner.h"
 #include "support/cartridge_run.h"
 #include "support/fixtures.h"
+#include "support/generated_units.h"
 
 namespace {
 
@@ -271,33 +269,10 @@ TEST(StateRegionEntries, HandlerStartsAreTheTablesOwnEntries) {
   EXPECT_EQ(handlers.size() - kEntries[0].addresses.size(), 1u + 2u + 12u) << "4108, 0x0C's and 0x1C's, and twelve";
 }
 
-// The generated units: the functions that hand the context to the region,
-// each "QVTransfer func_05_XXXX(QVContext* ctx) { return body_05_409b(ctx); }".
-std::set<uint16_t> forwarders_of_the_region() {
-  const std::string head = "QVTransfer func_05_", tail = "(QVContext* ctx) { return body_05_409b(ctx); }";
-  std::set<uint16_t> addresses;
-  for (const auto& file : std::filesystem::directory_iterator(QV_TRANSLATIONS_DIR)) {
-    const std::string name = file.path().filename().string();
-    if (name.rfind("bank_05", 0) != 0) continue;
-    std::ifstream in(file.path());
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string unit = text.str();
-    for (size_t at = unit.find(head); at != std::string::npos; at = unit.find(head, at + 1)) {
-      const size_t digits = at + head.size();
-      if (unit.compare(digits + 4, tail.size(), tail) != 0) continue;
-      const std::string address = unit.substr(digits, 4);
-      if (address.find_first_not_of("0123456789abcdef") != std::string::npos) continue;
-      addresses.insert(uint16_t(std::stoi(address, nullptr, 16)));
-    }
-  }
-  return addresses;
-}
-
 TEST(StateRegionEntries, ExactlyTheseAndTheRegionsOwnEntryForwardToIt) {
   std::set<uint16_t> expected = {0x409B};
   for (const EntryList& list : kEntries) expected.insert(list.addresses.begin(), list.addresses.end());
-  EXPECT_EQ(forwarders_of_the_region(), expected);
+  EXPECT_EQ(forwarders_of_region(0x05, "body_05_409b"), expected);
 }
 
 // Each address dispatched with a single step from the main loop's state: the

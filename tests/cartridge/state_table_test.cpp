@@ -9,6 +9,7 @@
 
 #include "differential/differential_runner.h"
 #include "support/code_layout.h"
+#include "support/entry_trace.h"
 #include "support/player_level.h"
 
 namespace {
@@ -92,29 +93,21 @@ std::vector<std::string> entries_until_reset(uint8_t state) {
   memory(c, 0xD500) = 0x5A;
   qv_write8(c, 0xFFFF, 0x00);
   push_word(c, kReturnMarker);
-  FILE* trace = std::tmpfile();
-  c->entry_trace_file = trace;
-  c->entry_trace_active = 1;
   c->pc = kUpdate;
-  for (int frame = 0; frame < 2 && memory(c, 0xD500) != 0; ++frame) {
-    qv_reset_frame(c);
-    c->stopped = 0;
-    qv_dispatch(c, c->pc);
-  }
-  c->entry_trace_active = 0;
-  c->entry_trace_file = nullptr;
-  EXPECT_EQ(memory(c, 0xD500), 0) << "the soft reset cleared the progress record";
-  std::rewind(trace);
-  std::vector<std::string> entries;
-  char line[32];
-  while (std::fgets(line, sizeof line, trace)) {
-    unsigned bank = 0, pc = 0;
-    if (std::sscanf(line, "%u:%x", &bank, &pc) != 2) continue;
-    if ((bank == 5 && pc >= 0x40CB && pc <= 0x4108) || (bank == 0 && pc == 0x015A)) {
-      entries.emplace_back(line, std::strcspn(line, "\n"));
+  const std::vector<std::string> traced = traced_entries(c, [&] {
+    for (int frame = 0; frame < 2 && memory(c, 0xD500) != 0; ++frame) {
+      qv_reset_frame(c);
+      c->stopped = 0;
+      qv_dispatch(c, c->pc);
     }
+  });
+  EXPECT_EQ(memory(c, 0xD500), 0) << "the soft reset cleared the progress record";
+  std::vector<std::string> entries;
+  for (const std::string& e : traced) {
+    unsigned bank = 0, pc = 0;
+    if (!parse_entry(e, &bank, &pc)) continue;
+    if ((bank == 5 && pc >= 0x40CB && pc <= 0x4108) || (bank == 0 && pc == 0x015A)) entries.push_back(e);
   }
-  std::fclose(trace);
   return entries;
 }
 

@@ -83,7 +83,7 @@ TEST_P(TimedFormsLockstep, NoMismatchUntilTheFormHasEnded) {
   QVContextPtr translated = make_cartridge_context(t.run.model);
   QVContextPtr interpreted = make_cartridge_context(t.run.model);
   for (QVContext* c : {translated.get(), interpreted.get()}) {
-    run_to_main_loop(c);
+    start_for_fixture(c);
     t.run.fixture(c);
   }
   expect_lockstep_frames(translated.get(), interpreted.get(), t.frames, t.run.input);

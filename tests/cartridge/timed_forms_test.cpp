@@ -243,7 +243,7 @@ TEST(TimedForms, StandingInTheFormWaitsForInput) {
   for (const Case& t : cases) {
     Frames f(QV_TEST_COLOUR, [&](QVContext* c) {
       in_form(c, kEnterStanding, 0x01A4);
-      if (!t.ground) block(c, kFloorRow, 15) = block(c, kFloorRow, 16) = 0;
+      if (!t.ground) block(c, kFloorRow, 15) = block(c, kFloorRow, 16) = kLevelAir;
       put(c, 0xFFAB, {0x5A, 0x5A});
     });
     f.run(buttons(t.held, t.pressed));
@@ -433,7 +433,7 @@ TEST(TimedWalk, TurnsAtWalls) {
   Frames falling(QV_TEST_MONOCHROME, [](QVContext* c) {
     in_form(c, kEnterTimedWalk, 0x0200, 1, 0x0108);
     wall_at(c, 17);
-    block(c, kFloorRow, 16) = 0;
+    block(c, kFloorRow, 16) = kLevelAir;
   });
   falling.run(buttons(0));
   expect_bytes(falling.c(), {{kState, 0xA1}, {kFacing, 0}, {kActionTimer, 0x18}, {kAction, 1}, {kFrame, 0}});
@@ -557,7 +557,7 @@ TEST(TimedWalk, TheSecondPhaseEndsAtTheCountdownsOne) {
 
   Frames edge(QV_TEST_COLOUR, [](QVContext* c) {
     in_form(c, kEnterSecondPhase, 0x0100, 0, 0x0108);
-    for (int column = 10; column <= 16; ++column) block(c, kFloorRow, column) = 0;
+    for (int column = 10; column <= 16; ++column) block(c, kFloorRow, column) = kLevelAir;
     for (int column = 10; column <= 16; ++column) block(c, kFloorRow + 3, column) = kSolid;
   });
   edge.run(buttons(0));

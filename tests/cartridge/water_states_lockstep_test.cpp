@@ -53,8 +53,9 @@ std::vector<LockstepCase> lockstep_cases() {
     cases.push_back({prefix + "Current", model,
                      [](QVContext* c) {
                        stand_on_floor(c);
+                       use_level_tile_table(c, kCurrentLevel);
                        for (int row = 6; row < kFloorRow; ++row) {
-                         for (int column = 4; column < 28; ++column) block(c, row, column) = 0x6E;
+                         for (int column = 4; column < 28; ++column) block(c, row, column) = kCurrentRight;
                        }
                        memory(c, kState) = 0x00;
                      },

@@ -60,11 +60,20 @@ inline bool in_untranslated_strip(int bank, int address) {
   return false;
 }
 
-// Only code in RAM, and the attribute strips' first instructions, run in the
-// interpreter when the dispatcher runs.
+// The first bytes of the 23 tile-behaviour table blocks of bank 20 (5766 on,
+// 0x102 bytes each), whose two instructions have no translation: every block
+// query enters the interpreter there.
+inline bool tile_table_block_entry(int bank, int address) {
+  return bank == 0x20 && address >= 0x5766 && address < 0x5766 + 23 * 0x102 && (address - 0x5766) % 0x102 == 0;
+}
+
+// Only code in RAM, the attribute strips' first instructions and the two
+// instructions of the tile-behaviour table blocks run in the interpreter when
+// the dispatcher runs.
 inline void expect_rom_code_translated(const QVContext* ctx) {
   for (const QVFallbackSite& site : ctx->fallback_sites) {
-    if (site.in_use && site.address < 0x8000 && !in_untranslated_strip(site.bank, site.address)) {
+    if (site.in_use && site.address < 0x8000 && !in_untranslated_strip(site.bank, site.address) &&
+        !tile_table_block_entry(site.bank, site.address) && !tile_table_block_entry(site.bank, site.address - 1)) {
       ADD_FAILURE() << "ran in the interpreter: " << std::hex << site.bank << ":" << site.address << " reason "
                     << vxrt_dispatch_fallback_reason_name(site.reason);
     }
@@ -135,13 +144,40 @@ inline void call_routine(QVContext* ctx, uint16_t address, Engine engine, uint32
   run_until(ctx, address, kReturnMarker, engine, max_steps);
 }
 
+// Tile-behaviour tables of bank 20, which a level's set-up chooses: level 0's,
+// and level 21's, which has water and exits besides (7C water, 71 an exit
+// taken on contact, 77 the mark of one taken with Up); both take 05 and 07 for
+// solid blocks and 78 for air.
+constexpr uint16_t kLevel0TileTable = 0x5766, kLevel21TileTable = 0x6A8C;
+constexpr uint8_t kLevelAir = 0x78;
+
+inline void use_tile_table(QVContext* ctx, uint16_t table) {
+  memory(ctx, 0xC704) = uint8_t(table >> 8);
+  memory(ctx, 0xC705) = uint8_t(table);
+}
+
+// Level `level` (w_level) with the table block its entry of the index at
+// 20:5700 names, as the level's set-up chooses it.
+inline void use_level_tile_table(QVContext* ctx, uint8_t level) {
+  ctx->wram[0x1000 + (0xD510 - 0xD000)] = level;  // WRAM bank 1
+  const uint8_t* entry = rom_data + 0x20 * 0x4000 + (0x5700 + 2 * level - 0x4000);
+  use_tile_table(ctx, uint16_t(entry[0] | entry[1] << 8));
+}
+
+// A level map of air (cartridge-RAM banks 1-3), read through level 21's table.
+inline void use_map_of_air(QVContext* ctx) {
+  use_tile_table(ctx, kLevel21TileTable);
+  for (uint32_t offset = 0x2000; offset < 4 * 0x2000; ++offset) ctx->eram[offset] = kLevelAir;
+}
+
 // A started cartridge at its first arrival at the main loop, interrupts off,
-// with the stack at CFF0.
+// with the stack at CFF0 and a map of air.
 inline QVContextPtr started_cartridge(int model) {
   QVContextPtr ctx = make_cartridge_context(model);
   run_to_main_loop(ctx.get());
   ctx->ime = 0;
   ctx->sp = 0xCFF0;
+  use_map_of_air(ctx.get());
   return ctx;
 }
 

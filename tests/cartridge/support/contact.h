@@ -47,7 +47,7 @@ constexpr uint16_t kPlayerY = 0x0140, kPlayerX = 0x0130;
 constexpr uint16_t kBlockOverhead = 0xB313, kBlockAtPlayer = 0xB413;
 // Block codes: a solid block, and one whose behaviour marks the overhead query
 // (w_probe_overhead): the stand-in's water block.
-constexpr uint8_t kSolidBlock = 0x21, kOverheadMarkBlock = 0x7C;
+constexpr uint8_t kSolidBlock = 0x05, kOverheadMarkBlock = 0x7C;
 
 // Slot `slot` in use and inside the window, with the contact kind byte and the
 // object's facing (slot byte 26 bit 7).
@@ -110,6 +110,7 @@ inline QVContextPtr prepared_machine(int model, const std::function<void(QVConte
   run_frames(ctx.get(), 2);
   ctx->ime = 0;
   ctx->sp = 0xCFF0;
+  use_map_of_air(ctx.get());
   fixture(ctx.get());
   push_word(ctx.get(), kReturnMarker);
   return ctx;

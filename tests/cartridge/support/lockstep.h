@@ -40,13 +40,20 @@ struct LockstepCase {
 
 inline void PrintTo(const LockstepCase& t, std::ostream* os) { *os << t.name; }
 
+// A machine at its first arrival at the main loop, its block queries reading a
+// map of air, ready for a fixture.
+inline void start_for_fixture(QVContext* c) {
+  run_to_main_loop(c);
+  use_map_of_air(c);
+}
+
 // Both machines of `t.model` started, given the fixture, and run `frames`
 // frames in lock-step without a mismatch.
 inline void expect_fixture_lockstep(const LockstepCase& t, uint64_t frames) {
   QVContextPtr translated = make_cartridge_context(t.model);
   QVContextPtr interpreted = make_cartridge_context(t.model);
   for (QVContext* c : {translated.get(), interpreted.get()}) {
-    run_to_main_loop(c);
+    start_for_fixture(c);
     t.fixture(c);
   }
   expect_lockstep_frames(translated.get(), interpreted.get(), frames, t.input);

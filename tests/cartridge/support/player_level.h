@@ -21,9 +21,34 @@ constexpr uint16_t kEffectTimer = 0xC6C8, kEffectLanding = 0xC6E6, kCurrentWater
 
 constexpr uint8_t kA = 0x01, kB = 0x02, kRight = 0x10, kLeft = 0x20, kUp = 0x40, kDown = 0x80;
 
-// Block codes as the stand-in's probes read them: 0 free, the water and the two
-// exits free with their marks, any other solid.
-constexpr uint8_t kSolid = 0x01, kWater = 0x7C, kExitOnContact = 0x7D, kExitWithUp = 0x7E;
+// Block codes of the fixtures' tile-behaviour table (cartridge_run.h): solid,
+// the water and the two exits, free with their marks; kLevelAir is free.
+constexpr uint8_t kSolid = 0x07, kWater = 0x7C, kExitOnContact = 0x71, kExitWithUp = 0x77;
+
+// The floors and carrying blocks of other levels, whose tables also take 07
+// for solid and 78 for air: level 3's state-0x34 block (the slow floor), level
+// 15's reaction blocks, which carry the body right (kind 1) or left (kind 2)
+// in the current's states, and level 17's push blocks, the conveyors that
+// carry the player standing on them left or right.
+constexpr uint8_t kSlowFloorLevel = 3, kSlowFloor = 0x57;
+constexpr uint8_t kCurrentLevel = 15, kCurrentRight = 0x56, kCurrentLeft = 0x2B;
+constexpr uint8_t kConveyorLevel = 17, kConveyorLeft = 0x5E, kConveyorRight = 0x5F;
+
+// Water and a current block in it that pushes the swimming player by
+// `push_bit` (1 right, 2 left, 4 up, 8 down), in a table that has both: level
+// 47's for up, down and left; the right current is only in the table block
+// 20:698A, which no level uses.
+struct CurrentInWater {
+  uint8_t water, current;
+};
+inline CurrentInWater use_current_in_water(QVContext* c, uint8_t push_bit) {
+  if (push_bit == 1) {
+    use_tile_table(c, 0x698A);
+    return {0x7D, 0x36};
+  }
+  use_level_tile_table(c, 47);
+  return {0x44, push_bit == 2 ? uint8_t(0x61) : push_bit == 4 ? uint8_t(0x33) : uint8_t(0x62)};
+}
 
 // The player's update of one frame, through the home bank's far call.
 constexpr uint16_t kUpdate = 0x0F1B;

@@ -1,0 +1,483 @@
+// Bank 20's level collision: the levels' tile-behaviour tables, the block
+// query's mode entries, dispatch and result tails, and the player's wall, head
+// and position probes, run on both engines against fixture maps read through
+// level 0's table (blocks of code 5 are solid in every table, air passable).
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <set>
+#include <string>
+
+#include "support/code_layout.h"
+#include "support/entry_trace.h"
+#include "support/player_level.h"
+
+namespace {
+
+using player::block;
+using player::put_position;
+using player::word_at;
+
+constexpr int kBank = 0x20;
+constexpr uint8_t kSolid = 0x05;
+constexpr uint16_t kQueryY = 0xFFA5, kQueryX = 0xFFA7, kSramBankHigh = 0xFFA3;
+constexpr uint16_t kMode = 0xC671, kPage = 0xC644, kColumn = 0xC645, kSramBank = 0xC68A;
+constexpr uint16_t kProbeResult = 0xC689, kBreak = 0xC680, kObjectBreaks = 0xC60A, kVerdict = 0xC65A;
+constexpr uint16_t kWater = 0xC6E8, kFloorFlag = 0xC6F4, kSlopeKindPrev = 0xC687;
+constexpr uint16_t kCrouched = 0xC685, kOnObject = 0xC6D3, kStatusTimer = 0xC679, kScrollPendingX = 0xC640;
+constexpr uint16_t kInsideBlock = 0xC697, kFormFlag0B = 0xC6E0, kPushDirection = 0xC698;
+
+// The far calls of the home bank that reach the probes.
+constexpr uint16_t kRightProbe = 0x0D31, kLeftProbe = 0x0D47, kFacingProbe = 0x0D5D, kHeadProbe = 0x0D73;
+constexpr uint16_t kGroundUnderFeet = 0x0DCB, kGroundBreaking = 0x0DE1, kBody = 0x0DF7;
+
+// The table block of each level, as the level assignment lists them.
+uint16_t table_block_of(int level) {
+  const std::map<uint16_t, std::vector<int>> levels = {
+      {0x5766, {0}},           {0x5868, {1}},          {0x596A, {2}},           {0x5A6C, {3, 4}},
+      {0x5B6E, {5}},           {0x5C70, {6, 11, 12, 13, 14, 25}},               {0x5D72, {7, 10}},
+      {0x5E74, {8, 9, 35}},    {0x5F76, {40, 41, 42, 43, 44}},                  {0x6078, {30, 31, 33, 34}},
+      {0x617A, {36, 37, 38, 39}}, {0x627C, {50}},      {0x637E, {15, 32}},      {0x6480, {16, 19}},
+      {0x6582, {17, 45}},      {0x6684, {18, 46, 48, 49}},                      {0x6786, {47}},
+      {0x6888, {20}},          {0x6A8C, {21, 22, 24}}, {0x6B8E, {23}},          {0x6C90, {26}},
+      {0x6D92, {27, 28, 29}}};
+  for (const auto& [table, its_levels] : levels) {
+    for (int l : its_levels) {
+      if (l == level) return table;
+    }
+  }
+  return 0;
+}
+
+uint16_t rom_word(int bank, uint16_t address) { return uint16_t(rom_byte(bank, address + 1) << 8 | rom_byte(bank, address)); }
+uint16_t handler_of(uint16_t table, int code) { return rom_word(kBank, uint16_t(table + 2 + 2 * (code & 0x7F))); }
+
+TEST(TileBehaviourTables, TheIndexAndTheBlocksAreTheLevels) {
+  for (int level = 0; level <= 50; ++level) {
+    EXPECT_EQ(rom_word(kBank, uint16_t(0x5700 + 2 * level)), table_block_of(level)) << level;
+  }
+  std::set<uint16_t> used_handlers, all_handlers;
+  for (int k = 0; k < 23; ++k) {
+    const uint16_t table = uint16_t(0x5766 + 0x102 * k);
+    SCOPED_TRACE(testing::Message() << std::hex << table);
+    EXPECT_EQ(rom_byte(kBank, table), 0x1A) << "ld a,(de)";
+    EXPECT_EQ(rom_byte(kBank, table + 1), 0xEF) << "rst $28";
+    int plain = 0;
+    for (int code = 0; code < 128; ++code) {
+      const uint16_t handler = handler_of(table, code);
+      EXPECT_TRUE(handler >= 0x47AB && handler <= 0x54D7) << code;
+      plain += handler == 0x47AB || handler == 0x47BC;
+      all_handlers.insert(handler);
+      if (table != 0x698A) used_handlers.insert(handler);
+    }
+    if (table != 0x698A) {
+      EXPECT_GE(plain, 56);
+      EXPECT_LE(plain, 112);
+    }
+  }
+  EXPECT_EQ(used_handlers.size(), 95u);
+  EXPECT_EQ(all_handlers.size(), 97u);
+  // A few of level 0's entries as its block lists them.
+  const std::pair<int, uint16_t> level_0[] = {{0x00, 0x4E29}, {0x02, 0x47BC}, {0x10, 0x4BD2}, {0x18, 0x4A72},
+                                              {0x35, 0x47AB}, {0x73, 0x4F3A}, {0x74, 0x4ECD}, {0x7F, 0x47AB}};
+  for (const auto& [code, handler] : level_0) EXPECT_EQ(handler_of(0x5766, code), handler) << code;
+  EXPECT_EQ(rom_byte(kBank, 0x6E94), 0) << "zero after the last block";
+}
+
+// The level set-up's far call 00:0A38 copies the level's word, high byte first.
+TEST(TileBehaviourTables, LevelSetUpChoosesTheLevelsBlock) {
+  for (const int level : {0, 3, 4, 27, 40, 50}) {
+    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, 0x0A38, [&](QVContext* c) {
+      wram_byte(c, 1, 0xD510) = uint8_t(level);
+      map_rom_bank(c, 0x05);
+    });
+    EXPECT_EQ(word_at(ctx.get(), 0xC704), table_block_of(level)) << level;
+    EXPECT_EQ(ctx->rom_bank, 0x05);
+  }
+}
+
+// A query point in block row 0x21 (page A1 of cartridge-RAM bank 2), column
+// 0x13, 3 pixels into the block; every flag the query clears is set, and bank
+// 20 mapped as the far calls map it.
+void query_fixture(QVContext* c, uint8_t code) {
+  put(c, kQueryY, {0x02, 0x13, 0x01, 0x35});
+  cartridge_ram(c, 2, 0xA113) = code;
+  for (uint16_t flag : {kBreak, kObjectBreaks, kWater, kFloorFlag}) memory(c, flag) = 1;
+  memory(c, kVerdict) = 0x5A;
+  memory(c, kProbeResult) = 0;
+  use_tile_table(c, kLevel0TileTable);
+  map_rom_bank(c, kBank);
+}
+
+// Every mode entry: the mode, the map address and bank, the per-query flags
+// cleared; a code and the code with bit 7 answer alike, solid moving the
+// point to the block's top; cartridge-RAM bank 0 mapped again.
+TEST(BlockQuery, EveryModeAnswersACodeAndItsBit7Alike) {
+  struct Entry {
+    uint16_t address;
+    uint8_t mode;
+  };
+  const Entry entries[] = {{0x46D9, 0x01}, {0x46EB, 0x02}, {0x46F9, 0x04}, {0x470B, 0x40},
+                           {0x4719, 0x08}, {0x473B, 0x10}, {0x4763, 0x80}};
+  for (const Entry& e : entries) {
+    for (const uint8_t code : {kSolid, uint8_t(kSolid | 0x80), kLevelAir, uint8_t(kLevelAir | 0x80)}) {
+      SCOPED_TRACE(testing::Message() << std::hex << e.address << " code " << int(code));
+      QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, e.address, [&](QVContext* c) { query_fixture(c, code); });
+      QVContext* c = ctx.get();
+      const uint8_t answer = (code & 0x7F) == kSolid ? 1 : 0;
+      EXPECT_EQ(c->a, answer);
+      if (e.mode == 0x10) {
+        EXPECT_EQ(c->b, answer);
+      }
+      expect_bytes(c, {{kMode, e.mode}, {kPage, 0xA1}, {kColumn, 0x13}, {kSramBank, 2}, {kVerdict, answer},
+                       {kBreak, 0}, {kObjectBreaks, 0}, {kWater, 0}, {kFloorFlag, 0}, {kSramBankHigh, 0}});
+      EXPECT_EQ(word_at(c, kQueryY), answer ? 0x0210 : 0x0213);
+      EXPECT_EQ(cartridge_ram(c, 2, 0xA113), code) << "the map unchanged";
+    }
+  }
+}
+
+// The solid tail answers 0 to a player's wall query after a frame on a slope,
+// the point still moved to the block's top; any other query gets 1.
+TEST(BlockQuery, SolidIsFreeForAPlayersWallQueryAfterASlope) {
+  struct Case {
+    uint16_t entry;
+    uint8_t probe_result, slope_kind_prev, answer;
+  };
+  const Case cases[] = {{0x473B, 1, 0x11, 0}, {0x473B, 0, 0x11, 1}, {0x473B, 1, 0, 1}, {0x4719, 1, 0x11, 1}};
+  for (const Case& t : cases) {
+    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, t.entry, [&](QVContext* c) {
+      query_fixture(c, kSolid);
+      memory(c, kProbeResult) = t.probe_result;
+      memory(c, kSlopeKindPrev) = t.slope_kind_prev;
+    });
+    SCOPED_TRACE(testing::Message() << std::hex << t.entry << " " << int(t.probe_result) << int(t.slope_kind_prev));
+    EXPECT_EQ(ctx->a, t.answer);
+    EXPECT_EQ(memory(ctx.get(), kVerdict), t.answer);
+    EXPECT_EQ(word_at(ctx.get(), kQueryY), 0x0210);
+  }
+}
+
+// The neighbour entries move the last query's address in its mode: the
+// columns wrap within the row page, the row above page A0 is page BF of the
+// bank before; 474B answers in A and B.
+TEST(BlockQuery, NeighboursOfTheLastQuery) {
+  struct Case {
+    uint16_t entry;
+    uint8_t page, column, bank;
+    uint8_t new_page, new_column, new_bank;
+  };
+  const Case cases[] = {{0x4727, 0xA1, 0x00, 2, 0xA1, 0xFF, 2},
+                        {0x4731, 0xA1, 0xFF, 2, 0xA1, 0x00, 2},
+                        {0x474B, 0xA0, 0x13, 2, 0xBF, 0x13, 1},
+                        {0x474B, 0xA5, 0x13, 2, 0xA4, 0x13, 2}};
+  for (const Case& t : cases) {
+    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, t.entry, [&](QVContext* c) {
+      query_fixture(c, kLevelAir);
+      put(c, kPage, {t.page, t.column});
+      memory(c, kSramBank) = t.bank;
+      memory(c, kMode) = 0x10;
+      cartridge_ram(c, t.new_bank, uint16_t(t.new_page << 8 | t.new_column)) = kSolid;
+    });
+    QVContext* c = ctx.get();
+    SCOPED_TRACE(testing::Message() << std::hex << t.entry << " " << int(t.page) << ":" << int(t.column));
+    expect_bytes(c, {{kPage, t.new_page}, {kColumn, t.new_column}, {kSramBank, t.new_bank}, {kMode, 0x10}});
+    EXPECT_EQ(c->a, 1);
+    if (t.entry == 0x474B) {
+      EXPECT_EQ(c->b, 1);
+    }
+  }
+}
+
+// The player at Y 0180, X 0108 (block row 0x18, column 0x10, 8 pixels in)
+// with the standing box, facing right, over a map of air.
+constexpr uint16_t kY = 0x0180, kX = 0x0108;
+void player_fixture(QVContext* c) {
+  put_position(c, kY, kX);
+  put(c, player::kBoxTop, {0xE5, 0xFF, 0xF7, 0x09});
+  memory(c, player::kFacing) = 1;
+  memory(c, kPushDirection) = 0;
+  memory(c, kScrollPendingX) = 0;
+  use_tile_table(c, kLevel0TileTable);
+  map_rom_bank(c, 0x05);
+}
+
+// The wall probes' point: 7 pixels above the box's bottom (1 inside a block or
+// in the form of C6E0), 1 pixel inside its side; the facing probe picks the
+// side. Free everywhere, the point stays as asked.
+TEST(WallProbes, ThePointBesideTheLowerBody) {
+  struct Case {
+    uint16_t stub;
+    uint8_t facing, inside, form, left;
+    uint16_t y, x;
+  };
+  const Case cases[] = {{kFacingProbe, 1, 0, 0, 0xF7, kY - 8, kX + 8}, {kFacingProbe, 1, 1, 0, 0xF7, kY - 2, kX + 8},
+                        {kFacingProbe, 1, 0, 1, 0xF7, kY - 2, kX + 8}, {kFacingProbe, 0, 0, 0, 0xF7, kY - 8, kX - 8},
+                        {kRightProbe, 0, 0, 0, 0xF7, kY - 8, kX + 8},  {kLeftProbe, 1, 0, 0, 0xF5, kY - 8, kX - 10}};
+  for (const Case& t : cases) {
+    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, t.stub, [&](QVContext* c) {
+      player_fixture(c);
+      memory(c, player::kFacing) = t.facing;
+      memory(c, kInsideBlock) = t.inside;
+      memory(c, kFormFlag0B) = t.form;
+      memory(c, player::kBoxTop + 2) = t.left;
+    });
+    QVContext* c = ctx.get();
+    SCOPED_TRACE(testing::Message() << std::hex << t.stub << " facing " << int(t.facing) << " inside "
+                                    << int(t.inside) << " form " << int(t.form));
+    EXPECT_EQ(c->a, 0);
+    EXPECT_EQ(word_at(c, kQueryY), t.y);
+    EXPECT_EQ(word_at(c, kQueryX), t.x);
+    expect_bytes(c, {{kProbeResult, 1}, {kMode, 0x10}, {0xC6E7, uint8_t(t.y & 0xF0)}});
+  }
+}
+
+// A free point under a solid block row: the player ducks into the gap and is
+// pushed 2 pixels, unless a flag forbids it; a blocked point while the status
+// timer runs also asks the row above and answers 1; a body whose height lies
+// in the point's row asks nothing above.
+TEST(WallProbes, TheLowGap) {
+  struct Case {
+    const char* what;
+    uint16_t stub;
+    uint8_t held, facing, on_object, status_timer, top;
+    bool lower_solid;
+    uint8_t answer, crouched;
+    int moved;
+    uint8_t last_page;  // of the last query: row 0x17 is page B7, 0x16 page B6
+  };
+  const Case cases[] = {
+      {"Right held", kRightProbe, player::kRight, 1, 0, 0, 0xE5, false, 0, 1, +2, 0xB6},
+      {"nothing held, facing left", kRightProbe, 0, 0, 0, 0, 0xE5, false, 0, 1, -2, 0xB6},
+      {"Left held, facing right", kRightProbe, player::kLeft, 1, 0, 0, 0xE5, false, 0, 1, -2, 0xB6},
+      {"on an object", kRightProbe, player::kRight, 1, 1, 0, 0xE5, false, 1, 0, 0, 0xB6},
+      {"status timer, blocked", kRightProbe, 0, 1, 0, 5, 0xE5, true, 1, 0, 0, 0xB6},
+      {"the low box", kRightProbe, player::kRight, 1, 0, 0, 0xF8, false, 0, 0, 0, 0xB7},
+  };
+  for (const Case& t : cases) {
+    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, t.stub, [&](QVContext* c) {
+      player_fixture(c);
+      memory(c, player::kJoyHeld) = t.held;
+      memory(c, player::kFacing) = t.facing;
+      memory(c, kOnObject) = t.on_object;
+      memory(c, kStatusTimer) = t.status_timer;
+      memory(c, player::kBoxTop) = t.top;
+      memory(c, kScrollPendingX) = 0x10;
+      block(c, 0x16, 0x11) = kSolid;
+      if (t.lower_solid) block(c, 0x17, 0x11) = kSolid;
+    });
+    QVContext* c = ctx.get();
+    SCOPED_TRACE(t.what);
+    EXPECT_EQ(c->a, t.answer);
+    EXPECT_EQ(memory(c, kCrouched), t.crouched);
+    EXPECT_EQ(player::x_of(c), kX + t.moved);
+    EXPECT_EQ(memory(c, kScrollPendingX), 0x10 + t.moved);
+    EXPECT_EQ(memory(c, kPage), t.last_page);
+    if (t.status_timer) {
+      EXPECT_EQ(memory(c, kVerdict), 1);
+    }
+  }
+}
+
+
+// A right probe against a solid block: the probe entered through the
+// dispatcher, the table block that 4793's jump enters, the handler that its
+// RST 28 selects, then only return points (each after a CALL) in bank 20, and
+// last the far call's own return point.
+TEST(WallProbes, EntryTraceOfAProbe) {
+  QVContextPtr ctx = started_cartridge(QV_TEST_COLOUR);
+  QVContext* c = ctx.get();
+  player_fixture(c);
+  block(c, 0x17, 0x11) = kSolid;
+  const std::vector<std::string> entries = traced_entries(c, [&] { dispatch_call(c, kRightProbe); });
+  std::vector<std::string> bank_20;
+  for (const std::string& e : entries) {
+    if (e.rfind("32:", 0) == 0) bank_20.push_back(e);
+  }
+  bank_20.erase(std::unique(bank_20.begin(), bank_20.end()), bank_20.end());  // a fallback dispatched again
+  ASSERT_GE(bank_20.size(), 4u);
+  EXPECT_EQ(bank_20[0], "32:4011");
+  bank_20.erase(std::remove(bank_20.begin(), bank_20.end(), "32:5767"), bank_20.end());  // the RST, if apart
+  const auto table = std::find(bank_20.begin(), bank_20.end(), "32:5766");
+  ASSERT_NE(table, bank_20.end());
+  ASSERT_NE(table + 1, bank_20.end());
+  EXPECT_EQ(*(table + 1), "32:47bc") << "the solid tail, level 0's handler of code 5";
+  for (auto e = bank_20.begin() + 1; e != bank_20.end(); ++e) {
+    if (e == table || e == table + 1) continue;
+    const uint16_t address = uint16_t(std::stoul(e->substr(3), nullptr, 16));
+    EXPECT_EQ(rom_byte(kBank, uint16_t(address - 3)), 0xCD) << *e << " follows no CALL";
+  }
+  std::string last;  // in ROM
+  for (const std::string& e : entries) {
+    if (std::stoul(e.substr(e.find(':') + 1), nullptr, 16) < 0x8000) last = e;
+  }
+  ASSERT_EQ(last.substr(0, 2), "0:");
+  const unsigned last_address = unsigned(std::stoul(last.substr(2), nullptr, 16));
+  EXPECT_TRUE(last_address > kRightProbe && last_address < kLeftProbe) << last;
+  EXPECT_EQ(c->a, 1);
+}
+
+// The head probe's standard path: the head point at the box's top (2 pixels
+// higher while crouched), then by X's place in its column the column beside
+// it; a corner hit is let through while the player acts, the player moved to
+// 6 or 9 pixels into his column.
+TEST(HeadProbe, TheStandardPathAndItsCorners) {
+  struct Case {
+    const char* what;
+    uint8_t x_low, action, crouched;
+    int solid_column;  // -1, 0 or +1 from the player's, in the head's row
+    uint8_t answer, new_x_low;
+    uint16_t head_y;
+  };
+  const Case cases[] = {
+      {"8 in, free", 0x08, 0, 0, 0, 0, 0x08, kY - 27},
+      {"8 in, a block above", 0x08, 0, 0, 2, 1, 0x08, kY - 27},  // 2: the head's own column
+      {"4 in, above-left solid", 0x04, 0, 0, -1, 1, 0x04, kY - 27},
+      {"4 in, above-left solid, acting", 0x04, 1, 0, -1, 0, 0x06, kY - 27},
+      {"11 in, above-right solid, acting", 0x0B, 1, 0, +1, 0, 0x09, kY - 27},
+      {"2 in, above-left solid", 0x02, 0, 0, -1, 1, 0x02, kY - 27},
+      {"14 in, above-right solid", 0x0E, 0, 0, +1, 1, 0x0E, kY - 27},
+      {"crouched", 0x08, 0, 1, 0, 0, 0x08, kY - 29},
+  };
+  for (const Case& t : cases) {
+    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, kHeadProbe, [&](QVContext* c) {
+      player_fixture(c);
+      memory(c, player::kX + 1) = t.x_low;
+      memory(c, player::kAction) = t.action;
+      memory(c, kCrouched) = t.crouched;
+      if (t.solid_column) block(c, 0x16, 0x10 + (t.solid_column == 2 ? 0 : t.solid_column)) = kSolid;
+    });
+    QVContext* c = ctx.get();
+    SCOPED_TRACE(t.what);
+    EXPECT_EQ(c->a, t.answer);
+    EXPECT_EQ(memory(c, player::kX + 1), t.new_x_low);
+    EXPECT_EQ(memory(c, kMode), 0x08);
+    EXPECT_EQ(memory(c, kProbeResult), 1);
+    if (t.solid_column == 0) {
+      EXPECT_EQ(word_at(c, kQueryY), t.head_y);
+    }
+    EXPECT_EQ(memory(c, kScrollPendingX), 0) << "the correction leaves the pending scroll";
+  }
+}
+
+// The low states 0x0E and 0x0F ask 6 pixels either side of X (here 010C: the
+// columns 0x10 and 0x11), 2 above the low box's top; with A newly pressed the
+// action is set, and taken back when a point is blocked, the answer then the
+// last verdict.
+TEST(HeadProbe, TheLowStatesTwoPoints) {
+  struct Case {
+    uint8_t state, pressed;
+    bool right_blocked;
+    uint8_t answer, action;
+  };
+  const Case cases[] = {{0x0E, player::kA, false, 0, 1}, {0x0E, player::kA, true, 1, 0}, {0x0F, 0, true, 1, 0},
+                        {0x0F, 0, false, 0, 0}};
+  for (const Case& t : cases) {
+    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, kHeadProbe, [&](QVContext* c) {
+      player_fixture(c);
+      memory(c, player::kBoxTop) = 0xF1;
+      memory(c, player::kState) = t.state;
+      memory(c, player::kJoyPressed) = t.pressed;
+      memory(c, player::kX + 1) = 0x0C;
+      if (t.right_blocked) block(c, 0x16, 0x11) = kSolid;  // Y - 17 = 016F, X + 6 = 0112
+    });
+    QVContext* c = ctx.get();
+    SCOPED_TRACE(testing::Message() << std::hex << int(t.state) << " pressed " << int(t.pressed));
+    EXPECT_EQ(c->a, t.answer);
+    EXPECT_EQ(memory(c, player::kAction), t.action);
+    EXPECT_EQ(word_at(c, kQueryX), 0x0112) << "the second point";
+  }
+}
+
+// The ground under the feet over a gap, standing on an object: 20:459B answers
+// 1 at the player's Y, 20:460E the object's value after the left point; the
+// body probe's point 4 pixels up borrows into Y's high byte.
+TEST(PositionProbes, AGapAnObjectAndTheBody) {
+  {
+    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, kGroundUnderFeet, [](QVContext* c) {
+      player_fixture(c);
+      memory(c, kOnObject) = 1;
+    });
+    EXPECT_EQ(ctx->a, 1);
+    EXPECT_EQ(memory(ctx.get(), kVerdict), 1);
+    EXPECT_EQ(word_at(ctx.get(), kQueryY), kY);
+    EXPECT_EQ(word_at(ctx.get(), kQueryX), kX + 6) << "the right point";
+    EXPECT_EQ(memory(ctx.get(), kMode), 0x04);
+  }
+  {
+    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, kGroundBreaking, [](QVContext* c) {
+      player_fixture(c);
+      memory(c, kOnObject) = 2;
+      memory(c, 0xC672) = 0x41;
+    });
+    EXPECT_EQ(ctx->a, 2);
+    EXPECT_EQ(memory(ctx.get(), kVerdict), 2);
+    EXPECT_EQ(word_at(ctx.get(), kQueryX), kX - 6) << "the left point only";
+    EXPECT_EQ(memory(ctx.get(), kMode), 0x40);
+    EXPECT_EQ(memory(ctx.get(), 0xC672), 0);
+  }
+  {
+    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, kBody, [](QVContext* c) {
+      player_fixture(c);
+      put_position(c, 0x0102, kX);
+      for (uint16_t mark : {kInsideBlock, uint16_t(0xC6CE), uint16_t(0xC634), uint16_t(0xC726)}) memory(c, mark) = 1;
+    });
+    EXPECT_EQ(word_at(ctx.get(), kQueryY), 0x00FE);
+    EXPECT_EQ(memory(ctx.get(), kMode), 0x80);
+    EXPECT_EQ(ctx->a, 0);
+    expect_bytes(ctx.get(), {{kInsideBlock, 0}, {0xC6CE, 0}, {0xC634, 0}, {0xC726, 0}});
+  }
+}
+
+// The ground probes' first query is the middle of the feet: solid there, the
+// answer is 1 with the point at the block's top and no side asked.
+TEST(PositionProbes, GroundUnderTheMiddle) {
+  QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, kGroundUnderFeet, [](QVContext* c) {
+    player_fixture(c);
+    block(c, 0x18, 0x10) = kSolid;
+    memory(c, kPushDirection) = 2;
+    memory(c, kSlopeKindPrev) = 0x11;
+  });
+  EXPECT_EQ(ctx->a, 1);
+  EXPECT_EQ(word_at(ctx.get(), kQueryY), 0x0180);
+  EXPECT_EQ(word_at(ctx.get(), kQueryX), kX);
+  expect_bytes(ctx.get(), {{kMode, 0x01}, {kPushDirection, 0}, {kSlopeKindPrev, 0}});
+}
+
+// Where other Parts and the probes' own joins fix instructions in bank 20.
+TEST(LevelCollisionLayout, AddressesOtherPartsFixStartInstructions) {
+  expect_fixed_instructions(
+      {
+          {0x4011, 0x4019, 0x06, "the right probe past its first two stores (the facing probe's join)"},
+          {0x4089, 0x4091, 0x06, "the left probe past its first two stores"},
+          {0x4087, 0x4087, 0xAF, "the unreached clear-and-return"},
+          {0x4087, 0x4088, 0xC9, "its return"},
+          {0x4101, 0x4176, 0xCD, "the duck push's call of 00:2A90"},
+          {0x4101, 0x417D, 0xCD, "the duck push's call of 00:2AA4"},
+          {0x4369, 0x4369, 0x3E, "the low states' two points"},
+          {0x43C3, 0x43C3, 0x3E, "the low states' two points with A newly pressed"},
+          {0x46D9, 0x46E8, 0xC3, "mode 0x01's jump to the dispatch"},
+          {0x46EB, 0x46F6, 0xC3, "mode 0x02's jump"},
+          {0x46F9, 0x4708, 0xC3, "mode 0x04's jump"},
+          {0x470B, 0x4716, 0xC3, "mode 0x40's jump"},
+          {0x4719, 0x4724, 0xC3, "mode 0x08's jump"},
+          {0x4727, 0x472E, 0xC3, "the left neighbour's jump"},
+          {0x4731, 0x4738, 0xC3, "the right neighbour's jump"},
+          {0x473B, 0x4746, 0xCD, "mode 0x10's call of the dispatch"},
+          {0x4763, 0x4775, 0xC3, "mode 0x80's jump"},
+          {0x4778, 0x4793, 0xE9, "the dispatch's jump through HL"},
+          {0x4794, 0x47A8, 0xC3, "the unreached jump to the solid tail"},
+      },
+      kBank);
+  EXPECT_EQ(rom_word(kBank, 0x4177), 0x2A90);
+  EXPECT_EQ(rom_word(kBank, 0x417E), 0x2AA4);
+  for (const uint16_t jump : {0x46E9, 0x46F7, 0x4709, 0x4717, 0x4725, 0x472F, 0x4739, 0x4747, 0x4776}) {
+    EXPECT_EQ(rom_word(kBank, jump), 0x4778) << std::hex << jump;
+  }
+  EXPECT_EQ(rom_word(kBank, 0x47A9), 0x47BC) << "the operands that body_20_47a9 starts on";
+  EXPECT_EQ(rom_byte(kBank, 0x473A), 0x47) << "the jump's last byte, where body_20_473a starts";
+}
+
+}  // namespace
