@@ -45,15 +45,7 @@ contact_hold_state:
   ld (w_flash_counter), a
   call start_player_transition
 .band:
-  ld a, (w_level_kind)
-  cp $10
-  ret nc
-  call player_band
-  ld a, (w_view_band)
-  cp c
-  ret c
-  ret z
-  jp start_band_change_down
+  band_change_down_and_return
 
 ; The timed phase: the hold once the step has reached 0x38, else one step. The
 ; branch order, the long jump and the zero gap (never run) keep the translated

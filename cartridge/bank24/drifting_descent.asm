@@ -90,15 +90,7 @@ drifting_descent_state:
   call start_player_transition
 ; Only a band below the view's is followed here.
 .band:
-  ld a, (w_level_kind)
-  cp $10
-  ret nc
-  call player_band
-  ld a, (w_view_band)
-  cp c
-  ret c
-  ret z
-  jp start_band_change_down
+  band_change_down_and_return
 
 ; On the ground: the Y the probe found, the view's band followed either way,
 ; and the resting state.
