@@ -118,8 +118,14 @@ knocked_back_state:
 ; A hop: a head bump turns the rise into the descent's first step at once.
 .hop:
   ld hl, arc_2
-  read_arc_step
-  jr z, .down
+  ld a, (w_player_action_timer)
+  ld e, a
+  ld d, 0
+  add hl, de
+  ld a, (hl)
+  add a                           ; the step's sign into the carry
+  jr nc, .down
+  ld a, (hl)
   rise_by_arc_step
   call check_player_contact       ; the ceiling
   and a
@@ -128,7 +134,7 @@ knocked_back_state:
   ld (w_player_action_timer), a
   jr .hop
 .down:
-  ld b, a
+  ld b, (hl)
   fall_by_arc_step
   jr c, .landing
   ld (hl), $27
@@ -136,8 +142,21 @@ knocked_back_state:
   probe_landing_or_exit
   jr nz, .ground
 ; In the air: water 4 pixels above the feet ends the hops; the band check
-; runs all the same.
-  probe_point_above_feet
+; runs all the same. (The query's loads through HL and its long store keep
+; the instructions where the translated entries lie.)
+  ld hl, w_player_y + 1
+  ld a, (hl-)
+  sub 4
+  ld (h_query_y + 1), a
+  ld a, (hl+)
+  sbc 0
+  ldh (h_query_y), a
+  inc hl
+  ld a, (hl+)
+  ldh (h_query_x), a
+  ld a, (hl)
+  ldh (h_query_x + 1), a
+  call probe_into_game_ram
   ld a, (w_in_water)
   and a
   jr z, .band
@@ -149,9 +168,9 @@ knocked_back_state:
   ret
 ; Each landing counts; the first and the third take from the counter.
 .ground:
-  snap_to_ground ld, ld
+  snap_to_ground ldh, ld
   ld a, (w_player_action)
-  inc a
+  add 1                           ; the long form of the count
   ld (w_player_action), a
   cp 3
   jp z, .second
@@ -167,8 +186,7 @@ knocked_back_state:
   ret
 .third:
   call lose_counter_units
-  check_band_both_ways jr, jr
-  jr enter_recovery
+  check_band_both_ways jp, jp     ; and on into enter_recovery
 
   org $4868
 enter_recovery:

@@ -148,14 +148,14 @@ object_in_air_state:
   ld a, b
   and a
   jr nz, .ground
-  check_band_downwards jr
-  query_above_feet 4
+  check_band_downwards jp
+  set_query_above_feet 4
   call probe_into_game_ram        ; the body 4 pixels above the feet
   ld a, (w_in_water)
   and a
   ret z
   xor a
-  ldh (h_player_submode), a
+  ld (h_player_submode), a        ; long form: the jump lies at 4691
   jp enter_water
 .ground:
   snap_to_ground_from_hl
