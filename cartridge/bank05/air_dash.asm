@@ -84,9 +84,10 @@ air_dash_state:
 low_jump_state:
   ld a, (w_joy_held)
   bit 7, a                        ; Down
-  jp nz, .low
+  jr nz, .low
   ld a, BOX_TOP_TALL
-  ld (w_player_hitbox + HITBOX_TOP), a
+  ld hl, w_player_hitbox + HITBOX_TOP ; (the store through HL keeps the
+  ld (hl), a                      ; instructions where the entries lie)
   call check_player_contact
   cp 0
   jp z, enter_jump

@@ -142,20 +142,8 @@ knocked_back_state:
   probe_landing_or_exit
   jr nz, .ground
 ; In the air: water 4 pixels above the feet ends the hops; the band check
-; runs all the same. (The query's loads through HL and its long store keep
-; the instructions where the translated entries lie.)
-  ld hl, w_player_y + 1
-  ld a, (hl-)
-  sub 4
-  ld (h_query_y + 1), a
-  ld a, (hl+)
-  sbc 0
-  ldh (h_query_y), a
-  inc hl
-  ld a, (hl+)
-  ldh (h_query_x), a
-  ld a, (hl)
-  ldh (h_query_x + 1), a
+; runs all the same.
+  set_query_above_feet_low_first 4, ld
   call probe_into_game_ram
   ld a, (w_in_water)
   and a
