@@ -163,15 +163,14 @@ object_in_air_state:
   ld a, (w_band_scroll)
   and a
   jp nz, .quiet
-  ld a, 0
-  ld (h_sfx_request), a           ; (the entry at 46C6 is the next operand)
+  xor a
+  ldh (h_sfx_request), a
   ld a, SFX_LANDING
-  ldh (h_sfx_request + 1), a
+  ld (h_sfx_request + 1), a       ; long form: the entry at 46C6 is its operand
 .quiet:
   xor a
-  ld hl, w_player_action_timer
-  ld (hl-), a                     ; and w_player_action
-  ld (hl), a
+  ld (w_player_action_timer), a
+  ld (w_player_action), a
   ld (w_player_anim_counter), a
   ld (w_player_state_counter), a
   ld a, (w_fall_attack)

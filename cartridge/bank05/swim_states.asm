@@ -223,13 +223,13 @@ swim_sideways_at_surface:
 ; the facing), each within 32 frames of the last, break free, unless bit 4 of
 ; w_player_held forbids it; the object may let go. Each press turns him about.
 ; (The mask set before the facing is read, the shake's branch forms, the
-; count through A, the release at the end with a jump to it and the spare
+; count through A, the release at the end with jumps to it and the spare
 ; bytes keep the instructions where the translated entries lie.)
   org $5123
 held_in_water_state:
   ld a, (w_player_held)
   and a
-  jr z, shake_against_hold.release
+  jr z, animate_held_in_water.let_go
   bit 4, a
   jr nz, animate_held_in_water
   ld b, PAD_A | PAD_B | PAD_RIGHT
@@ -284,7 +284,9 @@ animate_held_in_water:
   xor 1
   ld (w_player_facing), a
   ret
-  ds 11
+.let_go:
+  jp release_from_hold
+  ds 8
 release_from_hold:
   xor a
   ld (w_player_held), a
