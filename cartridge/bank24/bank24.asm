@@ -21,4 +21,8 @@
   include "contact_hold_state.asm"
   include "drifting_descent.asm"
   include "drift_ground_states.asm"
+  include "pacing_form.inc"
+  include "pacing_ground_states.asm"
+  include "pacing_air_states.asm"
+  include "pacing_release_state.asm"
   include "late_action_state_placeholders.asm"
