@@ -4,6 +4,7 @@
   include "state_entry.inc"
   include "animation_steppers.inc"
   include "form_tails.inc"
+  include "form_end.inc"
   include "action_state_dispatcher.asm"
   include "tile_swap.asm"
   include "timed_state_countdown.asm"
@@ -25,4 +26,5 @@
   include "form_step_animations.asm"
   include "form_fixed_rate_animations.asm"
   include "second_sprite_start_and_moves.asm"
+  include "still_form.asm"
   include "late_action_state_placeholders.asm"

@@ -28,8 +28,6 @@
   ret
   org $544A
   ret
-  org $5525
-  ret
   org $5572
   ret
   org $55C7
@@ -97,13 +95,10 @@
   org $64F0
   ret
 
-; The entries of states 0xB0, 0xB8, 0xBC, 0xC4, 0xCC, 0xD4, 0xDB and 0xE4.
+; The entries of states 0xB0, 0xBC, 0xC4, 0xCC, 0xD4, 0xDB and 0xE4.
   org $5249
 form_entry_b0:
   enter_form_state $B0, $5EA6, $00, $04
-  org $54D9
-form_entry_b8:
-  enter_form_state $B8, $6089, $01, $08
   org $57AC
 form_entry_bc:
   enter_form_state $BC, $6293, $00, $03
