@@ -12,8 +12,6 @@
   ret
 
 ; The handlers.
-  org $5525
-  ret
   org $5572
   ret
   org $55C7
@@ -81,10 +79,7 @@
   org $64F0
   ret
 
-; The entries of states 0xB8, 0xBC, 0xC4, 0xCC, 0xD4, 0xDB and 0xE4.
-  org $54D9
-form_entry_b8:
-  enter_form_state $B8, $6089, $01, $08
+; The entries of states 0xBC, 0xC4, 0xCC, 0xD4, 0xDB and 0xE4.
   org $57AC
 form_entry_bc:
   enter_form_state $BC, $6293, $00, $03

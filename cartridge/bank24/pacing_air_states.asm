@@ -41,7 +41,7 @@ pacing_bounce:
 ; landing probe.
   org $5317
 pacing_air_state:
-  call TAIL_FLUTTER
+  call animate_pacing_blink
   call pacing_air_step
   ld a, (w_player_state)
   cp PACING_AIR
@@ -74,7 +74,7 @@ pacing_air_step:
 ; The landing probe on every frame, while rising too.
   org $544A
 pacing_knock_back_state:
-  call TAIL_FLUTTER
+  call animate_pacing_blink
   call pacing_knock_back_step
   ld a, (w_player_state)
   cp PACING_KNOCK_BACK

@@ -7,7 +7,7 @@
 
   org $5117
 pacing_walk_state:
-  call TAIL_WALK_CYCLE
+  call animate_pacing
   ld a, (w_player_state)
   cp PACING_WALK
   ret nz
@@ -117,8 +117,8 @@ enter_pacing_walk:
   set_frame_for_facing_zero 0, 4
 
 pacing_walk_on_state:
-  call TAIL_SOUND_REPEAT
-  call TAIL_WALK_CYCLE
+  call repeat_pacing_sound
+  call animate_pacing
   ld a, (w_player_state)
   cp PACING_WALK_ON
   ret nz

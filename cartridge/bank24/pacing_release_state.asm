@@ -33,7 +33,7 @@ pacing_release_state:
   ld d, 1
   ld e, 7
   ld hl, PACING_FRAME_TABLE
-  call TAIL_START_SECOND_SPRITE
+  call start_second_sprite
   request_sound $25
   ld a, (w_second_sprite_dir)
   xor 1
@@ -81,11 +81,11 @@ move_second_sprite:
   cp 1
   jr z, .right
   ld b, 1
-  call TAIL_SECOND_SPRITE_LEFT
+  call move_second_sprite_left
   ret
 .right:
   ld b, 1
-  call TAIL_SECOND_SPRITE_RIGHT
+  call move_second_sprite_right
   ret
 .over:
   xor a
