@@ -203,6 +203,25 @@ TEST(PacingGround, AWallTurnsThePlayerOnlyWhereHeMoves) {
   }
 }
 
+// Kept as the cartridge has it: the walk step acts on the side probe's answer
+// without reading the state again. A bounce-back block (level 21's code 0x42)
+// ends the form of class 1 inside the probe and starts state 0x98, then
+// answers solid; the turn enters state 0xB0 over it (the facing turned twice,
+// by the block and by the turn), and the objects' halt and the pause lock
+// that state 0x98 would have freed stay set.
+TEST(PacingGround, ABounceBackWallEndsTheFormButTheTurnOverwritesState0x98) {
+  Frames f(QV_TEST_COLOUR, [](QVContext* c) {
+    in_pacing_form(c, kEnterWalk, 1, 0x010A);
+    block(c, kFloorRow - 1, 17) = 0x42;
+    block(c, kFloorRow - 2, 17) = 0x42;
+    memory(c, 0xC736) = 1;
+    memory(c, kFlash) = 0;
+  });
+  f.run(buttons(0));
+  expect_bytes(f.c(), {{kState, 0xB0}, {kFacing, 1}, {kFormActive, 0}, {kAltActive, 0}, {kObjectHalt, 2},
+                       {0xC6F5, 1}});
+}
+
 // The pause: five frames and the turn, whatever the ground (it probes none);
 // the facing direction held walks on at once, the other direction does
 // nothing.
