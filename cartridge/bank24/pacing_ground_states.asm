@@ -104,16 +104,7 @@ enter_pacing_walk:
   ld (w_player_anim_counter), a
   ld (w_player_anim_counter + 1), a
   ld (w_player_state_counter), a
-  ldh a, (h_kqv_flag)
-  and a
-  jr nz, .colour
-  xor a
-  ld (w_player_attr), a
-  jr .attribute_set
-.colour:
-  ld a, FORM_ATTR_COLOUR
-  ld (w_player_attr), a
-.attribute_set:
+  store_form_attribute
   set_frame_for_facing_zero 0, 4
 
 pacing_walk_on_state:

@@ -47,24 +47,13 @@ struct PacingRun {
       map_bank_05(c);
     }
   }
-  // One frame with `input` held, then the second sprite's update; false after
-  // a mismatch.
+  // One frame with `input` held, then the second sprite's update; false once
+  // the test has failed.
   bool frame(const std::string& input = "") {
     const std::string script = "F0:" + input + ":1";
-    QVDifferentialOptions options;
-    options.max_steps = 0;
-    options.max_frames = 1;
-    options.log_interval = 0;
-    options.input_script = input.empty() ? nullptr : script.c_str();
-    QVDifferentialResult result{};
-    testing::internal::CaptureStderr();
-    const bool matched = qv_run_differential(translated.get(), interpreted.get(), &options, &result);
-    const std::string report = testing::internal::GetCapturedStderr();
-    EXPECT_TRUE(matched) << result.message << " at step " << result.failing_step << ", " << std::hex << result.bank
-                         << ":" << result.pc << "\n"
-                         << report;
+    expect_lockstep_frames(translated.get(), interpreted.get(), 1, input.empty() ? nullptr : script.c_str());
     call(0x0FD4);
-    return matched;
+    return !testing::Test::HasFailure();
   }
   // Frames with `input` while the state is `state` (at most `limit`); the
   // frames run.
