@@ -61,7 +61,7 @@ pacing_air_state:
   jr nz, .landing
 .air_tail:
   pacing_air_tail PACING_AIR
-  org $5376
+  org $5376                       ; after four zero bytes
 .landing:
   pacing_landing PACING_AIR
 
@@ -83,7 +83,7 @@ pacing_knock_back_state:
   and a
   jr nz, .landing
   pacing_air_tail PACING_KNOCK_BACK
-  org $5496
+  org $5496                       ; after four zero bytes
 .landing:
   pacing_landing PACING_KNOCK_BACK
 
