@@ -344,7 +344,9 @@ TEST(PacingAir, TheKnockBackLandsAtOnceOrRisesEightPixels) {
 }
 
 // A tile event of the body query ends the form: 00:2876's sound and clears,
-// 00:2A44 for state 0x98 to run, the flashing and state 0x98.
+// 00:2A44 for state 0x98 to run, the flashing and state 0x98; the section
+// test still runs in that frame (a drop below the view's section, 6, to 5),
+// its sound effect 0xC5 the frame's last request.
 TEST(PacingAir, ABlockThatSetsTheInsideFlagEndsTheForm) {
   Frames f(QV_TEST_COLOUR, [](QVContext* c) {
     in_pacing_form(c, kFall);
@@ -352,11 +354,14 @@ TEST(PacingAir, ABlockThatSetsTheInsideFlagEndsTheForm) {
     for (int row = 6; row <= 8; ++row) {
       for (int column = 15; column <= 16; ++column) block(c, row, column) = kWater;
     }
+    memory(c, kLevelKind) = 0;
+    memory(c, kBand) = 6;
+    memory(c, kBandScroll) = 0;
   });
   f.run(buttons(0));
   expect_bytes(f.c(), {{kState, 0x98}, {kNextRoutine, 0x2A}, {kNextRoutine + 1, 0x44}, {kFlash, 0x10},
-                       {kFormActive, 0}, {kAltActive, 0}});
-  EXPECT_EQ(requested_sound_effect(f.c()), 0x13);
+                       {kFormActive, 0}, {kAltActive, 0}, {kBand, 5}, {kBandScroll, 8}});
+  EXPECT_EQ(requested_sound_effect(f.c()), 0xC5);
 }
 
 // With sections (a level kind below 0x10) only a drop below the view's
