@@ -21,6 +21,18 @@ query_y_up_4 macro
   ld (hl), a
   endm
 
+; The rising half: a head bump ends the frame with the arc index at $18 (the
+; bounce's tail, which the other two jump to); TO_FALLING (jr or jp) is the
+; form of the jump to the falling half.
+check_head_while_rising macro to_falling
+  ld a, (w_player_action_timer)
+  cp $18
+  to_falling nc, .falling
+  call check_player_contact
+  and a
+  ret z
+  endm
+
 ; The landing: on the ground, turned about.
 snap_and_turn_about macro
   snap_to_ground ldh, ldh
@@ -44,18 +56,8 @@ bounce_state:
   ld hl, w_player_y
   ld a, (hl+)
   ld (h_query_y), a
-  ld a, (hl+)
-  ldh (h_query_y + 1), a
-  ld a, (hl+)
-  ldh (h_query_x), a
-  ld a, (hl)
-  ldh (h_query_x + 1), a
-  ld a, (w_player_action_timer)
-  cp $18
-  jr nc, .falling
-  call check_player_contact       ; the head while rising ends the frame
-  and a
-  ret z
+  copy_rest_of_position
+  check_head_while_rising jr
 .head_bumped:                     ; the other two states' tail too
   ld a, $18
   ld (w_player_action_timer), a
@@ -98,18 +100,8 @@ bounced_state:
   ld a, (w_player_y)
   ldh (h_query_y), a
   ld hl, w_player_y + 1
-  ld a, (hl+)
-  ldh (h_query_y + 1), a
-  ld a, (hl+)
-  ldh (h_query_x), a
-  ld a, (hl)
-  ldh (h_query_x + 1), a
-  ld a, (w_player_action_timer)
-  cp $18
-  jp nc, .falling
-  call check_player_contact
-  and a
-  ret z
+  copy_rest_of_position
+  check_head_while_rising jp
   jp bounce_state.head_bumped
 .falling:
   query_y_up_4
@@ -136,12 +128,7 @@ wall_rebound_state:
   cp PLAYER_STATE_TURN
   ret nz
   copy_position_to_query
-  ld a, (w_player_action_timer)
-  cp $18
-  jp nc, .falling
-  call check_player_contact
-  and a
-  ret z
+  check_head_while_rising jp
   jp bounce_state.head_bumped
 .falling:
   ld hl, h_query_y + 1

@@ -139,17 +139,10 @@ roll_in_air_state:
   cp $18
   jr nc, .falling
   descend_at_head_bump
-; (The probe's result kept in B here, the query through HL, the band check's
-; long jumps and the spare bytes keep the instructions where the translated
-; entries lie.)
+; (The query through HL, the band check's long jumps and the spare bytes
+; keep the instructions where the translated entries lie.)
 .falling:
-  call probe_position_then_above_2  ; landing
-  ld b, a
-  ld a, (w_tile_event)
-  bit 7, a
-  jp nz, enter_exit
-  ld a, b
-  and a
+  probe_landing_or_exit
   jr nz, .ground
   set_query_above_feet_low_first 4, ldh
   call probe_into_game_ram        ; the body 4 pixels above the feet
