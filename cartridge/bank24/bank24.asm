@@ -21,4 +21,7 @@
   include "contact_hold_state.asm"
   include "drifting_descent.asm"
   include "drift_ground_states.asm"
+  include "slow_form.asm"
+  include "rising_form.asm"
+  include "bouncing_form.asm"
   include "late_action_state_placeholders.asm"
