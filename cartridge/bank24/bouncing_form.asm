@@ -7,10 +7,6 @@
 ; frame of the form's table 04:6653.
 
 BOUNCE_ANIM_TABLE equ $6653
-BOUNCE_LANDING_ANIMATION equ $6AC7      ; each of these runs the flash of the timer's
-BOUNCE_JUMP_ANIMATION equ $6AFB         ; last 60 frames first
-BOUNCE_HIGH_RISE_ANIMATION equ $6B41
-BOUNCE_HIGH_FALL_ANIMATION equ $6B7E
 
 ; The arcs of the vertical motion step: the jump arc's descent, the jump and
 ; the high jump.
@@ -149,7 +145,7 @@ bouncing_landing_state:
   ld a, (w_joy_held)
   bit 0, a
   jr nz, enter_bouncing_high_jump
-  call BOUNCE_LANDING_ANIMATION
+  call animate_bounce_start
   ld a, (w_player_anim_counter)
   cp 4
   ret c
@@ -175,7 +171,7 @@ bouncing_jump_state:
   jr nz, .form_on
   end_bouncing_form_by_timer
 .form_on:
-  call BOUNCE_JUMP_ANIMATION
+  call animate_bouncing
   ld a, BOUNCE_JUMP_ARC
   call vertical_motion_step
   call walk_by_dpad
@@ -196,10 +192,10 @@ bouncing_high_jump_state:
   ld a, (w_player_action_timer)
   cp BOUNCE_ARC_TOP
   jr nc, .falling
-  call BOUNCE_HIGH_RISE_ANIMATION
+  call animate_bounce_fall
   jr .animated
 .falling:
-  call BOUNCE_HIGH_FALL_ANIMATION
+  call animate_bounce_landing
 .animated:
   ld a, BOUNCE_HIGH_JUMP_ARC
   call vertical_motion_step

@@ -6,9 +6,6 @@
 ; 04:643C.
 
 RISING_ANIM_TABLE equ $643C
-RISING_START_ANIMATION equ $6A2D  ; the start's one-shot steps
-RISING_FRAME_TOGGLE equ $6A6C     ; frames 2/3 or 6/7 every 16 ticks, with a sound
-RISING_END_ANIMATION equ $6A85    ; the end's one-shot steps
 
   org $591C
 enter_rising_start:
@@ -48,7 +45,7 @@ enter_rising_start:
   ret
 
 rising_start_state:
-  call RISING_START_ANIMATION
+  call animate_rising_start
   ld a, (w_player_anim_counter)
   cp 3
   ret c
@@ -62,7 +59,7 @@ enter_rising:
   set_frame_for_facing_zero $02, $06
 
 rising_form_state:
-  call RISING_FRAME_TOGGLE
+  call animate_rise
   call rising_step
   ret
 
@@ -159,7 +156,7 @@ enter_rising_end:
 ; The end: after 64 frames turned round and handed to player control's fall
 ; through state 0x98, with the frame of the new facing.
 rising_end_state:
-  call RISING_END_ANIMATION
+  call animate_rising_end
   ld a, (w_player_anim_counter)
   cp 4
   ret c

@@ -7,8 +7,6 @@
 ; run something that may change the state tests it again first.
 
 SLOW_ANIM_TABLE equ $6293
-SLOW_WALK_ANIMATION equ $69AF     ; the walking cycle, its step sound every fourth step
-SLOW_LANDING_ANIMATION equ $69E8  ; the landing's one-shot steps
 
 ; Standing: a held direction walks, no ground falls, else the ground's Y.
   org $5572
@@ -41,7 +39,7 @@ enter_slow_walking:
 
   org $55C7
 slow_walking_state:
-  call SLOW_WALK_ANIMATION
+  call animate_slow_walk_cycle
   call slow_walking_input
   ld a, (w_player_state)
   cp $BD
@@ -191,7 +189,7 @@ slow_falling_step:
 ; The landing; at its step 1 a one-way platform below drops the player
 ; through it.
 slow_landing_state:
-  call SLOW_LANDING_ANIMATION
+  call animate_slow_rise
   ld a, (w_player_anim_counter)
   cp 1
   jr z, .platform_test
