@@ -35,6 +35,7 @@ struct FormFrames {
       buttons(held)(c);
       each(c);
     }, {});
+    expect_rom_code_translated(m.dispatched.get());
   }
   // Frames while the state is `state` (at most `limit`); the frames run.
   int frames_in(uint8_t state, int limit, uint8_t held = 0) {
