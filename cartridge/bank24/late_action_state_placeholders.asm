@@ -26,8 +26,6 @@
   ret
   org $544A
   ret
-  org $5525
-  ret
   org $5D90
   ret
   org $5DCC
@@ -63,13 +61,10 @@
   org $64F0
   ret
 
-; The entries of states 0xB0, 0xB8, 0xBC, 0xC4, 0xCC, 0xD4, 0xDB and 0xE4.
+; The entries of states 0xB0, 0xBC, 0xC4, 0xCC, 0xD4, 0xDB and 0xE4.
   org $5249
 form_entry_b0:
   enter_form_state $B0, $5EA6, $00, $04
-  org $54D9
-form_entry_b8:
-  enter_form_state $B8, $6089, $01, $08
   org $5D37
 form_entry_d4:
   enter_form_state $D4, $6768, $00, $00
