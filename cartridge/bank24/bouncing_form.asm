@@ -64,14 +64,7 @@ enter_bouncing_fall:
   ld (w_player_action_timer), a
   ld a, 1
   ld (w_player_action), a
-  ld a, $E5
-  ld (w_player_hitbox), a
-  ld a, $FF
-  ld (w_player_hitbox + 1), a
-  ld a, $F7
-  ld (w_player_hitbox + 2), a
-  ld a, $09
-  ld (w_player_hitbox + 3), a
+  set_form_box_top_first
   set_anim_table BOUNCE_ANIM_TABLE
   ld a, 0
   ld (w_player_anim_counter), a
@@ -109,13 +102,7 @@ bouncing_fall_state:
   ld a, (w_player_state)
   cp $CC
   ret nz
-  end_form_on_tile_event jr, .no_block, store_high_first
-.no_block:
-  band_change_down_and_return
-.landing:
-  stand_at_query_y
-  band_change_both_ways jp, jp, .landed
-.landed:
+  fall_outcome jp
   ld a, (w_player_state)
   cp $CC
   jp z, enter_bouncing_landing
@@ -242,13 +229,7 @@ bouncing_air:
   cp $CF
   ret nz
 .in_the_air:
-  end_form_on_tile_event jr, .no_block, store_high_first
-.no_block:
-  band_change_down_and_return
-.landing:
-  stand_at_query_y
-  band_change_both_ways jp, jp, .landed
-.landed:
+  fall_outcome jp
   ld a, (w_player_state)
   cp $CE
   jp z, .land

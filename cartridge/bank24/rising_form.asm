@@ -19,14 +19,7 @@ enter_rising_start:
 .sound_requested:
   ld a, $C4
   ld (w_player_state), a
-  ld a, $FF
-  ld (w_player_hitbox + 1), a
-  ld a, $E5
-  ld (w_player_hitbox), a
-  ld a, $F7
-  ld (w_player_hitbox + 2), a
-  ld a, $09
-  ld (w_player_hitbox + 3), a
+  set_form_box_bottom_first
   set_anim_table RISING_ANIM_TABLE
   xor a
   ld (w_player_anim_counter), a
@@ -133,11 +126,7 @@ rise_on_even_ticks:
 ; The turn keeps rising for ten frames, without steering or head probe.
 rising_turn_state:
   call rise_on_even_ticks
-  ld a, (w_player_anim_counter + 1)
-  inc a
-  ld (w_player_anim_counter + 1), a
-  cp $0A
-  ret c
+  return_until_state_calls $0A
   jp enter_rising
 
 enter_rising_end:

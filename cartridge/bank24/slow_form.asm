@@ -8,6 +8,19 @@
 
 SLOW_ANIM_TABLE equ $6293
 
+; The end of a falling state STATE's frame after its landing probe, the
+; state tested before the air's part and after the landing's, which runs on
+; into the entry of the landing that follows.
+slow_fall_outcome macro state
+  ld a, (w_player_state)
+  cp state
+  ret nz
+  fall_outcome jr
+  ld a, (w_player_state)
+  cp state
+  ret nz
+  endm
+
 ; Standing: a held direction walks, no ground falls, else the ground's Y.
   org $5572
 slow_standing_state:
@@ -118,11 +131,7 @@ enter_slow_turn:
 
 ; The turn: frame 6 for 15 frames, then walking on.
 slow_turn_state:
-  ld a, (w_player_anim_counter + 1)
-  inc a
-  ld (w_player_anim_counter + 1), a
-  cp $0F
-  ret c
+  return_until_state_calls $0F
   jp enter_slow_walking
 
 ; Falling: ground lands (sound 0x30); in the air the block at the last point
@@ -136,19 +145,7 @@ slow_falling_state:
   call probe_position_then_above_2
   and a
   jp nz, .landing
-  ld a, (w_player_state)
-  cp $BF
-  ret nz
-  end_form_on_tile_event jr, .no_block, store_high_first
-.no_block:
-  band_change_down_and_return
-.landing:
-  stand_at_query_y
-  band_change_both_ways jp, jr, .landed
-.landed:
-  ld a, (w_player_state)
-  cp $BF
-  ret nz
+  slow_fall_outcome $BF
   org $5713
 enter_slow_landing:
   request_sound_short $30
@@ -220,14 +217,7 @@ enter_slow_drop:
 enter_slow_standing:
   ld a, $BC
   ld (w_player_state), a
-  ld a, $FF
-  ld (w_player_hitbox + 1), a
-  ld a, $E5
-  ld (w_player_hitbox), a
-  ld a, $F7
-  ld (w_player_hitbox + 2), a
-  ld a, $09
-  ld (w_player_hitbox + 3), a
+  set_form_box_bottom_first
   set_anim_table SLOW_ANIM_TABLE
   xor a
   ld (w_player_anim_counter), a
@@ -270,19 +260,7 @@ slow_drop_state:
   and a
   jp nz, .landing
 .in_the_air:
-  ld a, (w_player_state)
-  cp $C1
-  ret nz
-  end_form_on_tile_event jr, .no_block, store_high_first
-.no_block:
-  band_change_down_and_return
-.landing:
-  stand_at_query_y
-  band_change_both_ways jp, jr, .landed
-.landed:
-  ld a, (w_player_state)
-  cp $C1
-  ret nz
+  slow_fall_outcome $C1
   org $5889
 enter_slow_landing_at_step_2:
   xor a
@@ -299,11 +277,7 @@ enter_slow_landing_at_step_2:
 
 ; Stunned for 32 frames.
 slow_stunned_state:
-  ld a, (w_player_anim_counter + 1)
-  inc a
-  ld (w_player_anim_counter + 1), a
-  cp $20
-  ret c
+  return_until_state_calls $20
   jp enter_slow_standing
 
 ; Wearing off: on every eighth frame a blink between two palettes, at the

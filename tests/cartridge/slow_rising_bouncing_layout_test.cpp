@@ -66,8 +66,9 @@ TEST(SlowRisingBouncingLayout, FixedCallsAndJumpsStartWhereTheirCallersExpect) {
   }
 }
 
-// The operand bytes that the translations decode as instructions: the call
-// at 5572 (HALT, LD D,L), the wearing-off state's call of 00:2876 (a JR Z to
+// The operand bytes that the translations decode as instructions: the still
+// form's call of 00:2876 at 555D (HALT, a JR Z to the walking entry's 559F,
+// then RRCA, in step at 5562), the call at 5572 (HALT, LD D,L), the wearing-off state's call of 00:2876 (a JR Z to
 // 5949, itself an operand byte, then RRCA) and the frame 4 of state 0xC4's
 // entry (INC B).
 TEST(SlowRisingBouncingLayout, OperandBytesDecodeAsTheTranslationsRead) {
@@ -75,11 +76,13 @@ TEST(SlowRisingBouncingLayout, OperandBytesDecodeAsTheTranslationsRead) {
     uint16_t address;
     uint8_t value;
   };
-  for (const Byte& b : {Byte{0x5573, 0x76}, {0x5574, 0x55}, {0x5909, 0x28}, {0x590B, 0x0F}, {0x597B, 0x04}}) {
+  for (const Byte& b : {Byte{0x555E, 0x76}, {0x555F, 0x28}, {0x5561, 0x0F}, {0x5573, 0x76}, {0x5574, 0x55}, {0x5909, 0x28}, {0x590B, 0x0F}, {0x597B, 0x04}}) {
     EXPECT_EQ(rom_byte(kBank, b.address), b.value) << std::hex << b.address;
   }
+  EXPECT_EQ(0x5561 + int8_t(rom_byte(kBank, 0x5560)), 0x559F);
   EXPECT_EQ(0x590B + int8_t(rom_byte(kBank, 0x590A)), 0x5949);
-  expect_fall_back_in_step(kBank, {{0x5572, 0x5573}, {0x5681, 0x568C}, {0x58BA, 0x58C5}, {0x58C7, 0x5909},
+  expect_instruction_starts(kBank, 0x5525, {0x555D, 0x5562});
+  expect_fall_back_in_step(kBank, {{0x5525, 0x555E}, {0x5572, 0x5573}, {0x5681, 0x568C}, {0x58BA, 0x58C5}, {0x58C7, 0x5909},
                                    {0x5BEB, 0x5BEE}});
 }
 
