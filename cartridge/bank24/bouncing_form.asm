@@ -36,15 +36,6 @@ enter_bounce_jump macro state
   ret
   endm
 
-; The form ended (its timer or another path cleared the conditions): state
-; 0x98, then player control's fall.
-end_bouncing_form_by_timer macro
-  store_high_first w_player_next_routine, enter_arc_top
-  ld a, $10
-  ld (w_player_flash_timer), a
-  jp start_player_transition
-  endm
-
 ; The jumps' speed index, once past the air speed table's eighth entry, goes
 ; round 4-7: a pixel a frame.
 limit_bounce_speed macro
@@ -156,7 +147,7 @@ bouncing_jump_state:
   ld a, (w_alt_tileset_active)
   and a
   jr nz, .form_on
-  end_bouncing_form_by_timer
+  end_form_to enter_arc_top
 .form_on:
   call animate_bouncing
   ld a, BOUNCE_JUMP_ARC
@@ -174,7 +165,7 @@ bouncing_high_jump_state:
   ld a, (w_alt_tileset_active)
   and a
   jr nz, .form_on
-  end_bouncing_form_by_timer
+  end_form_to enter_arc_top
 .form_on:
   ld a, (w_player_action_timer)
   cp BOUNCE_ARC_TOP

@@ -319,10 +319,4 @@ slow_wearing_off_state:
   xor a
   ld (w_player_state_counter), a
   call reset_player_conditions
-  ld a, high(reset_player_to_standing)
-  ld (w_player_next_routine), a
-  ld a, low(reset_player_to_standing)
-  ld (w_player_next_routine + 1), a
-  ld a, $10
-  ld (w_player_flash_timer), a
-  jp start_player_transition
+  end_form_to reset_player_to_standing
