@@ -85,6 +85,8 @@ struct FormRun {
     for (QVContext* c : {translated.get(), interpreted.get()}) call_between_frames(c, bank, routine);
   }
   uint8_t state() { return memory(translated.get(), kState); }
+  // No ROM code of the run fell back to the interpreter.
+  ~FormRun() { expect_rom_code_translated(translated.get()); }
   QVContextPtr translated, interpreted;
 };
 
