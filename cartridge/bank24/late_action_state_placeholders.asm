@@ -7,25 +7,7 @@
 ; and ActionStateLockstep.*_TileSwapTo*, rely on the state, table, counters,
 ; attribute and frame they set).
 
-; The routines that the far calls reach.
-  org $51FA
-  ret
-  org $5400
-  ret
-
 ; The handlers.
-  org $5117
-  ret
-  org $5298
-  ret
-  org $52A8
-  ret
-  org $5317
-  ret
-  org $53B9
-  ret
-  org $544A
-  ret
   org $5D90
   ret
   org $5DCC
@@ -61,10 +43,7 @@
   org $64F0
   ret
 
-; The entries of states 0xB0, 0xBC, 0xC4, 0xCC, 0xD4, 0xDB and 0xE4.
-  org $5249
-form_entry_b0:
-  enter_form_state $B0, $5EA6, $00, $04
+; The entries of states 0xD4, 0xDB and 0xE4.
   org $5D37
 form_entry_d4:
   enter_form_state $D4, $6768, $00, $00
