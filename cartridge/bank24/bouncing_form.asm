@@ -36,6 +36,18 @@ enter_bounce_jump macro state
   ret
   endm
 
+; A jump's frame first counts the form's timer down; the form ended (at the
+; timer's end or on another path, the conditions reset), the player goes to
+; player control's fall through state 0x98.
+count_down_or_end_bouncing macro
+  call count_down_timed_state
+  ld a, (w_alt_tileset_active)
+  and a
+  jr nz, .form_on
+  end_form_to enter_arc_top
+.form_on:
+  endm
+
 ; The jumps' speed index, once past the air speed table's eighth entry, goes
 ; round 4-7: a pixel a frame.
 limit_bounce_speed macro
@@ -143,12 +155,7 @@ enter_bouncing_high_jump:
 ; The jump: the timer's end hands the player to player control's fall.
   org $5C18
 bouncing_jump_state:
-  call count_down_timed_state
-  ld a, (w_alt_tileset_active)
-  and a
-  jr nz, .form_on
-  end_form_to enter_arc_top
-.form_on:
+  count_down_or_end_bouncing
   call animate_bouncing
   ld a, BOUNCE_JUMP_ARC
   call vertical_motion_step
@@ -161,12 +168,7 @@ bouncing_jump_state:
 
 ; The high jump, its rise and its fall animated apart.
 bouncing_high_jump_state:
-  call count_down_timed_state
-  ld a, (w_alt_tileset_active)
-  and a
-  jr nz, .form_on
-  end_form_to enter_arc_top
-.form_on:
+  count_down_or_end_bouncing
   ld a, (w_player_action_timer)
   cp BOUNCE_ARC_TOP
   jr nc, .falling

@@ -8,6 +8,16 @@
 
 SLOW_ANIM_TABLE equ $6293
 
+; A falling state STATE's step, then, the state still STATE, the player's
+; position as the probes' point.
+slow_fall_step_at_player macro state
+  call slow_falling_step
+  ld a, (w_player_state)
+  cp state
+  ret nz
+  query_at_player ldh
+  endm
+
 ; The end of a falling state STATE's frame after its landing probe, the
 ; state tested before the air's part and after the landing's, which runs on
 ; into the entry of the landing that follows.
@@ -137,11 +147,7 @@ slow_turn_state:
 ; Falling: ground lands (sound 0x30); in the air the block at the last point
 ; the landing probe tested may end the form, and the view follows downward.
 slow_falling_state:
-  call slow_falling_step
-  ld a, (w_player_state)
-  cp $BF
-  ret nz
-  query_at_player ldh
+  slow_fall_step_at_player $BF
   call probe_position_then_above_2
   and a
   jp nz, .landing
@@ -244,11 +250,7 @@ enter_slow_standing:
 ; Dropping through: the platform it came through is no ground; other ground
 ; lands silently at the landing's step 2.
 slow_drop_state:
-  call slow_falling_step
-  ld a, (w_player_state)
-  cp $C1
-  ret nz
-  query_at_player ldh
+  slow_fall_step_at_player $C1
   xor a
   ld (w_query_platform), a
   call probe_position_then_above_2
