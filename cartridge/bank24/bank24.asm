@@ -27,4 +27,8 @@
   include "form_fixed_rate_animations.asm"
   include "second_sprite_start_and_moves.asm"
   include "still_form.asm"
+  include "pacing_form.inc"
+  include "pacing_ground_states.asm"
+  include "pacing_air_states.asm"
+  include "pacing_release_state.asm"
   include "late_action_state_placeholders.asm"
