@@ -61,13 +61,7 @@ class StillFormLockstep : public testing::TestWithParam<FixtureRun> {};
 
 TEST_P(StillFormLockstep, NoMismatch) {
   const FixtureRun& t = GetParam();
-  QVContextPtr translated = make_cartridge_context(t.run.model);
-  QVContextPtr interpreted = make_cartridge_context(t.run.model);
-  for (QVContext* c : {translated.get(), interpreted.get()}) {
-    start_for_fixture(c);
-    t.run.fixture(c);
-  }
-  expect_lockstep_frames(translated.get(), interpreted.get(), t.frames, t.run.input);
+  const QVContextPtr translated = expect_fixture_lockstep(t.run, t.frames);
   QVContext* c = translated.get();
   if (t.run.name.find("StillForm") != std::string::npos) {
     EXPECT_LE(memory(c, kState), 0x01) << "standing or walking, as 00:0F2F leaves the player; state " << std::hex

@@ -61,8 +61,8 @@ inline void install_level_vblank(QVContext* c) {
 }
 
 // Both machines of `t.model` started, given the fixture, and run `frames`
-// frames in lock-step without a mismatch.
-inline void expect_fixture_lockstep(const LockstepCase& t, uint64_t frames) {
+// frames in lock-step without a mismatch; returns the translated one.
+inline QVContextPtr expect_fixture_lockstep(const LockstepCase& t, uint64_t frames) {
   QVContextPtr translated = make_cartridge_context(t.model);
   QVContextPtr interpreted = make_cartridge_context(t.model);
   for (QVContext* c : {translated.get(), interpreted.get()}) {
@@ -70,4 +70,5 @@ inline void expect_fixture_lockstep(const LockstepCase& t, uint64_t frames) {
     t.fixture(c);
   }
   expect_lockstep_frames(translated.get(), interpreted.get(), frames, t.input);
+  return translated;
 }
