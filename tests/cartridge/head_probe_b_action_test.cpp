@@ -4,6 +4,7 @@
 // are always let through with the player moved inward. And the low state 0x0E
 // asking it when B is newly pressed.
 
+#include "support/code_layout.h"
 #include "support/player_level.h"
 
 namespace {
@@ -27,6 +28,18 @@ void low_player(QVContext* c, uint8_t x_low) {
   memory(c, kScrollPendingX) = 0;
   use_tile_table(c, kLevel0TileTable);
   map_rom_bank(c, 0x05);
+}
+
+// The load of X's low byte at 44EE, whose last byte starts the corner snap's
+// own translation (PUSH DE) in step at 44F1; the entries on operand bytes.
+TEST(HeadProbeBAction, Layout) {
+  expect_fixed_instructions({{0x4497, 0x44EE, 0xFA, "the load of X's low byte"},
+                             {0x4497, 0x44F1, 0xE6, "the snap's AND 0xF0"},
+                             {0x4497, 0x44F9, 0xC9, "the snap's return"}},
+                            0x20);
+  EXPECT_EQ(rom_byte(0x20, 0x44F0), 0xD5) << "PUSH DE";
+  expect_straight_runs(0x20, {{0x4497, {0x4497, 0x44F3, 0x44F5, 0x44F8},
+                               {0x4498, 0x44CD, 0x44DA, 0x44EA, 0x44EB, 0x44F0, 0x44FB, 0x4517, 0x4521, 0x4525}}});
 }
 
 TEST(HeadProbeBAction, ThePointIsTwoAboveTheLowBox) {
