@@ -31,4 +31,7 @@
   include "pacing_ground_states.asm"
   include "pacing_air_states.asm"
   include "pacing_release_state.asm"
+  include "slow_form.asm"
+  include "rising_form.asm"
+  include "bouncing_form.asm"
   include "late_action_state_placeholders.asm"
