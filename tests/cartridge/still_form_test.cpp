@@ -19,8 +19,6 @@ std::function<void(QVContext*)> still_form(uint8_t facing) {
     memory(c, kFacing) = facing;
     memory(c, kAltActive) = 1;
     memory(c, kFormFlag) = 1;
-    put(c, kStepCounter, {0x33});
-    put(c, kActionTimer, {0x44});
     memory(c, kFlashTimer) = 0;
     map_rom_bank(c, 0x24);
     call_routine(c, kStillEntry, Engine::interpreter);
