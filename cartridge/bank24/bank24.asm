@@ -21,4 +21,5 @@
   include "contact_hold_state.asm"
   include "drifting_descent.asm"
   include "drift_ground_states.asm"
+  include "running_form.asm"
   include "late_action_state_placeholders.asm"

@@ -62,14 +62,6 @@
   ret
   org $5C52
   ret
-  org $5D90
-  ret
-  org $5DCC
-  ret
-  org $5E90
-  ret
-  org $5F23
-  ret
   org $5F89
   ret
   org $5F9D
@@ -97,7 +89,7 @@
   org $64F0
   ret
 
-; The entries of states 0xB0, 0xB8, 0xBC, 0xC4, 0xCC, 0xD4, 0xDB and 0xE4.
+; The entries of states 0xB0, 0xB8, 0xBC, 0xC4, 0xCC and 0xE4.
   org $5249
 form_entry_b0:
   enter_form_state $B0, $5EA6, $00, $04
@@ -113,12 +105,6 @@ form_entry_c4:
   org $5AB0
 form_entry_cc:
   enter_form_state $CC, $6653, $00, $00
-  org $5D37
-form_entry_d4:
-  enter_form_state $D4, $6768, $00, $00
-  org $5F41
-form_entry_db:
-  enter_form_state $DB, $69C4, $00, $00
   org $6420
 form_entry_e4:
   enter_form_state $E4, $6B58, $00, $00
