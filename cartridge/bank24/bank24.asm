@@ -3,6 +3,7 @@
   bank $24
   include "state_entry.inc"
   include "animation_steppers.inc"
+  include "form_tails.inc"
   include "action_state_dispatcher.asm"
   include "tile_swap.asm"
   include "timed_state_countdown.asm"
@@ -21,5 +22,8 @@
   include "contact_hold_state.asm"
   include "drifting_descent.asm"
   include "drift_ground_states.asm"
+  include "form_step_animations.asm"
+  include "form_fixed_rate_animations.asm"
+  include "second_sprite_start_and_moves.asm"
   include "running_form.asm"
   include "late_action_state_placeholders.asm"

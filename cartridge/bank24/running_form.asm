@@ -47,11 +47,6 @@ return_unless_state macro state
   ret nz
   endm
 
-; The tail routines' animations these states play.
-animate_run_start equ $6BBF     ; steps of 16, 2, 2, 2 and 18 frames
-animate_run equ $6BE7           ; a change of two frames every 11th, with the footstep
-animate_run_stop equ $6C21      ; steps of 6, 6, 7 and 32 frames
-
 ; Entry of state 0xD4, run by state 0x98 through w_player_next_routine.
   org $5D37
 form_entry_d4:
@@ -93,7 +88,7 @@ enter_run:
 ; State 0xD5: the step comes first, then the wall, then the ground.
   org $5DCC
 run_state:
-  call animate_run
+  call animate_running
   ld a, (w_player_facing)
   cp 1
   jr z, .right
@@ -169,7 +164,7 @@ run_stop:
 ; State 0xD6: the fall, with the drift forward; lands running at index 0x10.
   org $5E90
 run_fall_state:
-  call animate_run
+  call animate_running
   ld a, 2
   call vertical_motion_step
   call walk_facing
@@ -210,7 +205,7 @@ run_fall_state:
 ; State 0xD7: the stop's animation, then the end of the form and standing.
   org $5F23
 run_stop_state:
-  call animate_run_stop
+  call animate_run_end
   ld a, (w_player_anim_counter)
   cp 4
   ret c
