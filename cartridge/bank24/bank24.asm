@@ -4,6 +4,7 @@
   include "state_entry.inc"
   include "animation_steppers.inc"
   include "form_tails.inc"
+  include "moving_forms.inc"
   include "action_state_dispatcher.asm"
   include "tile_swap.asm"
   include "timed_state_countdown.asm"
@@ -26,4 +27,5 @@
   include "form_fixed_rate_animations.asm"
   include "second_sprite_start_and_moves.asm"
   include "running_form.asm"
+  include "walking_form.asm"
   include "late_action_state_placeholders.asm"

@@ -62,18 +62,6 @@
   ret
   org $5C52
   ret
-  org $5F89
-  ret
-  org $5F9D
-  ret
-  org $6068
-  ret
-  org $6178
-  ret
-  org $6195
-  ret
-  org $6256
-  ret
   org $6290
   ret
   org $62EF

@@ -10,43 +10,6 @@ RUN_SPEED_INDEX_LIMIT equ $14   ; air_speed_table index that folds back to...
 RUN_SPEED_INDEX_CYCLE equ $10   ; ...speeds 2, 2, 3, 3
 RUN_EFFECT_DISTANCE equ 16      ; pixels ahead of the player
 
-; Requests sound effect NUMBER with long stores: h_sfx_request = 0x00, NUMBER.
-request_sound_long macro number
-  ld a, 0
-  ld (h_sfx_request), a
-  ld a, number
-  ld (h_sfx_request + 1), a
-  endm
-
-; w_player_attr = 0, then 4 on the colour model.
-set_form_attribute_cleared_first macro
-  xor a
-  ld (w_player_attr), a
-  ldh a, (h_kqv_flag)
-  and a
-  jr z, .attribute_set
-  ld a, FORM_ATTR_COLOUR
-  ld (w_player_attr), a
-.attribute_set:
-  endm
-
-; The speed index folded back into the cycle 2, 2, 3, 3 once it reaches its end.
-fold_run_speed_index macro
-  ld a, (w_player_state_counter)
-  cp RUN_SPEED_INDEX_LIMIT
-  jr c, .index_folded
-  ld a, RUN_SPEED_INDEX_CYCLE
-  ld (w_player_state_counter), a
-.index_folded:
-  endm
-
-; Returns unless w_player_state still holds STATE.
-return_unless_state macro state
-  ld a, (w_player_state)
-  cp state
-  ret nz
-  endm
-
 ; Entry of state 0xD4, run by state 0x98 through w_player_next_routine.
   org $5D37
 form_entry_d4:
@@ -102,7 +65,7 @@ run_state:
   call probe_facing_side
   and a
   jr nz, run_stop
-  fold_run_speed_index
+  fold_speed_index RUN_SPEED_INDEX_LIMIT, RUN_SPEED_INDEX_CYCLE
   call probe_position_then_above
   and a
   jp z, .floor_gone
@@ -168,7 +131,7 @@ run_fall_state:
   ld a, 2
   call vertical_motion_step
   call walk_facing
-  fold_run_speed_index
+  fold_speed_index RUN_SPEED_INDEX_LIMIT, RUN_SPEED_INDEX_CYCLE
   return_unless_state $D6
   call probe_position_then_above_2
   ld a, (w_query_verdict)
@@ -177,17 +140,7 @@ run_fall_state:
   return_unless_state $D6
   end_form_on_tile_event jr, .band_down, store_high_first
 .band_down:
-  ld a, (w_level_kind)
-  cp $10
-  jr nc, .done
-  call player_band
-  ld a, (w_view_band)
-  cp c
-  ret c
-  ret z
-  call start_band_change_down
-.done:
-  ret
+  band_change_down_then_return
   ds 4, 0
 .landing:
   ld hl, w_player_y
