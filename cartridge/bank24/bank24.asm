@@ -28,4 +28,5 @@
   include "second_sprite_start_and_moves.asm"
   include "running_form.asm"
   include "walking_form.asm"
+  include "hopping_form.asm"
   include "late_action_state_placeholders.asm"

@@ -62,22 +62,8 @@
   ret
   org $5C52
   ret
-  org $6290
-  ret
-  org $62EF
-  ret
-  org $6345
-  ret
-  org $63C3
-  ret
-  org $63DD
-  ret
-  org $6477
-  ret
-  org $64F0
-  ret
 
-; The entries of states 0xB0, 0xB8, 0xBC, 0xC4, 0xCC and 0xE4.
+; The entries of states 0xB0, 0xB8, 0xBC, 0xC4 and 0xCC.
   org $5249
 form_entry_b0:
   enter_form_state $B0, $5EA6, $00, $04
@@ -93,6 +79,3 @@ form_entry_c4:
   org $5AB0
 form_entry_cc:
   enter_form_state $CC, $6653, $00, $00
-  org $6420
-form_entry_e4:
-  enter_form_state $E4, $6B58, $00, $00

@@ -35,10 +35,7 @@ walk_stand_state:
   call probe_position_then_above
   and a
   jp z, enter_walk_fall
-  ld a, (h_query_y)
-  ld (w_player_y), a
-  ldh a, (h_query_y + 1)
-  ld (w_player_y + 1), a
+  stand_at_query_y_long_first
   ret
 
 ; The input of state 0xDC: A jumps; the direction faced walks, before the
