@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cartridge_run.h"
+#include "fixtures.h"
 #include "differential/differential_runner.h"
 
 // Runs `frames` frames (counted from emulated time) with the buttons of
@@ -45,6 +46,18 @@ inline void PrintTo(const LockstepCase& t, std::ostream* os) { *os << t.name; }
 inline void start_for_fixture(QVContext* c) {
   run_to_main_loop(c);
   use_map_of_air(c);
+}
+
+// What the level start leaves for the tile swap that ends a form: the level's
+// VBlank handler with its BG-update code (the queue empty) and the tile-copy
+// routine, whose source the swap that began the form moved to the normal set.
+// Without them the swap's VBlank jumps into empty RAM and never returns.
+inline void install_level_vblank(QVContext* c) {
+  map_rom_bank(c, 0x27);
+  memory(c, 0xC320) = 0;
+  memory(c, 0xC389) = 0;
+  for (const uint16_t routine : {0x552C, 0x5580, 0x56A2}) call_routine(c, routine, Engine::interpreter);
+  wram_byte(c, 1, 0xD602) = 0xD8;
 }
 
 // Both machines of `t.model` started, given the fixture, and run `frames`
