@@ -105,6 +105,7 @@ TEST_P(MovingFormsLockstep, RunningIntoAWall) {
   EXPECT_LE(run.at(kState), 0x01) << "standing, as 00:0F2F leaves the player";
   EXPECT_EQ(run.at(kAltActive), 0);
   EXPECT_EQ(run.at(kFacing), 0);
+  expect_rom_code_translated(run.translated.get());
 }
 
 // The walk: the opening, a walk right, a turn, a walk left, a jump and a high
@@ -137,6 +138,7 @@ TEST_P(MovingFormsLockstep, Walking) {
   EXPECT_EQ(run.until_state_leaves(0x98, 10), 8);
   EXPECT_EQ(run.at(kState), 0x16);
   EXPECT_EQ(run.at(kAltActive), 0);
+  expect_rom_code_translated(run.translated.get());
 }
 
 // The hop with the object of bank 33 played between frames: held after the
@@ -188,6 +190,7 @@ TEST_P(MovingFormsLockstep, HoppingWithADrop) {
     EXPECT_EQ(run.until_state_leaves(0x98, 10), 8);
     EXPECT_EQ(run.at(kState), 0x09);
     EXPECT_EQ(run.at(kDropCount), drops == 2 ? 0 : 1) << "a count above 3 starts again, others carry over";
+    expect_rom_code_translated(run.translated.get());
   }
 }
 

@@ -15,12 +15,14 @@ struct FormFrames {
       fixture(c);
     }
   }
-  // One call of `routine` with `each` applied first (buttons and the like).
+  // One call of `routine` with `each` applied first (buttons and the like),
+  // none of whose code runs in the interpreter.
   void frame(uint16_t routine, const std::function<void(QVContext*)>& each = [](QVContext*) {}) {
     call_on_both(m, routine, [&](QVContext* c) {
       put(c, 0xFFAB, {0x5A, 0x5A});
       each(c);
     }, {});
+    expect_rom_code_translated(c());
   }
   // Calls of `handler` while the state is `state`, at most `limit`; the calls made.
   int while_state(uint16_t handler, uint8_t state, int limit,
