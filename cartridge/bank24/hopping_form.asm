@@ -25,10 +25,7 @@ hop_fall_in_state:
   ld (w_form_e4_phase), a
 ; Entry of state 0xE5, the landing pose.
 enter_hop_landing:
-  ld a, $E5
-  ld (w_player_state), a
-  set_player_box HOP_BOX_TOP
-  set_anim_table HOP_FRAME_TABLE
+  enter_form_box_and_table $E5, HOP_BOX_TOP, HOP_FRAME_TABLE
   xor a
   ld (w_player_anim_counter), a
   ld (w_player_anim_counter + 1), a
@@ -47,10 +44,7 @@ hop_landing_state:
   ld (w_player_action_timer), a
 ; Entry of state 0xE6, the hop; the caller sets the arc's index.
 enter_hopping:
-  ld a, $E6
-  ld (w_player_state), a
-  set_player_box HOP_BOX_TOP
-  set_anim_table HOP_FRAME_TABLE
+  enter_form_box_and_table $E6, HOP_BOX_TOP, HOP_FRAME_TABLE
   xor a
   ld (w_player_anim_counter), a
   ld (w_player_anim_counter + 1), a
@@ -114,14 +108,8 @@ enter_hop_turn:
 
 ; State 0xE7: six frames in place, then the hop goes on falling, turned.
 hop_turn_state:
-  ld a, (w_player_anim_counter + 1)
-  inc a
-  ld (w_player_anim_counter + 1), a
-  cp HOP_TURN_FRAMES
-  ret c
-  ld a, (w_player_facing)
-  xor 1
-  ld (w_player_facing), a
+  count_turn_frames HOP_TURN_FRAMES
+  turn_facing
   ld a, HOP_FALL_ARC_INDEX
   ld (w_player_action_timer), a
   jp enter_hopping
@@ -152,10 +140,7 @@ enter_hop_dropped:
 ; Entry of state 0xE4, run by state 0x98 through w_player_next_routine and by
 ; state 0xE8 when the object lets go.
 form_entry_e4:
-  ld a, $E4
-  ld (w_player_state), a
-  set_player_box HOP_BOX_TOP
-  set_anim_table HOP_FRAME_TABLE
+  enter_form_box_and_table $E4, HOP_BOX_TOP, HOP_FRAME_TABLE
   xor a
   ld (w_player_anim_counter), a
   ld (w_player_anim_counter + 1), a

@@ -22,9 +22,7 @@ form_entry_d4:
   ld (w_player_anim_counter), a
   ld (w_player_anim_counter + 1), a
   set_form_attribute_cleared_first
-  ld a, (w_player_facing)
-  xor 1
-  ld (w_player_facing), a
+  turn_facing
   pick_frame_for_facing_zero 5, 0
 
 ; State 0xD4: five pictures in 40 frames, then the run from speed index 0.
@@ -119,9 +117,7 @@ run_stop:
   ld (w_player_anim_counter + 1), a
   ld (w_player_anim_counter), a
   ld (w_player_state_counter), a
-  ld a, (w_player_facing)
-  xor 1
-  ld (w_player_facing), a
+  turn_facing
   pick_frame_for_facing_zero 4, 9
 
 ; State 0xD6: the fall, with the drift forward; lands running at index 0x10.

@@ -12,10 +12,17 @@ WALK_TURN_FRAMES equ 6
 
 ; The state, the form's box and frame table, the first part of every entry.
 enter_walking_state macro state
-  ld a, state
-  ld (w_player_state), a
-  set_player_box WALK_BOX_TOP
-  set_anim_table WALK_FRAME_TABLE
+  enter_form_box_and_table state, WALK_BOX_TOP, WALK_FRAME_TABLE
+  endm
+
+; The animation's counters, the speed index and the arc cleared.
+clear_walk_counters macro
+  xor a
+  ld (w_player_anim_counter), a
+  ld (w_player_anim_counter + 1), a
+  ld (w_player_state_counter), a
+  ld (w_player_action), a
+  ld (w_player_action_timer), a
   endm
 
 ; State 0xDB: the opening, 48 frames without input, then standing.
@@ -64,12 +71,7 @@ walk_stand_input:
 ; Entry of state 0xDE.
 enter_walk_turn:
   enter_walking_state $DE
-  xor a
-  ld (w_player_anim_counter), a
-  ld (w_player_anim_counter + 1), a
-  ld (w_player_state_counter), a
-  ld (w_player_action), a
-  ld (w_player_action_timer), a
+  clear_walk_counters
   ld a, 3
   ld (w_player_frame), a
   ret
@@ -78,12 +80,7 @@ enter_walk_turn:
 enter_walk:
   request_sound_loaded_zero $34
   enter_walking_state $DD
-  xor a
-  ld (w_player_anim_counter), a
-  ld (w_player_anim_counter + 1), a
-  ld (w_player_state_counter), a
-  ld (w_player_action), a
-  ld (w_player_action_timer), a
+  clear_walk_counters
   set_frame_for_facing_one 1, 5
 
 ; State 0xDD: walking.
@@ -180,14 +177,8 @@ walk_turn_state:
   ld a, (w_joy_pressed)
   bit 0, a
   jp nz, enter_walk_jump
-  ld a, (w_player_anim_counter + 1)
-  inc a
-  ld (w_player_anim_counter + 1), a
-  cp WALK_TURN_FRAMES
-  ret c
-  ld a, (w_player_facing)
-  xor 1
-  ld (w_player_facing), a
+  count_turn_frames WALK_TURN_FRAMES
+  turn_facing
   jp enter_walk
 
 ; State 0xDF: jumping or falling, steered by the d-pad; the head probe while
@@ -259,7 +250,5 @@ walk_knock_back_state:
   ret z
   return_unless_state $E3
 .turn_back:
-  ld a, (w_player_facing)
-  xor 1
-  ld (w_player_facing), a
+  turn_facing
   jp enter_walk_fall

@@ -8,7 +8,6 @@
 
 #include <string>
 
-#include "differential/differential_runner.h"
 #include "support/lockstep.h"
 #include "support/player_level.h"
 
@@ -37,19 +36,7 @@ struct FormLockstep {
   // One frame with `input` held (an input script's buttons, "" for none);
   // false after a mismatch.
   bool frame(const std::string& input = "") {
-    const std::string script = input.empty() ? "" : "F0:" + input + ":1";
-    QVDifferentialOptions options;
-    options.max_steps = 0;
-    options.max_frames = 1;
-    options.log_interval = 0;
-    options.input_script = script.empty() ? nullptr : script.c_str();
-    QVDifferentialResult result{};
-    testing::internal::CaptureStderr();
-    matched = matched && qv_run_differential(translated.get(), interpreted.get(), &options, &result);
-    const std::string report = testing::internal::GetCapturedStderr();
-    EXPECT_TRUE(matched) << result.message << " at step " << result.failing_step << ", " << std::hex << result.bank
-                         << ":" << result.pc << "\n"
-                         << report;
+    matched = matched && lockstep_frame(translated.get(), interpreted.get(), input);
     return matched;
   }
   // Frames until the state is `state` or no longer `state` (at most `limit`).

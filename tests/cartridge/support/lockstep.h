@@ -30,6 +30,25 @@ inline void expect_lockstep_frames(QVContext* translated, QVContext* interpreted
   EXPECT_EQ(result.frames, frames);
 }
 
+// One frame in lock-step with `input` held (an input script's buttons, ""
+// for none); false, with the failure reported, after a mismatch.
+inline bool lockstep_frame(QVContext* translated, QVContext* interpreted, const std::string& input) {
+  const std::string script = input.empty() ? "" : "F0:" + input + ":1";
+  QVDifferentialOptions options;
+  options.max_steps = 0;
+  options.max_frames = 1;
+  options.log_interval = 0;
+  options.input_script = script.empty() ? nullptr : script.c_str();
+  QVDifferentialResult result{};
+  testing::internal::CaptureStderr();
+  const bool matched = qv_run_differential(translated, interpreted, &options, &result);
+  const std::string report = testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(matched) << result.message << " at step " << result.failing_step << ", " << std::hex << result.bank
+                       << ":" << result.pc << "\n"
+                       << report;
+  return matched;
+}
+
 // A fixture run: the machine state it sets up after the start-up has reached
 // the main loop, and the buttons of its frames.
 struct LockstepCase {
