@@ -188,7 +188,7 @@ hop_dropped_state:
   call reset_player_conditions
   store_high_first w_player_next_routine, DAMAGE_ENTRY
   jp start_player_transition
-  ds 1, 0
+  ds 1, 0                         ; a zero gap before the entry of 0xEA
 
 ; Entry of state 0xEA, the rise, with the way out through the top enabled.
 enter_hop_rise:

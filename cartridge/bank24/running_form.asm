@@ -137,7 +137,7 @@ run_fall_state:
   end_form_on_tile_event jr, .band_down, store_high_first
 .band_down:
   band_change_down_then_return
-  ds 4, 0
+  ds 4, 0                         ; a zero gap before the landing
 .landing:
   ld hl, w_player_y
   ldh a, (h_query_y)

@@ -138,7 +138,7 @@ walk_input_and_move:
   bit 5, a
   jp z, enter_walk_stand
 .direction_held:
-  ld c, a
+  ld c, a                         ; the held directions, for facing left
   ld a, (w_player_facing)
   dec a
   jr z, .facing_right
@@ -150,7 +150,7 @@ walk_input_and_move:
   call far_walking_step_left
   call move_player_left
   jr .fold
-  ret
+  ret                             ; behind the jump: never reached
 .facing_right:
   ld a, (w_joy_held)
   bit 5, a
@@ -213,7 +213,7 @@ walk_air_state:
   end_form_on_tile_event jr, .band_down, store_high_first
 .band_down:
   band_change_down_then_return
-  ds 2, 0
+  ds 2, 0                         ; a zero gap before the unused routine
 
 ; A routine that no code calls: a call of the input test below and a return,
 ; neither translated.
