@@ -108,7 +108,7 @@ enter_hop_turn:
 
 ; State 0xE7: six frames in place, then the hop goes on falling, turned.
 hop_turn_state:
-  count_turn_frames HOP_TURN_FRAMES
+  return_until_state_calls HOP_TURN_FRAMES
   turn_facing
   ld a, HOP_FALL_ARC_INDEX
   ld (w_player_action_timer), a

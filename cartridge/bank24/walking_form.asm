@@ -177,7 +177,7 @@ walk_turn_state:
   ld a, (w_joy_pressed)
   bit 0, a
   jp nz, enter_walk_jump
-  count_turn_frames WALK_TURN_FRAMES
+  return_until_state_calls WALK_TURN_FRAMES
   turn_facing
   jp enter_walk
 

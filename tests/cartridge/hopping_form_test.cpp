@@ -13,8 +13,8 @@ using namespace player;
 
 constexpr uint16_t kEnter = 0x6420, kFallIn = 0x6290, kPose = 0x62EF, kHop = 0x6345, kTurn = 0x63C3;
 constexpr uint16_t kHeld = 0x63DD, kDropped = 0x6477, kRise = 0x64F0;
-constexpr uint16_t kAttr = 0xC74B, kAnimTick = 0xC74D, kNextRoutine = 0xC69C, kPhase = 0xC72E;
-constexpr uint16_t kDropCount = 0xC6F3, kTopExit = 0xC72F, kMarksHidden = 0xC112, kFrameTick = 0xFFA9;
+constexpr uint16_t kPhase = 0xC72E;
+constexpr uint16_t kDropCount = 0xC6F3, kTopExit = 0xC72F, kMarksHidden = 0xC112;
 
 std::function<void(QVContext*)> in_state(uint8_t state, uint8_t facing, uint16_t y = kFloorY) {
   return [=](QVContext* c) {
@@ -41,7 +41,7 @@ TEST(HoppingForm, TheEntryFallsIn) {
       preset_bytes(c, written);
       memory(c, kFacing) = 1;
     }, model);
-    f.frame(kEnter);
+    f.call(kEnter);
     expect_bytes(f.c(), written);
   }
 }
@@ -53,17 +53,17 @@ TEST(HoppingForm, LandsPosesAndHops) {
     in_state(0xE4, 1, kFloorY - 0x20)(c);
     memory(c, kActionTimer) = 0x18;
   });
-  EXPECT_LT(f.while_state(kFallIn, 0xE4, 40), 40);
+  EXPECT_LT(f.calls_in(kFallIn, 0xE4, 40), 40);
   EXPECT_EQ(f.at(kState), 0xE5);
   EXPECT_EQ(f.at(kPhase), 2);
   EXPECT_EQ(y_of(f.c()), kFloorY);
   EXPECT_EQ(f.at(kFrame), 5);
-  EXPECT_EQ(f.while_state(kPose, 0xE5, 30), 18);
+  EXPECT_EQ(f.calls_in(kPose, 0xE5, 30), 18);
   EXPECT_EQ(f.at(kState), 0xE6);
-  EXPECT_EQ(f.sound(), 0x008E);
+  EXPECT_EQ(f.sound(), 0x8E);
   EXPECT_EQ(f.at(kFrame), 4);
   uint16_t top = kFloorY;
-  const int frames = f.while_state(kHop, 0xE6, 80, [&](QVContext* c) {
+  const int frames = f.calls_in(kHop, 0xE6, 80, [&](QVContext* c) {
     memory(c, kFrameTick) = 1;  // no drift
     if (c == f.c()) top = std::min(top, y_of(c));
   });
@@ -95,7 +95,7 @@ TEST(HoppingForm, DriftsOnEvenTicksAndTurns) {
       memory(c, kActionTimer) = 0x14;  // the level part of the arc
       for (int row = kFloorRow - 6; t.wall && row < kFloorRow; ++row) block(c, row, kStartX / 16 + 1) = kSolid;
     });
-    f.frame(kHop, [&](QVContext* c) {
+    f.call(kHop, [&](QVContext* c) {
       memory(c, kJoyHeld) = t.held;
       memory(c, kFrameTick) = t.tick;
     });
@@ -104,7 +104,7 @@ TEST(HoppingForm, DriftsOnEvenTicksAndTurns) {
   }
   FormFrames f(in_state(0xE7, 1, kFloorY - 0x20));
   const uint16_t y = y_of(f.c());
-  EXPECT_EQ(f.while_state(kTurn, 0xE7, 10), 6);
+  EXPECT_EQ(f.calls_in(kTurn, 0xE7, 10), 6);
   EXPECT_EQ(y_of(f.c()), y) << "the height held";
   EXPECT_EQ(f.at(kState), 0xE6);
   EXPECT_EQ(f.at(kFacing), 0);
@@ -119,7 +119,7 @@ TEST(HoppingForm, TheHoldEndsByThePhase) {
       in_state(0xE8, 1, 0x0060)(c);
       memory(c, kPhase) = phase;
     });
-    f.frame(kHeld);
+    f.call(kHeld);
     EXPECT_EQ(f.at(kState), state);
     if (state == 0xE9) {
       EXPECT_EQ(f.at(kActionTimer), 0x18);
@@ -142,7 +142,7 @@ TEST(HoppingForm, TheLandingAfterADropGoesByTheCount) {
       memory(c, kTopExit) = 0;
       memory(c, kMarksHidden) = 0;
     });
-    EXPECT_LT(f.while_state(kDropped, 0xE9, 30), 30);
+    EXPECT_LT(f.calls_in(kDropped, 0xE9, 30), 30);
     EXPECT_EQ(f.at(kState), t.state);
     EXPECT_EQ(f.at(kDropCount), t.drops_after);
     EXPECT_EQ(y_of(f.c()), kFloorY);
@@ -167,7 +167,7 @@ TEST(HoppingForm, TheRiseStopsAtACeiling) {
   });
   for (int frame = 0; frame < 30 && f.at(kState) == 0xEA; ++frame) {
     const uint16_t y = y_of(f.c());
-    f.frame(kRise);
+    f.call(kRise);
     EXPECT_EQ(y - y_of(f.c()), 3);
   }
   EXPECT_EQ(f.at(kState), 0xE9);

@@ -12,7 +12,6 @@ using namespace player;
 
 constexpr uint16_t kEnterRun = 0x5D37, kStart = 0x5D90, kRun = 0x5DCC, kFall = 0x5E90, kStop = 0x5F23;
 constexpr uint16_t kEnterWalkOpening = 0x5F41;
-constexpr uint16_t kAttr = 0xC74B, kAnimTick = 0xC74D, kNextRoutine = 0xC69C, kFlash = 0xC6DC;
 constexpr uint16_t kQueryY = 0xFFA5, kQueryX = 0xFFA7, kSlopePrev = 0xC687, kBreakLock = 0xC72D;
 
 // Running in state 0xD5 on the floor, facing `facing`, at speed index `index`.
@@ -35,7 +34,7 @@ TEST(RunningForm, EntriesOfStates0xD4And0xDB) {
     uint16_t entry;
     int model;
     uint8_t facing;
-    uint16_t sound;
+    int sound;
     std::vector<ByteAt> written;
   };
   const Case cases[] = {
@@ -55,7 +54,7 @@ TEST(RunningForm, EntriesOfStates0xD4And0xDB) {
       preset_bytes(c, t.written);
       memory(c, kFacing) = t.facing;
     }, t.model);
-    f.frame(t.entry);
+    f.call(t.entry);
     expect_bytes(f.c(), t.written);
     EXPECT_EQ(f.sound(), t.sound);
   }
@@ -72,7 +71,7 @@ TEST(RunningForm, TheStartLastsFortyFrames) {
     memory(c, kFrame) = 0;
   });
   std::vector<uint8_t> frames;
-  EXPECT_EQ(f.while_state(kStart, 0xD4, 60, [&](QVContext* c) {
+  EXPECT_EQ(f.calls_in(kStart, 0xD4, 60, [&](QVContext* c) {
     if (c == f.c()) frames.push_back(memory(c, kFrame));
   }), 40);
   const std::vector<size_t> changes = {16, 18, 20, 22};
@@ -97,7 +96,7 @@ TEST(RunningForm, TheRunSpeedsUpToTwoAndAHalfPixels) {
     FormFrames f(running(facing, 0));
     for (size_t i = 0; i < expected.size(); ++i) {
       const uint16_t x = x_of(f.c());
-      f.frame(kRun, buttons(facing ? kLeft : kRight));
+      f.call(kRun, buttons(facing ? kLeft : kRight));
       ASSERT_EQ(f.at(kState), 0xD5) << "step " << i;
       EXPECT_EQ(facing ? x_of(f.c()) - x : x - x_of(f.c()), expected[i]) << "step " << i;
       EXPECT_EQ(y_of(f.c()), kFloorY);
@@ -116,15 +115,15 @@ TEST(RunningForm, AFallLandsRunningAtSpeedTwo) {
     for (int column = 0; column < 32; ++column) block(c, kFloorRow + 3, column) = kSolid;
     memory(c, kFrame) = 0x0A;
   });
-  f.frame(kRun);
+  f.call(kRun);
   ASSERT_EQ(f.at(kState), 0xD6);
   EXPECT_EQ(f.at(kActionTimer), 0x18);
   EXPECT_EQ(f.at(kAction), 1);
   EXPECT_EQ(f.at(kFrame), 0x0A);
   uint16_t x = x_of(f.c());
-  f.frame(kFall);  // the first frame of the fall still has the run's speed
+  f.call(kFall);  // the first frame of the fall still has the run's speed
   for (x = x_of(f.c()); f.at(kState) == 0xD6;) {
-    f.frame(kFall);
+    f.call(kFall);
     if (f.at(kState) == 0xD6) {
       EXPECT_EQ(x_of(f.c()) - x, 1);
     }
@@ -134,7 +133,7 @@ TEST(RunningForm, AFallLandsRunningAtSpeedTwo) {
   EXPECT_EQ(y_of(f.c()), kFloorY + 0x30);
   EXPECT_EQ(f.at(kStepCounter), 0x10);
   x = x_of(f.c());
-  f.frame(kRun);
+  f.call(kRun);
   EXPECT_EQ(x_of(f.c()) - x, 2);
 }
 
@@ -149,7 +148,7 @@ TEST(RunningForm, WaterMetWhileFallingEndsTheForm) {
     memory(c, kAction) = 1;
     for (int row = 0; row < kFloorRow; ++row) block(c, row, kStartX / 16) = kWater;
   });
-  f.frame(kFall);
+  f.call(kFall);
   EXPECT_EQ(f.at(kState), 0x98);
   EXPECT_EQ(word_at(f.c(), kNextRoutine), 0x2A44);
   EXPECT_EQ(f.at(kFlash), 0x10);
@@ -168,12 +167,12 @@ TEST(RunningForm, AWallStopsTheRunAndTurnsThePlayer) {
       for (int row = kFloorRow - 2; row < kFloorRow; ++row) block(c, row, column) = kSolid;
     });
     const uint16_t moved = facing ? kStartX + 9 : kStartX - 9;  // the speed of index 0x12 is 3
-    f.frame(kRun);
+    f.call(kRun);
     EXPECT_EQ(f.at(kState), 0xD7);
     EXPECT_EQ(x_of(f.c()), moved);
     EXPECT_EQ(word_at(f.c(), kQueryY), kFloorY);
     EXPECT_EQ(word_at(f.c(), kQueryX), facing ? moved + 16 : moved - 16);
-    EXPECT_EQ(f.sound(), 0x0038);
+    EXPECT_EQ(f.sound(), 0x38);
     EXPECT_EQ(f.at(kFacing), facing ^ 1);
     EXPECT_EQ(f.at(kFrame), facing ? 4 : 9);
     EXPECT_EQ(f.at(kStepCounter), 0);
@@ -190,7 +189,7 @@ TEST(RunningForm, TheStopEndsTheFormAfterFiftyOneFrames) {
     memory(c, kFrame) = 4;
     memory(c, 0xC733) = 1;
   });
-  EXPECT_EQ(f.while_state(kStop, 0xD7, 60), 51);
+  EXPECT_EQ(f.calls_in(kStop, 0xD7, 60), 51);
   EXPECT_EQ(f.at(kState), 0x98);
   EXPECT_EQ(word_at(f.c(), kNextRoutine), 0x0F2F);
   EXPECT_EQ(f.at(kFlash), 0x10);

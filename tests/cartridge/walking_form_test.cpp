@@ -11,7 +11,7 @@ using namespace player;
 
 constexpr uint16_t kOpening = 0x5F89, kStand = 0x5F9D, kWalk = 0x6068, kTurn = 0x6178, kAir = 0x6195;
 constexpr uint16_t kKnockBack = 0x6256;
-constexpr uint16_t kAnimTick = 0xC74D, kNextRoutine = 0xC69C, kFlash = 0xC6DC, kBreakLock = 0xC72D;
+constexpr uint16_t kBreakLock = 0xC72D;
 
 // In state `state` of the form on the floor, facing `facing`.
 std::function<void(QVContext*)> in_state(uint8_t state, uint8_t facing) {
@@ -30,9 +30,9 @@ std::function<void(QVContext*)> in_state(uint8_t state, uint8_t facing) {
 // The opening lasts 48 frames whatever is pressed, then standing with sound 0x36.
 TEST(WalkingForm, TheOpeningLastsFortyEightFrames) {
   FormFrames f(in_state(0xDB, 1));
-  EXPECT_EQ(f.while_state(kOpening, 0xDB, 60, buttons(kA | kRight, kA)), 48);
+  EXPECT_EQ(f.calls_in(kOpening, 0xDB, 60, buttons(kA | kRight, kA)), 48);
   EXPECT_EQ(f.at(kState), 0xDC);
-  EXPECT_EQ(f.sound(), 0x0036);
+  EXPECT_EQ(f.sound(), 0x36);
   EXPECT_EQ(f.at(kFrame), 4);
 }
 
@@ -43,7 +43,7 @@ TEST(WalkingForm, StandingReadsAThenTheDirections) {
     const char* what;
     uint8_t facing, held, pressed;
     uint8_t state, frame;
-    uint16_t sound;
+    int sound;
     uint8_t action, action_timer;
   };
   const Case cases[] = {
@@ -52,13 +52,13 @@ TEST(WalkingForm, StandingReadsAThenTheDirections) {
       {"the faced direction walks", 1, kRight, 0, 0xDD, 5, 0x0034, 0, 0},
       {"facing left", 0, kLeft, 0, 0xDD, 1, 0x0034, 0, 0},
       {"both walk toward the facing", 1, kLeft | kRight, 0, 0xDD, 5, 0x0034, 0, 0},
-      {"the other direction turns", 1, kLeft, 0, 0xDE, 3, 0x5A5A, 0, 0},
-      {"and facing left", 0, kRight, 0, 0xDE, 3, 0x5A5A, 0, 0},
+      {"the other direction turns", 1, kLeft, 0, 0xDE, 3, -1, 0, 0},
+      {"and facing left", 0, kRight, 0, 0xDE, 3, -1, 0, 0},
   };
   for (const Case& t : cases) {
     SCOPED_TRACE(t.what);
     FormFrames f(in_state(0xDC, t.facing));
-    f.frame(kStand, buttons(t.held, t.pressed));
+    f.call(kStand, buttons(t.held, t.pressed));
     EXPECT_EQ(f.at(kState), t.state);
     EXPECT_EQ(f.at(kFrame), t.frame);
     EXPECT_EQ(f.sound(), t.sound);
@@ -70,7 +70,7 @@ TEST(WalkingForm, StandingReadsAThenTheDirections) {
     in_state(0xDC, 1)(c);
     for (int column = 15; column <= 17; ++column) block(c, kFloorRow, column) = kLevelAir;
   });
-  f.frame(kStand);
+  f.call(kStand);
   EXPECT_EQ(f.at(kState), 0xDF) << "no ground: the fall";
   EXPECT_EQ(f.at(kActionTimer), 0x18);
   EXPECT_EQ(f.at(kAction), 3);
@@ -88,7 +88,7 @@ TEST(WalkingForm, TheWalkSpeedsUpToTwoPixelsUntilAWall) {
   int walked = 0, blocked = 0;
   for (int i = 0; i < 40; ++i) {
     const uint16_t x = x_of(f.c());
-    f.frame(kWalk, buttons(kRight));
+    f.call(kWalk, buttons(kRight));
     ASSERT_EQ(f.at(kState), 0xDD);
     const int step = x_of(f.c()) - x;
     if (step == 0 && walked >= 3) {
@@ -100,7 +100,7 @@ TEST(WalkingForm, TheWalkSpeedsUpToTwoPixelsUntilAWall) {
     EXPECT_LT(f.at(kStepCounter), 0x10) << "folded back to 0x0C";
   }
   EXPECT_GT(blocked, 0) << "the wall at column 20";
-  f.frame(kWalk, buttons(0));
+  f.call(kWalk, buttons(0));
   EXPECT_EQ(f.at(kState), 0xDC);
 }
 
@@ -108,14 +108,14 @@ TEST(WalkingForm, TheWalkSpeedsUpToTwoPixelsUntilAWall) {
 // A jumps even in the middle of the turn.
 TEST(WalkingForm, TheTurnLastsSixFramesUnlessAJumps) {
   FormFrames f(in_state(0xDE, 1));
-  EXPECT_EQ(f.while_state(kTurn, 0xDE, 10, buttons(kLeft)), 6);
+  EXPECT_EQ(f.calls_in(kTurn, 0xDE, 10, buttons(kLeft)), 6);
   EXPECT_EQ(f.at(kState), 0xDD);
   EXPECT_EQ(f.at(kFacing), 0);
-  EXPECT_EQ(f.sound(), 0x0034);
+  EXPECT_EQ(f.sound(), 0x34);
   EXPECT_EQ(x_of(f.c()), kStartX);
   FormFrames g(in_state(0xDE, 1));
-  g.frame(kTurn);
-  g.frame(kTurn, buttons(kA, kA));
+  g.call(kTurn);
+  g.call(kTurn, buttons(kA, kA));
   EXPECT_EQ(g.at(kState), 0xDF);
 }
 
@@ -123,11 +123,11 @@ TEST(WalkingForm, TheTurnLastsSixFramesUnlessAJumps) {
 // high jump along arc 4 that meets a ceiling falls along arc 3.
 TEST(WalkingForm, JumpsRiseAlongTheirArcsAndLand) {
   FormFrames f(in_state(0xDC, 1));
-  f.frame(kStand, buttons(kA, kA));
+  f.call(kStand, buttons(kA, kA));
   uint16_t top = kFloorY;
   int frames = 0;
   while (f.at(kState) == 0xDF && frames < 80) {
-    f.frame(kAir);
+    f.call(kAir);
     top = std::min(top, y_of(f.c()));
     ++frames;
   }
@@ -138,9 +138,9 @@ TEST(WalkingForm, JumpsRiseAlongTheirArcsAndLand) {
     in_state(0xDC, 1)(c);
     block(c, kFloorRow - 4, kStartX / 16) = kSolid;
   });
-  g.frame(kStand, buttons(kA | kUp, kA));
+  g.call(kStand, buttons(kA | kUp, kA));
   EXPECT_EQ(g.at(kAction), 4);
-  for (int i = 0; i < 30 && g.at(kActionTimer) < 0x18; ++i) g.frame(kAir, buttons(kUp));
+  for (int i = 0; i < 30 && g.at(kActionTimer) < 0x18; ++i) g.call(kAir, buttons(kUp));
   EXPECT_EQ(g.at(kState), 0xDF);
   EXPECT_EQ(g.at(kAction), 3) << "the ceiling's fall along arc 3";
   EXPECT_GT(y_of(g.c()), kFloorY - 66);
@@ -155,7 +155,7 @@ TEST(WalkingForm, WaterMetWhileFallingEndsTheForm) {
     memory(c, kAction) = 3;
     for (int row = 0; row < kFloorRow; ++row) block(c, row, kStartX / 16) = kWater;
   });
-  f.frame(kAir);
+  f.call(kAir);
   EXPECT_EQ(f.at(kState), 0x98);
   EXPECT_EQ(word_at(f.c(), kNextRoutine), 0x2A44);
   EXPECT_EQ(f.at(kFlash), 0x10);
@@ -170,7 +170,7 @@ TEST(WalkingForm, TheKnockBackEndsInAFallFacingAsBefore) {
     memory(c, kAction) = 1;
     memory(c, kFrame) = 6;
   });
-  EXPECT_EQ(f.while_state(kKnockBack, 0xE3, 20), 14);
+  EXPECT_EQ(f.calls_in(kKnockBack, 0xE3, 20), 14);
   EXPECT_EQ(f.at(kState), 0xDF);
   EXPECT_EQ(f.at(kFacing), 1);
   EXPECT_EQ(f.at(kActionTimer), 0x18);

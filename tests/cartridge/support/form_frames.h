@@ -1,42 +1,73 @@
 #pragma once
-// A form's handlers called once a frame with bank 24 mapped, as the action-
-// state dispatcher runs them, on both engines from one fixture, the sound
-// request bytes marked unused before each call.
+// Frames of the player's bank-24 action states, run as the player update runs
+// them: the state dispatcher 24:4000 called once a frame with bank 24 mapped,
+// on both engines from one fixture, the game tick advanced before each frame.
 
 #include "player_level.h"
 
 namespace player {
 
+constexpr uint16_t kActionDispatcher = 0x4000, kFrameTick = 0xFFA9, kFrameCounter = 0xC626;
+constexpr uint16_t kAttr = 0xC74B, kAnimTick = 0xC74D, kNextRoutine = 0xC69C, kFlash = 0xC6DC;
+constexpr uint16_t kAltActive = 0xC733, kFormTimer = 0xC702;
+
+inline bool colour_model(int model) { return model == QV_TEST_COLOUR; }
+inline const char* name_of_model(int model) { return colour_model(model) ? "colour" : "monochrome"; }
+
 struct FormFrames {
   explicit FormFrames(const std::function<void(QVContext*)>& fixture, int model = QV_TEST_COLOUR) : m(model) {
     for (QVContext* c : {m.interpreted.get(), m.dispatched.get()}) {
       stand_on_floor(c);
-      map_rom_bank(c, 0x24);
+      memory(c, kOnObject) = 0;
+      memory(c, kFrameTick) = 0;
+      memory(c, kFrameCounter) = 0;
       fixture(c);
+      map_rom_bank(c, 0x24);
     }
   }
-  // One call of `routine` with `each` applied first (buttons and the like),
-  // none of whose code runs in the interpreter.
-  void frame(uint16_t routine, const std::function<void(QVContext*)>& each = [](QVContext*) {}) {
+  // One frame with `held`: the tick and frame counter one on, the sound
+  // request bytes marked unused, then the state's handler.
+  void frame(uint8_t held = 0, const std::function<void(QVContext*)>& each = [](QVContext*) {}) {
+    call_on_both(m, kActionDispatcher, [&](QVContext* c) {
+      ++memory(c, kFrameTick);
+      ++memory(c, kFrameCounter);
+      put(c, 0xFFAB, {0x5A, 0x5A});
+      buttons(held)(c);
+      each(c);
+    }, {});
+    expect_rom_code_translated(m.dispatched.get());
+  }
+  // Frames while the state is `state` (at most `limit`); the frames run.
+  int frames_in(uint8_t state, int limit, uint8_t held = 0) {
+    int frames = 0;
+    while (at(kState) == state && frames < limit) {
+      frame(held);
+      ++frames;
+    }
+    return frames;
+  }
+  // One call of `routine` (a handler or an entry) with `each` applied first,
+  // the tick left as it is.
+  void call(uint16_t routine, const std::function<void(QVContext*)>& each = [](QVContext*) {}) {
     call_on_both(m, routine, [&](QVContext* c) {
       put(c, 0xFFAB, {0x5A, 0x5A});
       each(c);
     }, {});
-    expect_rom_code_translated(c());
+    expect_rom_code_translated(m.dispatched.get());
   }
-  // Calls of `handler` while the state is `state`, at most `limit`; the calls made.
-  int while_state(uint16_t handler, uint8_t state, int limit,
-                  const std::function<void(QVContext*)>& each = [](QVContext*) {}) {
+  // Calls of `routine` while the state is `state` (at most `limit`); the calls made.
+  int calls_in(uint16_t routine, uint8_t state, int limit,
+               const std::function<void(QVContext*)>& each = [](QVContext*) {}) {
     int calls = 0;
     while (at(kState) == state && calls < limit) {
-      frame(handler, each);
+      call(routine, each);
       ++calls;
     }
     return calls;
   }
   QVContext* c() { return m.dispatched.get(); }
   uint8_t at(uint16_t address) { return memory(c(), address); }
-  uint16_t sound() { return word_at(c(), 0xFFAB); }
+  int sound() { return at(0xFFAB) == 0 ? at(0xFFAC) : -1; }
   Machines m;
 };
 
