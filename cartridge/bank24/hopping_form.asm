@@ -11,15 +11,21 @@ HOP_TURN_FRAMES equ 6
 HOP_RISE_PIXELS equ 3
 HOP_RISING_DROP equ 3           ; the drop after which the player rises
 
-; State 0xE4: falling in; a landing poses.
-  org $6290
-hop_fall_in_state:
+; A frame of a fall along arc 2 of the hopping form; returns unless the floor
+; probe has found ground.
+hop_fall_until_floor macro
   call animate_hopping_form
   ld a, 2
   call vertical_motion_step
   call probe_position_then_above_2
   and a
   ret z
+  endm
+
+; State 0xE4: falling in; a landing poses.
+  org $6290
+hop_fall_in_state:
+  hop_fall_until_floor
   stand_at_query_y_long_first
   ld a, 2
   ld (w_form_e4_phase), a
@@ -171,12 +177,7 @@ form_entry_e4:
 ; State 0xE9: the fall after a drop; the landing rises after the third drop
 ; and otherwise ends the form, a count above 3 starting again from 0.
 hop_dropped_state:
-  call animate_hopping_form
-  ld a, 2
-  call vertical_motion_step
-  call probe_position_then_above_2
-  and a
-  ret z
+  hop_fall_until_floor
   stand_at_query_y
   ld a, (w_drop_count)
   cp HOP_RISING_DROP

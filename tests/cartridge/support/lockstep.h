@@ -12,8 +12,8 @@
 #include "differential/differential_runner.h"
 
 // Runs `frames` frames (counted from emulated time) with the buttons of
-// `input` (or none) and expects no mismatch.
-inline void expect_lockstep_frames(QVContext* translated, QVContext* interpreted, uint64_t frames,
+// `input` (or none) and expects no mismatch; false after one.
+inline bool expect_lockstep_frames(QVContext* translated, QVContext* interpreted, uint64_t frames,
                                    const char* input) {
   QVDifferentialOptions options;
   options.max_steps = 0;
@@ -28,25 +28,14 @@ inline void expect_lockstep_frames(QVContext* translated, QVContext* interpreted
                        << ":" << result.pc << "\n"
                        << report;
   EXPECT_EQ(result.frames, frames);
+  return matched;
 }
 
 // One frame in lock-step with `input` held (an input script's buttons, ""
 // for none); false, with the failure reported, after a mismatch.
 inline bool lockstep_frame(QVContext* translated, QVContext* interpreted, const std::string& input) {
-  const std::string script = input.empty() ? "" : "F0:" + input + ":1";
-  QVDifferentialOptions options;
-  options.max_steps = 0;
-  options.max_frames = 1;
-  options.log_interval = 0;
-  options.input_script = script.empty() ? nullptr : script.c_str();
-  QVDifferentialResult result{};
-  testing::internal::CaptureStderr();
-  const bool matched = qv_run_differential(translated, interpreted, &options, &result);
-  const std::string report = testing::internal::GetCapturedStderr();
-  EXPECT_TRUE(matched) << result.message << " at step " << result.failing_step << ", " << std::hex << result.bank
-                       << ":" << result.pc << "\n"
-                       << report;
-  return matched;
+  const std::string script = "F0:" + input + ":1";
+  return expect_lockstep_frames(translated, interpreted, 1, input.empty() ? nullptr : script.c_str());
 }
 
 // A fixture run: the machine state it sets up after the start-up has reached
