@@ -10,6 +10,7 @@
 #include "cartridge_run.h"
 #include "fixtures.h"
 #include "differential/differential_runner.h"
+#include "fixtures.h"
 
 // Runs `frames` frames (counted from emulated time) with the buttons of
 // `input` (or none) and expects no mismatch; false after one.
@@ -69,8 +70,8 @@ inline void install_level_vblank(QVContext* c) {
 }
 
 // Both machines of `t.model` started, given the fixture, and run `frames`
-// frames in lock-step without a mismatch.
-inline void expect_fixture_lockstep(const LockstepCase& t, uint64_t frames) {
+// frames in lock-step without a mismatch; returns the translated one.
+inline QVContextPtr expect_fixture_lockstep(const LockstepCase& t, uint64_t frames) {
   QVContextPtr translated = make_cartridge_context(t.model);
   QVContextPtr interpreted = make_cartridge_context(t.model);
   for (QVContext* c : {translated.get(), interpreted.get()}) {
@@ -78,4 +79,5 @@ inline void expect_fixture_lockstep(const LockstepCase& t, uint64_t frames) {
     t.fixture(c);
   }
   expect_lockstep_frames(translated.get(), interpreted.get(), frames, t.input);
+  return translated;
 }
