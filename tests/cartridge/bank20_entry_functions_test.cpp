@@ -212,6 +212,16 @@ const EntryList kEntries[] = {
       0x4A76, 0x4A7A, 0x4A7E, 0x4AD5, 0x4AD9, 0x4ADD, 0x4AE1, 0x4B62, 0x4B66, 0x4B6A, 0x4B6E, 0x4BC6,
       0x4BCA, 0x4BCE, 0x4BD2, 0x4C29,
     }},
+    // The reaction, state-0x34 and push blocks, and the push marker's operand.
+    {0x503A, kHandlerEntry, {0x503A, 0x505F}},
+    {0x50B8, kHandlerEntry, {0x50B8}},
+    {0x513F, kHandlerEntry, {0x513F, 0x5159}},
+    {0x503A, kInstructionStart, {0x5047}},
+    {0x50B8, kInstructionStart, {0x50EA}},
+    {0x503A, kOperandByte, {0x503B, 0x503E, 0x5049, 0x504E, 0x5054, 0x5060}},
+    {0x50B8, kOperandByte, {0x50B9, 0x50D3, 0x50F0, 0x50FA}},
+    {0x513F, kOperandByte, {0x5140, 0x515A}},
+    {0x5173, kOperandByte, {0x517C}},
 };
 
 // Entries whose place the stand-in's code does not meet yet: instruction starts
@@ -232,8 +242,7 @@ bool layout_not_yet_matched(uint16_t address) {
 }
 
 // The regions of the later issues' routines, with an entry function each.
-constexpr uint16_t kPlaceholders[] = {0x4DDA, 0x503A, 0x505F, 0x5084, 0x50B8,
-                                      0x513F, 0x5159, 0x5173, 0x53CD, 0x53CF};
+constexpr uint16_t kPlaceholders[] = {0x4DDA, 0x5084, 0x5173, 0x53CD, 0x53CF};
 
 TEST(Bank20EntryFunctions, EachLiesWhereItsKindSays) {
   for (const EntryList& list : kEntries) {
