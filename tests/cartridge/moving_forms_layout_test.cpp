@@ -157,14 +157,11 @@ TEST(MovingFormsLayout, DispatchRowsNameTheTranslationsThatHoldThem) {
       EXPECT_EQ(dispatched_function(0x24, address), r.function) << std::hex << address;
     }
   }
-  // 24:6420 resumes the region of the hold and the drop through one of its
-  // forwarders (func_24_63df among them); the return behind the walk's jump
-  // at 6119 and the unused call at 623C have no translation.
-  const std::set<uint16_t> forwarders = forwarders_of_region(0x24, "body_24_63dd");
-  EXPECT_EQ(forwarders.count(uint16_t(0x63DF)), 1u);
-  const std::string row = dispatched_function(0x24, 0x6420);
-  ASSERT_EQ(row.rfind("func_24_", 0), 0u) << row;
-  EXPECT_EQ(forwarders.count(uint16_t(std::stoi(row.substr(8), nullptr, 16))), 1u) << row;
+  // 24:6420 resumes the region of the hold and the drop through its forwarder
+  // func_24_63df; the return behind the walk's jump at 6119 and the unused
+  // call at 623C have no translation.
+  EXPECT_EQ(forwarders_of_region(0x24, "body_24_63dd").count(uint16_t(0x63DF)), 1u);
+  EXPECT_EQ(dispatched_function(0x24, 0x6420), "func_24_63df");
   EXPECT_EQ(dispatched_function(0x24, 0x611B), "");
   EXPECT_EQ(dispatched_function(0x24, 0x623C), "");
 }
