@@ -206,27 +206,36 @@ void player_fixture(QVContext* c) {
 
 // The wall probes' point: 7 pixels above the box's bottom (1 inside a block or
 // in the form of C6E0), 1 pixel inside its side; the facing probe picks the
-// side. Free everywhere, the point stays as asked.
+// side. Each side writes the point out once per lift, so both lifts of both
+// sides also carry and borrow into the high bytes. Free everywhere, the point
+// stays as asked.
 TEST(WallProbes, ThePointBesideTheLowerBody) {
   struct Case {
     uint16_t stub;
     uint8_t facing, inside, form, left;
     uint16_t y, x;
+    uint16_t player_y = kY, player_x = kX;
   };
   const Case cases[] = {{kFacingProbe, 1, 0, 0, 0xF7, kY - 8, kX + 8}, {kFacingProbe, 1, 1, 0, 0xF7, kY - 2, kX + 8},
                         {kFacingProbe, 1, 0, 1, 0xF7, kY - 2, kX + 8}, {kFacingProbe, 0, 0, 0, 0xF7, kY - 8, kX - 8},
-                        {kRightProbe, 0, 0, 0, 0xF7, kY - 8, kX + 8},  {kLeftProbe, 1, 0, 0, 0xF5, kY - 8, kX - 10}};
+                        {kRightProbe, 0, 0, 0, 0xF7, kY - 8, kX + 8},  {kLeftProbe, 1, 0, 0, 0xF5, kY - 8, kX - 10},
+                        {kFacingProbe, 0, 1, 0, 0xF7, kY - 2, kX - 8}, {kLeftProbe, 1, 0, 1, 0xF5, kY - 2, kX - 10},
+                        {kRightProbe, 1, 0, 0, 0xF7, 0x00F9, 0x0201, 0x0101, 0x01F9},
+                        {kRightProbe, 1, 1, 0, 0xF7, 0x00FF, 0x0201, 0x0101, 0x01F9},
+                        {kLeftProbe, 0, 0, 0, 0xF7, 0x00F9, 0x00FF, 0x0101, 0x0107},
+                        {kLeftProbe, 0, 0, 1, 0xF7, 0x00FF, 0x00FF, 0x0101, 0x0107}};
   for (const Case& t : cases) {
     QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, t.stub, [&](QVContext* c) {
       player_fixture(c);
+      put_position(c, t.player_y, t.player_x);
       memory(c, player::kFacing) = t.facing;
       memory(c, kInsideBlock) = t.inside;
       memory(c, kFormFlag0B) = t.form;
       memory(c, player::kBoxTop + 2) = t.left;
     });
     QVContext* c = ctx.get();
-    SCOPED_TRACE(testing::Message() << std::hex << t.stub << " facing " << int(t.facing) << " inside "
-                                    << int(t.inside) << " form " << int(t.form));
+    SCOPED_TRACE(testing::Message() << std::hex << t.stub << " at " << t.player_y << "," << t.player_x << " facing "
+                                    << int(t.facing) << " inside " << int(t.inside) << " form " << int(t.form));
     EXPECT_EQ(c->a, 0);
     EXPECT_EQ(word_at(c, kQueryY), t.y);
     EXPECT_EQ(word_at(c, kQueryX), t.x);
