@@ -10,6 +10,30 @@
 ; orders) and the zero gaps (never run) keep every instruction where the
 ; translated entry points expect one.
 
+; C = lift (in B) - the box's bottom.
+lift_less_bottom_in_c macro
+  ld a, b
+  ld h, high(w_player_hitbox + HITBOX_BOTTOM)
+  ld l, low(w_player_hitbox + HITBOX_BOTTOM)
+  sub (hl)
+  ld c, a
+  endm
+
+; The point's row kept and the point asked: free, the shared steps; blocked,
+; the shared steps while the status timer runs, else the caller's return of the
+; answer (in B). JUMP (jp or jr) reaches the free steps.
+query_probe_row macro jump
+  ldh a, (h_query_y + 1)
+  and $F0
+  ld (w_wall_probe_row), a
+  call query_wall
+  and $0F
+  jump z, wall_probe_free
+  ld a, (w_player_status_timer)
+  and a
+  jr nz, wall_probe_blocked_in_time
+  endm
+
 ; The side the player faces.
   org $4000
 probe_facing_wall:
@@ -27,7 +51,7 @@ probe_right_wall:
   ld (w_probe_result), a
   ld (w_query_break), a
 .point:
-  ld b, 7                               ; the lift
+  ld b, 7                               ; the lift, 1 on .near
 ; h_query_x = X + (right - 1): the offset in DE added to X in HL.
   ld d, 0
   ld a, (w_player_hitbox + HITBOX_RIGHT)
@@ -49,11 +73,7 @@ probe_right_wall:
   and a
   jp nz, .near
 ; h_query_y = Y - (lift - bottom).
-  ld a, b
-  ld h, high(w_player_hitbox + HITBOX_BOTTOM)
-  ld l, low(w_player_hitbox + HITBOX_BOTTOM)
-  sub (hl)
-  ld c, a
+  lift_less_bottom_in_c
   ld a, (w_player_y + 1)
   sub c
   ldh (h_query_y + 1), a
@@ -62,13 +82,10 @@ probe_right_wall:
   ldh (h_query_y), a
   jr .row
   ds 1
+; Inside a block or in the form: the same with the lift 1.
 .near:
   ld b, 1
-  ld a, b
-  ld h, high(w_player_hitbox + HITBOX_BOTTOM)
-  ld l, low(w_player_hitbox + HITBOX_BOTTOM)
-  sub (hl)
-  ld c, a
+  lift_less_bottom_in_c
   ld hl, w_player_y + 1
   ld a, (hl)
   sub c
@@ -76,18 +93,8 @@ probe_right_wall:
   ld a, (w_player_y)
   sbc 0
   ld (h_query_y), a
-; The point's row kept and the point asked; blocked, the answer unless the
-; status timer runs.
 .row:
-  ldh a, (h_query_y + 1)
-  and $F0
-  ld (w_wall_probe_row), a
-  call query_wall
-  and $0F
-  jp z, wall_probe_free
-  ld a, (w_player_status_timer)
-  and a
-  jr nz, wall_probe_blocked_in_time
+  query_probe_row jp
   ld a, b
   ret
   ds 1
@@ -103,7 +110,7 @@ probe_left_wall:
   ld (w_probe_result), a
   ld (w_query_break), a
 .point:
-  ld b, 7                               ; the lift
+  ld b, 7                               ; the lift, 1 on .near
 ; h_query_x = X - (-left - 1).
   ld a, (w_player_hitbox + HITBOX_LEFT)
   add 1
@@ -127,11 +134,7 @@ probe_left_wall:
   and a
   jp nz, .near
 ; h_query_y = Y - (lift - bottom).
-  ld a, b
-  ld h, high(w_player_hitbox + HITBOX_BOTTOM)
-  ld l, low(w_player_hitbox + HITBOX_BOTTOM)
-  sub (hl)
-  ld c, a
+  lift_less_bottom_in_c
   ld hl, h_query_y + 1
   ld a, (w_player_y + 1)
   sub c
@@ -142,6 +145,7 @@ probe_left_wall:
   ld (hl), a
   jr .row
   ds 1
+; Inside a block or in the form: the same with the lift 1.
 .near:
   ld b, 1
   ld a, b
@@ -156,15 +160,7 @@ probe_left_wall:
   sbc 0
   ld (hl), a
 .row:
-  ldh a, (h_query_y + 1)
-  and $F0
-  ld (w_wall_probe_row), a
-  call query_wall
-  and $0F
-  jr z, wall_probe_free
-  ld a, (w_player_status_timer)
-  and a
-  jr nz, wall_probe_blocked_in_time
+  query_probe_row jr
 wall_probe_answer_b:
   ld a, b
   ret
