@@ -244,9 +244,10 @@ TEST(WallProbes, ThePointBesideTheLowerBody) {
 }
 
 // A free point under a solid block row: the player ducks into the gap and is
-// pushed 2 pixels, unless a flag forbids it; a blocked point while the status
-// timer runs also asks the row above and answers 1; a body whose height lies
-// in the point's row asks nothing above.
+// pushed 2 pixels, unless a flag forbids it; a blocked point answers its block,
+// and while the status timer runs also asks the row above and answers 1; a
+// body whose height lies in the point's row asks nothing above. Each side has
+// its own copy of these first steps.
 TEST(WallProbes, TheLowGap) {
   struct Case {
     const char* what;
@@ -264,6 +265,9 @@ TEST(WallProbes, TheLowGap) {
       {"on an object", kRightProbe, player::kRight, 1, 1, 0, 0xE5, false, 1, 0, 0, 0xB6},
       {"status timer, blocked", kRightProbe, 0, 1, 0, 5, 0xE5, true, 1, 0, 0, 0xB6},
       {"the low box", kRightProbe, player::kRight, 1, 0, 0, 0xF8, false, 0, 0, 0, 0xB7},
+      {"left probe, blocked", kLeftProbe, 0, 0, 0, 0, 0xE5, true, 1, 0, 0, 0xB7},
+      {"left probe, status timer, blocked", kLeftProbe, 0, 0, 0, 5, 0xE5, true, 1, 0, 0, 0xB6},
+      {"left probe, Left held", kLeftProbe, player::kLeft, 0, 0, 0, 0xE5, false, 0, 1, -2, 0xB6},
   };
   for (const Case& t : cases) {
     QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, t.stub, [&](QVContext* c) {
@@ -274,8 +278,9 @@ TEST(WallProbes, TheLowGap) {
       memory(c, kStatusTimer) = t.status_timer;
       memory(c, player::kBoxTop) = t.top;
       memory(c, kScrollPendingX) = 0x10;
-      block(c, 0x16, 0x11) = kSolid;
-      if (t.lower_solid) block(c, 0x17, 0x11) = kSolid;
+      const int column = t.stub == kLeftProbe ? 0x10 : 0x11;  // of the point, 8 pixels beside X
+      block(c, 0x16, column) = kSolid;
+      if (t.lower_solid) block(c, 0x17, column) = kSolid;
     });
     QVContext* c = ctx.get();
     SCOPED_TRACE(t.what);
