@@ -193,7 +193,7 @@ walk_in_current:
   org $589A
 stand_in_current:
   enter_current_state PLAYER_STATE_STAND_IN_CURRENT
-  ld a, 0
+  xor a
   ld (w_player_anim_counter), a
   ld (w_player_anim_counter + 1), a
   ld (w_player_state_counter), a
