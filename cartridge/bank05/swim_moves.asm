@@ -43,9 +43,9 @@ swim_under_water:
   jr nz, turn_to_swim
   ld a, (w_joy_held)
   bit 5, a                        ; Left
+  ret z                           ; (A is not read after the return)
   ld a, 0
-  jr nz, turn_to_swim
-  ret
+  jr turn_to_swim
 
 ; Facing A: a turn takes the frame's move.
   org $63A9
