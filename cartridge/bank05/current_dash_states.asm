@@ -181,7 +181,7 @@ dash_jump_in_current_state:
   inc de
   ld a, (hl)
   ld (de), a
-  rise_or_probe_landing
+  rise_or_probe_landing jp, tile_event_to_a
   jr nz, .landing
   set_query_above_feet 4
   call probe_into_game_ram

@@ -105,10 +105,25 @@ enter_air_dash:
 
 ; The dash routine of state 0x03: nothing in a water current at the body; the
 ; opposite direction held walks, A newly pressed jumps, Down newly pressed
-; slides.
+; slides. The body's point 4 pixels above the feet is set X first, read
+; backwards through HL, which keeps the instructions where the translated
+; entries expect them.
   org $66A2
 dash_by_buttons:
-  probe_point_above_feet
+  ld hl, w_player_x + 1
+  ld a, (hl-)
+  ldh (h_query_x + 1), a
+  ld a, (hl-)
+  ldh (h_query_x), a
+  ld a, (hl-)
+  sub 4
+  ld b, a
+  ld a, (hl)
+  sbc 0
+  ldh (h_query_y), a
+  ld a, b
+  ldh (h_query_y + 1), a
+  call probe_into_game_ram
   ld a, (w_current_dir)
   and a
   ret nz
