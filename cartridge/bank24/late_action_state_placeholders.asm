@@ -8,28 +8,10 @@
 ; attribute and frame they set).
 
 ; The routines that the far calls reach.
-  org $51FA
-  ret
-  org $5400
-  ret
   org $5BE2
   ret
 
 ; The handlers.
-  org $5117
-  ret
-  org $5298
-  ret
-  org $52A8
-  ret
-  org $5317
-  ret
-  org $53B9
-  ret
-  org $544A
-  ret
-  org $5525
-  ret
   org $5572
   ret
   org $55C7
@@ -97,13 +79,7 @@
   org $64F0
   ret
 
-; The entries of states 0xB0, 0xB8, 0xBC, 0xC4, 0xCC, 0xD4, 0xDB and 0xE4.
-  org $5249
-form_entry_b0:
-  enter_form_state $B0, $5EA6, $00, $04
-  org $54D9
-form_entry_b8:
-  enter_form_state $B8, $6089, $01, $08
+; The entries of states 0xBC, 0xC4, 0xCC, 0xD4, 0xDB and 0xE4.
   org $57AC
 form_entry_bc:
   enter_form_state $BC, $6293, $00, $03
