@@ -207,23 +207,15 @@ roll_by_buttons:
 ; pressed stops (standing); otherwise a step the way he faces, at the walking
 ; steps $10-$13 at the most.
   org $6F50
+; The steps' calls stand at 6F65 and 6F7C, with the jump's exit after the
+; step right and the speed after the step left.
 wind_up_roll:
   ld a, (w_joy_pressed)
   bit 0, a                        ; A
-  jr z, .direction
-  xor a
-  ld (w_roll_phase), a
-  jp start_jump
-.direction:
+  jr nz, .jump
   ld a, (w_player_facing)
   cp 1
-  jr nz, .facing_left
-  ld a, (w_joy_pressed)
-  bit 5, a                        ; Left
-  jp nz, .end
-  call step_right
-  jr .speed
-.facing_left:
+  jr z, .facing_right
   ld a, (w_joy_pressed)
   bit 4, a                        ; Right
   jr nz, .end
@@ -231,10 +223,20 @@ wind_up_roll:
 .speed:
   ld a, (w_player_state_counter)
   cp $14
+  ld a, $10                       ; (before the test: the caller reloads A)
   ret c
-  ld a, $10
   ld (w_player_state_counter), a
   ret
+.facing_right:
+  ld a, (w_joy_pressed)
+  bit 5, a                        ; Left
+  jp nz, .end
+  call step_right
+  jr .speed
+.jump:
+  xor a
+  ld (w_roll_phase), a
+  jp start_jump
 .end:
   xor a
   ld (w_roll_phase), a

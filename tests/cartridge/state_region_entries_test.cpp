@@ -138,17 +138,18 @@ const EntryList kEntries[] = {
 // the instructions' lengths differ from the entry set by more than spacers
 // and the short or long form of a store or a jump make up without moving an
 // address that other code fixes (shared macros, routines shorter or longer
-// than their room). Three cannot be met: 46C6 is an operand byte of the
-// object-in-air landing's sound request at 46C0 by that state's own account;
-// at 4360 the air state's snap, state check and landing tests need a byte
-// more than lies between 435B and the landing at 4376; at 51CD the wall
-// rebound's arc call, state check and position copy end in a two-byte store.
+// than their room). Not met: 46C6 is an operand byte of the object-in-air
+// landing's sound request at 46C0 by that state's own account; at 4360 the air
+// state's snap, state check and landing tests need a byte more than lies
+// between 435B and the landing at 4376; at 51CD the wall rebound's arc call,
+// state check and position copy end in a two-byte store; at 56FA no 21-byte
+// form of the landing's query point has its boundaries; at 5721 and 572A the
+// turn to facing 0 needs a byte more than lies before the call at 573F; at
+// 5CE7 the query would start two bytes later with the jump at 5D07 in place;
+// at 679C and 67A7 the arc lookup's sign test would start a byte later with
+// 67BD in place.
 constexpr uint16_t kLayoutNotYetMatched[] = {
-    0x4360, 0x46C6, 0x51CD, 0x568E, 0x56B5, 0x56C3, 0x56CD, 0x56DA, 0x56E0, 0x56EA, 0x56FA, 0x5721,
-    0x572A, 0x5779, 0x577F, 0x5785, 0x58CD, 0x5982, 0x5994, 0x5BD2, 0x5BE2, 0x5CE7, 0x5D2A, 0x5D3B,
-    0x5D68, 0x5D79, 0x5FC3, 0x5FC6, 0x5FC7, 0x5FCA, 0x61A5, 0x61D9, 0x635C, 0x639E, 0x64CD, 0x64EC,
-    0x650A, 0x651C, 0x6639, 0x663A, 0x66AE, 0x66DA, 0x66F7, 0x66F8, 0x679C, 0x67A7, 0x684B, 0x690E,
-    0x6ACD, 0x6CE1, 0x6D5E, 0x6D64, 0x6D76, 0x6F3F, 0x6F5A, 0x6F85, 0x6F87,
+    0x4360, 0x46C6, 0x51CD, 0x56FA, 0x5721, 0x572A, 0x5CE7, 0x679C, 0x67A7,
 };
 
 bool layout_not_yet_matched(uint16_t address) {
