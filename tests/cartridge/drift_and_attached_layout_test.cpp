@@ -7,15 +7,8 @@
 
 namespace {
 
-struct FixedTransfer {
-  uint16_t from, address;
-  uint8_t opcode;
-  uint16_t target;
-  const char* what;
-};
-
 TEST(DriftAndAttachedLayout, FixedInstructionsStartWhereCallersExpect) {
-  const FixedTransfer transfers[] = {
+  expect_fixed_operands(0x24, {
       {0x41FE, 0x4208, 0xCD, 0x0D73, "the head check, its answer unused"},
       {0x41FE, 0x421B, 0xC3, 0x29ED, "the band change up"},
       {0x41FE, 0x422B, 0xC3, 0x2A01, "state 0x17"},
@@ -28,12 +21,7 @@ TEST(DriftAndAttachedLayout, FixedInstructionsStartWhereCallersExpect) {
       {0x450C, 0x451C, 0xCD, 0x2A15, "the hop's arc step"},
       {0x450C, 0x451F, 0xCD, 0x2939, "the hop's walking step"},
       {0x450C, 0x452E, 0xC3, 0x42F6, "state 0x88 to the descent"},
-  };
-  for (const FixedTransfer& t : transfers) {
-    SCOPED_TRACE(t.what);
-    expect_fixed_instructions({{t.from, t.address, t.opcode, t.what}}, 0x24);
-    EXPECT_EQ(rom_byte(0x24, t.address + 1) | rom_byte(0x24, t.address + 2) << 8, t.target);
-  }
+  });
   // The choice of the routine after state 0x98 reads the mode flag at 4231.
   expect_fixed_instructions({{0x41FE, 0x4231, 0xFA, "the mode flag's load"}}, 0x24);
   EXPECT_EQ(rom_byte(0x24, 0x4232) | rom_byte(0x24, 0x4233) << 8, 0xC6F0);

@@ -14,48 +14,35 @@ namespace {
 
 constexpr uint8_t CALL = 0xCD, LD_A_NN = 0xFA;
 
-struct Fixed {
-  int bank;
-  uint16_t from, address;
-  uint8_t opcode;
-  uint16_t operand;
-  const char* what;
-};
-
 TEST(MovingFormsLayout, InstructionsOtherPartsFixStartWhereTheyExpect) {
-  const Fixed fixed[] = {
-      {0x24, 0x5DCC, 0x5DD6, CALL, 0x29B1, "the run's speed step for facing 0"},
-      {0x24, 0x5DCC, 0x5DD9, CALL, 0x2A90, "the run's move left"},
-      {0x24, 0x5DCC, 0x5DDE, CALL, 0x299D, "the run's speed step for facing 1"},
-      {0x24, 0x5DCC, 0x5DE1, CALL, 0x2AA4, "the run's move right"},
-      {0x24, 0x5DCC, 0x5E55, CALL, 0x10D6, "the wall stop's effect"},
-      {0x24, 0x5E90, 0x5E98, CALL, 0x294D, "the fall's step in the facing direction"},
-      {0x24, 0x5F89, 0x6113, CALL, 0x29B1, "the walk's speed step for facing 0"},
-      {0x24, 0x5F89, 0x6116, CALL, 0x2A90, "the walk's move left"},
-      {0x24, 0x5F89, 0x6129, CALL, 0x299D, "the walk's speed step for facing 1"},
-      {0x24, 0x5F89, 0x612C, CALL, 0x2AA4, "the walk's move right"},
-      {0x24, 0x6195, 0x6198, LD_A_NN, 0xC656, "the jump's arc number"},
-      {0x24, 0x6195, 0x619B, CALL, 0x2A15, "the jump's arc step"},
-      {0x24, 0x6195, 0x61A4, CALL, 0x2939, "the air steering"},
-      {0x24, 0x6256, 0x625E, CALL, 0x2961, "the knock-back's step"},
-      {0x24, 0x6345, 0x6378, CALL, 0x2A90, "the hop's drift left"},
-      {0x24, 0x6345, 0x638F, CALL, 0x2AA4, "the hop's drift right"},
-      {0x24, 0x64F0, 0x64F5, CALL, 0x2AB8, "the rise"},
-      {0x20, 0x503A, 0x5052, CALL, 0x5084, "the reaction starter, kind 1"},
-      {0x20, 0x505F, 0x5077, CALL, 0x5084, "the reaction starter, kind 2"},
-      {0x20, 0x50B8, 0x50F9, CALL, 0x07FF, "state 0x34"},
-      {0x20, 0x513F, 0x514E, 0x3E, 0x0002, "the push direction 2"},
-      {0x20, 0x513F, 0x5153, CALL, 0x5173, "the push marker, direction 2"},
-      {0x20, 0x5159, 0x5168, 0x3E, 0x0001, "the push direction 1"},
-      {0x20, 0x5159, 0x516D, CALL, 0x5173, "the push marker, direction 1"},
-  };
-  for (const Fixed& f : fixed) {
-    SCOPED_TRACE(f.what);
-    expect_fixed_instructions({{f.from, f.address, f.opcode, f.what}}, f.bank);
-    const uint16_t operand = f.opcode == 0x3E ? rom_byte(f.bank, f.address + 1)
-                                              : rom_byte(f.bank, f.address + 1) | rom_byte(f.bank, f.address + 2) << 8;
-    EXPECT_EQ(operand, f.operand);
-  }
+  expect_fixed_operands(0x24, {
+      {0x5DCC, 0x5DD6, CALL, 0x29B1, "the run's speed step for facing 0"},
+      {0x5DCC, 0x5DD9, CALL, 0x2A90, "the run's move left"},
+      {0x5DCC, 0x5DDE, CALL, 0x299D, "the run's speed step for facing 1"},
+      {0x5DCC, 0x5DE1, CALL, 0x2AA4, "the run's move right"},
+      {0x5DCC, 0x5E55, CALL, 0x10D6, "the wall stop's effect"},
+      {0x5E90, 0x5E98, CALL, 0x294D, "the fall's step in the facing direction"},
+      {0x5F89, 0x6113, CALL, 0x29B1, "the walk's speed step for facing 0"},
+      {0x5F89, 0x6116, CALL, 0x2A90, "the walk's move left"},
+      {0x5F89, 0x6129, CALL, 0x299D, "the walk's speed step for facing 1"},
+      {0x5F89, 0x612C, CALL, 0x2AA4, "the walk's move right"},
+      {0x6195, 0x6198, LD_A_NN, 0xC656, "the jump's arc number"},
+      {0x6195, 0x619B, CALL, 0x2A15, "the jump's arc step"},
+      {0x6195, 0x61A4, CALL, 0x2939, "the air steering"},
+      {0x6256, 0x625E, CALL, 0x2961, "the knock-back's step"},
+      {0x6345, 0x6378, CALL, 0x2A90, "the hop's drift left"},
+      {0x6345, 0x638F, CALL, 0x2AA4, "the hop's drift right"},
+      {0x64F0, 0x64F5, CALL, 0x2AB8, "the rise"},
+  });
+  expect_fixed_operands(0x20, {
+      {0x503A, 0x5052, CALL, 0x5084, "the reaction starter, kind 1"},
+      {0x505F, 0x5077, CALL, 0x5084, "the reaction starter, kind 2"},
+      {0x50B8, 0x50F9, CALL, 0x07FF, "state 0x34"},
+      {0x513F, 0x514E, 0x3E, 0x0002, "the push direction 2"},
+      {0x513F, 0x5153, CALL, 0x5173, "the push marker, direction 2"},
+      {0x5159, 0x5168, 0x3E, 0x0001, "the push direction 1"},
+      {0x5159, 0x516D, CALL, 0x5173, "the push marker, direction 1"},
+  });
   // Decodes from operand bytes: 24:5F3A reads STOP, 20:50FA a restart.
   EXPECT_EQ(rom_byte(0x24, 0x5F3A), 0x10);
   EXPECT_TRUE(starts_instruction(0x5F37, 0x5F3A, 0x24));

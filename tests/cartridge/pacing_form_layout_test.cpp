@@ -11,42 +11,29 @@ namespace {
 
 constexpr int kBank = 0x24;
 
-struct FixedCall {
-  uint16_t address;
-  uint8_t opcode;
-  uint16_t target;
-  const char* what;
-};
-
 // Each routine of the form starts where its callers and the state table enter
 // it, on one straight run from 5117 or 5317, and each call listed is made
 // there.
 TEST(PacingFormLayout, CallsAndEntriesStartWhereOthersFixThem) {
-  const FixedCall calls[] = {
-      {0x5117, 0xCD, 0x68C5, "state 0xB0's walk cycle"},
-      {0x5298, 0xCD, 0x6DD9, "state 0xB1's sound repeat"},
-      {0x529B, 0xCD, 0x68C5, "state 0xB1's walk cycle"},
-      {0x5231, 0xCD, 0x2A90, "the walk step left"},
-      {0x523D, 0xCD, 0x2AA4, "the walk step right"},
-      {0x52C3, 0xC3, 0x5249, "the pause's turn into state 0xB0"},
-      {0x5317, 0xCD, 0x692B, "state 0xB3's flutter"},
-      {0x532A, 0xCD, 0x0D73, "state 0xB3's head probe"},
-      {0x53A1, 0xC3, 0x5249, "state 0xB3's landing"},
-      {0x53A9, 0xCD, 0x2939, "state 0xB3's steering"},
-      {0x53D3, 0xCD, 0x6D71, "the release's start of the second sprite"},
-      {0x53FC, 0xCA, 0x5249, "the end of state 0xB4"},
-      {0x543B, 0xCD, 0x6DB9, "the second sprite's move left"},
-      {0x5441, 0xCD, 0x6DC9, "the second sprite's move right"},
-      {0x544A, 0xCD, 0x692B, "state 0xB5's flutter"},
-      {0x54C1, 0xC3, 0x5249, "state 0xB5's landing"},
-      {0x54C9, 0xCD, 0x294D, "state 0xB5's step"},
-  };
-  for (const FixedCall& call : calls) {
-    SCOPED_TRACE(call.what);
-    expect_fixed_instructions({{uint16_t(call.address < 0x5317 ? 0x5117 : 0x5317), call.address, call.opcode, call.what}},
-                              kBank);
-    EXPECT_EQ(rom_byte(kBank, call.address + 1) | rom_byte(kBank, call.address + 2) << 8, call.target);
-  }
+  expect_fixed_operands(kBank, {
+      {0x5117, 0x5117, 0xCD, 0x68C5, "state 0xB0's walk cycle"},
+      {0x5117, 0x5298, 0xCD, 0x6DD9, "state 0xB1's sound repeat"},
+      {0x5117, 0x529B, 0xCD, 0x68C5, "state 0xB1's walk cycle"},
+      {0x5117, 0x5231, 0xCD, 0x2A90, "the walk step left"},
+      {0x5117, 0x523D, 0xCD, 0x2AA4, "the walk step right"},
+      {0x5117, 0x52C3, 0xC3, 0x5249, "the pause's turn into state 0xB0"},
+      {0x5317, 0x5317, 0xCD, 0x692B, "state 0xB3's flutter"},
+      {0x5317, 0x532A, 0xCD, 0x0D73, "state 0xB3's head probe"},
+      {0x5317, 0x53A1, 0xC3, 0x5249, "state 0xB3's landing"},
+      {0x5317, 0x53A9, 0xCD, 0x2939, "state 0xB3's steering"},
+      {0x5317, 0x53D3, 0xCD, 0x6D71, "the release's start of the second sprite"},
+      {0x5317, 0x53FC, 0xCA, 0x5249, "the end of state 0xB4"},
+      {0x5317, 0x543B, 0xCD, 0x6DB9, "the second sprite's move left"},
+      {0x5317, 0x5441, 0xCD, 0x6DC9, "the second sprite's move right"},
+      {0x5317, 0x544A, 0xCD, 0x692B, "state 0xB5's flutter"},
+      {0x5317, 0x54C1, 0xC3, 0x5249, "state 0xB5's landing"},
+      {0x5317, 0x54C9, 0xCD, 0x294D, "state 0xB5's step"},
+  });
   // The handlers, the routines and entries of states 0xB0-0xB5, the far entry
   // of the bounce, the air states' tails and landings, the second sprite's
   // update and its parts.

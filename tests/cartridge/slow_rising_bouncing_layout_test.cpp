@@ -10,23 +10,8 @@ namespace {
 
 constexpr int kBank = 0x24;
 
-// A fixed transfer, or a load whose immediate operand is `target`.
-struct Fixed {
-  uint16_t from, address;
-  uint8_t opcode;
-  uint16_t target;
-  const char* what;
-};
-
-uint16_t operand_target(uint16_t address) {
-  const uint8_t opcode = rom_byte(kBank, address);
-  if (opcode == 0x18 || (opcode & 0xE7) == 0x20) return uint16_t(address + 2 + int8_t(rom_byte(kBank, address + 1)));
-  if (opcode == 0x3E) return rom_byte(kBank, address + 1);
-  return uint16_t(rom_byte(kBank, address + 1) | rom_byte(kBank, address + 2) << 8);
-}
-
 TEST(SlowRisingBouncingLayout, FixedCallsAndJumpsStartWhereTheirCallersExpect) {
-  const Fixed fixed[] = {
+  expect_fixed_operands(kBank, {
       {0x5572, 0x5572, 0xCD, 0x5576, "state 0xBC's standing step"},
       {0x5576, 0x557B, 0xC2, 0x558F, "a held direction walks"},
       {0x55C7, 0x55CA, 0xCD, 0x561D, "state 0xBD's input step"},
@@ -58,12 +43,7 @@ TEST(SlowRisingBouncingLayout, FixedCallsAndJumpsStartWhereTheirCallersExpect) {
       {0x5C52, 0x5C7C, 0x3E, 5, "state 0xCF's arc"},
       {0x5C52, 0x5C81, 0xCD, 0x2939, "state 0xCF's steering"},
       {0x5C96, 0x5D34, 0xC3, 0x5B7F, "the jumps' landing"},
-  };
-  for (const Fixed& t : fixed) {
-    SCOPED_TRACE(t.what);
-    expect_fixed_instructions({{t.from, t.address, t.opcode, t.what}}, kBank);
-    EXPECT_EQ(operand_target(t.address), t.target);
-  }
+  });
 }
 
 // The operand bytes that the translations decode as instructions: the still

@@ -65,6 +65,34 @@ inline void expect_fixed_instructions(const std::vector<FixedInstruction>& instr
   }
 }
 
+// What the instruction at `address` names: a relative jump's target, the
+// immediate byte of a two-byte instruction, or the 16-bit operand of a
+// three-byte one.
+inline uint16_t operand_of(int bank, uint16_t address) {
+  const uint8_t opcode = rom_byte(bank, address);
+  const uint8_t low = rom_byte(bank, address + 1u);
+  if (opcode == 0x18 || (opcode & 0xE7) == 0x20) return uint16_t(address + 2 + int8_t(low));
+  if (qv_opcodes[opcode].length == 2) return low;
+  return uint16_t(low | rom_byte(bank, address + 2u) << 8);
+}
+
+// A call, jump or load at `address` on the straight run from `from`, with its
+// opcode and what it names (operand_of).
+struct FixedOperand {
+  uint16_t from, address;
+  uint8_t opcode;
+  uint16_t operand;
+  const char* what;
+};
+
+inline void expect_fixed_operands(int bank, const std::vector<FixedOperand>& instructions) {
+  for (const FixedOperand& fixed : instructions) {
+    expect_fixed_instructions({{fixed.from, fixed.address, fixed.opcode, fixed.what}}, bank);
+    EXPECT_EQ(operand_of(bank, fixed.address), fixed.operand)
+        << std::hex << bank << ":" << fixed.address << " (" << fixed.what << ")";
+  }
+}
+
 // Entries that start instructions on the straight run from `from`, whatever
 // instruction is there.
 inline void expect_instruction_starts(int bank, uint16_t from, const std::vector<uint16_t>& addresses) {
