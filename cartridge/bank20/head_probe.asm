@@ -71,15 +71,16 @@ head_break_while_moving_inline macro
   head_break_on
   endm
 
-; A corner query's answer (A): free, blocked without an action, or with one
-; the player moved inward to OFFSET pixels into its block column and free.
-head_corner_answer macro OFFSET
+; A corner query's answer (A): 0 is free; a hit is 1 without an action, or
+; with one the player moved inward to OFFSET pixels into its block column and
+; free. The hit's test leaves Z set without an action.
+head_corner_hit macro
   and a
   ret z
   ld a, (w_player_action)
   and a
-  ld a, 1
-  ret z
+  endm
+head_corner_snap macro OFFSET
   ld a, (w_player_x + 1)
   and $F0
   add OFFSET
@@ -87,28 +88,7 @@ head_corner_answer macro OFFSET
   xor a
   ret
   endm
-head_corner_answer_jr macro OFFSET
-  and a
-  ret z
-  ld a, (w_player_action)
-  and a
-  jr nz, @ + 5
-  ld a, 1
-  ret
-  ld a, (w_player_x + 1)
-  and $F0
-  add OFFSET
-  ld (w_player_x + 1), a
-  xor a
-  ret
-  endm
-head_corner_answer_hl macro OFFSET
-  and a
-  ret z
-  ld a, (w_player_action)
-  and a
-  ld a, 1
-  ret z
+head_corner_snap_hl macro OFFSET
   ld hl, w_player_x + 1
   ld a, (hl)
   and $F0
@@ -116,6 +96,17 @@ head_corner_answer_hl macro OFFSET
   ld (hl), a
   xor a
   ret
+  endm
+
+; 4-5, each a case of its own: the column to the left, break permission while
+; acting or moving, a hit corrected to 6 pixels in.
+head_corner_left_case macro
+  head_break_while_moving_inline
+  call query_column_left
+  head_corner_hit
+  ld a, 1
+  ret z
+  head_corner_snap_hl 6
   endm
 
 ; The two points 3 pixels inside the box's sides, 2 above its top: Y in C
@@ -316,18 +307,13 @@ head_column_13:
   call query_column_right
   ret
 
-; 4-5: the column to the left, break permission while acting or moving; a
-; hit corrected to 6 pixels in.
+; 4-5.
   org $431D
 head_corner_4:
-  head_break_while_moving_inline
-  call query_column_left
-  head_corner_answer_hl 6
+  head_corner_left_case
   org $4342
 head_corner_5:
-  head_break_while_moving_inline
-  call query_column_left
-  head_corner_answer_hl 6
+  head_corner_left_case
 
 ; The low states: the two points without break.
   org $4369
@@ -393,9 +379,17 @@ head_break_while_moving:
 head_corner_10:
   call head_break_while_moving
   call query_column_right
-  head_corner_answer 9
+  head_corner_hit
+  ld a, 1
+  ret z
+  head_corner_snap 9
   org $4468
 head_corner_11:
   head_break_while_moving_inline
   call query_column_right
-  head_corner_answer_jr 9
+  head_corner_hit
+  jr nz, .snap
+  ld a, 1
+  ret
+.snap:
+  head_corner_snap 9
