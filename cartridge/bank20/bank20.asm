@@ -4,7 +4,7 @@
   include "probe_points.inc"
   include "wall_probes.asm"
   include "head_probe.asm"
-  include "head_probe_b_placeholder.asm"
+  include "head_probe_b_action.asm"
   include "position_probes.asm"
   include "block_query.asm"
   include "tile_behaviour_tables.asm"

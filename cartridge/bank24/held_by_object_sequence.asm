@@ -29,16 +29,7 @@ enter_held_by_object:
   ld a, $A8
   ld (w_player_state), a
   start_sequence_animation
-  ldh a, (h_kqv_flag)
-  and a
-  jr nz, .colour
-  xor a
-  ld (w_player_attr), a
-  jr .attribute_set
-.colour:
-  ld a, FORM_ATTR_COLOUR
-  ld (w_player_attr), a
-.attribute_set:
+  store_form_attribute
   end_with_frame_by_facing $08, $0B
 
 ; State 0xA8: held until the object clears w_player_attach.

@@ -7,61 +7,7 @@
 ; and ActionStateLockstep.*_TileSwapTo*, rely on the state, table, counters,
 ; attribute and frame they set).
 
-; The routines that the far calls reach.
-  org $51FA
-  ret
-  org $5400
-  ret
-  org $5BE2
-  ret
-
 ; The handlers.
-  org $5117
-  ret
-  org $5298
-  ret
-  org $52A8
-  ret
-  org $5317
-  ret
-  org $53B9
-  ret
-  org $544A
-  ret
-  org $5525
-  ret
-  org $5572
-  ret
-  org $55C7
-  ret
-  org $5681
-  ret
-  org $568E
-  ret
-  org $575F
-  ret
-  org $57F8
-  ret
-  org $58BA
-  ret
-  org $58C7
-  ret
-  org $5980
-  ret
-  org $59B1
-  ret
-  org $5A37
-  ret
-  org $5A77
-  ret
-  org $5AFA
-  ret
-  org $5BA5
-  ret
-  org $5C18
-  ret
-  org $5C52
-  ret
   org $5D90
   ret
   org $5DCC
@@ -97,22 +43,7 @@
   org $64F0
   ret
 
-; The entries of states 0xB0, 0xB8, 0xBC, 0xC4, 0xCC, 0xD4, 0xDB and 0xE4.
-  org $5249
-form_entry_b0:
-  enter_form_state $B0, $5EA6, $00, $04
-  org $54D9
-form_entry_b8:
-  enter_form_state $B8, $6089, $01, $08
-  org $57AC
-form_entry_bc:
-  enter_form_state $BC, $6293, $00, $03
-  org $591C
-form_entry_c4:
-  enter_form_state $C4, $643C, $00, $04
-  org $5AB0
-form_entry_cc:
-  enter_form_state $CC, $6653, $00, $00
+; The entries of states 0xD4, 0xDB and 0xE4.
   org $5D37
 form_entry_d4:
   enter_form_state $D4, $6768, $00, $00

@@ -26,14 +26,7 @@ enter_form_change:
   ld (w_player_anim_table), a
   ld a, l
   ld (w_player_anim_table + 1), a
-  ld a, $E5
-  ld (w_player_hitbox), a
-  ld a, $FF
-  ld (w_player_hitbox + 1), a
-  ld a, $F7
-  ld (w_player_hitbox + 2), a
-  ld a, $09
-  ld (w_player_hitbox + 3), a
+  set_form_box_top_first
   ld a, 0
   ld (w_player_anim_counter), a
   ld (w_player_anim_counter + 1), a

@@ -54,6 +54,10 @@ const EntryList kEntries[] = {
       0x4299, 0x42B6, 0x42BC, 0x42C3, 0x42D3, 0x42E0, 0x42E5, 0x42E6, 0x430B, 0x430F, 0x431A, 0x436A,
       0x4377, 0x43CF, 0x43DB, 0x4436, 0x4440, 0x4447, 0x4470,
     }},
+    // The head probe of the B action; 44F0 starts the corner snap's own
+    // translation.
+    {0x4497, kInstructionStart, {0x4497}},
+    {0x4497, kOperandByte, {0x4498, 0x44CD, 0x44DA, 0x44EA, 0x44EB, 0x44F0, 0x44FB, 0x4517, 0x4521, 0x4525}},
     // The position probes.
     {0x454E, kInstructionStart, {
       0x454E,
@@ -225,7 +229,7 @@ bool layout_not_yet_matched(uint16_t address) {
 }
 
 // The regions of the later issues' routines, with an entry function each.
-constexpr uint16_t kPlaceholders[] = {0x4497, 0x4DDA, 0x503A, 0x505F, 0x5084, 0x50B8,
+constexpr uint16_t kPlaceholders[] = {0x4DDA, 0x503A, 0x505F, 0x5084, 0x50B8,
                                       0x513F, 0x5159, 0x5173, 0x53CD, 0x53CF};
 
 TEST(Bank20EntryFunctions, EachLiesWhereItsKindSays) {

@@ -1,0 +1,55 @@
+#pragma once
+// Frames of the player's bank-24 action states, run as the player update runs
+// them: the state dispatcher 24:4000 called once a frame with bank 24 mapped,
+// on both engines from one fixture, the game tick advanced before each frame.
+
+#include "player_level.h"
+
+namespace player {
+
+constexpr uint16_t kActionDispatcher = 0x4000, kFrameTick = 0xFFA9, kFrameCounter = 0xC626;
+constexpr uint16_t kAttr = 0xC74B, kAnimTick = 0xC74D, kNextRoutine = 0xC69C, kFlash = 0xC6DC;
+constexpr uint16_t kAltActive = 0xC733, kFormTimer = 0xC702;
+
+inline bool colour_model(int model) { return model == QV_TEST_COLOUR; }
+inline const char* name_of_model(int model) { return colour_model(model) ? "colour" : "monochrome"; }
+
+struct FormFrames {
+  explicit FormFrames(const std::function<void(QVContext*)>& fixture, int model = QV_TEST_COLOUR) : m(model) {
+    for (QVContext* c : {m.interpreted.get(), m.dispatched.get()}) {
+      stand_on_floor(c);
+      memory(c, kOnObject) = 0;
+      memory(c, kFrameTick) = 0;
+      memory(c, kFrameCounter) = 0;
+      fixture(c);
+      map_rom_bank(c, 0x24);
+    }
+  }
+  // One frame with `held`: the tick and frame counter one on, the sound
+  // request bytes marked unused, then the state's handler.
+  void frame(uint8_t held = 0, const std::function<void(QVContext*)>& each = [](QVContext*) {}) {
+    call_on_both(m, kActionDispatcher, [&](QVContext* c) {
+      ++memory(c, kFrameTick);
+      ++memory(c, kFrameCounter);
+      put(c, 0xFFAB, {0x5A, 0x5A});
+      buttons(held)(c);
+      each(c);
+    }, {});
+    expect_rom_code_translated(m.dispatched.get());
+  }
+  // Frames while the state is `state` (at most `limit`); the frames run.
+  int frames_in(uint8_t state, int limit, uint8_t held = 0) {
+    int frames = 0;
+    while (at(kState) == state && frames < limit) {
+      frame(held);
+      ++frames;
+    }
+    return frames;
+  }
+  QVContext* c() { return m.dispatched.get(); }
+  uint8_t at(uint16_t address) { return memory(c(), address); }
+  int sound() { return at(0xFFAB) == 0 ? at(0xFFAC) : -1; }
+  Machines m;
+};
+
+}  // namespace player
