@@ -5,6 +5,14 @@
 ; at entry. Zero gaps after returns and jumps keep the instructions where the
 ; translated entry points expect them. Answers 0 for room, else the verdict
 ; that hit.
+; A corner hit let through: the player moved to INSET pixels into his column.
+snap_into_column macro inset
+  ld a, (w_player_x + 1)
+  and $F0
+  add inset
+  ld (w_player_x + 1), a
+  endm
+
   org $4497
 probe_head_b_action:
   ld a, 1
@@ -30,10 +38,7 @@ probe_head_b_action:
   call query_column_left
   and a
   ret z
-  ld a, (w_player_x + 1)
-  and $F0
-  add 6
-  ld (w_player_x + 1), a
+  snap_into_column 6
 .room:
   xor a
   ret
@@ -52,9 +57,6 @@ probe_head_b_action:
   call query_column_right
   and a
   ret z
-  ld a, (w_player_x + 1)
-  and $F0
-  add 9
-  ld (w_player_x + 1), a
+  snap_into_column 9
   xor a
   ret

@@ -79,22 +79,7 @@ still_frames_right:
 ; State 0xC0: five steps once.
   org $69E8
 animate_slow_rise:
-  compare_step_duration slow_rise_delays
-  ret c
-  xor a
-  ld (w_player_anim_counter + 1), a
-  next_step_from_ram
-  ld d, 0
-  ld a, (w_player_facing)
-  cp 1
-  ld hl, slow_rise_frames_left
-  jr nz, .frames_chosen
-  ld hl, slow_rise_frames_right
-.frames_chosen:
-  add hl, de
-  ld a, (hl)
-  ld (w_player_frame), a
-  ret
+  one_shot_steps_by_facing slow_rise_delays, slow_rise_frames_left, slow_rise_frames_right
 
 slow_rise_delays:
   db 5, 5, 32, 5, 5
@@ -133,22 +118,7 @@ rising_start_frames_right:
 ; State 0xC7: four steps once.
   org $6A85
 animate_rising_end:
-  compare_step_duration rising_end_delays
-  ret c
-  xor a
-  ld (w_player_anim_counter + 1), a
-  next_step_from_ram
-  ld d, 0
-  ld a, (w_player_facing)
-  cp 1
-  ld hl, rising_end_frames_left
-  jr nz, .frames_chosen
-  ld hl, rising_end_frames_right
-.frames_chosen:
-  add hl, de
-  ld a, (hl)
-  ld (w_player_frame), a
-  ret
+  one_shot_steps_by_facing rising_end_delays, rising_end_frames_left, rising_end_frames_right
 
 rising_end_delays:
   db 16, 8, 8, 32
@@ -161,16 +131,7 @@ rising_end_frames_right:
   org $6AC7
 animate_bounce_start:
   call flicker_in_lower_window
-  compare_step_duration bounce_start_delays
-  ret c
-  xor a
-  ld (w_player_anim_counter + 1), a
-  next_step_from_ram
-  ld hl, bounce_start_frames
-  add hl, de
-  ld a, (hl)
-  ld (w_player_frame), a
-  ret
+  one_shot_steps bounce_start_delays, bounce_start_frames
 
 bounce_start_delays:
   db 3, 3, 4, 9
@@ -207,22 +168,7 @@ bouncing_frames:
   org $6B41
 animate_bounce_fall:
   call flicker_in_lower_window
-  compare_step_duration bounce_fall_delays
-  ret c
-  restart_step
-  ld a, e
-  cp bounce_fall_frames - bounce_fall_delays
-  jp c, .step
-  ld a, 4
-.step:
-  ld (w_player_anim_counter), a
-  ld e, a
-  ld hl, bounce_fall_frames
-  add hl, de
-  ld a, (hl)
-  ld hl, w_player_frame
-  ld (hl), a
-  ret
+  steps_falling_back bounce_fall_delays, bounce_fall_frames, 4
 
 bounce_fall_delays:
   db 9, 5, 3, 4, 5, 5
@@ -233,22 +179,7 @@ bounce_fall_frames:
   org $6B7E
 animate_bounce_landing:
   call flicker_in_lower_window
-  compare_step_duration bounce_landing_delays
-  ret c
-  restart_step
-  ld a, e
-  cp bounce_landing_frames - bounce_landing_delays
-  jp c, .step
-  ld a, 7
-.step:
-  ld (w_player_anim_counter), a
-  ld e, a
-  ld hl, bounce_landing_frames
-  add hl, de
-  ld a, (hl)
-  ld hl, w_player_frame
-  ld (hl), a
-  ret
+  steps_falling_back bounce_landing_delays, bounce_landing_frames, 7
 
 bounce_landing_delays:
   db 4, 4, 6, 9, 6, 4, 3, 16
@@ -283,11 +214,7 @@ run_start_delays:
 ; State 0xD7: four steps once.
   org $6C21
 animate_run_end:
-  compare_step_duration run_end_delays
-  ret c
-  xor a
-  ld (w_player_anim_counter + 1), a
-  next_step_from_ram
+  step_over_from_ram run_end_delays
   ld d, 0
   ld a, (w_player_facing)
   cp 1
@@ -311,16 +238,7 @@ run_end_frames_right:
 ; State 0xDB: seven steps once.
   org $6C65
 animate_walk_start:
-  compare_step_duration walk_start_delays
-  ret c
-  xor a
-  ld (w_player_anim_counter + 1), a
-  next_step_from_ram
-  ld hl, walk_start_frames
-  add hl, de
-  ld a, (hl)
-  ld (w_player_frame), a
-  ret
+  one_shot_steps walk_start_delays, walk_start_frames
 
 walk_start_delays:
   db 6, 6, 6, 7, 7, 8, 8

@@ -154,7 +154,21 @@ TEST(FormTailLayout, EntriesLieWhereTheirKindSays) {
   EXPECT_EQ(rom_byte(0x24, 0x6DB6), 0xD5) << "PUSH DE";
 }
 
-// A step animation as the Part's tables give it: DELAYS per step (one entry:
+// What other subsystems fix in 24:68C1-6DEF: the frame table of 24:689C in
+// front of the first routine, and the flash members' calls of 24:6787.
+TEST(FormTailLayout, AddressesOtherSubsystemsFix) {
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(rom_byte(0x24, 0x68C1 + i), i) << "24:689C's frame table";
+  expect_fixed_instructions({{0x6AC7, 0x6AC7, 0xCD, "CD's flash call"},
+                             {0x6AFB, 0x6AFB, 0xCD, "CE's flash call"},
+                             {0x6B41, 0x6B41, 0xCD, "CF's flash call"},
+                             {0x6B7E, 0x6B7E, 0xCD, "CF's landing flash call"}},
+                            0x24);
+  for (const uint16_t call : {0x6AC7, 0x6AFB, 0x6B41, 0x6B7E}) {
+    EXPECT_EQ(rom_byte(0x24, call + 1) | rom_byte(0x24, call + 2) << 8, 0x6787) << std::hex << call;
+  }
+}
+
+// A step animation as its tables give it: DELAYS per step (one entry:
 // every step), the FRAMES of its steps, and the step that follows the last
 // (-1: none, its state leaves there).
 struct StepMember {

@@ -2,6 +2,7 @@
 // engines: its entry, the animation, the player held in place, and its two
 // ends, by B and by the body query inside water.
 
+#include "support/code_layout.h"
 #include "support/player_level.h"
 
 namespace {
@@ -18,13 +19,26 @@ std::function<void(QVContext*)> still_form(uint8_t facing) {
     memory(c, kFacing) = facing;
     memory(c, kAltActive) = 1;
     memory(c, kFormFlag) = 1;
-    put(c, kStepCounter, {0x33});
-    put(c, kActionTimer, {0x44});
     memory(c, kFlashTimer) = 0;
     map_rom_bank(c, 0x24);
     call_routine(c, kStillEntry, Engine::interpreter);
     map_bank_05(c);
   };
+}
+
+// Where the handler's instructions start as other routines' layouts fix them:
+// the animation's call site, and the B branch's call of 00:2876, whose
+// operand's bytes another translation decodes as HALT, a JR and RRCA (the load
+// of 0x0F after the call) before it falls in step at the store.
+TEST(StillForm, HandlerLayout) {
+  expect_fixed_instructions({{0x5525, 0x552C, 0xCD, "the call of 24:696D"},
+                             {0x5525, 0x555D, 0xCD, "the B branch's call of 00:2876"},
+                             {0x5525, 0x5560, 0x3E, "the load of the routine's high byte"},
+                             {0x5525, 0x5562, 0xEA, "its store"}},
+                            0x24);
+  EXPECT_EQ(rom_byte(0x24, 0x555E), 0x76) << "HALT";
+  EXPECT_EQ(rom_byte(0x24, 0x5561), 0x0F) << "RRCA";
+  expect_fall_back_in_step(0x24, {{0x555D, 0x555E}});
 }
 
 TEST(StillForm, EntrySetsTheStateBoxTableAndFirstFrame) {

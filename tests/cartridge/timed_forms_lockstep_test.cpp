@@ -23,18 +23,6 @@ struct FormRun {
 
 void PrintTo(const FormRun& t, std::ostream* os) { *os << t.run.name; }
 
-// What the level start leaves for the tile swap that ends a form: the level's
-// VBlank handler with its BG-update code (the queue empty) and the tile-copy
-// routine, whose source the swap that began the form moved to the normal set.
-// Without them the swap's VBlank jumps into empty RAM and never returns.
-void install_level_vblank(QVContext* c) {
-  map_rom_bank(c, 0x27);
-  memory(c, 0xC320) = 0;
-  memory(c, 0xC389) = 0;
-  for (const uint16_t routine : {0x552C, 0x5580, 0x56A2}) call_routine(c, routine, Engine::interpreter);
-  wram_byte(c, 1, 0xD602) = 0xD8;
-}
-
 // The floor of player_level.h between walls at columns 2 and 29, the player in
 // the form whose entry `entry` has run, with the countdown at `count`; the run
 // goes on in the main loop.

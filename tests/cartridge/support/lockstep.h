@@ -9,6 +9,7 @@
 
 #include "cartridge_run.h"
 #include "differential/differential_runner.h"
+#include "fixtures.h"
 
 // Runs `frames` frames (counted from emulated time) with the buttons of
 // `input` (or none) and expects no mismatch.
@@ -47,9 +48,21 @@ inline void start_for_fixture(QVContext* c) {
   use_map_of_air(c);
 }
 
+// What the level start leaves for the tile swap that ends a form: the level's
+// VBlank handler with its BG-update code (the queue empty) and the tile-copy
+// routine, whose source the swap that began the form moved to the normal set.
+// Without them the swap's VBlank jumps into empty RAM and never returns.
+inline void install_level_vblank(QVContext* c) {
+  map_rom_bank(c, 0x27);
+  memory(c, 0xC320) = 0;
+  memory(c, 0xC389) = 0;
+  for (const uint16_t routine : {0x552C, 0x5580, 0x56A2}) call_routine(c, routine, Engine::interpreter);
+  wram_byte(c, 1, 0xD602) = 0xD8;
+}
+
 // Both machines of `t.model` started, given the fixture, and run `frames`
-// frames in lock-step without a mismatch.
-inline void expect_fixture_lockstep(const LockstepCase& t, uint64_t frames) {
+// frames in lock-step without a mismatch; returns the translated one.
+inline QVContextPtr expect_fixture_lockstep(const LockstepCase& t, uint64_t frames) {
   QVContextPtr translated = make_cartridge_context(t.model);
   QVContextPtr interpreted = make_cartridge_context(t.model);
   for (QVContext* c : {translated.get(), interpreted.get()}) {
@@ -57,4 +70,5 @@ inline void expect_fixture_lockstep(const LockstepCase& t, uint64_t frames) {
     t.fixture(c);
   }
   expect_lockstep_frames(translated.get(), interpreted.get(), frames, t.input);
+  return translated;
 }
