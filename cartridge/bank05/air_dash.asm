@@ -33,11 +33,15 @@ air_dash_state:
   ret nz
   jp turn_player
 .speed:
-  hold_speed_index $14, $10
+  ld hl, w_player_state_counter   ; back to $10 once it reaches $14
+  ld a, (hl)
+  cp $14
+  jr c, @ + 4
+  ld (hl), $10
   copy_position_to_query
   ld a, (w_player_action_timer)
   cp $18
-  jr nc, .falling
+  jp nc, .falling                 ; long form: the store of $18 spans 49BD
 ; Rising: a head bump starts the descent.
   call check_player_contact
   and a
@@ -51,6 +55,7 @@ air_dash_state:
   ld a, $18
   ld (w_player_action_timer), a
   ret
+  ds 1
 ; Falling: an exit first, then the ground, which puts him back into the dash;
 ; in the air the body may meet water and the camera may move down a band.
 .falling:
@@ -79,9 +84,10 @@ air_dash_state:
 low_jump_state:
   ld a, (w_joy_held)
   bit 7, a                        ; Down
-  jp nz, .low
+  jr nz, .low
   ld a, BOX_TOP_TALL
-  ld (w_player_hitbox + HITBOX_TOP), a
+  ld hl, w_player_hitbox + HITBOX_TOP ; (the store through HL keeps the
+  ld (hl), a                      ; instructions where the entries lie)
   call check_player_contact
   cp 0
   jp z, enter_jump

@@ -24,30 +24,43 @@ carry_at_body:
   call probe_into_game_ram
   ld a, (w_carry_dir)
   cp 2
-  jr z, carry_at_body_left
+  jp z, carry_at_body_left
   cp 1
-  jr z, carry_at_body_right
-  ret
+  jr nz, carry_at_body_none
 carry_at_body_right:
   ld a, (w_player_forward_timer)
   and a
-  jr z, .by_pad
-  ld a, (w_player_facing)
-  cp 1
-  jp z, step_right_fast
-  jr step_left_two
-.by_pad:
-  carry_by_pad 4, 5, step_right_fast, step_left_slow, step_right_one, jr, jp, jp
+  jp nz, carry_at_body_right_in_action
+  carry_by_pad 4, 5, step_right_fast, step_left_slow, step_right_one, jp, jp, jp
+
+  org $799E
 carry_at_body_left:
   ld a, (w_player_forward_timer)
   and a
-  jr z, .by_pad
+  jr nz, carry_at_body_left_in_action
+  ld a, (w_joy_held)
+  bit 5, a
+  jr nz, carry_at_body_left_fast
+  bit 4, a
+  jp nz, step_right_slow
+  jp step_left_one
+; Also the forward action's step facing left, which jumps back here.
+carry_at_body_left_fast:
+  jp step_left_fast
+carry_at_body_right_in_action:
   ld a, (w_player_facing)
-  and a
-  jr z, step_left_fast
-  jr step_right_two
-.by_pad:
-  carry_by_pad 5, 4, step_left_fast, step_right_slow, step_left_one, jp, jr, jr
+  cp 1
+  jp z, step_right_fast
+  jp step_left_two
+
+  org $79C2
+carry_at_body_none:
+  ret
+carry_at_body_left_in_action:
+  ld a, (w_player_facing)
+  cp 0
+  jr z, carry_at_body_left_fast
+  jp step_right_two
 
 ; The steps of one side: TWO 2 pixels; FAST 2, 3 on odd frames, with the
 ; walking pace of the carry; SLOW the pace against it, 1 pixel on even
@@ -92,38 +105,29 @@ shift_by_b:
   org $7A02
   side_steps step_right_two, step_right_fast, step_right_slow, step_right_one, shift_right_by_b, probe_right_side, shift_player_right
 
-; One carrying direction of the block underfoot: in the forward action the
-; step of the facing's way, then a wall there rebounds him; crouched he goes
-; with the carry unless the other way is held.
-carry_by_block_underfoot macro facing_with, with_fast, against_two, with_probe, against_probe, with_pad, against_pad, against_slow, with_one
-  ld a, (w_player_forward_timer)
-  and a
-  jr z, .no_action
-  ld a, (w_player_facing)
-  cp facing_with
-  jr nz, .facing_against
-  call with_fast
-  call with_probe
-  jr .rebound_at_wall
-.facing_against:
-  call against_two
-  call against_probe
-.rebound_at_wall:
+; In the forward action, the step of the facing's way; a wall still there
+; afterwards rebounds him.
+step_then_rebound_at_wall macro step, probe
+  call step
+  call probe
   and a
   jp nz, turn_player
   ret
-.no_action:
+  endm
+
+; Crouched, he goes with the carry unless the other way is held.
+crouched_with_carry macro to_pad, by_pad, against_pad, with_one
   ld a, (w_player_crouching)
   and a
-  jr z, .by_pad
+  to_pad z, by_pad
   ld a, (w_joy_held)
   bit against_pad, a
   ret nz
   jp with_one
-.by_pad:
-  carry_by_pad with_pad, against_pad, with_fast, against_slow, with_one, jp, jp, jp
   endm
 
+; Each side's parts lie apart, after zero gaps, where the translated entries
+; expect their instructions.
   org $7A36
 carry_underfoot:
   call probe_position_then_above  ; the floor, which sets w_block_carry_dir
@@ -134,6 +138,34 @@ carry_underfoot:
   jr z, carry_underfoot_right
   ret
 carry_underfoot_right:
-  carry_by_block_underfoot 1, step_right_fast, step_left_two, probe_right_side, probe_left_side, 4, 5, step_left_slow, step_right_one
+  ld a, (w_player_forward_timer)
+  and a
+  jp z, .no_action
+  ld a, (w_player_facing)
+  cp 1
+  jr nz, .facing_left
+  step_then_rebound_at_wall step_right_fast, probe_right_side
+  org $7A5F
+.no_action:
+  crouched_with_carry jp, .by_pad, 5, step_right_one
+.by_pad:
+  carry_by_pad 4, 5, step_right_fast, step_left_slow, step_right_one, jp, jp, jp
+.facing_left:
+  step_then_rebound_at_wall step_left_two, probe_left_side
+
 carry_underfoot_left:
-  carry_by_block_underfoot 0, step_left_fast, step_right_two, probe_left_side, probe_right_side, 5, 4, step_right_slow, step_left_one
+  ld a, (w_player_forward_timer)
+  and a
+  jr z, .no_action
+  ld a, (w_player_facing)
+  and a
+  jr nz, .facing_right
+  step_then_rebound_at_wall step_left_fast, probe_left_side
+.no_action:
+  crouched_with_carry jr, .by_pad, 4, step_left_one
+  org $7AB1
+.facing_right:
+  step_then_rebound_at_wall step_right_two, probe_right_side
+  org $7AC1
+.by_pad:
+  carry_by_pad 5, 4, step_left_fast, step_right_slow, step_left_one, jp, jp, jp

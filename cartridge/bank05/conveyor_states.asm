@@ -136,23 +136,22 @@ conveyor_walk_by_buttons:
   jp z, start_walking_from_rest
   ld a, (w_joy_held)
   and PAD_RIGHT | PAD_LEFT
-  jr z, .stand
+  jr z, start_conveyor
   call probe_position_then_above  ; ground under the feet
   and a
   jp z, start_fall
   ld a, (w_player_facing)
   and a
+  jp z, .facing_left
   ld a, (w_joy_held)
-  jr z, .facing_left
   bit 5, a                        ; Left
   jr nz, start_conveyor_turn
   ret
 .facing_left:
+  ld a, (w_joy_held)
   bit 4, a                        ; Right
   jr nz, start_conveyor_turn
   ret
-.stand:
-  jp start_conveyor
 
 ; State 0x3E: frame 1 for either turn.
   org $5FD1
@@ -279,6 +278,8 @@ conveyor_crawl_by_buttons:
 
 ; Dashing: a direction against the facing walks; A jumps, Down slides; the
 ; dash motion of the drift (a wall rebounds); $30 frames, then he stands.
+; A zero gap and a long jump over the return keep the instructions where the
+; translated entries and the call at 61B8 lie.
   org $6195
 conveyor_dash_by_buttons:
   ld a, (w_player_facing)
@@ -289,9 +290,10 @@ conveyor_dash_by_buttons:
 .against:
   bit 4, a
   jr z, .buttons
-  ld a, 0
+  xor a
   ld (w_dash_timer), a
   jp start_conveyor_walk
+  db 0
 .buttons:
   ld a, (w_joy_pressed)
   bit 0, a                        ; A
@@ -310,5 +312,7 @@ conveyor_dash_by_buttons:
   jp z, start_dash_fall
   ld hl, w_dash_timer
   dec (hl)
-  ret nz
+  jp z, .over
+  ret
+.over:
   jp start_conveyor

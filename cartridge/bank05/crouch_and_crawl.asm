@@ -76,11 +76,20 @@ start_crouch:
   ld a, (w_joy_held)
   and PAD_RIGHT | PAD_LEFT
   jp nz, start_crawl
-  xor a
+; The clear through ld and the frame's one store keep the instructions where
+; the translated entries expect them.
+  ld a, 0
   ld (w_player_anim_counter), a
   ld (w_player_state_counter), a
   set_anim_table ANIM_STAND
-  end_with_frame_by_facing $0B, $0E
+  ld a, (w_player_facing)
+  and a
+  ld a, $0B
+  jr z, .frame
+  ld a, $0E
+.frame:
+  ld (w_player_frame), a
+  ret
 
 ; The crouch's buttons: the low jump, the dash, standing up, the crawl.
   org $6AF6

@@ -57,12 +57,22 @@ dash_in_current_state:
   ld a, $18
   ld (w_player_action_timer), a
   jr enter_dash_jump_in_current
+; The long loads of the ground and the attribute's two ways to the standing
+; state keep the instructions where the translated entries expect them.
 .on_ground:
-  snap_to_ground ldh, ldh
+  snap_to_ground ld, ld
   ld hl, w_dash_timer
   dec (hl)
   ret nz
-  reset_player_attr
+  ldh a, (h_kqv_flag)
+  and a
+  jp z, .monochrome
+  ld a, 2
+  ld (w_player_attr), a
+  jp stand_in_current
+.monochrome:
+  xor a
+  ld (w_player_attr), a
   jp stand_in_current
 
 ; The dash jump from its start: the dash's sound, the arc from its start.
@@ -171,7 +181,7 @@ dash_jump_in_current_state:
   inc de
   ld a, (hl)
   ld (de), a
-  rise_or_probe_landing
+  rise_or_probe_landing jp, tile_event_to_a
   jr nz, .landing
   set_query_above_feet 4
   call probe_into_game_ram
@@ -227,14 +237,4 @@ step_dash_jump_in_current:
   jp fall_in_current_water
   org $5B3E
 .arc:
-  ld hl, arc_3
-  read_arc_step
-  jr z, .down
-  rise_by_arc_step
-  ret
-.down:
-  ld b, a
-  fall_by_arc_step
-  ret c
-  ld (hl), $27
-  ret
+  step_along_arc_at arc_3, read_arc_step, jr

@@ -26,12 +26,23 @@ jump_or_dash_in_current macro
   jr nz, dash_in_current
   endm
 
+; w_tile_event into A, directly or through HL (one byte longer).
+tile_event_to_a macro
+  ld a, (w_tile_event)
+  endm
+tile_event_through_hl_to_a macro
+  ld hl, w_tile_event
+  ld a, (hl)
+  endm
+
 ; Rising, a ceiling starts the descent and the frame ends; falling, the
 ; landing probe: an exit entered at once is taken, else Z without ground.
-rise_or_probe_landing macro
+; The jump's form (TO_FALLING) and the event's load keep each handler's
+; instructions where the translated entries expect them.
+rise_or_probe_landing macro to_falling, load_tile_event
   ld a, (w_player_action_timer)
   cp $18
-  jp nc, .falling
+  to_falling nc, .falling
   call check_player_contact       ; the ceiling while rising
   and a
   ret z
@@ -40,7 +51,7 @@ rise_or_probe_landing macro
   ret
 .falling:
   call probe_position_then_above_2  ; the landing
-  ld a, (w_tile_event)
+  load_tile_event
   bit 7, a
   jp nz, enter_exit
   ld a, b
@@ -107,7 +118,7 @@ jump_in_current_state:
 .arc:
   ld a, 2
   call step_arc                   ; at 576F
-  rise_or_probe_landing
+  rise_or_probe_landing jr, tile_event_through_hl_to_a
   ret z
   snap_to_ground_from_hl
   jp stand_in_current             ; at 579E
@@ -193,7 +204,7 @@ walk_in_current:
   org $589A
 stand_in_current:
   enter_current_state PLAYER_STATE_STAND_IN_CURRENT
-  ld a, 0
+  xor a
   ld (w_player_anim_counter), a
   ld (w_player_anim_counter + 1), a
   ld (w_player_state_counter), a

@@ -58,7 +58,7 @@ dash_state:
   jr @ + 2                        ; spacer: what follows at its address
   xor a
   ld (w_dash_timer), a
-  restore_player_attr
+  restore_player_attr ld
   nop                             ; spacer: what follows at its address
   jp reset_player_to_standing
 
@@ -105,10 +105,25 @@ enter_air_dash:
 
 ; The dash routine of state 0x03: nothing in a water current at the body; the
 ; opposite direction held walks, A newly pressed jumps, Down newly pressed
-; slides.
+; slides. The body's point 4 pixels above the feet is set X first, read
+; backwards through HL, which keeps the instructions where the translated
+; entries expect them.
   org $66A2
 dash_by_buttons:
-  probe_point_above_feet
+  ld hl, w_player_x + 1
+  ld a, (hl-)
+  ldh (h_query_x + 1), a
+  ld a, (hl-)
+  ldh (h_query_x), a
+  ld a, (hl-)
+  sub 4
+  ld b, a
+  ld a, (hl)
+  sbc 0
+  ldh (h_query_y), a
+  ld a, b
+  ldh (h_query_y + 1), a
+  call probe_into_game_ram
   ld a, (w_current_dir)
   and a
   ret nz
@@ -122,7 +137,7 @@ dash_by_buttons:
 .facing_right:
   ld a, (w_joy_held)
   bit 5, a                        ; Left
-  jr nz, .end
+  jp nz, .end
 .buttons:
   ld a, (w_joy_pressed)
   bit 0, a                        ; A
@@ -130,10 +145,19 @@ dash_by_buttons:
   bit 7, a                        ; Down
   jr nz, start_slide
   ret
+; The attribute by the model; B set first, a long jump before and a compare
+; with 0 keep the instructions where the translated entries expect them.
 .end:
+  ld b, 0
   xor a
   ld (w_dash_timer), a
-  restore_player_attr
+  ld a, (h_kqv_flag)
+  cp 0
+  jr z, .attr
+  ld b, PLAYER_ATTR_COLOUR
+.attr:
+  ld a, b
+  ld (w_player_attr), a
   jp start_walking_from_rest
 
 ; The slide (state 0x20) with the low box, the dash's sprite attribute kept;
@@ -193,23 +217,27 @@ air_dash_by_buttons:
 .end:
   xor a
   ld (w_dash_timer), a
-  restore_player_attr
+  restore_player_attr ld
   jp start_fall
+; The step of arc 3, D and E set by a wider load and a long jump: the extra
+; bytes keep the instructions where the translated entries expect them.
 .arc:
-  step_along_arc_at arc_3
+  step_along_arc_at arc_3, read_arc_step_wide, jp
 
 ; The dash from B: $30 frames, sound 8, the repeating dash sound from its
 ; start.
   org $68FC
+; The flag's short load and the clear through ld keep the instructions where
+; the translated entries expect them.
 start_dash:
   ld a, $30
   ld (w_dash_timer), a
-  restore_player_attr
+  restore_player_attr ldh
   ld a, 0
   ld (h_sfx_request), a
   ld a, SFX_DASH
   ld (h_sfx_request + 1), a
-  xor a
+  ld a, 0
   ld (w_step_sound_timer), a
 
 ; State 0x03 without a new timer: the standing box and the dash frames.

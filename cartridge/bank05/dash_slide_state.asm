@@ -30,7 +30,7 @@ dash_slide_state:
   ld b, 1
   jr c, .ahead
   cp $28
-  jr c, .slowest
+  jp c, .slowest                  ; long form: the entries' layout
   ret nz
 .end:
   ld a, BOX_TOP_TALL
@@ -39,8 +39,8 @@ dash_slide_state:
   and a
   jr nz, .stay_low
   ld a, (w_joy_held)
-  bit 7, a                        ; Down
-  jp z, reset_player_to_standing
+  add a                           ; Down into the carry
+  jp nc, reset_player_to_standing
 .stay_low:
   ld a, BOX_TOP_LOW
   ld (w_player_hitbox + HITBOX_TOP), a
@@ -53,18 +53,10 @@ dash_slide_state:
   jr nz, .end
 .move:
   ld a, (w_player_facing)
-  and a
-  jp z, shift_player_left
-  jp shift_player_right
-.slowest:
-  call probe_facing_side
-  and a
-  jr nz, .end
-  ldh a, (h_frame_tick)
-  and 1
-  ret z
-  ld b, 1
-  jr .move
+  cp 1
+  jp z, shift_player_right
+  jp shift_player_left
+  ds 14
 .jump:
   call check_player_contact       ; the ceiling
   ld a, BOX_TOP_LOW
@@ -73,3 +65,16 @@ dash_slide_state:
   and a
   ret nz
   jp start_low_jump               ; at 5373
+  ds 1
+; The third band asks the wall ahead every frame and moves on odd ticks. (It
+; lies behind the jump, its test and loads in the forms that keep the
+; instructions where the translated entries lie.)
+.slowest:
+  call probe_facing_side
+  and a
+  jp nz, .end
+  ld a, (h_frame_tick)
+  rrca                            ; bit 0
+  ret nc
+  ld b, 1
+  jr .move

@@ -7,7 +7,7 @@
 carried_state:
   call animate_two_frames
   ld a, (w_player_held)
-  cp 0
+  and a
   jp z, .released
   ld a, (w_level_kind)
   cp $10
@@ -15,7 +15,7 @@ carried_state:
   call band_of_player_y
   ld a, (w_player_band)
   cp c
-  jr nc, .same_band
+  jp nc, .same_band               ; (long: the entries after it lie in place)
   call start_band_up
 .same_band:
   ret

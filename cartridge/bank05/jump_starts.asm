@@ -258,5 +258,18 @@ step_bounce_arc:
   jr z, .step
   ld b, 1
   call shift_player_right
+; The step of arc 2 (as step_along_arc_at) with the fall first and D and E set
+; by a wider load, which keeps the instructions where the translated entries
+; expect them.
 .step:
-  step_along_arc_at arc_2
+  ld hl, arc_2
+  read_arc_step_wide
+  jr nz, .up
+  ld b, a
+  fall_by_arc_step
+  ret c
+  ld (hl), $27
+  ret
+.up:
+  rise_by_arc_step
+  ret

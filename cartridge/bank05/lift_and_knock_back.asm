@@ -118,8 +118,14 @@ knocked_back_state:
 ; A hop: a head bump turns the rise into the descent's first step at once.
 .hop:
   ld hl, arc_2
-  read_arc_step
-  jr z, .down
+  ld a, (w_player_action_timer)
+  ld e, a
+  ld d, 0
+  add hl, de
+  ld a, (hl)
+  add a                           ; the step's sign into the carry
+  jr nc, .down
+  ld a, (hl)
   rise_by_arc_step
   call check_player_contact       ; the ceiling
   and a
@@ -128,7 +134,7 @@ knocked_back_state:
   ld (w_player_action_timer), a
   jr .hop
 .down:
-  ld b, a
+  ld b, (hl)
   fall_by_arc_step
   jr c, .landing
   ld (hl), $27
@@ -137,7 +143,8 @@ knocked_back_state:
   jr nz, .ground
 ; In the air: water 4 pixels above the feet ends the hops; the band check
 ; runs all the same.
-  probe_point_above_feet
+  set_query_above_feet_low_first 4, ld
+  call probe_into_game_ram
   ld a, (w_in_water)
   and a
   jr z, .band
@@ -149,9 +156,9 @@ knocked_back_state:
   ret
 ; Each landing counts; the first and the third take from the counter.
 .ground:
-  snap_to_ground ld, ld
+  snap_to_ground ldh, ld
   ld a, (w_player_action)
-  inc a
+  add 1                           ; the long form of the count
   ld (w_player_action), a
   cp 3
   jp z, .second
@@ -167,8 +174,7 @@ knocked_back_state:
   ret
 .third:
   call lose_counter_units
-  check_band_both_ways jr, jr
-  jr enter_recovery
+  check_band_both_ways jp, jp     ; and on into enter_recovery
 
   org $4868
 enter_recovery:

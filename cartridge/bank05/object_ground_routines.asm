@@ -5,8 +5,13 @@
 
 ; State 0x24: the wind-up of a throw; the box stays.
   org $6CDE
+; A long store and a clear through ld keep the instructions where the
+; translated entries expect them.
 start_wind_up:
-  request_sound_effect SFX_WIND_UP
+  xor a
+  ld (h_sfx_request), a
+  ld a, SFX_WIND_UP
+  ldh (h_sfx_request + 1), a
   xor a
   ld (w_player_anim_counter), a
   ld (w_player_anim_counter + 1), a
@@ -18,7 +23,7 @@ start_wind_up:
   ldh (h_player_submode), a
   set_anim_table ANIM_THROW
   set_frame_by_facing 2, $0E
-  xor a
+  ld a, 0
   ld (w_ground_drift), a
   ld (w_ground_drift_seen), a
   ld a, PLAYER_STATE_WIND_UP
@@ -55,7 +60,7 @@ start_walking_with_object:
   ld a, $1C
   jr .frame
 .left:
-  xor a
+  ld a, 0
   ld (w_player_facing), a
   ld a, $18
 .frame:
@@ -65,7 +70,17 @@ start_walking_with_object:
   xor a
   ld (w_ground_drift), a
   ld (w_ground_drift_seen), a
-  set_player_box BOX_TOP_TALL
+; The standing box, its sides through HL; with the facing's clear through ld
+; this keeps the instructions where the translated entries expect them.
+  ld a, BOX_TOP_TALL
+  ld (w_player_hitbox + HITBOX_TOP), a
+  ld a, BOX_BOTTOM
+  ld (w_player_hitbox + HITBOX_BOTTOM), a
+  ld hl, w_player_hitbox + HITBOX_LEFT
+  ld a, BOX_LEFT
+  ld (hl+), a
+  ld a, BOX_RIGHT
+  ld (hl), a
   ret
 
 ; Walking with the object, the first test that holds decides: B winds up, A

@@ -148,14 +148,14 @@ object_in_air_state:
   ld a, b
   and a
   jr nz, .ground
-  check_band_downwards jr
-  query_above_feet 4
+  check_band_downwards jp
+  set_query_above_feet 4
   call probe_into_game_ram        ; the body 4 pixels above the feet
   ld a, (w_in_water)
   and a
   ret z
   xor a
-  ldh (h_player_submode), a
+  ld (h_player_submode), a        ; long form: the jump lies at 4691
   jp enter_water
 .ground:
   snap_to_ground_from_hl
@@ -163,15 +163,14 @@ object_in_air_state:
   ld a, (w_band_scroll)
   and a
   jp nz, .quiet
-  ld a, 0
-  ld (h_sfx_request), a           ; (the entry at 46C6 is the next operand)
+  xor a
+  ldh (h_sfx_request), a
   ld a, SFX_LANDING
-  ldh (h_sfx_request + 1), a
+  ld (h_sfx_request + 1), a       ; long form: the entry at 46C6 is its operand
 .quiet:
   xor a
-  ld hl, w_player_action_timer
-  ld (hl-), a                     ; and w_player_action
-  ld (hl), a
+  ld (w_player_action_timer), a
+  ld (w_player_action), a
   ld (w_player_anim_counter), a
   ld (w_player_state_counter), a
   ld a, (w_fall_attack)

@@ -4,29 +4,37 @@
 ; while falling water, the ground (he lands turned about), the band below and
 ; an exit are checked in that order.
 
-; The head while rising (which ends the frame), else the point probe above the
-; feet; then water, else the ground by FLOOR_PROBE, where he stands turned
-; about. Leaves the labels .water and .band to the handler.
-rebound_checks macro floor_probe
-  copy_position_to_query
-  ld a, (w_player_action_timer)
-  cp $18
-  jr nc, @ + 13
-  descend_at_head_bump
-  ld hl, h_query_y + 1            ; the point 4 pixels above the feet
+; The instruction forms differ between the three handlers (the long store in
+; the bounce's position copy, the loads of the second one's, the shared tail
+; of a head bump, the quick borrow of the wall rebound's point): they keep the
+; instructions where the translated entries lie, and the landings' jumps and
+; the water entries' calls where other code expects them.
+
+; The point 4 pixels above the feet: h_query_y less 4, from the position copy.
+query_y_up_4 macro
+  ld hl, h_query_y + 1
   ld a, (hl)
   sub 4
   ld (hl-), a
   ld a, (hl)
   sbc 0
   ld (hl), a
-  call probe_into_game_ram
-  ld a, (w_in_water)
+  endm
+
+; The rising half: a head bump ends the frame with the arc index at $18 (the
+; bounce's tail, which the other two jump to); TO_FALLING (jr or jp) is the
+; form of the jump to the falling half.
+check_head_while_rising macro to_falling
+  ld a, (w_player_action_timer)
+  cp $18
+  to_falling nc, .falling
+  call check_player_contact
   and a
-  jr nz, .water
-  call floor_probe
-  and a
-  jr z, .band
+  ret z
+  endm
+
+; The landing: on the ground, turned about.
+snap_and_turn_about macro
   snap_to_ground ldh, ldh
   flip_facing
   endm
@@ -45,8 +53,33 @@ rebound_band_and_exit macro
   org $4AE9
 bounce_state:
   call step_bounce_arc
-  rebound_checks probe_player_position
-  ld a, 0
+  ld hl, w_player_y
+  ld a, (hl+)
+  ld (h_query_y), a
+  copy_rest_of_position
+  check_head_while_rising jr
+.head_bumped:                     ; the other two states' tail too
+  ld a, $18
+  ld (w_player_action_timer), a
+  ret
+.falling:
+  query_y_up_4
+  call probe_into_game_ram
+  ld hl, w_in_water
+  ld a, (hl)
+  and a
+  jr nz, .water
+  call probe_player_position
+  and a
+  jr nz, .land
+  jp .band
+  ds 8
+.land:
+  snap_to_ground ldh, ldh
+  ld a, (w_player_facing)
+  xor 1
+  ld (w_player_facing), a
+  xor a
   ld (w_current_entry_off), a
   jp land
 .water:
@@ -64,7 +97,22 @@ bounced_state:
   ld a, (w_player_state)
   cp PLAYER_STATE_BOUNCED
   ret nz
-  rebound_checks probe_player_position
+  ld a, (w_player_y)
+  ldh (h_query_y), a
+  ld hl, w_player_y + 1
+  copy_rest_of_position
+  check_head_while_rising jp
+  jp bounce_state.head_bumped
+.falling:
+  query_y_up_4
+  call probe_into_game_ram
+  ld a, (w_in_water)
+  and a
+  jr nz, .water
+  call probe_player_position
+  and a
+  jr z, .band
+  snap_and_turn_about
   jp land
 .water:
   call enter_water
@@ -79,9 +127,39 @@ wall_rebound_state:
   ld a, (w_player_state)
   cp PLAYER_STATE_TURN
   ret nz
-  rebound_checks probe_position_then_above_2
+  copy_position_to_query
+  check_head_while_rising jp
+  jp bounce_state.head_bumped
+.falling:
+  ld hl, h_query_y + 1
+  ld a, (hl)
+  sub 4
+  ld (hl-), a
+  jr nc, @ + 3
+  dec (hl)
+  call probe_into_game_ram
+  ld a, (w_in_water)
+  and a
+  jr nz, .water
+  call probe_position_then_above_2
+  and a
+  jr z, .band
+  snap_and_turn_about
   jp land
 .water:
   call enter_water
+  jp .band                        ; long form: the band check lies at 5211
 .band:
-  rebound_band_and_exit
+  ld a, (w_level_kind)
+  cp $10
+  jr nc, .exit
+  call band_of_player_y
+  ld a, c
+  ld hl, w_player_band
+  cp (hl)
+  jp c, start_band_down
+.exit:
+  call probe_four_pixels_above_player
+  bit 7, a
+  jp nz, enter_exit
+  ret

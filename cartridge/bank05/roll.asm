@@ -71,15 +71,33 @@ start_roll:
   ld (h_sfx_request), a
   ld a, SFX_ROLL
   ld (h_sfx_request + 1), a
-  ld a, BOX_BOTTOM
-  ld (w_player_hitbox + HITBOX_BOTTOM), a
-  ld a, BOX_TOP_TURN_LOW
-  ld (w_player_hitbox + HITBOX_TOP), a
-  ld a, BOX_LEFT
-  ld (w_player_hitbox + HITBOX_LEFT), a
-  ld a, BOX_RIGHT
-  ld (w_player_hitbox + HITBOX_RIGHT), a
-  end_in_rolling_frames dec a
+; (The box through HL, the long jump and the spare bytes before the other
+; facing's frame keep the instructions where the translated entries lie.)
+  ld hl, w_player_hitbox + HITBOX_BOTTOM
+  ld (hl), BOX_BOTTOM
+  dec hl                          ; the top
+  ld (hl), BOX_TOP_TURN_LOW
+  inc hl
+  inc hl                          ; the left
+  ld (hl), BOX_LEFT
+  inc hl
+  ld (hl), BOX_RIGHT
+  set_anim_table ANIM_OBJECT_HOLD
+  xor a
+  ld (w_player_anim_counter), a
+  ld a, 2
+  ld (w_roll_phase), a
+  ld a, (w_player_facing)
+  dec a
+  jp z, .other_facing
+  ld a, 7
+  ld (w_player_frame), a
+  ret
+  ds 4
+.other_facing:
+  ld a, 3
+  ld (w_player_frame), a
+  ret
 
 ; The roll in the air from the arc's descent (the ground ended) or its start
 ; (a jump); the box stays.
@@ -121,13 +139,37 @@ roll_in_air_state:
   cp $18
   jr nc, .falling
   descend_at_head_bump
+; (The query through HL, the band check's long jumps and the spare bytes
+; keep the instructions where the translated entries lie.)
 .falling:
-  check_landing
+  probe_landing_or_exit
   jr nz, .ground
-  water_then_band_below
+  set_query_above_feet_low_first 4, ldh
+  call probe_into_game_ram        ; the body 4 pixels above the feet
+  ld a, (w_in_water)
+  and a
+  call nz, enter_water
+  ld a, (w_level_kind)
+  cp $10
+  ret nc
+  band_down_when_below
+  ret
 .ground:
   snap_to_ground ldh, ldh
-  check_band_both_ways jp, jp
+  ld a, (w_level_kind)
+  cp $10
+  jp nc, .band_checked
+  call band_of_player_y
+  ld a, (w_player_band)
+  cp c
+  jp z, .band_checked
+  jp c, .band_up
+  call start_band_down
+  jp .band_checked
+  ds 3
+.band_up:
+  call start_band_up
+.band_checked:
   jp start_roll
 
 ; Rolling on the ground: A held jumps (with no state check, so the checks
@@ -165,23 +207,15 @@ roll_by_buttons:
 ; pressed stops (standing); otherwise a step the way he faces, at the walking
 ; steps $10-$13 at the most.
   org $6F50
+; The steps' calls stand at 6F65 and 6F7C, with the jump's exit after the
+; step right and the speed after the step left.
 wind_up_roll:
   ld a, (w_joy_pressed)
   bit 0, a                        ; A
-  jr z, .direction
-  xor a
-  ld (w_roll_phase), a
-  jp start_jump
-.direction:
+  jr nz, .jump
   ld a, (w_player_facing)
   cp 1
-  jr nz, .facing_left
-  ld a, (w_joy_pressed)
-  bit 5, a                        ; Left
-  jp nz, .end
-  call step_right
-  jr .speed
-.facing_left:
+  jr z, .facing_right
   ld a, (w_joy_pressed)
   bit 4, a                        ; Right
   jr nz, .end
@@ -189,10 +223,20 @@ wind_up_roll:
 .speed:
   ld a, (w_player_state_counter)
   cp $14
+  ld a, $10                       ; (before the test: the caller reloads A)
   ret c
-  ld a, $10
   ld (w_player_state_counter), a
   ret
+.facing_right:
+  ld a, (w_joy_pressed)
+  bit 5, a                        ; Left
+  jp nz, .end
+  call step_right
+  jr .speed
+.jump:
+  xor a
+  ld (w_roll_phase), a
+  jp start_jump
 .end:
   xor a
   ld (w_roll_phase), a

@@ -50,17 +50,18 @@ start_slow_floor_walk:
 ; State 0x36, arc 2 with Up held, else arc 1; no sound, the box as it is.
   org $5BD0
 slow_floor_take_off:
-  ld a, 0
+  xor a
   ld (w_player_action_timer), a
   ld a, (w_joy_held)
   bit 6, a                        ; Up
   jr z, .low
   ld a, 2
   ld (w_player_action), a
-  jp enter_slow_floor_jump
+  jr enter_slow_floor_jump
 .low:
   ld a, 1
   ld (w_player_action), a
+  jr enter_slow_floor_jump        ; the next instruction (the entries lie after it)
   org $5BE9
 enter_slow_floor_jump:
   ld a, PLAYER_STATE_SLOW_FLOOR_JUMP
@@ -164,8 +165,9 @@ slow_floor_jump_state:
   xor a
   ld (w_slow_floor_latch), a
   jp enter_water
-.ground:
-  snap_to_ground ldh, ldh
+  db 0                            ; a zero gap and the landing's long load
+.ground:                          ; keep the entries after them in place
+  snap_to_ground ldh, ld
   ld a, (w_player_state)
   cp PLAYER_STATE_SLOW_FLOOR_JUMP
   ret nz

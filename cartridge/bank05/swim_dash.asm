@@ -87,19 +87,59 @@ start_swim_dash_held:
   jp start_swim_dash
 
 ; From the surface only Left and Right count (Right over Left), and B must be
-; held from the first frame.
+; held from the first frame. The set-up and the facing's tails are its own,
+; written out where the translated entries expect their instructions.
   org $64B0
 start_surface_dash:
   ld a, (w_joy_held)
   and PAD_RIGHT | PAD_LEFT
   ld (w_swim_dash_dir), a
-  call enter_swim_dash_state
+  xor a
+  ld (h_sfx_request), a
+  ld a, SFX_SWIM_DASH
+  ldh (h_sfx_request + 1), a
+  ld a, PLAYER_STATE_SWIM_DASH
+  ld (w_player_state), a
+  set_player_box BOX_TOP_LOW
+  set_anim_table ANIM_POSES
+  xor a
+  ld (w_player_anim_counter), a
+  ld (w_swim_dash_count), a
   ld a, (w_swim_dash_dir)
   and a
-  jp z, dash_the_facing_way
+  jr nz, .direction
+  ld a, (w_player_facing)
+  and a
+  jr z, .facing_left
+  ld a, PAD_RIGHT
+  ld (w_swim_dash_dir), a
+  ld a, 1
+  ld (w_player_facing), a
+  ld a, $17
+  ld (w_player_frame), a
+  ret
+.facing_left:
+  ld a, PAD_LEFT
+  ld (w_swim_dash_dir), a
+  xor a
+  ld (w_player_facing), a
+  ld a, $14
+  ld (w_player_frame), a
+  ret
+.direction:
   bit 4, a                        ; Right
-  jp nz, dash_facing_right
-  jp dash_facing_left
+  jr z, .left
+  ld a, 1
+  ld (w_player_facing), a
+  ld a, $17
+  ld (w_player_frame), a
+  ret
+.left:
+  xor a
+  ld (w_player_facing), a
+  ld a, $14
+  ld (w_player_frame), a
+  ret
 
 ; The surface dash: 39 frames sideways, then floating.
   org $6538
@@ -235,7 +275,13 @@ swim_stroke_down:
   set 7, (hl)
   ret
 .free:
-  stroke_of_dash_frame
+; The stroke of the frame (the table lies in one page): this shorter lookup
+; keeps the call where the translated entries expect it.
+  ld a, (w_swim_dash_count)
+  add low(swim_dash_strokes)
+  ld l, a
+  ld h, high(swim_dash_strokes)
+  ld b, (hl)
   call shift_player_down
   ret
 

@@ -20,8 +20,22 @@ swim_under_water:
   ld a, $40
   ld (w_swim_blocked), a
   ret
+; The point 12 pixels above the feet, the distance in B: this keeps the
+; instructions where the translated entries expect them.
 .below_surface:
-  set_query_above_feet $0C
+  ld b, $0C
+  ld hl, w_player_y + 1
+  ld a, (hl-)
+  sub b
+  ldh (h_query_y + 1), a
+  ld a, (hl+)
+  sbc 0
+  ldh (h_query_y), a
+  inc hl
+  ld a, (hl+)
+  ldh (h_query_x), a
+  ld a, (hl)
+  ldh (h_query_x + 1), a
   call probe_into_game_ram
   ld a, (w_in_water)
   and a
@@ -43,9 +57,9 @@ swim_under_water:
   jr nz, turn_to_swim
   ld a, (w_joy_held)
   bit 5, a                        ; Left
+  ret z                           ; (A is not read after the return)
   ld a, 0
-  jr nz, turn_to_swim
-  ret
+  jr turn_to_swim
 
 ; Facing A: a turn takes the frame's move.
   org $63A9

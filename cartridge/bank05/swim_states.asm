@@ -154,7 +154,9 @@ dash_at_surface:
   ret
 
 ; One pixel a frame the held way (a turn takes the frame), or every fourth
-; frame while slowed; with no direction held the player floats.
+; frame while slowed; with no direction held the player floats. (The branch
+; forms, the shared frame store, the tail jumps of the moves and the spare
+; bytes keep the instructions where the translated entries lie.)
   org $4FA2
 swim_sideways_at_surface:
   ld a, (w_joy_held)
@@ -172,67 +174,67 @@ swim_sideways_at_surface:
   ld a, (w_player_anim_counter)
   and a
   ld a, $12
-  jr z, .right_frame
+  jp z, .frame
   ld a, $13
-.right_frame:
-  ld (w_player_frame), a
-  ret
+  jp .frame
 .probe_right:
   call probe_facing_side
   and a
-  ret nz                          ; at 4FCE
-  ld a, (w_swim_slow)
+  ld a, (w_swim_slow)             ; at 4FCE: the right step
+  ret nz                          ; a wall
   and a
-  jr z, .move_right
+  jp z, .move_right
   ldh a, (h_frame_tick)
   and 3
   ret nz
 .move_right:
   ld b, 1
-  call shift_player_right
-  ret
+  jp shift_player_right
 .left:
   ld a, (w_player_facing)
-  cp 0
-  jr z, .probe_left
+  and a
+  jp z, .probe_left
   ld a, 0
   ld (w_player_facing), a
   ld a, (w_player_anim_counter)
-  and a
+  cp 0
   ld a, $10
-  jr z, .left_frame
+  jp z, .frame
   ld a, $11
-.left_frame:
+.frame:
   ld (w_player_frame), a
   ret
+  ds 2
 .probe_left:
   call probe_facing_side
   and a
-  ret nz
-  ld a, (w_swim_slow)
-  and a                           ; at 5002
-  jr z, .move_left
+  ld a, (w_swim_slow)             ; at 5002: the left step
+  ret nz                          ; a wall
+  and a
+  jp z, .move_left
   ldh a, (h_frame_tick)
   and 3
   ret nz
 .move_left:
   ld b, 1
-  call shift_player_left
-  ret
+  jp shift_player_left
 
 ; Held by an object: six qualifying presses (A, B or the direction away from
 ; the facing), each within 32 frames of the last, break free, unless bit 4 of
 ; w_player_held forbids it; the object may let go. Each press turns him about.
+; (The mask set before the facing is read, the shake's branch forms, the
+; count through A, the release at the end with jumps to it and the spare
+; bytes keep the instructions where the translated entries lie.)
   org $5123
 held_in_water_state:
   ld a, (w_player_held)
   and a
-  jr z, release_from_hold
+  jr z, animate_held_in_water.let_go
   bit 4, a
   jr nz, animate_held_in_water
+  ld b, PAD_A | PAD_B | PAD_RIGHT
   ld a, (w_player_facing)
   and a
-  ld b, PAD_A | PAD_B | PAD_RIGHT
   jr z, .mask
   ld b, PAD_A | PAD_B | PAD_LEFT
 .mask:
@@ -258,15 +260,20 @@ shake_against_hold:
   ld a, (w_player_facing)
   xor 1
   ld (w_player_facing), a
-  set_frame_by_facing $1B, $1D
-  ld hl, w_shake_count
-  dec (hl)
-  jr nz, animate_held_in_water
-release_from_hold:
-  xor a
-  ld (w_player_held), a
+  ld a, (w_player_facing)
+  cp 0
+  ld a, $1B
+  jp z, .frame
+  ld a, $1D
+.frame:
+  ld (w_player_frame), a
+  ld a, (w_shake_count)
+  dec a
   ld (w_shake_count), a
-  jp start_swimming_under_water
+  jr nz, animate_held_in_water
+.release:
+  jp release_from_hold
+  ds 2
 ; Facing 0 shows frames $1B/$1C, facing 1 $1D/$1E.
 animate_held_in_water:
   ld a, (w_player_facing)
@@ -277,3 +284,11 @@ animate_held_in_water:
   xor 1
   ld (w_player_facing), a
   ret
+.let_go:
+  jp release_from_hold
+  ds 8
+release_from_hold:
+  xor a
+  ld (w_player_held), a
+  ld (w_shake_count), a
+  jp start_swimming_under_water

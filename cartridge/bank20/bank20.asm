@@ -8,7 +8,7 @@
   include "position_probes.asm"
   include "block_query.asm"
   include "tile_behaviour_tables.asm"
-  include "floor_behaviour_placeholders.asm"
+  include "reaction_and_push_blocks.asm"
   include "current_behaviour_placeholder.asm"
   include "block_behaviour_steps.inc"
   include "query_result_tails.asm"

@@ -135,7 +135,7 @@ bouncing_landing_state:
   ld a, (w_joy_held)
   bit 0, a
   jr nz, enter_bouncing_high_jump
-  call animate_bounce_start
+  call animate_bounce_landing
   ld a, (w_player_anim_counter)
   cp 4
   ret c
@@ -172,10 +172,10 @@ bouncing_high_jump_state:
   ld a, (w_player_action_timer)
   cp BOUNCE_ARC_TOP
   jr nc, .falling
-  call animate_bounce_fall
+  call animate_high_jump_rise
   jr .animated
 .falling:
-  call animate_bounce_landing
+  call animate_high_jump_fall
 .animated:
   ld a, BOUNCE_HIGH_JUMP_ARC
   call vertical_motion_step

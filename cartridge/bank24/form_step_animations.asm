@@ -76,16 +76,16 @@ still_frames_left:
 still_frames_right:
   db 8, 9, 10, 7, 11, 12, 13, 7
 
-; State 0xC0: five steps once.
+; State 0xC0, the landing: five steps once.
   org $69E8
-animate_slow_rise:
-  one_shot_steps_by_facing slow_rise_delays, slow_rise_frames_left, slow_rise_frames_right
+animate_slow_landing:
+  one_shot_steps_by_facing slow_landing_delays, slow_landing_frames_left, slow_landing_frames_right
 
-slow_rise_delays:
+slow_landing_delays:
   db 5, 5, 32, 5, 5
-slow_rise_frames_left:
+slow_landing_frames_left:
   db 7, 8, 9, 8, 7, 0
-slow_rise_frames_right:
+slow_landing_frames_right:
   db 10, 11, 12, 11, 10, 3
 
 ; State 0xC4: three steps once.
@@ -127,15 +127,15 @@ rising_end_frames_left:
 rising_end_frames_right:
   db 6, 11, 12, 4, 4
 
-; State 0xCD: the flash, then four steps once.
+; State 0xCD, the landing: the flash, then four steps once.
   org $6AC7
-animate_bounce_start:
+animate_bounce_landing:
   call flicker_in_lower_window
-  one_shot_steps bounce_start_delays, bounce_start_frames
+  one_shot_steps bounce_landing_delays, bounce_landing_frames
 
-bounce_start_delays:
+bounce_landing_delays:
   db 3, 3, 4, 9
-bounce_start_frames:
+bounce_landing_frames:
   db 3, 2, 1, 0, 0
 
 ; State 0xCE: the flash, then eleven steps over and over.
@@ -163,27 +163,27 @@ bouncing_delays:
 bouncing_frames:
   db 0, 1, 2, 3, 4, 5, 6, 5, 4, 3, 2
 
-; State 0xCF before the landing: the flash, then six steps, 4 and 5 again and
+; State 0xCF while the high jump rises: the flash, then six steps, 4 and 5 again and
 ; again.
   org $6B41
-animate_bounce_fall:
+animate_high_jump_rise:
   call flicker_in_lower_window
-  steps_falling_back bounce_fall_delays, bounce_fall_frames, 4
+  steps_falling_back high_jump_rise_delays, high_jump_rise_frames, 4
 
-bounce_fall_delays:
+high_jump_rise_delays:
   db 9, 5, 3, 4, 5, 5
-bounce_fall_frames:
+high_jump_rise_frames:
   db 0, 1, 2, 3, 7, 8
 
-; State 0xCF from the landing: the flash, then eight steps, staying on 7.
+; State 0xCF while the high jump falls: the flash, then eight steps, staying on 7.
   org $6B7E
-animate_bounce_landing:
+animate_high_jump_fall:
   call flicker_in_lower_window
-  steps_falling_back bounce_landing_delays, bounce_landing_frames, 7
+  steps_falling_back high_jump_fall_delays, high_jump_fall_frames, 7
 
-bounce_landing_delays:
+high_jump_fall_delays:
   db 4, 4, 6, 9, 6, 4, 3, 16
-bounce_landing_frames:
+high_jump_fall_frames:
   db 3, 4, 5, 6, 5, 4, 3, 8
 
 ; State 0xD4: five steps once, each the frame before plus 1.

@@ -192,7 +192,7 @@ slow_falling_step:
 ; The landing; at its step 1 a one-way platform below drops the player
 ; through it.
 slow_landing_state:
-  call animate_slow_rise
+  call animate_slow_landing
   ld a, (w_player_anim_counter)
   cp 1
   jr z, .platform_test

@@ -212,25 +212,20 @@ const EntryList kEntries[] = {
       0x4A76, 0x4A7A, 0x4A7E, 0x4AD5, 0x4AD9, 0x4ADD, 0x4AE1, 0x4B62, 0x4B66, 0x4B6A, 0x4B6E, 0x4BC6,
       0x4BCA, 0x4BCE, 0x4BD2, 0x4C29,
     }},
+    // The reaction, state-0x34 and push blocks, and the push marker's operand.
+    {0x503A, kHandlerEntry, {0x503A, 0x505F}},
+    {0x50B8, kHandlerEntry, {0x50B8}},
+    {0x513F, kHandlerEntry, {0x513F, 0x5159}},
+    {0x503A, kInstructionStart, {0x5047}},
+    {0x50B8, kInstructionStart, {0x50EA}},
+    {0x503A, kOperandByte, {0x503B, 0x503E, 0x5049, 0x504E, 0x5054, 0x5060}},
+    {0x50B8, kOperandByte, {0x50B9, 0x50D3, 0x50F0, 0x50FA}},
+    {0x513F, kOperandByte, {0x5140, 0x515A}},
+    {0x5173, kOperandByte, {0x517C}},
 };
-
-// Entries whose place the stand-in's code does not meet yet: instruction starts
-// that fall inside an instruction, operand bytes that start one.
-constexpr uint16_t kLayoutNotYetMatched[] = {
-    0x401D, 0x4021, 0x4026, 0x4029, 0x402E, 0x403E, 0x403F, 0x4042, 0x4052, 0x4060, 0x407A, 0x4080,
-    0x40CB, 0x40E1, 0x40F0, 0x40FE, 0x4102, 0x410F, 0x4114, 0x411C, 0x4121, 0x4181,
-};
-
-bool layout_not_yet_matched(uint16_t address) {
-  for (const uint16_t a : kLayoutNotYetMatched) {
-    if (a == address) return true;
-  }
-  return false;
-}
 
 // The regions of the later issues' routines, with an entry function each.
-constexpr uint16_t kPlaceholders[] = {0x4DDA, 0x503A, 0x505F, 0x5084, 0x50B8,
-                                      0x513F, 0x5159, 0x5173, 0x53CD, 0x53CF};
+constexpr uint16_t kPlaceholders[] = {0x4DDA, 0x5084, 0x5173, 0x53CD, 0x53CF};
 
 TEST(Bank20EntryFunctions, EachLiesWhereItsKindSays) {
   for (const EntryList& list : kEntries) {
@@ -238,10 +233,6 @@ TEST(Bank20EntryFunctions, EachLiesWhereItsKindSays) {
     for (const uint16_t address : list.addresses) {
       const bool start = starts_instruction(list.from, address, 0x20);
       const bool meant_start = list.kind != kOperandByte;
-      if (layout_not_yet_matched(address)) {
-        EXPECT_NE(start, meant_start) << std::hex << address << " is matched now: take it off the list";
-        continue;
-      }
       EXPECT_EQ(start, meant_start) << std::hex << address << (meant_start ? " starts" : " lies inside")
                                     << " an instruction on the run from " << list.from;
     }

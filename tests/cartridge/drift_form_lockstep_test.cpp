@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "differential/differential_runner.h"
 #include "support/lockstep.h"
 #include "support/player_level.h"
 
@@ -29,22 +28,7 @@ struct Lockstep {
   }
   // One frame with `input` held (an input script's buttons, "" for none);
   // false after a mismatch.
-  bool frame(const std::string& input = "") {
-    const std::string script = input.empty() ? "" : "F0:" + input + ":1";
-    QVDifferentialOptions options;
-    options.max_steps = 0;
-    options.max_frames = 1;
-    options.log_interval = 0;
-    options.input_script = script.empty() ? nullptr : script.c_str();
-    QVDifferentialResult result{};
-    testing::internal::CaptureStderr();
-    const bool matched = qv_run_differential(translated.get(), interpreted.get(), &options, &result);
-    const std::string report = testing::internal::GetCapturedStderr();
-    EXPECT_TRUE(matched) << result.message << " at step " << result.failing_step << ", " << std::hex << result.bank
-                         << ":" << result.pc << "\n"
-                         << report;
-    return matched;
-  }
+  bool frame(const std::string& input = "") { return lockstep_frame(translated.get(), interpreted.get(), input); }
   // Frames until the state leaves `state` (at most `limit`); the frames run.
   int until_state_leaves(uint8_t state, int limit, const std::string& input = "") {
     int frames = 0;

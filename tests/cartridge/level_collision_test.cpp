@@ -206,27 +206,36 @@ void player_fixture(QVContext* c) {
 
 // The wall probes' point: 7 pixels above the box's bottom (1 inside a block or
 // in the form of C6E0), 1 pixel inside its side; the facing probe picks the
-// side. Free everywhere, the point stays as asked.
+// side. Each side writes the point out once per lift, so both lifts of both
+// sides also carry and borrow into the high bytes. Free everywhere, the point
+// stays as asked.
 TEST(WallProbes, ThePointBesideTheLowerBody) {
   struct Case {
     uint16_t stub;
     uint8_t facing, inside, form, left;
     uint16_t y, x;
+    uint16_t player_y = kY, player_x = kX;
   };
   const Case cases[] = {{kFacingProbe, 1, 0, 0, 0xF7, kY - 8, kX + 8}, {kFacingProbe, 1, 1, 0, 0xF7, kY - 2, kX + 8},
                         {kFacingProbe, 1, 0, 1, 0xF7, kY - 2, kX + 8}, {kFacingProbe, 0, 0, 0, 0xF7, kY - 8, kX - 8},
-                        {kRightProbe, 0, 0, 0, 0xF7, kY - 8, kX + 8},  {kLeftProbe, 1, 0, 0, 0xF5, kY - 8, kX - 10}};
+                        {kRightProbe, 0, 0, 0, 0xF7, kY - 8, kX + 8},  {kLeftProbe, 1, 0, 0, 0xF5, kY - 8, kX - 10},
+                        {kFacingProbe, 0, 1, 0, 0xF7, kY - 2, kX - 8}, {kLeftProbe, 1, 0, 1, 0xF5, kY - 2, kX - 10},
+                        {kRightProbe, 1, 0, 0, 0xF7, 0x00F9, 0x0201, 0x0101, 0x01F9},
+                        {kRightProbe, 1, 1, 0, 0xF7, 0x00FF, 0x0201, 0x0101, 0x01F9},
+                        {kLeftProbe, 0, 0, 0, 0xF7, 0x00F9, 0x00FF, 0x0101, 0x0107},
+                        {kLeftProbe, 0, 0, 1, 0xF7, 0x00FF, 0x00FF, 0x0101, 0x0107}};
   for (const Case& t : cases) {
     QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, t.stub, [&](QVContext* c) {
       player_fixture(c);
+      put_position(c, t.player_y, t.player_x);
       memory(c, player::kFacing) = t.facing;
       memory(c, kInsideBlock) = t.inside;
       memory(c, kFormFlag0B) = t.form;
       memory(c, player::kBoxTop + 2) = t.left;
     });
     QVContext* c = ctx.get();
-    SCOPED_TRACE(testing::Message() << std::hex << t.stub << " facing " << int(t.facing) << " inside "
-                                    << int(t.inside) << " form " << int(t.form));
+    SCOPED_TRACE(testing::Message() << std::hex << t.stub << " at " << t.player_y << "," << t.player_x << " facing "
+                                    << int(t.facing) << " inside " << int(t.inside) << " form " << int(t.form));
     EXPECT_EQ(c->a, 0);
     EXPECT_EQ(word_at(c, kQueryY), t.y);
     EXPECT_EQ(word_at(c, kQueryX), t.x);
@@ -235,9 +244,10 @@ TEST(WallProbes, ThePointBesideTheLowerBody) {
 }
 
 // A free point under a solid block row: the player ducks into the gap and is
-// pushed 2 pixels, unless a flag forbids it; a blocked point while the status
-// timer runs also asks the row above and answers 1; a body whose height lies
-// in the point's row asks nothing above.
+// pushed 2 pixels, unless a flag forbids it; a blocked point answers its block,
+// and while the status timer runs also asks the row above and answers 1; a
+// body whose height lies in the point's row asks nothing above. Each side has
+// its own copy of these first steps.
 TEST(WallProbes, TheLowGap) {
   struct Case {
     const char* what;
@@ -255,6 +265,9 @@ TEST(WallProbes, TheLowGap) {
       {"on an object", kRightProbe, player::kRight, 1, 1, 0, 0xE5, false, 1, 0, 0, 0xB6},
       {"status timer, blocked", kRightProbe, 0, 1, 0, 5, 0xE5, true, 1, 0, 0, 0xB6},
       {"the low box", kRightProbe, player::kRight, 1, 0, 0, 0xF8, false, 0, 0, 0, 0xB7},
+      {"left probe, blocked", kLeftProbe, 0, 0, 0, 0, 0xE5, true, 1, 0, 0, 0xB7},
+      {"left probe, status timer, blocked", kLeftProbe, 0, 0, 0, 5, 0xE5, true, 1, 0, 0, 0xB6},
+      {"left probe, Left held", kLeftProbe, player::kLeft, 0, 0, 0, 0xE5, false, 0, 1, -2, 0xB6},
   };
   for (const Case& t : cases) {
     QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, t.stub, [&](QVContext* c) {
@@ -265,8 +278,9 @@ TEST(WallProbes, TheLowGap) {
       memory(c, kStatusTimer) = t.status_timer;
       memory(c, player::kBoxTop) = t.top;
       memory(c, kScrollPendingX) = 0x10;
-      block(c, 0x16, 0x11) = kSolid;
-      if (t.lower_solid) block(c, 0x17, 0x11) = kSolid;
+      const int column = t.stub == kLeftProbe ? 0x10 : 0x11;  // of the point, 8 pixels beside X
+      block(c, 0x16, column) = kSolid;
+      if (t.lower_solid) block(c, 0x17, column) = kSolid;
     });
     QVContext* c = ctx.get();
     SCOPED_TRACE(t.what);

@@ -26,7 +26,7 @@ TEST(ObjectStates, InstructionsStartWhereTheCartridgeReliesOnThem) {
                              {0x45D3, 0x4608, 0xC9, "ret", 5},
                              {0x4609, 0x4616, 0xCD, "call 6751", 5},
                              {0x4609, 0x4691, 0xC3, "jp 2A44", 5},
-                             {0x4609, 0x46C0, 0x3E, "ld a,00 of the landing sound", 5},
+                             {0x4609, 0x46C0, 0xAF, "xor a of the landing sound", 5},
                              {0x4609, 0x46D9, 0xC2, "jp nz,4406", 5},
                              {0x4609, 0x46DC, 0xC3, "jp 6DBF", 5},
                              {0x6D95, 0x6DA2, 0xC2, "jp nz,6C79", 5},

@@ -10,11 +10,15 @@ using namespace player;
 
 TEST(Rebounds, InstructionsStartWhereTheCartridgeReliesOnThem) {
   expect_fixed_instructions({{0x4AE9, 0x4AE9, 0xCD, "call 6EC5", 5},
+                             {0x4AE9, 0x4B4A, 0xC3, "the landing's jp 4376", 5},
+                             {0x4AE9, 0x4B54, 0xCD, "the water entry's call 2A44", 5},
                              {0x4D71, 0x4D71, 0xCD, "call 6EC5", 5},
-                             {0x51B6, 0x51B6, 0xCD, "call 6EC5", 5}});
-  expect_instruction_starts(5, 0x4AE9, {0x4B4A, 0x4B54, 0x4B75});
+                             {0x51B6, 0x51B6, 0xCD, "call 6EC5", 5},
+                             {0x51B6, 0x5208, 0xC3, "the landing's jp 4376", 5},
+                             {0x51B6, 0x520B, 0xCD, "the water entry's call 2A44", 5}});
+  expect_instruction_starts(5, 0x4AE9, {0x4B75});
   expect_instruction_starts(5, 0x4D71, {0x4DC3, 0x4DC6, 0x4DE7});
-  expect_instruction_starts(5, 0x51B6, {0x5208, 0x520B, 0x522C});
+  expect_instruction_starts(5, 0x51B6, {0x522C});
 }
 
 constexpr uint8_t kRebounds[] = {0x10, 0x14, 0x1E};

@@ -17,7 +17,8 @@ TEST(Roll, InstructionsStartWhereTheCartridgeReliesOnThem) {
                              {0x4C44, 0x4C6F, 0x21, "ld hl,7B02", 5},
                              {0x4D1A, 0x4D26, 0xCD, "call 7671", 5},
                              {0x4D1A, 0x4D2E, 0xCD, "call 7649", 5},
-                             {0x6F50, 0x6F87, 0xC9, "ret", 5},
+                             {0x6F50, 0x6F65, 0xCD, "call 6A6C", 5},
+                             {0x6F50, 0x6F7C, 0xCD, "call 6A2E", 5},
                              {0x6F50, 0x6F89, 0xEA, "ld (w_roll_phase),a", 5},
                              {0x6F50, 0x6F8C, 0xC3, "jp 0F2F", 5}});
   expect_instruction_starts(5, 0x4AAC, {0x4AE9});

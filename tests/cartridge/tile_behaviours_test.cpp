@@ -339,6 +339,54 @@ TEST(TileBehaviours, BounceSwitchFormAndTouchBlocks) {
   run_case(monochrome, QV_TEST_MONOCHROME);
 }
 
+// The reaction blocks start a reaction (state 0x2D on the ground, 0x2C in the
+// air) on a body query of an uncrouched player not yet in one, whoever asks;
+// every query clears the effect timer and the breaking. The state-0x34 block
+// and the push blocks act on the player's ground and feet probes only.
+TEST(TileBehaviours, ReactionState34AndPushBlocks) {
+  constexpr uint16_t kKind = 0xC726, kActive = 0xC6BF, kBreaks = 0xC67F, kCrouched = 0xC685;
+  constexpr uint16_t kPushDir = 0xC698, kPushActive = 0xC699, kTile34 = 0xC732, kStarted34 = 0xC731;
+  constexpr uint16_t kAlt = 0xC733, kAttr = 0xC74B, kSubmode = 0xFFB6, kStatusTimer = 0xC679;
+  const std::vector<ByteAt> dirty = {{kEffectTimer, 5}, {kBreaks, 1}, {kKind, 0}, {kActive, 0}, {kCrouched, 0},
+                                     {kPushDir, 0}, {kPushActive, 0}, {kTile34, 0}, {kStarted34, 0}, {kAlt, 0},
+                                     {kAttr, 0x33}, {kSubmode, 7}};
+  const std::vector<ByteAt> cleared = {{kEffectTimer, 0}, {kBreaks, 0}};
+  const Case cases[] = {
+      {"reaction 1, the body on the ground", 0x503A, 0x56, kBody, kPlayer, kY3, 0, dirty, 0, 0, kY, 0x56,
+       with(cleared, {{kKind, 1}, {kActive, 1}, {kSubmode, 0}, {kState, 0x2D}})},
+      {"reaction 2, the body in the air", 0x505F, 0x2B, kBody, kPlayer, kY3, 0, with(dirty, {{kAction, 1}}), 0, 0,
+       kY, 0x2B, with(cleared, {{kKind, 2}, {kActive, 1}, {kState, 0x2C}})},
+      {"reaction, an object's body query", 0x503A, 0x56, kBody, kObject, kY3, 0, dirty, 0, 0, kY, 0x56,
+       with(cleared, {{kKind, 1}, {kActive, 1}, {kState, 0x2D}})},
+      {"reaction, a wall probe", 0x503A, 0x56, kWall, kPlayer, kY3, 0, dirty, 0, 0, kY, 0x56,
+       with(cleared, {{kKind, 0}, {kActive, 0}, {kState, 0x01}})},
+      {"reaction, crouched", 0x505F, 0x2B, kBody, kPlayer, kY3, 0, with(dirty, {{kCrouched, 1}}), 0, 0, kY, 0x2B,
+       with(cleared, {{kKind, 0}, {kState, 0x01}})},
+      {"reaction, a kind left from before", 0x505F, 0x2B, kBody, kPlayer, kY3, 0, with(dirty, {{kKind, 1}}), 0, 0,
+       kY, 0x2B, with(cleared, {{kKind, 1}, {kActive, 0}, {kState, 0x01}})},
+      {"state 0x34, the feet", 0x50B8, 0x57, kFeet, kPlayer, kY3, 0, with(dirty, {{kStatusTimer, 3}}), 1, 1, kTop,
+       0x57, {{kTile34, 1}, {kStarted34, 1}, {kSubmode, 0}, {kStatusTimer, 0}, {kAttr, 2}, {kState, 0x34}}},
+      {"state 0x34, started before", 0x50B8, 0x57, kGround, kPlayer, kY3, 0, with(dirty, {{kStarted34, 1}}), 1, 1,
+       kTop, 0x57, {{kTile34, 1}, {kAttr, 0x33}, {kState, 0x01}}},
+      {"state 0x34 in a form", 0x50B8, 0x57, kFeet, kPlayer, kY3, 0, with(dirty, {{kAlt, 1}}), 1, 1, kTop, 0x57,
+       {{kTile34, 0}, {kStarted34, 0}, {kState, 0x01}}},
+      {"state 0x34, the head", 0x50B8, 0x57, kHead, kPlayer, kY3, 0, dirty, 1, 1, kTop, 0x57,
+       {{kTile34, 0}, {kState, 0x01}}},
+      {"push left, the feet", 0x513F, 0x5E, kFeet, kPlayer, kY3, 0, dirty, 1, 1, kTop, 0x5E,
+       {{kPushDir, 2}, {kPushActive, 1}}},
+      {"push right, a ground probe", 0x5159, 0x5F, kGround, kPlayer, kY3, 0, dirty, 1, 1, kTop, 0x5F,
+       {{kPushDir, 1}, {kPushActive, 1}}},
+      {"push, a wall probe", 0x5159, 0x5F, kWall, kPlayer, kY3, 0, dirty, 1, 1, kTop, 0x5F,
+       {{kPushDir, 0}, {kPushActive, 0}}},
+      {"push, an object", 0x513F, 0x5E, kFeet, kObject, kY3, 0, dirty, 1, 1, kTop, 0x5E,
+       {{kPushDir, 0}, {kPushActive, 0}}},
+  };
+  for (const Case& t : cases) run_case(t);
+  Case monochrome = cases[6];
+  monochrome.expected = {{kAttr, 0}, {kState, 0x34}};
+  run_case(monochrome, QV_TEST_MONOCHROME);
+}
+
 // A running chain through five direction-1 touch blocks, each queried as the
 // chain driver queries the next block (its phase bit set, the direction bits
 // cleared): 10 each, with sound effect 0x2A each time; the touched first block

@@ -88,10 +88,22 @@ TEST(RecompilerManifest, RowsFollowEntriesThenDispatchStatementsThenReadingOrder
     guard 00:0150 guard_start
   )");
   EXPECT_EQ(row(p.plan, 0, 0x0156), "func_0156");  // its own entry
-  EXPECT_EQ(row(p.plan, 0, 0x0157), "func_0150");  // the first region holding it
   EXPECT_EQ(row(p.plan, 0, 0x0158), "func_0156");
   EXPECT_EQ(row(p.plan, 0, 0x0150), "guard_start");
+  EXPECT_EQ(row(p.plan, 0, 0x0157), "func_0150");  // the first region holding it
   EXPECT_EQ(p.plan.guards.at(qv_code_key(0, 0x0150)), "guard_start");
+}
+
+TEST(RecompilerManifest, DispatchStatementNamingAnEntryFunctionGivesTheRowThatFunction) {
+  const Planned p = plan_text(R"(
+    banks 00
+    body 00:0150
+      code 0150-015B
+      entry 0154
+    dispatch 00:0157 func_0150
+  )");
+  EXPECT_EQ(row(p.plan, 0, 0x0156), "func_0154");  // the nearest entry below
+  EXPECT_EQ(row(p.plan, 0, 0x0157), "func_0150");  // the one the statement names
 }
 
 TEST(RecompilerManifest, UntranslatedAddressesEndTheDecodeAndExitsAreKept) {

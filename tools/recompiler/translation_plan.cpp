@@ -227,6 +227,12 @@ std::string row_function(const QVRegion& region, uint16_t address) {
   return chosen->name;
 }
 
+// The function of a row a dispatch statement chooses: the entry function it
+// names, or, when it names a region, that region's function for the address.
+std::string chosen_function(const QVRegion& region, const QVAddressStatement& statement, uint16_t address) {
+  return statement.name == region.name ? row_function(region, address) : statement.name;
+}
+
 // The region a dispatch statement names: a region, or the region of an entry
 // function.
 const QVRegion* named_region(Builder& b, const QVAddressStatement& statement) {
@@ -278,7 +284,7 @@ void build_rows(Builder& b) {
       if (entry != b.entry_at.end()) {
         b.plan.rows[key] = entry->second.name;
       } else if (choice != chosen.end()) {
-        b.plan.rows[key] = row_function(*choice->second.first, address);
+        b.plan.rows[key] = chosen_function(*choice->second.first, *choice->second.second, address);
       } else {
         b.plan.rows[key] = row_function(region, address);
       }

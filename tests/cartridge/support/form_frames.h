@@ -46,6 +46,25 @@ struct FormFrames {
     }
     return frames;
   }
+  // One call of `routine` (a handler or an entry) with `each` applied first,
+  // the tick left as it is.
+  void call(uint16_t routine, const std::function<void(QVContext*)>& each = [](QVContext*) {}) {
+    call_on_both(m, routine, [&](QVContext* c) {
+      put(c, 0xFFAB, {0x5A, 0x5A});
+      each(c);
+    }, {});
+    expect_rom_code_translated(m.dispatched.get());
+  }
+  // Calls of `routine` while the state is `state` (at most `limit`); the calls made.
+  int calls_in(uint16_t routine, uint8_t state, int limit,
+               const std::function<void(QVContext*)>& each = [](QVContext*) {}) {
+    int calls = 0;
+    while (at(kState) == state && calls < limit) {
+      call(routine, each);
+      ++calls;
+    }
+    return calls;
+  }
   QVContext* c() { return m.dispatched.get(); }
   uint8_t at(uint16_t address) { return memory(c(), address); }
   int sound() { return at(0xFFAB) == 0 ? at(0xFFAC) : -1; }

@@ -8,12 +8,13 @@
 #include <string>
 
 #include "cartridge_run.h"
+#include "fixtures.h"
 #include "differential/differential_runner.h"
 #include "fixtures.h"
 
 // Runs `frames` frames (counted from emulated time) with the buttons of
-// `input` (or none) and expects no mismatch.
-inline void expect_lockstep_frames(QVContext* translated, QVContext* interpreted, uint64_t frames,
+// `input` (or none) and expects no mismatch; false after one.
+inline bool expect_lockstep_frames(QVContext* translated, QVContext* interpreted, uint64_t frames,
                                    const char* input) {
   QVDifferentialOptions options;
   options.max_steps = 0;
@@ -28,6 +29,14 @@ inline void expect_lockstep_frames(QVContext* translated, QVContext* interpreted
                        << ":" << result.pc << "\n"
                        << report;
   EXPECT_EQ(result.frames, frames);
+  return matched;
+}
+
+// One frame in lock-step with `input` held (an input script's buttons, ""
+// for none); false, with the failure reported, after a mismatch.
+inline bool lockstep_frame(QVContext* translated, QVContext* interpreted, const std::string& input) {
+  const std::string script = "F0:" + input + ":1";
+  return expect_lockstep_frames(translated, interpreted, 1, input.empty() ? nullptr : script.c_str());
 }
 
 // A fixture run: the machine state it sets up after the start-up has reached

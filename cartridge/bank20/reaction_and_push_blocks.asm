@@ -1,13 +1,8 @@
-; PLACEHOLDERS of the level's tile behaviours of the state-0x34 block (the slow
-; floor), the push blocks (the conveyors) and the reaction blocks, which a
-; later issue builds. They do more than the least their callers rely on: each
-; answers as the finished block will, so that the player's states on these
-; floors and in these blocks run on the levels' own tables. The tests that rely
-; on it: FloorStates.*, SlowFloorStates.*, ConveyorStates.*, CurrentWater.*,
-; CurrentJump.*, CurrentDash.*, Carries.*, and the lock-step runs
-; PushesAndHoldsLockstep (CarriedByTheCurrent, CarriedByTheConveyor,
-; OnTheSlowFloor), WaterStatesLockstep (Current) and PlayerStateLockstep
-; (SlowFloor, Conveyor).
+; The reaction, state-0x34 and push blocks: blocks that hand the player to
+; states of the player code. The reaction blocks (passable) leave their kind
+; and start a reaction; the state-0x34 block (solid) marks the ground under the
+; player and switches it into state 0x34 once; the push blocks (solid) leave
+; the push direction and mark the push floor.
 
 ; The reaction blocks (passable): the player's body query, uncrouched and in
 ; no block of this kind yet, leaves the kind and starts the reaction; every
@@ -55,7 +50,8 @@ player_floor_probe macro
   org $50B8
 slow_floor_behaviour:
   player_floor_probe
-  ld a, (w_alt_tileset_active)
+  ld hl, w_alt_tileset_active     ; through HL: the mark's store covers 50D3
+  ld a, (hl)
   and a
   jp nz, solid_tail
   ld a, 1
@@ -63,9 +59,11 @@ slow_floor_behaviour:
   ld a, (w_state34_started)
   and a
   jp nz, solid_tail
-  xor a
-  ldh (h_player_submode), a
+  ld a, 0                         ; each cleared with a load of 0 and a long
+  ld (h_player_submode), a        ; store: the attribute's choice starts at 50EA
+  ld a, 0
   ld (w_player_status_timer), a
+  ld a, 0
   ld (w_player_crouch), a
   ldh a, (h_kqv_flag)
   and a
