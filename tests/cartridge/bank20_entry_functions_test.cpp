@@ -224,22 +224,6 @@ const EntryList kEntries[] = {
     {0x5173, kOperandByte, {0x517C}},
 };
 
-// Entries whose place the stand-in's code does not meet yet: instruction starts
-// that fall inside an instruction, operand bytes that start one.
-constexpr uint16_t kLayoutNotYetMatched[] = {
-    0x4195, 0x41AE,
-    0x41AF, 0x41DC, 0x41E0, 0x41FD, 0x4208, 0x4220, 0x4221, 0x4224, 0x427D, 0x42BC, 0x42CC, 0x42CD,
-    0x42D3, 0x42E0, 0x42E5, 0x42E6, 0x430B, 0x430F, 0x431A, 0x43E0, 0x4411, 0x4421, 0x4436, 0x4440,
-    0x4447, 0x4470,
-};
-
-bool layout_not_yet_matched(uint16_t address) {
-  for (const uint16_t a : kLayoutNotYetMatched) {
-    if (a == address) return true;
-  }
-  return false;
-}
-
 // The regions of the later issues' routines, with an entry function each.
 constexpr uint16_t kPlaceholders[] = {0x4DDA, 0x5084, 0x5173, 0x53CD, 0x53CF};
 
@@ -249,10 +233,6 @@ TEST(Bank20EntryFunctions, EachLiesWhereItsKindSays) {
     for (const uint16_t address : list.addresses) {
       const bool start = starts_instruction(list.from, address, 0x20);
       const bool meant_start = list.kind != kOperandByte;
-      if (layout_not_yet_matched(address)) {
-        EXPECT_NE(start, meant_start) << std::hex << address << " is matched now: take it off the list";
-        continue;
-      }
       EXPECT_EQ(start, meant_start) << std::hex << address << (meant_start ? " starts" : " lies inside")
                                     << " an instruction on the run from " << list.from;
     }

@@ -376,6 +376,81 @@ TEST(HeadProbe, TheStandardPathAndItsCorners) {
   }
 }
 
+// Every place of X in its block column (each has a case of its own), with the
+// column beside it solid on the side it asks (left below 8, right from 8) or
+// free: 0-3 and 12-15 answer the neighbour, 4-5 and 10-11 hit the corner (1,
+// or while acting 0 with X moved to 6 or 9), 6-9 ask no neighbour.
+TEST(HeadProbe, EachPlaceInTheColumn) {
+  for (int n = 0; n < 16; ++n) {
+    for (const uint8_t action : {0, 1}) {
+      for (const bool solid : {false, true}) {
+        QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, kHeadProbe, [&](QVContext* c) {
+          player_fixture(c);
+          memory(c, player::kX + 1) = uint8_t(n);
+          memory(c, player::kAction) = action;
+          if (solid) block(c, 0x16, n < 8 ? 0x0F : 0x11) = kSolid;
+        });
+        QVContext* c = ctx.get();
+        SCOPED_TRACE(testing::Message() << "nibble " << n << " action " << int(action) << " solid " << solid);
+        const bool corner = (n >= 4 && n <= 5) || (n >= 10 && n <= 11);
+        const bool column = n <= 3 || n >= 12;
+        const bool corrected = solid && corner && action;
+        EXPECT_EQ(c->a, solid && (column || (corner && !action)) ? 1 : 0);
+        EXPECT_EQ(memory(c, player::kX + 1), corrected ? (n < 8 ? 6 : 9) : n);
+        EXPECT_EQ(memory(c, player::kX), 0x01);
+        EXPECT_EQ(memory(c, kBreak), 0) << "the result tails clear the permission";
+      }
+    }
+  }
+}
+
+// The two-point paths at X 010C with the standard box: the status mode asks
+// X - 4 and X + 4 at Y - 27 (also when a form is active), a form X - 6 and
+// X + 6 at Y - 29; the second point only after a free first one (a solid
+// answer moves the point's Y to its block's top, 0160).
+TEST(HeadProbe, TheTwoPointPaths) {
+  constexpr uint16_t kStatusMode = 0xC688, kFormActive = 0xC733;
+  struct Case {
+    const char* what;
+    uint8_t status_mode, form;
+    int solid_column;  // 0: none
+    uint8_t answer;
+    uint16_t last_x, last_y;
+  };
+  const Case cases[] = {
+      {"status mode, free", 1, 0, 0, 0, kX + 4 + 4, kY - 27},
+      {"status mode, right blocked", 1, 0, 0x11, 1, kX + 4 + 4, 0x0160},
+      {"status mode and form", 1, 1, 0x11, 1, kX + 4 + 4, 0x0160},
+      {"form, free", 0, 1, 0, 0, kX + 4 + 6, kY - 29},
+      {"form, right blocked", 0, 1, 0x11, 1, kX + 4 + 6, 0x0160},
+  };
+  for (const Case& t : cases) {
+    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, kHeadProbe, [&](QVContext* c) {
+      player_fixture(c);
+      memory(c, player::kX + 1) = 0x0C;
+      memory(c, kStatusMode) = t.status_mode;
+      memory(c, kFormActive) = t.form;
+      if (t.solid_column) block(c, 0x16, uint8_t(t.solid_column)) = kSolid;
+    });
+    QVContext* c = ctx.get();
+    SCOPED_TRACE(t.what);
+    EXPECT_EQ(c->a, t.answer);
+    EXPECT_EQ(word_at(c, kQueryX), t.last_x);
+    EXPECT_EQ(word_at(c, kQueryY), t.last_y);
+    EXPECT_EQ(memory(c, kProbeResult), 1);
+    EXPECT_EQ(memory(c, kMode), 0x08);
+  }
+  // A blocked first point (X 0102: X - 4 in column 0x0F) is the answer; the second is not asked.
+  QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, kHeadProbe, [&](QVContext* c) {
+    player_fixture(c);
+    memory(c, player::kX + 1) = 0x02;
+    memory(c, kStatusMode) = 1;
+    block(c, 0x16, 0x0F) = kSolid;
+  });
+  EXPECT_EQ(ctx->a, 1);
+  EXPECT_EQ(word_at(ctx.get(), kQueryX), 0x00FE);
+}
+
 // The low states 0x0E and 0x0F ask 6 pixels either side of X (here 010C: the
 // columns 0x10 and 0x11), 2 above the low box's top; with A newly pressed the
 // action is set, and taken back when a point is blocked, the answer then the
@@ -472,6 +547,7 @@ TEST(LevelCollisionLayout, AddressesOtherPartsFixStartInstructions) {
           {0x4101, 0x417D, 0xCD, "the duck push's call of 00:2AA4"},
           {0x4369, 0x4369, 0x3E, "the low states' two points"},
           {0x43C3, 0x43C3, 0x3E, "the low states' two points with A newly pressed"},
+          {0x43C3, 0x442E, 0xFA, "their blocked path's read of w_query_verdict"},
           {0x46D9, 0x46E8, 0xC3, "mode 0x01's jump to the dispatch"},
           {0x46EB, 0x46F6, 0xC3, "mode 0x02's jump"},
           {0x46F9, 0x4708, 0xC3, "mode 0x04's jump"},
