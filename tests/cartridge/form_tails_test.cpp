@@ -158,14 +158,10 @@ TEST(FormTailLayout, EntriesLieWhereTheirKindSays) {
 // front of the first routine, and the flash members' calls of 24:6787.
 TEST(FormTailLayout, AddressesOtherSubsystemsFix) {
   for (int i = 0; i < 4; ++i) EXPECT_EQ(rom_byte(0x24, 0x68C1 + i), i) << "24:689C's frame table";
-  expect_fixed_instructions({{0x6AC7, 0x6AC7, 0xCD, "CD's flash call"},
-                             {0x6AFB, 0x6AFB, 0xCD, "CE's flash call"},
-                             {0x6B41, 0x6B41, 0xCD, "CF's flash call"},
-                             {0x6B7E, 0x6B7E, 0xCD, "CF's landing flash call"}},
-                            0x24);
-  for (const uint16_t call : {0x6AC7, 0x6AFB, 0x6B41, 0x6B7E}) {
-    EXPECT_EQ(rom_byte(0x24, call + 1) | rom_byte(0x24, call + 2) << 8, 0x6787) << std::hex << call;
-  }
+  expect_fixed_operands(0x24, {{0x6AC7, 0x6AC7, 0xCD, 0x6787, "CD's flash call"},
+                               {0x6AFB, 0x6AFB, 0xCD, 0x6787, "CE's flash call"},
+                               {0x6B41, 0x6B41, 0xCD, 0x6787, "CF's flash call"},
+                               {0x6B7E, 0x6B7E, 0xCD, 0x6787, "CF's landing flash call"}});
 }
 
 // A step animation as its tables give it: DELAYS per step (one entry:

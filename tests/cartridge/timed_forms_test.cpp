@@ -60,22 +60,9 @@ void clear_sound(Frames& f) {
   put(f.m.interpreted.get(), 0xFFAB, {0x5A, 0x5A});
 }
 
-struct Call {
-  uint16_t address, target;
-  const char* what;
-};
-
 // Where other Parts of the cartridge fix instructions in the timed forms, and
 // the decodes stated at operand bytes.
 TEST(TimedForms, AddressesOtherPartsFixStartTheirInstructions) {
-  const Call calls[] = {
-      {0x46CC, 0x2AF4, "state 0x90 sinks"},            {0x4830, 0x2989, "state 0x92 steps right"},
-      {0x4869, 0x2975, "state 0x92 steps left"},       {0x4909, 0x29ED, "state 0x94's band change up"},
-      {0x495F, 0x2A15, "state 0x94's arc step"},       {0x4962, 0x2939, "state 0x94 walks by the d-pad"},
-      {0x4B7F, 0x29B1, "state 0xA0's step left"},      {0x4BA4, 0x299D, "state 0xA0's step right"},
-      {0x4C4B, 0x29ED, "state 0xA1's band change up"}, {0x4CBE, 0x2A15, "the air step's arc step"},
-      {0x4CC1, 0x294D, "the air step's walk"},         {0x4E0D, 0x29ED, "state 0xA3's band change up"},
-  };
   // Each routine follows the one before it in one decode: from 465A to state
   // 0x98's code, from 4A79 to the air step, from 4CDE to the end.
   const std::vector<uint16_t> change = {0x465A, 0x46BF, 0x472C, 0x475B, 0x476C, 0x477C, 0x47A8, 0x47E1,
@@ -86,12 +73,20 @@ TEST(TimedForms, AddressesOtherPartsFixStartTheirInstructions) {
   expect_instruction_starts(kBank, 0x4A79, first_phase);
   expect_instruction_starts(kBank, 0x4CB1, {0x4CBE, 0x4CC1});
   expect_instruction_starts(kBank, 0x4CDE, second_phase);
-  for (const Call& call : calls) {
-    const uint16_t from = call.address < 0x4A79 ? 0x465A : call.address < 0x4CB1 ? 0x4A79 : call.address < 0x4CDE ? 0x4CB1 : 0x4CDE;
-    EXPECT_TRUE(starts_instruction(from, call.address, kBank)) << std::hex << call.address << " " << call.what;
-    EXPECT_EQ(rom_byte(kBank, call.address), 0xCD) << call.what;
-    EXPECT_EQ(rom_byte(kBank, call.address + 1) | rom_byte(kBank, call.address + 2) << 8, call.target) << call.what;
-  }
+  expect_fixed_operands(kBank, {
+      {0x465A, 0x46CC, 0xCD, 0x2AF4, "state 0x90 sinks"},
+      {0x465A, 0x4830, 0xCD, 0x2989, "state 0x92 steps right"},
+      {0x465A, 0x4869, 0xCD, 0x2975, "state 0x92 steps left"},
+      {0x465A, 0x4909, 0xCD, 0x29ED, "state 0x94's band change up"},
+      {0x465A, 0x495F, 0xCD, 0x2A15, "state 0x94's arc step"},
+      {0x465A, 0x4962, 0xCD, 0x2939, "state 0x94 walks by the d-pad"},
+      {0x4A79, 0x4B7F, 0xCD, 0x29B1, "state 0xA0's step left"},
+      {0x4A79, 0x4BA4, 0xCD, 0x299D, "state 0xA0's step right"},
+      {0x4A79, 0x4C4B, 0xCD, 0x29ED, "state 0xA1's band change up"},
+      {0x4CB1, 0x4CBE, 0xCD, 0x2A15, "the air step's arc step"},
+      {0x4CB1, 0x4CC1, 0xCD, 0x294D, "the air step's walk"},
+      {0x4CDE, 0x4E0D, 0xCD, 0x29ED, "state 0xA3's band change up"},
+  });
   // 4E37 loads the high byte of the crouching follow-up 0609.
   EXPECT_EQ(std::vector<uint8_t>({rom_byte(kBank, 0x4E37), rom_byte(kBank, 0x4E38)}),
             std::vector<uint8_t>({0x3E, 0x06}));
