@@ -5,3 +5,4 @@
   include "behaviour_placeholders.asm"
   include "slot_service_placeholders.asm"
   include "object_window_placeholder.asm"
+  include "still_sprite_object_placeholder.asm"

@@ -3,3 +3,4 @@
   bank $3E
   include "object_spawn_placeholder.asm"
   include "object_placeholders.asm"
+  include "object_set_placeholder.asm"

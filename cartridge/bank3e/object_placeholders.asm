@@ -1,12 +1,8 @@
-; PLACEHOLDERS of the object spawns and object-set loader of bank 3E that the
-; home bank's far calls reach: each returns at once.
+; PLACEHOLDERS of the object spawns of bank 3E that the home bank's far calls
+; reach: each returns at once.
 
 ; A child object, a child object at an offset.
   org $409B
   ret
   org $40E1
-  ret
-
-; Object set A.
-  org $419C
   ret
