@@ -107,11 +107,11 @@ struct LevelScript {
   bool shows_objects;  // still sprite objects in their slots at the end
 };
 const LevelScript kLevelScripts[] = {
-    {"pause_and_select", "100:S:2,500:S:2,560:S:2,620:T:2", 800, 450, false, false},
-    {"walk_and_jumps", "100:S:2,500:R:600,700:RA:20,900:UA:30,1200:L:200", 1500, 480, true, false},
-    {"walk_turn_and_jump", "100:S:2,500:R:120,640:L:40,700:UA:20,780:U:60", 1100, 480, true, true},
+    {"pause_and_select", "100:S:2,500:S:2,560:S:2,620:T:2", 800, 450, false, false, false},
+    {"walk_and_jumps", "100:S:2,500:R:600,700:RA:20,900:UA:30,1200:L:200", 1500, 480, true, false, false},
+    {"walk_turn_and_jump", "100:S:2,500:R:120,640:L:40,700:UA:20,780:U:60", 1100, 480, true, true, false},
     {"dash_crouch_crawl_and_jumps", "100:S:2,500:RB:60,600:D:40,700:DR:60,800:DA:10,900:RB:20,920:A:10", 1100, 480,
-     false, true},
+     false, true, false},
     {"walk_past_objects", "100:S:2,500:R:200,800:L:150", 1000, 480, false, false, true},
 };
 
