@@ -2,9 +2,8 @@
 ; eight template pointers of w_object_templates names the still sprite
 ; object's template, so that the objects of level 0's map stand in the level
 ; as still sprites; no sprite tiles or palettes are loaded. Changes A, F, H
-; and L. The scripted check
-; of level 0 (LevelProgramRunOnModel.* in tests/cartridge/program_run_test.cpp)
-; and StillSpriteObjects.* rely on it.
+; and L. The scripted check of level 0 (LevelProgramRunOnModel.* in
+; tests/cartridge/program_run_test.cpp) and StillSpriteObjects.* rely on it.
 OBJECT_TEMPLATES equ 8
 
   org $419C

@@ -11,8 +11,7 @@
 // states 1 and 2 into level play, and in level 0's scripts to their ends and,
 // all memory compared, for 300 frames from a savestate made before their
 // presses; after the walk past level 0's objects, they stand in their slots.
-// Long runs: their own
-// CTest label (tests/CMakeLists.txt).
+// Long runs: their own CTest label (tests/CMakeLists.txt).
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
