@@ -198,12 +198,11 @@ halted_screen_positions_done:
   jp z, DRAW_MONOCHROME
   jp DRAW_COLOUR
 
-; The window step of every slot from HL = the first slot, with the offset kept
-; in the first byte of w_obj_scratch; it returns with L = the offset + 1.
+; The window step of every slot in use, with the slot's offset kept in the first
+; byte of w_obj_scratch; it returns with L = the offset + 1.
 update_halted_objects:
   ld h, high(w_object_slots)
-  xor a
-  ld l, a
+  ld a, 0
 .slot:
   ld (w_obj_scratch), a
   call HALTED_WINDOW
@@ -217,12 +216,13 @@ update_object_slots:
   ld a, (w_object_halt)
   and a
   jr nz, update_halted_objects
+  xor a
   ld (w_deferred_sprites_flag), a
   call STRIKE_PASS
   ld h, high(w_object_slots)
   ldh a, (h_frame_tick)
-  bit 0, a
-  jp z, update_loop_b
+  rrca
+  jp nc, update_loop_b
 
 ; Loop A, on odd ticks: the window test of the even slots.
 update_loop_a:
