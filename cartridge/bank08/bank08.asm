@@ -6,3 +6,4 @@
   include "object_update_placeholder.asm"
   include "behaviour_placeholders.asm"
   include "slot_service_placeholders.asm"
+  include "object_window_placeholder.asm"
