@@ -24,7 +24,7 @@ BOX_BIAS equ $2A                ; both boxes' edges: screen coordinate + $2A + o
 STATE_LIFTED equ $36            ; and $37: being lifted by the player
 STATE_CARRIED equ $48           ; and $49: carried by the player
 STATE_THROW_HOLD equ $4A        ; and $4B: held for a throw
-STATE_HELD_END equ $4C
+STATE_HELD_END equ $4C          ; the first state after the held ones
 STATE_KNOCKED equ $08           ; and $09
 STATE_BOUNCED equ $28           ; and $29
 SFX_STRIKE equ $17
@@ -90,36 +90,35 @@ strike_sound macro
   ret
   endm
 
-; The target block of SLOT: the candidate test, the four edge tests (L the
-; candidate's biased coordinate; B, C, D, E the striker's top, bottom, left and
-; right edges), and the hit.
+; The candidate's biased coordinate in L: its screen Y or X (BYTE) + BOX_BIAS.
+candidate_coordinate macro slot, byte
+  ld a, (w_object_slots + SLOT_SIZE * slot + byte)
+  add a, BOX_BIAS
+  ld l, a
+  endm
+
+; On to the next block when the candidate's edge (L + its box offset BYTE)
+; compares with the striker's edge in REG so that FAILS holds.
+candidate_edge macro slot, byte, reg, fails
+  ld a, (w_object_slots + SLOT_SIZE * slot + byte)
+  add a, l
+  cp reg
+  jr fails, strike_target_blocks + STRIKE_BLOCK_BYTES * slot + STRIKE_BLOCK_BYTES
+  endm
+
+; The target block of SLOT: the candidate test, the four edge tests (B, C, D,
+; E the striker's top, bottom, left and right edges), and the hit.
 strike_target_block macro slot
   ld a, (w_object_slots + SLOT_SIZE * slot)
   and CANDIDATE_MASK
   cp CANDIDATE_FLAGS
   jr nz, strike_target_blocks + STRIKE_BLOCK_BYTES * slot + STRIKE_BLOCK_BYTES
-  ld a, (w_object_slots + SLOT_SIZE * slot + SLOT_SCREEN_Y)
-  add a, BOX_BIAS
-  ld l, a
-  ld a, (w_object_slots + SLOT_SIZE * slot + SLOT_BOX_BOTTOM)
-  add a, l
-  cp b
-  jr c, strike_target_blocks + STRIKE_BLOCK_BYTES * slot + STRIKE_BLOCK_BYTES
-  ld a, (w_object_slots + SLOT_SIZE * slot + SLOT_BOX_TOP)
-  add a, l
-  cp c
-  jr nc, strike_target_blocks + STRIKE_BLOCK_BYTES * slot + STRIKE_BLOCK_BYTES
-  ld a, (w_object_slots + SLOT_SIZE * slot + SLOT_SCREEN_X)
-  add a, BOX_BIAS
-  ld l, a
-  ld a, (w_object_slots + SLOT_SIZE * slot + SLOT_BOX_RIGHT)
-  add a, l
-  cp d
-  jr c, strike_target_blocks + STRIKE_BLOCK_BYTES * slot + STRIKE_BLOCK_BYTES
-  ld a, (w_object_slots + SLOT_SIZE * slot + SLOT_BOX_LEFT)
-  add a, l
-  cp e
-  jr nc, strike_target_blocks + STRIKE_BLOCK_BYTES * slot + STRIKE_BLOCK_BYTES
+  candidate_coordinate slot, SLOT_SCREEN_Y
+  candidate_edge slot, SLOT_BOX_BOTTOM, b, c     ; its bottom above St
+  candidate_edge slot, SLOT_BOX_TOP, c, nc       ; its top at or below Sb
+  candidate_coordinate slot, SLOT_SCREEN_X
+  candidate_edge slot, SLOT_BOX_RIGHT, d, c      ; its right edge left of Sl
+  candidate_edge slot, SLOT_BOX_LEFT, e, nc      ; its left edge at or right of Sr
   pop hl
   res STRIKER_BIT, (hl)
   ld a, l

@@ -8,6 +8,7 @@
 
 #include "support/calls.h"
 #include "support/code_layout.h"
+#include "support/counted_runs.h"
 #include "support/generated_units.h"
 
 namespace {
@@ -295,6 +296,32 @@ TEST(ObjectStrikePass, EverySlotsCopiesStrikeThatSlot) {
       expect_hit(run, striking, struck, p.striker_after, p.struck_after);
       EXPECT_EQ(memory(run.machine.get(), kPlayerSubmode), 0);
     }
+  }
+}
+
+// Run freely, the pass stays in its translated body on every path, its jumps
+// to the outcome tails included, until its return.
+TEST(ObjectStrikePass, RunsInOneTranslatedPassOnEveryPath) {
+  struct Case {
+    const char* name;
+    Placement objects;
+    uint8_t struck_state;  // slot 2's action state afterwards
+  };
+  Object heavy = at(0x40, 0x40);
+  heavy.props = 0x80;
+  const Case cases[] = {
+      {"no striker", {{2, at(0x40, 0x40)}}, 0x10},
+      {"no hit", {{2, at(0x10, 0x40)}, {5, striker()}}, 0x10},
+      {"in the block", {{2, at(0x40, 0x40)}, {5, striker()}}, 0x28},
+      {"held striker's tail", {{2, at(0x40, 0x40)}, {5, striker(0x4A)}}, 0x09},
+      {"props bit 7 tail", {{2, heavy}, {5, striker()}}, 0x09},
+  };
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.name);
+    QVContextPtr c = started_cartridge(QV_TEST_COLOUR);
+    place(c.get(), t.objects);
+    EXPECT_EQ(dispatcher_passes(c.get(), kStrikePass), 0);
+    EXPECT_EQ(memory(c.get(), slot_byte(2, kState)), t.struck_state);
   }
 }
 
