@@ -54,9 +54,11 @@ Object at(uint8_t y, uint8_t x) {
 
 using Placement = std::vector<std::pair<int, Object>>;
 
-// Every slot free with its other bytes patterned, then the objects placed;
-// the scratch bytes and the sound request hold values the pass never writes.
+// Bank 08 mapped, every slot free with its other bytes patterned, then the
+// objects placed; the scratch bytes and the sound request hold values the
+// pass never writes.
 void place(QVContext* c, const Placement& objects) {
+  map_rom_bank(c, kBank);
   for (uint16_t a = kSlots; a < kSlotsEnd; ++a) memory(c, a) = uint8_t(a * 7);
   for (int n = 0; n < 8; ++n) memory(c, slot_byte(n, kFlags)) = 0xFE & (n * 0x11);  // bit 0 clear
   for (const auto& [n, o] : objects) {
