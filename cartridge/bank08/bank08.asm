@@ -4,3 +4,5 @@
   include "object_update_placeholder.asm"
   include "behaviour_placeholders.asm"
   include "slot_service_placeholders.asm"
+  include "object_drawing.asm"
+  include "object_draw_record_placeholder.asm"
