@@ -169,6 +169,22 @@ TEST(ObjectDrawing, DeferredSpritesGoBelowTheFillIndexWhenFlagged) {
   EXPECT_EQ(memory(ctx.get(), kFillIndex), 0x80);
 }
 
+// The halted pass (w_object_halt 1) draws on the colour model but copies no
+// deferred sprites, even with the flag still set from an earlier frame.
+TEST(ObjectDrawing, HaltedPassDrawsTheObjectsWithoutTheDeferredSprites) {
+  QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, 0x550A, [](QVContext* c) {
+    put_deferred_sprites(c, 1, 0xA0);
+    put_slot(c, 0, 0x03, 0x31);
+    put(c, kSlots + 3, {0x40, 0x00, 0x40, 0x00});  // Y and X inside the window around the camera at 0
+    put(c, 0xFFAD, {0, 0, 0, 0});
+    memory(c, 0xC623) = 1;
+  });
+  QVContext* c = ctx.get();
+  EXPECT_EQ(memory(c, kFillIndex), 0x9C) << "one sprite, and no deferred ones";
+  EXPECT_EQ(memory(c, kShadowOam + 0x9E), 0xA0) << "slot 0's tile";
+  for (int i = 0; i < 0x9C; ++i) EXPECT_EQ(memory(c, uint16_t(kShadowOam + i)), kUntouched) << "at " << i;
+}
+
 // With fewer than 8 bytes free the translation writes only the sprites that
 // fit whole, each lowering the index by 4 (the cartridge would write below
 // the shadow OAM).
