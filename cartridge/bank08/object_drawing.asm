@@ -104,6 +104,13 @@ draw_deferred_sprites:
   ld (w_oam_fill_index), a
   ret
 
+; One byte of the slot (DE) into the draw list (HL), both moving on.
+copy_drawing_byte macro
+  ld a, (de)
+  inc e
+  ld (hl+), a
+  endm
+
 ; Entry SLOT of the draw list (HL, on): the flags, the type and the draw record.
 list_slot_drawing macro slot
   ld a, (w_object_slots + slot * SLOT_SIZE)
@@ -111,21 +118,11 @@ list_slot_drawing macro slot
   ld a, (w_object_slots + slot * SLOT_SIZE + SLOT_TYPE)
   ld (hl+), a
   ld de, w_object_slots + slot * SLOT_SIZE + SLOT_DRAW_RECORD
-  ld a, (de)
-  inc e
-  ld (hl+), a
-  ld a, (de)
-  inc e
-  ld (hl+), a
-  ld a, (de)
-  inc e
-  ld (hl+), a
-  ld a, (de)
-  inc e
-  ld (hl+), a
-  ld a, (de)
-  inc e
-  ld (hl+), a
+  copy_drawing_byte
+  copy_drawing_byte
+  copy_drawing_byte
+  copy_drawing_byte
+  copy_drawing_byte
   ld a, (de)
   ld (hl+), a
   endm
