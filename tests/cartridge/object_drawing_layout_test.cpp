@@ -32,7 +32,9 @@ TEST(ObjectDrawingLayout, SlotBlocksCallsAndReturnsLieWhereTheCartridgeFixesThem
                             kBank);
   // Slot blocks and return points; the entries that begin on operand bytes
   // lie inside instructions, and so do the addresses no resume point names.
-  StraightRun monochrome{kMonochromePass, {0x6543}, {0x645C, 0x6484, 0x6485, 0x648F, 0x6490, 0x64CA, 0x64E4, 0x64E5}};
+  StraightRun monochrome{kMonochromePass,
+                         {0x645D, 0x64EC, 0x64FE, 0x6543},
+                         {0x645C, 0x6484, 0x6485, 0x648F, 0x6490, 0x64CA, 0x64E4, 0x64E5}};
   StraightRun colour{kColourPass, {0x71D1, 0x72B4, 0x73A2}, {0x72EA, 0x732C, 0x737B, 0x737C}};
   for (uint16_t n = 0; n < 8; ++n) {
     monochrome.starts.push_back(uint16_t(0x6443 + 0x20 * n));
