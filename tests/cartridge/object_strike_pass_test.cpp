@@ -21,9 +21,9 @@ constexpr uint16_t kPlayerSubmode = 0xFFB6, kSfxHigh = 0xFFAB, kSfxLow = 0xFFAC;
 constexpr uint8_t kStrikeSound = 0x17;
 constexpr uint8_t kCarrying = 0x02;  // h_player_submode before the pass
 
-// Slot bytes the pass reads.
-constexpr int kFlags = 0, kProps = 9, kBoxTop = 10, kBoxBottom = 11, kBoxLeft = 12, kBoxRight = 13,
-              kScreenY = 14, kScreenX = 15, kState = 27;
+// Slot bytes the pass reads: the flags, props (then the box's four offsets
+// and the screen position) and the action state.
+constexpr int kFlags = 0, kProps = 9, kState = 27;
 
 uint16_t slot_byte(int slot, int byte) { return uint16_t(kSlots + 32 * slot + byte); }
 
@@ -142,9 +142,10 @@ TEST(ObjectStrikePass, WithoutAStrikerWritesNothing) {
 }
 
 // The boxes overlap when the candidate reaches down at least to the
-// striker's top edge St and right at least to its left edge Sl, and its top
-// and left edges lie strictly above St's partner Sb and left of Sr. The
-// striker at (40, 40) with the box -8..8 has St = Sl = 62, Sb = Sr = 72.
+// striker's top edge St and right at least to its left edge Sl, while its own
+// top and left edges lie strictly above the striker's bottom edge Sb and left
+// of its right edge Sr. The striker at (40, 40) with the box -8..8 has
+// St = Sl = 62 and Sb = Sr = 72.
 TEST(ObjectStrikePass, StrikesByTheEdgesOfBothBoxes) {
   struct Case {
     const char* name;
