@@ -174,7 +174,7 @@ strike_box_setup:
   add hl, de
   ld a, (hl+)
   ld (strike_props), a
-  ld a, (hl+)
+  ld a, (hl+)                   ; the box's four offsets
   ld b, a
   ld a, (hl+)
   ld c, a
@@ -182,29 +182,29 @@ strike_box_setup:
   ld d, a
   ld a, (hl+)
   ld e, a
-  ld a, (hl+)
-  ld l, (hl)
+  ld a, (hl+)                   ; screen Y
+  ld l, (hl)                    ; screen X
   add a, BOX_BIAS
   ld h, a
   add a, b
-  ld b, a
+  ld b, a                       ; St
   ld a, h
   add a, c
-  ld c, a
+  ld c, a                       ; Sb
   ld a, l
   add a, BOX_BIAS
   ld l, a
   add a, d
-  ld d, a
+  ld d, a                       ; Sl
   ld a, l
   add a, e
-  ld e, a
+  ld e, a                       ; Sr
   pop hl
   push hl
   ld a, l
   add a, SLOT_STATE
   ld l, a
-  ld a, (hl)
+  ld a, (hl)                    ; S
   ld hl, strike_struck_state
   cp STATE_CARRIED
   jr c, .not_held
