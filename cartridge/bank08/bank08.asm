@@ -4,3 +4,5 @@
   include "object_update_placeholder.asm"
   include "behaviour_placeholders.asm"
   include "slot_service_placeholders.asm"
+  include "pre_step_reactions.asm"
+  include "animation_step_placeholder.asm"
