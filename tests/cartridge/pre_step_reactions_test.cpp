@@ -55,30 +55,32 @@ struct UpdatePass {
   Machines m;
 };
 
-struct Countdown {
-  uint8_t before, after;
-};
-
-// A countdown step costs 92 cycles whether it stores the next value or 0.
-TEST(PreStep, CountsDownIn92Cycles) {
-  for (const Countdown t : {Countdown{0x8F, 0x8E}, Countdown{0x81, 0x00}, Countdown{0xFF, 0xFE}}) {
-    SCOPED_TRACE(int(t.before));
-    ObjectCopy obj = fixture_object();
-    obj[kPrestep] = t.before;
-    UpdatePass pass(obj);
-    EXPECT_EQ(pass.call(kPreStep).cycles, 92u);
-    obj[kPrestep] = t.after;
-    EXPECT_EQ(pass.object(), obj);
-    expect_rom_code_translated(pass.m.dispatched.get());
-  }
+// The pre-step run on `before`, which must leave `after`; returns the call.
+StoppedCall expect_pre_step(const ObjectCopy& before, const ObjectCopy& after,
+                            const std::vector<uint16_t>& stops = {}) {
+  UpdatePass pass(before);
+  const StoppedCall call = pass.call(kPreStep, stops);
+  EXPECT_EQ(pass.object(), after);
+  expect_rom_code_translated(pass.m.dispatched.get());
+  return call;
 }
 
-TEST(PreStep, IdleLeavesTheObjectAsItIsIn36Cycles) {
-  ObjectCopy obj = fixture_object();
-  obj[kPrestep] = 0;
-  UpdatePass pass(obj);
-  EXPECT_EQ(pass.call(kPreStep).cycles, 36u);
-  EXPECT_EQ(pass.object(), obj);
+struct Countdown {
+  uint8_t before, after;
+  uint64_t cycles;
+};
+
+// Idle costs 36 cycles and changes nothing; a countdown step costs 92 whether
+// it stores the next value or 0.
+TEST(PreStep, IdleAndCountdownCycles) {
+  for (const Countdown t : {Countdown{0x00, 0x00, 36}, {0x8F, 0x8E, 92}, {0x81, 0x00, 92}, {0xFF, 0xFE, 92}}) {
+    SCOPED_TRACE(int(t.before));
+    ObjectCopy before = fixture_object();
+    before[kPrestep] = t.before;
+    ObjectCopy after = before;
+    after[kPrestep] = t.after;
+    EXPECT_EQ(expect_pre_step(before, after).cycles, t.cycles);
+  }
 }
 
 // $8F keeps contacts away for 15 updates: 0 after the fifteenth pre-step.
@@ -139,18 +141,16 @@ const Reaction kReactions[] = {
 TEST(PreStep, ReactionsToContactCodes) {
   for (const Reaction& t : kReactions) {
     SCOPED_TRACE(testing::Message() << "code " << int(t.code) << ", " << t.name);
-    ObjectCopy obj = fixture_object();
-    obj[kPrestep] = t.code;
-    obj[kProps] = t.props;
-    obj[kSides] = t.sides;
-    UpdatePass pass(obj);
-    EXPECT_EQ(pass.call(kPreStep, {t.routine}).at(t.routine).cycles, 120u);
-    obj[kFlags] = t.flags;
-    obj[kPrestep] = t.prestep;
-    if (t.state >= 0) obj[kState] = uint8_t(t.state);
-    if (t.substate >= 0) obj[kSubstate] = uint8_t(t.substate);
-    EXPECT_EQ(pass.object(), obj);
-    expect_rom_code_translated(pass.m.dispatched.get());
+    ObjectCopy before = fixture_object();
+    before[kPrestep] = t.code;
+    before[kProps] = t.props;
+    before[kSides] = t.sides;
+    ObjectCopy after = before;
+    after[kFlags] = t.flags;
+    after[kPrestep] = t.prestep;
+    if (t.state >= 0) after[kState] = uint8_t(t.state);
+    if (t.substate >= 0) after[kSubstate] = uint8_t(t.substate);
+    EXPECT_EQ(expect_pre_step(before, after, {t.routine}).at(t.routine).cycles, 120u);
   }
 }
 
