@@ -2,7 +2,8 @@
 ; six (frame, duration) pairs, used from the last pair to the first: at each
 ; end of h_obj_timer the work byte h_obj_work steps down by 2 (12 again after
 ; 2) and picks the pair that ends at its old value less 1. Changes HL and the
-; flags; on a step also A, B (0) and C.
+; flags; on a step also A, B (0) and C, as AnimationStep.PicksThePairBelowTheWorkByte
+; (tests/cartridge) checks.
 
   org $51E1
 animation_step:

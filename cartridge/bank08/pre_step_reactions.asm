@@ -2,11 +2,12 @@
 ; object's handler: h_obj_prestep 0 does nothing, $81-$FF counts the updates
 ; without player contact down to 0, and a code $01-$10 that a player contact
 ; stored there turns into the object's reaction through the table after the
-; rst $28. Most reactions then keep contacts away for 15 updates. Codes
-; $11-$80 are never stored and have no entry of their own.
+; rst $28. Most reactions then keep contacts away for 15 updates. Values
+; $11-$80 are never stored, and nothing checks for them.
 ;
 ; Each reaction starts at its fixed address; the zero bytes between them are
-; no code.
+; no code. A few stores take their long or short form so that the operand
+; bytes on which translations begin lie inside instructions.
 
 PRESTEP_COUNTDOWN_END equ $80     ; $80 + n: n more updates without contact
 PRESTEP_COUNTDOWN_1 equ $81
@@ -103,7 +104,7 @@ reaction_01:
   and OBJ_KIND_MASK
   jr z, reaction_04
   state_by_left_contact 2
-  ld hl, h_obj_prestep              ; through HL: the value lies at 65C1
+  ld hl, h_obj_prestep              ; long form: 65C1 lies inside the store
   ld (hl), PRESTEP_COUNTDOWN_15
   ret
 
@@ -176,7 +177,7 @@ reaction_07:
 reaction_09:
   ld hl, h_obj_flags
   set OBJ_FLAG_PLAYER_ON, (hl)
-  ld l, low(h_obj_prestep)
+  ld l, low(h_obj_prestep)          ; long form: 6653 lies inside it
   ld (hl), 0
   ret
 
@@ -200,7 +201,7 @@ reaction_0c:
   org $668A
 reaction_0d:
   ldh a, (h_obj_contact_sides)
-  add a                             ; C = from below
+  add a                             ; short form of bit 7: C = from below
   jr nc, .not_below
   ld a, 7
   jr .chosen
@@ -221,7 +222,7 @@ reaction_0f:
 
   org $66B0
 reaction_10:
-  ld hl, h_obj_state
+  ld hl, h_obj_state                ; long form: 66B4 lies inside the store
   ld (hl), $2A
   no_contact_for_15
   ret
