@@ -10,3 +10,5 @@
   include "object_drawing.asm"
   include "object_draw_record_placeholder.asm"
   include "object_strike_pass.asm"
+  include "pre_step_reactions.asm"
+  include "animation_step_placeholder.asm"
