@@ -157,14 +157,12 @@ TEST(ObjectDrawing, DeferredSpritesGoBelowTheFillIndexWhenFlagged) {
 // A full pass on the colour model ends in the deferred-sprite copy from either
 // loop (08:5CAC on odd ticks, 08:643B on even ones), and the guard holds there
 // too: with 6 bytes left only the first sprite goes in. The object's handler,
-// in RAM, leaves the sprites; the object itself is outside the window. The
-// run starts after the pass's call of the strike pass, which has nothing to
-// strike here.
+// in RAM, leaves the sprites; the object itself is outside the window.
 TEST(ObjectDrawing, EitherLoopOfTheFullPassLeavesOutTheDeferredSpritesThatDoNotFit) {
   constexpr uint16_t kHandler = 0xCB00;
   for (const uint8_t tick : {1, 0}) {
     const std::string name = tick ? "loop A" : "loop B";
-    QVContextPtr ctx = run_routine(QV_TEST_COLOUR, 0x5517, Engine::dispatcher, [&](QVContext* c) {
+    QVContextPtr ctx = run_routine(QV_TEST_COLOUR, 0x550A, Engine::dispatcher, [&](QVContext* c) {
       put_deferred_sprites(c, 0, 0x06);
       put_slot(c, 0, 0x01, 0x00);
       put(c, kSlots + 3, {0x00, 0x40, 0x00, 0x40});  // far below and right of the camera at 0
@@ -173,6 +171,7 @@ TEST(ObjectDrawing, EitherLoopOfTheFullPassLeavesOutTheDeferredSpritesThatDoNotF
       put(c, kHandler, {0x3E, 0x01, 0xEA, 0x3C, 0xC1, 0xC9});  // ld a,1; ld (w_deferred_sprites_flag),a; ret
       put(c, 0xFFAD, {0, 0, 0, 0});
       memory(c, 0xFFA9) = tick;
+      memory(c, 0xC623) = 0;  // w_object_halt: the full pass
     });
     expect_shadow_oam(ctx.get(), {{0x02, kFirstDeferred}}, name);
     EXPECT_EQ(memory(ctx.get(), kFillIndex), 0x02) << name;
