@@ -4,3 +4,6 @@
   include "object_update_placeholder.asm"
   include "behaviour_placeholders.asm"
   include "slot_service_placeholders.asm"
+  include "slot_release_pass.asm"
+  include "child_catch_test.asm"
+  include "random_hop_start.asm"
