@@ -37,9 +37,9 @@ constexpr CatchCopy kCatchCopies[8] = {
 
 // Slot n's copies: the slot offset loaded into L, the flags read, the release
 // pass's free and its call of the write-back 00:130D with HL = slot byte 2
-// (the call sites the far call's own part lists), the catch test's pointer to
-// slot byte 14 and its jump to the shared distance test.
-TEST(HopReleaseAndCatchLayout, SlotCopiesStartWhereThePartsFixThem) {
+// (the call sites by which 00:130D's callers are listed), the catch test's
+// pointer to slot byte 14 and its jump to the shared distance test.
+TEST(HopReleaseAndCatchLayout, SlotCopiesStartWhereOtherCodeFindsThem) {
   std::vector<FixedOperand> fixed = {
       {kRelease, kRelease, 0x26, 0xC0, "the slot table's page"},
       {kCatch, kCatch, 0x21, 0xFF81, "the running object's reference"},

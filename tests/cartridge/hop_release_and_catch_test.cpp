@@ -92,7 +92,7 @@ TEST(SlotRelease, FreesEverySlotAndMarksLevelObjects) {
 }
 
 // The reference's high byte at the borders of the three banks, and the
-// Decisive reference with either half's mark.
+// reference $B2, $C3 with the high half's mark.
 TEST(SlotRelease, ReferenceHighBytesChooseTheBankAndAddress) {
   const Released cases[] = {
       {0, 0x01, 0x55, 0xBF, 1, 0xBF55, 0x30, 0x38}, {0, 0x81, 0x55, 0xC0, 2, 0xA055, 0x03, 0x83},
