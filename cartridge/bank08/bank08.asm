@@ -7,3 +7,5 @@
   include "slot_release_pass.asm"
   include "child_catch_test.asm"
   include "random_hop_start.asm"
+  include "pre_step_reactions.asm"
+  include "animation_step_placeholder.asm"
