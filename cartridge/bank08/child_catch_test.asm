@@ -8,7 +8,6 @@
 CHILD_IN_USE equ $41            ; flags bits 0 (in use) and 6 (child)
 CATCH_HEIGHT equ $18            ; screen Y difference below this
 CATCH_HALF_WIDTH equ $08        ; screen X difference below this or from -this on
-SLOT_SCREEN_Y equ 14            ; slot byte 14, then 15 the screen X
 
 ; The 20 bytes of one slot at $C000 + offset, with the reference in C (low)
 ; and B and the mask in D: a match hands byte 14's address to the distance
@@ -64,7 +63,7 @@ catch_child_object:
   ret c
 .caught:
   ld a, l
-  sub SLOT_SCREEN_Y + 1
+  sub SLOT_SCREEN_X              ; L from byte 15 back to the flags byte
   ld l, a
   ld (hl), 0
   ld a, 1
