@@ -4,3 +4,4 @@
   include "object_update_placeholder.asm"
   include "behaviour_placeholders.asm"
   include "slot_service_placeholders.asm"
+  include "pickup_placeholder.asm"
