@@ -134,11 +134,13 @@ void in_bank20(QVContext* c) {
   map_rom_bank(c, kBank20);
 }
 
-// Back with bank 20 mapped and the stack as the call found it.
+// Back with bank 20 mapped and the stack as the call found it, all of it run
+// translated.
 void expect_back_in_bank20(const QVContext* c) {
   EXPECT_EQ(c->rom_bank, kBank20);
   EXPECT_EQ(c->hram[0xFFA4 - 0xFF80], kBank20);
   EXPECT_EQ(c->sp, kCallerStack);
+  expect_rom_code_translated(c);
 }
 
 // The broken cell: page A5 of cartridge-RAM bank 2, column 13, so row 37:
@@ -278,6 +280,7 @@ TEST(BreakEffect, AnObjectThatBreaksACellGoesOnFromTheCell) {
                    {kObjY + 3, kCellX >> 8}, {kQueryY, kEntryY >> 8}, {kQueryY + 1, kEntryY & 0xFF}});
   EXPECT_EQ(memory(c, kSlots + 32), 0x41) << "the pickup in the first free slot";
   EXPECT_EQ(c->a, 0) << "passable";
+  expect_rom_code_translated(c);
 }
 
 struct CarriedCase {
@@ -314,6 +317,7 @@ TEST(CarriedStates, EnterTheCarriedVariantOfThePlayersState) {
         },
         {});
     QVContext* c = m.dispatched.get();
+    expect_back_in_bank20(c);
     if (t.state < 0) {
       expect_bytes(c, {{kState, 0x5A}, {kSubmode, 0x22}, {kCarried, t.carried}, {kAction, t.action}});
       continue;
@@ -324,7 +328,6 @@ TEST(CarriedStates, EnterTheCarriedVariantOfThePlayersState) {
     // The charge state's set-up clears the drift floor; the other changes keep it.
     const uint8_t drift = t.state == 0x2F ? 0 : 1;
     expect_bytes(c, {{kDriftFloorKind, drift}, {kDriftFloor, drift}});
-    expect_back_in_bank20(c);
   }
 }
 
@@ -340,6 +343,7 @@ TEST(DriftFloorMark, SetsTheMarkOnlyWhenClear) {
         },
         {});
     expect_bytes(m.dispatched.get(), {{kDriftFloor, before == 0 ? uint8_t(1) : before}, {kDriftFloorKind, 2}});
+    expect_back_in_bank20(m.dispatched.get());
   }
 }
 
