@@ -1,21 +1,21 @@
 ; PLACEHOLDERS of the object system's spawns.
 
-; The spawn of a level-placed object, doing
-; what the object-map scans rely on: the first free slot (bit 0 of its byte 0
-; clear) takes the entry and its template, and the entry's spawn flag is
-; cleared; with all eight slots in use nothing changes. DE = the object-map
-; byte (its bank mapped), B = 0 for the low nibble, else the high one, C = the
-; template index, h_query_y and h_query_x = the position, w_scan_sram_bank =
-; the map page's bank. Returns A = the template's byte 9. It fills the whole
-; slot as the object system does; the object-map scans' tests rely on its map
-; reference, position and type bytes.
+; The spawn of a level-placed object, doing what the object-map scans rely
+; on: the first free slot (bit 0 of its byte 0 clear) takes the entry and its
+; template, and the entry's spawn flag is cleared; with all eight slots in use
+; nothing changes. DE = the object-map byte (its bank mapped), B = 0 for the
+; low nibble, else the high one, C = the template index, h_query_y and
+; h_query_x = the position, w_scan_sram_bank = the map page's bank. Returns
+; A = the template's byte 9. It fills the whole slot as the object system
+; does; the object-map scans' tests rely on its map reference, position and
+; type bytes.
 OBJECT_SLOT_BYTES equ 32
 OBJECT_SLOTS equ 8
 
   org $4000
 spawn_map_object:
   call find_free_slot
-  ret nz
+  ret c
   ld a, b
   and a
   ld a, (de)
@@ -115,7 +115,7 @@ spawn_map_object:
   org $409B
 fill_child_slot:
   call find_free_slot
-  ret nz
+  ret c
   ld (hl), $41
   inc l
   xor a
@@ -155,16 +155,16 @@ copy_template_bytes:
   jr nz, copy_template_bytes
   ret
 
-; HL = the first slot whose byte 0 has bit 0 clear, with Z set; NZ when all
-; eight are in use.
+; HL = the first slot whose byte 0 has bit 0 clear, with carry clear; carry
+; set (and A = 0) when all eight are in use.
 find_free_slot:
   ld hl, w_object_slots
+  and a
 .next:
   bit 0, (hl)
   ret z
   ld a, l
   add a, OBJECT_SLOT_BYTES
   ld l, a
-  jr nz, .next
-  inc a
+  jr nc, .next
   ret
