@@ -69,6 +69,16 @@ TEST(TileHandlerSideRoutinesLayout, CallsAndOperandsStandWhereOtherCodeNamesThem
                             kBank20);
 }
 
+// The dropped pickup's child template 3E:4B67, which the break effect names:
+// type 0, sub-state 0, kind 2, box -12, 0, -4, 3; frame 0, attribute 1, frame
+// table 4003, timer 3, work bytes 4, 4, 0, 2, 0, counter flags 0, state 0x19;
+// handler 08:74C5.
+TEST(TileHandlerSideRoutinesLayout, ThePickupsTemplateHoldsItsTwentyOneBytes) {
+  const uint8_t expected[] = {0x00, 0x00, 0x02, 0xF4, 0x00, 0xFC, 0x03, 0x00, 0x01, 0x03, 0x40,
+                              0x03, 0x04, 0x04, 0x00, 0x02, 0x00, 0x00, 0x19, 0xC5, 0x74};
+  for (int i = 0; i < 21; ++i) EXPECT_EQ(rom_byte(0x3E, 0x4B67 + i), expected[i]) << "byte " << i;
+}
+
 // The translations' entries on the routines' own instructions and inside them,
 // and the decodes from inside that fall back in step.
 TEST(TileHandlerSideRoutinesLayout, EntriesLieOnInstructionsOrInsideThem) {
