@@ -15,3 +15,4 @@
   include "random_hop_start.asm"
   include "pre_step_reactions.asm"
   include "animation_step_placeholder.asm"
+  include "pickup_placeholder.asm"

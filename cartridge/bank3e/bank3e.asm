@@ -2,4 +2,5 @@
 
   bank $3E
   include "object_spawn_placeholder.asm"
+  include "child_templates.asm"
   include "object_placeholders.asm"

@@ -1,9 +1,7 @@
-; PLACEHOLDERS of the object spawns and object-set loader of bank 3E that the
-; home bank's far calls reach: each returns at once.
+; PLACEHOLDERS of the offset child spawn and the object-set loader of bank 3E
+; that the home bank's far calls reach: each returns at once.
 
-; A child object, a child object at an offset.
-  org $409B
-  ret
+; A child object at an offset.
   org $40E1
   ret
 
