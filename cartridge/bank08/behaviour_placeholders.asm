@@ -146,8 +146,6 @@ rise_countdown:
   jp restore_saved_bank
   org $53CD
   jp restore_saved_bank
-  org $53EB
-  jp restore_saved_bank
   org $4D7E
   jp restore_saved_bank
   org $4D00

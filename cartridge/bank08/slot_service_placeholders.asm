@@ -1,14 +1,8 @@
 ; PLACEHOLDERS of the slot services of the object system that the home bank's
 ; far calls reach: each returns at once.
 
-; Frees every slot in use.
-  org $66F8
-  ret
-
 ; The child object that carries the current object's identifier pair:
-; collected, counted down, its flags byte found, its action state set.
-  org $6D82
-  ret
+; counted down, its flags byte found, its action state set.
   org $6E4B
   ret
   org $6F00

@@ -163,5 +163,5 @@ slow_form_end_block:
   ld a, (w_form_bc_active)
   and a
   jp z, passable_tail
-  call enter_slow_form_end
+  call enter_form_end_state
   jp passable_tail

@@ -107,11 +107,11 @@ object_breakable_block:
   ld a, (w_query_object_breaks)
   and $FF                         ; and a's flags in two bytes: 4DB4 falls inside the map address's load
   jp z, solid_tail
-  replace_queried_block
+  replace_queried_block_keep_address
   ldh a, (h_obj_flags)            ; the debris call stands at 4DC9
   bit 1, a
   jp z, .sound
-  call block_debris
+  call break_effect
   jp passable_tail
 .sound:
   ld a, 0

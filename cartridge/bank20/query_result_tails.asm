@@ -69,8 +69,8 @@ slope_tail:
   org $4B36
 record_and_replace_solid:
   record_chain_block
-  replace_queried_block
-  call block_debris
+  replace_queried_block_keep_address
+  call break_effect
   jp solid_tail
 
 ; Recorded, the objects halted, replaced: passable while the player's status
@@ -81,8 +81,8 @@ record_halt_and_replace:
   ld a, 1
   ld (w_object_halt), a
 replace_by_status_mode:
-  replace_queried_block
-  call block_debris
+  replace_queried_block_keep_address
+  call break_effect
   ld a, (w_player_status_mode)
   and a
   jp nz, passable_tail
@@ -93,6 +93,6 @@ replace_by_status_mode:
 record_and_replace_passable:
   record_chain_block
 replace_passable:
-  replace_queried_block
-  call block_debris
+  replace_queried_block_keep_address
+  call break_effect
   jp passable_tail

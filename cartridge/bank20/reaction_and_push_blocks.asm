@@ -19,7 +19,7 @@ reaction_block macro kind
   jr nz, .passable
   ld a, kind
   ld (w_reaction_tile_kind), a
-  call start_current_state
+  call enter_carried_state
 .passable:
   xor a
   ld (w_effect_timer), a
@@ -82,7 +82,7 @@ push_block macro direction
   player_floor_probe
   ld a, direction
   ld (w_tile_push_direction), a
-  call mark_push_floor
+  call mark_drift_floor
   jp solid_tail
   endm
 

@@ -2,5 +2,6 @@
 
   bank $3E
   include "object_spawn_placeholder.asm"
+  include "child_templates.asm"
   include "object_placeholders.asm"
   include "object_set_placeholder.asm"

@@ -1,8 +1,6 @@
-; PLACEHOLDERS of the object spawns of bank 3E that the home bank's far calls
-; reach: each returns at once.
+; PLACEHOLDER of the offset child spawn of bank 3E that the home bank's far
+; call reaches: it returns at once.
 
-; A child object, a child object at an offset.
-  org $409B
-  ret
+; A child object at an offset.
   org $40E1
   ret

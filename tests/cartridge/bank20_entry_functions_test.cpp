@@ -224,8 +224,12 @@ const EntryList kEntries[] = {
     {0x5173, kOperandByte, {0x517C}},
 };
 
-// The regions of the later issues' routines, with an entry function each.
-constexpr uint16_t kPlaceholders[] = {0x4DDA, 0x5084, 0x5173, 0x53CD, 0x53CF};
+// The entry functions of the tile handlers' side routines, whose own test
+// checks where they lie.
+constexpr uint16_t kSideRoutineEntries[] = {
+    0x4DDA, 0x4DDB, 0x4DE0, 0x4DEA, 0x4DF0, 0x4DF1, 0x4E05, 0x4E06, 0x4E0B, 0x4E20, 0x5084, 0x5085, 0x509C,
+    0x50A5, 0x50A6, 0x50AB, 0x50B5, 0x5173, 0x5174, 0x53CD, 0x53CF, 0x53D5, 0x53D8, 0x53DD, 0x53FB,
+};
 
 TEST(Bank20EntryFunctions, EachLiesWhereItsKindSays) {
   for (const EntryList& list : kEntries) {
@@ -239,8 +243,8 @@ TEST(Bank20EntryFunctions, EachLiesWhereItsKindSays) {
   }
 }
 
-TEST(Bank20EntryFunctions, TheGeneratedOnesAreTheListedAndThePlaceholders) {
-  std::set<uint16_t> expected(std::begin(kPlaceholders), std::end(kPlaceholders));
+TEST(Bank20EntryFunctions, TheGeneratedOnesAreTheListedAndTheSideRoutines) {
+  std::set<uint16_t> expected(std::begin(kSideRoutineEntries), std::end(kSideRoutineEntries));
   for (const EntryList& list : kEntries) expected.insert(list.addresses.begin(), list.addresses.end());
   EXPECT_EQ(generated_functions_of_bank(0x20, " {"), expected);
 }

@@ -1,0 +1,15 @@
+; Child templates (21 bytes each, read by the child spawn 3E:409B): type,
+; sub-state, contact kind, box top, bottom, left, right; frame, attribute XOR,
+; frame table (low byte first), timer, five work bytes, counter flags, state;
+; handler (low byte first).
+
+; The dropped pickup: type 0, contact kind 2 (worth 1), its Y the box's
+; bottom, spin frames from table $4003, speed 2 and rise count 4, state $19,
+; started by its initialiser 08:74C5.
+  org $4B67
+pickup_template:
+  db $00, $00, $02, -12, 0, -4, 3
+  db 0, $01
+  dw $4003
+  db 3, 4, 4, 0, 2, 0, $00, $19
+  dw $74C5
