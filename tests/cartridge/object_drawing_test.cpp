@@ -5,10 +5,10 @@
 
 #include <array>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "support/fixtures.h"
+#include "support/shadow_oam.h"
 
 namespace {
 
@@ -17,8 +17,6 @@ constexpr uint16_t kDeferredSprites = 0xC134;
 constexpr uint16_t kDeferredSpritesFlag = 0xC13C;
 constexpr uint16_t kDrawList = 0xC140;
 constexpr uint16_t kFillIndex = 0xC600;
-constexpr uint16_t kShadowOam = 0xCC00;
-constexpr uint8_t kUntouched = 0xEE;
 
 constexpr uint16_t kMonochromePass = 0x643E;
 constexpr uint16_t kDeferredCopy = 0x6549;
@@ -28,8 +26,6 @@ constexpr uint16_t kColourPass = 0x71C9;
 // through the bus, whatever bank is mapped).
 constexpr uint16_t kFrameTables = 0xC400;
 constexpr uint16_t kFrames = 0xC480;
-
-using Sprite = std::array<uint8_t, 4>;  // as the OAM holds it: Y, X, tile, attributes
 
 // Slot n, at screen (0x40 + 8n, 0x20 + 8n) with attribute XOR n, shows frame 1
 // of its own table: one sprite at (-16, +8), tile 0xA0 + n, attributes 0x01.
@@ -45,22 +41,8 @@ void put_slot(QVContext* c, int n, uint8_t flags, uint8_t type) {
   put(c, frame, {0xF0, 0x08, uint8_t(0xA0 + n), 0x01, 0x80});
 }
 
-Sprite sprite_of_slot(int n) {
+OamEntry sprite_of_slot(int n) {
   return {uint8_t(0x30 + 8 * n), uint8_t(0x28 + 8 * n), uint8_t(0xA0 + n), uint8_t(0x01 ^ n)};
-}
-
-void preset_shadow_oam(QVContext* c) {
-  for (int i = 0; i < 0xA0; ++i) memory(c, uint16_t(kShadowOam + i)) = kUntouched;
-}
-
-// The page untouched but for `written` (offset, sprite).
-void expect_shadow_oam(QVContext* c, const std::vector<std::pair<int, Sprite>>& written, const std::string& name) {
-  std::array<uint8_t, 0xA0> expected;
-  expected.fill(kUntouched);
-  for (const auto& [offset, sprite] : written) {
-    for (int i = 0; i < 4; ++i) expected[offset + i] = sprite[i];
-  }
-  for (int i = 0; i < 0xA0; ++i) EXPECT_EQ(memory(c, uint16_t(kShadowOam + i)), expected[i]) << name << " at " << i;
 }
 
 struct SlotsCase {
@@ -108,9 +90,12 @@ TEST(ObjectDrawing, MonochromePassDrawsTheDrawableSlotsInSlotOrderUpward) {
       put_slots(c, t);
       memory(c, kFillIndex) = t.monochrome_index;
     });
-    std::vector<std::pair<int, Sprite>> written;
-    int at = t.monochrome_index;
-    for (const int n : t.monochrome_order) written.push_back({std::exchange(at, at + 4), sprite_of_slot(n)});
+    std::vector<std::pair<uint8_t, OamEntry>> written;
+    uint8_t at = t.monochrome_index;
+    for (const int n : t.monochrome_order) {
+      written.push_back({at, sprite_of_slot(n)});
+      at += 4;
+    }
     expect_shadow_oam(ctx.get(), written, t.name);
     EXPECT_EQ(memory(ctx.get(), kFillIndex), at) << t.name;
     EXPECT_EQ(memory(ctx.get(), 0xFFA4), 0x08) << t.name << ": the pass's bank mapped again";
@@ -124,8 +109,8 @@ TEST(ObjectDrawing, ColourPassDrawsTypeZeroFirstDownwardThroughTheDrawList) {
       memory(c, kFillIndex) = t.colour_index;
     });
     QVContext* c = ctx.get();
-    std::vector<std::pair<int, Sprite>> written;
-    int at = t.colour_index;
+    std::vector<std::pair<uint8_t, OamEntry>> written;
+    uint8_t at = t.colour_index;
     for (const int n : t.colour_order) written.push_back({at -= 4, sprite_of_slot(n)});
     expect_shadow_oam(c, written, t.name);
     EXPECT_EQ(memory(c, kFillIndex), at) << t.name;
@@ -143,8 +128,8 @@ TEST(ObjectDrawing, ColourPassDrawsTypeZeroFirstDownwardThroughTheDrawList) {
   }
 }
 
-const Sprite kFirstDeferred = {0x14, 0x13, 0x12, 0x11};  // stored from 0xC134 as attributes, tile, X, Y
-const Sprite kSecondDeferred = {0x18, 0x17, 0x16, 0x15};
+const OamEntry kFirstDeferred = {0x14, 0x13, 0x12, 0x11};  // stored from 0xC134 as attributes, tile, X, Y
+const OamEntry kSecondDeferred = {0x18, 0x17, 0x16, 0x15};
 
 void put_deferred_sprites(QVContext* c, uint8_t flag, uint8_t index) {
   put(c, kDeferredSprites, {0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18});
@@ -169,6 +154,30 @@ TEST(ObjectDrawing, DeferredSpritesGoBelowTheFillIndexWhenFlagged) {
   EXPECT_EQ(memory(ctx.get(), kFillIndex), 0x80);
 }
 
+// A full pass on the colour model ends in the deferred-sprite copy from either
+// loop (08:5CAC on odd ticks, 08:643B on even ones), and the guard holds there
+// too: with 6 bytes left only the first sprite goes in. The object's handler,
+// in RAM, leaves the sprites; the object itself is outside the window.
+TEST(ObjectDrawing, EitherLoopOfTheFullPassLeavesOutTheDeferredSpritesThatDoNotFit) {
+  constexpr uint16_t kHandler = 0xCB00;
+  for (const uint8_t tick : {1, 0}) {
+    const std::string name = tick ? "loop A" : "loop B";
+    QVContextPtr ctx = run_routine(QV_TEST_COLOUR, 0x550A, Engine::dispatcher, [&](QVContext* c) {
+      put_deferred_sprites(c, 0, 0x06);
+      put_slot(c, 0, 0x01, 0x00);
+      put(c, kSlots + 3, {0x00, 0x40, 0x00, 0x40});  // far below and right of the camera at 0
+      put(c, kSlots + 28, {0, 0});                    // no pre-step reaction
+      put_word(c, kSlots + 30, kHandler);
+      put(c, kHandler, {0x3E, 0x01, 0xEA, 0x3C, 0xC1, 0xC9});  // ld a,1; ld (w_deferred_sprites_flag),a; ret
+      put(c, 0xFFAD, {0, 0, 0, 0});
+      memory(c, 0xFFA9) = tick;
+      memory(c, 0xC623) = 0;  // w_object_halt: the full pass
+    });
+    expect_shadow_oam(ctx.get(), {{0x02, kFirstDeferred}}, name);
+    EXPECT_EQ(memory(ctx.get(), kFillIndex), 0x02) << name;
+  }
+}
+
 // The halted pass (w_object_halt 1) draws on the colour model but copies no
 // deferred sprites, even with the flag still set from an earlier frame.
 TEST(ObjectDrawing, HaltedPassDrawsTheObjectsWithoutTheDeferredSprites) {
@@ -191,7 +200,7 @@ TEST(ObjectDrawing, HaltedPassDrawsTheObjectsWithoutTheDeferredSprites) {
 TEST(ObjectDrawing, DeferredSpritesThatDoNotFitWholeAreLeftOut) {
   struct Case {
     uint8_t index;
-    std::vector<std::pair<int, Sprite>> written;
+    std::vector<std::pair<uint8_t, OamEntry>> written;
     uint8_t index_after;
   };
   const Case cases[] = {
