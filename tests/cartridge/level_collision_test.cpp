@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <map>
-#include <set>
 #include <string>
 
 #include "support/code_layout.h"
@@ -32,8 +30,6 @@ constexpr uint16_t kInsideBlock = 0xC697, kFormFlag0B = 0xC6E0, kPushDirection =
 // The far calls of the home bank that reach the probes.
 constexpr uint16_t kRightProbe = 0x0D31, kLeftProbe = 0x0D47, kFacingProbe = 0x0D5D, kHeadProbe = 0x0D73;
 constexpr uint16_t kGroundUnderFeet = 0x0DCB, kGroundBreaking = 0x0DE1, kBody = 0x0DF7;
-
-uint16_t rom_word(int bank, uint16_t address) { return uint16_t(rom_byte(bank, address + 1) << 8 | rom_byte(bank, address)); }
 
 // A query point in block row 0x21 (page A1 of cartridge-RAM bank 2), column
 // 0x13, 3 pixels into the block; every flag the query clears is set, and bank

@@ -242,8 +242,7 @@ const std::vector<uint16_t>& listed_handlers(uint16_t block) {
   return blocks.at(block);
 }
 
-uint16_t rom_word(uint16_t address) { return uint16_t(rom_byte(kBank, address + 1) << 8 | rom_byte(kBank, address)); }
-uint16_t handler_in_rom(uint16_t block, int id) { return rom_word(uint16_t(block + 2 + 2 * (id & 0x7F))); }
+uint16_t handler_in_rom(uint16_t block, int id) { return rom_word(kBank, block + 2 + 2 * (id & 0x7F)); }
 
 // The block of each level, as the level assignment lists them.
 uint16_t table_block_of(int level) {
@@ -268,7 +267,7 @@ uint16_t table_block_of(int level) {
 // every one of them a handler of the vocabulary; zero follows the last block.
 TEST(TileBehaviourTables, TheIndexAndTheBlocksAsListed) {
   for (int level = 0; level <= 50; ++level) {
-    EXPECT_EQ(rom_word(uint16_t(kIndex + 2 * level)), table_block_of(level)) << level;
+    EXPECT_EQ(rom_word(kBank, kIndex + 2 * level), table_block_of(level)) << level;
   }
   ASSERT_EQ(std::size(kListings), size_t(kBlocks));
   std::set<uint16_t> named;
