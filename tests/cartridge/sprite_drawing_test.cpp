@@ -6,17 +6,16 @@
 
 #include "support/code_layout.h"
 #include "support/fixtures.h"
+#include "support/shadow_oam.h"
 
 namespace {
 
-constexpr uint16_t kShadowOam = 0xCC00;
 constexpr uint16_t kFillIndex = 0xC600;
 constexpr uint16_t kOamIndex = 0xFFB1;
 constexpr uint16_t kSpriteY = 0xFFB2;
 constexpr uint16_t kSpriteX = 0xFFB3;
 constexpr uint16_t kSpriteFrame = 0xFFB4;
 constexpr uint16_t kSpriteAttrXor = 0xFFB5;
-constexpr uint8_t kUntouched = 0xEE;
 
 // A frame-pointer table in WRAM whose frame `frame` holds `entries`.
 constexpr uint16_t kFrameTable = 0xC000;
@@ -31,20 +30,6 @@ void put_frame(QVContext* ctx, uint8_t frame, const std::vector<Entry>& entries)
     for (uint8_t byte : entry) memory(ctx, at++) = byte;
   }
   memory(ctx, at) = 0x80;
-}
-
-void preset_shadow_oam(QVContext* ctx) {
-  for (int i = 0; i < 0xA0; ++i) memory(ctx, uint16_t(kShadowOam + i)) = kUntouched;
-}
-
-// The page as the test expects it: untouched but for the entries given.
-void expect_shadow_oam(QVContext* ctx, const std::vector<std::pair<uint8_t, Entry>>& written, const char* name) {
-  std::array<uint8_t, 0xA0> expected;
-  expected.fill(kUntouched);
-  for (const auto& [offset, entry] : written) {
-    for (int i = 0; i < 4; ++i) expected[offset + i] = entry[i];
-  }
-  for (int i = 0; i < 0xA0; ++i) EXPECT_EQ(memory(ctx, uint16_t(kShadowOam + i)), expected[i]) << name << " at " << i;
 }
 
 const Entry kFirst = {0xF8, 0x05, 0x11, 0x01};

@@ -1,0 +1,30 @@
+#pragma once
+// The shadow OAM page in sprite-drawing tests: preset to a byte no drawer
+// writes, then expected untouched but for the entries a test names.
+
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "cartridge_run.h"
+
+constexpr uint16_t kShadowOam = 0xCC00;
+constexpr uint8_t kUntouched = 0xEE;
+
+using OamEntry = std::array<uint8_t, 4>;  // Y, X, tile, attributes
+
+inline void preset_shadow_oam(QVContext* ctx) {
+  for (int i = 0; i < 0xA0; ++i) memory(ctx, uint16_t(kShadowOam + i)) = kUntouched;
+}
+
+// The page untouched but for the entries `written` (offset, entry).
+inline void expect_shadow_oam(QVContext* ctx, const std::vector<std::pair<uint8_t, OamEntry>>& written,
+                              const std::string& name) {
+  std::array<uint8_t, 0xA0> expected;
+  expected.fill(kUntouched);
+  for (const auto& [offset, entry] : written) {
+    for (int i = 0; i < 4; ++i) expected[offset + i] = entry[i];
+  }
+  for (int i = 0; i < 0xA0; ++i) EXPECT_EQ(memory(ctx, uint16_t(kShadowOam + i)), expected[i]) << name << " at " << i;
+}
