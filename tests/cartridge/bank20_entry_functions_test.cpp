@@ -222,6 +222,33 @@ const EntryList kEntries[] = {
     {0x50B8, kOperandByte, {0x50B9, 0x50D3, 0x50F0, 0x50FA}},
     {0x513F, kOperandByte, {0x5140, 0x515A}},
     {0x5173, kOperandByte, {0x517C}},
+    // The tile-behaviour blocks and the regions that hold them, which start on
+    // the table bytes before them and fall in step at the block (6979 at 6989,
+    // which enters 698A).
+    {0x5728, kInstructionStart, {0x5728, 0x5766}},
+    {0x5857, kInstructionStart, {0x5857, 0x5868}},
+    {0x5959, kInstructionStart, {0x5959, 0x596A}},
+    {0x5A5B, kInstructionStart, {0x5A5B, 0x5A6C}},
+    {0x5B5D, kInstructionStart, {0x5B5D, 0x5B6E}},
+    {0x5C31, kInstructionStart, {0x5C31, 0x5C70}},
+    {0x5D61, kInstructionStart, {0x5D61, 0x5D72}},
+    {0x5E32, kInstructionStart, {0x5E32, 0x5E74}},
+    {0x587F, kInstructionStart, {0x587F}},
+    {0x5F76, kInstructionStart, {0x5F76}},
+    {0x6078, kInstructionStart, {0x6078}},
+    {0x6480, kInstructionStart, {0x6480}},
+    {0x6582, kInstructionStart, {0x6582}},
+    {0x6684, kInstructionStart, {0x6684}},
+    {0x6786, kInstructionStart, {0x6786}},
+    {0x6888, kInstructionStart, {0x6888}},
+    {0x6169, kInstructionStart, {0x6169, 0x617A}},
+    {0x626B, kInstructionStart, {0x626B, 0x627C}},
+    {0x636D, kInstructionStart, {0x636D, 0x637E}},
+    {0x6979, kInstructionStart, {0x6979, 0x6989}},
+    {0x6A7B, kInstructionStart, {0x6A7B, 0x6A8C}},
+    {0x6B7D, kInstructionStart, {0x6B7D, 0x6B8E}},
+    {0x6C87, kInstructionStart, {0x6C87, 0x6C90}},
+    {0x6D81, kInstructionStart, {0x6D81, 0x6D92}},
 };
 
 // The entry functions of the tile handlers' side routines, whose own test

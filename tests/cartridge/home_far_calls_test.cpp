@@ -68,18 +68,15 @@ TEST(HomeFarCalls, StubsHaveTheBytesOfTheirFormBackToBack) {
   expect_back_to_back(kStubs0D31, 0x0E21);
 }
 
-// Only the attribute strips' first instructions and the tile-behaviour table
-// blocks that the probes' queries enter, which have no translation, run in the
-// interpreter, instruction by instruction as the run is stepped.
+// Only the attribute strips' first instructions, which have no translation, run
+// in the interpreter, instruction by instruction as the run is stepped.
 TEST(HomeFarCalls, EachMapsItsBankAroundItsTarget) {
   Machines m(QV_TEST_MONOCHROME);
   for (const Stub& s : kStubs052C) expect_far_call(m, s);
   for (const Stub& s : kStubs0D31) expect_far_call(m, s);
   for (const Stub& s : kOtherStubs) expect_far_call(m, s);
   for (const auto& [bank, address] : rom_fallback_sites(m.dispatched.get())) {
-    EXPECT_TRUE(in_untranslated_strip(bank, address) || tile_table_block_entry(bank, address) ||
-                tile_table_block_entry(bank, address - 1))
-        << std::hex << bank << ":" << address;
+    EXPECT_TRUE(in_untranslated_strip(bank, address)) << std::hex << bank << ":" << address;
   }
 }
 

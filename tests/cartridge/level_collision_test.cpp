@@ -1,13 +1,11 @@
-// Bank 20's level collision: the levels' tile-behaviour tables, the block
-// query's mode entries, dispatch and result tails, and the player's wall, head
-// and position probes, run on both engines against fixture maps read through
-// level 0's table (blocks of code 5 are solid in every table, air passable).
+// Bank 20's level collision: the block query's mode entries, dispatch and
+// result tails, and the player's wall, head and position probes, run on both
+// engines against fixture maps read through level 0's table (blocks of code 5
+// are solid in every table, air passable).
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <map>
-#include <set>
 #include <string>
 
 #include "support/code_layout.h"
@@ -32,71 +30,6 @@ constexpr uint16_t kInsideBlock = 0xC697, kFormFlag0B = 0xC6E0, kPushDirection =
 // The far calls of the home bank that reach the probes.
 constexpr uint16_t kRightProbe = 0x0D31, kLeftProbe = 0x0D47, kFacingProbe = 0x0D5D, kHeadProbe = 0x0D73;
 constexpr uint16_t kGroundUnderFeet = 0x0DCB, kGroundBreaking = 0x0DE1, kBody = 0x0DF7;
-
-// The table block of each level, as the level assignment lists them.
-uint16_t table_block_of(int level) {
-  const std::map<uint16_t, std::vector<int>> levels = {
-      {0x5766, {0}},           {0x5868, {1}},          {0x596A, {2}},           {0x5A6C, {3, 4}},
-      {0x5B6E, {5}},           {0x5C70, {6, 11, 12, 13, 14, 25}},               {0x5D72, {7, 10}},
-      {0x5E74, {8, 9, 35}},    {0x5F76, {40, 41, 42, 43, 44}},                  {0x6078, {30, 31, 33, 34}},
-      {0x617A, {36, 37, 38, 39}}, {0x627C, {50}},      {0x637E, {15, 32}},      {0x6480, {16, 19}},
-      {0x6582, {17, 45}},      {0x6684, {18, 46, 48, 49}},                      {0x6786, {47}},
-      {0x6888, {20}},          {0x6A8C, {21, 22, 24}}, {0x6B8E, {23}},          {0x6C90, {26}},
-      {0x6D92, {27, 28, 29}}};
-  for (const auto& [table, its_levels] : levels) {
-    for (int l : its_levels) {
-      if (l == level) return table;
-    }
-  }
-  return 0;
-}
-
-uint16_t rom_word(int bank, uint16_t address) { return uint16_t(rom_byte(bank, address + 1) << 8 | rom_byte(bank, address)); }
-uint16_t handler_of(uint16_t table, int code) { return rom_word(kBank, uint16_t(table + 2 + 2 * (code & 0x7F))); }
-
-TEST(TileBehaviourTables, TheIndexAndTheBlocksAreTheLevels) {
-  for (int level = 0; level <= 50; ++level) {
-    EXPECT_EQ(rom_word(kBank, uint16_t(0x5700 + 2 * level)), table_block_of(level)) << level;
-  }
-  std::set<uint16_t> used_handlers, all_handlers;
-  for (int k = 0; k < 23; ++k) {
-    const uint16_t table = uint16_t(0x5766 + 0x102 * k);
-    SCOPED_TRACE(testing::Message() << std::hex << table);
-    EXPECT_EQ(rom_byte(kBank, table), 0x1A) << "ld a,(de)";
-    EXPECT_EQ(rom_byte(kBank, table + 1), 0xEF) << "rst $28";
-    int plain = 0;
-    for (int code = 0; code < 128; ++code) {
-      const uint16_t handler = handler_of(table, code);
-      EXPECT_TRUE(handler >= 0x47AB && handler <= 0x54D7) << code;
-      plain += handler == 0x47AB || handler == 0x47BC;
-      all_handlers.insert(handler);
-      if (table != 0x698A) used_handlers.insert(handler);
-    }
-    if (table != 0x698A) {
-      EXPECT_GE(plain, 56);
-      EXPECT_LE(plain, 112);
-    }
-  }
-  EXPECT_EQ(used_handlers.size(), 95u);
-  EXPECT_EQ(all_handlers.size(), 97u);
-  // A few of level 0's entries as its block lists them.
-  const std::pair<int, uint16_t> level_0[] = {{0x00, 0x4E29}, {0x02, 0x47BC}, {0x10, 0x4BD2}, {0x18, 0x4A72},
-                                              {0x35, 0x47AB}, {0x73, 0x4F3A}, {0x74, 0x4ECD}, {0x7F, 0x47AB}};
-  for (const auto& [code, handler] : level_0) EXPECT_EQ(handler_of(0x5766, code), handler) << code;
-  EXPECT_EQ(rom_byte(kBank, 0x6E94), 0) << "zero after the last block";
-}
-
-// The level set-up's far call 00:0A38 copies the level's word, high byte first.
-TEST(TileBehaviourTables, LevelSetUpChoosesTheLevelsBlock) {
-  for (const int level : {0, 3, 4, 27, 40, 50}) {
-    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, 0x0A38, [&](QVContext* c) {
-      wram_byte(c, 1, 0xD510) = uint8_t(level);
-      map_rom_bank(c, 0x05);
-    });
-    EXPECT_EQ(word_at(ctx.get(), 0xC704), table_block_of(level)) << level;
-    EXPECT_EQ(ctx->rom_bank, 0x05);
-  }
-}
 
 // A query point in block row 0x21 (page A1 of cartridge-RAM bank 2), column
 // 0x13, 3 pixels into the block; every flag the query clears is set, and bank

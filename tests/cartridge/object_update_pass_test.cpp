@@ -31,7 +31,7 @@ constexpr uint8_t kMark = 0x77;
 constexpr uint8_t kInUse = 0x11;  // in use, drawing suppressed
 constexpr uint8_t kInWindow = 0x02;
 constexpr uint8_t kContactSides = 0x30;
-constexpr uint8_t kScrollYValue = 0xF0;
+constexpr uint8_t kScrollYValue = 0xF0, kScrollXValue = 0x00;
 
 using Slot = std::array<uint8_t, 32>;
 
@@ -60,7 +60,7 @@ Slot fixture_slot(int n, uint8_t flags, uint8_t type, uint16_t handler) {
 }
 
 struct Pass {
-  uint8_t tick = 1, halt = 0, scroll_x = 0x00;
+  uint8_t tick = 1, halt = 0;
   std::array<uint8_t, 8> flags{};  // 0: free
   std::array<uint8_t, 8> types{};
   std::array<uint16_t, 8> handlers{kPlainHandler, kPlainHandler, kPlainHandler, kPlainHandler,
@@ -77,7 +77,7 @@ void set_up(QVContext* c, const Pass& p) {
   map_rom_bank(c, 0x08);
   put(c, kCamera, {0, 0, 0, 0});
   memory(c, kScrollY) = kScrollYValue;
-  memory(c, kScrollX) = p.scroll_x;
+  memory(c, kScrollX) = kScrollXValue;
   memory(c, kFrameTick) = p.tick;
   memory(c, kObjectHalt) = p.halt;
   memory(c, kDeferredFlag) = 1;
@@ -174,6 +174,18 @@ std::string bytes_text(const Slot& b) {
   return text;
 }
 
+// The OAM coordinates of the slot's position under the fixture's scroll.
+void set_screen_position(Slot& b) {
+  b[14] = uint8_t(b[3] + 0x10 - kScrollYValue);
+  b[15] = uint8_t(b[5] + 0x08 - kScrollXValue);
+}
+
+// Screen positions wrap modulo 256: slot 0's and slot 1's as the Parts give them.
+void expect_wrapped_screen_positions(QVContext* c) {
+  EXPECT_EQ(memory(c, 0xC00E), 0x25) << "Y low $05 with h_scroll_y $F0";
+  EXPECT_EQ(memory(c, 0xC02F), 0x04) << "X low $FC with h_scroll_x $00";
+}
+
 Pass all_in_use() {
   Pass p;
   p.flags.fill(kInUse);
@@ -208,12 +220,10 @@ TEST(ObjectUpdatePass, CopiesEverySlotInAndBackButItsBytes1_2And29) {
       expected[20] = kMark;
       expected[21] = 0x08;
     }
-    expected[14] = uint8_t(expected[3] + 0x10 - kScrollYValue);
-    expected[15] = uint8_t(expected[5] + 0x08);
+    set_screen_position(expected);
     EXPECT_EQ(bytes_text(slot_in(c, n)), bytes_text(expected));
   }
-  EXPECT_EQ(memory(c, 0xC00E), 0x25) << "Y low $05 with h_scroll_y $F0";
-  EXPECT_EQ(memory(c, 0xC02F), 0x04) << "X low $FC with h_scroll_x $00";
+  expect_wrapped_screen_positions(c);
   EXPECT_EQ(memory(c, kDeferredFlag), 0);
 }
 
@@ -314,13 +324,11 @@ TEST(ObjectUpdatePass, TheHaltedVariantRunsOnlyTheWindowAndTheScreenPositions) {
         Slot expected = slot_of(p, n);
         if (p.flags[n] == kInUse) {
           expected[0] = n == 1 ? kInUse : kInUse | kInWindow;
-          expected[14] = uint8_t(expected[3] + 0x10 - kScrollYValue);
-          expected[15] = uint8_t(expected[5] + 0x08);
+          set_screen_position(expected);
         }
         EXPECT_EQ(bytes_text(slot_in(c, n)), bytes_text(expected));
       }
-      EXPECT_EQ(memory(c, 0xC00E), 0x25) << "Y low $05 with h_scroll_y $F0";
-      EXPECT_EQ(memory(c, 0xC02F), 0x04) << "X low $FC with h_scroll_x $00";
+      expect_wrapped_screen_positions(c);
       EXPECT_EQ(memory(c, kDeferredFlag), 1);
       EXPECT_EQ(memory(c, kScratch), 0xE0);
     }

@@ -204,8 +204,8 @@ const Routing kRoutings[] = {
     // Bank 20's level collision: the probes' entries, the clear-and-return that
     // nothing reaches, the mode entries, the dispatch, the wall queries' region
     // from the jump's last byte, the level set-up, the result tails after the
-    // unreached jump's operands; the table blocks' two instructions have no
-    // row (the interpreter runs them).
+    // unreached jump's operands; the first and last table blocks' two
+    // instructions.
     {0x20, 0x4000, 0x4000, "func_20_4000"},
     {0x20, 0x4011, 0x4011, "func_20_4011"},
     {0x20, 0x4087, 0x4088, "func_20_4087"},
@@ -235,8 +235,8 @@ const Routing kRoutings[] = {
     {0x20, 0x47AB, 0x47AB, "func_20_47ab"},
     {0x20, 0x47BC, 0x47BC, "func_20_47bc"},
     {0x20, 0x47ED, 0x47ED, "func_20_47ed"},
-    {0x20, 0x5766, 0x5767, ""},
-    {0x20, 0x6D92, 0x6D93, ""},
+    {0x20, 0x5766, 0x5767, "func_20_5766"},
+    {0x20, 0x6D92, 0x6D93, "func_20_6d92"},
 };
 
 TEST(PlayerDispatchRouting, AddressesGoToTheFunctionsThatHoldThem) {

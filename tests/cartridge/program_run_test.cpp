@@ -81,7 +81,7 @@ bool interpreted_code(bool colour, unsigned bank, unsigned address) {
   for (const auto& gap : gaps) {
     if (bank == 0 && address >= gap[0] && address <= gap[1]) return true;
   }
-  return (colour && in_untranslated_strip(int(bank), int(address))) || tile_table_block_entry(int(bank), int(address));
+  return colour && in_untranslated_strip(int(bank), int(address));
 }
 
 // Right for 40 frames from frame 60, Left for 30 from 300, Start at 600.

@@ -60,20 +60,11 @@ inline bool in_untranslated_strip(int bank, int address) {
   return false;
 }
 
-// The first bytes of the 23 tile-behaviour table blocks of bank 20 (5766 on,
-// 0x102 bytes each), whose two instructions have no translation: every block
-// query enters the interpreter there.
-inline bool tile_table_block_entry(int bank, int address) {
-  return bank == 0x20 && address >= 0x5766 && address < 0x5766 + 23 * 0x102 && (address - 0x5766) % 0x102 == 0;
-}
-
-// Only code in RAM, the attribute strips' first instructions and the two
-// instructions of the tile-behaviour table blocks run in the interpreter when
-// the dispatcher runs.
+// Only code in RAM and the attribute strips' first instructions run in the
+// interpreter when the dispatcher runs.
 inline void expect_rom_code_translated(const QVContext* ctx) {
   for (const QVFallbackSite& site : ctx->fallback_sites) {
-    if (site.in_use && site.address < 0x8000 && !in_untranslated_strip(site.bank, site.address) &&
-        !tile_table_block_entry(site.bank, site.address) && !tile_table_block_entry(site.bank, site.address - 1)) {
+    if (site.in_use && site.address < 0x8000 && !in_untranslated_strip(site.bank, site.address)) {
       ADD_FAILURE() << "ran in the interpreter: " << std::hex << site.bank << ":" << site.address << " reason "
                     << vxrt_dispatch_fallback_reason_name(site.reason);
     }

@@ -17,6 +17,11 @@ inline uint8_t rom_byte(int bank, uint32_t address) {
   return rom_data[bank == 0 ? address : bank * 0x4000 + (address - 0x4000)];
 }
 
+// The little-endian word at `address` of ROM bank `bank`.
+inline uint16_t rom_word(int bank, uint32_t address) {
+  return uint16_t(rom_byte(bank, address) | rom_byte(bank, address + 1) << 8);
+}
+
 // Decodes instructions one after another from `from` until one starts at or
 // past `address`; returns where it starts and counts the instructions before it.
 inline uint32_t decode_to(int bank, uint32_t from, uint32_t address, int* count = nullptr) {
