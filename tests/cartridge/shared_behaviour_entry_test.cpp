@@ -56,20 +56,20 @@ std::string bank_08_entry(uint16_t address) {
 // entry with bank 08 mapped, and the routine's jump to the tail brings the
 // caller's bank, A and flags back.
 TEST(SharedBehaviourEntry, EachStubReachesTheRoutineOfTheIndex) {
+  const QVContextPtr ctx = started_cartridge(QV_TEST_COLOUR);
   for (int k = 0; k < 48; ++k) {
     const Shared& s = kIndex[k];
     SCOPED_TRACE(testing::Message() << std::hex << s.stub);
     EXPECT_EQ(s.stub, kFirstStub + 13 * k);
     EXPECT_EQ(rom_byte(0, s.stub + 10u), 0xC3);
     EXPECT_EQ(rom_word(0, s.stub + 11u), s.routine);
-    const QVContextPtr ctx = started_cartridge(QV_TEST_COLOUR);
     caller_fixture(ctx.get());
     memory(ctx.get(), 0xFF96) = 2;  // the rise's count, not yet over
     const std::vector<std::string> entries = traced_entries(ctx.get(), [&] { dispatch_call(ctx.get(), s.stub); });
     EXPECT_NE(std::find(entries.begin(), entries.end(), bank_08_entry(s.routine)), entries.end());
     expect_back_at_caller(ctx.get());
-    EXPECT_TRUE(rom_fallback_sites(ctx.get()).empty());
   }
+  EXPECT_TRUE(rom_fallback_sites(ctx.get()).empty());
 }
 
 // An object of type 10 (handler bank 31) in the slot loop, with its handler
