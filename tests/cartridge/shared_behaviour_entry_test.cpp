@@ -10,6 +10,7 @@
 #include "support/code_layout.h"
 #include "support/entry_trace.h"
 #include "support/far_call_stubs.h"
+#include "support/slot_loop_caller.h"
 
 namespace {
 
@@ -20,8 +21,7 @@ constexpr uint16_t kHandler = 0xD800;  // handlers written for the test, in work
 constexpr uint16_t kOwnCode = 0xD900;  // the handler's own code for every other state
 constexpr uint16_t kOwnMark = 0xD9F0;  // which the own code sets to 1
 constexpr uint8_t kType = 0x10, kHandlerBank = 0x31;
-constexpr uint16_t kObjState = 0xFF9B, kObjHandler = 0xFF9E, kObjType = 0xFF87;
-constexpr uint8_t kLoopFlags = 0x90;  // Z and C, as the slot loop leaves them
+constexpr uint16_t kObjState = 0xFF9B;
 
 // The far jumps in the order of their entries, with the routine each reaches
 // and the shared states whose table entries name it.
@@ -75,21 +75,8 @@ TEST(SharedBehaviourEntry, EachStubReachesTheRoutineOfTheIndex) {
 // An object of type 10 (handler bank 31) in the slot loop, with its handler
 // in work RAM and its state.
 void object_in_slot_loop(QVContext* c, uint8_t state) {
-  caller_fixture(c);
-  map_rom_bank(c, 0x08);
-  set_flags(c, kLoopFlags);
-  memory(c, kObjType) = kType;
+  slot_loop_caller(c, kType, kHandler);
   memory(c, kObjState) = state;
-  c->b = kHandlerBank;
-  put_word(c, kObjHandler, kHandler);
-}
-
-void expect_back_in_the_slot_loop(const QVContext* c) {
-  EXPECT_EQ(c->rom_bank, 0x08);
-  EXPECT_EQ(c->hram[0xFFA4 - 0xFF80], 0x08);
-  EXPECT_EQ(c->a, 0x08);
-  EXPECT_EQ(flags(c), kLoopFlags);
-  EXPECT_EQ(c->sp, kCallerStack);
 }
 
 // A handler that sets A = 0 with Z, H and C and calls a far jump: the routine
