@@ -14,26 +14,26 @@ fill_bytes macro address, count
   ret
   endm
 
-  org $7181
-clear_object_ram:
+; The slots, the template pointers and C110-C112 cleared, A = 0.
+clear_slots_templates_and_flags macro
   xor a
   call fill_object_slots
   call fill_object_templates
   ld (w_object_shared_vars), a
   ld (w_object_shared_vars + 1), a
   ld (w_object_shared_vars + 2), a
+  endm
+
+  org $7181
+clear_object_ram:
+  clear_slots_templates_and_flags
   ld (w_object_shared_vars + 3), a
   call fill_object_scratch
   ret
 
   org $7198
 clear_object_ram_keeping_count:
-  xor a
-  call fill_object_slots
-  call fill_object_templates
-  ld (w_object_shared_vars), a
-  ld (w_object_shared_vars + 1), a
-  ld (w_object_shared_vars + 2), a
+  clear_slots_templates_and_flags
   call fill_object_scratch
   ret
 
