@@ -6,7 +6,7 @@
   include "object_update_placeholder.asm"
   include "behaviour_placeholders.asm"
   include "slot_service_placeholders.asm"
-  include "object_window_placeholder.asm"
+  include "object_window.asm"
   include "object_drawing.asm"
   include "object_draw_record_placeholder.asm"
   include "object_strike_pass.asm"
