@@ -4,3 +4,4 @@
   include "object_spawn_placeholder.asm"
   include "child_templates.asm"
   include "object_placeholders.asm"
+  include "object_set_placeholder.asm"
