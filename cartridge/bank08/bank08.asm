@@ -6,7 +6,7 @@
   include "object_system_reset.asm"
   include "behaviour_placeholders.asm"
   include "slot_search.asm"
-  include "object_window_placeholder.asm"
+  include "object_window.asm"
   include "still_sprite_object_placeholder.asm"
   include "object_drawing.asm"
   include "object_draw_record.asm"
