@@ -22,6 +22,27 @@ next:
   jr next
   endm
 
+; Stores the 16-bit word at FIELD plus the signed byte at HL at DE on, low
+; byte first; HL and DE step past them. Changes A, B, C and the flags.
+add_signed_offset macro field, positive
+  ldh a, (field)
+  ld c, a
+  ldh a, (field + 1)
+  ld b, a
+  ld a, (hl+)
+  bit 7, a
+  jr z, positive
+  dec b
+positive:
+  add a, c
+  ld (de), a
+  inc e
+  ld a, b
+  adc a, 0
+  ld (de), a
+  inc e
+  endm
+
 ; The spawn of a level-placed object, called by the background streaming for
 ; an armed object-map entry. DE = the object-map byte (its cartridge-RAM bank
 ; mapped, that bank in w_object_map_bank), B = 0 for the entry in the byte's
@@ -165,34 +186,9 @@ offset_child_object_spawn:
   ld e, l
   ld h, b
   ld l, c
-  ldh a, (h_obj_y)              ; bytes 3-4: Y plus the Y offset
-  ld c, a
-  ldh a, (h_obj_y + 1)
-  ld b, a
-  call .add_offset
-  ldh a, (h_obj_x)              ; bytes 5-6: X plus the X offset
-  ld c, a
-  ldh a, (h_obj_x + 1)
-  ld b, a
-  call .add_offset
+  add_signed_offset h_obj_y, .y_positive ; bytes 3-4: Y plus the Y offset
+  add_signed_offset h_obj_x, .x_positive ; bytes 5-6: X plus the X offset
   jr copy_child_template
-
-; Stores BC plus the signed byte at HL at DE on, low byte first; HL and DE
-; step past them.
-.add_offset:
-  ld a, (hl+)
-  bit 7, a
-  jr z, .positive
-  dec b
-.positive:
-  add a, c
-  ld (de), a
-  inc e
-  ld a, b
-  adc a, 0
-  ld (de), a
-  inc e
-  ret
 
 ; Both child spawns end here: the 21 bytes of the child template at HL go to
 ; slot bytes 7-13, 16-27 and 30-31 from DE = slot byte 7 on; byte 28 = 0;
@@ -200,11 +196,21 @@ offset_child_object_spawn:
   org $4152
 copy_child_template:
   ld b, 7                       ; bytes 7-13: type, sub-state, kind, box
-  call .copy
+.head:
+  ld a, (hl+)
+  ld (de), a
+  inc e
+  dec b
+  jr nz, .head
   inc e                         ; bytes 14-15 stay
   inc e
   ld b, 12                      ; bytes 16-27: frame .. state
-  call .copy
+.tail:
+  ld a, (hl+)
+  ld (de), a
+  inc e
+  dec b
+  jr nz, .tail
   xor a                         ; byte 28: no pre-step
   ld (de), a
   inc e
@@ -214,13 +220,4 @@ copy_child_template:
   inc e
   ld a, (hl)
   ld (de), a
-  ret
-
-; Copies B bytes from HL on to DE on.
-.copy:
-  ld a, (hl+)
-  ld (de), a
-  inc e
-  dec b
-  jr nz, .copy
   ret
