@@ -42,12 +42,6 @@ void place_slots(QVContext* c, const std::vector<int>& in_use) {
   for (int n = 0; n < 21; ++n) memory(c, uint16_t(kChildTemplate + n)) = child_byte(n);
 }
 
-std::vector<uint8_t> slot_table(QVContext* c) {
-  std::vector<uint8_t> out;
-  for (uint16_t a = kSlots; a < kSlotsEnd; ++a) out.push_back(memory(c, a));
-  return out;
-}
-
 // A spawn called through its far call on both engines from the caller's bank
 // and flags, which come back; the slot table before the call is kept.
 struct SpawnRun {
@@ -64,7 +58,7 @@ SpawnRun run_spawn(uint16_t far_call, const std::vector<int>& in_use, const std:
         far_call_caller(c);
         place_slots(c, in_use);
         inputs(c);
-        run.slots_before = slot_table(c);
+        run.slots_before = memory_bytes(c, kSlots, kSlotsEnd);
       },
       {});
   for (QVContext* c : {m.interpreted.get(), m.dispatched.get()}) {
@@ -79,9 +73,7 @@ SpawnRun run_spawn(uint16_t far_call, const std::vector<int>& in_use, const std:
 
 // The slot table as before the call but for the listed bytes.
 void expect_slots_but(const SpawnRun& run, const std::vector<ByteAt>& changed) {
-  std::vector<uint8_t> expected = run.slots_before;
-  for (const ByteAt& b : changed) expected[b.address - kSlots] = b.value;
-  EXPECT_EQ(slot_table(run.machine.get()), expected);
+  EXPECT_EQ(memory_bytes(run.machine.get(), kSlots, kSlotsEnd), bytes_but(run.slots_before, kSlots, changed));
 }
 
 // The template bytes a spawn writes, with byte 28 = 0: bytes 12-15, 20-25 and
