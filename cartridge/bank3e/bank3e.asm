@@ -3,4 +3,4 @@
   bank $3E
   include "object_spawning.asm"
   include "child_templates.asm"
-  include "object_placeholders.asm"
+  include "object_set_placeholder.asm"
