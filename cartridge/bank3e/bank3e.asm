@@ -1,7 +1,6 @@
 ; Bank 3E.
 
   bank $3E
-  include "object_spawn_placeholder.asm"
+  include "object_spawning.asm"
   include "child_templates.asm"
-  include "object_placeholders.asm"
   include "object_set_placeholder.asm"

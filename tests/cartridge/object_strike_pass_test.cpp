@@ -72,12 +72,6 @@ void place(QVContext* c, const Placement& objects) {
   memory(c, kSfxLow) = 0x00;
 }
 
-std::vector<uint8_t> bytes(QVContext* c, uint16_t from, uint16_t to) {
-  std::vector<uint8_t> out;
-  for (uint16_t a = from; a < to; ++a) out.push_back(memory(c, a));
-  return out;
-}
-
 // The pass called on both engines from the placement, which must end alike
 // with the stack balanced and every instruction translated; returns the
 // dispatched machine.
@@ -93,7 +87,7 @@ StrikeRun run_strike_pass(const Placement& objects) {
       m, kStrikePass,
       [&](QVContext* c) {
         place(c, objects);
-        run.slots_before = bytes(c, kSlots, kSlotsEnd);
+        run.slots_before = memory_bytes(c, kSlots, kSlotsEnd);
       },
       {});
   for (QVContext* c : {m.interpreted.get(), m.dispatched.get()}) EXPECT_EQ(c->sp, kCallerStack);
@@ -104,9 +98,7 @@ StrikeRun run_strike_pass(const Placement& objects) {
 
 // The slots as the placement left them, but for the listed bytes.
 void expect_slots_but(const StrikeRun& run, std::vector<ByteAt> changed) {
-  std::vector<uint8_t> expected = run.slots_before;
-  for (const ByteAt& b : changed) expected[b.address - kSlots] = b.value;
-  EXPECT_EQ(bytes(run.machine.get(), kSlots, kSlotsEnd), expected);
+  EXPECT_EQ(memory_bytes(run.machine.get(), kSlots, kSlotsEnd), bytes_but(run.slots_before, kSlots, changed));
 }
 
 // A hit of `struck` by `striking`: the striker's bit 2 cleared, the struck
@@ -138,7 +130,7 @@ TEST(ObjectStrikePass, WithoutAStrikerWritesNothing) {
   only_bit0.flags = 0x03;
   const StrikeRun run = run_strike_pass({{0, only_bit2}, {3, only_bit0}, {5, at(0x40, 0x40)}});
   expect_no_hit(run);
-  EXPECT_EQ(bytes(run.machine.get(), kScratch, kScratch + 5), std::vector<uint8_t>(5, 0x5A));
+  EXPECT_EQ(memory_bytes(run.machine.get(), kScratch, kScratch + 5), std::vector<uint8_t>(5, 0x5A));
 }
 
 // The boxes overlap when the candidate reaches down at least to the
@@ -273,7 +265,7 @@ TEST(ObjectStrikePass, FillsTheScratchBytesByTheStrikersState) {
     SCOPED_TRACE(testing::Message() << std::hex << int(t.state) << " " << int(t.props));
     const StrikeRun run = run_strike_pass({{0, striker(t.state, t.props)}});  // nothing to strike
     expect_no_hit(run);
-    EXPECT_EQ(bytes(run.machine.get(), kScratch, kScratch + 5), t.scratch);
+    EXPECT_EQ(memory_bytes(run.machine.get(), kScratch, kScratch + 5), t.scratch);
   }
 }
 

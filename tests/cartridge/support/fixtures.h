@@ -55,6 +55,19 @@ inline void expect_bytes(QVContext* ctx, const std::vector<ByteAt>& bytes) {
   }
 }
 
+// The bytes of memory from `from` up to `to` (not included).
+inline std::vector<uint8_t> memory_bytes(QVContext* ctx, uint16_t from, uint16_t to) {
+  std::vector<uint8_t> out;
+  for (uint16_t a = from; a < to; ++a) out.push_back(memory(ctx, a));
+  return out;
+}
+
+// The bytes `before`, read from `from` on, with the listed ones changed.
+inline std::vector<uint8_t> bytes_but(std::vector<uint8_t> before, uint16_t from, const std::vector<ByteAt>& changed) {
+  for (const ByteAt& b : changed) before[b.address - from] = b.value;
+  return before;
+}
+
 // Sets every byte the routine should write to a value it never writes, so that
 // a missing write shows.
 inline void preset_bytes(QVContext* ctx, const std::vector<ByteAt>& bytes, uint8_t value = 0x5A) {
