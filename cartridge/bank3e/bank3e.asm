@@ -4,3 +4,6 @@
   include "object_spawn_placeholder.asm"
   include "child_templates.asm"
   include "object_placeholders.asm"
+  include "object_set_loading.asm"
+  include "level_templates.asm"
+  include "object_sets.asm"
