@@ -2,6 +2,7 @@
 // streams, its tile-set select byte, its eight template pointers and, on the
 // colour model, OBJ palettes 4-7; the templates the sets name.
 
+#include "ppu/ppu.h"
 #include "support/code_layout.h"
 #include "support/fixtures.h"
 
@@ -28,6 +29,7 @@ std::vector<uint16_t> template_pointers(QVContext* c) {
 QVContextPtr load_set(int model, uint8_t set) {
   return run_on_both_engines(model, kLoadObjectSetFarCall, [&](QVContext* m) {
     map_rom_bank(m, 0x08);
+    qv_write8(m, 0xFF40, 0x00);  // the LCD off, so that no VRAM or palette access is dropped
     m->a = set;
     for (uint16_t a = kTemplates - 1; a <= kTemplates + 16; ++a) memory(m, a) = kUntouched;
     memory(m, kTilesetSelect) = kUntouched;
