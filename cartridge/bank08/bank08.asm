@@ -7,6 +7,7 @@
   include "behaviour_placeholders.asm"
   include "slot_service_placeholders.asm"
   include "object_window_placeholder.asm"
+  include "still_sprite_object_placeholder.asm"
   include "object_drawing.asm"
   include "object_draw_record_placeholder.asm"
   include "object_strike_pass.asm"

@@ -1,7 +1,8 @@
 // The program on its embedded image, on both models, with the buttons of a
 // script that moves the test screen's sprite and leaves game state 0 with
 // Start, of one that presses Start at once, and of level 0's scripts (pause
-// and Select; walks with jumps and a turn; dash, crouch, crawl and jumps):
+// and Select; walks with jumps and a turn; dash, crouch, crawl and jumps; a
+// walk past objects):
 // only the code in RAM, the zero bytes between the vectors and, on the colour
 // model, the attribute strips' first instructions, which have no translation,
 // fall back to the interpreter; translated code and the interpreter agree in a
@@ -9,8 +10,8 @@
 // change, with all memory compared, with all memory from Start through game
 // states 1 and 2 into level play, and in level 0's scripts to their ends and,
 // all memory compared, for 300 frames from a savestate made before their
-// presses. Long runs: their own
-// CTest label (tests/CMakeLists.txt).
+// presses; after the walk past level 0's objects, they stand in their slots.
+// Long runs: their own CTest label (tests/CMakeLists.txt).
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -91,8 +92,10 @@ const std::string kStartIntoLevel = " --input \"100:S:2\"";
 
 // Level 0 from Start at frame 100. Pause at 500, resume at 560, Select at 620
 // and back from the menu; or right from 500 for 600 frames with a jump at 700
-// and one with Up at 900, then left for 200 frames from 1200. Each runs
-// `frames` frames; its savestate is made at `state_frame`, before its presses.
+// and one with Up at 900, then left for 200 frames from 1200; or right for 200
+// frames from 500 and left for 150 from 800, past the objects of the level's
+// first screens. Each runs `frames` frames; its savestate is made at
+// `state_frame`, before its presses.
 struct LevelScript {
   const char* name;  // of the test case
   const char* buttons;
@@ -100,13 +103,15 @@ struct LevelScript {
   int state_frame;
   bool walks_right;
   bool ends_standing;  // w_player_state 0 at the end
+  bool shows_objects;  // still sprite objects in their slots at the end
 };
 const LevelScript kLevelScripts[] = {
-    {"pause_and_select", "100:S:2,500:S:2,560:S:2,620:T:2", 800, 450, false, false},
-    {"walk_and_jumps", "100:S:2,500:R:600,700:RA:20,900:UA:30,1200:L:200", 1500, 480, true, false},
-    {"walk_turn_and_jump", "100:S:2,500:R:120,640:L:40,700:UA:20,780:U:60", 1100, 480, true, true},
+    {"pause_and_select", "100:S:2,500:S:2,560:S:2,620:T:2", 800, 450, false, false, false},
+    {"walk_and_jumps", "100:S:2,500:R:600,700:RA:20,900:UA:30,1200:L:200", 1500, 480, true, false, false},
+    {"walk_turn_and_jump", "100:S:2,500:R:120,640:L:40,700:UA:20,780:U:60", 1100, 480, true, true, false},
     {"dash_crouch_crawl_and_jumps", "100:S:2,500:RB:60,600:D:40,700:DR:60,800:DA:10,900:RB:20,920:A:10", 1100, 480,
-     false, true},
+     false, true, false},
+    {"walk_past_objects", "100:S:2,500:R:200,800:L:150", 1000, 480, false, false, true},
 };
 
 std::string input(const std::string& script) { return " --input \"" + script + "\""; }
@@ -153,14 +158,29 @@ TEST_P(ProgramRunOnModel, FallsBackOnlyForCodeInRam) {
   }
 }
 
-// A byte of WRAM bank 0 (C000-CFFF) or 1 (D000-DFFF) in a state dump; -1
-// without one.
-int dumped_byte(const std::filesystem::path& dump, uint16_t address) {
+// `count` bytes from `address` of WRAM bank 0 (C000-CFFF) or 1 (D000-DFFF) in
+// a state dump, within one bank; -1 each without one.
+std::vector<int> dumped_bytes(const std::filesystem::path& dump, uint16_t address, int count) {
   std::ifstream in(dump);
   const nlohmann::json state = nlohmann::json::parse(in, nullptr, false);
   const char* bank = address < 0xD000 ? "wram_bank_0_c000_cfff" : "wram_bank_1_d000_dfff";
-  if (state.is_discarded() || !state.contains(bank)) return -1;
-  return state[bank][address & 0x0FFF].get<int>();
+  std::vector<int> bytes(size_t(count), -1);
+  if (state.is_discarded() || !state.contains(bank)) return bytes;
+  for (int i = 0; i < count; ++i) bytes[size_t(i)] = state[bank][(address & 0x0FFF) + i].get<int>();
+  return bytes;
+}
+
+int dumped_byte(const std::filesystem::path& dump, uint16_t address) { return dumped_bytes(dump, address, 1)[0]; }
+
+// The object slots in use (bit 0 of byte 0) in a state dump: w_object_slots,
+// 32 bytes each.
+std::vector<std::vector<int>> slots_in_use(const std::filesystem::path& dump) {
+  const std::vector<int> table = dumped_bytes(dump, 0xC000, 256);
+  std::vector<std::vector<int>> slots;
+  for (auto slot = table.begin(); slot != table.end(); slot += 32) {
+    if (*slot > 0 && (*slot & 1)) slots.emplace_back(slot, slot + 32);
+  }
+  return slots;
 }
 
 // w_game_state in a state dump.
@@ -264,6 +284,18 @@ TEST_P(LevelProgramRunOnModel, TranslatedAndInterpretedRunsAgreeToTheEnd) {
   }
   if (script().ends_standing) {
     EXPECT_EQ(dumped_byte(dump, 0xC750), 0) << "w_player_state";
+  }
+  if (script().shows_objects) {
+    // Type 0, handler 08:7AFE, the pre-step held at 0x81, in use and never
+    // struck: the still sprite objects after their first update.
+    const std::vector<std::vector<int>> slots = slots_in_use(dump);
+    EXPECT_FALSE(slots.empty()) << "no object in its slot";
+    for (const std::vector<int>& slot : slots) {
+      EXPECT_EQ(slot[7], 0) << "type";
+      EXPECT_EQ(slot[30] | slot[31] << 8, 0x7AFE) << "handler";
+      EXPECT_EQ(slot[28], 0x81) << "pre-step";
+      EXPECT_EQ(slot[0] & 0x09, 0x09) << "flags";
+    }
   }
 }
 

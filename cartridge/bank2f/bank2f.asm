@@ -1,0 +1,4 @@
+; Bank 2F.
+
+  bank $2F
+  include "object_sprite_frames.inc"
