@@ -265,7 +265,9 @@ TEST(PassingATrampolines, TheTargetGetsTheCallersA) {
     EXPECT_EQ(call.at(t.target).a, t.expected);
     EXPECT_EQ(call.at(t.target).bc >> 8, t.expected);
     EXPECT_EQ(c->a, kCallerBank);
-    if (t.target_keeps_b) EXPECT_EQ(c->b, t.expected) << "B as the target left it";
+    if (t.target_keeps_b) {
+      EXPECT_EQ(c->b, t.expected) << "B as the target left it";
+    }
     expect_caller_bank(c);
   }
 }
