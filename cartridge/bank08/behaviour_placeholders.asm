@@ -1,87 +1,10 @@
 ; PLACEHOLDERS of the shared object behaviours that the home bank's far jumps
 ; enter. Each ends, as the behaviours do on every path, with the jump to the
 ; tail that maps the far jump's saved bank again; set-ups go on into their
-; steps as the behaviours do. The three counting services give their counts in
-; E, and the rise counts down into its step, as callers rely on and
-; FarJumps.CountingServicesAnswerInE, FarJumps.TheRiseCountsDownIntoItsStep
-; and FarJumps.TheChildCountsStartRunsInTheInterpreterOnly (tests/cartridge)
-; check.
+; steps as the behaviours do. The rise counts down into its step, as callers
+; rely on and FarJumps.TheRiseCountsDownIntoItsStep (tests/cartridge) checks.
 
-SPAWNED_IN_USE equ $41          ; slot byte 0: bit 0 in use, bit 6 spawned
 OBJ_STATE_RISE_DONE equ $11
-
-; On to the next of the eight slots at HL (L wraps after the last), or HL back
-; and the far jump's return.
-next_slot_or_return macro
-  ld a, l
-  add SLOT_SIZE
-  ld l, a
-  jr nc, .slot
-  pop hl
-  jp restore_saved_bank
-  endm
-
-; E = the slots in use; only A, F and E change.
-  org $7114
-slots_in_use_count:
-  push hl
-  ld hl, w_object_slots
-  ld e, 0
-.slot:
-  bit 0, (hl)
-  jr z, .next
-  inc e
-.next:
-  next_slot_or_return
-
-; E = the spawned objects in use, D = 0x41; B, C, H and L are kept.
-  org $702A
-spawned_slot_count:
-  push hl
-  ld hl, w_object_slots
-  ld de, SPAWNED_IN_USE << 8
-.slot:
-  ld a, (hl)
-  and d
-  cp d
-  jr nz, .next
-  inc e
-.next:
-  next_slot_or_return
-
-; E = the spawned objects in use that carry the current object's identifier
-; pair, which stays in C (low byte) and B; D = 0x41. The set-up runs in the
-; interpreter; the translation starts with the slot loop at 6FB0.
-  org $6F9B
-child_slot_count:
-  ldh a, (h_obj_map_ref)
-  ld c, a
-  ldh a, (h_obj_map_ref + 1)
-  ld b, a
-  ld de, SPAWNED_IN_USE << 8
-  ld hl, w_object_slots
-  jr .slot
-  org $6FB0
-.slot:
-  ld a, (hl)
-  and d
-  cp d
-  jr nz, .next
-  inc l
-  ld a, (hl+)
-  cp c
-  jr nz, .next
-  ld a, (hl)
-  cp b
-  jr nz, .next
-  inc e
-.next:
-  ld a, l
-  and $E0
-  add SLOT_SIZE
-  ld l, a
-  jr nc, .slot
-  jp restore_saved_bank
 
 ; The rise counts h_obj_work+1 down, rising while it lasts, then state 0x11.
   org $53DD

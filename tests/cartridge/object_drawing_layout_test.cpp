@@ -96,9 +96,6 @@ TEST(ObjectDrawingLayout, EveryResumePointHasTheRowOfItsEntry) {
       EXPECT_EQ(dispatched_function(kBank, int(at)), expected) << std::hex << "08:" << at;
     }
   }
-  for (uint32_t at = kDrawRecord; at <= 0x73B7; at = decode_to(kBank, at, at + 1)) {
-    EXPECT_EQ(dispatched_function(kBank, int(at)), "func_08_73a8") << std::hex << "08:" << at;
-  }
 }
 
 }  // namespace

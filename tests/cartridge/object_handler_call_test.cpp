@@ -5,6 +5,7 @@
 #include "cpu/instruction_table.h"
 #include "support/code_layout.h"
 #include "support/far_call_stubs.h"
+#include "support/slot_loop_caller.h"
 
 namespace {
 
@@ -12,8 +13,6 @@ constexpr uint16_t kHandlerCall = 0x3704;
 constexpr uint16_t kRestoreTail = 0x3710;
 constexpr uint16_t kFirstFarJump = 0x3863;
 constexpr uint16_t kHandler = 0xD800;  // handlers written for the test, in work RAM
-constexpr uint8_t kLoopFlags = 0x90;   // Z and C, as the slot loop leaves them
-constexpr uint16_t kObjHandler = 0xFF9E;
 
 // The 51 far jumps' targets in bank 08, in the order of their entries.
 constexpr uint16_t kFarJumpTargets[51] = {
@@ -46,25 +45,6 @@ TEST(ObjectHandlerCall, FrameStepsThenTenInstructions) {
   EXPECT_TRUE(starts_instruction(kHandlerCall, kRestoreTail));
   EXPECT_EQ(instructions_from(kRestoreTail, 0x3717), 4);
   EXPECT_EQ(rom_bytes(0x370D, 4), (std::vector<uint8_t>{0xCD, 0x00, 0x40, 0xF1})) << "the call of 4000, then the tail";
-}
-
-// The slot loop of bank 08, with the object's handler at `handler`.
-void slot_loop_caller(QVContext* c, uint8_t type, uint16_t handler) {
-  caller_fixture(c);
-  memory(c, 0xFFA4) = 0x08;
-  qv_write8(c, 0x2100, 0x08);
-  set_flags(c, kLoopFlags);
-  memory(c, 0xFF87) = type;
-  c->b = uint8_t(0x30 | type >> 4);
-  put_word(c, kObjHandler, handler);
-}
-
-void expect_back_in_the_slot_loop(const QVContext* c) {
-  EXPECT_EQ(c->rom_bank, 0x08);
-  EXPECT_EQ(c->hram[0xFFA4 - 0xFF80], 0x08);
-  EXPECT_EQ(c->a, 0x08);
-  EXPECT_EQ(flags(c), kLoopFlags);
-  EXPECT_EQ(c->sp, kCallerStack);
 }
 
 // Types 0x0F, 0x10 and 0x4B run in banks 30, 31 and 34: the bank's entry 4000

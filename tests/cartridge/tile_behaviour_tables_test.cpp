@@ -285,8 +285,7 @@ TEST(TileBehaviourTables, TheIndexAndTheBlocksAsListed) {
     }
   }
   EXPECT_EQ(named.size(), 97u);
-  constexpr uint32_t kBreakEffectPlaceholder = 0x7B00;  // the rest of bank 20 holds its stretch
-  for (uint32_t address = kFirstBlock + kBlocks * kBlockSize; address < kBreakEffectPlaceholder; ++address) {
+  for (uint32_t address = kFirstBlock + kBlocks * kBlockSize; address < 0x8000; ++address) {
     ASSERT_EQ(rom_byte(kBank, address), 0) << std::hex << address;
   }
 }

@@ -1,8 +1,0 @@
-; PLACEHOLDER of the draw of one object record, the least the colour pass
-; relies on: the 6-byte draw record at HL (laid out like slot bytes 14-19)
-; drawn through 00:378F, whose return goes back to the pass.
-
-  org $73A8
-draw_object_record:
-  load_draw_record
-  jp draw_object_metasprite
