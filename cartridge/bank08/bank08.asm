@@ -16,4 +16,5 @@
   include "random_hop_start.asm"
   include "pre_step_reactions.asm"
   include "animation_step_placeholder.asm"
+  include "empty_template_handler_placeholder.asm"
   include "pickup_placeholder.asm"

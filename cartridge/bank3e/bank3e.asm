@@ -3,4 +3,6 @@
   bank $3E
   include "object_spawning.asm"
   include "child_templates.asm"
-  include "object_set_placeholder.asm"
+  include "object_set_loading.asm"
+  include "level_templates.asm"
+  include "object_sets.asm"

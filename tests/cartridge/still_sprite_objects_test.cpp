@@ -1,5 +1,5 @@
-// The still sprite objects that level 0's map places: the object-set loader
-// names their template in all eight template pointers, their initialiser and
+// The still sprite objects that level 0's map places (level 0's object set
+// names their template in all eight template pointers): their initialiser and
 // handler hold the pre-step, and their one frame in the object sprite banks.
 
 #include "support/code_layout.h"
@@ -7,31 +7,8 @@
 
 namespace {
 
-constexpr uint16_t kLoadObjectSet = 0x419C, kTemplate = 0x429B;
 constexpr uint16_t kInitialiser = 0x7AF1, kHandler = 0x7AFE;
 constexpr uint16_t kObjFlags = 0xFF80, kObjPrestep = 0xFF9C, kObjHandler = 0xFF9E;
-
-std::vector<uint8_t> bytes_of(int bank, uint16_t address, int count) {
-  std::vector<uint8_t> bytes;
-  for (int i = 0; i < count; ++i) bytes.push_back(rom_byte(bank, uint16_t(address + i)));
-  return bytes;
-}
-
-// Type 0, interaction kind $10, box top 0, frame 0, attribute 3, frame table
-// $40D0, counter flags $01, initialiser 08:7AF1.
-TEST(StillSpriteObjects, EveryTemplatePointerNamesTheStillSpriteTemplate) {
-  EXPECT_EQ(bytes_of(0x3E, kTemplate, 10),
-            (std::vector<uint8_t>{0x00, 0x10, 0x00, 0x00, 0x03, 0xD0, 0x40, 0x01, 0xF1, 0x7A}));
-  QVContextPtr c = run_on_both_engines(QV_TEST_COLOUR, kLoadObjectSet, [](QVContext* m) {
-    map_rom_bank(m, 0x3E);
-    for (uint16_t a = 0xC0F0; a < 0xC120; ++a) memory(m, a) = 0x5A;
-  });
-  for (int i = 0; i < 8; ++i) {
-    EXPECT_EQ(memory(c.get(), uint16_t(0xC100 + 2 * i)) | memory(c.get(), uint16_t(0xC101 + 2 * i)) << 8, kTemplate);
-  }
-  EXPECT_EQ(memory(c.get(), 0xC0FF), 0x5A);
-  EXPECT_EQ(memory(c.get(), 0xC110), 0x5A);
-}
 
 // The initialiser's first instruction, 7AF4 and the handler start
 // instructions; 7B01 is the operand of the pre-step's store.

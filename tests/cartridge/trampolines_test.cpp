@@ -241,16 +241,18 @@ TEST(ObjectSpriteTrampoline, BankByTheObjectSet) {
 }
 
 // The caller's A reaches the target in A and B, whatever its value; entered one
-// byte later, the motion step takes its number from B.
+// byte later, the motion step takes its number from B. The motion step leaves
+// B as it got it; the object-set loader changes it.
 TEST(PassingATrampolines, TheTargetGetsTheCallersA) {
   struct Case {
     uint16_t entry;
     uint8_t a, b;
     uint16_t target;
     uint8_t expected;
+    bool target_keeps_b = true;
   };
   const Case cases[] = {{0x2A15, 0x00, 0x11, 0x61DE, 0x00}, {0x2A15, 0x06, 0x11, 0x61DE, 0x06},
-                        {0x2A16, 0x33, 0x04, 0x61DE, 0x04}, {0x37E9, 0x85, 0x11, 0x419C, 0x85}};
+                        {0x2A16, 0x33, 0x04, 0x61DE, 0x04}, {0x37E9, 0x85, 0x11, 0x419C, 0x85, false}};
   for (const Case& t : cases) {
     SCOPED_TRACE(testing::Message() << std::hex << t.entry << " " << int(t.a));
     Machines m(QV_TEST_COLOUR);
@@ -263,7 +265,9 @@ TEST(PassingATrampolines, TheTargetGetsTheCallersA) {
     EXPECT_EQ(call.at(t.target).a, t.expected);
     EXPECT_EQ(call.at(t.target).bc >> 8, t.expected);
     EXPECT_EQ(c->a, kCallerBank);
-    EXPECT_EQ(c->b, t.expected) << "B as the target left it";
+    if (t.target_keeps_b) {
+      EXPECT_EQ(c->b, t.expected) << "B as the target left it";
+    }
     expect_caller_bank(c);
   }
 }

@@ -1,0 +1,4 @@
+; Bank 10.
+
+  bank $10
+  include "object_set_tiles.asm"

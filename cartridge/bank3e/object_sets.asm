@@ -1,0 +1,100 @@
+; The object sets: per model and family a table of record addresses by set
+; number, then the records. A record: tile streams A and B (first family) or
+; one tile stream (second family), the tile-set select byte, the template list
+; (ended by the empty template unless it has eight entries) and, on the colour
+; model, OBJ palettes 4-7. The stand-in has three sets: set 0 (the tune
+; object), set 4 (level 0's entries: eight still sprite objects) and set $85
+; (four templates); every other number of a family names its family's first
+; record.
+
+  org $4DB3
+colour_first_family_sets:
+  dw colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_04, colour_set_00, colour_set_00, colour_set_00
+  dw colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00
+  dw colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00
+  dw colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00
+  dw colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00
+  dw colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00
+  dw colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00
+  dw colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00
+  dw colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00
+  dw colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00
+  dw colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00
+  dw colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00
+  dw colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00
+  dw colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00
+  dw colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00
+  dw colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00
+
+  org $4EB3
+colour_set_00:
+  dw $4000, $41E1
+  db $00
+  dw tune_object_template, empty_template
+  db $FF, $7F, $B5, $56, $4A, $29, $00, $00
+  db $FF, $7F, $B5, $56, $4A, $29, $00, $00
+  db $FF, $7F, $B5, $56, $4A, $29, $00, $00
+  db $FF, $7F, $B5, $56, $4A, $29, $00, $00
+colour_set_04:
+  dw $4003, $41E5
+  db $00
+  dw still_sprite_template, still_sprite_template, still_sprite_template, still_sprite_template
+  dw still_sprite_template, still_sprite_template, still_sprite_template, still_sprite_template
+  db $FF, $7F, $B5, $56, $4A, $29, $00, $00
+  db $FF, $7F, $B5, $56, $4A, $29, $00, $00
+  db $FF, $7F, $B5, $56, $4A, $29, $00, $00
+  db $FF, $7F, $B5, $56, $4A, $29, $00, $00
+
+  org $6179
+colour_second_family_sets:
+  dw colour_set_85, colour_set_85, colour_set_85, colour_set_85, colour_set_85, colour_set_85, colour_set_85, colour_set_85
+  dw colour_set_85, colour_set_85, colour_set_85, colour_set_85
+colour_set_85:
+  dw $4000
+  db $0A
+  dw tune_object_template, still_sprite_template, second_empty_template, still_sprite_template
+  dw empty_template
+  db $FF, $7F, $B5, $56, $4A, $29, $00, $00
+  db $FF, $7F, $B5, $56, $4A, $29, $00, $00
+  db $FF, $7F, $B5, $56, $4A, $29, $00, $00
+  db $FF, $7F, $B5, $56, $4A, $29, $00, $00
+
+  org $638D
+mono_first_family_sets:
+  dw mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_04, mono_set_00, mono_set_00, mono_set_00
+  dw mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00
+  dw mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00
+  dw mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00
+  dw mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00
+  dw mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00
+  dw mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00
+  dw mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00
+  dw mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00
+  dw mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00
+  dw mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00
+  dw mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00
+  dw mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00
+  dw mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00
+  dw mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00
+  dw mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00
+
+  org $648D
+mono_set_00:
+  dw $4000, $41E1
+  db $00
+  dw tune_object_template, empty_template
+mono_set_04:
+  dw $4003, $41E5
+  db $00
+  dw still_sprite_template, still_sprite_template, still_sprite_template, still_sprite_template
+  dw still_sprite_template, still_sprite_template, still_sprite_template, still_sprite_template
+
+  org $6B13
+mono_second_family_sets:
+  dw mono_set_85, mono_set_85, mono_set_85, mono_set_85, mono_set_85, mono_set_85, mono_set_85, mono_set_85
+  dw mono_set_85, mono_set_85, mono_set_85, mono_set_85
+mono_set_85:
+  dw $4000
+  db $0A
+  dw tune_object_template, still_sprite_template, second_empty_template, still_sprite_template
+  dw empty_template

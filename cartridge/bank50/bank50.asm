@@ -1,0 +1,4 @@
+; Bank 50.
+
+  bank $50
+  include "object_set_tiles.asm"
