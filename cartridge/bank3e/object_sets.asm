@@ -7,76 +7,86 @@
 ; (four templates); every other number of a family names its family's first
 ; record.
 
+; Eight entries of a set table that name one record.
+records_8 macro record
+  dw record, record, record, record, record, record, record, record
+  endm
+
+; One OBJ palette: white, light grey, dark grey, black.
+grey_palette macro
+  db $FF, $7F, $B5, $56, $4A, $29, $00, $00
+  endm
+
   org $4DB3
 colour_first_family_sets:
   dw colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_04, colour_set_00, colour_set_00, colour_set_00
-  dw colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00
-  dw colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00
-  dw colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00
-  dw colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00
-  dw colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00
-  dw colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00
-  dw colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00
-  dw colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00
-  dw colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00
-  dw colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00
-  dw colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00
-  dw colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00
-  dw colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00
-  dw colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00
-  dw colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00
+  records_8 colour_set_00
+  records_8 colour_set_00
+  records_8 colour_set_00
+  records_8 colour_set_00
+  records_8 colour_set_00
+  records_8 colour_set_00
+  records_8 colour_set_00
+  records_8 colour_set_00
+  records_8 colour_set_00
+  records_8 colour_set_00
+  records_8 colour_set_00
+  records_8 colour_set_00
+  records_8 colour_set_00
+  records_8 colour_set_00
+  records_8 colour_set_00
 
   org $4EB3
 colour_set_00:
   dw $4000, $41E1
   db $00
   dw tune_object_template, empty_template
-  db $FF, $7F, $B5, $56, $4A, $29, $00, $00
-  db $FF, $7F, $B5, $56, $4A, $29, $00, $00
-  db $FF, $7F, $B5, $56, $4A, $29, $00, $00
-  db $FF, $7F, $B5, $56, $4A, $29, $00, $00
+  grey_palette
+  grey_palette
+  grey_palette
+  grey_palette
 colour_set_04:
   dw $4003, $41E5
   db $00
   dw still_sprite_template, still_sprite_template, still_sprite_template, still_sprite_template
   dw still_sprite_template, still_sprite_template, still_sprite_template, still_sprite_template
-  db $FF, $7F, $B5, $56, $4A, $29, $00, $00
-  db $FF, $7F, $B5, $56, $4A, $29, $00, $00
-  db $FF, $7F, $B5, $56, $4A, $29, $00, $00
-  db $FF, $7F, $B5, $56, $4A, $29, $00, $00
+  grey_palette
+  grey_palette
+  grey_palette
+  grey_palette
 
   org $6179
 colour_second_family_sets:
-  dw colour_set_85, colour_set_85, colour_set_85, colour_set_85, colour_set_85, colour_set_85, colour_set_85, colour_set_85
+  records_8 colour_set_85
   dw colour_set_85, colour_set_85, colour_set_85, colour_set_85
 colour_set_85:
   dw $4000
   db $0A
   dw tune_object_template, still_sprite_template, second_empty_template, still_sprite_template
   dw empty_template
-  db $FF, $7F, $B5, $56, $4A, $29, $00, $00
-  db $FF, $7F, $B5, $56, $4A, $29, $00, $00
-  db $FF, $7F, $B5, $56, $4A, $29, $00, $00
-  db $FF, $7F, $B5, $56, $4A, $29, $00, $00
+  grey_palette
+  grey_palette
+  grey_palette
+  grey_palette
 
   org $638D
 mono_first_family_sets:
   dw mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_04, mono_set_00, mono_set_00, mono_set_00
-  dw mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00
-  dw mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00
-  dw mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00
-  dw mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00
-  dw mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00
-  dw mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00
-  dw mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00
-  dw mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00
-  dw mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00
-  dw mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00
-  dw mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00
-  dw mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00
-  dw mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00
-  dw mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00
-  dw mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00
+  records_8 mono_set_00
+  records_8 mono_set_00
+  records_8 mono_set_00
+  records_8 mono_set_00
+  records_8 mono_set_00
+  records_8 mono_set_00
+  records_8 mono_set_00
+  records_8 mono_set_00
+  records_8 mono_set_00
+  records_8 mono_set_00
+  records_8 mono_set_00
+  records_8 mono_set_00
+  records_8 mono_set_00
+  records_8 mono_set_00
+  records_8 mono_set_00
 
   org $648D
 mono_set_00:
@@ -91,7 +101,7 @@ mono_set_04:
 
   org $6B13
 mono_second_family_sets:
-  dw mono_set_85, mono_set_85, mono_set_85, mono_set_85, mono_set_85, mono_set_85, mono_set_85, mono_set_85
+  records_8 mono_set_85
   dw mono_set_85, mono_set_85, mono_set_85, mono_set_85
 mono_set_85:
   dw $4000
