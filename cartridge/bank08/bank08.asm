@@ -24,3 +24,4 @@
   include "animation_step_placeholder.asm"
   include "empty_template_handler_placeholder.asm"
   include "pickup_placeholder.asm"
+  include "liftable_block.asm"

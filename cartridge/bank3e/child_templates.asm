@@ -13,3 +13,20 @@ pickup_template:
   dw $4003
   db 3, 4, 4, 0, 2, 0, $00, $19
   dw $74C5
+
+; The liftable block made from a level block, lifted on its first update on
+; the player's right (state 6) or left (state 7) through the block's
+; dispatcher 08:7B19; gone for good once it leaves the window.
+  org $4C63
+lifted_block_template_right:
+  db $00, $00, $00, -15, 0, -7, 6
+  db 0, $03
+  dw $40DB
+  db 0, 0, 0, 0, 0, 0, $00, 6
+  dw $7B19
+lifted_block_template_left:
+  db $00, $00, $00, -15, 0, -7, 6
+  db 0, $03
+  dw $40DB
+  db 0, 0, 0, 0, 0, 0, $00, 7
+  dw $7B19

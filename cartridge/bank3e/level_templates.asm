@@ -30,3 +30,17 @@ still_sprite_template:
   dw $40D0
   db $01
   dw $7AF1
+
+; The liftable block, frame 0 or 1 with attribute 3 from the frame table $40DB,
+; released into the object map far from the view, started by 08:7B03 (which
+; sets the box's sides).
+liftable_block_template:
+  db $00, $00, -15, $00, $03
+  dw $40DB
+  db $01
+  dw $7B03
+second_liftable_block_template:
+  db $00, $00, -15, $01, $03
+  dw $40DB
+  db $01
+  dw $7B03
