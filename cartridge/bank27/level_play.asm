@@ -56,7 +56,7 @@ play_below_10:
   ld a, (w_screen_shift_flags)
   and a
   jr nz, .no_object_pass
-  call run_object_pass
+  call run_contact_pass
 .no_object_pass:
   call draw_player_unless_off
   ld a, (w_screen_shift_flags)
@@ -226,7 +226,7 @@ play_vertical:
   scroll_from_camera
   call update_objects
   call place_player_on_screen
-  call run_object_pass
+  call run_contact_pass
   call draw_player_unless_off
   call follow_camera_y
   jp play_tail
@@ -238,7 +238,7 @@ play_free:
   scroll_from_camera
   call update_objects
   call place_player_on_screen
-  call run_object_pass
+  call run_contact_pass
   call draw_player_unless_off
   call follow_camera_x
   call follow_camera_y
@@ -312,7 +312,7 @@ play_fixed_screen:
   ld (w_scroll_pending_x), a
   ld (w_fixed_screen_exit_up), a
 .object_pass:
-  call run_object_pass
+  call run_contact_pass
 .player_sprite:
   call draw_player_unless_off
   jp play_tail

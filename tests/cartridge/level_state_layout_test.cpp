@@ -162,6 +162,16 @@ TEST(LevelStateLayout, InstructionsThatOtherCodeNames) {
 }
 
 // Each routine's first instruction at its address, and what follows its end.
+
+// The four play handlers reach the player-object contact pass through
+// 00:13A5 (the far call into 01:408E), not the projectile pass's 00:13B9.
+TEST(LevelStateLayout, PlayHandlersCallThePlayerContactPass) {
+  for (const uint16_t call : {0x4357, 0x4516, 0x454C, 0x45FD}) {
+    EXPECT_EQ(rom_byte(kBank, call), CALL) << std::hex << call;
+    EXPECT_EQ(rom_word(uint16_t(call + 1)), 0x13A5) << std::hex << call;
+  }
+}
+
 TEST(LevelStateLayout, RoutinesAtTheirAddresses) {
   struct Start {
     uint16_t address;
