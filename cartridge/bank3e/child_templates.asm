@@ -17,16 +17,16 @@ pickup_template:
 ; The liftable block made from a level block, lifted on its first update on
 ; the player's right (state 6) or left (state 7) through the block's
 ; dispatcher 08:7B19; gone for good once it leaves the window.
+lifted_block_template macro state
+  db $00, $00, $00, -15, 0, -7, 6
+  db 0, $03
+  dw $40DB
+  db 0, 0, 0, 0, 0, 0, $00, state
+  dw $7B19
+  endm
+
   org $4C63
 lifted_block_template_right:
-  db $00, $00, $00, -15, 0, -7, 6
-  db 0, $03
-  dw $40DB
-  db 0, 0, 0, 0, 0, 0, $00, 6
-  dw $7B19
+  lifted_block_template 6
 lifted_block_template_left:
-  db $00, $00, $00, -15, 0, -7, 6
-  db 0, $03
-  dw $40DB
-  db 0, 0, 0, 0, 0, 0, $00, 7
-  dw $7B19
+  lifted_block_template 7

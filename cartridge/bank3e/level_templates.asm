@@ -34,13 +34,14 @@ still_sprite_template:
 ; The liftable block, frame 0 or 1 with attribute 3 from the frame table $40DB,
 ; released into the object map far from the view, started by 08:7B03 (which
 ; sets the box's sides).
+liftable_block_template_of_frame macro frame
+  db $00, $00, -15, frame, $03
+  dw $40DB
+  db $01
+  dw $7B03
+  endm
+
 liftable_block_template:
-  db $00, $00, -15, $00, $03
-  dw $40DB
-  db $01
-  dw $7B03
+  liftable_block_template_of_frame 0
 second_liftable_block_template:
-  db $00, $00, -15, $01, $03
-  dw $40DB
-  db $01
-  dw $7B03
+  liftable_block_template_of_frame 1
