@@ -2,10 +2,6 @@
 ; jumps enter. Each ends, as the behaviours do on every path, with the jump
 ; to the tail that maps the far jump's saved bank again; set-ups go on into
 ; their steps as the behaviours do.
-  org $4360
-  jp restore_saved_bank
-  org $4497
-  jp restore_saved_bank
   org $4722
   jp restore_saved_bank
   org $47E3
