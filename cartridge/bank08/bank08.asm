@@ -9,7 +9,7 @@
   include "player_point.inc"
   include "lift_paths.asm"
   include "lift.asm"
-  include "lift_and_wind_up_placeholder.asm"
+  include "throw_wind_up.asm"
   include "thrown_flight_placeholder.asm"
   include "falls_and_bounce_placeholder.asm"
   include "slides_and_knock_away_placeholder.asm"
