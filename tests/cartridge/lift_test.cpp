@@ -155,20 +155,34 @@ TEST(Lift, HoldingPutsTheObjectAboveTheHeadAndOtherPhasesLetItGo) {
 // A solid block in the hold's place moves the object 16 pixels down, to 14
 // above the player, and knocks it loose: phase 0, sound effect 1B in the
 // effect byte alone, speed 2, 31 updates out of the contact pass, falling
-// away from the player.
-TEST(Lift, ASolidHoldPlaceKnocksTheObjectLoose) {
+// away from the player. A one-way platform there (code 40, solid in its top
+// rows for the query, which then marks w_query_block_mark) lets it into the
+// hold.
+TEST(Lift, ASolidHoldPlaceKnocksTheObjectLooseAndAPlatformDoesNot) {
+  constexpr uint8_t kPlatform = 0x40;
+  constexpr uint16_t kAbovePlatformY = 0x0180;  // the hold's place at Y 0162, in the platform's top rows
   for (const Side* side : {&kRight, &kLeft}) {
-    SCOPED_TRACE(side->name);
-    const uint16_t hold_x = uint16_t(kPlayerAtX + side->hold_dx);
-    Machines m(QV_TEST_COLOUR);
-    run(m, side->far_jump, [&](QVContext* c) {
-      lift_fixture(c, *side, 2, 1, side->short_path);
-      player::block(c, (kPlayerAtY - 30) >> 4, hold_x >> 4) = kSolid;
-    });
-    QVContext* c = m.dispatched.get();
-    expect_position(c, kPlayerAtY - 14, hold_x);
-    expect_bytes(c, {{kState, side->knocked_state}, {kSubmode, 0}, {kSfx, 0x33}, {kSfx + 1, 0x1B}, {kSpeed, 2},
-                     {kPrestep, 0x9F}});
+    for (const uint8_t code : {kSolid, kPlatform}) {
+      SCOPED_TRACE(testing::Message() << side->name << std::hex << " block " << int(code));
+      const uint16_t player_y = code == kSolid ? kPlayerAtY : kAbovePlatformY;
+      const uint16_t hold_x = uint16_t(kPlayerAtX + side->hold_dx);
+      Machines m(QV_TEST_COLOUR);
+      run(m, side->far_jump, [&](QVContext* c) {
+        lift_fixture(c, *side, 2, 1, side->short_path);
+        player::put_position(c, player_y, kPlayerAtX);
+        player::block(c, (player_y - 30) >> 4, hold_x >> 4) = code;
+      });
+      QVContext* c = m.dispatched.get();
+      if (code == kSolid) {
+        expect_position(c, player_y - 14, hold_x);
+        expect_bytes(c, {{kState, side->knocked_state}, {kSubmode, 0}, {kSfx, 0x33}, {kSfx + 1, 0x1B},
+                         {kSpeed, 2}, {kPrestep, 0x9F}});
+      } else {
+        expect_position(c, player_y - 30, hold_x);
+        expect_bytes(c, {{kState, side->hold_state}, {kSubmode, 2}, {kSfx + 1, 0x44}, {kPrestep, 0x81},
+                         {kBlockMark, 1}});
+      }
+    }
   }
 }
 
