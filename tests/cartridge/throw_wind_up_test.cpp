@@ -40,7 +40,7 @@ void wind_up_fixture(QVContext* c, const Facing& facing, uint8_t submode) {
   memory(c, kJoyHeld) = 0;
 }
 
-// The working-copy bytes from `first` to `last` as the fixture left them.
+// Working-copy bytes that the call leaves as the fixture set them.
 void expect_kept(QVContext* c, std::initializer_list<uint16_t> kept) {
   for (const uint16_t at : kept) EXPECT_EQ(memory(c, at), before(at)) << std::hex << at;
 }
