@@ -14,6 +14,7 @@ namespace {
 
 using player::block;
 using player::kSolid;
+using player::kWater;
 
 constexpr uint16_t kInitialiser = 0x74C5, kUpdate = 0x74E5;
 constexpr uint16_t kFlags = 0xFF80, kY = 0xFF83, kX = 0xFF85, kSubstate = 0xFF88, kProps = 0xFF89;
@@ -190,6 +191,29 @@ TEST(DroppedPickup, HalfRateSkipsOddFrames) {
       const bool unchanged = memory_bytes(p.m.dispatched.get(), 0xFF80, 0xFFA0) == before;
       EXPECT_EQ(unchanged, (tick & 1) != 0);
     }
+  }
+}
+
+// A fall or a drop through water, whose behaviour sets w_query_special_block,
+// takes the mark into h_obj_substate: half rate from then on, out of the
+// water too.
+TEST(DroppedPickup, FallingThroughWaterGoesOnAtHalfRate) {
+  for (const uint8_t state : {uint8_t(0x0F), uint8_t(0x15)}) {
+    SCOPED_TRACE(testing::Message() << "state " << int(state));
+    Pickup p([&](QVContext* c) {
+      pickup(c, kSurface - 0x12, kStartX, state);
+      memory(c, kStepIndex) = 12;  // a step of 2 or 3 into the water
+      block(c, kFloorRow - 1, 16) = kWater;
+    });
+    p.update();
+    EXPECT_EQ(p.at(kSubstate), 1);
+    EXPECT_EQ(p.at(kState), state);
+    for (int update = 0; update < 6; ++update) p.update();
+    ASSERT_GT(p.y(), kSurface) << "out of the water";
+    p.on_both([](QVContext* c) { memory(c, kFrameTick) = 3; });
+    const std::vector<uint8_t> before = memory_bytes(p.m.dispatched.get(), 0xFF80, 0xFFA0);
+    p.update();
+    EXPECT_EQ(memory_bytes(p.m.dispatched.get(), 0xFF80, 0xFFA0), before);
   }
 }
 
