@@ -4,8 +4,8 @@
 
 PICKUP_HUNDRED_KIND equ $33
 PICKUP_HUNDRED_ATTR equ $10
-PICKUP_FIRST_AGE_DELAY equ 3
 PICKUP_AGE_LIMIT equ 150        ; the age saturates here, the delay is then 9
+PICKUP_PRESTEP_HOLD equ $81     ; out of the contact passes for one update
 PICKUP_SPIN_FRAMES equ 4
 
   org $74C1
@@ -20,7 +20,7 @@ free_empty_template_object:
 ; update itself.
   org $74C5
 start_pickup:
-  ld a, $81
+  ld a, PICKUP_PRESTEP_HOLD
   ldh (h_obj_prestep), a
   ld hl, h_obj_handler
   ld (hl), low(pickup_update)
@@ -57,7 +57,7 @@ pickup_update:
   jr nc, .spin
   inc a
   ld (hl), a
-  ld b, PICKUP_FIRST_AGE_DELAY
+  ld b, 3
   cp 50
   jr c, .spin
   ld b, 5
@@ -75,7 +75,7 @@ pickup_update:
   jr z, .wrap
   inc (hl)
   jr .dispatch
-  org $751E
+  org $751E                     ; zero bytes before: the rst $28 falls at 7528
 .wrap:
   ld a, (hl)
   sub PICKUP_SPIN_FRAMES - 1

@@ -25,7 +25,7 @@ pickup_states:
   dw pickup_start_rest, pickup_rest
   dw pickup_start_drop, pickup_drop                          ; $14
   dw pickup_start_blinking, pickup_blink
-  dw pickup_free, pickup_launch, pickup_launch_away           ; $18
+  dw pickup_free, pickup_launch, pickup_launch_away          ; $18
 
 ; The first update: untouchable and never struck, then the launch.
 pickup_launch:
