@@ -311,6 +311,11 @@ TEST(DroppedPickup, LaunchedOnFlatGroundBouncesOnceAndRests) {
   });
   const std::vector<uint8_t> states = {0x1A, 0x07, 0x07, 0x07, 0x07, 0x0D, 0x0F, 0x0F, 0x0F, 0x0F, 0x0F,
                                        0x0F, 0x01, 0x03, 0x03, 0x03, 0x0D, 0x0F, 0x0F, 0x0F, 0x11, 0x12};
+  auto expect_landing = [&](uint8_t last_step, uint8_t speed) {
+    EXPECT_EQ(p.y(), kSurface);
+    EXPECT_EQ(p.at(kLastStep), last_step);
+    EXPECT_EQ(p.at(kSpeed), speed);
+  };
   uint16_t highest = kSurface;
   for (size_t update = 1; update <= states.size(); ++update) {
     SCOPED_TRACE(testing::Message() << "update " << update);
@@ -321,19 +326,13 @@ TEST(DroppedPickup, LaunchedOnFlatGroundBouncesOnceAndRests) {
       EXPECT_EQ(highest, kSurface - 8) << "the launch's rise";
     }
     if (update == 13) {
-      EXPECT_EQ(p.y(), kSurface);
-      EXPECT_EQ(p.at(kLastStep), 2);
-      EXPECT_EQ(p.at(kSpeed), 1);
+      expect_landing(2, 1);
       highest = kSurface;
     }
     if (update == 17) {
       EXPECT_EQ(highest, kSurface - 4) << "the small bounce";
     }
-    if (update == 21) {
-      EXPECT_EQ(p.y(), kSurface);
-      EXPECT_EQ(p.at(kLastStep), 1);
-      EXPECT_EQ(p.at(kSpeed), 0);
-    }
+    if (update == 21) expect_landing(1, 0);
   }
   EXPECT_EQ(p.x(), kStartX + 4 * 2 + 7 * 2 + 8 * 1);
   p.expect_translated();
