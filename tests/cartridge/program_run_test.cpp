@@ -11,6 +11,10 @@
 // states 1 and 2 into level play, and in level 0's scripts to their ends and,
 // all memory compared, for 300 frames from a savestate made before their
 // presses; after the walk past level 0's objects, they stand in their slots.
+// From a savestate with a liftable block beside the player: the block lifted,
+// carried and thrown, translated and interpreted runs agreeing, only code in
+// RAM falling back, and the lives of the block and of other objects in
+// lock-step.
 // Long runs: their own CTest label (tests/CMakeLists.txt).
 
 #include <gtest/gtest.h>
@@ -21,6 +25,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -30,6 +35,7 @@
 
 #include "state/savestate.h"
 #include "support/fixtures.h"
+#include "support/lockstep.h"
 
 namespace {
 
@@ -140,6 +146,23 @@ class ProgramRunOnModel : public testing::TestWithParam<const char*> {
   bool colour() const { return std::string(GetParam()) == "kqv"; }
 };
 
+// A run's report of interpreter hotspots: complete, every site one that
+// `allowed` names, at least one (the VBlank handler runs from RAM).
+void expect_fallbacks_only_at(const ProgramRun& run, const std::function<bool(unsigned, unsigned)>& allowed) {
+  ASSERT_EQ(run.exit_code, 0) << run.log;
+  ASSERT_NE(run.log.find("[INTERP] Fallback inventory: sites="), std::string::npos) << run.log;
+  EXPECT_NE(run.log.find("complete=yes"), std::string::npos) << "every site listed";
+  int sites = 0;
+  std::istringstream lines(run.log);
+  for (std::string line; std::getline(lines, line);) {
+    unsigned number = 0, bank = 0, address = 0;
+    if (std::sscanf(line.c_str(), "[INTERP] Fallback site #%u %x:%x ", &number, &bank, &address) != 3) continue;
+    ++sites;
+    EXPECT_TRUE(allowed(bank, address)) << line;
+  }
+  EXPECT_GT(sites, 0) << "the VBlank handler runs from RAM";
+}
+
 TEST_P(ProgramRunOnModel, FallsBackOnlyForCodeInRam) {
   std::vector<std::pair<std::string, std::string>> runs = {{"700", kButtons}, {"400", kStartIntoLevel}};
   for (const LevelScript& script : kLevelScripts) runs.push_back({std::to_string(script.frames), input(script.buttons)});
@@ -147,18 +170,7 @@ TEST_P(ProgramRunOnModel, FallsBackOnlyForCodeInRam) {
     SCOPED_TRACE(buttons);
     const ProgramRun run =
         run_program(model() + " --headless --limit-frames " + frames + buttons + " --report-interpreter-hotspots");
-    ASSERT_EQ(run.exit_code, 0) << run.log;
-    ASSERT_NE(run.log.find("[INTERP] Fallback inventory: sites="), std::string::npos) << run.log;
-    EXPECT_NE(run.log.find("complete=yes"), std::string::npos) << "every site listed";
-    int sites = 0;
-    std::istringstream lines(run.log);
-    for (std::string line; std::getline(lines, line);) {
-      unsigned number = 0, bank = 0, address = 0;
-      if (std::sscanf(line.c_str(), "[INTERP] Fallback site #%u %x:%x ", &number, &bank, &address) != 3) continue;
-      ++sites;
-      EXPECT_TRUE(interpreted_code(colour(), bank, address)) << line;
-    }
-    EXPECT_GT(sites, 0) << "the VBlank handler runs from RAM";
+    expect_fallbacks_only_at(run, [&](unsigned bank, unsigned address) { return interpreted_code(colour(), bank, address); });
   }
 }
 
@@ -280,6 +292,153 @@ TEST_P(ProgramRunOnModel, DoorBlockEndsTheLevel) {
   EXPECT_EQ(run.exit_code, 0) << run.log;
   EXPECT_EQ(dumped_byte(dump, 0xC6A7) & 0x81, 0x81) << "w_progress_flags";
   EXPECT_GE(dumped_byte(dump, 0xC6F2), 0x50) << "w_game_substate";
+}
+
+// w_object_slots' byte 0 of slot 7, the slot the liftable block's state puts
+// it in; its identifier, that of its entry in level 0's object map (row 31,
+// column 150: page BF, offset FB).
+constexpr uint16_t kBlockSlot = 0xC0E0;
+constexpr int kBlockIdentifier = 0xBFFB;
+
+// The savestate of a liftable block beside the player: the program's in level
+// play (the player standing where the level put him, facing right), loaded into
+// a context of the same model with an APU, a level-placed block after its
+// first update (idle in state 49, handler 08:7B19, template 3E:42A5's fields)
+// put in slot 7 on the ground 24 pixels right of the player, and saved again
+// as "block.state".
+void make_block_state(const std::string& model, bool colour, const std::filesystem::path& dir) {
+  make_level_state(model, kLevelScripts[0], dir);
+  const QVConfig config = test_config(colour ? QV_TEST_COLOUR : QV_TEST_MONOCHROME, 0, 1);
+  QVContextPtr ctx(qv_context_create(&config));
+  qv_context_start_rom(ctx.get(), rom_data, rom_size);
+  ASSERT_TRUE(qv_context_load_state_file(ctx.get(), (dir / "start.state").c_str()));
+  ASSERT_EQ(memory(ctx.get(), 0xD53E), 1) << "w_player_facing";
+  ASSERT_EQ(memory(ctx.get(), kBlockSlot) & 1, 0) << "slot 7 in use";
+  const int y = memory(ctx.get(), 0xD53A) << 8 | memory(ctx.get(), 0xD53B);
+  const int x = (memory(ctx.get(), 0xD53C) << 8 | memory(ctx.get(), 0xD53D)) + 24;
+  put(ctx.get(), kBlockSlot,
+      {0x83, kBlockIdentifier & 0xFF, kBlockIdentifier >> 8, uint8_t(y), uint8_t(y >> 8), uint8_t(x), uint8_t(x >> 8),
+       0x00, 0x00, 0x00, 0xF1, 0x00, 0xF9, 0x06, 0x00, 0x00, 0x00, 0x03, 0xDB, 0x40, 0x00, 0x00, 0x00, 0x00, 0x00,
+       0x00, 0x01, 49, 0x00, 0x00, 0x19, 0x7B});
+  ASSERT_TRUE(qv_context_save_state_file(ctx.get(), (dir / "block.state").c_str()));
+}
+
+// `address` of HRAM (FF80-FFFE) in a state dump; -1 without one.
+int dumped_hram_byte(const std::filesystem::path& dump, uint16_t address) {
+  std::ifstream in(dump);
+  const nlohmann::json state = nlohmann::json::parse(in, nullptr, false);
+  if (state.is_discarded() || !state.contains("hram_ff80_fffe")) return -1;
+  return state["hram_ff80_fffe"][address - 0xFF80].get<int>();
+}
+
+// Right for 20 frames walks into the block, which the player lifts; B held
+// from frame 70 for 40 frames winds up a charged throw, let go at frame 110.
+const char kLiftAndThrow[] = "10:R:20,70:B:40";
+
+// From the block's state: 60 frames in, the player carries the block (carry
+// phase 2), held above his head facing right (state 73); at the end of 600
+// the throw is over (h_player_submode 0) and the thrown block was destroyed
+// where it landed (no slot holds its identifier). Translated and interpreted
+// runs agree over the 600 frames, and with all memory compared over the
+// first 300.
+TEST_P(ProgramRunOnModel, LiftableBlockIsLiftedCarriedAndThrown) {
+  Scratch files;
+  make_block_state(model(), colour(), files.path);
+  const std::string state = (files.path / "block.state").string();
+  const std::filesystem::path carrying = files.path / "carrying.json", end = files.path / "end.json";
+  ProgramRun run = run_program(model() + " --headless --load-state-file '" + state + "' --limit-frames 60" +
+                               input(kLiftAndThrow) + " --dump-state '" + carrying.string() + "'");
+  ASSERT_EQ(run.exit_code, 0) << run.log;
+  EXPECT_EQ(dumped_hram_byte(carrying, 0xFFB6) & 0x0F, 2) << "h_player_submode";
+  EXPECT_EQ(dumped_byte(carrying, kBlockSlot + 27), 73) << "the block's state";
+
+  run = run_program(model() + " --differential --differential-state '" + state +
+                    "' --differential-frames 600 --differential-no-memory --differential-log 0" + input(kLiftAndThrow) +
+                    " --dump-state '" + end.string() + "'");
+  EXPECT_EQ(run.exit_code, 0) << run.log;
+  EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
+  EXPECT_EQ(dumped_hram_byte(end, 0xFFB6), 0) << "h_player_submode";
+  for (const std::vector<int>& slot : slots_in_use(end)) EXPECT_NE(slot[1] | slot[2] << 8, kBlockIdentifier);
+
+  run = run_program(model() + " --differential --differential-state '" + state +
+                    "' --differential-frames 300 --differential-log 0" + input(kLiftAndThrow));
+  EXPECT_EQ(run.exit_code, 0) << run.log;
+  EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
+}
+
+// The same presses from the block's state, the state loaded before the first
+// frame: only the code in RAM and the scenery objects' untranslated 08:7AF1
+// fall back to the interpreter.
+TEST_P(ProgramRunOnModel, LiftableBlockFallsBackOnlyForCodeInRam) {
+  Scratch files;
+  make_block_state(model(), colour(), files.path);
+  const ProgramRun run = run_program(model() + " --headless --load-state-file '" + (files.path / "block.state").string() +
+                                     "' --limit-frames 600" + input(kLiftAndThrow) + " --report-interpreter-hotspots");
+  expect_fallbacks_only_at(run, [&](unsigned bank, unsigned address) {
+    return interpreted_code(colour(), bank, address) || (bank == 0x08 && address == 0x7AF1);
+  });
+}
+
+// An object's life from the block's state, 300 frames in lock-step through
+// the differential engine, memory compared: the block itself with the presses
+// of a lift and what follows it, or slot 7 turned into another object. A
+// child of type 0 whose handler is a far jump into the shared behaviours
+// (the handler jump of bank 08 jumps to it) runs that behaviour on every
+// update.
+struct ObjectLife {
+  const char* name;
+  std::function<void(QVContext*)> object;
+  const char* input;
+};
+
+void shared_behaviour_child(QVContext* c, uint16_t far_jump, int rise, std::initializer_list<uint8_t> work) {
+  uint8_t* slot = &memory(c, kBlockSlot);
+  slot[0] = 0x43;
+  slot[1] = slot[2] = 0x00;
+  const int y = (slot[3] | slot[4] << 8) - rise;
+  slot[3] = uint8_t(y);
+  slot[4] = uint8_t(y >> 8);
+  put(c, kBlockSlot + 21, work);
+  slot[26] = 0x00;
+  slot[30] = uint8_t(far_jump);
+  slot[31] = uint8_t(far_jump >> 8);
+}
+
+const ObjectLife kObjectLives[] = {
+    {"lift_hold_and_turns", [](QVContext*) {}, "F10:R:20,F60:L:3,F80:R:3,F100:L:3"},
+    {"normal_throw", [](QVContext*) {}, "F10:R:20,F60:B:4"},
+    {"charged_throw", [](QVContext*) {}, "F10:R:20,F60:B:40"},
+    {"up_throw", [](QVContext*) {}, "F10:R:20,F60:B:6,F62:U:8"},
+    {"let_go", [](QVContext*) {}, "F10:R:20,F60:D:4"},
+    {"puff", [](QVContext* c) { memory(c, kBlockSlot + 27) = 10; }, nullptr},
+    {"plain_fall", [](QVContext* c) { shared_behaviour_child(c, 0x39A8, 48, {0, 0, 0, 0, 0}); }, nullptr},
+    {"slide_right", [](QVContext* c) { shared_behaviour_child(c, 0x3AE0, 0, {0, 0, 0, 3, 0}); }, nullptr},
+    {"small_hop_left", [](QVContext* c) { shared_behaviour_child(c, 0x38D8, 0, {0, 0, 0, 1, 0}); }, nullptr},
+    {"bounce", [](QVContext* c) { shared_behaviour_child(c, 0x3981, 0, {0, 2, 0, 0, 0}); }, nullptr},
+    {"knock_away_right", [](QVContext* c) { shared_behaviour_child(c, 0x3A37, 0, {0, 0, 2, 2, 0}); }, nullptr},
+    {"knock_away_left", [](QVContext* c) { shared_behaviour_child(c, 0x3A1D, 0, {0, 0, 2, 2, 0}); }, nullptr},
+    {"pickup", [](QVContext* c) {
+       // The dropped pickup's child template 3E:4B67 in the slot, 16 pixels up.
+       put(c, kBlockSlot + 7, {0x00, 0x00, 0x02, 0xF4, 0x00, 0xFC, 0x03});
+       put(c, kBlockSlot + 16, {0x00, 0x01, 0x03, 0x40, 0x03, 0x04, 0x04, 0x00, 0x02, 0x00, 0x00, 0x19});
+       shared_behaviour_child(c, 0x74C5, 16, {0x04, 0x04, 0x00, 0x02, 0x00});
+     }, nullptr},
+};
+
+TEST_P(ProgramRunOnModel, ObjectLivesAgreeInLockstepFromTheBlocksState) {
+  Scratch files;
+  make_block_state(model(), colour(), files.path);
+  const QVConfig config = test_config(colour() ? QV_TEST_COLOUR : QV_TEST_MONOCHROME, 0, 1);
+  for (const ObjectLife& life : kObjectLives) {
+    SCOPED_TRACE(life.name);
+    QVContextPtr translated(qv_context_create(&config)), interpreted(qv_context_create(&config));
+    for (QVContext* c : {translated.get(), interpreted.get()}) {
+      qv_context_start_rom(c, rom_data, rom_size);
+      ASSERT_TRUE(qv_context_load_state_file(c, (files.path / "block.state").c_str()));
+      life.object(c);
+    }
+    expect_lockstep_frames(translated.get(), interpreted.get(), 300, life.input);
+  }
 }
 
 // A level script on a model: each its own test case, so that the long runs
