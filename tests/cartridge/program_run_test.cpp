@@ -425,21 +425,38 @@ const ObjectLife kObjectLives[] = {
      }, nullptr},
 };
 
-TEST_P(ProgramRunOnModel, ObjectLivesAgreeInLockstepFromTheBlocksState) {
+// An object's life on a model: each its own test case, so that the lock-step
+// runs share out among CTest's processes. Named *ProgramRunOnModel for the
+// long-run label.
+class ObjectLifeProgramRunOnModel : public testing::TestWithParam<std::pair<const char*, const ObjectLife*>> {};
+
+TEST_P(ObjectLifeProgramRunOnModel, AgreesInLockstepFromTheBlocksState) {
+  const bool colour = std::string(GetParam().first) == "kqv";
+  const ObjectLife& life = *GetParam().second;
   Scratch files;
-  make_block_state(model(), colour(), files.path);
-  const QVConfig config = test_config(colour() ? QV_TEST_COLOUR : QV_TEST_MONOCHROME, 0, 1);
-  for (const ObjectLife& life : kObjectLives) {
-    SCOPED_TRACE(life.name);
-    QVContextPtr translated(qv_context_create(&config)), interpreted(qv_context_create(&config));
-    for (QVContext* c : {translated.get(), interpreted.get()}) {
-      qv_context_start_rom(c, rom_data, rom_size);
-      ASSERT_TRUE(qv_context_load_state_file(c, (files.path / "block.state").c_str()));
-      life.object(c);
-    }
-    expect_lockstep_frames(translated.get(), interpreted.get(), 300, life.input);
+  make_block_state(std::string(" --model ") + GetParam().first, colour, files.path);
+  const QVConfig config = test_config(colour ? QV_TEST_COLOUR : QV_TEST_MONOCHROME, 0, 1);
+  QVContextPtr translated(qv_context_create(&config)), interpreted(qv_context_create(&config));
+  for (QVContext* c : {translated.get(), interpreted.get()}) {
+    qv_context_start_rom(c, rom_data, rom_size);
+    ASSERT_TRUE(qv_context_load_state_file(c, (files.path / "block.state").c_str()));
+    life.object(c);
   }
+  expect_lockstep_frames(translated.get(), interpreted.get(), 300, life.input);
 }
+
+std::vector<std::pair<const char*, const ObjectLife*>> object_lives() {
+  std::vector<std::pair<const char*, const ObjectLife*>> lives;
+  for (const char* model : {"kqv", "nqv"}) {
+    for (const ObjectLife& life : kObjectLives) lives.push_back({model, &life});
+  }
+  return lives;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lives, ObjectLifeProgramRunOnModel, testing::ValuesIn(object_lives()),
+                         [](const testing::TestParamInfo<std::pair<const char*, const ObjectLife*>>& param) {
+                           return std::string(param.param.first) + "_" + param.param.second->name;
+                         });
 
 // A level script on a model: each its own test case, so that the long runs
 // share out among CTest's processes.
