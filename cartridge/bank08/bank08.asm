@@ -7,7 +7,7 @@
   include "object_system_reset.asm"
   include "hold_placeholder.asm"
   include "lift_and_wind_up_placeholder.asm"
-  include "thrown_flight_placeholder.asm"
+  include "thrown_flights.asm"
   include "falls_and_bounce_placeholder.asm"
   include "slides_and_knock_away_placeholder.asm"
   include "hops_and_puff_placeholder.asm"
