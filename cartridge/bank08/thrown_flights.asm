@@ -14,8 +14,6 @@ FLIGHT_LANDING_STRENGTH equ 3
 FLIGHT_STATE_ENDED equ $0A
 FLIGHT_STATE_FALL_LEFT equ $14
 FLIGHT_STATE_FALL_RIGHT equ $15
-FLIGHT_LANDING_TAIL_LEFT equ $5052
-FLIGHT_LANDING_TAIL_RIGHT equ $5133
 ; Speed 1 reads the table pair 0x80 further on, props bit 7 the second table
 ; of a pair.
 FLIGHT_SLOW_TABLES equ slow_normal_throw_steps - normal_throw_steps
@@ -28,7 +26,7 @@ FLIGHT_BAND_WIDTH equ $10
 ; The landing probe (while descending) and the ceiling probe, then h_query_y
 ; set for the wall probe and HL at h_obj_x. Defines .ended and .store_state
 ; (A = the new state) for the routine that uses it.
-thrown_flight_probes macro landing_tail, ceiling_hit
+thrown_flight_probes macro tail, ceiling_hit
   ld hl, h_obj_y
   ld a, (hl+)
   ldh (h_query_y + 1), a        ; the landing probe's Y, unused unless descending
@@ -49,7 +47,7 @@ thrown_flight_probes macro landing_tail, ceiling_hit
   and a
   ld a, FLIGHT_LANDING_STRENGTH
   ld (w_player_point), a
-  jp nz, landing_tail
+  jp nz, tail
   ld a, (w_query_special_block)
   and a
   jr z, .ceiling_probe
@@ -132,7 +130,7 @@ thrown_flight_move macro op, op_carry
 
   org $48A4
 thrown_flight_normal_left:
-  thrown_flight_probes FLIGHT_LANDING_TAIL_LEFT, .ceiling_hit
+  thrown_flight_probes landing_tail_left, .ceiling_hit
   thrown_flight_wall_left
   thrown_flight_wall_probe
   jr nz, .wall_hit
@@ -148,7 +146,7 @@ thrown_flight_normal_left:
 
   org $4939
 thrown_flight_normal_right:
-  thrown_flight_probes FLIGHT_LANDING_TAIL_RIGHT, .ceiling_hit
+  thrown_flight_probes landing_tail_right, .ceiling_hit
   thrown_flight_wall_right
   thrown_flight_wall_probe
   jr z, .move
@@ -213,7 +211,7 @@ thrown_flight_normal_right:
 
   org $4A10
 thrown_flight_charged_left:
-  thrown_flight_probes FLIGHT_LANDING_TAIL_LEFT, .ended
+  thrown_flight_probes landing_tail_left, .ended
   thrown_flight_wall_left
   thrown_flight_wall_probe
   jr nz, .ended
@@ -224,7 +222,7 @@ thrown_flight_charged_left:
 
   org $4AA3
 thrown_flight_charged_right:
-  thrown_flight_probes FLIGHT_LANDING_TAIL_RIGHT, .ended
+  thrown_flight_probes landing_tail_right, .ended
   thrown_flight_wall_right
   thrown_flight_wall_probe
   jr nz, .ended

@@ -16,6 +16,7 @@ constexpr uint16_t kObjFlags = 0xFF80, kObjY = 0xFF83, kObjX = 0xFF85, kObjProps
 constexpr uint16_t kObjScreenX = 0xFF8F, kObjWork = 0xFF95, kObjState = 0xFF9B, kQueryY = 0xFFA5;
 constexpr uint16_t kDescending = kObjWork + 1, kSpeed = kObjWork + 3, kIndex = kObjWork + 4;
 constexpr uint16_t kBreaksBlocks = 0xC60A, kBlockMark = 0xC6A0, kSpecialBlock = 0xC6E8, kPlayerPoint = 0xC120;
+constexpr uint16_t kSlopeKind = 0xC686;
 constexpr uint16_t kRestoreTail = 0x3710;
 constexpr uint8_t kSolid = 0x05, kWater = 0x7C;  // level 21's table, which the map of air reads
 constexpr uint8_t kSlopeOrBlockUnder = 0x4F;    // answers 0x10 to a query at row 3, column 1 of it
@@ -40,7 +41,8 @@ const Steps kSlowChargedHeavy = {-7, -6, -5, -5, -5, -4, -4, -4, -3, -3, -3, -3,
 
 // A member of the family: its far jump and entry, the direction of its
 // motion, the return points of its landing, ceiling and wall probes, its
-// landing tail, the states of a ceiling and a wall hit and its four tables
+// landing tail, its state, the states of a landing (from a landing probe's
+// strength of 3), a ceiling and a wall hit and its four tables
 // (speed not 1, the same with props bit 7, speed 1, speed 1 with bit 7).
 struct Flight {
   const char* name;
@@ -48,19 +50,19 @@ struct Flight {
   int direction;
   bool charged;
   uint16_t after_landing_probe, after_ceiling_probe, after_wall_probe, landing_tail;
-  uint8_t state, ceiling_state, wall_state;
+  uint8_t state, landing_state, ceiling_state, wall_state;
   uint16_t table;
   const Steps* steps[4];
 };
 
 const Flight kFlights[] = {
-    {"normal left", 0x3AAC, 0x48A4, -1, false, 0x48C3, 0x48F2, 0x4918, 0x5052, 78, 20, 21, 0x40C0,
+    {"normal left", 0x3AAC, 0x48A4, -1, false, 0x48C3, 0x48F2, 0x4918, 0x5052, 78, 34, 20, 21, 0x40C0,
      {&kNormal, &kNormalHeavy, &kSlowNormal, &kSlowNormalHeavy}},
-    {"normal right", 0x3AB9, 0x4939, +1, false, 0x4958, 0x4987, 0x49AA, 0x5133, 79, 21, 20, 0x40C0,
+    {"normal right", 0x3AB9, 0x4939, +1, false, 0x4958, 0x4987, 0x49AA, 0x5133, 79, 35, 21, 20, 0x40C0,
      {&kNormal, &kNormalHeavy, &kSlowNormal, &kSlowNormalHeavy}},
-    {"charged left", 0x3AC6, 0x4A10, -1, true, 0x4A2F, 0x4A5E, 0x4A84, 0x5052, 76, 10, 10, 0x4100,
+    {"charged left", 0x3AC6, 0x4A10, -1, true, 0x4A2F, 0x4A5E, 0x4A84, 0x5052, 76, 34, 10, 10, 0x4100,
      {&kCharged, &kChargedHeavy, &kSlowCharged, &kSlowChargedHeavy}},
-    {"charged right", 0x3AD3, 0x4AA3, +1, true, 0x4AC2, 0x4AF1, 0x4B14, 0x5133, 77, 10, 10, 0x4100,
+    {"charged right", 0x3AD3, 0x4AA3, +1, true, 0x4AC2, 0x4AF1, 0x4B14, 0x5133, 77, 35, 10, 10, 0x4100,
      {&kCharged, &kChargedHeavy, &kSlowCharged, &kSlowChargedHeavy}},
 };
 
@@ -101,7 +103,7 @@ void thrown_object(QVContext* c, const Flight& f, const Start& s) {
 // One update: the far jump called from a handler in bank 07, run to its
 // return on both engines; the fixture runs before it on each machine. The
 // routine leaves through the tail with the handler's bank and stack back,
-// the flight having run translated throughout.
+// having run translated throughout.
 StoppedCall update(Machines& m, const Flight& f, const std::function<void(QVContext*)>& fixture = {}) {
   const StoppedCall call = call_on_both(m, f.stub, [&](QVContext* c) {
     far_call_caller(c);
@@ -109,9 +111,7 @@ StoppedCall update(Machines& m, const Flight& f, const std::function<void(QVCont
   }, {f.after_landing_probe, f.after_ceiling_probe, f.after_wall_probe, f.landing_tail, kRestoreTail});
   EXPECT_TRUE(call.at(kRestoreTail).reached);
   expect_caller_bank(m.dispatched.get());
-  for (const auto& [bank, address] : rom_fallback_sites(m.dispatched.get())) {
-    EXPECT_FALSE(bank == 8 && address >= 0x48A4 && address < 0x4B78) << "interpreted at " << std::hex << address;
-  }
+  EXPECT_TRUE(rom_fallback_sites(m.dispatched.get()).empty()) << "ROM code ran in the interpreter";
   return call;
 }
 
@@ -177,8 +177,8 @@ TEST(ThrownFlight, FlightsThroughOpenAirFollowTheirTables) {
 }
 
 // A block in the way ends the flight before the move: ground under a
-// descending object (the landing tail, with the query's Y at the block's
-// top), a ceiling at the box's top edge, whether rising or descending, a
+// descending object (the landing tail puts it on the block's top, lowers
+// the speed by 1 after no slope and chooses the landing state), a ceiling at the box's top edge, whether rising or descending, a
 // wall at Y - 8 beside the box. The object stays where it was.
 TEST(ThrownFlight, BlocksInTheWayEndTheFlight) {
   enum Where { ground, ceiling, wall };
@@ -219,6 +219,7 @@ TEST(ThrownFlight, BlocksInTheWayEndTheFlight) {
         thrown_object(c, f, {.descending = t.descending, .top = t.top, .left = t.left});
         put_word(c, kObjY, y0);
         put_word(c, kObjX, x0);
+        memory(c, kSlopeKind) = 0;
         block_at(c, uint16_t(y0 + y - kY), uint16_t(x0 + x - kX)) = t.code;
       });
       QVContext* c = m.dispatched.get();
@@ -227,7 +228,8 @@ TEST(ThrownFlight, BlocksInTheWayEndTheFlight) {
       EXPECT_EQ(call.stops[2].reached, t.where == wall) << "the wall probe";
       EXPECT_EQ(call.stops[3].reached, t.where == ground) << "the landing tail";
       if (t.where == ground) {
-        EXPECT_EQ(memory(c, kQueryY) << 8 | memory(c, kQueryY + 1), (y0 & 0xFFF0)) << "the block's top";
+        EXPECT_EQ(word_at(c, kObjY), y0 & 0xFFF0) << "the block's top";
+        expect_bytes(c, {{kObjState, f.landing_state}, {kSpeed, 2}});
         continue;
       }
       if (t.code == kSlopeOrBlockUnder) {
