@@ -27,15 +27,7 @@ FLIGHT_BAND_WIDTH equ $10
 ; set for the wall probe and HL at h_obj_x. Defines .ended and .store_state
 ; (A = the new state) for the routine that uses it.
 thrown_flight_probes macro tail, ceiling_hit
-  ld hl, h_obj_y
-  ld a, (hl+)
-  ldh (h_query_y + 1), a        ; the landing probe's Y, unused unless descending
-  ld a, (hl+)
-  ldh (h_query_y), a
-  ld a, (hl+)
-  ldh (h_query_x + 1), a
-  ld a, (hl)
-  ldh (h_query_x), a
+  query_at_object               ; the landing probe's Y, unused unless descending
   ldh a, (h_obj_work + 1)
   and a
   jr z, .ceiling_probe
