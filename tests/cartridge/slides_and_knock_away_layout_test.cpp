@@ -18,7 +18,9 @@ constexpr uint16_t kRestoreTail = 0x3710, kSpawnChild = 0x37D5, kPickupTemplate 
 constexpr uint16_t kWallQuery = 0x14B8, kGroundQuery = 0x13CD, kEdgeQuery = 0x1434;
 
 // The far jumps' targets, the pushed states' passage into their steps, the
-// block queries, the child spawns and the jumps to the shared tail.
+// block queries, the child spawns and the jumps to the shared tail; the left
+// slide's body starts on the last operand byte of the plain fall's jump at
+// 4DEE.
 TEST(SlidesAndKnockAwayLayout, EntriesCallsAndTailsStartWhereOtherCodeFindsThem) {
   expect_fixed_operands(kBank, {
       {0x4DF1, 0x4DF4, JP_NZ, 0x4E05, "pushed left: into the slide step"},
@@ -50,14 +52,14 @@ TEST(SlidesAndKnockAwayLayout, EntriesCallsAndTailsStartWhereOtherCodeFindsThem)
                              {0x4BCB, 0x4C16, DEC_HL, "knock left: the upward step's borrow"}},
                             kBank);
   expect_straight_runs(kBank, {
-      {0x4DF1, {0x4DF7, 0x4DFA, 0x4E05}, {}},
+      {0x4DEE, {0x4DF1, 0x4DF7, 0x4DFA, 0x4E05}, {0x4DF0}},
       {0x4E05, {0x4E1C, 0x4E59, 0x4E8D, 0x4E9B}, {0x4E06, 0x4ECD, 0x4ED4}},
       {0x4ED6, {0x4EEA, 0x4EFA, 0x4F00, 0x4F3D, 0x4F71, 0x4F7F, 0x4FB0}, {0x4FB6}},
       {0x4B78, {0x4B7B, 0x4B7E, 0x4B86, 0x4BAF}, {0x4BC2, 0x4BC5}},
       {0x4BCB, {0x4BCD, 0x4BD1, 0x4BD9, 0x4BEA, 0x4BFA, 0x4C02, 0x4C0B}, {0x4C15, 0x4C18}},
   });
   // The translations that begin on operand bytes fall back in step.
-  expect_fall_back_in_step(kBank, {{0x4E05, 0x4E06}, {0x4E05, 0x4ECD}, {0x4E05, 0x4ED4}, {0x4ED6, 0x4FB6},
+  expect_fall_back_in_step(kBank, {{0x4DEE, 0x4DF0}, {0x4E05, 0x4E06}, {0x4E05, 0x4ECD}, {0x4E05, 0x4ED4}, {0x4ED6, 0x4FB6},
                                    {0x4B78, 0x4BC2}, {0x4BCB, 0x4C15}});
 }
 
