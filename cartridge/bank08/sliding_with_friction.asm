@@ -28,7 +28,8 @@ query_x_at_box_offset macro offset, high, at_x
   endm
 
 ; PUSHED and STEP, the slide in one direction, whose friction ends with the
-; jump to the shared tail at TAIL, the last bytes before the next routine.
+; jump to the shared tail at TAIL, the last bytes before the next routine;
+; zero bytes lie between the step's code and its friction.
 ; AHEAD and WALL_HIGH: the box offset of the wall probe and how it is read;
 ; TURN: the slide the other way, also taken up a slope; MOVE and CARRY: the
 ; move by the speed; FAR and NEAR: the screen X test that keeps the object
@@ -79,15 +80,7 @@ step:
   ld hl, h_obj_flags
   res OBJ_FLAG_STRIKES, (hl)
 .ground:
-  ld hl, h_obj_y
-  ld a, (hl+)
-  ldh (h_query_y + 1), a
-  ld a, (hl+)
-  ldh (h_query_y), a
-  ld a, (hl+)
-  ldh (h_query_x + 1), a
-  ld a, (hl)
-  ldh (h_query_x), a
+  query_at_object
   xor a
   ld (w_slope_kind), a
   call query_block_mode_01
