@@ -5,7 +5,7 @@
   include "object_update_pass.asm"
   include "vertical_step_tables.asm"
   include "object_system_reset.asm"
-  include "hold_placeholder.asm"
+  include "carried_object_hold.asm"
   include "lift_and_wind_up_placeholder.asm"
   include "thrown_flight_placeholder.asm"
   include "falls_and_bounce_placeholder.asm"
