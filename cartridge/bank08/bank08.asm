@@ -13,7 +13,7 @@
   include "hops_and_puff_placeholder.asm"
   include "slot_search.asm"
   include "object_window.asm"
-  include "still_sprite_object_placeholder.asm"
+  include "scenery_objects.asm"
   include "object_drawing.asm"
   include "object_draw_record.asm"
   include "object_strike_pass.asm"
