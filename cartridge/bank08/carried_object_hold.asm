@@ -3,7 +3,7 @@
 ; faces left, state $48, far jump 00:3A78), once per update. The low nibble of
 ; h_player_submode is the carry phase: 3 hands the object to the throw's
 ; wind-up, 2 places it above the player and tests that place against the
-; blocks (its top edge with mode 8, then, 8 pixels below the origin, its
+; blocks (its top edge with mode 8, then, 8 pixels above its origin, its
 ; front edge with mode $10), anything else lets it go. A blocked place knocks
 ; it loose backwards and empties the player's hands. The twins differ in the
 ; side they face and in which bits of each answer block.
@@ -54,8 +54,9 @@ front_edge_left macro
 ; name: the routine; wind_up: its phase-3 state; x_add, x_carry, x_offset:
 ; the hold X as player X x_add x_offset; set_down, loose: the states of a let
 ; go while ducking and of a knock; top_bits, side_bits: the answer bits that
-; block ("a" for all); front_edge: the side test's X; leave, exit:
-; the tail's jump (45D1 goes back to the phase-3 exit, 4678 to the tail).
+; block ("a" for all); front_edge: the side test's X; leave, exit: the
+; tail's jumps, 45D1's to its phase-3 exit, 4678's straight to the bank's
+; restore (their lengths place the routines' ends).
 carried_object_hold macro name, wind_up, x_add, x_carry, x_offset, set_down, loose, top_bits, side_bits, front_edge, leave, exit
 name:
   ld a, HOLD_PRESTEP
