@@ -93,27 +93,28 @@ void expect_hold(const Hold& got, const Hold& want) {
 // ducks; only the wind-up keeps the held mark, and only the hold writes the
 // position.
 TEST(CarriedObjectHold, CarryPhaseChoosesTheWay) {
+  enum class Way { hold, wind_up, set_down, let_go };
   struct Case {
     uint8_t submode, ducking;
-    bool holds;
-    int state;  // -1 the wind-up, -2 set down, else the state
+    Way way;
   };
-  const Case cases[] = {{0x82, 0, true, 0}, {0x12, 1, true, 0},    {0x43, 1, false, -1}, {0x13, 0, false, -1},
-                        {0x00, 1, false, -2}, {0x81, 0, false, 0x12}, {0x44, 0, false, 0x12}};
+  const Case cases[] = {{0x82, 0, Way::hold},     {0x12, 1, Way::hold},     {0x43, 1, Way::wind_up},
+                        {0x13, 0, Way::wind_up},  {0x00, 1, Way::set_down}, {0x81, 0, Way::let_go},
+                        {0x44, 0, Way::let_go}};
   for (const Twin* t : {&kRight, &kLeft}) {
     for (const Case& k : cases) {
       SCOPED_TRACE(testing::Message() << t->name << std::hex << " submode " << int(k.submode) << " ducking "
                                       << int(k.ducking));
       Hold want{0x0D, 0x5A, t->state, 0x81, k.submode, 0x44, 0x1111, 0x2222};
-      if (k.holds) {
+      if (k.way == Way::hold) {
         want.y = 0x0242;
         want.x = t == &kRight ? 0x0156 : 0x0149;
-      } else if (k.state == -1) {
+      } else if (k.way == Way::wind_up) {
         want.state = t->wind_up;
       } else {
         want.flags = 0x09;
-        want.state = k.state == -2 ? t->set_down : uint8_t(k.state);
-        if (k.state == -2) want.speed = 1;
+        want.state = k.way == Way::set_down ? t->set_down : 0x12;
+        if (k.way == Way::set_down) want.speed = 1;
       }
       expect_hold(run_hold(*t, [&](QVContext* c) {
                     hold_fixture(c, *t, k.submode, kAir, kAir);
