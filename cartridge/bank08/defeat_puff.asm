@@ -38,18 +38,8 @@ defeat_puff_start_for_good:
   and $F0
   ldh (h_obj_counter_flags), a
 defeat_puff_set_up:
-  ld hl, h_obj_work + 1             ; written downwards to h_obj_attr
-  ld (hl), VANISH_LIFETIME
-  dec l
-  ld (hl), VANISH_ANIM_START        ; h_obj_work + 0
-  dec l
-  ld (hl), 1                        ; h_obj_timer: the first step shows frame 0
-  dec l
-  ld (hl), high(VANISH_FRAME_TABLE)
-  dec l
-  ld (hl), low(VANISH_FRAME_TABLE)
-  dec l
-  ld (hl), VANISH_ATTR              ; h_obj_attr
+  ld hl, h_obj_work + 1
+  vanish_animation_set_up
   ld l, low(h_obj_flags)
   res OBJ_FLAG_STRIKES, (hl)
   set OBJ_FLAG_NOT_STRUCK, (hl)
