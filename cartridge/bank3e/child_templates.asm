@@ -3,13 +3,21 @@
 ; frame table (low byte first), timer, five work bytes, counter flags, state;
 ; handler (low byte first).
 
-; The dropped pickup: type 0, contact kind 2 (worth 1), its Y the box's
-; bottom, spin frames from table $4003, speed 2 and rise count 4, state $19,
-; started by its initialiser 08:74C5.
-  org $4B67
-pickup_template:
-  db $00, $00, $02, -12, 0, -4, 3
-  db 0, $01
+; A dropped pickup: type 0, its Y the box's bottom, spin frames from table
+; $4003, speed 2 and rise count 4, state $19.
+pickup_child_template macro kind, attribute, handler
+  db $00, $00, kind, -12, 0, -4, 3
+  db 0, attribute
   dw $4003
   db 3, 4, 4, 0, 2, 0, $00, $19
-  dw $74C5
+  dw handler
+  endm
+
+; The plain pickup, contact kind 2 (worth 1), started by its initialiser
+; 08:74C5; the hundred pickup, kind $33 (worth 100) and attribute $10, by the
+; update handler 08:74E5 without the initialiser.
+  org $4B67
+pickup_template:
+  pickup_child_template $02, $01, $74C5
+hundred_pickup_template:
+  pickup_child_template $33, $10, $74E5

@@ -368,14 +368,15 @@ TEST(ObjectUpdatePass, CyclesOfItsOwnInstructions) {
 
 // An unconditional jump of banks 08 and 20 into another function tests only
 // the single-step byte: a yield already pending when it runs takes effect after
-// the target's first instruction (08:4CD6 into the tail 00:3710, whose POP AF
-// comes first; 20:46D5 into the body query 20:4763, LD HL,h_query_y).
+// the target's first instruction (08:4C38, the ground check's exit, into the
+// tail 00:3710, whose POP AF comes first; 20:46D5 into the body query 20:4763,
+// LD HL,h_query_y).
 TEST(ObjectUpdatePass, AJumpIntoAnotherFunctionYieldsAfterTheTargetsFirstInstruction) {
   struct Case {
     uint8_t bank;
     uint16_t jump, after_first_instruction;
   };
-  for (const Case& t : {Case{0x08, 0x4CD6, 0x3711}, Case{0x20, 0x46D5, 0x4766}}) {
+  for (const Case& t : {Case{0x08, 0x4C38, 0x3711}, Case{0x20, 0x46D5, 0x4766}}) {
     SCOPED_TRACE(testing::Message() << std::hex << int(t.bank) << ":" << t.jump);
     ASSERT_EQ(rom_byte(t.bank, t.jump), 0xC3);
     QVContextPtr ctx = started_cartridge(QV_TEST_COLOUR);

@@ -94,8 +94,10 @@ const std::string kStartIntoLevel = " --input \"100:S:2\"";
 // and back from the menu; or right from 500 for 600 frames with a jump at 700
 // and one with Up at 900, then left for 200 frames from 1200; or right for 200
 // frames from 500 and left for 150 from 800, past the objects of the level's
-// first screens. Each runs `frames` frames; its savestate is made at
-// `state_frame`, before its presses.
+// first screens; or right for 400 frames from 500, which takes the start
+// screen's objects out of the outer window, and left for 400 from 950, back to
+// them. Each runs `frames` frames; its savestate is made at `state_frame`,
+// before its presses.
 struct LevelScript {
   const char* name;  // of the test case
   const char* buttons;
@@ -104,14 +106,16 @@ struct LevelScript {
   bool walks_right;
   bool ends_standing;  // w_player_state 0 at the end
   bool shows_objects;  // still sprite objects in their slots at the end
+  int away_frame;      // when not 0: the start screen's objects are released by then and back at the end
 };
 const LevelScript kLevelScripts[] = {
-    {"pause_and_select", "100:S:2,500:S:2,560:S:2,620:T:2", 800, 450, false, false, false},
-    {"walk_and_jumps", "100:S:2,500:R:600,700:RA:20,900:UA:30,1200:L:200", 1500, 480, true, false, false},
-    {"walk_turn_and_jump", "100:S:2,500:R:120,640:L:40,700:UA:20,780:U:60", 1100, 480, true, true, false},
+    {"pause_and_select", "100:S:2,500:S:2,560:S:2,620:T:2", 800, 450, false, false, false, 0},
+    {"walk_and_jumps", "100:S:2,500:R:600,700:RA:20,900:UA:30,1200:L:200", 1500, 480, true, false, false, 0},
+    {"walk_turn_and_jump", "100:S:2,500:R:120,640:L:40,700:UA:20,780:U:60", 1100, 480, true, true, false, 0},
     {"dash_crouch_crawl_and_jumps", "100:S:2,500:RB:60,600:D:40,700:DR:60,800:DA:10,900:RB:20,920:A:10", 1100, 480,
-     false, true, false},
-    {"walk_past_objects", "100:S:2,500:R:200,800:L:150", 1000, 480, false, false, true},
+     false, true, false, 0},
+    {"walk_past_objects", "100:S:2,500:R:200,800:L:150", 1000, 480, false, false, true, 0},
+    {"past_the_outer_window_and_back", "100:S:2,500:R:400,950:L:400", 1400, 480, false, false, true, 950},
 };
 
 std::string input(const std::string& script) { return " --input \"" + script + "\""; }
@@ -181,6 +185,27 @@ std::vector<std::vector<int>> slots_in_use(const std::filesystem::path& dump) {
     if (*slot > 0 && (*slot & 1)) slots.emplace_back(slot, slot + 32);
   }
   return slots;
+}
+
+// The identifiers (bytes 1-2, low byte first) of the slots in use.
+std::vector<int> identifiers(const std::vector<std::vector<int>>& slots) {
+  std::vector<int> ids;
+  for (const std::vector<int>& slot : slots) ids.push_back(slot[1] | slot[2] << 8);
+  return ids;
+}
+
+// The object-map references of the still sprite objects on level 0's start
+// screen: row 31, columns 8 and 14.
+const std::vector<int> kStartScreenObjects = {0xBFB4, 0xBFB7};
+
+bool holds_all(const std::vector<int>& ids, const std::vector<int>& wanted) {
+  return std::all_of(wanted.begin(), wanted.end(),
+                     [&](int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); });
+}
+
+bool holds_none(const std::vector<int>& ids, const std::vector<int>& unwanted) {
+  return std::none_of(unwanted.begin(), unwanted.end(),
+                      [&](int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); });
 }
 
 // w_game_state in a state dump.
@@ -296,6 +321,21 @@ TEST_P(LevelProgramRunOnModel, TranslatedAndInterpretedRunsAgreeToTheEnd) {
       EXPECT_EQ(slot[28], 0x81) << "pre-step";
       EXPECT_EQ(slot[0] & 0x09, 0x09) << "flags";
     }
+  }
+  if (script().away_frame) {
+    // Level objects (bit 6 clear) have one slot each; the start screen's
+    // objects, released while the player was away, came back.
+    std::vector<std::vector<int>> level_objects = slots_in_use(dump);
+    std::erase_if(level_objects, [](const std::vector<int>& slot) { return slot[0] & 0x40; });
+    std::vector<int> ids = identifiers(level_objects);
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end()) << "two slots with one identifier";
+    EXPECT_TRUE(holds_all(ids, kStartScreenObjects));
+    const std::filesystem::path away = files.path / "away.json";
+    const ProgramRun run_away = run_program(model() + " --headless --limit-frames " + std::to_string(script().away_frame) +
+                                            input(script().buttons) + " --dump-state '" + away.string() + "'");
+    ASSERT_EQ(run_away.exit_code, 0) << run_away.log;
+    EXPECT_TRUE(holds_none(identifiers(slots_in_use(away)), kStartScreenObjects)) << "released on the way";
   }
 }
 
