@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <string>
 
+#include <unistd.h>
+
 #include "state/savestate.h"
 #include "support/calls.h"
 #include "support/code_layout.h"
@@ -406,7 +408,8 @@ TEST(ObjectUpdatePass, APassCutByTheRunBudgetEndsAsAnUncutOne) {
   push_word(c, kHalt);
   c->pc = kPass;
   qv_reset_frame(c);
-  const std::string state = testing::TempDir() + "object_update_pass_cut.state";
+  // One file per process, so that runs side by side keep their own state.
+  const std::string state = testing::TempDir() + "object_update_pass_cut_" + std::to_string(getpid()) + ".state";
   ASSERT_TRUE(qv_context_save_state_file(c, state.c_str()));
 
   // The cycle counts after each instruction of the pass's own code (its
@@ -440,6 +443,7 @@ TEST(ObjectUpdatePass, APassCutByTheRunBudgetEndsAsAnUncutOne) {
     }
   }
   EXPECT_FALSE(boundaries.empty());
+  std::remove(state.c_str());
 }
 
 }  // namespace
