@@ -26,6 +26,22 @@ VANISH_ANIM_START equ $0C         ; the animation step's work byte
 VANISH_FRAME_TABLE equ $4023
 VANISH_ATTR equ $01
 
+; The vanishing animation from its first frame, HL = h_obj_work + 1: written
+; downwards to h_obj_attr.
+vanish_animation_set_up macro
+  ld (hl), VANISH_LIFETIME
+  dec l
+  ld (hl), VANISH_ANIM_START        ; h_obj_work
+  dec l
+  ld (hl), 1                        ; h_obj_timer: the first step shows frame 0
+  dec l
+  ld (hl), high(VANISH_FRAME_TABLE)
+  dec l
+  ld (hl), low(VANISH_FRAME_TABLE)
+  dec l
+  ld (hl), VANISH_ATTR              ; h_obj_attr
+  endm
+
 ; Keeps player contacts away for the next 15 updates.
 no_contact_for_15 macro
   ld a, PRESTEP_COUNTDOWN_15
@@ -246,17 +262,7 @@ reaction_vanish:
   and $F0
   ldh (h_obj_counter_flags), a
   ld l, low(h_obj_work + 1)         ; down through the work bytes to the attribute
-  ld (hl), VANISH_LIFETIME
-  dec l
-  ld (hl), VANISH_ANIM_START        ; h_obj_work
-  dec l
-  ld (hl), 1                        ; h_obj_timer: the first step shows frame 0
-  dec l
-  ld (hl), high(VANISH_FRAME_TABLE)
-  dec l
-  ld (hl), low(VANISH_FRAME_TABLE)
-  dec l
-  ld (hl), VANISH_ATTR              ; h_obj_attr
+  vanish_animation_set_up
   ret
 
 ; Once an update: no contact for the rest of the frame, the animation step,

@@ -76,8 +76,9 @@ ProgramRun run_program(const std::string& options) {
 // The code that runs in the interpreter: the level's RAM handlers and
 // generated BG-update code at C800-CAFF, the fade upload routine and the
 // level's RAM code at D600-D7CA and D800-DBFF, HRAM, the zero bytes between
-// the vectors and, on the colour model, which alone calls them, the first
-// instructions of bank 01's attribute strips, which have no translation.
+// the vectors, the still sprite object's first instruction (08:7AF1) and, on
+// the colour model, which alone calls them, the first instructions of bank
+// 01's attribute strips; neither has a translation.
 bool interpreted_code(bool colour, unsigned bank, unsigned address) {
   const unsigned ram[][2] = {{0xC800, 0xCAFF}, {0xD600, 0xD7CA}, {0xD800, 0xDBFF}, {0xFF80, 0xFFFE}};
   for (const auto& range : ram) {
@@ -87,6 +88,7 @@ bool interpreted_code(bool colour, unsigned bank, unsigned address) {
   for (const auto& gap : gaps) {
     if (bank == 0 && address >= gap[0] && address <= gap[1]) return true;
   }
+  if (at_still_sprite_start(int(bank), int(address))) return true;
   return colour && in_untranslated_strip(int(bank), int(address));
 }
 

@@ -60,11 +60,16 @@ inline bool in_untranslated_strip(int bank, int address) {
   return false;
 }
 
-// Only code in RAM and the attribute strips' first instructions run in the
+// The still sprite object's initialiser, whose first instruction has no
+// translation: every spawned still sprite begins in the interpreter.
+inline bool at_still_sprite_start(int bank, int address) { return bank == 8 && address == 0x7AF1; }
+
+// Only code in RAM and the untranslated first instructions run in the
 // interpreter when the dispatcher runs.
 inline void expect_rom_code_translated(const QVContext* ctx) {
   for (const QVFallbackSite& site : ctx->fallback_sites) {
-    if (site.in_use && site.address < 0x8000 && !in_untranslated_strip(site.bank, site.address)) {
+    if (site.in_use && site.address < 0x8000 && !in_untranslated_strip(site.bank, site.address) &&
+        !at_still_sprite_start(site.bank, site.address)) {
       ADD_FAILURE() << "ran in the interpreter: " << std::hex << site.bank << ":" << site.address << " reason "
                     << vxrt_dispatch_fallback_reason_name(site.reason);
     }
