@@ -5,6 +5,7 @@
   include "object_update_pass.asm"
   include "vertical_step_tables.asm"
   include "object_system_reset.asm"
+  include "object_box_edges.inc"
   include "carried_object_hold.asm"
   include "player_point.inc"
   include "lift_paths.asm"

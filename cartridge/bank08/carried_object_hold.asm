@@ -24,33 +24,6 @@ SFX_KNOCKED_LOOSE equ $1B
 CARRY_PHASE_HOLD equ 2
 CARRY_PHASE_WIND_UP equ 3
 
-; The side test's point X: the box's right edge, the offset added as an
-; unsigned byte; HL points at h_obj_x.
-front_edge_right macro
-  ldh a, (h_obj_box + 3)
-  add (hl)
-  ldh (h_query_x + 1), a
-  inc l
-  ld a, (hl)
-  adc 0
-  ldh (h_query_x), a
-  endm
-
-; The box's left edge: the left offset negated as an unsigned byte and
-; subtracted.
-front_edge_left macro
-  ldh a, (h_obj_box + 2)
-  cpl
-  inc a
-  ld b, a
-  ld a, (hl+)
-  sub b
-  ldh (h_query_x + 1), a
-  ld a, (hl)
-  sbc 0
-  ldh (h_query_x), a
-  endm
-
 ; name: the routine; wind_up: its phase-3 state; x_add, x_carry, x_offset:
 ; the hold X as player X x_add x_offset; set_down, loose: the states of a let
 ; go while ducking and of a knock; top_bits, side_bits: the answer bits that

@@ -153,16 +153,7 @@ medium_hop_left_step:
 hop_left_step:
   hop_rise_move_and_head_test sub, dec, $F0, c
   hop_side_test_y
-  ldh a, (h_obj_box + 2)            ; the left offset, negated: to the left edge
-  cpl
-  inc a
-  ld b, a
-  ld a, (hl+)
-  sub b
-  ldh (h_query_x + 1), a
-  ld a, (hl)
-  sbc 0
-  ldh (h_query_x), a
+  front_edge_left
   call query_block_mode_10
   hop_count_and_end OBJ_STATE_FALL_LEFT, OBJ_STATE_FALL_RIGHT
 
