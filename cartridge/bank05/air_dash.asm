@@ -64,7 +64,14 @@ air_dash_state:
   ld a, (w_player_state)
   cp PLAYER_STATE_AIR_DASH
   ret nz
-  water_then_band_below
+  jp air_dash_water_probe         ; out of line: the water entry lies at 49F0
+  ds 21
+.water_entry:
+  call nz, enter_water
+.band_below:                      ; the roll in the air's too
+  check_band_down
+  ret
+  ds 3
 .ground:
   snap_to_ground ldh, ldh
   ld a, 0
@@ -76,6 +83,15 @@ air_dash_state:
   cp PLAYER_STATE_AIR_DASH
   ret nz
   jp start_dash_state
+
+; The air dash's probe 4 pixels above the feet, in the room before state 0x0A:
+; A and the flags tell the water entry whether the body is in water.
+  org $4872
+air_dash_water_probe:
+  probe_point_above_feet
+  ld a, (w_in_water)
+  and a
+  jp air_dash_state.water_entry
 
 ; The low jump or fall: Down released with room for the standing box stands
 ; him up into the air state on the same arc; otherwise the low box and the arc
@@ -122,12 +138,20 @@ low_jump_state:
   ld a, (w_player_state)
   cp PLAYER_STATE_LOW_JUMP
   ret nz
-  water_then_band_below
+  query_above_feet 4              ; (these forms keep the water entry at 52B6)
+  call probe_into_game_ram
+  ld hl, w_in_water
+  ld a, (hl)
+  and a
+  call nz, enter_water
+  check_band_down
+.done:
+  ret
 .ground:
   snap_to_ground ld, ld
   ld a, (w_player_state)
   cp PLAYER_STATE_LOW_JUMP
-  ret nz
+  jp nz, .done                    ; (the long jump puts the landing's call at 52E0)
   call land
   ld a, (w_joy_held)
   rla                             ; Down

@@ -57,13 +57,17 @@ air_state:
   jp nz, enter_water
   ret
 .ground:
-  snap_to_ground ldh, ldh
+  ldh a, (h_query_y)              ; the snap, through HL
+  ld hl, w_player_y
+  ld (hl+), a
+  ldh a, (h_query_y + 1)
+  ld (hl), a
   ld a, (w_player_state)
   cp PLAYER_STATE_AIR
   ret nz
   ld a, (w_player_action_timer)
   cp $27
-  jr c, land
+  jp c, land
   ld a, (w_joy_held)
   and PAD_RIGHT | PAD_LEFT
   jr z, land_heavily

@@ -64,7 +64,7 @@ rise_or_probe_landing macro to_falling, load_tile_event
 ; so Left and Right held together turn him without end (see game/guards).
   org $56F6
 jump_in_current_state:
-  set_query_above_feet 4
+  set_query_above_feet_through_c 4
   call probe_into_game_ram
   ld a, (w_current_dir)
   and a
@@ -72,26 +72,24 @@ jump_in_current_state:
   xor a
   ld (w_current_water), a
   jp enter_jump                   ; at 5718
-.in_current:
-  ld a, (w_player_facing)
-  and a
-  jr nz, .facing_right
+.in_current:                      ; HL stays at the facing for the turn left
+  ld hl, w_player_facing
+  bit 0, (hl)
+  jr z, .facing_left
+  jr .facing_right
+.turn_left:
+  ld (hl), 0
+  ld a, $19
+  ld (w_player_frame), a
 .facing_left:
   ld a, (w_joy_held)
   bit 4, a                        ; Right
-  jr nz, .turn_right
+  jp nz, .turn_right              ; (the long jumps put the call at 573F)
   bit 5, a                        ; Left
-  jr z, .drift
+  jp z, .drift
   call probe_left_side
   and a
-  jr z, .left
-  jr .arc
-.turn_left:
-  xor a
-  ld (w_player_facing), a
-  ld a, $19
-  ld (w_player_frame), a
-  jr .facing_left
+  jp nz, .arc
 .left:
   call carried_speed_walking_left         ; at 573F
   call shift_player_left

@@ -40,7 +40,7 @@ step_jump_arc:
 .lowest:
   ld hl, arc_1
 .step:
-  read_arc_step
+  read_arc_step_into_b
   jr z, .down
   cpl
   inc a
@@ -48,7 +48,6 @@ step_jump_arc:
   call shift_player_up
   jr .advance
 .down:
-  ld b, a
   xor a
   ld (w_water_jump), a
   call shift_player_down

@@ -152,7 +152,7 @@ knocked_back_state:
   ld (w_contact_off), a
   call enter_water
 .band:
-  check_band_downwards jr
+  check_band_downwards jr, jr
   ret
 ; Each landing counts; the first and the third take from the counter.
 .ground:

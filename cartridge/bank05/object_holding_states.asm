@@ -148,7 +148,7 @@ object_in_air_state:
   ld a, b
   and a
   jr nz, .ground
-  check_band_downwards jp
+  check_band_downwards jr, jp
   set_query_above_feet 4
   call probe_into_game_ram        ; the body 4 pixels above the feet
   ld a, (w_in_water)

@@ -139,23 +139,22 @@ roll_in_air_state:
   cp $18
   jr nc, .falling
   descend_at_head_bump
-; (The query through HL, the band check's long jumps and the spare bytes
-; keep the instructions where the translated entries lie.)
+; (The query through HL, the band checks' jumps and the spare bytes keep the
+; instructions where the translated entries lie, and the water entry at 4CD9.)
 .falling:
   probe_landing_or_exit
   jr nz, .ground
-  set_query_above_feet_low_first 4, ldh
+  set_query_above_feet_low_first 4, ld
   call probe_into_game_ram        ; the body 4 pixels above the feet
   ld a, (w_in_water)
   and a
-  call nz, enter_water
-  ld a, (w_level_kind)
-  cp $10
-  ret nc
-  band_down_when_below
-  ret
+  jr z, .band_below
+  call enter_water
+.band_below:
+  jp air_dash_state.band_below
+  ds 11
 .ground:
-  snap_to_ground ldh, ldh
+  snap_to_ground_from_hl
   ld a, (w_level_kind)
   cp $10
   jp nc, .band_checked

@@ -156,8 +156,8 @@ slow_floor_jump_state:
   ld a, (w_player_state)
   cp PLAYER_STATE_SLOW_FLOOR_JUMP
   ret nz
-  check_band_downwards jr
-  query_above_feet 4
+  check_band_downwards jp, jp
+  set_query_above_feet_through_c 4
   call probe_into_game_ram        ; the body 4 pixels above the feet
   ld a, (w_in_water)
   and a

@@ -145,6 +145,36 @@ TEST(AirState, ExitsAndWaterWhileFalling) {
   }
 }
 
+// The other falling states: with no ground under the feet and water at the
+// body 4 pixels above them, the water entry (state 0x16) follows in the same
+// frame; over air the state goes on, the camera's band unchanged.
+TEST(FallingStates, EnterTheWaterAtTheBody) {
+  struct Case {
+    const char* name;
+    uint8_t state, held;
+  };
+  const Case cases[] = {
+      {"the air dash", 0x0D, 0},
+      {"the roll in the air", 0x12, 0},
+      {"the low jump, Down held", 0x1F, kDown},
+  };
+  for (const Case& t : cases) {
+    for (const bool water : {true, false}) {
+      SCOPED_TRACE(std::string(t.name) + (water ? " into water" : " over air"));
+      Frames f(QV_TEST_COLOUR, [&](QVContext* c) {
+        fall_above_floor(c, 0x20);
+        for (int column = 0; column < 32; ++column) block(c, kFloorRow, column) = kLevelAir;
+        if (water) block(c, kFloorRow - 1, kStartX / 16) = kWater;
+        put_position(c, kFloorY - 0x0C, kStartX);
+        memory(c, kState) = t.state;
+      });
+      f.run(buttons(t.held));
+      EXPECT_EQ(memory(f.c(), kState), water ? 0x16 : t.state);
+      expect_rom_code_translated(f.c());
+    }
+  }
+}
+
 // State 0x0A: the frame moves on at its 5th and 11th frame; at its 27th the
 // fall attack ends and the player stands, or stands with his object.
 TEST(FallAttackLandingState, EndsAfter27Frames) {

@@ -178,6 +178,10 @@ TEST(CurrentJump, StepsTurnsAndLands) {
       {"against the current", kCurrentLeft, 1, kRight, 1, 1, 0x1A},
       {"nothing held", kCurrentLeft, 1, 0, -1, 1, 0x1A},
       {"turning to Left", kCurrentRight, 1, kLeft, -1, 0, 0x19},
+      {"facing left, with the current", kCurrentLeft, 0, kLeft, -2, 0, 0x19},
+      {"facing left, against the current", kCurrentRight, 0, kLeft, -1, 0, 0x19},
+      {"facing left, nothing held", kCurrentRight, 0, 0, 1, 0, 0x19},
+      {"turning to Right", kCurrentLeft, 0, kRight, 1, 1, 0x1A},
   };
   for (const Case& t : cases) {
     SCOPED_TRACE(t.name);

@@ -19,10 +19,11 @@ TEST(Dash, InstructionsStartWhereTheCartridgeReliesOnThem) {
                              {0x494E, 0x4954, 0xCD, "call 67ED", 5},
                              {0x494E, 0x4963, 0xCD, "call 7671", 5},
                              {0x494E, 0x4974, 0xCD, "call 7649", 5},
+                             {0x494E, 0x49F0, 0xC4, "the water entry's call nz,2A44", 5},
                              {0x494E, 0x4A3C, 0xC3, "jp 691D", 5},
                              {0x67ED, 0x683F, 0x21, "ld hl,7B02", 5}});
   expect_instruction_starts(5, 0x4449, {0x44DE, 0x44E5, 0x44F9, 0x4533});
-  expect_instruction_starts(5, 0x494E, {0x49F0, 0x4A3F});
+  expect_instruction_starts(5, 0x494E, {0x4A3F});
   expect_instruction_starts(5, 0x66A2, {0x66F9, 0x6751});
   expect_instruction_starts(5, 0x67ED, {0x686C, 0x6875});
   expect_instruction_starts(5, 0x68FC, {0x691D, 0x6966});

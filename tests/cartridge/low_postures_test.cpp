@@ -26,12 +26,13 @@ TEST(LowPostures, InstructionsStartWhereTheCartridgeReliesOnThem) {
                              {0x5038, 0x5074, 0xC2, "jp nz,6A85", 5},
                              {0x522C, 0x523E, 0xCA, "jp z,689E", 5},
                              {0x522C, 0x5246, 0xCD, "call 6751", 5},
-                             {0x522C, 0x52B6, 0xFA, "ld a,(w_level_kind)", 5},
+                             {0x522C, 0x52B6, 0xC4, "the water entry's call nz,2A44", 5},
+                             {0x522C, 0x52E0, 0xCD, "the landing's call 4376", 5},
                              {0x6B65, 0x6B72, 0xC3, "jp 68FC", 5}});
   expect_instruction_starts(5, 0x4A57, {0x4AAC});
   expect_instruction_starts(5, 0x4DE7, {0x4E21});
   expect_instruction_starts(5, 0x5038, {0x5083});
-  expect_instruction_starts(5, 0x522C, {0x52E0, 0x52E9, 0x52EC});
+  expect_instruction_starts(5, 0x522C, {0x52E8, 0x52EC});
   expect_instruction_starts(5, 0x6A85, {0x6AF6, 0x6B20, 0x6B65, 0x6B6D, 0x6B75, 0x6B99, 0x6C13});
 }
 

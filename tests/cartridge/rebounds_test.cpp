@@ -13,11 +13,13 @@ TEST(Rebounds, InstructionsStartWhereTheCartridgeReliesOnThem) {
                              {0x4AE9, 0x4B4A, 0xC3, "the landing's jp 4376", 5},
                              {0x4AE9, 0x4B54, 0xCD, "the water entry's call 2A44", 5},
                              {0x4D71, 0x4D71, 0xCD, "call 6EC5", 5},
+                             {0x4D71, 0x4DC3, 0xC3, "the landing's jp 4376", 5},
+                             {0x4D71, 0x4DC6, 0xCD, "the water entry's call 2A44", 5},
                              {0x51B6, 0x51B6, 0xCD, "call 6EC5", 5},
                              {0x51B6, 0x5208, 0xC3, "the landing's jp 4376", 5},
                              {0x51B6, 0x520B, 0xCD, "the water entry's call 2A44", 5}});
   expect_instruction_starts(5, 0x4AE9, {0x4B75});
-  expect_instruction_starts(5, 0x4D71, {0x4DC3, 0x4DC6, 0x4DE7});
+  expect_instruction_starts(5, 0x4D71, {0x4DE7});
   expect_instruction_starts(5, 0x51B6, {0x522C});
 }
 

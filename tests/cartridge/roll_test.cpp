@@ -15,6 +15,7 @@ TEST(Roll, InstructionsStartWhereTheCartridgeReliesOnThem) {
                              {0x4C44, 0x4C4D, 0xCD, "call 7671", 5},
                              {0x4C44, 0x4C55, 0xCD, "call 7649", 5},
                              {0x4C44, 0x4C6F, 0x21, "ld hl,7B02", 5},
+                             {0x4C44, 0x4CD9, 0xCD, "the water entry's call 2A44", 5},
                              {0x4D1A, 0x4D26, 0xCD, "call 7671", 5},
                              {0x4D1A, 0x4D2E, 0xCD, "call 7649", 5},
                              {0x6F50, 0x6F65, 0xCD, "call 6A6C", 5},
@@ -22,7 +23,7 @@ TEST(Roll, InstructionsStartWhereTheCartridgeReliesOnThem) {
                              {0x6F50, 0x6F89, 0xEA, "ld (w_roll_phase),a", 5},
                              {0x6F50, 0x6F8C, 0xC3, "jp 0F2F", 5}});
   expect_instruction_starts(5, 0x4AAC, {0x4AE9});
-  expect_instruction_starts(5, 0x4B75, {0x4BBB, 0x4C09, 0x4C3E, 0x4C44, 0x4CD9, 0x4D1A, 0x4D71});
+  expect_instruction_starts(5, 0x4B75, {0x4BBB, 0x4C09, 0x4C3E, 0x4C44, 0x4D1A, 0x4D71});
   expect_instruction_starts(5, 0x686C, {0x6875});
 }
 

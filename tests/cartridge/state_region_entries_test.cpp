@@ -134,28 +134,10 @@ const EntryList kEntries[] = {
     }},
 };
 
-// Entries in the existing states' code whose layout does not match yet: there
-// the instructions' lengths differ from the entry set by more than spacers
-// and the short or long form of a store or a jump make up without moving an
-// address that other code fixes (shared macros, routines shorter or longer
-// than their room). Not met: 46C6 is an operand byte of the object-in-air
-// landing's sound request at 46C0 by that state's own account; at 4360 the air
-// state's snap, state check and landing tests need a byte more than lies
-// between 435B and the landing at 4376; at 51CD the wall rebound's arc call,
-// state check and position copy end in a two-byte store; at 56FA no 21-byte
-// form of the landing's query point has its boundaries; at 5721 and 572A the
-// turn to facing 0 needs a byte more than lies before the call at 573F; at
-// 5CE7 the query would start two bytes later with the jump at 5D07 in place;
-// at 679C and 67A7 the arc lookup's sign test would start a byte later with
-// 67BD in place.
-constexpr uint16_t kLayoutNotYetMatched[] = {
-    0x4360, 0x46C6, 0x51CD, 0x56FA, 0x5721, 0x572A, 0x5CE7, 0x679C, 0x67A7,
-};
-
-bool layout_not_yet_matched(uint16_t address) {
-  return std::find(std::begin(kLayoutNotYetMatched), std::end(kLayoutNotYetMatched), address) !=
-         std::end(kLayoutNotYetMatched);
-}
+// The one entry whose class another account of its routine contradicts, and
+// which keeps that account: 46C6 is an operand byte of the landing's sound
+// request at 46C0 in the routine's own account of the object-in-air state.
+constexpr uint16_t kOperandByOtherAccount = 0x46C6;
 
 // The bank-05 targets of the home bank's far calls, besides the update 4000.
 constexpr uint16_t kFarCallTargets[] = {
@@ -204,9 +186,8 @@ TEST(StateRegionEntries, EachLiesWhereItsClassSays) {
   for (const EntryList& list : kEntries) {
     for (const uint16_t address : list.addresses) {
       ++entries;
-      if (layout_not_yet_matched(address)) continue;
       const bool start = code.starts.count(address) != 0, inside = code.inside.count(address) != 0;
-      switch (list.entry_class) {
+      switch (address == kOperandByOtherAccount ? kInsideInstruction : list.entry_class) {
         case kInsideInstruction:
           EXPECT_TRUE(inside && !start) << std::hex << address << " lies inside an instruction";
           break;
