@@ -64,9 +64,8 @@ air_dash_state:
   ld a, (w_player_state)
   cp PLAYER_STATE_AIR_DASH
   ret nz
-  jp air_dash_water_probe         ; out of line: the water entry lies at 49F0
-  ds 21
-.water_entry:
+  set_query_above_feet 4
+  call probe_body_for_water       ; out of line: the water entry lies at 49F0
   call nz, enter_water
 .band_below:                      ; the roll in the air's too
   check_band_down
@@ -84,14 +83,14 @@ air_dash_state:
   ret nz
   jp start_dash_state
 
-; The air dash's probe 4 pixels above the feet, in the room before state 0x0A:
-; A and the flags tell the water entry whether the body is in water.
-  org $4872
-air_dash_water_probe:
-  probe_point_above_feet
+; The air dash's probe at the query point, in the room before the low
+; jump's set-ups: NZ when the body is in water.
+  org $6BFB
+probe_body_for_water:
+  call probe_into_game_ram
   ld a, (w_in_water)
   and a
-  jp air_dash_state.water_entry
+  ret
 
 ; The low jump or fall: Down released with room for the standing box stands
 ; him up into the air state on the same arc; otherwise the low box and the arc

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "decode.h"
@@ -203,6 +204,18 @@ TEST(StateRegionEntries, EachLiesWhereItsClassSays) {
     }
   }
   EXPECT_EQ(entries, 934);
+}
+
+// The stretches whose never-run entries stand for them: two of data and one of
+// code that nothing jumps or calls to. No byte of them is run.
+TEST(StateRegionEntries, TheNeverRunStretchesHoldNoReachedCode) {
+  const ReachedCode code = reached_code();
+  for (const auto& [first, last] : {std::pair{0x4872, 0x48C1}, {0x5BC4, 0x5BCF}, {0x667A, 0x66A1}}) {
+    for (int address = first; address <= last; ++address) {
+      const bool run = code.starts.count(uint16_t(address)) || code.inside.count(uint16_t(address));
+      EXPECT_FALSE(run) << std::hex << address << " is run";
+    }
+  }
 }
 
 // What other code fixes in the region: call sites and steps, each an
