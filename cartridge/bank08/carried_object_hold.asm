@@ -24,6 +24,22 @@ SFX_KNOCKED_LOOSE equ $1B
 CARRY_PHASE_HOLD equ 2
 CARRY_PHASE_WIND_UP equ 3
 
+; The object knocked loose out of the player's hands: the knock's sound
+; (SFX_STORE, ld or ldh, the form of its request's store), speed and
+; pre-steps, and STATE. The lift knocks objects loose alike.
+knock_loose macro state, sfx_store
+  xor a
+  ldh (h_player_submode), a
+  ld a, SFX_KNOCKED_LOOSE
+  sfx_store (h_sfx_request + 1), a
+  ld a, LOOSE_SPEED
+  ldh (h_obj_work + 3), a
+  ld a, LOOSE_PRESTEP
+  ldh (h_obj_prestep), a
+  ld a, state
+  ldh (h_obj_state), a
+  endm
+
 ; name: the routine; wind_up: its phase-3 state; x_add, x_carry, x_offset:
 ; the hold X as player X x_add x_offset; set_down, loose: the states of a let
 ; go while ducking and of a knock; top_bits, side_bits: the answer bits that
@@ -100,16 +116,7 @@ name:
   and side_bits
   leave z, exit
 .loose:
-  xor a
-  ldh (h_player_submode), a
-  ld a, SFX_KNOCKED_LOOSE
-  ldh (h_sfx_request + 1), a
-  ld a, LOOSE_SPEED
-  ldh (h_obj_work + 3), a
-  ld a, LOOSE_PRESTEP
-  ldh (h_obj_prestep), a
-  ld a, loose
-  ldh (h_obj_state), a
+  knock_loose loose, ldh
   ld hl, h_obj_flags
   res OBJ_HELD_BIT, (hl)
   leave exit
@@ -119,4 +126,4 @@ name:
   carried_object_hold carried_object_hold_right, OBJ_STATE_WIND_UP_RIGHT, add, adc, 6, OBJ_STATE_MOVING_RIGHT, OBJ_STATE_MOVING_LEFT, $0F, a, front_edge_right, jr, .done
 
   org $4678
-  carried_object_hold carried_object_hold_left, OBJ_STATE_WIND_UP_LEFT, sub, sbc, 7, OBJ_STATE_MOVING_LEFT, OBJ_STATE_MOVING_RIGHT, a, $0F, front_edge_left, jp, restore_saved_bank
+  carried_object_hold carried_object_hold_left, OBJ_STATE_WIND_UP_LEFT, sub, sbc, 7, OBJ_STATE_MOVING_LEFT, OBJ_STATE_MOVING_RIGHT, a, $0F, front_edge_left b, jp, restore_saved_bank

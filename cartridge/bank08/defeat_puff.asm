@@ -106,11 +106,7 @@ animation_step:
 .next_pair:
   ld b, 0
   ld hl, animation_pairs
-  add hl, bc
-  ld a, (hl-)
-  ldh (h_obj_timer), a
-  ld a, (hl)
-  ldh (h_obj_frame), a
+  load_animation_pair
   ret
 
 animation_pairs:                    ; frame, duration

@@ -10,13 +10,10 @@
 ; bit 7, knocks it loose, as a solid place above the head does.
 
 LIFT_PRESTEP equ $81                ; out of the contact pass for this update
-LIFT_PRESTEP_KNOCKED equ $9F        ; and for 31 updates after a knock
 LIFT_PHASE_MASK equ $7F
 LIFT_PHASE_LIFTING equ 1
 LIFT_PHASE_HOLDING equ 2
 LIFT_STATE_LET_GO equ $12
-LIFT_SFX_KNOCKED equ $1B
-LIFT_KNOCKED_SPEED equ 2
 LIFT_ROW_BYTES equ 3
 LIFT_HOLD_DY equ -30                ; the hold's place above the player
 LIFT_SOLID_HOLD_DROP equ 16         ; how far a solid hold place moves it down
@@ -106,16 +103,7 @@ lift_step macro side_query_x, hold_state, hold_dx, knocked_state
   adc 0
   ldh (h_obj_y + 1), a
 .knock_loose:
-  xor a
-  ldh (h_player_submode), a
-  ld a, LIFT_SFX_KNOCKED
-  ld (h_sfx_request + 1), a
-  ld a, LIFT_KNOCKED_SPEED
-  ldh (h_obj_work + 3), a
-  ld a, LIFT_PRESTEP_KNOCKED
-  ldh (h_obj_prestep), a
-  ld a, knocked_state
-  ldh (h_obj_state), a
+  knock_loose knocked_state, ld
   jp restore_saved_bank
 .into_hold:
   ld a, hold_state

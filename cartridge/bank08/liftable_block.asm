@@ -47,10 +47,7 @@ block_to_charged_r    equ $3AD3  ; 08:4AA3
 
   org $7B03
 liftable_block_start:
-  ld hl, h_obj_handler
-  ld (hl), low(liftable_block)
-  inc l
-  ld (hl), high(liftable_block)
+  set_object_handler liftable_block
   ld a, BLOCK_BOX_RIGHT
   ldh (h_obj_box + 3), a
   ld a, BLOCK_BOX_LEFT

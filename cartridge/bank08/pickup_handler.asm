@@ -22,10 +22,7 @@ free_empty_template_object:
 start_pickup:
   ld a, PICKUP_PRESTEP_HOLD
   ldh (h_obj_prestep), a
-  ld hl, h_obj_handler
-  ld (hl), low(pickup_update)
-  inc l
-  ld (hl), high(pickup_update)
+  set_object_handler pickup_update
   ldh a, (h_frame_tick)
   dec a
   and $3F

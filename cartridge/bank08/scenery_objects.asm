@@ -16,10 +16,7 @@ TUNE_FIRST_UPDATES equ 1
 tune_object_start:
   ld a, SCENERY_PRESTEP
   ldh (h_obj_prestep), a
-  ld hl, h_obj_handler
-  ld (hl), low(tune_object)
-  inc l
-  ld (hl), high(tune_object)
+  set_object_handler tune_object
   ld a, TUNE_FIRST_PAIR
   ldh (h_obj_work), a
   ld a, TUNE_FIRST_UPDATES
@@ -69,11 +66,7 @@ tune_object:
   ldh (h_obj_work), a
   ld hl, tune_animation
   ld b, 0
-  add hl, bc
-  ld a, (hl-)
-  ldh (h_obj_timer), a
-  ld a, (hl)
-  ldh (h_obj_frame), a
+  load_animation_pair
   ret
 
 ; (frame, updates) pairs, read from the last to the first: frames 0, 1, 2,
@@ -82,10 +75,7 @@ tune_animation:
   db 1, 6, 2, 6, 3, 6, 2, 6, 1, 6, 0, 6
 
 still_sprite_object_start:
-  ld hl, h_obj_handler
-  ld (hl), low(still_sprite_object)
-  inc l
-  ld (hl), high(still_sprite_object)
+  set_object_handler still_sprite_object
   ld hl, h_obj_flags
   set OBJ_NOT_STRUCK_BIT, (hl)
 still_sprite_object:

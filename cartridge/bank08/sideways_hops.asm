@@ -153,7 +153,7 @@ medium_hop_left_step:
 hop_left_step:
   hop_rise_move_and_head_test sub, dec, $F0, c
   hop_side_test_y
-  front_edge_left
+  front_edge_left b
   call query_block_mode_10
   hop_count_and_end OBJ_STATE_FALL_LEFT, OBJ_STATE_FALL_RIGHT
 
@@ -175,12 +175,6 @@ medium_hop_right_step:
 hop_right_step:
   hop_rise_move_and_head_test add, inc, $10, nc
   hop_side_test_y
-  ldh a, (h_obj_box + 3)            ; the right offset: to the right edge
-  add (hl)
-  inc l
-  ldh (h_query_x + 1), a
-  ld a, (hl)
-  adc 0
-  ldh (h_query_x), a
+  front_edge_right_stepping_first
   call query_block_mode_10
   hop_count_and_end OBJ_STATE_FALL_RIGHT, OBJ_STATE_FALL_LEFT

@@ -74,31 +74,6 @@ thrown_flight_probes macro tail, ceiling_hit
   ldh (h_query_y), a
   endm
 
-; The wall probe's X left of the object: X minus the negated left offset.
-thrown_flight_wall_left macro
-  ldh a, (h_obj_box + 2)
-  cpl
-  inc a
-  ld c, a
-  ld a, (hl+)
-  sub c
-  ldh (h_query_x + 1), a
-  ld a, (hl)
-  sbc 0
-  ldh (h_query_x), a
-  endm
-
-; The wall probe's X right of the object: X plus the right offset, unsigned.
-thrown_flight_wall_right macro
-  ldh a, (h_obj_box + 3)
-  add (hl)
-  inc l
-  ldh (h_query_x + 1), a
-  ld a, (hl)
-  adc 0
-  ldh (h_query_x), a
-  endm
-
 ; The wall probe; Z when nothing stops the flight (a slope does not).
 thrown_flight_wall_probe macro
   ld a, 1
@@ -123,7 +98,7 @@ thrown_flight_move macro op, op_carry
   org $48A4
 thrown_flight_normal_left:
   thrown_flight_probes landing_tail_left, .ceiling_hit
-  thrown_flight_wall_left
+  front_edge_left c
   thrown_flight_wall_probe
   jr nz, .wall_hit
   thrown_flight_move sub, sbc
@@ -139,7 +114,7 @@ thrown_flight_normal_left:
   org $4939
 thrown_flight_normal_right:
   thrown_flight_probes landing_tail_right, .ceiling_hit
-  thrown_flight_wall_right
+  front_edge_right_stepping_first
   thrown_flight_wall_probe
   jr z, .move
   ld a, FLIGHT_STATE_FALL_LEFT
@@ -204,7 +179,7 @@ thrown_flight_normal_right:
   org $4A10
 thrown_flight_charged_left:
   thrown_flight_probes landing_tail_left, .ended
-  thrown_flight_wall_left
+  front_edge_left c
   thrown_flight_wall_probe
   jr nz, .ended
   thrown_flight_move sub, sbc
@@ -215,7 +190,7 @@ thrown_flight_charged_left:
   org $4AA3
 thrown_flight_charged_right:
   thrown_flight_probes landing_tail_right, .ended
-  thrown_flight_wall_right
+  front_edge_right_stepping_first
   thrown_flight_wall_probe
   jr nz, .ended
   thrown_flight_move add, adc
