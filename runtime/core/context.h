@@ -14,6 +14,7 @@ struct QVPpu;
 struct QVApu;
 struct QVDataMod;
 struct QVPortModule;
+struct QVWriteRecord;
 
 // OAM DMA: after a start delay, QV_OAM_DMA_BYTES bytes in QV_OAM_DMA_CYCLES CPU
 // cycles. Its counts never exceed these.
@@ -253,6 +254,10 @@ struct QVContext {
   // then buttons) instead of the host's.
   uint8_t* joypad_state;
   uint8_t last_joypad;
+
+  // While set (by the differential runner), the writers of the large memory
+  // areas note here what they write (core/write_record.h). Never saved.
+  QVWriteRecord* write_record;
 
   // Interpreter and fallback statistics.
   uint8_t fallback_in_step;

@@ -32,7 +32,7 @@ static inline uint8_t vxrt_fast_read8(QVContext* ctx, uint16_t address) {
 static inline void vxrt_fast_write8(QVContext* ctx, uint16_t address, uint8_t value) {
   if (address >= 0x8000 && !ctx->dma.active) {
     if (address >= 0xC000 && address < 0xE000) {
-      *qv_wram_at(ctx, address) = value;
+      qv_store_wram(ctx, address, value);
       return;
     }
     if (address >= 0xFF80 && address < 0xFFFF) {

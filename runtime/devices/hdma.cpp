@@ -28,7 +28,9 @@ void copy_bytes(QVContext* ctx) {
     const auto dest = static_cast<uint16_t>(ctx->hdma.dest + i);
     if (dest < 0x8000 || dest >= 0xA000) continue;
     const auto source = static_cast<uint16_t>(ctx->hdma.source + i);
-    *qv_vram_at(ctx, dest) = qv_direct_read_dma_source(ctx, source);
+    uint8_t* byte = qv_vram_at(ctx, dest);
+    *byte = qv_direct_read_dma_source(ctx, source);
+    qv_note_write(ctx, QVRecordedArea::vram, static_cast<uint32_t>(byte - ctx->vram));
   }
 }
 

@@ -11,10 +11,20 @@ constexpr int kCodeBytes = 8;
 
 }  // namespace
 
+std::string qv_diff_code_bytes_line(const char* label, QVContext* ctx, uint16_t address) {
+  char line[128];
+  int length = std::snprintf(line, sizeof line, "[DIFF] %s bytes at %03X:%04X:", label,
+                             qv_resolve_rom_bank(ctx, ctx->pc), address);
+  std::string text(line, static_cast<size_t>(length));
+  for (int i = 0; i < kCodeBytes; ++i) {
+    length = std::snprintf(line, sizeof line, " %02X", qv_peek8(ctx, static_cast<uint16_t>(address + i)));
+    text.append(line, static_cast<size_t>(length));
+  }
+  return text + "\n";
+}
+
 void qv_diff_print_code_bytes(std::FILE* stream, const char* label, QVContext* ctx, uint16_t address) {
-  std::fprintf(stream, "[DIFF] %s bytes at %03X:%04X:", label, qv_resolve_rom_bank(ctx, ctx->pc), address);
-  for (int i = 0; i < kCodeBytes; ++i) std::fprintf(stream, " %02X", qv_peek8(ctx, static_cast<uint16_t>(address + i)));
-  std::fprintf(stream, "\n");
+  std::fputs(qv_diff_code_bytes_line(label, ctx, address).c_str(), stream);
 }
 
 void qv_diff_print_state(std::FILE* stream, const char* label, QVContext* ctx) {

@@ -1,12 +1,15 @@
 #include "differential/differential_runner.h"
 
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "core/context.h"
 #include "core/switches.h"
+#include "core/write_record.h"
 #include "cpu/run_loop.h"
+#include "differential/machine_snapshot.h"
 #include "memory/bank_controller.h"
 #include "memory/bus.h"
 
@@ -15,8 +18,8 @@ namespace {
 constexpr uint64_t kDefaultSteps = 10000;
 constexpr uint16_t kCodeBytesFrom = 0x8000;  // code outside ROM gets its bytes shown
 
-// The process-wide switches and the machines' joypad pointers that a run
-// changes, restored when it ends however it ends.
+// The process-wide switches and the machines' joypad pointers and write
+// records that a run changes, restored when it ends however it ends.
 class RunEnvironment {
  public:
   RunEnvironment(QVContext* translated, QVContext* interpreted, bool track_fallbacks)
@@ -26,7 +29,9 @@ class RunEnvironment {
         count_(vxrt_instruction_count),
         tracking_(vxrt_dispatch_fallback_tracking_enabled),
         translated_joypad_(translated->joypad_state),
-        interpreted_joypad_(interpreted->joypad_state) {
+        interpreted_joypad_(interpreted->joypad_state),
+        translated_record_(translated->write_record),
+        interpreted_record_(interpreted->write_record) {
     vxrt_instruction_limit = 0;
     vxrt_instruction_count = 0;
     if (track_fallbacks) vxrt_dispatch_fallback_tracking_enabled = 1;
@@ -37,6 +42,8 @@ class RunEnvironment {
     vxrt_dispatch_fallback_tracking_enabled = tracking_;
     translated_->joypad_state = translated_joypad_;
     interpreted_->joypad_state = interpreted_joypad_;
+    translated_->write_record = translated_record_;
+    interpreted_->write_record = interpreted_record_;
   }
   RunEnvironment(const RunEnvironment&) = delete;
   RunEnvironment& operator=(const RunEnvironment&) = delete;
@@ -49,24 +56,36 @@ class RunEnvironment {
   uint8_t tracking_;
   uint8_t* translated_joypad_;
   uint8_t* interpreted_joypad_;
+  QVWriteRecord* translated_record_;
+  QVWriteRecord* interpreted_record_;
 };
 
 // The scripted input of both sides, each with its own joypad state word.
+// Applying it again changes nothing until the frame counter moves, unless an
+// entry counts cycles, so such applications are skipped.
 struct ScriptedInput {
+  static constexpr uint64_t kNoFrame = UINT64_MAX;
+
   QVDiffInputScript script;
   QVDiffJoypadState translated_state;
   QVDiffJoypadState interpreted_state;
   bool active = false;
+  bool timed_by_cycles = false;
+  uint64_t applied_frame = kNoFrame;
 
   void attach(QVContext* translated, QVContext* interpreted) {
     if (!active) return;
     translated->joypad_state = translated_state.bytes;
     interpreted->joypad_state = interpreted_state.bytes;
+    for (const QVDiffInputEntry& entry : script.entries) {
+      timed_by_cycles = timed_by_cycles || entry.kind == QVDiffInputKind::cycles;
+    }
   }
   void apply(QVContext* translated, QVContext* interpreted) {
-    if (!active) return;
+    if (!active || (!timed_by_cycles && applied_frame == script.frame_counter)) return;
     qv_diff_apply_input_state(&script, translated, &translated_state);
     qv_diff_apply_input_state(&script, interpreted, &interpreted_state);
+    applied_frame = script.frame_counter;
   }
 };
 
@@ -95,6 +114,61 @@ void fill_result(QVDifferentialResult* result, bool matched, uint64_t steps, uin
   std::snprintf(result->message, sizeof(result->message), "%s", message);
 }
 
+// How a step ended.
+enum class StepEnd {
+  next,              // the run goes on
+  limit,             // the step or frame limit is reached: success
+  fallback_failure,  // the translated side fell back and the run fails on that
+  difference,        // the machines differ after it
+};
+
+// A step's comparison. The quick one compares the large memory areas only where
+// the step wrote (and whole at each frame's end); the exhaustive one compares
+// everything and names the first difference.
+enum class Comparison { quick, exhaustive };
+
+// Where a repeat of the steps starts: both machines and the run's own state as
+// they were before a step.
+struct Checkpoint {
+  uint64_t step = 1;
+  uint64_t frames = 0;
+  uint64_t frame_counter = 0;
+  QVDiffJoypadState translated_input;
+  QVDiffJoypadState interpreted_input;
+  bool reported_any = false;
+  uint16_t reported_bank = 0;
+  uint16_t reported_address = 0;
+  QVMachineSnapshot translated;
+  QVMachineSnapshot interpreted;
+};
+
+// The host callbacks of a machine switched off while steps run again, so that
+// what they already passed to the host (serial bytes, sound) is not passed twice.
+class MutedCallbacks {
+ public:
+  explicit MutedCallbacks(QVContext* ctx) : ctx_(ctx), saved_(ctx->callbacks) {
+    ctx_->callbacks.audio_sample = nullptr;
+    ctx_->callbacks.serial_byte = nullptr;
+  }
+  ~MutedCallbacks() { ctx_->callbacks = saved_; }
+  MutedCallbacks(const MutedCallbacks&) = delete;
+  MutedCallbacks& operator=(const MutedCallbacks&) = delete;
+
+ private:
+  QVContext* ctx_;
+  QVPlatformCallbacks saved_;
+};
+
+// The run. Its lines (progress, fallbacks, the injection) are held back until
+// the steps that printed them are known to have matched, at each frame's end,
+// so that a repeat of the frame (below) prints them only once.
+//
+// With memory compared, the quick comparison is exact as long as the write
+// records hold every write of a step. The whole machines are still compared at
+// each frame's end and before every success or fallback failure; any difference
+// then, or after a step, sends the run back to the frame's start, from where
+// it repeats the steps with the exhaustive comparison, which reports the first
+// difference as a run with no other comparison would.
 class DifferentialRun {
  public:
   DifferentialRun(QVContext* translated, QVContext* interpreted, const QVDifferentialOptions& options,
@@ -112,43 +186,173 @@ class DifferentialRun {
       return false;
     }
     const RunEnvironment environment(translated_, interpreted_, options_.log_fallbacks || options_.fail_on_fallback);
+    if (options_.compare_memory && !options_.exhaustive_compare) {
+      translated_->write_record = &translated_written_;
+      interpreted_->write_record = &interpreted_written_;
+    }
     input_.attach(translated_, interpreted_);
     input_.apply(translated_, interpreted_);
-    for (uint64_t step = 1;; ++step) {
-      input_.apply(translated_, interpreted_);
-      const StepOrigin origin = origin_of(translated_);
-      qv_debug_step(translated_, 0);
-      qv_debug_step(interpreted_, 1);
-      if (step == options_.inject_step) inject_mismatch(step);
-      if (translated_->fallback_in_step && !check_fallback(step)) return false;
-      char message[QV_DIFF_MESSAGE_SIZE];
-      if (!qv_diff_compare_machines(translated_, interpreted_, options_.compare_memory != 0, message)) {
-        return report_mismatch(step, origin, message);
-      }
-      if (finish_frame()) return succeed(step);
-      log_progress(step);
-      if (options_.max_steps != 0 && step >= options_.max_steps) return succeed(step);
-    }
+    return options_.exhaustive_compare ? run_exhaustively(1, 0) : run_quickly();
   }
 
  private:
+  // Steps with the quick comparison, from step 1 on.
+  bool run_quickly() {
+    take_checkpoint(1);
+    for (uint64_t step = 1;; ++step) {
+      const StepOutcome outcome = run_step(step, Comparison::quick);
+      switch (outcome.end) {
+        case StepEnd::next:
+          if (outcome.frame_ended) {
+            flush_lines();
+            take_checkpoint(step + 1);
+          }
+          continue;
+        case StepEnd::limit:
+          flush_lines();
+          return succeed(step);
+        case StepEnd::fallback_failure:
+          if (!whole_machines_agree()) return repeat_from_checkpoint(step);
+          flush_lines();
+          return fail_on_fallback(step);
+        case StepEnd::difference: return repeat_from_checkpoint(step);
+      }
+    }
+  }
+
+  // Steps with the exhaustive comparison from `first` on, until the run ends
+  // or, when `last` is not 0, after that step.
+  bool run_exhaustively(uint64_t first, uint64_t last) {
+    for (uint64_t step = first; last == 0 || step <= last; ++step) {
+      StepOrigin origin{};
+      char message[QV_DIFF_MESSAGE_SIZE];
+      const StepOutcome outcome = run_step(step, Comparison::exhaustive, &origin, message);
+      if (outcome.end == StepEnd::next) {
+        if (outcome.frame_ended) flush_lines();
+        continue;
+      }
+      flush_lines();
+      if (outcome.end == StepEnd::limit) return succeed(step);
+      if (outcome.end == StepEnd::fallback_failure) return fail_on_fallback(step);
+      return report_mismatch(step, origin, message);
+    }
+    flush_lines();
+    char message[QV_DIFF_MESSAGE_SIZE];
+    std::snprintf(message, sizeof message, "a difference by step %llu was not found again from step %llu",
+                  static_cast<unsigned long long>(last), static_cast<unsigned long long>(first));
+    std::fprintf(stderr, "[DIFF] %s\n", message);
+    fill_result(result_, false, last - 1, frames_, last, translated_->pc,
+                qv_resolve_rom_bank(translated_, translated_->pc), message);
+    return false;
+  }
+
+  // Goes back to the checkpoint and repeats its steps up to `step` exhaustively.
+  bool repeat_from_checkpoint(uint64_t step) {
+    lines_.clear();
+    restore_checkpoint();
+    const MutedCallbacks muted_translated(translated_);
+    const MutedCallbacks muted_interpreted(interpreted_);
+    return run_exhaustively(checkpoint_.step, step);
+  }
+
+  struct StepOutcome {
+    StepEnd end;
+    bool frame_ended;
+  };
+
+  // One step on both sides and what follows it. The exhaustive comparison
+  // fills `origin` and, after a difference, `message`. The quick one compares
+  // whole machines at a frame's end and at the last step.
+  StepOutcome run_step(uint64_t step, Comparison comparison, StepOrigin* origin = nullptr, char* message = nullptr) {
+    input_.apply(translated_, interpreted_);
+    if (comparison == Comparison::exhaustive) *origin = origin_of(translated_);
+    qv_clear_write_record(&translated_written_);
+    qv_clear_write_record(&interpreted_written_);
+    qv_debug_step(translated_, 0);
+    qv_debug_step(interpreted_, 1);
+    if (step == options_.inject_step) inject_mismatch(step);
+    if (translated_->fallback_in_step && !check_fallback()) return {StepEnd::fallback_failure, false};
+    const bool frame_ends = translated_->frame_done && interpreted_->frame_done;
+    const bool last_by_steps = options_.max_steps != 0 && step >= options_.max_steps;
+    if (!machines_agree(comparison, frame_ends || last_by_steps, message)) return {StepEnd::difference, false};
+    if (finish_frame()) return {StepEnd::limit, true};
+    log_progress(step);
+    return {last_by_steps ? StepEnd::limit : StepEnd::next, frame_ends};
+  }
+
+  bool machines_agree(Comparison comparison, bool whole, char* message) const {
+    const bool memory = options_.compare_memory != 0;
+    if (comparison == Comparison::exhaustive) return qv_diff_compare_machines(translated_, interpreted_, memory, message);
+    if (whole) return whole_machines_agree();
+    return qv_diff_machines_agree(translated_, interpreted_, memory, &translated_written_, &interpreted_written_);
+  }
+
+  bool whole_machines_agree() const {
+    return qv_diff_machines_agree(translated_, interpreted_, options_.compare_memory != 0, nullptr, nullptr);
+  }
+
+  void take_checkpoint(uint64_t step) {
+    checkpoint_.step = step;
+    checkpoint_.frames = frames_;
+    checkpoint_.frame_counter = input_.script.frame_counter;
+    checkpoint_.translated_input = input_.translated_state;
+    checkpoint_.interpreted_input = input_.interpreted_state;
+    checkpoint_.reported_any = reported_any_;
+    checkpoint_.reported_bank = reported_bank_;
+    checkpoint_.reported_address = reported_address_;
+    checkpoint_.translated.take(translated_);
+    checkpoint_.interpreted.take(interpreted_);
+  }
+
+  void restore_checkpoint() {
+    frames_ = checkpoint_.frames;
+    input_.script.frame_counter = checkpoint_.frame_counter;
+    input_.translated_state = checkpoint_.translated_input;
+    input_.interpreted_state = checkpoint_.interpreted_input;
+    input_.applied_frame = ScriptedInput::kNoFrame;
+    reported_any_ = checkpoint_.reported_any;
+    reported_bank_ = checkpoint_.reported_bank;
+    reported_address_ = checkpoint_.reported_address;
+    checkpoint_.translated.restore(translated_);
+    checkpoint_.interpreted.restore(interpreted_);
+  }
+
+  [[gnu::format(printf, 2, 3)]] void add_line(const char* format, ...) {
+    char line[QV_DIFF_MESSAGE_SIZE + 64];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(line, sizeof line, format, arguments);
+    va_end(arguments);
+    lines_ += line;
+  }
+
+  void flush_lines() {
+    std::fputs(lines_.c_str(), stderr);
+    lines_.clear();
+  }
+
   void inject_mismatch(uint64_t step) {
     interpreted_->a ^= 1;
-    std::fprintf(stderr, "[DIFF] Injected mismatch at step %llu\n", static_cast<unsigned long long>(step));
+    add_line("[DIFF] Injected mismatch at step %llu\n", static_cast<unsigned long long>(step));
   }
 
   // Reports a fallback when asked; false when the run fails on it.
-  bool check_fallback(uint64_t step) {
+  bool check_fallback() {
     const uint16_t bank = translated_->last_fallback_bank;
     const uint16_t address = translated_->last_fallback_address;
     if (options_.log_fallbacks && !(reported_any_ && bank == reported_bank_ && address == reported_address_)) {
       reported_any_ = true;
       reported_bank_ = bank;
       reported_address_ = address;
-      std::fprintf(stderr, "[DIFF] Generated fallback to interpreter at %03X:%04X\n", bank, address);
-      if (address >= kCodeBytesFrom) qv_diff_print_code_bytes(stderr, "Generated fallback", translated_, address);
+      add_line("[DIFF] Generated fallback to interpreter at %03X:%04X\n", bank, address);
+      if (address >= kCodeBytesFrom) lines_ += qv_diff_code_bytes_line("Generated fallback", translated_, address);
     }
-    if (!options_.fail_on_fallback) return true;
+    return !options_.fail_on_fallback;
+  }
+
+  bool fail_on_fallback(uint64_t step) {
+    const uint16_t bank = translated_->last_fallback_bank;
+    const uint16_t address = translated_->last_fallback_address;
     char message[QV_DIFF_MESSAGE_SIZE];
     std::snprintf(message, sizeof(message), "generated fallback to interpreter at %03X:%04X", bank, address);
     fill_result(result_, false, step - 1, frames_, step, address, bank, message);
@@ -183,17 +387,16 @@ class DifferentialRun {
     return options_.max_frames != 0 && frames_ >= options_.max_frames;
   }
 
-  void log_progress(uint64_t step) const {
+  void log_progress(uint64_t step) {
     if (options_.log_interval == 0 || step % options_.log_interval != 0) return;
     const auto steps = static_cast<unsigned long long>(step);
     const auto frames = static_cast<unsigned long long>(frames_);
     const unsigned bank = qv_resolve_rom_bank(translated_, translated_->pc);
     if (options_.max_steps != 0) {
-      std::fprintf(stderr, "[DIFF] Matched %llu/%llu steps at %03X:%04X (frames=%llu)\n", steps,
-                   static_cast<unsigned long long>(options_.max_steps), bank, translated_->pc, frames);
+      add_line("[DIFF] Matched %llu/%llu steps at %03X:%04X (frames=%llu)\n", steps,
+               static_cast<unsigned long long>(options_.max_steps), bank, translated_->pc, frames);
     } else {
-      std::fprintf(stderr, "[DIFF] Matched %llu steps at %03X:%04X (frames=%llu)\n", steps, bank, translated_->pc,
-                   frames);
+      add_line("[DIFF] Matched %llu steps at %03X:%04X (frames=%llu)\n", steps, bank, translated_->pc, frames);
     }
   }
 
@@ -214,6 +417,10 @@ class DifferentialRun {
   bool reported_any_ = false;
   uint16_t reported_bank_ = 0;
   uint16_t reported_address_ = 0;
+  QVWriteRecord translated_written_{};
+  QVWriteRecord interpreted_written_{};
+  std::string lines_;
+  Checkpoint checkpoint_;
 };
 
 }  // namespace

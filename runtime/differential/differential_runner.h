@@ -5,6 +5,12 @@
 // stops at the first difference with a report, at a step or frame limit, or,
 // when asked, at the translated side's first fallback to the interpreter.
 // Everything it prints goes to standard error, tagged "[DIFF]".
+//
+// A step's comparison costs what the step changed: the large memory areas are
+// compared where the machines' write records say the step wrote, and whole at
+// each frame's end and at the run's end. After any difference the frame is run
+// again from copies of both machines taken at its start, comparing everything
+// after every step, so the report is the one an exhaustive comparison gives.
 
 #include <cstdint>
 
@@ -22,6 +28,7 @@ struct QVDifferentialOptions {
   uint8_t log_fallbacks = 0;   // report each new fallback of the translated side
   uint8_t fail_on_fallback = 0;  // fail at its first fallback
   uint64_t inject_step = 0;    // flip bit 0 of the interpreter side's A at this step; 0: never
+  uint8_t exhaustive_compare = 0;  // compare every byte after every step (slow; what the quick comparison agrees with)
   const char* input_script = nullptr;
 };
 

@@ -1,146 +1,232 @@
 #include "differential/machine_compare.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 
 #include "apu/apu.h"
 #include "core/context.h"
+#include "core/write_record.h"
 #include "ppu/ppu.h"
 
 namespace {
 
-template <typename Record>
+// A compared field, named by its path in the record, where it lies there.
 struct Field {
   const char* name;
-  unsigned (*value)(const Record&);
+  uint32_t offset;
+  uint32_t size;
 };
+
+#define QV_FIELD(Record, path) Field{#path, offsetof(Record, path), sizeof(static_cast<Record*>(nullptr)->path)}
+#define QV_CONTEXT_FIELD(path) QV_FIELD(QVContext, path)
+#define QV_PPU_FIELD(path) QV_FIELD(QVPpu, path)
 
 // The context's fields in comparison order.
-constexpr Field<QVContext> kContextFields[] = {
-    {"a", [](const QVContext& c) -> unsigned { return c.a; }},
-    {"b", [](const QVContext& c) -> unsigned { return c.b; }},
-    {"c", [](const QVContext& c) -> unsigned { return c.c; }},
-    {"d", [](const QVContext& c) -> unsigned { return c.d; }},
-    {"e", [](const QVContext& c) -> unsigned { return c.e; }},
-    {"h", [](const QVContext& c) -> unsigned { return c.h; }},
-    {"l", [](const QVContext& c) -> unsigned { return c.l; }},
-    {"sp", [](const QVContext& c) -> unsigned { return c.sp; }},
-    {"pc", [](const QVContext& c) -> unsigned { return c.pc; }},
-    {"f_z", [](const QVContext& c) -> unsigned { return c.f_z; }},
-    {"f_n", [](const QVContext& c) -> unsigned { return c.f_n; }},
-    {"f_h", [](const QVContext& c) -> unsigned { return c.f_h; }},
-    {"f_c", [](const QVContext& c) -> unsigned { return c.f_c; }},
-    {"ime", [](const QVContext& c) -> unsigned { return c.ime; }},
-    {"ime_pending", [](const QVContext& c) -> unsigned { return c.ime_pending; }},
-    {"halted", [](const QVContext& c) -> unsigned { return c.halted; }},
-    {"stopped", [](const QVContext& c) -> unsigned { return c.stopped; }},
-    {"stop_mode_active", [](const QVContext& c) -> unsigned { return c.stop_mode_active; }},
-    {"halt_bug", [](const QVContext& c) -> unsigned { return c.halt_bug; }},
-    {"kqv_double_speed", [](const QVContext& c) -> unsigned { return c.kqv_double_speed; }},
-    {"kqv_system_cycle_remainder", [](const QVContext& c) -> unsigned { return c.kqv_system_cycle_remainder; }},
-    {"rom_bank", [](const QVContext& c) -> unsigned { return c.rom_bank; }},
-    {"ram_bank", [](const QVContext& c) -> unsigned { return c.ram_bank; }},
-    {"wram_bank", [](const QVContext& c) -> unsigned { return c.wram_bank; }},
-    {"vram_bank", [](const QVContext& c) -> unsigned { return c.vram_bank; }},
-    {"config.model", [](const QVContext& c) -> unsigned { return static_cast<unsigned>(c.config.model); }},
-    {"config.kqv_compatibility_mode", [](const QVContext& c) -> unsigned { return c.config.kqv_compatibility_mode; }},
-    {"pxr_type", [](const QVContext& c) -> unsigned { return c.pxr_type; }},
-    {"ram_enabled", [](const QVContext& c) -> unsigned { return c.ram_enabled; }},
-    {"pxr_mode", [](const QVContext& c) -> unsigned { return c.pxr_mode; }},
-    {"rom_bank_upper", [](const QVContext& c) -> unsigned { return c.rom_bank_upper; }},
-    {"rtc_mode", [](const QVContext& c) -> unsigned { return c.rtc_mode; }},
-    {"rtc_reg", [](const QVContext& c) -> unsigned { return c.rtc_reg; }},
-    {"cycles", [](const QVContext& c) -> unsigned { return c.cycles; }},
-    {"frame_cycles", [](const QVContext& c) -> unsigned { return c.frame_cycles; }},
-    {"last_sync_cycles", [](const QVContext& c) -> unsigned { return c.last_sync_cycles; }},
-    {"frame_done", [](const QVContext& c) -> unsigned { return c.frame_done; }},
-    {"div_counter", [](const QVContext& c) -> unsigned { return c.div_counter; }},
-    {"last_joypad", [](const QVContext& c) -> unsigned { return c.last_joypad; }},
-    {"dma.active", [](const QVContext& c) -> unsigned { return c.dma.active; }},
-    {"dma.source_high", [](const QVContext& c) -> unsigned { return c.dma.source_high; }},
-    {"dma.active_source_high", [](const QVContext& c) -> unsigned { return c.dma.active_source_high; }},
-    {"dma.progress", [](const QVContext& c) -> unsigned { return c.dma.progress; }},
-    {"dma.cycles_remaining", [](const QVContext& c) -> unsigned { return c.dma.cycles_remaining; }},
-    {"hdma.source", [](const QVContext& c) -> unsigned { return c.hdma.source; }},
-    {"hdma.dest", [](const QVContext& c) -> unsigned { return c.hdma.dest; }},
-    {"hdma.blocks_remaining", [](const QVContext& c) -> unsigned { return c.hdma.blocks_remaining; }},
-    {"hdma.active", [](const QVContext& c) -> unsigned { return c.hdma.active; }},
-    {"hdma.hblank_mode", [](const QVContext& c) -> unsigned { return c.hdma.hblank_mode; }},
-    {"rtc.s", [](const QVContext& c) -> unsigned { return c.rtc.s; }},
-    {"rtc.m", [](const QVContext& c) -> unsigned { return c.rtc.m; }},
-    {"rtc.h", [](const QVContext& c) -> unsigned { return c.rtc.h; }},
-    {"rtc.dl", [](const QVContext& c) -> unsigned { return c.rtc.dl; }},
-    {"rtc.dh", [](const QVContext& c) -> unsigned { return c.rtc.dh; }},
-    {"rtc.latched_s", [](const QVContext& c) -> unsigned { return c.rtc.latched_s; }},
-    {"rtc.latched_m", [](const QVContext& c) -> unsigned { return c.rtc.latched_m; }},
-    {"rtc.latched_h", [](const QVContext& c) -> unsigned { return c.rtc.latched_h; }},
-    {"rtc.latched_dl", [](const QVContext& c) -> unsigned { return c.rtc.latched_dl; }},
-    {"rtc.latched_dh", [](const QVContext& c) -> unsigned { return c.rtc.latched_dh; }},
-    {"rtc.latch_state", [](const QVContext& c) -> unsigned { return c.rtc.latch_state; }},
+constexpr Field kContextFields[] = {
+    QV_CONTEXT_FIELD(a),
+    QV_CONTEXT_FIELD(b),
+    QV_CONTEXT_FIELD(c),
+    QV_CONTEXT_FIELD(d),
+    QV_CONTEXT_FIELD(e),
+    QV_CONTEXT_FIELD(h),
+    QV_CONTEXT_FIELD(l),
+    QV_CONTEXT_FIELD(sp),
+    QV_CONTEXT_FIELD(pc),
+    QV_CONTEXT_FIELD(f_z),
+    QV_CONTEXT_FIELD(f_n),
+    QV_CONTEXT_FIELD(f_h),
+    QV_CONTEXT_FIELD(f_c),
+    QV_CONTEXT_FIELD(ime),
+    QV_CONTEXT_FIELD(ime_pending),
+    QV_CONTEXT_FIELD(halted),
+    QV_CONTEXT_FIELD(stopped),
+    QV_CONTEXT_FIELD(stop_mode_active),
+    QV_CONTEXT_FIELD(halt_bug),
+    QV_CONTEXT_FIELD(kqv_double_speed),
+    QV_CONTEXT_FIELD(kqv_system_cycle_remainder),
+    QV_CONTEXT_FIELD(rom_bank),
+    QV_CONTEXT_FIELD(ram_bank),
+    QV_CONTEXT_FIELD(wram_bank),
+    QV_CONTEXT_FIELD(vram_bank),
+    QV_CONTEXT_FIELD(config.model),
+    QV_CONTEXT_FIELD(config.kqv_compatibility_mode),
+    QV_CONTEXT_FIELD(pxr_type),
+    QV_CONTEXT_FIELD(ram_enabled),
+    QV_CONTEXT_FIELD(pxr_mode),
+    QV_CONTEXT_FIELD(rom_bank_upper),
+    QV_CONTEXT_FIELD(rtc_mode),
+    QV_CONTEXT_FIELD(rtc_reg),
+    QV_CONTEXT_FIELD(cycles),
+    QV_CONTEXT_FIELD(frame_cycles),
+    QV_CONTEXT_FIELD(last_sync_cycles),
+    QV_CONTEXT_FIELD(frame_done),
+    QV_CONTEXT_FIELD(div_counter),
+    QV_CONTEXT_FIELD(last_joypad),
+    QV_CONTEXT_FIELD(dma.active),
+    QV_CONTEXT_FIELD(dma.source_high),
+    QV_CONTEXT_FIELD(dma.active_source_high),
+    QV_CONTEXT_FIELD(dma.progress),
+    QV_CONTEXT_FIELD(dma.cycles_remaining),
+    QV_CONTEXT_FIELD(hdma.source),
+    QV_CONTEXT_FIELD(hdma.dest),
+    QV_CONTEXT_FIELD(hdma.blocks_remaining),
+    QV_CONTEXT_FIELD(hdma.active),
+    QV_CONTEXT_FIELD(hdma.hblank_mode),
+    QV_CONTEXT_FIELD(rtc.s),
+    QV_CONTEXT_FIELD(rtc.m),
+    QV_CONTEXT_FIELD(rtc.h),
+    QV_CONTEXT_FIELD(rtc.dl),
+    QV_CONTEXT_FIELD(rtc.dh),
+    QV_CONTEXT_FIELD(rtc.latched_s),
+    QV_CONTEXT_FIELD(rtc.latched_m),
+    QV_CONTEXT_FIELD(rtc.latched_h),
+    QV_CONTEXT_FIELD(rtc.latched_dl),
+    QV_CONTEXT_FIELD(rtc.latched_dh),
+    QV_CONTEXT_FIELD(rtc.latch_state),
+    QV_CONTEXT_FIELD(rtc.last_time),
+    QV_CONTEXT_FIELD(rtc.active),
 };
 
-constexpr Field<QVPpu> kPpuFields[] = {
-    {"lcdc", [](const QVPpu& p) -> unsigned { return p.lcdc; }},
-    {"stat", [](const QVPpu& p) -> unsigned { return p.stat; }},
-    {"scy", [](const QVPpu& p) -> unsigned { return p.scy; }},
-    {"scx", [](const QVPpu& p) -> unsigned { return p.scx; }},
-    {"ly", [](const QVPpu& p) -> unsigned { return p.ly; }},
-    {"lyc", [](const QVPpu& p) -> unsigned { return p.lyc; }},
-    {"dma", [](const QVPpu& p) -> unsigned { return p.dma; }},
-    {"bgp", [](const QVPpu& p) -> unsigned { return p.bgp; }},
-    {"obp0", [](const QVPpu& p) -> unsigned { return p.obp0; }},
-    {"obp1", [](const QVPpu& p) -> unsigned { return p.obp1; }},
-    {"wy", [](const QVPpu& p) -> unsigned { return p.wy; }},
-    {"wx", [](const QVPpu& p) -> unsigned { return p.wx; }},
-    {"bgpi", [](const QVPpu& p) -> unsigned { return p.bgpi; }},
-    {"obpi", [](const QVPpu& p) -> unsigned { return p.obpi; }},
-    {"opri", [](const QVPpu& p) -> unsigned { return p.opri; }},
-    {"stat_irq_state", [](const QVPpu& p) -> unsigned { return p.stat_irq_state; }},
-    {"mode", [](const QVPpu& p) -> unsigned { return p.mode; }},
-    {"mode_cycles", [](const QVPpu& p) -> unsigned { return p.mode_cycles; }},
-    {"window_line", [](const QVPpu& p) -> unsigned { return p.window_line; }},
-    {"window_triggered", [](const QVPpu& p) -> unsigned { return p.window_triggered; }},
-    {"frame_ready", [](const QVPpu& p) -> unsigned { return p.frame_ready; }},
+constexpr Field kPpuFields[] = {
+    QV_PPU_FIELD(lcdc),           QV_PPU_FIELD(stat),           QV_PPU_FIELD(scy),         QV_PPU_FIELD(scx),
+    QV_PPU_FIELD(ly),             QV_PPU_FIELD(lyc),            QV_PPU_FIELD(dma),         QV_PPU_FIELD(bgp),
+    QV_PPU_FIELD(obp0),           QV_PPU_FIELD(obp1),           QV_PPU_FIELD(wy),          QV_PPU_FIELD(wx),
+    QV_PPU_FIELD(bgpi),           QV_PPU_FIELD(obpi),           QV_PPU_FIELD(opri),        QV_PPU_FIELD(stat_irq_state),
+    QV_PPU_FIELD(mode),           QV_PPU_FIELD(mode_cycles),    QV_PPU_FIELD(window_line), QV_PPU_FIELD(window_triggered),
+    QV_PPU_FIELD(frame_ready),
 };
 
-template <typename Record, size_t N>
-bool fields_match(const Field<Record> (&fields)[N], const Record& a, const Record& b, const char* format,
-                  char* message) {
-  for (const Field<Record>& field : fields) {
-    const unsigned left = field.value(a);
-    const unsigned right = field.value(b);
+#undef QV_PPU_FIELD
+#undef QV_CONTEXT_FIELD
+#undef QV_FIELD
+
+uint64_t field_value(const Field& field, const void* record) {
+  uint64_t value = 0;
+  std::memcpy(&value, static_cast<const uint8_t*>(record) + field.offset, field.size);  // little-endian
+  return value;
+}
+
+// An aligned 8-byte word of a record with the bits of the fields in it.
+struct MaskedWord {
+  uint32_t offset;
+  uint64_t mask;
+};
+
+// The offsets of the words that a table's fields touch, in address order.
+template <size_t N>
+struct WordOffsets {
+  std::array<uint32_t, 2 * N> offsets{};  // a field of up to 8 bytes touches at most two words
+  size_t count = 0;
+};
+
+template <size_t N>
+constexpr WordOffsets<N> word_offsets(const Field (&fields)[N]) {
+  WordOffsets<N> words;
+  for (const Field& field : fields) {
+    for (uint32_t word = field.offset & ~7u; word < field.offset + field.size; word += 8) {
+      if (std::find(words.offsets.begin(), words.offsets.begin() + words.count, word) ==
+          words.offsets.begin() + words.count) {
+        words.offsets[words.count++] = word;
+      }
+    }
+  }
+  std::sort(words.offsets.begin(), words.offsets.begin() + words.count);
+  return words;
+}
+
+// The words that hold a table's fields, in address order, each with the bits
+// of its fields set: a comparison of the whole table is a few masked word
+// compares, and the table itself only names the difference.
+template <size_t Words, size_t N>
+constexpr std::array<MaskedWord, Words> masked_words(const Field (&fields)[N]) {
+  const WordOffsets<N> offsets = word_offsets(fields);
+  std::array<MaskedWord, Words> words{};
+  for (size_t i = 0; i < Words; ++i) {
+    words[i].offset = offsets.offsets[i];
+    for (const Field& field : fields) {
+      for (uint32_t at = field.offset; at < field.offset + field.size; ++at) {
+        if (at >= words[i].offset && at < words[i].offset + 8) {
+          words[i].mask |= uint64_t{0xFF} << 8 * (at - words[i].offset);
+        }
+      }
+    }
+  }
+  return words;
+}
+
+// Records are 8-byte aligned and a multiple of 8 bytes long, so every word lies inside.
+static_assert(alignof(QVContext) == 8 && sizeof(QVContext) % 8 == 0);
+static_assert(alignof(QVPpu) == 8 && sizeof(QVPpu) % 8 == 0);
+constexpr auto kContextWords = masked_words<word_offsets(kContextFields).count>(kContextFields);
+constexpr auto kPpuWords = masked_words<word_offsets(kPpuFields).count>(kPpuFields);
+
+template <size_t Words>
+bool words_match(const std::array<MaskedWord, Words>& words, const void* a, const void* b) {
+  uint64_t differences = 0;
+#pragma GCC unroll 64
+  for (const MaskedWord& word : words) {
+    uint64_t left;
+    uint64_t right;
+    std::memcpy(&left, static_cast<const uint8_t*>(a) + word.offset, sizeof left);
+    std::memcpy(&right, static_cast<const uint8_t*>(b) + word.offset, sizeof right);
+    differences |= (left ^ right) & word.mask;
+  }
+  return differences == 0;
+}
+
+// The first field of the table that differs, in the table's order, as
+// "<prefix><name> mismatch: <a> != <b>"; true when none does.
+template <size_t N, size_t Words>
+bool fields_match(const Field (&fields)[N], const std::array<MaskedWord, Words>& words, const void* a, const void* b,
+                  const char* prefix, char* message) {
+  if (words_match(words, a, b)) return true;
+  for (const Field& field : fields) {
+    const uint64_t left = field_value(field, a);
+    const uint64_t right = field_value(field, b);
     if (left == right) continue;
-    std::snprintf(message, QV_DIFF_MESSAGE_SIZE, format, field.name, left, right);
+    if (field.size == sizeof(uint64_t)) {
+      std::snprintf(message, QV_DIFF_MESSAGE_SIZE, "%s%s mismatch: %llu != %llu", prefix, field.name,
+                    static_cast<unsigned long long>(left), static_cast<unsigned long long>(right));
+    } else {
+      std::snprintf(message, QV_DIFF_MESSAGE_SIZE, "%s%s mismatch: %u != %u", prefix, field.name,
+                    static_cast<unsigned>(left), static_cast<unsigned>(right));
+    }
     return false;
   }
   return true;
 }
 
-bool context_fields_match(const QVContext& a, const QVContext& b, char* message) {
-  if (!fields_match(kContextFields, a, b, "%s mismatch: %u != %u", message)) return false;
-  if (a.rtc.last_time != b.rtc.last_time) {
-    std::snprintf(message, QV_DIFF_MESSAGE_SIZE, "%s mismatch: %llu != %llu", "rtc.last_time",
-                  static_cast<unsigned long long>(a.rtc.last_time), static_cast<unsigned long long>(b.rtc.last_time));
-    return false;
-  }
-  if (a.rtc.active != b.rtc.active) {
-    std::snprintf(message, QV_DIFF_MESSAGE_SIZE, "%s mismatch: %u != %u", "rtc.active", a.rtc.active, b.rtc.active);
-    return false;
-  }
-  return true;
+// One of the PPU's frame buffers: its name, where it lies and its bytes per pixel.
+struct FrameBuffer {
+  const char* name;
+  size_t offset;
+  size_t pixel_size;
+};
+
+constexpr FrameBuffer kFrameBuffers[] = {
+    {"PPU framebuffer", offsetof(QVPpu, framebuffer), sizeof(QVPpu::framebuffer[0])},
+    {"PPU color framebuffer", offsetof(QVPpu, color_framebuffer), sizeof(QVPpu::color_framebuffer[0])},
+    {"PPU RGB framebuffer", offsetof(QVPpu, rgb_framebuffer), sizeof(QVPpu::rgb_framebuffer[0])},
+};
+
+const uint8_t* frame_buffer(const QVPpu& ppu, const FrameBuffer& buffer) {
+  return reinterpret_cast<const uint8_t*>(&ppu) + buffer.offset;
 }
 
 bool ppu_buffers_match(const QVPpu& a, const QVPpu& b, char* message) {
-  return qv_diff_compare_region("PPU framebuffer", a.framebuffer, b.framebuffer, sizeof(a.framebuffer), message) &&
-         qv_diff_compare_region("PPU color framebuffer", a.color_framebuffer, b.color_framebuffer,
-                                sizeof(a.color_framebuffer), message) &&
+  const auto buffer = [&](const FrameBuffer& frame) {
+    return qv_diff_compare_region(frame.name, frame_buffer(a, frame), frame_buffer(b, frame),
+                                  QV_SCREEN_PIXELS * frame.pixel_size, message);
+  };
+  return buffer(kFrameBuffers[0]) && buffer(kFrameBuffers[1]) &&
          qv_diff_compare_region("PPU BG palette RAM", a.bg_palette_ram, b.bg_palette_ram, sizeof(a.bg_palette_ram),
                                 message) &&
          qv_diff_compare_region("PPU OBJ palette RAM", a.obj_palette_ram, b.obj_palette_ram,
                                 sizeof(a.obj_palette_ram), message) &&
-         qv_diff_compare_region("PPU RGB framebuffer", a.rgb_framebuffer, b.rgb_framebuffer,
-                                sizeof(a.rgb_framebuffer), message);
+         buffer(kFrameBuffers[2]);
 }
 
 bool audio_matches(const QVContext& a, const QVContext& b, char* message) {
@@ -158,18 +244,105 @@ bool audio_matches(const QVContext& a, const QVContext& b, char* message) {
   return false;
 }
 
+bool eram_sizes_match(const QVContext& a, const QVContext& b, char* message) {
+  if (a.eram_size == b.eram_size) return true;
+  std::snprintf(message, QV_DIFF_MESSAGE_SIZE, "eram_size mismatch: %zu != %zu", static_cast<size_t>(a.eram_size),
+                static_cast<size_t>(b.eram_size));
+  return false;
+}
+
 bool memory_matches(const QVContext& a, const QVContext& b, char* message) {
-  if (a.eram_size != b.eram_size) {
-    std::snprintf(message, QV_DIFF_MESSAGE_SIZE, "eram_size mismatch: %zu != %zu", static_cast<size_t>(a.eram_size),
-                  static_cast<size_t>(b.eram_size));
-    return false;
-  }
+  if (!eram_sizes_match(a, b, message)) return false;
   return qv_diff_compare_region("WRAM", a.wram, b.wram, QV_WRAM_SIZE, message) &&
          qv_diff_compare_region("VRAM", a.vram, b.vram, QV_VRAM_SIZE, message) &&
          qv_diff_compare_region("OAM", a.oam, b.oam, QV_OAM_SIZE, message) &&
          qv_diff_compare_region("HRAM", a.hram, b.hram, QV_HRAM_SIZE, message) &&
          qv_diff_compare_region("IO", a.io, b.io, QV_IO_SIZE, message) &&
          (a.eram_size == 0 || qv_diff_compare_region("ERAM", a.eram, b.eram, a.eram_size, message));
+}
+
+// --- The quick check: the same coverage, without a message ---
+
+bool bytes_equal(const void* a, const void* b, size_t size) {
+  if (!a || !b) return a == b;
+  return std::memcmp(a, b, size) == 0;
+}
+
+// The bytes of an area that a span covers, cut to the area; null without the area.
+struct AreaBytes {
+  const uint8_t* a;
+  const uint8_t* b;
+  size_t unit;  // bytes per offset
+  size_t size;  // offsets in the area
+};
+
+bool span_bytes_equal(const AreaBytes& area, const QVWrittenSpan& span) {
+  if (span.offset >= area.size) return true;
+  const size_t length = std::min<size_t>(span.length, area.size - span.offset);
+  const size_t at = span.offset * area.unit;
+  return bytes_equal(area.a ? area.a + at : nullptr, area.b ? area.b + at : nullptr, length * area.unit);
+}
+
+bool span_agrees(const QVContext& a, const QVContext& b, const QVWrittenSpan& span) {
+  switch (span.area) {
+    case QVRecordedArea::wram: return span_bytes_equal({a.wram, b.wram, 1, QV_WRAM_SIZE}, span);
+    case QVRecordedArea::vram: return span_bytes_equal({a.vram, b.vram, 1, QV_VRAM_SIZE}, span);
+    case QVRecordedArea::eram: return span_bytes_equal({a.eram, b.eram, 1, a.eram_size}, span);
+    case QVRecordedArea::frame:
+      if (!a.ppu || !b.ppu) return true;  // the PPU's presence is compared on its own
+      for (const FrameBuffer& buffer : kFrameBuffers) {
+        if (!span_bytes_equal({frame_buffer(*a.ppu, buffer), frame_buffer(*b.ppu, buffer), buffer.pixel_size,
+                               QV_SCREEN_PIXELS},
+                              span)) {
+          return false;
+        }
+      }
+      return true;
+  }
+  return false;
+}
+
+bool record_agrees(const QVContext& a, const QVContext& b, const QVWriteRecord& record) {
+  for (uint32_t i = 0; i < record.count; ++i) {
+    if (!span_agrees(a, b, record.spans[i])) return false;
+  }
+  return true;
+}
+
+bool large_areas_agree(const QVContext& a, const QVContext& b) {
+  if (!bytes_equal(a.wram, b.wram, QV_WRAM_SIZE) || !bytes_equal(a.vram, b.vram, QV_VRAM_SIZE) ||
+      !bytes_equal(a.eram, b.eram, a.eram_size)) {
+    return false;
+  }
+  if (!a.ppu || !b.ppu) return true;
+  for (const FrameBuffer& buffer : kFrameBuffers) {
+    if (!bytes_equal(frame_buffer(*a.ppu, buffer), frame_buffer(*b.ppu, buffer), QV_SCREEN_PIXELS * buffer.pixel_size)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool small_areas_agree(const QVContext& a, const QVContext& b) {
+  if (a.eram_size != b.eram_size) return false;
+  if (!bytes_equal(a.oam, b.oam, QV_OAM_SIZE) || !bytes_equal(a.hram, b.hram, QV_HRAM_SIZE) ||
+      !bytes_equal(a.io, b.io, QV_IO_SIZE)) {
+    return false;
+  }
+  if (!a.ppu || !b.ppu) return true;
+  return bytes_equal(a.ppu->bg_palette_ram, b.ppu->bg_palette_ram, sizeof(a.ppu->bg_palette_ram)) &&
+         bytes_equal(a.ppu->obj_palette_ram, b.ppu->obj_palette_ram, sizeof(a.ppu->obj_palette_ram));
+}
+
+bool fields_agree(const QVContext& a, const QVContext& b) {
+  if (!words_match(kContextWords, &a, &b)) return false;
+  if (!a.ppu || !b.ppu) {
+    if (a.ppu || b.ppu) return false;
+  } else if (!words_match(kPpuWords, a.ppu, b.ppu)) {
+    return false;
+  }
+  char unused[QV_DIFF_MESSAGE_SIZE];
+  return audio_matches(a, b, unused);
 }
 
 }  // namespace
@@ -198,13 +371,23 @@ bool qv_diff_compare_ppu(const QVContext* a, const QVContext* b, bool compare_bu
     std::snprintf(message, QV_DIFF_MESSAGE_SIZE, "PPU presence mismatch");
     return false;
   }
-  if (!fields_match(kPpuFields, *a->ppu, *b->ppu, "PPU field %s mismatch: %u != %u", message)) return false;
+  if (!fields_match(kPpuFields, kPpuWords, a->ppu, b->ppu, "PPU field ", message)) return false;
   return !compare_buffers || ppu_buffers_match(*a->ppu, *b->ppu, message);
 }
 
-bool qv_diff_compare_machines(const QVContext* translated, const QVContext* interpreted, bool compare_memory, char* message) {
-  return context_fields_match(*translated, *interpreted, message) &&
+bool qv_diff_compare_machines(const QVContext* translated, const QVContext* interpreted, bool compare_memory,
+                              char* message) {
+  return fields_match(kContextFields, kContextWords, translated, interpreted, "", message) &&
          qv_diff_compare_ppu(translated, interpreted, compare_memory, message) &&
          audio_matches(*translated, *interpreted, message) &&
          (!compare_memory || memory_matches(*translated, *interpreted, message));
+}
+
+bool qv_diff_machines_agree(const QVContext* a, const QVContext* b, bool compare_memory, const QVWriteRecord* written_a,
+                            const QVWriteRecord* written_b) {
+  if (!fields_agree(*a, *b)) return false;
+  if (!compare_memory) return true;
+  if (!small_areas_agree(*a, *b)) return false;
+  if (!written_a || !written_b || written_a->overflowed || written_b->overflowed) return large_areas_agree(*a, *b);
+  return record_agrees(*a, *b, *written_a) && record_agrees(*a, *b, *written_b);
 }

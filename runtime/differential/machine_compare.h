@@ -6,6 +6,7 @@
 #include <cstddef>
 
 struct QVContext;
+struct QVWriteRecord;
 
 constexpr size_t QV_DIFF_MESSAGE_SIZE = 256;
 
@@ -20,3 +21,11 @@ bool qv_diff_compare_ppu(const QVContext* a, const QVContext* b, bool compare_bu
 // Both blocks missing counts as equal; one missing is a presence mismatch.
 bool qv_diff_compare_region(const char* name, const void* a, const void* b, size_t size,
                             char message[QV_DIFF_MESSAGE_SIZE]);
+
+// The same comparison as a yes or no, quick enough for every step: the large
+// areas (work RAM, VRAM, cartridge RAM, the frame buffers) are compared only
+// where the write records of both sides say a step wrote, or whole without
+// records or when one overflowed. When the machines agreed before the step and
+// the records hold every write, it answers as qv_diff_compare_machines does.
+bool qv_diff_machines_agree(const QVContext* a, const QVContext* b, bool compare_memory, const QVWriteRecord* written_a,
+                            const QVWriteRecord* written_b);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/context.h"
+#include "core/write_record.h"
 #include "state/data_mod.h"
 
 namespace {
@@ -277,6 +278,7 @@ void vxrt_cartridge_ram_write(QVContext* ctx, uint16_t address, uint8_t value) {
   uint64_t offset = 0;
   if (!cartridge_ram_offset(ctx, address, &offset)) return;
   ctx->eram[offset] = kControllers[ctx->pxr_type] == QVController::pxr2 ? value & 0x0F : value;
+  qv_note_write(ctx, QVRecordedArea::eram, static_cast<uint32_t>(offset));
 }
 
 bool qv_bank_registers_in_range(const QVContext* ctx, uint16_t rom_bank, uint8_t rom_bank_low, uint8_t rom_bank_upper,

@@ -74,7 +74,9 @@ void vram_write(QVContext* ctx, uint16_t address, uint8_t value) {
     vxrt_log_vram_write(ctx, address, value, false, "mode-blocked");
     return;
   }
-  *qv_vram_at(ctx, address) = value;
+  uint8_t* byte = qv_vram_at(ctx, address);
+  *byte = value;
+  qv_note_write(ctx, QVRecordedArea::vram, static_cast<uint32_t>(byte - ctx->vram));
   vxrt_log_vram_write(ctx, address, value, true, "cpu");
 }
 
@@ -92,7 +94,7 @@ void oam_write(QVContext* ctx, uint16_t address, uint8_t value, bool oam_bug) {
 
 void echo_write(QVContext* ctx, uint16_t address, uint8_t value) {
   const auto mirror = static_cast<uint16_t>(address - 0x2000);
-  if (!dma_blocks(ctx, mirror)) *qv_wram_at(ctx, mirror) = value;
+  if (!dma_blocks(ctx, mirror)) qv_store_wram(ctx, mirror, value);
 }
 
 void high_write(QVContext* ctx, uint16_t address, uint8_t value, bool oam_bug) {
@@ -132,7 +134,7 @@ void vxrt_write8_decoded(QVContext* ctx, uint16_t address, uint8_t value, bool o
     case 3: vxrt_bank_controller_write(ctx, address, value); break;
     case 4: vram_write(ctx, address, value); break;
     case 5: vxrt_cartridge_ram_write(ctx, address, value); break;
-    case 6: *qv_wram_at(ctx, address) = value; break;
+    case 6: qv_store_wram(ctx, address, value); break;
     default: high_write(ctx, address, value, oam_bug); break;
   }
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/context.h"
+#include "core/write_record.h"
 #include "memory/bank_controller.h"
 
 // The bank numbers are masked, so that a stored bank out of range still maps
@@ -37,6 +38,22 @@ inline uint8_t* qv_vram_at(QVContext* ctx, uint16_t address) {
   return address < 0xE000 ? qv_wram_at(ctx, address) : &ctx->hram[address - 0xFF80];
 }
 
+// A store to work RAM at C000-DFFF, noted for a write record.
+[[gnu::always_inline]] inline void qv_store_wram(QVContext* ctx, uint16_t address, uint8_t value) {
+  uint8_t* byte = qv_wram_at(ctx, address);
+  *byte = value;
+  qv_note_write(ctx, QVRecordedArea::wram, static_cast<uint32_t>(byte - ctx->wram));
+}
+
+// A store where qv_plain_ram_access allows it.
+[[gnu::always_inline]] inline void qv_store_plain_ram(QVContext* ctx, uint16_t address, uint8_t value) {
+  if (address < 0xE000) {
+    qv_store_wram(ctx, address, value);
+  } else {
+    ctx->hram[address - 0xFF80] = value;
+  }
+}
+
 // qv_resolve_rom_bank of an address, as the mapped ROM areas keep it.
 [[gnu::always_inline]] inline uint16_t qv_mapped_rom_bank(const QVContext* ctx, uint16_t address) {
   return address < 0x8000 ? ctx->rom_map_bank[address >> 14] : 0;
@@ -65,7 +82,7 @@ void vxrt_write8_decoded(QVContext* ctx, uint16_t address, uint8_t value, bool o
 
 [[gnu::always_inline]] inline void vxrt_write8_impl(QVContext* ctx, uint16_t address, uint8_t value, bool oam_bug) {
   if (qv_plain_ram_access(ctx, address)) {
-    *qv_plain_ram_at(ctx, address) = value;
+    qv_store_plain_ram(ctx, address, value);
     return;
   }
   vxrt_write8_decoded(ctx, address, value, oam_bug);

@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstring>
 
+#include "core/write_record.h"
 #include "ppu/ppu_internal.h"
 
 namespace {
@@ -192,6 +193,7 @@ void ppu_output_pixel(QVPpu* ppu, QVContext* ctx) {
   } else {
     write_bg_pixel(ppu, source, bg, tile.attr);
   }
+  qv_note_write(ctx, QVRecordedArea::frame, static_cast<uint32_t>(pixel_offset(ppu)));
 }
 
 // Tile after tile. Outside true colour mode every tile has attribute 0, so the
@@ -205,6 +207,7 @@ void ppu_render_span(QVPpu* ppu, QVContext* ctx, uint32_t count, const QVSpriteL
   const QVQuadPixels* quads = true_colour ? nullptr : &quad_pixels(bg_colours(ppu, source, 0), 0);
   const QVQuadPixels* palettes[8] = {};
   const size_t at = pixel_offset(ppu);
+  qv_note_write(ctx, QVRecordedArea::frame, static_cast<uint32_t>(at), count);
   uint8_t* values = &ppu->framebuffer[at];
   uint16_t* rgb555 = &ppu->color_framebuffer[at];
   const QVBgRow row = bg_row(ppu, ctx, true_colour);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/switches.h"
+#include "core/write_record.h"
 #include "diagnostics/trace.h"
 #include "ppu/ppu_internal.h"
 
@@ -39,7 +40,10 @@ void start_vblank(QVPpu* ppu, QVContext* ctx) {
   ppu->visible_mode = ppu->irq_mode = QV_PPU_VBLANK;
   ppu->vblank_oam_source = ppu_colour_model(ctx) ? 0 : 1;
   if (!ppu->frame_ready) {
-    if (vxrt_rgb_framebuffer_enabled == 1) ppu_convert_to_rgb(ppu);
+    if (vxrt_rgb_framebuffer_enabled == 1) {
+      ppu_convert_to_rgb(ppu);
+      qv_note_write(ctx, QVRecordedArea::frame, 0, QV_SCREEN_PIXELS);
+    }
     ppu->frame_ready = 1;
     if (ctx) ctx->frame_done = 1;
   }

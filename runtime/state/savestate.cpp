@@ -8,6 +8,7 @@
 
 #include "apu/apu.h"
 #include "core/context.h"
+#include "core/write_record.h"
 #include "memory/image_hash.h"
 #include "ppu/ppu.h"
 #include "state/file_handle.h"
@@ -170,6 +171,7 @@ void apply(QVContext* ctx, const QVCoreState& core, const uint8_t* body) {
   ctx->audio_batch_double_speed = ctx->kqv_double_speed != 0;
   vxrt_time_base_counters_set(ctx);
   qv_refresh_time_base_deadline(ctx);  // worked out from the state, never stored
+  qv_note_whole_machine_written(ctx);
 }
 
 }  // namespace
