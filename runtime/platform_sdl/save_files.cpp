@@ -12,12 +12,13 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <set>
 #include <vector>
 
 #include "core/context.h"
 #include "memory/cartridge_header.h"
-#include "regular_file.h"
 #include "sdl_text.h"
+#include "state/regular_file.h"
 #include "state/staged_file.h"
 
 namespace fs = std::filesystem;
@@ -42,8 +43,9 @@ fs::path save_folder() {
 
 const char* kind_name(QVPersistenceTestTarget kind) { return kind == QV_PERSIST_RTC ? "RTC data" : "battery RAM"; }
 
-// Reads exactly `length` bytes and the end of the file; any other size, or
-// something other than a file in its place, is rejected.
+// Reads exactly `length` bytes and the end of the file; any other size,
+// something other than a file in its place or a file that cannot be read is
+// rejected.
 bool load_persisted_file(QVContext* ctx, const char* save_id, uint8_t* buffer, size_t length, const char* extension,
                          QVPersistenceTestTarget kind) {
   claim_save_folder();
@@ -60,8 +62,6 @@ bool load_persisted_file(QVContext* ctx, const char* save_id, uint8_t* buffer, s
     problem = "expected exactly " + std::to_string(length) + " bytes";
   } else if (problem.empty()) {
     return false;  // no save yet
-  } else {
-    problem += ", not a file";
   }
   if (ctx) ctx->persistence_rejected = 1;
   std::fprintf(stderr, "[VXRT] Rejected %s '%s': %s; automatic persistence overwrite suppressed\n", kind_name(kind),

@@ -12,6 +12,7 @@
 #include "memory/image_hash.h"
 #include "ppu/ppu.h"
 #include "state/file_handle.h"
+#include "state/regular_file.h"
 #include "state/staged_file.h"
 #include "timing/time_base.h"
 
@@ -200,9 +201,11 @@ bool qv_context_save_state_file(QVContext* ctx, const char* path) {
 
 bool qv_context_load_state_file(QVContext* ctx, const char* path) {
   if (!ctx || !path || !path[0] || !has_memory_areas(ctx)) return false;
-  QVFile file(std::fopen(path, "rb"));
+  std::string refusal;
+  QVFile file = open_regular_file(path, &refusal);
   if (!file) {
-    std::fprintf(stderr, "[VXRT] Failed to open savestate for reading: %s\n", path);
+    std::fprintf(stderr, "[VXRT] Failed to open savestate for reading: %s%s%s\n", path, refusal.empty() ? "" : ": ",
+                 refusal.c_str());
     return false;
   }
   SavestateHeader header;

@@ -1,6 +1,8 @@
 #include "state/savestate.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <climits>
 #include <cstring>
@@ -15,6 +17,7 @@
 #include "support/audio_temp_dir.h"
 #include "support/file_bytes.h"
 #include "support/file_size_limit.h"
+#include "support/socket_file.h"
 #include "support/rom_context.h"
 #include "tools/conformance/image_file.h"
 
@@ -214,6 +217,28 @@ TEST(Savestate, RefusesWithItsMessageAndChangesNothing) {
   testing::internal::CaptureStderr();
   EXPECT_FALSE(qv_context_load_state_file(ctx.get(), "missing.state"));
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "[VXRT] Failed to open savestate for reading: missing.state\n");
+}
+
+// A FIFO, a socket or a folder in place of a savestate is refused at once: a
+// load that waited on the FIFO would freeze the window.
+TEST(Savestate, SomethingOtherThanAFileIsRefusedWithoutWaiting) {
+  ScopedTempDir dir;
+  QVContextPtr ctx = make_context(busy_battery_rom().bytes);
+  ASSERT_EQ(mkfifo("fifo.state", 0600), 0);
+  ASSERT_TRUE(make_socket_file("socket.state"));
+  std::filesystem::create_directory("folder.state");
+  const uint64_t before = qv_machine_hash(ctx.get());
+  alarm(10);  // a load that waits on the FIFO ends the test here
+  for (const char* kind : {"fifo", "socket", "folder"}) {
+    const std::string path = std::string(kind) + ".state";
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(qv_context_load_state_file(ctx.get(), path.c_str()));
+    const std::string shown = std::string(kind) == "fifo" ? "a FIFO" : std::string("a ") + kind;
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "[VXRT] Failed to open savestate for reading: " + path + ": " + shown + ", not a file\n");
+  }
+  alarm(0);
+  EXPECT_EQ(qv_machine_hash(ctx.get()), before);
 }
 
 TEST(Savestate, ContextsWithAndWithoutSoundRefuseEachOthersStates) {
