@@ -12,13 +12,14 @@
 #include "apu/audio_diagnostics.h"
 #include "apu/audio_stats.h"
 #include "command_line.h"
-#include "differential_mode.h"
 #include "core/context.h"
 #include "core/switches.h"
 #include "core/trace_files.h"
 #include "cpu/dispatcher.h"
 #include "cpu/interpreter_stats.h"
 #include "diagnostics/performance_counters.h"
+#include "differential_mode.h"
+#include "exit_state_dump.h"
 #include "game.h"
 #include "log_redirection.h"
 #include "memory/cartridge.h"
@@ -29,7 +30,6 @@
 #include "run_loops.h"
 #include "serial_stdout.h"
 #include "state/data_mod.h"
-#include "state/json_dump.h"
 #include "state/persistence.h"
 #include "state/savestate.h"
 
@@ -107,19 +107,12 @@ bool choose_model(const char* model, QVConfig* config) {
   return true;
 }
 
-// The JSON dump and the savestate asked for at exit; false when one failed.
-bool write_state_json(QVContext* ctx, const QVLauncherOptions& options) {
-  const char* path = options.dump_state_path;
-  if (!path || qv_context_write_state_json(ctx, path)) return true;
-  std::fprintf(stderr, "Failed to write state snapshot: %s\n", path);
-  return false;
-}
-
-bool write_savestate(QVContext* ctx, const QVLauncherOptions& options) {
-  const char* path = options.save_state_path;
-  if (!path || qv_context_save_state_file(ctx, path)) return true;
-  std::fprintf(stderr, "Failed to write savestate: %s\n", path);
-  return false;
+// The JSON dump and the savestate asked for at exit; false when one failed (the
+// savestate's own failure line says what failed and why).
+bool write_exit_state_files(QVContext* ctx, const QVLauncherOptions& options) {
+  const bool dumped = write_state_dump_at_exit(ctx, options.dump_state_path);
+  const bool saved = !options.save_state_path || qv_context_save_state_file(ctx, options.save_state_path);
+  return dumped && saved;
 }
 
 void flush_interpreter_summary(const QVLauncherOptions& options) {
@@ -247,14 +240,12 @@ int frame_loop_exit(QVContext* ctx, const QVLauncherOptions& options) {
   qv_platform_shutdown();
   flush_interpreter_summary(options);
   if (options.report_performance_counters) vxrt_report_performance_counters(ctx);
-  bool ok = write_state_json(ctx, options);
-  ok = write_savestate(ctx, options) && ok;
+  const bool ok = write_exit_state_files(ctx, options);
   return save_battery_ram_and_destroy(ctx, ok);
 }
 
 int benchmark_exit(QVContext* ctx, const QVLauncherOptions& options) {
-  bool ok = write_state_json(ctx, options);
-  ok = write_savestate(ctx, options) && ok;
+  const bool ok = write_exit_state_files(ctx, options);
   if (options.report_performance_counters) vxrt_report_performance_counters(ctx);
   qv_platform_shutdown();
   flush_interpreter_summary(options);

@@ -173,9 +173,9 @@ bool write_persistence_transaction(const std::string& path, const uint8_t* data,
     case QVStagedStep::sync:
     case QVStagedStep::close:
       std::fprintf(stderr,
-                   "[VXRT] %s transaction v1 rejected staged write '%s' (expected %zu bytes, wrote %zu); previous "
-                   "file retained\n",
-                   name, stage, length, result.bytes_written);
+                   "[VXRT] %s transaction v1 rejected staged write '%s' (expected %zu bytes, wrote %zu): %s; "
+                   "previous file retained\n",
+                   name, stage, length, result.bytes_written, std::strerror(result.error));
       return false;
     case QVStagedStep::rename:
       std::fprintf(stderr, "[VXRT] %s transaction v1 could not atomically replace '%s': %s; previous file retained\n",

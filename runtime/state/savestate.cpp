@@ -1,9 +1,9 @@
 #include "state/savestate.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "apu/apu.h"
@@ -189,10 +189,10 @@ bool qv_context_save_state_file(QVContext* ctx, const char* path) {
   const QVStagedWriteResult result = qv_write_staged_file(path, file.data(), file.size());
   if (result.failed_step != QVStagedStep::none) {
     std::fprintf(stderr,
-                 result.failed_step == QVStagedStep::open_stage ? "[VXRT] Failed to open savestate for writing: %s\n"
-                                                                 : "[VXRT] Failed to write savestate: %s\n",
-                 path);
-    if (result.error == ENAMETOOLONG) std::fprintf(stderr, "[VXRT] The savestate's name is too long: %s\n", path);
+                 result.failed_step == QVStagedStep::open_stage
+                     ? "[VXRT] Failed to open savestate for writing: %s: %s\n"
+                     : "[VXRT] Failed to write savestate: %s: %s\n",
+                 path, std::strerror(result.error));
     return false;
   }
   std::printf("[VXRT] Saved state to %s\n", path);
@@ -223,7 +223,12 @@ bool qv_context_load_state_file(QVContext* ctx, const char* path) {
   }
   file.reset();
   if (!records_in_range(ctx, header, core, body, path)) return false;
+  const int32_t model_before = ctx->config.model;
   apply(ctx, core, body.data());
   std::printf("[VXRT] Loaded state from %s\n", path);
+  if (ctx->config.model != model_before) {
+    std::printf("[VXRT] The state was saved on the %s model: the run goes on as that model\n",
+                ctx->config.model == 0 ? "monochrome" : "colour");
+  }
   return true;
 }

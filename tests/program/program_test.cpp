@@ -80,8 +80,10 @@ TEST(Program, StateFilesAtStartAndExit) {
   } failures[] = {
       {{"--load-state-file", json}, "Failed to load execution state\n"},
       {{"--data-mod", "/no/such.mod"}, "Data-mod activation failed: I/O error\n"},
-      {{"--dump-state", "/no/such/folder/x.json"}, "Failed to write state snapshot: /no/such/folder/x.json\n"},
-      {{"--save-state-file", "/no/such/folder/x.state"}, "Failed to write savestate: /no/such/folder/x.state\n"},
+      {{"--dump-state", "/no/such/folder/x.json"},
+       "Failed to write state snapshot: /no/such/folder/x.json: No such file or directory\n"},
+      {{"--save-state-file", "/no/such/folder/x.state"},
+       "[VXRT] Failed to open savestate for writing: /no/such/folder/x.state: No such file or directory\n"},
   };
   for (const auto& c : failures) {
     SCOPED_TRACE(c.arguments[0]);

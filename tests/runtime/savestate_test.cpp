@@ -281,8 +281,8 @@ TEST(Savestate, FailedSaveKeepsThePreviousFile) {
   }
   EXPECT_FALSE(qv_context_save_state_file(ctx.get(), "missing/slot.state"));
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "[VXRT] Failed to write savestate: slot.state\n"
-            "[VXRT] Failed to open savestate for writing: missing/slot.state\n");
+            "[VXRT] Failed to write savestate: slot.state: File too large\n"
+            "[VXRT] Failed to open savestate for writing: missing/slot.state: No such file or directory\n");
   EXPECT_EQ(read_file_bytes("slot.state"), previous);
   EXPECT_EQ(file_names_in(dir.path), std::vector<std::string>{"slot.state"});
 }
@@ -302,19 +302,23 @@ TEST(Savestate, NamesUpToTheFileNameLimitSave) {
   testing::internal::CaptureStderr();
   EXPECT_FALSE(qv_context_save_state_file(ctx.get(), too_long.c_str()));
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "[VXRT] Failed to write savestate: " + too_long + "\n[VXRT] The savestate's name is too long: " +
-                too_long + "\n");
+            "[VXRT] Failed to write savestate: " + too_long + ": File name too long\n");
   EXPECT_EQ(file_names_in(dir.path), std::vector<std::string>{longest});
 }
 
-// The configuration and the save id come from the file.
+// The configuration and the save id come from the file; a state of the other
+// model says once that the run goes on as that model.
 TEST(Savestate, CarriesTheConfigurationAndTheSaveId) {
   ScopedTempDir dir;
   QVContextPtr monochrome = make_context(busy_battery_rom().bytes, QV_TEST_MONOCHROME);
   qv_context_set_save_id(monochrome.get(), "other id");
   save_bytes(monochrome.get(), "mono.state");
   QVContextPtr colour = make_context(busy_battery_rom().bytes, QV_TEST_COLOUR);
-  load_quietly(colour.get(), "mono.state");
+  testing::internal::CaptureStdout();
+  EXPECT_TRUE(qv_context_load_state_file(colour.get(), "mono.state"));
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "[VXRT] Loaded state from mono.state\n"
+            "[VXRT] The state was saved on the monochrome model: the run goes on as that model\n");
   EXPECT_EQ(colour->config.model, 0);
   EXPECT_STREQ(colour->save_id, "other id");
   run_frames(monochrome.get(), 2);
