@@ -34,6 +34,8 @@ constexpr char kFallbackStem[] = "game";
 bool g_save_folder_claimed = false;
 fs::path g_claimed_save_folder;
 int g_save_folder_lock = -1;
+// The files of the claimed folder whose leftover stage files are gone.
+std::set<std::string> g_swept_save_files;
 
 // The save directory, else the executable's folder; empty: the working directory.
 fs::path save_folder() {
@@ -78,6 +80,7 @@ bool save_persisted_file(const char* save_id, const uint8_t* data, size_t length
                  kind_name(kind));
     return false;
   }
+  sweep_leftover_stages(path);
   return write_persistence_transaction(path, data, length, kind);
 }
 
@@ -90,6 +93,7 @@ void claim_save_folder() {
   if (g_save_folder_lock >= 0) ::close(g_save_folder_lock);
   g_save_folder_claimed = true;
   g_claimed_save_folder = folder;
+  g_swept_save_files.clear();
   g_save_folder_lock = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (g_save_folder_lock < 0) return;  // no folder: the saves themselves report it
   if (::flock(g_save_folder_lock, LOCK_EX | LOCK_NB) == 0) return;
@@ -101,6 +105,11 @@ void claim_save_folder() {
   }
   ::close(g_save_folder_lock);
   g_save_folder_lock = -1;
+}
+
+void sweep_leftover_stages(const std::string& path) {
+  if (g_save_folder_lock < 0 || !g_swept_save_files.insert(path).second) return;
+  qv_remove_leftover_stage_files(path);
 }
 
 std::string resolve_writable_path(const char* path) {

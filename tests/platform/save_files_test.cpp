@@ -179,6 +179,37 @@ TEST_F(SaveFolder, ASecondInstanceIsToldOnceThatTheFolderIsInUse) {
   close(other_instance);
 }
 
+// The instance that holds the folder's lock removes what killed writes of its own
+// files left behind, at its first save of each; another file's stages stay, and
+// a second instance on the folder removes none.
+TEST_F(SaveFolder, TheLockHolderRemovesTheLeftoverStagesOfWhatItSaves) {
+  for (const char* name : {"game.sav.tmp-Ab3xZ9", "game.sav.tmp-Cd4yW8", "Game.state2.tmp-Qr7tU1",
+                           "other.sav.tmp-Ab3xZ9"}) {
+    write_text(path_in(folder, name), "killed");
+  }
+  const uint8_t data[4] = {1, 2, 3, 4};
+  EXPECT_TRUE(sdl_save_battery_ram(nullptr, "game", data, sizeof(data)));
+  const QVContextPtr ctx = make_test_context(QV_TEST_COLOUR);
+  qv_context_set_save_id(ctx.get(), "Game");
+  std::vector<uint8_t> image(0x8000, 0x00);
+  ASSERT_TRUE(qv_context_start_rom(ctx.get(), image.data(), image.size()));
+  testing::internal::CaptureStdout();
+  save_savestate_slot(ctx.get(), 1);
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(file_names_in(folder.path), (std::vector<std::string>{"Game.state2", "game.sav", "other.sav.tmp-Ab3xZ9"}));
+
+  const ScratchDir shared;
+  write_text(path_in(shared, "game.sav.tmp-Ab3xZ9"), "the other instance's");
+  const int other_instance = open(shared.path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_EQ(flock(other_instance, LOCK_EX | LOCK_NB), 0);
+  ASSERT_TRUE(qv_platform_set_persistence_dir(shared.path.c_str()));
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(sdl_save_battery_ram(nullptr, "game", data, sizeof(data)));
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(file_names_in(shared.path), (std::vector<std::string>{"game.sav", "game.sav.tmp-Ab3xZ9"}));
+  close(other_instance);
+}
+
 // A name longer than the file system takes fails the save with a message; it is
 // never cut short into some other file's name.
 TEST_F(SaveFolder, AnOverLongNameFailsTheSave) {

@@ -95,8 +95,10 @@ TEST(Program, StateFilesAtStartAndExit) {
   }
 }
 
+// A stage file that a killed run left behind goes at the first save.
 TEST(Program, BatteryRamIsSavedAtExit) {
   const ScratchDir dir;
+  dir.write(std::string(kGameSave) + ".tmp-Zz9Yy8", "killed");
   const ProgramRun run = run_program(dir, {"--headless", "--limit-frames", "2", "--save-dir", dir.path.string()});
   EXPECT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(qv_read_file((dir.path / kGameSave).string()).value_or("").size(), kBatteryRamSize);
