@@ -155,6 +155,24 @@ TEST(Program, AChosenCartridgeKeepsItsOwnBatteryRam) {
   EXPECT_EQ(qv_read_file(game_save).value_or(""), std::string(kBatteryRamSize, 'g'));
 }
 
+// A damaged save of the game blocks no other image's saves: the rejection
+// belongs to the file it was read from. The chosen cartridge's save is read and
+// written again, the game's damaged file stays as it was.
+TEST(Program, ARejectedGameSaveLeavesTheChosenCartridgesSaveWorking) {
+  const ScratchDir dir;
+  const std::string rom = assemble_fixture(dir, "battery_counter");
+  const std::string game_save = dir.write(kGameSave, "short");
+  std::string own_save(kBatteryRamSize, '\0');
+  own_save[0] = 5;
+  const std::string chosen_save = dir.write(chosen_save_name(rom), own_save);
+  const ProgramRun run = run_program(dir, {"--headless", "--limit-frames", "5", "--save-dir", dir.path.string()},
+                                     chooser_environment(dir, rom));
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_NE(run.err.find("[VXRT] Rejected battery RAM '" + game_save + "'"), std::string::npos) << run.err;
+  EXPECT_EQ(qv_read_file(chosen_save).value_or("")[0], 6) << "the chosen cartridge's save was not written";
+  EXPECT_EQ(qv_read_file(game_save).value_or(""), "short");
+}
+
 TEST(Program, AnUnreadableChoiceKeepsTheEmbeddedImage) {
   const ScratchDir dir;
   const std::string empty = dir.write("empty.qv", "");
