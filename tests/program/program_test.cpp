@@ -43,6 +43,7 @@ TEST(Program, StartUpFailuresEndWithCodeOne) {
       {{"--model", "xqv"}, "Unknown model 'xqv' (expected auto, nqv, or kqv)\n"},
       {{"--save-dir", "/no/such/folder"}, "Invalid save directory: /no/such/folder\n"},
       {{"--rtc-unix-time", "12x"}, "Invalid RTC Unix time: 12x\n"},
+      {{"--limit-frames", "abc"}, "Invalid value for --limit-frames: 'abc' (expected a decimal number"},
       {{"--native-presentation", "x"}, "Unknown native presentation 'x' (expected native or original)\n"},
       {{"--differential", "--load-state-file", "s"},
        "--load-state-file is for normal execution; use --differential-state in differential mode\n"},
