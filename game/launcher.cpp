@@ -160,11 +160,29 @@ std::string save_id_for_chosen_image(const uint8_t* image, size_t size) {
   return id + hash;
 }
 
+// Whether a file's header carries the logo that every cartridge carries, as the
+// embedded image does. The stand-in cartridge leaves its logo blank, so a header
+// checksum that matches counts too.
+bool looks_like_cartridge(const uint8_t* image, size_t size) {
+  size_t embedded_size = 0;
+  const uint8_t* embedded = embedded_rom_image(&embedded_size);
+  if (size < QV_HEADER_LOGO + QV_HEADER_LOGO_SIZE) return false;
+  return std::memcmp(image + QV_HEADER_LOGO, embedded + QV_HEADER_LOGO, QV_HEADER_LOGO_SIZE) == 0 ||
+         qv_header_checksum_matches(image, size);
+}
+
 // The translations of one image must never run on another image's bytes: a
-// different one runs wholly in the interpreter.
-void check_translations_fit(const uint8_t* image, size_t size) {
+// different one runs wholly in the interpreter. A file that is no cartridge is
+// told so, and runs all the same.
+void check_chosen_image(const uint8_t* image, size_t size) {
   if (translations_fit_image(image, size)) return;
   vxrt_install_dispatch_table(nullptr);
+  if (!looks_like_cartridge(image, size)) {
+    std::fprintf(stderr,
+                 "[VXRT] The chosen file does not look like a cartridge (its header has no cartridge logo); running "
+                 "it anyway, in the interpreter\n");
+    return;
+  }
   std::fprintf(stderr, "[VXRT] The chosen ROM differs from the embedded image; running it in the interpreter\n");
 }
 
@@ -175,7 +193,7 @@ bool load_cartridge(QVContext* ctx) {
   bool loaded = Tolvermoor__USA__Rodevu__init(ctx);
   if (loaded && chosen) {
     qv_context_set_save_id(ctx, save_id_for_chosen_image(chosen, chosen_size).c_str());
-    check_translations_fit(chosen, chosen_size);
+    check_chosen_image(chosen, chosen_size);
     loaded = qv_context_start_rom(ctx, chosen, chosen_size);
   }
   std::free(chosen);

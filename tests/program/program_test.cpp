@@ -184,6 +184,24 @@ TEST(Program, AnUnreadableChoiceKeepsTheEmbeddedImage) {
   EXPECT_TRUE(std::filesystem::exists(dir.path / kGameSave));
 }
 
+// A file without a cartridge's header is told so and runs all the same; a
+// cartridge of our own, whose logo is blank as the stand-in's, is not.
+TEST(Program, AChosenFileThatIsNoCartridgeIsToldSo) {
+  const ScratchDir dir;
+  const std::string note = "[VXRT] The chosen file does not look like a cartridge";
+  const std::string text = dir.write("notes.txt", std::string(0x8000, 'n'));
+  ProgramRun run = run_program(dir, {"--headless", "--limit-frames", "2", "--save-dir", dir.path.string()},
+                               chooser_environment(dir, text));
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.err.find(note), run.err.rfind(note)) << run.err;
+  EXPECT_NE(run.err.find(note), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find("[VXRT] The chosen ROM differs"), std::string::npos) << run.err;
+  run = run_program(dir, {"--headless", "--limit-frames", "2", "--save-dir", dir.path.string()},
+                    chooser_environment(dir, assemble_fixture(dir, "battery_counter")));
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.err.find(note), std::string::npos) << run.err;
+}
+
 // The chooser runs only on a desktop: never with the dialog switched off, the
 // dummy video driver chosen or no display.
 TEST(Program, TheRomDialogRunsOnlyWithADisplay) {
