@@ -455,10 +455,23 @@ std::vector<std::pair<const char*, const ObjectLife*>> object_lives() {
   return lives;
 }
 
+// A model and an object life or a level script, "kqv_walk_past_objects": the
+// test's name and its value in test listings, which CTest's names carry.
+template <typename Case>
+std::string model_and_name(const std::pair<const char*, const Case*>& param) {
+  return std::string(param.first) + "_" + param.second->name;
+}
+
+void PrintTo(const std::pair<const char*, const ObjectLife*>& param, std::ostream* out) {
+  *out << model_and_name(param);
+}
+
+void PrintTo(const std::pair<const char*, const LevelScript*>& param, std::ostream* out) {
+  *out << model_and_name(param);
+}
+
 INSTANTIATE_TEST_SUITE_P(Lives, ObjectLifeProgramRunOnModel, testing::ValuesIn(object_lives()),
-                         [](const testing::TestParamInfo<std::pair<const char*, const ObjectLife*>>& param) {
-                           return std::string(param.param.first) + "_" + param.param.second->name;
-                         });
+                         [](const auto& param) { return model_and_name(param.param); });
 
 // A level script on a model: each its own test case, so that the long runs
 // share out among CTest's processes.
@@ -539,9 +552,7 @@ std::vector<std::pair<const char*, const LevelScript*>> level_runs() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, LevelProgramRunOnModel, testing::ValuesIn(level_runs()),
-                         [](const testing::TestParamInfo<std::pair<const char*, const LevelScript*>>& param) {
-                           return std::string(param.param.first) + "_" + param.param.second->name;
-                         });
+                         [](const auto& param) { return model_and_name(param.param); });
 
 INSTANTIATE_TEST_SUITE_P(Models, ProgramRunOnModel, testing::Values("kqv", "nqv"),
                          [](const testing::TestParamInfo<const char*>& param) { return std::string(param.param); });
