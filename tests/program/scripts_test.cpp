@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "program_support.h"
@@ -79,6 +80,23 @@ TEST(Scripts, RunBuildsOnlyTheProgramAndTestBuildsTheRest) {
                                              "ctest --test-dir " + build + " --output-on-failure --parallel 3",
                                              "cmake --build " + build + " --parallel 3",
                                              "ctest --test-dir " + build + " --output-on-failure --parallel 2"}));
+}
+
+// Before the first build of the program, one line says what comes and roughly
+// how long it takes; the build folder is only configured, nothing is built.
+TEST(Scripts, BeforeALongBuildOneLineSaysWhatComes) {
+  const ScratchDir dir;
+  const std::string build = (dir.path / "build").string();
+  ProgramRun run = finish_program(
+      dir, start_program(dir, QV_CMAKE_EXE, {"-S", QV_SOURCE_DIR, "-B", build, "-G", "Ninja", "-DTOLVERMOOR_ROM="}, {}));
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  run = finish_program(dir, start_program(dir, QV_SOURCE_DIR "/scripts/build_notice.sh", {build, "6", "tolvermoor"}, {}));
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.out.rfind("Building tolvermoor: translating the cartridge image into C++, then compiling ", 0), 0u)
+      << run.out;
+  EXPECT_TRUE(run.out.ends_with(" minutes with 6 parallel jobs\n")) << run.out;
+  EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << run.out;
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path / "build/bin")) << "something was built";
 }
 
 // Without the conformance cartridges their tests are not created, and CTest
