@@ -12,12 +12,19 @@ bool BatteryAutosave::due(const uint8_t* ram, uint64_t now_ms) {
     unsaved_ = true;
     last_change_ms_ = now_ms;
   }
-  return unsaved_ && (now_ms - last_change_ms_ >= kSettledMs || now_ms - first_change_ms_ >= kLongestUnsavedMs);
+  if (!unsaved_) return false;
+  if (failed_) return now_ms - failed_ms_ >= kRetryMs;
+  return now_ms - last_change_ms_ >= kSettledMs || now_ms - first_change_ms_ >= kLongestUnsavedMs;
+}
+
+void BatteryAutosave::attempted(bool saved, uint64_t now_ms) {
+  unsaved_ = !saved;
+  failed_ = !saved;
+  failed_ms_ = now_ms;
 }
 
 void save_battery_ram_when_due(QVContext* ctx, BatteryAutosave* autosave, uint64_t now_ms) {
   if (ctx->persistence_rejected || !qv_context_has_battery_save(ctx)) return;
   if (!autosave->due(ctx->eram, now_ms)) return;
-  qv_context_save_ram(ctx);
-  autosave->written();
+  autosave->attempted(qv_context_save_ram(ctx), now_ms);
 }

@@ -2,8 +2,10 @@
 // Battery RAM written while the game runs, so that a crash, a kill or a power cut
 // loses little of a session: once the cartridge RAM has changed and then stayed
 // unchanged for a second, or, while it keeps changing, 30 seconds after its first
-// change not yet written. The times are the player's (wall-clock) milliseconds.
-// The clock record goes with it, and the exit still writes both.
+// change not yet written. A write that fails is tried again every 30 seconds,
+// whether or not the RAM changes again, so that space freed on the disk is used
+// before a crash. The times are the player's (wall-clock) milliseconds. The
+// clock record goes with it, and the exit still writes both.
 
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +17,7 @@ class BatteryAutosave {
  public:
   static constexpr uint64_t kSettledMs = 1000;
   static constexpr uint64_t kLongestUnsavedMs = 30000;
+  static constexpr uint64_t kRetryMs = 30000;
 
   // Starts from the RAM as it stands (as it was loaded).
   BatteryAutosave(const uint8_t* ram, size_t size) : seen_(ram, ram + size) {}
@@ -22,14 +25,17 @@ class BatteryAutosave {
   // Looks at the RAM, of the size given at the start, at `now_ms`; true when it
   // is due to be written.
   bool due(const uint8_t* ram, uint64_t now_ms);
-  // After a write, whatever its result: the RAM as last looked at counts as written.
-  void written() { unsaved_ = false; }
+  // After a write at `now_ms`: the RAM as last looked at counts as written when
+  // it succeeded; else the write is due again kRetryMs later.
+  void attempted(bool saved, uint64_t now_ms);
 
  private:
   std::vector<uint8_t> seen_;  // the RAM at the last look
   bool unsaved_ = false;
+  bool failed_ = false;           // the last write failed
   uint64_t first_change_ms_ = 0;  // of the changes not yet written
   uint64_t last_change_ms_ = 0;
+  uint64_t failed_ms_ = 0;  // when the last write failed
 };
 
 // Writes the context's battery RAM and clock through the host when they are due;

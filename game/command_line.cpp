@@ -12,6 +12,7 @@ namespace {
 struct Pass {
   QVLauncherOptions* options;
   const QVLauncherHooks& hooks;
+  const char* option = nullptr;  // the one being read, for its messages
 };
 
 // One option: its name, whether it takes the next argument, and what it does
@@ -36,22 +37,30 @@ bool set_text(Pass& pass, const char* value) {
   return true;
 }
 
+// A count of the option's type; false after the message that names the option.
+template <typename Count>
+bool read_count(const char* option, const char* value, Count* count) {
+  if (parse_count(value, count)) return true;
+  std::fprintf(stderr, "Invalid value for %s: '%s' (expected a decimal number from 0 to %llu)\n", option, value,
+               static_cast<unsigned long long>(std::numeric_limits<Count>::max()));
+  return false;
+}
+
 template <uint64_t O::*field>
 bool set_count(Pass& pass, const char* value) {
-  pass.options->*field = parse_count(value);
-  return true;
+  return read_count(pass.option, value, &(pass.options->*field));
 }
 
 template <uint32_t O::*field>
 bool set_count32(Pass& pass, const char* value) {
-  pass.options->*field = parse_count32(value);
-  return true;
+  return read_count(pass.option, value, &(pass.options->*field));
 }
 
 template <double O::*field>
 bool set_milliseconds(Pass& pass, const char* value) {
-  pass.options->*field = parse_milliseconds(value);
-  return true;
+  if (parse_milliseconds(value, &(pass.options->*field))) return true;
+  std::fprintf(stderr, "Invalid value for %s: '%s' (expected a decimal number of milliseconds)\n", pass.option, value);
+  return false;
 }
 
 bool skip(Pass&, const char*) { return true; }
@@ -63,13 +72,13 @@ bool trace(Pass& pass, const char*) {
 }
 
 bool limit(Pass& pass, const char* value) {
-  pass.options->instruction_limit = parse_count(value);
+  if (!set_count<&O::instruction_limit>(pass, value)) return false;
   std::printf("Instruction limit: %llu\n", static_cast<unsigned long long>(pass.options->instruction_limit));
   return true;
 }
 
 bool limit_frames(Pass& pass, const char* value) {
-  pass.options->frame_limit = parse_count(value);
+  if (!set_count<&O::frame_limit>(pass, value)) return false;
   std::printf("Frame limit: %llu\n", static_cast<unsigned long long>(pass.options->frame_limit));
   return true;
 }
@@ -174,11 +183,12 @@ const OptionSpec* find_option(const char* name) {
 }
 
 // "--differential" takes the next argument as its step count unless it looks
-// like an option.
+// like an option. Returns the index of the last argument read, or -1 after the
+// message for a count that is no number.
 int read_differential(int i, int argc, char** argv, QVLauncherOptions* options) {
   options->differential = true;
   if (i + 1 >= argc || argv[i + 1][0] == '-') return i;
-  options->differential_steps = parse_count(argv[i + 1]);
+  if (!read_count("--differential", argv[i + 1], &options->differential_steps)) return -1;
   options->differential_steps_given = true;
   return i + 1;
 }
@@ -198,11 +208,13 @@ bool parse_launcher_options(int argc, char** argv, const QVLauncherHooks& hooks,
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--differential") == 0) {
       i = read_differential(i, argc, argv, options);
+      if (i < 0) return false;
       continue;
     }
     const OptionSpec* spec = find_option(argv[i]);
     if (!spec || (spec->takes_value && i + 1 >= argc)) continue;
     const char* value = spec->takes_value ? argv[++i] : nullptr;
+    pass.option = spec->name;
     if (!spec->apply(pass, value)) return false;
   }
   return true;
@@ -213,13 +225,21 @@ uint64_t differential_max_steps(const QVLauncherOptions& options) {
   return options.differential_frames != 0 ? 0 : 10000;
 }
 
-uint64_t parse_count(const char* text) { return qv_read_leading_decimal(text).value; }
+bool parse_count(const char* text, uint64_t* count) { return qv_parse_decimal_u64(text, count); }
 
-uint32_t parse_count32(const char* text) {
-  const uint64_t value = parse_count(text);
-  return value > std::numeric_limits<uint32_t>::max() ? std::numeric_limits<uint32_t>::max()
-                                                      : static_cast<uint32_t>(value);
+bool parse_count(const char* text, uint32_t* count) {
+  uint64_t value = 0;
+  if (!qv_parse_decimal_u64(text, &value) || value > std::numeric_limits<uint32_t>::max()) return false;
+  *count = static_cast<uint32_t>(value);
+  return true;
 }
 
-double parse_milliseconds(const char* text) { return std::strtod(text, nullptr); }
+bool parse_milliseconds(const char* text, double* milliseconds) {
+  const size_t whole = std::strspn(text, "0123456789");
+  const size_t fraction = text[whole] == '.' ? std::strspn(text + whole + 1, "0123456789") : 0;
+  const size_t length = whole + (text[whole] == '.' ? 1 + fraction : 0);
+  if (whole + fraction == 0 || text[length] != '\0') return false;
+  *milliseconds = std::strtod(text, nullptr);
+  return true;
+}
 

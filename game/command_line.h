@@ -76,8 +76,9 @@ bool parse_launcher_options(int argc, char** argv, const QVLauncherHooks& hooks,
 // 10000, but 0 when a frame limit was given without a count.
 uint64_t differential_max_steps(const QVLauncherOptions& options);
 
-// Lenient numbers: a count from its leading decimal digits (0 without any,
-// saturating), and milliseconds as a decimal floating-point number.
-uint64_t parse_count(const char* text);
-uint32_t parse_count32(const char* text);
-double parse_milliseconds(const char* text);
+// Option values: a count is decimal digits only (no sign, no blank) whose value
+// fits its type; milliseconds are decimal digits with an optional fraction
+// ("2", "2.5", ".5"). False, with the value unchanged, for any other text.
+bool parse_count(const char* text, uint64_t* count);
+bool parse_count(const char* text, uint32_t* count);
+bool parse_milliseconds(const char* text, double* milliseconds);

@@ -6,10 +6,10 @@
 #include "core/context.h"
 #include "diagnostics/performance_counters.h"
 #include "differential/differential_runner.h"
+#include "exit_state_dump.h"
 #include "game.h"
 #include "serial_stdout.h"
 #include "state/data_mod.h"
-#include "state/json_dump.h"
 #include "state/savestate.h"
 
 namespace {
@@ -83,11 +83,7 @@ int run_differential_mode(const QVConfig& config, const QVLauncherOptions& optio
     QVDifferentialResult result = {};
     const bool matched = qv_run_differential(generated, interpreted, &runner, &result);
     if (options.report_performance_counters) vxrt_report_performance_counters(generated);
-    bool dumped = true;
-    if (options.dump_state_path && !qv_context_write_state_json(generated, options.dump_state_path)) {
-      std::fprintf(stderr, "Failed to write state snapshot: %s\n", options.dump_state_path);
-      dumped = false;
-    }
+    const bool dumped = write_state_dump_at_exit(generated, options.dump_state_path);
     status = matched && dumped ? 0 : kExitFailure;
   }
   qv_context_destroy(generated);

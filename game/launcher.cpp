@@ -12,13 +12,14 @@
 #include "apu/audio_diagnostics.h"
 #include "apu/audio_stats.h"
 #include "command_line.h"
-#include "differential_mode.h"
 #include "core/context.h"
 #include "core/switches.h"
 #include "core/trace_files.h"
 #include "cpu/dispatcher.h"
 #include "cpu/interpreter_stats.h"
 #include "diagnostics/performance_counters.h"
+#include "differential_mode.h"
+#include "exit_state_dump.h"
 #include "game.h"
 #include "log_redirection.h"
 #include "memory/cartridge.h"
@@ -29,7 +30,6 @@
 #include "run_loops.h"
 #include "serial_stdout.h"
 #include "state/data_mod.h"
-#include "state/json_dump.h"
 #include "state/persistence.h"
 #include "state/savestate.h"
 
@@ -107,19 +107,12 @@ bool choose_model(const char* model, QVConfig* config) {
   return true;
 }
 
-// The JSON dump and the savestate asked for at exit; false when one failed.
-bool write_state_json(QVContext* ctx, const QVLauncherOptions& options) {
-  const char* path = options.dump_state_path;
-  if (!path || qv_context_write_state_json(ctx, path)) return true;
-  std::fprintf(stderr, "Failed to write state snapshot: %s\n", path);
-  return false;
-}
-
-bool write_savestate(QVContext* ctx, const QVLauncherOptions& options) {
-  const char* path = options.save_state_path;
-  if (!path || qv_context_save_state_file(ctx, path)) return true;
-  std::fprintf(stderr, "Failed to write savestate: %s\n", path);
-  return false;
+// The JSON dump and the savestate asked for at exit; false when one failed (the
+// savestate's own failure line says what failed and why).
+bool write_exit_state_files(QVContext* ctx, const QVLauncherOptions& options) {
+  const bool dumped = write_state_dump_at_exit(ctx, options.dump_state_path);
+  const bool saved = !options.save_state_path || qv_context_save_state_file(ctx, options.save_state_path);
+  return dumped && saved;
 }
 
 void flush_interpreter_summary(const QVLauncherOptions& options) {
@@ -167,11 +160,29 @@ std::string save_id_for_chosen_image(const uint8_t* image, size_t size) {
   return id + hash;
 }
 
+// Whether a file's header carries the logo that every cartridge carries, as the
+// embedded image does. The stand-in cartridge leaves its logo blank, so a header
+// checksum that matches counts too.
+bool looks_like_cartridge(const uint8_t* image, size_t size) {
+  size_t embedded_size = 0;
+  const uint8_t* embedded = embedded_rom_image(&embedded_size);
+  if (size < QV_HEADER_LOGO + QV_HEADER_LOGO_SIZE) return false;
+  return std::memcmp(image + QV_HEADER_LOGO, embedded + QV_HEADER_LOGO, QV_HEADER_LOGO_SIZE) == 0 ||
+         qv_header_checksum_matches(image, size);
+}
+
 // The translations of one image must never run on another image's bytes: a
-// different one runs wholly in the interpreter.
-void check_translations_fit(const uint8_t* image, size_t size) {
+// different one runs wholly in the interpreter. A file that is no cartridge is
+// told so, and runs all the same.
+void check_chosen_image(const uint8_t* image, size_t size) {
   if (translations_fit_image(image, size)) return;
   vxrt_install_dispatch_table(nullptr);
+  if (!looks_like_cartridge(image, size)) {
+    std::fprintf(stderr,
+                 "[VXRT] The chosen file does not look like a cartridge (its header has no cartridge logo); running "
+                 "it anyway, in the interpreter\n");
+    return;
+  }
   std::fprintf(stderr, "[VXRT] The chosen ROM differs from the embedded image; running it in the interpreter\n");
 }
 
@@ -182,7 +193,7 @@ bool load_cartridge(QVContext* ctx) {
   bool loaded = Tolvermoor__USA__Rodevu__init(ctx);
   if (loaded && chosen) {
     qv_context_set_save_id(ctx, save_id_for_chosen_image(chosen, chosen_size).c_str());
-    check_translations_fit(chosen, chosen_size);
+    check_chosen_image(chosen, chosen_size);
     loaded = qv_context_start_rom(ctx, chosen, chosen_size);
   }
   std::free(chosen);
@@ -247,14 +258,12 @@ int frame_loop_exit(QVContext* ctx, const QVLauncherOptions& options) {
   qv_platform_shutdown();
   flush_interpreter_summary(options);
   if (options.report_performance_counters) vxrt_report_performance_counters(ctx);
-  bool ok = write_state_json(ctx, options);
-  ok = write_savestate(ctx, options) && ok;
+  const bool ok = write_exit_state_files(ctx, options);
   return save_battery_ram_and_destroy(ctx, ok);
 }
 
 int benchmark_exit(QVContext* ctx, const QVLauncherOptions& options) {
-  bool ok = write_state_json(ctx, options);
-  ok = write_savestate(ctx, options) && ok;
+  const bool ok = write_exit_state_files(ctx, options);
   if (options.report_performance_counters) vxrt_report_performance_counters(ctx);
   qv_platform_shutdown();
   flush_interpreter_summary(options);

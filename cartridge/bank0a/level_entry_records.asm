@@ -36,9 +36,11 @@ level_entry_records:
 ; Level 0's first entry: the square of rows 16-31 and columns 0-15, whose
 ; marker lies in row 31, with animated tiles (page 2); of kind 0, so that the
 ; camera follows the player along the whole level instead of locking its
-; first screen.
+; first screen. Its area is the whole map: sections 0-2 down and 0-9 across
+; (right section 10, past the last), so the object scans reach the liftable
+; block in section 9.
 level_0_first_entry:
-  db $10, $03, $09, $00, $04, $05, $08, $02, $03
+  db $10, $03, $0A, $00, $04, $05, $08, $02, $03
 ; The levels 2-50 start in the square of rows 32-47 and columns 16-31.
 entry_with_anim_tiles:
   db $21, $03, $09, $01, $04, $05, $08, $02, $03

@@ -54,10 +54,14 @@ uint64_t cartridge_ram_size(uint8_t pxr_type, uint8_t size_code) {
   }
 }
 
+// A rejection belongs to the file that was read into the RAM it replaces: the
+// loads that follow judge the new image's own files (a rejected one rejects
+// itself again), so another image's save is never suppressed by it.
 void replace_cartridge_ram(QVContext* ctx) {
   std::free(ctx->eram);
   ctx->eram = nullptr;
   ctx->eram_size = 0;
+  ctx->persistence_rejected = 0;
   const uint64_t size = cartridge_ram_size(ctx->pxr_type, ctx->rom[QV_HEADER_RAM_SIZE]);
   if (size == 0) return;
   ctx->eram = static_cast<uint8_t*>(std::calloc(size, 1));

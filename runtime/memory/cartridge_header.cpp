@@ -25,6 +25,13 @@ bool qv_header_title_checksum(const uint8_t* rom, uint64_t rom_size, uint8_t* ch
   return true;
 }
 
+bool qv_header_checksum_matches(const uint8_t* rom, uint64_t rom_size) {
+  if (!rom || rom_size <= QV_HEADER_CHECKSUM) return false;
+  uint8_t sum = 0;
+  for (uint16_t at = QV_HEADER_TITLE; at < QV_HEADER_CHECKSUM; ++at) sum = static_cast<uint8_t>(sum - rom[at] - 1);
+  return sum == rom[QV_HEADER_CHECKSUM];
+}
+
 void qv_context_get_rom_title(const QVContext* ctx, char title[QV_ROM_TITLE_SIZE]) {
   std::memset(title, 0, QV_ROM_TITLE_SIZE);
   if (ctx && ctx->rom && ctx->rom_size >= QV_HEADER_TITLE_END) {

@@ -7,6 +7,8 @@
 struct QVContext;
 
 // Where the header's fields lie in an image.
+constexpr uint16_t QV_HEADER_LOGO = 0x104;           // 48 bytes, the same in every cartridge
+constexpr uint16_t QV_HEADER_LOGO_SIZE = 48;
 constexpr uint16_t QV_HEADER_TITLE = 0x134;          // 16 bytes
 constexpr uint16_t QV_HEADER_TITLE_END = 0x144;      // an image this long holds the whole title
 constexpr uint16_t QV_HEADER_COLOUR_FLAG = 0x143;    // the title's last byte: bit 7 marks colour support
@@ -16,6 +18,12 @@ constexpr uint16_t QV_HEADER_RAM_SIZE = 0x149;       // the code of the cartridg
 constexpr uint16_t QV_HEADER_OLD_LICENSEE = 0x14B;
 // An image this long holds every field that loading it reads (through the RAM size code).
 constexpr uint64_t QV_HEADER_LOADED_END = 0x14A;
+constexpr uint16_t QV_HEADER_CHECKSUM = 0x14D;       // over 0134-014C
+
+// Whether the header checksum at 014D matches: 0 minus each byte of 0134-014C,
+// minus 1 for each, modulo 256, as the console verifies it at power-on. False
+// for an image too short to hold it.
+bool qv_header_checksum_matches(const uint8_t* rom, uint64_t rom_size);
 
 // The sum of the 16 title bytes 0134-0143, for the console maker's own
 // cartridges (old licensee code 01, or 33 with the new licensee code "01").

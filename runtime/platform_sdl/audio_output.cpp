@@ -1,5 +1,8 @@
 #include "audio_output.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -30,6 +33,33 @@ constexpr Uint16 kDeviceBufferFrames = 2048;
 constexpr uint32_t kMaxStartThreshold = 8192;
 
 bool audio_subsystem_up() { return SDL_WasInit(SDL_INIT_AUDIO) != 0; }
+
+// Some sound back ends print their own diagnostics straight to standard error
+// (eight lines of them when there is no sound card). While SDL starts them,
+// lists their devices or opens one, those lines go nowhere; ours says what failed.
+struct SoundLibraryLinesSilenced {
+  int saved_stderr = -1;
+  SoundLibraryLinesSilenced() {
+    std::fflush(stderr);
+    const int null_device = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (null_device < 0) return;
+    saved_stderr = ::dup(STDERR_FILENO);
+    if (saved_stderr >= 0) ::dup2(null_device, STDERR_FILENO);
+    ::close(null_device);
+  }
+  ~SoundLibraryLinesSilenced() {
+    if (saved_stderr < 0) return;
+    std::fflush(stderr);
+    ::dup2(saved_stderr, STDERR_FILENO);
+    ::close(saved_stderr);
+  }
+  SoundLibraryLinesSilenced(const SoundLibraryLinesSilenced&) = delete;
+  SoundLibraryLinesSilenced& operator=(const SoundLibraryLinesSilenced&) = delete;
+};
+
+void report_no_sound(const char* reason) {
+  std::fprintf(stderr, "[SDL] No sound device (%s): the game runs without sound\n", reason);
+}
 
 }  // namespace
 
@@ -109,9 +139,24 @@ void compute_audio_thresholds(uint32_t latency_ms, uint32_t sample_rate, uint32_
   *low_watermark = std::max<uint32_t>(*start_threshold / 2, 1);
 }
 
+void start_audio_output() {
+  bool started = false;
+  {
+    const SoundLibraryLinesSilenced silenced;
+    started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  }
+  if (!started) {
+    report_no_sound(SDL_GetError());
+    return;
+  }
+  refresh_audio_output_devices();
+  reopen_audio_output_device(false);
+}
+
 void refresh_audio_output_devices() {
   g_audio_output_devices.clear();
   if (!audio_subsystem_up()) return;
+  const SoundLibraryLinesSilenced silenced;
   const int count = SDL_GetNumAudioDevices(0);
   for (int i = 0; i < count; ++i) {
     const char* name = SDL_GetAudioDeviceName(i, 0);
@@ -127,7 +172,10 @@ bool open_audio_output_device(const char* name, bool keep_counters) {
   desired.samples = kDeviceBufferFrames;
   desired.callback = sdl_audio_callback;
   SDL_AudioSpec obtained = {};
-  g_audio_device = SDL_OpenAudioDevice(name, 0, &desired, &obtained, 0);
+  {
+    const SoundLibraryLinesSilenced silenced;
+    g_audio_device = SDL_OpenAudioDevice(name, 0, &desired, &obtained, 0);
+  }
   if (g_audio_device == 0) return false;
   g_audio_device_sample_rate = static_cast<uint32_t>(obtained.freq);
   g_audio_device_buffer_samples = obtained.samples;
@@ -151,9 +199,7 @@ void reopen_audio_output_device(bool keep_counters) {
     std::fprintf(stderr, "[SDL] Failed to open requested audio device '%s': %s. Falling back to default output.\n",
                  requested.c_str(), SDL_GetError());
   }
-  if (!open_audio_output_device(nullptr, keep_counters)) {
-    std::fprintf(stderr, "[SDL] Failed to open audio: %s\n", SDL_GetError());
-  }
+  if (!open_audio_output_device(nullptr, keep_counters)) report_no_sound(SDL_GetError());
 }
 
 void close_audio_output_device() {

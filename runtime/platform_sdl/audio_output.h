@@ -44,6 +44,10 @@ void set_default_audio_settings();
 void compute_audio_thresholds(uint32_t latency_ms, uint32_t sample_rate, uint32_t buffer_samples,
                               uint32_t* start_threshold, uint32_t* low_watermark);
 
+// The start of the windowed host: SDL's audio subsystem, the list of devices and
+// the chosen one opened. Without any sound device one line says so and the game
+// runs silent.
+void start_audio_output();
 void refresh_audio_output_devices();
 bool open_audio_output_device(const char* name, bool keep_counters);
 void reopen_audio_output_device(bool keep_counters);

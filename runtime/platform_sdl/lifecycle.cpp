@@ -86,7 +86,8 @@ void release_host_objects() {
 
 bool init_windowed() {
   std::fprintf(stderr, "[SDL] Initializing SDL...\n");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_GAMECONTROLLER) != 0) {
+  // Sound starts on its own: without it the game still runs.
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
     std::fprintf(stderr, "[SDL] SDL_Init failed: %s\n", SDL_GetError());
     SDL_Quit();  // the subsystems that did start
     return false;
@@ -95,8 +96,7 @@ bool init_windowed() {
   std::fprintf(stderr, "[SDL] SDL initialized.\n");
   clear_controller_state();
   open_first_available_controller();
-  refresh_audio_output_devices();
-  reopen_audio_output_device(false);
+  start_audio_output();
   std::fprintf(stderr, "[SDL] Creating window...\n");
   g_window = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, g_windowed_width,
                               g_windowed_height, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);

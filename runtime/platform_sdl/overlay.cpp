@@ -50,7 +50,7 @@ void render_statistics_overlay() {
                                  ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav;
   if (ImGui::Begin("Overlay", nullptr, flags)) {
     update_audio_stats_from_ring();
-    ImGui::Text("FPS: %.1f", ImGui::GetIO().Framerate);
+    ImGui::Text("FPS: %.1f", g_presentation_rate.per_second);
     ImGui::Text("%s", "Press ESC for Menu");
     ImGui::Text("%s", "Use F1 or a shortcut binding for Overlay");
     ImGui::Text("Viewport: %d x %d (%s)", g_game_viewport.w, g_game_viewport.h,

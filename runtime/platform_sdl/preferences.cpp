@@ -11,9 +11,9 @@
 
 #include "audio_output.h"
 #include "audio_ring.h"
-#include "regular_file.h"
 #include "savestate_slots.h"
 #include "sdl_text.h"
+#include "state/regular_file.h"
 #include "state/staged_file.h"
 
 namespace fs = std::filesystem;
@@ -191,7 +191,7 @@ void read_runtime_preferences(const std::string& path) {
   if (const QVFile file = open_regular_file(path, &refusal)) {
     for_each_line(file.get(), [&](const std::string& line) { apply_runtime_preference_line(line, &port_ui_entry); });
   } else if (!refusal.empty()) {
-    std::fprintf(stderr, "[SDL] Ignored runtime prefs %s: %s, not a file\n", path.c_str(), refusal.c_str());
+    std::fprintf(stderr, "[SDL] Ignored runtime prefs %s: %s\n", path.c_str(), refusal.c_str());
   }
   // Older files bound the menu to the right stick click as well; without a
   // stored game-panel binding that click belongs to the game panel.

@@ -20,6 +20,7 @@ const char* const g_palette_names[3] = {"Original (Green)", "Black & White (Sarn
 int32_t g_palette_idx = 0;
 QVPlatformTimingInfo g_last_timing = {};
 double g_timing_render_total = 0.0;
+QVPresentationRate g_presentation_rate;
 
 namespace {
 
@@ -82,6 +83,7 @@ void draw(const uint32_t* frame, bool new_frame) {
   const double composed = performance_counter_ms();
   SDL_RenderPresent(g_renderer);
   const double presented = performance_counter_ms();
+  count_presentation(&g_presentation_rate, SDL_GetTicks64());
   g_last_timing.upload_ms = uploaded - upload_start;
   g_last_timing.compose_ms = composed - uploaded;
   g_last_timing.present_ms = presented - composed;
@@ -108,6 +110,7 @@ void reset_presentation_state() {
   g_present_count = 0;
   g_last_guest_framebuffer_valid = false;
   g_last_timing = {};
+  g_presentation_rate = {};
 }
 
 void render_frame_internal(const uint32_t* frame, bool new_frame) {

@@ -6,6 +6,7 @@
 
 #include "platform.h"
 #include "ppu/ppu.h"
+#include "presentation_rate.h"
 
 constexpr uint32_t QV_LCD_OFF_COLOUR = 0xFFE0F8D0;
 
@@ -18,6 +19,7 @@ extern const char* const g_palette_names[3];
 extern int32_t g_palette_idx;
 extern QVPlatformTimingInfo g_last_timing;
 extern double g_timing_render_total;
+extern QVPresentationRate g_presentation_rate;  // of the frames drawn into the window
 
 // Called by qv_platform_init.
 void reset_presentation_state();

@@ -12,12 +12,13 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <set>
 #include <vector>
 
 #include "core/context.h"
 #include "memory/cartridge_header.h"
-#include "regular_file.h"
 #include "sdl_text.h"
+#include "state/regular_file.h"
 #include "state/staged_file.h"
 
 namespace fs = std::filesystem;
@@ -33,6 +34,8 @@ constexpr char kFallbackStem[] = "game";
 bool g_save_folder_claimed = false;
 fs::path g_claimed_save_folder;
 int g_save_folder_lock = -1;
+// The files of the claimed folder whose leftover stage files are gone.
+std::set<std::string> g_swept_save_files;
 
 // The save directory, else the executable's folder; empty: the working directory.
 fs::path save_folder() {
@@ -42,8 +45,9 @@ fs::path save_folder() {
 
 const char* kind_name(QVPersistenceTestTarget kind) { return kind == QV_PERSIST_RTC ? "RTC data" : "battery RAM"; }
 
-// Reads exactly `length` bytes and the end of the file; any other size, or
-// something other than a file in its place, is rejected.
+// Reads exactly `length` bytes and the end of the file; any other size,
+// something other than a file in its place or a file that cannot be read is
+// rejected.
 bool load_persisted_file(QVContext* ctx, const char* save_id, uint8_t* buffer, size_t length, const char* extension,
                          QVPersistenceTestTarget kind) {
   claim_save_folder();
@@ -60,8 +64,6 @@ bool load_persisted_file(QVContext* ctx, const char* save_id, uint8_t* buffer, s
     problem = "expected exactly " + std::to_string(length) + " bytes";
   } else if (problem.empty()) {
     return false;  // no save yet
-  } else {
-    problem += ", not a file";
   }
   if (ctx) ctx->persistence_rejected = 1;
   std::fprintf(stderr, "[VXRT] Rejected %s '%s': %s; automatic persistence overwrite suppressed\n", kind_name(kind),
@@ -78,6 +80,7 @@ bool save_persisted_file(const char* save_id, const uint8_t* data, size_t length
                  kind_name(kind));
     return false;
   }
+  sweep_leftover_stages(path);
   return write_persistence_transaction(path, data, length, kind);
 }
 
@@ -90,6 +93,7 @@ void claim_save_folder() {
   if (g_save_folder_lock >= 0) ::close(g_save_folder_lock);
   g_save_folder_claimed = true;
   g_claimed_save_folder = folder;
+  g_swept_save_files.clear();
   g_save_folder_lock = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (g_save_folder_lock < 0) return;  // no folder: the saves themselves report it
   if (::flock(g_save_folder_lock, LOCK_EX | LOCK_NB) == 0) return;
@@ -101,6 +105,11 @@ void claim_save_folder() {
   }
   ::close(g_save_folder_lock);
   g_save_folder_lock = -1;
+}
+
+void sweep_leftover_stages(const std::string& path) {
+  if (g_save_folder_lock < 0 || !g_swept_save_files.insert(path).second) return;
+  qv_remove_leftover_stage_files(path);
 }
 
 std::string resolve_writable_path(const char* path) {
@@ -173,9 +182,9 @@ bool write_persistence_transaction(const std::string& path, const uint8_t* data,
     case QVStagedStep::sync:
     case QVStagedStep::close:
       std::fprintf(stderr,
-                   "[VXRT] %s transaction v1 rejected staged write '%s' (expected %zu bytes, wrote %zu); previous "
-                   "file retained\n",
-                   name, stage, length, result.bytes_written);
+                   "[VXRT] %s transaction v1 rejected staged write '%s' (expected %zu bytes, wrote %zu): %s; "
+                   "previous file retained\n",
+                   name, stage, length, result.bytes_written, std::strerror(result.error));
       return false;
     case QVStagedStep::rename:
       std::fprintf(stderr, "[VXRT] %s transaction v1 could not atomically replace '%s': %s; previous file retained\n",

@@ -16,6 +16,11 @@ enum QVPersistenceTestTarget : int { QV_PERSIST_BATTERY_RAM = 0, QV_PERSIST_RTC 
 // first time a save file is read or written there. When another instance holds
 // it, says so once: both keep saving, each file replaced whole by the last save.
 void claim_save_folder();
+// Before this instance's first save of a file in the save folder, when it holds
+// the folder's lock: removes the stage files that killed writes of that file left
+// behind. A second instance that writes the same file at that very moment loses
+// that one write, which says so; other files' stages are never touched.
+void sweep_leftover_stages(const std::string& path);
 // The lexically normal form of a path; empty for a null or empty path.
 std::string resolve_writable_path(const char* path);
 // One safe file-name component from a save id or title: its last path component,

@@ -20,6 +20,7 @@ void save_savestate_slot(QVContext* ctx, int slot) {
   }
   claim_save_folder();
   const std::string path = sdl_get_savestate_path(ctx, slot);
+  if (!path.empty()) sweep_leftover_stages(path);
   set_savestate_status("Save", slot, !path.empty() && qv_context_save_state_file(ctx, path.c_str()), path);
 }
 

@@ -328,7 +328,7 @@ void render_settings_menu(float scale) {
   if (ImGui::Begin("Gantrovex", nullptr, flags)) {
     render_header();
     ImGui::BeginChild("SettingsScroll", ImVec2(0, -3 * ImGui::GetFrameHeightWithSpacing()));
-    ImGui::Text("Performance: %.1f FPS", io.Framerate);
+    ImGui::Text("Performance: %.1f FPS", g_presentation_rate.per_second);
     render_graphics_section();
     render_runtime_section();
     render_audio_section();

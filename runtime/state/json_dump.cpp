@@ -1,5 +1,6 @@
 #include "state/json_dump.h"
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -123,7 +124,10 @@ void append_records(std::string& out, const QVContext* c) {
 
 }  // namespace
 
-bool qv_context_write_state_json(QVContext* ctx, const char* path) {
+bool qv_context_write_state_json(QVContext* ctx, const char* path, int* error) {
+  int ignored = 0;
+  if (!error) error = &ignored;
+  *error = EINVAL;
   if (!ctx || !path || !path[0]) return false;
   std::string text;
   append_machine(text, ctx);
@@ -132,6 +136,7 @@ bool qv_context_write_state_json(QVContext* ctx, const char* path) {
 
   // The staged writer keeps the previous file whole when the write fails; a
   // failed flush of the folder still leaves the new file in place.
-  const QVStagedStep failed = qv_write_staged_file(path, text.data(), text.size()).failed_step;
-  return failed == QVStagedStep::none || failed == QVStagedStep::sync_folder;
+  const QVStagedWriteResult result = qv_write_staged_file(path, text.data(), text.size());
+  *error = result.error;
+  return result.failed_step == QVStagedStep::none || result.failed_step == QVStagedStep::sync_folder;
 }

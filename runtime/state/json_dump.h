@@ -8,5 +8,6 @@
 struct QVContext;
 
 // Writes the dump through the staged writer: true when the whole file is in
-// place; after a failure the previous file (or none) stays. Prints nothing.
-bool qv_context_write_state_json(QVContext* ctx, const char* path);
+// place; after a failure the previous file (or none) stays, and `error`, when
+// given, holds the errno of the step that failed. Prints nothing.
+bool qv_context_write_state_json(QVContext* ctx, const char* path, int* error = nullptr);

@@ -1,9 +1,9 @@
 #include "state/savestate.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "apu/apu.h"
@@ -12,6 +12,7 @@
 #include "memory/image_hash.h"
 #include "ppu/ppu.h"
 #include "state/file_handle.h"
+#include "state/regular_file.h"
 #include "state/staged_file.h"
 #include "timing/time_base.h"
 
@@ -188,10 +189,10 @@ bool qv_context_save_state_file(QVContext* ctx, const char* path) {
   const QVStagedWriteResult result = qv_write_staged_file(path, file.data(), file.size());
   if (result.failed_step != QVStagedStep::none) {
     std::fprintf(stderr,
-                 result.failed_step == QVStagedStep::open_stage ? "[VXRT] Failed to open savestate for writing: %s\n"
-                                                                 : "[VXRT] Failed to write savestate: %s\n",
-                 path);
-    if (result.error == ENAMETOOLONG) std::fprintf(stderr, "[VXRT] The savestate's name is too long: %s\n", path);
+                 result.failed_step == QVStagedStep::open_stage
+                     ? "[VXRT] Failed to open savestate for writing: %s: %s\n"
+                     : "[VXRT] Failed to write savestate: %s: %s\n",
+                 path, std::strerror(result.error));
     return false;
   }
   std::printf("[VXRT] Saved state to %s\n", path);
@@ -200,9 +201,11 @@ bool qv_context_save_state_file(QVContext* ctx, const char* path) {
 
 bool qv_context_load_state_file(QVContext* ctx, const char* path) {
   if (!ctx || !path || !path[0] || !has_memory_areas(ctx)) return false;
-  QVFile file(std::fopen(path, "rb"));
+  std::string refusal;
+  QVFile file = open_regular_file(path, &refusal);
   if (!file) {
-    std::fprintf(stderr, "[VXRT] Failed to open savestate for reading: %s\n", path);
+    std::fprintf(stderr, "[VXRT] Failed to open savestate for reading: %s%s%s\n", path, refusal.empty() ? "" : ": ",
+                 refusal.c_str());
     return false;
   }
   SavestateHeader header;
@@ -220,7 +223,12 @@ bool qv_context_load_state_file(QVContext* ctx, const char* path) {
   }
   file.reset();
   if (!records_in_range(ctx, header, core, body, path)) return false;
+  const int32_t model_before = ctx->config.model;
   apply(ctx, core, body.data());
   std::printf("[VXRT] Loaded state from %s\n", path);
+  if (ctx->config.model != model_before) {
+    std::printf("[VXRT] The state was saved on the %s model: the run goes on as that model\n",
+                ctx->config.model == 0 ? "monochrome" : "colour");
+  }
   return true;
 }

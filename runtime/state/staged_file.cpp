@@ -14,6 +14,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr char kStageMark[] = ".tmp-";
+constexpr char kLetters[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 constexpr size_t kRandomLetters = 6;
 constexpr size_t kStageSuffixLength = sizeof(kStageMark) - 1 + kRandomLetters;
 constexpr int kStageAttempts = 100;  // names already taken before giving up
@@ -70,7 +71,6 @@ std::string stage_stem(const std::string& path) {
 // Creates a stage file of a new name, exclusively and not through a link; -1
 // with errno when none could be made.
 int create_stage(const std::string& path, std::string* stage) {
-  static constexpr char kLetters[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
   std::random_device random;
   std::uniform_int_distribution<size_t> letter(0, sizeof(kLetters) - 2);
   const std::string stem = stage_stem(path);
@@ -81,6 +81,14 @@ int create_stage(const std::string& path, std::string* stage) {
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;
+}
+
+// Whether a file name is one of the stage names that `stage_stem` starts.
+bool is_stage_name(const std::string& name, const std::string& stem_name) {
+  if (name.size() != stem_name.size() + kRandomLetters || name.compare(0, stem_name.size(), stem_name) != 0) {
+    return false;
+  }
+  return name.find_first_not_of(kLetters, stem_name.size()) == std::string::npos;
 }
 
 }  // namespace
@@ -117,4 +125,19 @@ QVStagedWriteResult qv_write_staged_file(const std::string& path, const void* da
     return outcome(QVStagedStep::sync_folder, folder_error, written, std::move(stage));
   }
   return outcome(QVStagedStep::none, 0, written, std::move(stage));
+}
+
+size_t qv_remove_leftover_stage_files(const std::string& path) {
+  const std::string stem_name = fs::path(stage_stem(path)).filename().string();
+  std::error_code error;
+  size_t removed = 0;
+  for (fs::directory_iterator entry(folder_of(path), error), end; !error && entry != end; entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    std::error_code ignored;
+    if (is_stage_name(name, stem_name) && entry->symlink_status(ignored).type() == fs::file_type::regular &&
+        ::unlink(entry->path().c_str()) == 0) {
+      ++removed;
+    }
+  }
+  return removed;
 }

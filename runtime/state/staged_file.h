@@ -37,3 +37,9 @@ struct QVStagedWriteResult {
 // rename the stage file is removed and the target is untouched. Prints nothing:
 // callers word their own messages from the result.
 QVStagedWriteResult qv_write_staged_file(const std::string& path, const void* data, size_t length);
+
+// Removes the stage files of `path` that writes killed before their rename left
+// behind (regular files named as this writer names them); returns how many. Only
+// a process that alone writes the folder may call it: another's write in
+// progress would lose its stage.
+size_t qv_remove_leftover_stage_files(const std::string& path);

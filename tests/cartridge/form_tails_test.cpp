@@ -175,6 +175,9 @@ struct StepMember {
   int after_last;
 };
 
+// The value in test listings, which CTest's names carry.
+void PrintTo(const StepMember& m, std::ostream* out) { *out << m.name; }
+
 // The frames after each call, per the delays and frames, from the entry's
 // frame of step 0, for `calls` calls.
 std::vector<uint8_t> expected_steps(const StepMember& m, int calls) {

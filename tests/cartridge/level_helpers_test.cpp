@@ -20,10 +20,10 @@ struct EntryCase {
 TEST(LevelEntry, ReadsTheRecordIntoTheAreaVariables) {
   const EntryCase cases[] = {
       {QV_TEST_COLOUR, 0, 0, 0, 0,
-       {{0xC673, 0x10}, {0xC675, 0}, {0xC674, 3}, {0xC676, 0}, {0xC677, 9}, {0xC678, 0}, {0xD536, 0x70},
+       {{0xC673, 0x10}, {0xC675, 0}, {0xC674, 3}, {0xC676, 0}, {0xC677, 10}, {0xC678, 0}, {0xD536, 0x70},
         {0xD537, 0x58}, {0xD538, 0x58}, {0xC602, 4}, {0xC64C, 5}, {0xC630, 8}, {0xC631, 0x02}, {0xC632, 0},
         {0xC633, 0}, {kTileset, 0}, {kTilesetRequest, 0}, {0xC67A, 0xD0}, {0xC67B, 0xA0}, {0xC67C, 0xB0},
-        {0xC67D, 0xF8}}},
+        {0xC67D, 0xFF}}},
       // Requested: the tile set is the byte after the animated tiles' page.
       {QV_TEST_MONOCHROME, 0, 0, 1, 0, {{kTileset, 3}, {kTilesetRequest, 0}, {0xC64C, 0x5A}, {0xC631, 0x02}}},
       // No animated tiles: no page byte, so the tile set follows the delay;

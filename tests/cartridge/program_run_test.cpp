@@ -11,10 +11,11 @@
 // states 1 and 2 into level play, and in level 0's scripts to their ends and,
 // all memory compared, for 300 frames from a savestate made before their
 // presses; after the walk past level 0's objects, they stand in their slots.
-// From a savestate with a liftable block beside the player: the block lifted,
-// carried and thrown, translated and interpreted runs agreeing, only code in
-// RAM falling back, and the lives of the block and of other objects in
-// lock-step.
+// Walking level 0 from its start to its liftable block spawns the block and
+// lifts it. From a savestate with a liftable block beside the player: the
+// block lifted, carried and thrown, translated and interpreted runs agreeing,
+// only code in RAM falling back, and the lives of the block and of other
+// objects in lock-step.
 // Long runs: their own CTest label (tests/CMakeLists.txt).
 
 #include <gtest/gtest.h>
@@ -381,6 +382,27 @@ TEST_P(ProgramRunOnModel, LiftableBlockFallsBackOnlyForCodeInRam) {
   });
 }
 
+// Level 0 from the start: Start at frame 80 and Right held from frame 90 walks
+// the player to the liftable block that the level arms in its area's last
+// section (row 31, column 150). The object scans of the walk spawn it into a
+// slot, and by frame 1400 the player has walked into it: he lifts or carries
+// it (carry phase 1 or 2), and the block has left its idle state.
+TEST_P(ProgramRunOnModel, WalkingToTheLiftableBlockSpawnsAndLiftsIt) {
+  Scratch files;
+  const std::filesystem::path end = files.path / "end.json";
+  const ProgramRun run = run_program(model() + " --headless --limit-frames 1400" + input("80:S:2,90:R:1310") +
+                                     " --dump-state '" + end.string() + "'");
+  ASSERT_EQ(run.exit_code, 0) << run.log;
+  const std::vector<std::vector<int>> slots = slots_in_use(end);
+  const auto block = std::find_if(slots.begin(), slots.end(), [](const std::vector<int>& slot) {
+    return (slot[1] | slot[2] << 8) == kBlockIdentifier;
+  });
+  ASSERT_NE(block, slots.end()) << "no slot holds the block";
+  EXPECT_NE((*block)[27], 49) << "the block is still idle";
+  const int carry_phase = dumped_hram_byte(end, 0xFFB6) & 0x0F;
+  EXPECT_TRUE(carry_phase == 1 || carry_phase == 2) << "h_player_submode " << carry_phase;
+}
+
 // An object's life from the block's state, 300 frames in lock-step through
 // the differential engine, memory compared: the block itself with the presses
 // of a lift and what follows it, or slot 7 turned into another object. A
@@ -455,10 +477,23 @@ std::vector<std::pair<const char*, const ObjectLife*>> object_lives() {
   return lives;
 }
 
+// A model and an object life or a level script, "kqv_walk_past_objects": the
+// test's name and its value in test listings, which CTest's names carry.
+template <typename Case>
+std::string model_and_name(const std::pair<const char*, const Case*>& param) {
+  return std::string(param.first) + "_" + param.second->name;
+}
+
+void PrintTo(const std::pair<const char*, const ObjectLife*>& param, std::ostream* out) {
+  *out << model_and_name(param);
+}
+
+void PrintTo(const std::pair<const char*, const LevelScript*>& param, std::ostream* out) {
+  *out << model_and_name(param);
+}
+
 INSTANTIATE_TEST_SUITE_P(Lives, ObjectLifeProgramRunOnModel, testing::ValuesIn(object_lives()),
-                         [](const testing::TestParamInfo<std::pair<const char*, const ObjectLife*>>& param) {
-                           return std::string(param.param.first) + "_" + param.param.second->name;
-                         });
+                         [](const auto& param) { return model_and_name(param.param); });
 
 // A level script on a model: each its own test case, so that the long runs
 // share out among CTest's processes.
@@ -539,9 +574,7 @@ std::vector<std::pair<const char*, const LevelScript*>> level_runs() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, LevelProgramRunOnModel, testing::ValuesIn(level_runs()),
-                         [](const testing::TestParamInfo<std::pair<const char*, const LevelScript*>>& param) {
-                           return std::string(param.param.first) + "_" + param.param.second->name;
-                         });
+                         [](const auto& param) { return model_and_name(param.param); });
 
 INSTANTIATE_TEST_SUITE_P(Models, ProgramRunOnModel, testing::Values("kqv", "nqv"),
                          [](const testing::TestParamInfo<const char*>& param) { return std::string(param.param); });

@@ -96,6 +96,9 @@ struct End {
   uint16_t next_routine;
 };
 
+// The value in test listings, which CTest's names carry.
+void PrintTo(const End& end, std::ostream* out) { *out << end.name; }
+
 class StillFormEnd : public testing::TestWithParam<End> {};
 
 // Either end: 00:2876 clears the form, the routine is stored, the blinking

@@ -2,6 +2,7 @@
 // disk audio drivers.
 
 #include <cstdlib>
+#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -134,6 +135,40 @@ TEST(AudioDevice, PlaysOnlyAtFullSpeed) {
   EXPECT_EQ(g_audio_samples_written, written);
   EXPECT_EQ(SDL_GetAudioDeviceStatus(g_audio_device), SDL_AUDIO_PAUSED);
   g_speed_percent = 100;
+}
+
+// Without a sound device the game runs silent, and one line says so: neither a
+// sound library's own diagnostics nor a failed start of the host.
+TEST(AudioDevice, WithoutASoundDeviceOneLineSaysSo) {
+  const ScratchDir folder;
+  const std::string no_devices = path_in(folder, "asound.conf");
+  write_text(no_devices, "");
+  const struct {
+    const char* driver;
+    const char* sound_library_config;
+  } cases[] = {{"no_such_driver", ""}, {"alsa", no_devices.c_str()}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.driver);
+    setenv("SDL_AUDIODRIVER", c.driver, 1);
+    setenv("ALSA_CONFIG_PATH", c.sound_library_config, 1);
+    testing::internal::CaptureStderr();
+    {
+      const WindowedHost host;
+      EXPECT_TRUE(host.up);
+      EXPECT_EQ(g_audio_device, 0u);
+    }
+    std::istringstream lines(testing::internal::GetCapturedStderr());
+    int sound_lines = 0;
+    for (std::string line; std::getline(lines, line);) {
+      EXPECT_EQ(line.rfind('[', 0), 0u) << "a line of the sound library: " << line;
+      if (line.rfind("[SDL] No sound device (", 0) == 0 && line.ends_with("): the game runs without sound")) {
+        ++sound_lines;
+      }
+    }
+    EXPECT_EQ(sound_lines, 1);
+  }
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  unsetenv("ALSA_CONFIG_PATH");
 }
 
 // The disk driver writes what the device plays: the produced wave comes out.

@@ -11,6 +11,7 @@
 #include "platform_sdl/preferences.h"
 #include "platform_sdl/savestate_slots.h"
 #include "platform_support.h"
+#include "runtime/support/socket_file.h"
 
 namespace {
 
@@ -107,18 +108,27 @@ TEST(Preferences, AnOverLongLineIsSkippedWhole) {
   EXPECT_EQ(g_audio_target_device_name, name);
 }
 
-// A FIFO in place of the file is not waited on: the defaults stay, and a
-// message says why.
+// A FIFO or a socket in place of the file is not waited on and not taken for a
+// missing file: the defaults stay, and a message says why.
 TEST(Preferences, SomethingOtherThanAFileIsIgnoredWithoutWaiting) {
   const std::string path = runtime_preferences_path();
-  std::filesystem::remove(path);
-  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
-  alarm(10);  // a reader that waits on the FIFO ends the test here
-  testing::internal::CaptureStderr();
-  load_runtime_preferences();
-  alarm(0);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "[SDL] Ignored runtime prefs " + path + ": a FIFO, not a file\n");
-  EXPECT_EQ(g_audio_latency_ms, 80u);
+  const struct {
+    bool (*make)(const std::string& path);
+    const char* kind;
+  } cases[] = {{[](const std::string& p) { return mkfifo(p.c_str(), 0600) == 0; }, "a FIFO"},
+               {make_socket_file, "a socket"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    std::filesystem::remove(path);
+    ASSERT_TRUE(c.make(path));
+    alarm(10);  // a reader that waits on the FIFO ends the test here
+    testing::internal::CaptureStderr();
+    load_runtime_preferences();
+    alarm(0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "[SDL] Ignored runtime prefs " + path + ": " + c.kind + ", not a file\n");
+    EXPECT_EQ(g_audio_latency_ms, 80u);
+  }
   std::filesystem::remove(path);
 }
 

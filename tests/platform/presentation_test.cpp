@@ -77,6 +77,36 @@ TEST(PresentationWindowless, CountsWithoutDrawing) {
   qv_platform_set_benchmark_mode(false);
 }
 
+// The overlay's frame rate: the presentations of each whole second of wall-clock
+// time, whatever share of them are new frames.
+TEST(PresentationRate, CountsThePresentationsOfEachSecond) {
+  const struct {
+    int per_second;
+    double shown;
+  } cases[] = {{60, 60.0}, {50, 50.0}, {1, 1.0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.per_second);
+    QVPresentationRate rate;
+    for (int i = 0; i < c.per_second; ++i) count_presentation(&rate, 5000 + uint64_t(i) * 1000 / c.per_second);
+    EXPECT_EQ(rate.per_second, 0.0) << "no whole second yet";
+    count_presentation(&rate, 6000);
+    EXPECT_DOUBLE_EQ(rate.per_second, c.shown);
+  }
+  QVPresentationRate paused;
+  count_presentation(&paused, 0);
+  count_presentation(&paused, 4000);  // one presentation in four seconds
+  EXPECT_DOUBLE_EQ(paused.per_second, 0.25);
+}
+
+// Every presentation drawn counts, a re-shown picture as well as a new frame.
+TEST_F(Presenting, TheRateCountsEveryPresentationDrawn) {
+  const std::vector<uint32_t> frame = pattern_frame(6);
+  qv_platform_render_frame(frame.data());
+  qv_platform_present_framebuffer(frame.data());
+  qv_platform_render_lcd_off_frame();
+  EXPECT_EQ(g_presentation_rate.presented, 3u);
+}
+
 TEST(PaletteRemap, OnlyTheFourOriginalColoursChange) {
   EXPECT_EQ(remap_palette_pixel(0xFF081820, 1), 0xFF000000u);
   EXPECT_EQ(remap_palette_pixel(0xFF081010, 1), 0xFF081010u);

@@ -17,6 +17,7 @@
 #include "platform_support.h"
 #include "runtime/support/file_bytes.h"
 #include "runtime/support/file_size_limit.h"
+#include "runtime/support/socket_file.h"
 #include "runtime/support/test_context.h"
 
 namespace {
@@ -117,29 +118,34 @@ TEST_F(SaveFolder, AFailedSaveKeepsThePreviousFile) {
             std::string::npos);
 }
 
-// A FIFO or a folder in place of a save file is refused at once, with what it
-// is, and protected like a file of the wrong size.
+// A FIFO, a socket or a folder in place of a save file is refused at once, with
+// what it is, and protected like a file of the wrong size; so is a file that
+// cannot be read, which is no missing file either.
 TEST_F(SaveFolder, SomethingOtherThanAFileIsRejectedWithoutWaiting) {
   const QVContextPtr ctx = make_test_context(QV_TEST_COLOUR);
   ASSERT_EQ(mkfifo(path_in(folder, "game.sav").c_str(), 0600), 0);
+  ASSERT_TRUE(make_socket_file(path_in(folder, "socket.sav")));
   std::filesystem::create_directory(path_in(folder, "game.rtc"));
+  std::filesystem::create_symlink("loop.sav", path_in(folder, "loop.sav"));  // unreadable, also for root
   const struct {
     bool (*load)(QVContext*, const char*, uint8_t*, size_t);
-    const char* file;
+    const char* id;
     std::string message;
   } cases[] = {
-      {sdl_load_battery_ram, "game.sav", "battery RAM '" + path_in(folder, "game.sav") + "': a FIFO"},
-      {sdl_load_rtc_data, "game.rtc", "RTC data '" + path_in(folder, "game.rtc") + "': a folder"},
+      {sdl_load_battery_ram, "game", "battery RAM '" + path_in(folder, "game.sav") + "': a FIFO, not a file"},
+      {sdl_load_battery_ram, "socket", "battery RAM '" + path_in(folder, "socket.sav") + "': a socket, not a file"},
+      {sdl_load_rtc_data, "game", "RTC data '" + path_in(folder, "game.rtc") + "': a folder, not a file"},
+      {sdl_load_battery_ram, "loop", "battery RAM '" + path_in(folder, "loop.sav") + "': Too many levels of symbolic links"},
   };
   alarm(10);  // a load that waits on the FIFO ends the test here
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.file);
+    SCOPED_TRACE(c.message);
     ctx->persistence_rejected = 0;
     uint8_t buffer[16] = {};
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(c.load(ctx.get(), "game", buffer, sizeof(buffer)));
+    EXPECT_FALSE(c.load(ctx.get(), c.id, buffer, sizeof(buffer)));
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "[VXRT] Rejected " + c.message + ", not a file; automatic persistence overwrite suppressed\n");
+              "[VXRT] Rejected " + c.message + "; automatic persistence overwrite suppressed\n");
     EXPECT_EQ(ctx->persistence_rejected, 1);
   }
   alarm(0);
@@ -170,6 +176,37 @@ TEST_F(SaveFolder, ASecondInstanceIsToldOnceThatTheFolderIsInUse) {
                 "' is in use by another instance: whichever saves last replaces the other's files, each of them "
                 "whole\n");
   EXPECT_EQ(read_text(path_in(shared, "game.sav")), std::string("\x01\x02\x03\x04"));
+  close(other_instance);
+}
+
+// The instance that holds the folder's lock removes what killed writes of its own
+// files left behind, at its first save of each; another file's stages stay, and
+// a second instance on the folder removes none.
+TEST_F(SaveFolder, TheLockHolderRemovesTheLeftoverStagesOfWhatItSaves) {
+  for (const char* name : {"game.sav.tmp-Ab3xZ9", "game.sav.tmp-Cd4yW8", "Game.state2.tmp-Qr7tU1",
+                           "other.sav.tmp-Ab3xZ9"}) {
+    write_text(path_in(folder, name), "killed");
+  }
+  const uint8_t data[4] = {1, 2, 3, 4};
+  EXPECT_TRUE(sdl_save_battery_ram(nullptr, "game", data, sizeof(data)));
+  const QVContextPtr ctx = make_test_context(QV_TEST_COLOUR);
+  qv_context_set_save_id(ctx.get(), "Game");
+  std::vector<uint8_t> image(0x8000, 0x00);
+  ASSERT_TRUE(qv_context_start_rom(ctx.get(), image.data(), image.size()));
+  testing::internal::CaptureStdout();
+  save_savestate_slot(ctx.get(), 1);
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(file_names_in(folder.path), (std::vector<std::string>{"Game.state2", "game.sav", "other.sav.tmp-Ab3xZ9"}));
+
+  const ScratchDir shared;
+  write_text(path_in(shared, "game.sav.tmp-Ab3xZ9"), "the other instance's");
+  const int other_instance = open(shared.path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_EQ(flock(other_instance, LOCK_EX | LOCK_NB), 0);
+  ASSERT_TRUE(qv_platform_set_persistence_dir(shared.path.c_str()));
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(sdl_save_battery_ram(nullptr, "game", data, sizeof(data)));
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(file_names_in(shared.path), (std::vector<std::string>{"game.sav", "game.sav.tmp-Ab3xZ9"}));
   close(other_instance);
 }
 

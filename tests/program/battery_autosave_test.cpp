@@ -14,7 +14,7 @@ TEST(BatteryAutosave, WritesOnceTheRamSettlesAndWhileItChangesEvery30Seconds) {
   const auto look = [&](uint64_t now_ms, uint8_t value) {
     ram[2] = value;
     const bool due = autosave.due(ram, now_ms);
-    if (due) autosave.written();
+    if (due) autosave.attempted(true, now_ms);
     return due;
   };
   EXPECT_FALSE(look(5000, 0));  // as loaded: nothing to write
@@ -27,6 +27,30 @@ TEST(BatteryAutosave, WritesOnceTheRamSettlesAndWhileItChangesEvery30Seconds) {
     if (look(now_ms, static_cast<uint8_t>(now_ms / 500))) writes.push_back(now_ms);
   }
   EXPECT_EQ(writes, (std::vector<uint64_t>{40000, 70500}));
+}
+
+// A write that fails is tried again every 30 seconds, whether or not the RAM
+// changes meanwhile, until one succeeds.
+TEST(BatteryAutosave, AFailedWriteIsTriedAgainEvery30Seconds) {
+  uint8_t ram[4] = {};
+  BatteryAutosave autosave(ram, sizeof(ram));
+  ram[0] = 1;
+  EXPECT_FALSE(autosave.due(ram, 1000));
+  ASSERT_TRUE(autosave.due(ram, 2000));
+  autosave.attempted(false, 2000);
+  EXPECT_FALSE(autosave.due(ram, 3000));
+  ram[0] = 2;
+  EXPECT_FALSE(autosave.due(ram, 5000));  // a change does not bring the retry forward
+  EXPECT_FALSE(autosave.due(ram, 31999));
+  ASSERT_TRUE(autosave.due(ram, 32000));
+  autosave.attempted(false, 32000);
+  EXPECT_FALSE(autosave.due(ram, 61999));
+  ASSERT_TRUE(autosave.due(ram, 62000));
+  autosave.attempted(true, 62000);
+  EXPECT_FALSE(autosave.due(ram, 200000));
+  ram[0] = 3;
+  EXPECT_FALSE(autosave.due(ram, 200500));
+  EXPECT_TRUE(autosave.due(ram, 201500)) << "settled a second after the change, as before any failure";
 }
 
 // The battery RAM file of the chosen cartridge, whatever its save id.

@@ -57,20 +57,48 @@ TEST(CommandLine, NoArgumentsKeepEveryDefault) {
   EXPECT_EQ(parsed.out, "");
 }
 
-TEST(CommandLine, CountsAreReadFromTheirLeadingDigits) {
+// A count is decimal digits that fit its type; milliseconds may have a fraction.
+// Any other text is refused and leaves the value as it was.
+TEST(CommandLine, CountsAndMillisecondsAreDecimalNumbersOnly) {
   const struct {
     const char* text;
-    uint64_t count;
-  } cases[] = {{"120", 120},  {"12abc", 12}, {"abc", 0}, {"-5", 0}, {"", 0}, {" 7", 0},
-               {"18446744073709551615", 18446744073709551615ull}, {"99999999999999999999", 18446744073709551615ull}};
-  for (const auto& c : cases) EXPECT_EQ(parse_count(c.text), c.count) << c.text;
-  EXPECT_EQ(parse_count32("4294967296"), 4294967295u);
-  EXPECT_DOUBLE_EQ(parse_milliseconds("2.5ms"), 2.5);
-  EXPECT_DOUBLE_EQ(parse_milliseconds("x"), 0.0);
+    bool count64, count32, milliseconds;
+    double value;  // when read as milliseconds
+  } cases[] = {
+      {"120", true, true, true, 120},
+      {"0", true, true, true, 0},
+      {"18446744073709551615", true, false, true, 18446744073709551615.0},
+      {"4294967295", true, true, true, 4294967295.0},
+      {"2.5", false, false, true, 2.5},
+      {".5", false, false, true, 0.5},
+      {"99999999999999999999", false, false, true, 99999999999999999999.0},
+      {"12abc", false, false, false, 0},
+      {"abc", false, false, false, 0},
+      {"+3", false, false, false, 0},
+      {"-5", false, false, false, 0},
+      {" 7", false, false, false, 0},
+      {"", false, false, false, 0},
+      {".", false, false, false, 0},
+      {"2.5ms", false, false, false, 0},
+      {"1e3", false, false, false, 0},
+      {"inf", false, false, false, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    uint64_t count64 = 77;
+    uint32_t count32 = 77;
+    double milliseconds = 77;
+    EXPECT_EQ(parse_count(c.text, &count64), c.count64);
+    EXPECT_EQ(parse_count(c.text, &count32), c.count32);
+    EXPECT_EQ(parse_milliseconds(c.text, &milliseconds), c.milliseconds);
+    EXPECT_EQ(count64, c.count64 ? std::stoull(c.text) : 77u);
+    EXPECT_EQ(count32, c.count32 ? std::stoull(c.text) : 77u);
+    EXPECT_DOUBLE_EQ(milliseconds, c.milliseconds ? c.value : 77);
+  }
 }
 
 TEST(CommandLine, EchoesAndValues) {
-  const Parsed parsed = parse({"--trace", "--limit", "500", "--limit-frames", "3x", "--model", "nqv", "--headless",
+  const Parsed parsed = parse({"--trace", "--limit", "500", "--limit-frames", "3", "--model", "nqv", "--headless",
                                "--log-slow-frames", "1.5", "--interpreter-hotspot-limit", "4", "--no-audio"});
   ASSERT_TRUE(parsed.ok);
   EXPECT_EQ(parsed.out, "Trace enabled\nInstruction limit: 500\nFrame limit: 3\n");
@@ -113,6 +141,19 @@ TEST(CommandLine, FailuresEndThePassAtOnce) {
       {{"--rtc-unix-time", "-1", "--dump-frames", "1"}, "Invalid RTC Unix time: -1\n"},
       {{"--native-presentation", "fancy", "--dump-frames", "1"},
        "Unknown native presentation 'fancy' (expected native or original)\n"},
+      {{"--limit-frames", "abc", "--dump-frames", "1"},
+       "Invalid value for --limit-frames: 'abc' (expected a decimal number from 0 to 18446744073709551615)\n"},
+      {{"--limit-frames", "+3", "--dump-frames", "1"},
+       "Invalid value for --limit-frames: '+3' (expected a decimal number from 0 to 18446744073709551615)\n"},
+      {{"--limit", "12x", "--dump-frames", "1"},
+       "Invalid value for --limit: '12x' (expected a decimal number from 0 to 18446744073709551615)\n"},
+      {{"--interpreter-hotspot-limit", "4294967296", "--dump-frames", "1"},
+       "Invalid value for --interpreter-hotspot-limit: '4294967296' (expected a decimal number from 0 to "
+       "4294967295)\n"},
+      {{"--log-slow-frames", "2.5ms", "--dump-frames", "1"},
+       "Invalid value for --log-slow-frames: '2.5ms' (expected a decimal number of milliseconds)\n"},
+      {{"--differential", "many", "--dump-frames", "1"},
+       "Invalid value for --differential: 'many' (expected a decimal number from 0 to 18446744073709551615)\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments[0] + " " + c.arguments[1]);
@@ -140,7 +181,6 @@ TEST(CommandLine, DifferentialStepCounts) {
       {{"--differential", "--differential-frames", "20"}, 0, 20},
       {{"--differential"}, 10000, 0},
       {{"--differential", "-x"}, 10000, 0},
-      {{"--differential", "many"}, 0, 0},  // text that is no number is still a count
   };
   for (const auto& c : cases) {
     const Parsed parsed = parse(c.arguments);

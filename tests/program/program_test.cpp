@@ -43,6 +43,7 @@ TEST(Program, StartUpFailuresEndWithCodeOne) {
       {{"--model", "xqv"}, "Unknown model 'xqv' (expected auto, nqv, or kqv)\n"},
       {{"--save-dir", "/no/such/folder"}, "Invalid save directory: /no/such/folder\n"},
       {{"--rtc-unix-time", "12x"}, "Invalid RTC Unix time: 12x\n"},
+      {{"--limit-frames", "abc"}, "Invalid value for --limit-frames: 'abc' (expected a decimal number"},
       {{"--native-presentation", "x"}, "Unknown native presentation 'x' (expected native or original)\n"},
       {{"--differential", "--load-state-file", "s"},
        "--load-state-file is for normal execution; use --differential-state in differential mode\n"},
@@ -80,8 +81,10 @@ TEST(Program, StateFilesAtStartAndExit) {
   } failures[] = {
       {{"--load-state-file", json}, "Failed to load execution state\n"},
       {{"--data-mod", "/no/such.mod"}, "Data-mod activation failed: I/O error\n"},
-      {{"--dump-state", "/no/such/folder/x.json"}, "Failed to write state snapshot: /no/such/folder/x.json\n"},
-      {{"--save-state-file", "/no/such/folder/x.state"}, "Failed to write savestate: /no/such/folder/x.state\n"},
+      {{"--dump-state", "/no/such/folder/x.json"},
+       "Failed to write state snapshot: /no/such/folder/x.json: No such file or directory\n"},
+      {{"--save-state-file", "/no/such/folder/x.state"},
+       "[VXRT] Failed to open savestate for writing: /no/such/folder/x.state: No such file or directory\n"},
   };
   for (const auto& c : failures) {
     SCOPED_TRACE(c.arguments[0]);
@@ -93,8 +96,10 @@ TEST(Program, StateFilesAtStartAndExit) {
   }
 }
 
+// A stage file that a killed run left behind goes at the first save.
 TEST(Program, BatteryRamIsSavedAtExit) {
   const ScratchDir dir;
+  dir.write(std::string(kGameSave) + ".tmp-Zz9Yy8", "killed");
   const ProgramRun run = run_program(dir, {"--headless", "--limit-frames", "2", "--save-dir", dir.path.string()});
   EXPECT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(qv_read_file((dir.path / kGameSave).string()).value_or("").size(), kBatteryRamSize);
@@ -151,6 +156,24 @@ TEST(Program, AChosenCartridgeKeepsItsOwnBatteryRam) {
   EXPECT_EQ(qv_read_file(game_save).value_or(""), std::string(kBatteryRamSize, 'g'));
 }
 
+// A damaged save of the game blocks no other image's saves: the rejection
+// belongs to the file it was read from. The chosen cartridge's save is read and
+// written again, the game's damaged file stays as it was.
+TEST(Program, ARejectedGameSaveLeavesTheChosenCartridgesSaveWorking) {
+  const ScratchDir dir;
+  const std::string rom = assemble_fixture(dir, "battery_counter");
+  const std::string game_save = dir.write(kGameSave, "short");
+  std::string own_save(kBatteryRamSize, '\0');
+  own_save[0] = 5;
+  const std::string chosen_save = dir.write(chosen_save_name(rom), own_save);
+  const ProgramRun run = run_program(dir, {"--headless", "--limit-frames", "5", "--save-dir", dir.path.string()},
+                                     chooser_environment(dir, rom));
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_NE(run.err.find("[VXRT] Rejected battery RAM '" + game_save + "'"), std::string::npos) << run.err;
+  EXPECT_EQ(qv_read_file(chosen_save).value_or("")[0], 6) << "the chosen cartridge's save was not written";
+  EXPECT_EQ(qv_read_file(game_save).value_or(""), "short");
+}
+
 TEST(Program, AnUnreadableChoiceKeepsTheEmbeddedImage) {
   const ScratchDir dir;
   const std::string empty = dir.write("empty.qv", "");
@@ -159,6 +182,24 @@ TEST(Program, AnUnreadableChoiceKeepsTheEmbeddedImage) {
   EXPECT_EQ(run.exit_code, 0) << run.err;
   EXPECT_NE(run.err.find("Invalid ROM file size."), std::string::npos) << run.err;
   EXPECT_TRUE(std::filesystem::exists(dir.path / kGameSave));
+}
+
+// A file without a cartridge's header is told so and runs all the same; a
+// cartridge of our own, whose logo is blank as the stand-in's, is not.
+TEST(Program, AChosenFileThatIsNoCartridgeIsToldSo) {
+  const ScratchDir dir;
+  const std::string note = "[VXRT] The chosen file does not look like a cartridge";
+  const std::string text = dir.write("notes.txt", std::string(0x8000, 'n'));
+  ProgramRun run = run_program(dir, {"--headless", "--limit-frames", "2", "--save-dir", dir.path.string()},
+                               chooser_environment(dir, text));
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.err.find(note), run.err.rfind(note)) << run.err;
+  EXPECT_NE(run.err.find(note), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find("[VXRT] The chosen ROM differs"), std::string::npos) << run.err;
+  run = run_program(dir, {"--headless", "--limit-frames", "2", "--save-dir", dir.path.string()},
+                    chooser_environment(dir, assemble_fixture(dir, "battery_counter")));
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.err.find(note), std::string::npos) << run.err;
 }
 
 // The chooser runs only on a desktop: never with the dialog switched off, the

@@ -4,31 +4,99 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <sstream>
+
 #include "program_support.h"
 
 namespace {
 
-// Every configure names the image to embed, empty for the stand-in, so that an
-// image named once never stays in the build folder's cache.
-TEST(Scripts, EveryConfigureNamesTheImageToEmbed) {
-  const ScratchDir dir;
-  const std::string script = dir.write("scripts/build.sh", qv_read_file(QV_SOURCE_DIR "/scripts/build.sh").value_or(""));
-  dir.write("scripts/setup.sh", "#!/bin/sh\n");
-  const std::string cmake = dir.write("bin/cmake", "#!/bin/sh\necho \"$*\" >> cmake.log\n");
-  for (const std::string& file : {script, dir.path.string() + "/scripts/setup.sh", cmake}) chmod(file.c_str(), 0755);
-  const Environment environment = {{"PATH", (dir.path / "bin").string() + ":" + std::getenv("PATH")},
-                                   {"BUILD_DIR", ""},
-                                   {"QV_SANITIZE", ""}};
-  for (const char* image : {"images/own.qv", ""}) {
-    Environment changes = environment;
-    changes["TOLVERMOOR_ROM"] = image;
-    ASSERT_EQ(finish_program(dir, start_program(dir, script, {}, changes)).exit_code, 0);
+// The scripts in a scratch clone, with stand-ins for the package set-up, CMake,
+// CTest and the program that log how they were called.
+struct ScratchClone {
+  ScratchDir dir;
+  Environment environment;
+
+  ScratchClone() {
+    for (const char* script : {"build.sh", "build_notice.sh", "run.sh", "test.sh"}) {
+      const std::string source = std::string(QV_SOURCE_DIR "/scripts/") + script;
+      executable("scripts/" + std::string(script), qv_read_file(source).value_or(""));
+    }
+    executable("scripts/setup.sh", "#!/bin/sh\n");
+    executable("bin/cmake", "#!/bin/sh\necho \"cmake $*\" >> calls.log\n");
+    executable("bin/ctest", "#!/bin/sh\necho \"ctest $*\" >> calls.log\n");
+    executable("build/bin/tolvermoor", "#!/bin/sh\necho \"tolvermoor $*\" >> calls.log\n");
+    environment = {{"PATH", (dir.path / "bin").string() + ":" + std::getenv("PATH")},
+                   {"BUILD_DIR", ""},
+                   {"QV_SANITIZE", ""},
+                   {"TOLVERMOOR_ROM", ""},
+                   {"DISPLAY", ""},
+                   {"WAYLAND_DISPLAY", ""},
+                   {"CMAKE_BUILD_PARALLEL_LEVEL", "3"},
+                   {"CTEST_PARALLEL_LEVEL", ""}};
   }
-  const std::string root = std::filesystem::canonical(dir.path).string();
-  const std::string configure = "-S " + root + " -B " + root + "/build -G Ninja -DQV_WERROR=ON -DQV_SANITIZE=OFF ";
-  EXPECT_EQ(qv_read_file((dir.path / "cmake.log").string()).value_or(""),
-            configure + "-DTOLVERMOOR_ROM=" + root + "/images/own.qv\n--build " + root + "/build --parallel\n" +
-                configure + "-DTOLVERMOOR_ROM=\n--build " + root + "/build --parallel\n");
+  void executable(const std::string& name, const std::string& text) const {
+    chmod(dir.write(name, text).c_str(), 0755);
+  }
+  std::string root() const { return std::filesystem::canonical(dir.path).string(); }
+  int run(const std::string& script, const Environment& changes = {}) const {
+    Environment all = environment;
+    for (const auto& [name, value] : changes) all[name] = value;
+    return finish_program(dir, start_program(dir, (dir.path / "scripts" / script).string(), {}, all)).exit_code;
+  }
+  std::string calls() const { return qv_read_file((dir.path / "calls.log").string()).value_or(""); }
+};
+
+// Every configure names the image to embed, empty for the stand-in, so that an
+// image named once never stays in the build folder's cache; the build takes as
+// many jobs as CMAKE_BUILD_PARALLEL_LEVEL says.
+TEST(Scripts, EveryConfigureNamesTheImageToEmbed) {
+  const ScratchClone clone;
+  for (const char* image : {"images/own.qv", ""}) ASSERT_EQ(clone.run("build.sh", {{"TOLVERMOOR_ROM", image}}), 0);
+  const std::string root = clone.root();
+  const std::string configure = "cmake -S " + root + " -B " + root + "/build -G Ninja -DQV_WERROR=ON -DQV_SANITIZE=OFF ";
+  EXPECT_EQ(clone.calls(), configure + "-DTOLVERMOOR_ROM=" + root + "/images/own.qv\ncmake --build " + root +
+                               "/build --parallel 3\n" + configure + "-DTOLVERMOOR_ROM=\ncmake --build " + root +
+                               "/build --parallel 3\n");
+}
+
+// A first start builds the program and what it needs, not the tests; the test
+// script builds everything and runs CTest with the same number of jobs, or with
+// CTEST_PARALLEL_LEVEL's.
+TEST(Scripts, RunBuildsOnlyTheProgramAndTestBuildsTheRest) {
+  const ScratchClone clone;
+  ASSERT_EQ(clone.run("run.sh"), 0);
+  ASSERT_EQ(clone.run("test.sh"), 0);
+  ASSERT_EQ(clone.run("test.sh", {{"CTEST_PARALLEL_LEVEL", "2"}}), 0);
+  const std::string build = clone.root() + "/build";
+  std::vector<std::string> calls;
+  std::istringstream lines(clone.calls());
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("cmake -S", 0) != 0) calls.push_back(line);
+  }
+  EXPECT_EQ(calls, (std::vector<std::string>{"cmake --build " + build + " --parallel 3 --target tolvermoor",
+                                             "tolvermoor --headless --limit-frames 600",
+                                             "cmake --build " + build + " --parallel 3",
+                                             "ctest --test-dir " + build + " --output-on-failure --parallel 3",
+                                             "cmake --build " + build + " --parallel 3",
+                                             "ctest --test-dir " + build + " --output-on-failure --parallel 2"}));
+}
+
+// Before the first build of the program, one line says what comes and roughly
+// how long it takes; the build folder is only configured, nothing is built.
+TEST(Scripts, BeforeALongBuildOneLineSaysWhatComes) {
+  const ScratchDir dir;
+  const std::string build = (dir.path / "build").string();
+  ProgramRun run = finish_program(
+      dir, start_program(dir, QV_CMAKE_EXE, {"-S", QV_SOURCE_DIR, "-B", build, "-G", "Ninja", "-DTOLVERMOOR_ROM="}, {}));
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  run = finish_program(dir, start_program(dir, QV_SOURCE_DIR "/scripts/build_notice.sh", {build, "6", "tolvermoor"}, {}));
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.out.rfind("Building tolvermoor: translating the cartridge image into C++, then compiling ", 0), 0u)
+      << run.out;
+  EXPECT_TRUE(run.out.ends_with(" minutes with 6 parallel jobs\n")) << run.out;
+  EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << run.out;
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path / "build/bin")) << "something was built";
 }
 
 // Without the conformance cartridges their tests are not created, and CTest

@@ -6,6 +6,7 @@
 #include "game.h"
 #include "program_support.h"
 #include "support/data_mod_file.h"
+#include "support/file_size_limit.h"
 
 namespace {
 
@@ -64,9 +65,11 @@ TEST(StateFiles, FailedStateFilesEndWithCodeOne) {
       {{"--load-state-file", missing}, {"Failed to load execution state\n"}},
       {{"--load-state-file", not_a_state},
        {"[VXRT] Savestate has invalid magic: " + not_a_state + "\n", "Failed to load execution state\n"}},
-      {{"--save-state-file", missing}, {"Failed to write savestate: " + missing + "\n"}},
-      {{"--dump-state", missing}, {"Failed to write state snapshot: " + missing + "\n"}},
-      {{"--benchmark", "--dump-state", missing}, {"Failed to write state snapshot: " + missing + "\n"}},
+      {{"--save-state-file", missing},
+       {"[VXRT] Failed to open savestate for writing: " + missing + ": No such file or directory\n"}},
+      {{"--dump-state", missing}, {"Failed to write state snapshot: " + missing + ": No such file or directory\n"}},
+      {{"--benchmark", "--dump-state", missing},
+       {"Failed to write state snapshot: " + missing + ": No such file or directory\n"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments.back());
@@ -81,10 +84,22 @@ TEST(StateFiles, AFailedSavestateAtExitStillLeavesTheDumpAndTheBatteryRam) {
   const std::string missing = (dir.path / "no/such/folder/end.state").string();
   const ProgramRun run = run_program(dir, headless(dir, 2, {"--dump-state", "end.json", "--save-state-file", missing}));
   EXPECT_EQ(run.exit_code, 1);
-  EXPECT_NE(run.err.find("Failed to write savestate: " + missing + "\n"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("Failed to open savestate for writing: " + missing), std::string::npos) << run.err;
   EXPECT_EQ(run.err.find("Failed to write state snapshot"), std::string::npos) << run.err;
   EXPECT_TRUE(std::filesystem::exists(dir.path / "end.json"));
   EXPECT_TRUE(std::filesystem::exists(dir.path / "Tolvermoor__USA__Rodevu_.sav"));
+}
+
+// A savestate that the disk cannot take (here: the file-size limit that the
+// program inherits, which battery RAM fits) is told once, with the reason.
+TEST(StateFiles, AFailedSavestateSaysWhyOnce) {
+  const ScratchDir dir;
+  const FileSizeLimit limit(100000);
+  const ProgramRun run = run_program(dir, headless(dir, 2, {"--save-state-file", "end.state"}));
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_NE(run.err.find("[VXRT] Failed to write savestate: end.state: File too large\n"), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find("Failed to write savestate"), run.err.rfind("Failed to write savestate")) << run.err;
+  EXPECT_FALSE(std::filesystem::exists(dir.path / "end.state"));
 }
 
 TEST(StateFiles, ADataModAppliesOnlyToTheImageItWasMadeFor) {

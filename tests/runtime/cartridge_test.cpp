@@ -6,6 +6,7 @@
 
 #include "core/context.h"
 #include "memory/cartridge.h"
+#include "memory/cartridge_header.h"
 #include "support/cartridge_images.h"
 #include "support/persistence_spy.h"
 
@@ -119,6 +120,22 @@ std::vector<uint8_t> multicart_image(size_t size, uint8_t type) {
   for (size_t i = 0; i < 48; ++i) image[0x104 + i] = static_cast<uint8_t>(0xC0 + i * 5);
   if (size >= 0x40104 + 48) std::memcpy(&image[0x40104], &image[0x104], 48);
   return image;
+}
+
+// The header checksum at 014D covers 0134-014C: 0 minus each byte minus 1.
+TEST(CartridgeHeader, ChecksumCoversTheTitleThroughTheVersion) {
+  std::vector<uint8_t> image(0x150, 0x00);
+  std::memcpy(&image[0x134], "CHECKED", 7);
+  image[0x147] = 0x1B;
+  uint8_t sum = 0;
+  for (size_t at = 0x134; at < 0x14D; ++at) sum = uint8_t(sum - image[at] - 1);
+  image[0x14D] = sum;
+  EXPECT_TRUE(qv_header_checksum_matches(image.data(), image.size()));
+  image[0x133] ^= 0xFF;  // outside the checked bytes
+  EXPECT_TRUE(qv_header_checksum_matches(image.data(), image.size()));
+  image[0x14C] ^= 0x01;
+  EXPECT_FALSE(qv_header_checksum_matches(image.data(), image.size()));
+  EXPECT_FALSE(qv_header_checksum_matches(image.data(), 0x14D)) << "too short to hold it";
 }
 
 TEST(LoadRom, DetectsThePxr1Multicart) {

@@ -141,6 +141,35 @@ TEST(BatteryPersistence, RejectedFileIsNeverOverwritten) {
   EXPECT_EQ(files.battery.count(kTitle), 0u);
 }
 
+// A rejection belongs to the file it was read from: another image loaded under
+// another save id saves its own file, and the rejected file stays as it was;
+// loading the rejected file again rejects it again.
+TEST(BatteryPersistence, ARejectionEndsWithTheRamOfItsFile) {
+  FakeSaveFiles files;
+  files.battery[kSaveId] = std::vector<uint8_t>(5, 0x77);
+  files.battery["chosen"] = std::vector<uint8_t>(0x2000, 0x11);
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  QVContext* ctx = load_context(titled_image(0x1B), kSaveId, test_config(QV_TEST_COLOUR));
+  EXPECT_EQ(ctx->persistence_rejected, 1);
+  std::vector<uint8_t> other = titled_image(0x1B);
+  other[0x135] = 'X';
+  qv_context_set_save_id(ctx, "chosen");
+  qv_context_load_rom(ctx, other.data(), other.size());
+  EXPECT_EQ(ctx->persistence_rejected, 0);
+  EXPECT_EQ(ctx->eram[0], 0x11);
+  ctx->eram[0] = 0x12;
+  EXPECT_TRUE(qv_context_save_battery_snapshot(ctx, ctx->eram, ctx->eram_size));
+  EXPECT_EQ(files.battery["chosen"][0], 0x12);
+  qv_context_set_save_id(ctx, kSaveId);
+  qv_context_load_rom(ctx, other.data(), other.size());
+  EXPECT_EQ(ctx->persistence_rejected, 1);
+  qv_context_destroy(ctx);
+  testing::internal::GetCapturedStdout();
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(files.battery[kSaveId], std::vector<uint8_t>(5, 0x77));
+}
+
 TEST(BatteryPersistence, SnapshotNeedsTheWholeRamAndReportsAFailedSave) {
   FakeSaveFiles files;
   testing::internal::CaptureStdout();

@@ -1,6 +1,8 @@
 #include "state/savestate.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <climits>
 #include <cstring>
@@ -15,6 +17,7 @@
 #include "support/audio_temp_dir.h"
 #include "support/file_bytes.h"
 #include "support/file_size_limit.h"
+#include "support/socket_file.h"
 #include "support/rom_context.h"
 #include "tools/conformance/image_file.h"
 
@@ -216,6 +219,28 @@ TEST(Savestate, RefusesWithItsMessageAndChangesNothing) {
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "[VXRT] Failed to open savestate for reading: missing.state\n");
 }
 
+// A FIFO, a socket or a folder in place of a savestate is refused at once: a
+// load that waited on the FIFO would freeze the window.
+TEST(Savestate, SomethingOtherThanAFileIsRefusedWithoutWaiting) {
+  ScopedTempDir dir;
+  QVContextPtr ctx = make_context(busy_battery_rom().bytes);
+  ASSERT_EQ(mkfifo("fifo.state", 0600), 0);
+  ASSERT_TRUE(make_socket_file("socket.state"));
+  std::filesystem::create_directory("folder.state");
+  const uint64_t before = qv_machine_hash(ctx.get());
+  alarm(10);  // a load that waits on the FIFO ends the test here
+  for (const char* kind : {"fifo", "socket", "folder"}) {
+    const std::string path = std::string(kind) + ".state";
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(qv_context_load_state_file(ctx.get(), path.c_str()));
+    const std::string shown = std::string(kind) == "fifo" ? "a FIFO" : std::string("a ") + kind;
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "[VXRT] Failed to open savestate for reading: " + path + ": " + shown + ", not a file\n");
+  }
+  alarm(0);
+  EXPECT_EQ(qv_machine_hash(ctx.get()), before);
+}
+
 TEST(Savestate, ContextsWithAndWithoutSoundRefuseEachOthersStates) {
   ScopedTempDir dir;
   QVContextPtr with_apu = make_context(busy_battery_rom().bytes, QV_TEST_COLOUR, 1);
@@ -256,8 +281,8 @@ TEST(Savestate, FailedSaveKeepsThePreviousFile) {
   }
   EXPECT_FALSE(qv_context_save_state_file(ctx.get(), "missing/slot.state"));
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "[VXRT] Failed to write savestate: slot.state\n"
-            "[VXRT] Failed to open savestate for writing: missing/slot.state\n");
+            "[VXRT] Failed to write savestate: slot.state: File too large\n"
+            "[VXRT] Failed to open savestate for writing: missing/slot.state: No such file or directory\n");
   EXPECT_EQ(read_file_bytes("slot.state"), previous);
   EXPECT_EQ(file_names_in(dir.path), std::vector<std::string>{"slot.state"});
 }
@@ -277,19 +302,23 @@ TEST(Savestate, NamesUpToTheFileNameLimitSave) {
   testing::internal::CaptureStderr();
   EXPECT_FALSE(qv_context_save_state_file(ctx.get(), too_long.c_str()));
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "[VXRT] Failed to write savestate: " + too_long + "\n[VXRT] The savestate's name is too long: " +
-                too_long + "\n");
+            "[VXRT] Failed to write savestate: " + too_long + ": File name too long\n");
   EXPECT_EQ(file_names_in(dir.path), std::vector<std::string>{longest});
 }
 
-// The configuration and the save id come from the file.
+// The configuration and the save id come from the file; a state of the other
+// model says once that the run goes on as that model.
 TEST(Savestate, CarriesTheConfigurationAndTheSaveId) {
   ScopedTempDir dir;
   QVContextPtr monochrome = make_context(busy_battery_rom().bytes, QV_TEST_MONOCHROME);
   qv_context_set_save_id(monochrome.get(), "other id");
   save_bytes(monochrome.get(), "mono.state");
   QVContextPtr colour = make_context(busy_battery_rom().bytes, QV_TEST_COLOUR);
-  load_quietly(colour.get(), "mono.state");
+  testing::internal::CaptureStdout();
+  EXPECT_TRUE(qv_context_load_state_file(colour.get(), "mono.state"));
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "[VXRT] Loaded state from mono.state\n"
+            "[VXRT] The state was saved on the monochrome model: the run goes on as that model\n");
   EXPECT_EQ(colour->config.model, 0);
   EXPECT_STREQ(colour->save_id, "other id");
   run_frames(monochrome.get(), 2);

@@ -35,9 +35,14 @@ struct Case {
   int model;
 };
 
-std::string case_name(const testing::TestParamInfo<Case>& info) {
-  return std::string(info.param.cartridge.name) + (info.param.model == QV_TEST_COLOUR ? "_kqv" : "_nqv");
+std::string name_of(const Case& c) {
+  return std::string(c.cartridge.name) + (c.model == QV_TEST_COLOUR ? "_kqv" : "_nqv");
 }
+
+std::string case_name(const testing::TestParamInfo<Case>& info) { return name_of(info.param); }
+
+// The value in test listings, which CTest's names carry.
+void PrintTo(const Case& c, std::ostream* out) { *out << name_of(c); }
 
 class OutsideTheContract : public testing::TestWithParam<Case> {
  protected:

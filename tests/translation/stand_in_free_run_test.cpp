@@ -47,9 +47,12 @@ std::vector<Case> all_cases() {
   return cases;
 }
 
-std::string case_name(const testing::TestParamInfo<Case>& info) {
-  return std::string(info.param.scene->name) + (info.param.model == QV_TEST_COLOUR ? "_kqv" : "_nqv");
-}
+std::string name_of(const Case& c) { return std::string(c.scene->name) + (c.model == QV_TEST_COLOUR ? "_kqv" : "_nqv"); }
+
+std::string case_name(const testing::TestParamInfo<Case>& info) { return name_of(info.param); }
+
+// The value in test listings, which CTest's names carry.
+void PrintTo(const Case& c, std::ostream* out) { *out << name_of(c); }
 
 QVContextPtr start_cartridge(int model) {
   const QVConfig config = test_config(model, 0, 1);
