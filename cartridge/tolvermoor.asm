@@ -9,10 +9,13 @@
   include "far_call.inc"
   include "screen_maps.inc"
   include "palette.inc"
+  include "graphics.inc"
+  include "object_sprite_frames.inc"
 
   include "bank00/bank00.asm"
   include "bank01/bank01.asm"
   include "bank02/bank02.asm"
+  include "bank04/bank04.asm"
   include "bank05/bank05.asm"
   include "bank06/bank06.asm"
   include "bank08/bank08.asm"

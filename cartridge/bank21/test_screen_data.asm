@@ -1,106 +1,90 @@
-; The test screen's data (SCAFFOLDING, with the screen).
+; The test screen's data (SCAFFOLDING, with the screen): its tiles drawn from
+; graphics/test_screen.tiles and graphics/test_screen_digits.tiles.
 
-; Tiles 0-3F, two-plane: tile 0 blank, tile 1 solid in colour 3, tile 2 a
-; checker in colour 1 (the sprite's), the rest blank.
+; Tiles 0-3F, two-plane: the field, the border and the face.
   org $4100
 test_screen_tiles:
-  db 8, $00
-  db 8, $FF
-  db $88, $AA, $55, $AA, $55, $AA, $55, $AA, $55
-  db 127, $00
-  db 127, $00
-  db 127, $00
-  db 107, $00
-  db 8, $00
-  db 8, $FF
-  db 8, $00
-  db 127, $00
-  db 127, $00
-  db 127, $00
-  db 107, $00
+  incbin "test_screen_tiles.bin"
 
-; Tiles A0-BF, the counter's digits among them: every row of tile t holds the
-; bits of t in the low plane.
-test_screen_digit_tiles:
-  db 8, $A0
-  db 8, $A1
-  db 8, $A2
-  db 8, $A3
-  db 8, $A4
-  db 8, $A5
-  db 8, $A6
-  db 8, $A7
-  db 8, $A8
-  db 8, $A9
-  db 8, $AA
-  db 8, $AB
-  db 8, $AC
-  db 8, $AD
-  db 8, $AE
-  db 8, $AF
-  db 8, $B0
-  db 8, $B1
-  db 8, $B2
-  db 8, $B3
-  db 8, $B4
-  db 8, $B5
-  db 8, $B6
-  db 8, $B7
-  db 8, $B8
-  db 8, $B9
-  db 8, $BA
-  db 8, $BB
-  db 8, $BC
-  db 8, $BD
-  db 8, $BE
-  db 8, $BF
-  db 127, $00
-  db 127, $00
-  db 2, $00
-
-; The map at 9800: a border row of tile 1 above and below 16 blank rows.
+; The map at 9800: a border row above and below 16 rows of the field.
+  org $4169
 test_screen_map:
-  db 32, $01
-  db 127, $00
-  db 127, $00
-  db 127, $00
-  db 127, $00
-  db 4, $00
-  db 32, $01
-  db 127, $00
-  db 127, $00
-  db 127, $00
-  db 67, $00
+  db 32, BORDER_TILE
+  db 127, FIELD_TILE
+  db 127, FIELD_TILE
+  db 127, FIELD_TILE
+  db 127, FIELD_TILE
+  db 4, FIELD_TILE
+  db 32, BORDER_TILE
+  db 127, FIELD_TILE
+  db 127, FIELD_TILE
+  db 127, FIELD_TILE
+  db 67, FIELD_TILE
   db 0
 
-; BG palettes 0-3 (greys, reds, greens, blues), again as 4-7.
+; BG palettes 0-3 (the field, the border's bricks, the counter and a spare
+; grey), again as 4-7; each from light to dark.
+test_screen_palette_set macro
+  rgb 31, 30, 24
+  rgb 26, 25, 18
+  rgb 16, 15, 10
+  rgb 6, 6, 4
+  rgb 31, 26, 20
+  rgb 28, 16, 10
+  rgb 20, 8, 4
+  rgb 8, 2, 2
+  rgb 31, 30, 24
+  rgb 20, 24, 31
+  rgb 8, 12, 26
+  rgb 2, 3, 12
+  rgb 31, 31, 31
+  rgb 21, 21, 21
+  rgb 10, 10, 10
+  rgb 0, 0, 0
+  endm
+
+  org $4180
 test_screen_bg_palettes:
-  dw $7FFF, $56B5, $294A, $0000
-  dw $631F, $319F, $0014, $0008
-  dw $63F8, $33EC, $0280, $0100
-  dw $7F18, $7D8C, $5000, $2000
-  dw $7FFF, $56B5, $294A, $0000
-  dw $631F, $319F, $0014, $0008
-  dw $63F8, $33EC, $0280, $0100
-  dw $7F18, $7D8C, $5000, $2000
+  test_screen_palette_set
+  test_screen_palette_set
 
-; OBJ palettes 0-3, again as 4-7.
+; OBJ palettes 0-3 (the face's yellow, then red, green and blue), again as 4-7;
+; colour 0 is transparent.
+test_screen_obj_palette_set macro
+  rgb 31, 31, 31
+  rgb 31, 31, 24
+  rgb 31, 26, 4
+  rgb 10, 5, 1
+  rgb 31, 31, 31
+  rgb 31, 20, 20
+  rgb 26, 4, 4
+  rgb 8, 0, 0
+  rgb 31, 31, 31
+  rgb 20, 31, 20
+  rgb 4, 22, 4
+  rgb 0, 8, 0
+  rgb 31, 31, 31
+  rgb 20, 24, 31
+  rgb 4, 8, 28
+  rgb 0, 0, 10
+  endm
+
+  org $41C0
 test_screen_obj_palettes:
-  dw $7FFF, $03FF, $021F, $008C
-  dw $7FFF, $7FE0, $7E00, $3080
-  dw $7FFF, $7C1F, $7C10, $3004
-  dw $7FFF, $03F0, $0208, $0082
-  dw $7FFF, $03FF, $021F, $008C
-  dw $7FFF, $7FE0, $7E00, $3080
-  dw $7FFF, $7C1F, $7C10, $3004
-  dw $7FFF, $03F0, $0208, $0082
+  test_screen_obj_palette_set
+  test_screen_obj_palette_set
 
-; The sprite: frame 0, four sprites of tile 2 in a square.
+; The sprite: frame 0, the face of four 8x8 sprites from the origin.
+  org $4200
 test_screen_sprite_frames:
-  dw .square
-.square:
-  db 0, 0, 2, 0
-  db 0, 8, 2, 0
-  db 8, 0, 2, 0
-  db 8, 8, 2, 0
-  db $80
+  dw .face
+.face:
+  db 0, 0, FACE, 0
+  db 0, 8, FACE + 1, 0
+  db 8, 0, FACE + 2, 0
+  db 8, 8, FACE + 3, 0
+  db END_OF_FRAME
+
+; Tiles A0-BF, the counter's tall digits AC-BF among them.
+test_screen_digit_tiles:
+  incbin "test_screen_digits.bin"

@@ -1,4 +1,4 @@
 ; Bank 2F.
 
   bank $2F
-  include "object_sprite_frames.inc"
+  object_sprite_frames object_frames_2f

@@ -1,4 +1,4 @@
 ; Bank 39.
 
   bank $39
-  include "object_sprite_frames.inc"
+  object_sprite_frames object_frames_39

@@ -12,9 +12,26 @@ records_8 macro record
   dw record, record, record, record, record, record, record, record
   endm
 
-; One OBJ palette: white, light grey, dark grey, black.
-grey_palette macro
-  db $FF, $7F, $B5, $56, $4A, $29, $00, $00
+; OBJ palettes 4-7 of the colour model's sets: the player's form (the player
+; in the states of bank 24; its form's tiles have the outline in colour 2 and
+; the suit in 3), stone grey, green and purple. Colour 0 is transparent.
+object_set_palettes macro
+  rgb 31, 31, 31
+  rgb 31, 24, 18
+  rgb 2, 10, 4
+  rgb 8, 26, 8
+  rgb 31, 31, 31
+  rgb 28, 28, 28
+  rgb 16, 16, 18
+  rgb 5, 5, 7
+  rgb 31, 31, 31
+  rgb 20, 31, 16
+  rgb 6, 20, 6
+  rgb 1, 7, 2
+  rgb 31, 31, 31
+  rgb 28, 20, 31
+  rgb 18, 8, 26
+  rgb 6, 2, 10
   endm
 
   org $4DB3
@@ -41,19 +58,13 @@ colour_set_00:
   dw $4000, $41E1
   db $00
   dw tune_object_template, empty_template
-  grey_palette
-  grey_palette
-  grey_palette
-  grey_palette
+  object_set_palettes
 colour_set_04:
   dw $4003, $41E5
   db $00
   dw still_sprite_template, still_sprite_template, still_sprite_template, still_sprite_template
   dw still_sprite_template, liftable_block_template, still_sprite_template, still_sprite_template
-  grey_palette
-  grey_palette
-  grey_palette
-  grey_palette
+  object_set_palettes
 
   org $6179
 colour_second_family_sets:
@@ -64,10 +75,7 @@ colour_set_85:
   db $0A
   dw tune_object_template, still_sprite_template, second_empty_template, still_sprite_template
   dw empty_template
-  grey_palette
-  grey_palette
-  grey_palette
-  grey_palette
+  object_set_palettes
 
   org $638D
 mono_first_family_sets:

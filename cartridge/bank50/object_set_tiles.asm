@@ -1,6 +1,6 @@
 ; Tile streams A of the object sets (two-plane run-length streams into
-; 8C00-8DFF), monochrome model: set 0's four bytes of the low plane, level 0's set
-; none.
+; 8C00-8DFF), monochrome model: set 0's four bytes of the low plane, and level 0's
+; set's sprite tiles, drawn from graphics/objects_a.tiles.
   org $4000
   db $04, $FF, $00
-  db $00
+  incbin "objects_a.bin"

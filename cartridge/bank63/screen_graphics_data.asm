@@ -1,18 +1,21 @@
 ; SYNTHETIC two-plane run-length streams of the monochrome model's screen
-; graphics, each a uniform tile (one byte for every low plane row, another for
-; every high plane row). The other tile sets of the table at 00:20E3 are
-; empty streams here.
+; graphics, drawn from graphics/: the player's sprite tiles in 8000-89FF, the
+; player's form in the alternate tile set 1. The other tile sets of the table
+; at 00:20E3 are empty streams; those that follow a stream of these are written
+; out, so that a stream that outgrew its room would show as an overlap.
 
 ; 8000-89FF.
   org NQV_TILES
-  db $7F, $63, $7F, $63, $7F, $63, $7F, $63, $7F, $63
-  db $7F, $63, $7F, $63, $7F, $63, $7F, $63, $7F, $63, $0A, $63
-  db $7F, $36, $7F, $36, $7F, $36, $7F, $36, $7F, $36
-  db $7F, $36, $7F, $36, $7F, $36, $7F, $36, $7F, $36, $0A, $36
+  incbin "player_tiles.bin"
+
+; Alternate tile set 3.
+  org $4931
   db $00
 
 ; DC00-DFFF, alternate tile set 1.
   org $4B42
-  db $7F, $4B, $7F, $4B, $7F, $4B, $7F, $4B, $04, $4B
-  db $7F, $B4, $7F, $B4, $7F, $B4, $7F, $B4, $04, $B4
+  incbin "player_form_tiles.bin"
+
+; Alternate tile set 2.
+  org $4DCB
   db $00

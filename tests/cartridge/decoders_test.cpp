@@ -3,6 +3,7 @@
 
 #include "support/code_layout.h"
 #include "support/counted_runs.h"
+#include "support/drawn_tiles.h"
 #include "support/fixtures.h"
 
 namespace {
@@ -222,7 +223,8 @@ TEST(RunLengthDecoders, RecordsOfEachKind) {
 }
 
 TEST(RunLengthDecoders, BankedDecodeReadsItsBankAndRestoresTheCallers) {
-  // The synthetic tile stream at 23:4000, read as bytes: 0x500 bytes of 0x23, then 0x500 of 0x32.
+  // The tile stream at 23:4000, read as bytes: the even bytes of the player's
+  // 160 tiles, then their odd bytes.
   QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, 0x2BCC, [](QVContext* c) {
     memory(c, 0xC6A1) = 0x23;
     memory(c, 0xFFA4) = 0x14;
@@ -234,7 +236,11 @@ TEST(RunLengthDecoders, BankedDecodeReadsItsBankAndRestoresTheCallers) {
     set_flags(c, 0x30);
   });
   QVContext* c = ctx.get();
-  expect_bytes(c, {{0xD000, 0x23}, {0xD4FF, 0x23}, {0xD500, 0x32}, {0xD9FF, 0x32}});
+  const std::vector<uint8_t> tiles = drawn_tiles("player.tiles", {160, 0x00});
+  for (size_t i = 0; i < tiles.size(); ++i) {
+    const size_t half = tiles.size() / 2;
+    ASSERT_EQ(memory(c, uint16_t(0xD000 + i)), tiles[i < half ? 2 * i : 2 * (i - half) + 1]) << i;
+  }
   EXPECT_EQ(bc(c), 0xDA00);
   EXPECT_EQ(c->a, 0x14);
   EXPECT_EQ(flags(c), 0x30);

@@ -19,8 +19,6 @@
 // Long runs: their own CTest label (tests/CMakeLists.txt).
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -37,42 +35,9 @@
 #include "state/savestate.h"
 #include "support/fixtures.h"
 #include "support/lockstep.h"
+#include "support/program_run.h"
 
 namespace {
-
-struct Scratch {
-  std::filesystem::path path;
-  Scratch() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "qv_program_run_XXXXXX").string();
-    if (const char* made = mkdtemp(pattern.data())) path = made;
-  }
-  ~Scratch() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-};
-
-struct ProgramRun {
-  int exit_code = -1;
-  std::string log;  // standard error
-};
-
-// The program with `options`, its saves in a folder of its own, without a
-// desktop for the ROM dialog.
-ProgramRun run_program(const std::string& options) {
-  Scratch scratch;
-  const std::filesystem::path err = scratch.path / "stderr.txt";
-  const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY '") + QV_PROGRAM_EXE + "' " + options + " --save-dir '" +
-                              scratch.path.string() + "' >/dev/null 2>'" + err.string() + "'";
-  const int status = std::system(command.c_str());
-  ProgramRun run;
-  if (WIFEXITED(status)) run.exit_code = WEXITSTATUS(status);
-  std::ifstream in(err);
-  std::ostringstream text;
-  text << in.rdbuf();
-  run.log = text.str();
-  return run;
-}
 
 // The code that runs in the interpreter: the level's RAM handlers and
 // generated BG-update code at C800-CAFF, the fade upload routine and the
@@ -176,20 +141,6 @@ TEST_P(ProgramRunOnModel, FallsBackOnlyForCodeInRam) {
     expect_fallbacks_only_at(run, [&](unsigned bank, unsigned address) { return interpreted_code(colour(), bank, address); });
   }
 }
-
-// `count` bytes from `address` of WRAM bank 0 (C000-CFFF) or 1 (D000-DFFF) in
-// a state dump, within one bank; -1 each without one.
-std::vector<int> dumped_bytes(const std::filesystem::path& dump, uint16_t address, int count) {
-  std::ifstream in(dump);
-  const nlohmann::json state = nlohmann::json::parse(in, nullptr, false);
-  const char* bank = address < 0xD000 ? "wram_bank_0_c000_cfff" : "wram_bank_1_d000_dfff";
-  std::vector<int> bytes(size_t(count), -1);
-  if (state.is_discarded() || !state.contains(bank)) return bytes;
-  for (int i = 0; i < count; ++i) bytes[size_t(i)] = state[bank][(address & 0x0FFF) + i].get<int>();
-  return bytes;
-}
-
-int dumped_byte(const std::filesystem::path& dump, uint16_t address) { return dumped_bytes(dump, address, 1)[0]; }
 
 // The object slots in use (bit 0 of byte 0) in a state dump: w_object_slots,
 // 32 bytes each.

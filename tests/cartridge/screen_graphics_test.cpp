@@ -1,11 +1,15 @@
 // The LCD switch-off in VBlank and the screen graphics loaders with their two
-// tile-set tables, on the stand-in's synthetic streams of banks 23 and 63.
+// tile-set tables, on the stand-in's streams of banks 23 and 63, which its tile
+// sources draw.
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "support/code_layout.h"
 #include "support/counted_runs.h"
+#include "support/drawn_tiles.h"
 #include "support/fixtures.h"
 
 namespace {
@@ -75,14 +79,14 @@ TEST(LcdSwitchOff, AtLine145AlreadyTheWaitReadsLyOnce) {
   EXPECT_EQ(c->io[QV_IO_LCDC] & 0x80, 0);
 }
 
-// Whether the bytes from `first` to `end` of `bytes` alternate the two values.
-std::string planes_mismatch(const uint8_t* bytes, uint16_t first, uint16_t end, uint8_t even, uint8_t odd) {
-  for (uint32_t a = first; a < end; ++a) {
-    const uint8_t expected = a % 2 == 0 ? even : odd;
-    const uint8_t actual = bytes[a - first];
-    if (actual != expected) {
+// Whether `count` bytes at `bytes` (the address `first` on) hold `expected`
+// from its byte `from` on.
+std::string tiles_mismatch(const uint8_t* bytes, uint16_t first, const std::vector<uint8_t>& expected, size_t from,
+                           size_t count) {
+  for (size_t i = 0; i < count; ++i) {
+    if (bytes[i] != expected[from + i]) {
       char text[64];
-      std::snprintf(text, sizeof text, "%04X holds %02X, not %02X", unsigned(a), actual, expected);
+      std::snprintf(text, sizeof text, "%04X holds %02X, not %02X", unsigned(first + i), bytes[i], expected[from + i]);
       return text;
     }
   }
@@ -91,17 +95,20 @@ std::string planes_mismatch(const uint8_t* bytes, uint16_t first, uint16_t end, 
 
 const uint8_t* vram(QVContext* ctx, int bank, uint16_t address) { return &ctx->vram[bank * 0x2000 + address - 0x8000]; }
 
-// A tile's two planes as the loaders leave them, by its stream.
-struct Planes {
-  uint8_t even, odd;
+// The tiles that the loaders leave, by their streams: the player's sprite
+// tiles in 8000-89FF (banks 23 and 63, the tile block of bank 23), VRAM bank 1
+// blank, the player's form in the alternate set 1, colours 2 and 3 swapped.
+struct LoadedTiles {
+  std::vector<uint8_t> player = drawn_tiles("player.tiles", {160, 0x00});
+  std::vector<uint8_t> player_form = drawn_tiles("player.tiles", {64, 0x00, {0, 1, 3, 2}});
+  std::vector<uint8_t> blank = std::vector<uint8_t>(0xA00, 0x00);
+  std::vector<uint8_t> stale = std::vector<uint8_t>(0x400, kStaleAlt);
 };
-constexpr Planes kColourBank0 = {0x23, 0x32};
-constexpr Planes kColourBank1 = {0x81, 0x18};
-constexpr Planes kColourSet1 = {0x57, 0x75};
-constexpr Planes kMonochrome = {0x63, 0x36};
-constexpr Planes kMonochromeSet1 = {0x4B, 0xB4};
-constexpr Planes kTileBlock = {0x4D, 0xD4};
-constexpr Planes kStale = {kStaleAlt, kStaleAlt};
+
+const LoadedTiles& loaded_tiles() {
+  static const LoadedTiles tiles;
+  return tiles;
+}
 
 void loader_fixture(QVContext* ctx, uint8_t select, uint8_t active) {
   qv_write8(ctx, 0xFF40, 0x00);
@@ -124,16 +131,17 @@ void expect_callers_bank(QVContext* ctx, const std::string& name) {
 }
 
 TEST(ScreenGraphics, LoaderDecodesSavesAndWritesBackTheChosenBlock) {
+  const LoadedTiles& tiles = loaded_tiles();
   struct Case {
     int model;
     uint8_t select, active;
-    Planes alt;  // w_alt_tileset afterwards
+    const std::vector<uint8_t>& alt;  // w_alt_tileset afterwards
   };
   const Case cases[] = {
-      {QV_TEST_MONOCHROME, 0, 0, kStale},           {QV_TEST_MONOCHROME, 0, 1, kStale},
-      {QV_TEST_MONOCHROME, 1, 1, kMonochromeSet1},  {QV_TEST_MONOCHROME, 16, 0, kStale},
-      {QV_TEST_COLOUR, 1, 0, kColourSet1},          {QV_TEST_COLOUR, 0, 1, kStale},
-      {QV_TEST_COLOUR, 1, 1, kColourSet1},          {QV_TEST_COLOUR, 15, 1, kStale},
+      {QV_TEST_MONOCHROME, 0, 0, tiles.stale},       {QV_TEST_MONOCHROME, 0, 1, tiles.stale},
+      {QV_TEST_MONOCHROME, 1, 1, tiles.player_form}, {QV_TEST_MONOCHROME, 16, 0, tiles.stale},
+      {QV_TEST_COLOUR, 1, 0, tiles.player_form},     {QV_TEST_COLOUR, 0, 1, tiles.stale},
+      {QV_TEST_COLOUR, 1, 1, tiles.player_form},     {QV_TEST_COLOUR, 15, 1, tiles.stale},
   };
   for (const Case& t : cases) {
     const bool colour = t.model == QV_TEST_COLOUR;
@@ -141,18 +149,14 @@ TEST(ScreenGraphics, LoaderDecodesSavesAndWritesBackTheChosenBlock) {
                              (t.active ? " active" : "");
     QVContextPtr ctx = run_on_both_engines(t.model, 0x1FD4, [&](QVContext* c) { loader_fixture(c, t.select, t.active); });
     QVContext* c = ctx.get();
-    const Planes tiles = colour ? kColourBank0 : kMonochrome;
-    const Planes shown = t.active ? t.alt : tiles;
-    EXPECT_EQ(planes_mismatch(&memory(c, kSavedTiles), kSavedTiles, kSavedTiles + 0x400, tiles.even, tiles.odd), "")
-        << name << ": saved tiles";
-    EXPECT_EQ(planes_mismatch(&memory(c, kAltTileset), kAltTileset, kAltTileset + 0x400, t.alt.even, t.alt.odd), "")
-        << name << ": alternate set";
-    EXPECT_EQ(planes_mismatch(vram(c, 0, 0x8000), 0x8000, 0x8400, shown.even, shown.odd), "") << name << ": 8000";
-    EXPECT_EQ(planes_mismatch(vram(c, 0, 0x8400), 0x8400, 0x8A00, tiles.even, tiles.odd), "") << name << ": 8400";
+    const std::vector<uint8_t>& shown = t.active ? t.alt : tiles.player;
+    EXPECT_EQ(tiles_mismatch(&memory(c, kSavedTiles), kSavedTiles, tiles.player, 0, 0x400), "") << name << ": saved tiles";
+    EXPECT_EQ(tiles_mismatch(&memory(c, kAltTileset), kAltTileset, t.alt, 0, 0x400), "") << name << ": alternate set";
+    EXPECT_EQ(tiles_mismatch(vram(c, 0, 0x8000), 0x8000, shown, 0, 0x400), "") << name << ": 8000";
+    EXPECT_EQ(tiles_mismatch(vram(c, 0, 0x8400), 0x8400, tiles.player, 0x400, 0x600), "") << name << ": 8400";
     EXPECT_EQ(*vram(c, 0, 0x8A00), kOldTiles) << name;
     if (colour) {
-      EXPECT_EQ(planes_mismatch(vram(c, 1, 0x8000), 0x8000, 0x8A00, kColourBank1.even, kColourBank1.odd), "")
-          << name << ": VRAM bank 1";
+      EXPECT_EQ(tiles_mismatch(vram(c, 1, 0x8000), 0x8000, tiles.blank, 0, 0xA00), "") << name << ": VRAM bank 1";
       EXPECT_EQ(c->io[QV_IO_VBK] & 1, 0) << name;
     }
     expect_callers_bank(c, name);
@@ -168,10 +172,9 @@ TEST(ScreenGraphics, AlternateSetOneOfBank23OnBothModels) {
     QVContext* c = ctx.get();
     EXPECT_EQ(memory(c, kTilesetSelect), 1);
     EXPECT_EQ(memory(c, kAltActive), 1);
-    EXPECT_EQ(planes_mismatch(&memory(c, kAltTileset), kAltTileset, kAltTileset + 0x400, kColourSet1.even,
-                              kColourSet1.odd),
-              "");
-    EXPECT_EQ(planes_mismatch(vram(c, 0, 0x8000), 0x8000, 0x8400, kColourSet1.even, kColourSet1.odd), "");
+    const std::vector<uint8_t>& form = loaded_tiles().player_form;
+    EXPECT_EQ(tiles_mismatch(&memory(c, kAltTileset), kAltTileset, form, 0, 0x400), "");
+    EXPECT_EQ(tiles_mismatch(vram(c, 0, 0x8000), 0x8000, form, 0, 0x400), "");
     EXPECT_EQ(*vram(c, 0, 0x8400), kOldTiles);
     expect_callers_bank(c, "alternate set 1");
   }
@@ -180,7 +183,7 @@ TEST(ScreenGraphics, AlternateSetOneOfBank23OnBothModels) {
 TEST(ScreenGraphics, TileBlockGoesToTheSelectedVramBank) {
   QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, 0x20C8, [](QVContext* c) { loader_fixture(c, 0, 0); });
   QVContext* c = ctx.get();
-  EXPECT_EQ(planes_mismatch(vram(c, 1, 0x8000), 0x8000, 0x8A00, kTileBlock.even, kTileBlock.odd), "");
+  EXPECT_EQ(tiles_mismatch(vram(c, 1, 0x8000), 0x8000, loaded_tiles().player, 0, 0xA00), "");
   EXPECT_EQ(*vram(c, 0, 0x8000), kOldTiles);
   expect_callers_bank(c, "tile block");
 }

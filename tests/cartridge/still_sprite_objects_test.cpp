@@ -34,8 +34,9 @@ TEST(StillSpriteObjects, InitialiserGoesOnAsTheHandler) {
 }
 
 // The object sprite drawer 00:378F with the frame table $40D0, frame 0, in
-// bank 2F (object set 4) and 39 (set $84): two 8x16 sprites, a 16x16 square
-// with its bottom centre at the origin, the attribute XOR in both.
+// bank 2F (object set 4) and 39 (set $84): two 8x16 sprites side by side, the
+// barrel of cartridge/graphics/objects_a.tiles (tiles C0-C3), its bottom centre
+// at the origin, the attribute XOR in both.
 TEST(StillSpriteObjects, OneFrameOfTwoSpritesInBothSpriteBanks) {
   for (const uint8_t set : {uint8_t(0x04), uint8_t(0x84)}) {
     SCOPED_TRACE(int(set));
@@ -48,7 +49,7 @@ TEST(StillSpriteObjects, OneFrameOfTwoSpritesInBothSpriteBanks) {
       m->l = 0xD0;
     });
     for (int i = 0; i < 12; ++i) {
-      const std::vector<uint8_t> expected = {0x50, 0x48, 0xA0, 0x03, 0x50, 0x50, 0xA2, 0x03, 0, 0, 0, 0};
+      const std::vector<uint8_t> expected = {0x50, 0x48, 0xC0, 0x03, 0x50, 0x50, 0xC2, 0x03, 0, 0, 0, 0};
       EXPECT_EQ(memory(c.get(), uint16_t(0xCC00 + i)), expected[i]) << "OAM byte " << i;
     }
     EXPECT_EQ(memory(c.get(), 0xFFB1), 8);

@@ -3,9 +3,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "asm/assembler.h"
+#include "command_line/tool_arguments.h"
 
 namespace {
 
@@ -20,34 +22,20 @@ struct CommandLine {
   std::string output;
   std::string symbols;
   QVAsmOptions options;
-  bool help = false;
-  std::string error;
 };
 
-CommandLine parse_command_line(int argc, char** argv) {
+CommandLine command_line_of(const QVToolArguments& arguments) {
   CommandLine line;
-  for (int i = 1; i < argc && line.error.empty(); ++i) {
-    const std::string arg = argv[i];
-    const bool takes_value = arg == "-o" || arg == "-I" || arg == "--symbols";
-    if (takes_value && i + 1 == argc) {
-      line.error = arg + " needs a value";
-    } else if (arg == "-o") {
-      line.output = argv[++i];
-    } else if (arg == "-I") {
-      line.options.include_dirs.push_back(argv[++i]);
-    } else if (arg == "--symbols") {
-      line.symbols = argv[++i];
-    } else if (arg == "--help") {
-      line.help = true;
-    } else if (arg.size() > 1 && arg[0] == '-') {
-      line.error = "unknown option " + arg;
-    } else if (!line.source.empty()) {
-      line.error = "more than one SOURCE";
+  line.source = arguments.source;
+  for (const QVToolOption& option : arguments.options) {
+    if (option.name == "-o") {
+      line.output = option.value;
+    } else if (option.name == "-I") {
+      line.options.include_dirs.push_back(option.value);
     } else {
-      line.source = arg;
+      line.symbols = option.value;
     }
   }
-  if (line.error.empty() && line.source.empty() && !line.help) line.error = "no SOURCE given";
   return line;
 }
 
@@ -70,15 +58,9 @@ bool write_file(const std::string& path, const void* data, size_t size) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const CommandLine line = parse_command_line(argc, argv);
-  if (line.help) {
-    std::fputs(kUsage, stdout);
-    return 0;
-  }
-  if (!line.error.empty()) {
-    std::fprintf(stderr, "qv_asm: %s\n%s", line.error.c_str(), kUsage);
-    return 1;
-  }
+  const QVToolArguments arguments = qv_read_tool_arguments(argc, argv, {"-o", "-I", "--symbols"});
+  if (const std::optional<int> exit_status = qv_tool_early_exit(arguments, "qv_asm", kUsage)) return *exit_status;
+  const CommandLine line = command_line_of(arguments);
   const std::string output = line.output.empty()
                                  ? std::filesystem::path(line.source).replace_extension(".qv").string()
                                  : line.output;

@@ -1,0 +1,4 @@
+; Bank 04.
+
+  bank $04
+  include "player_frames.asm"

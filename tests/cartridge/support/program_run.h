@@ -1,0 +1,67 @@
+#pragma once
+// The program run as a child process on its embedded image, and what its state
+// dumps at exit hold.
+
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+// A fresh folder, removed with its contents at the end.
+struct Scratch {
+  std::filesystem::path path;
+  Scratch() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "qv_program_run_XXXXXX").string();
+    if (const char* made = mkdtemp(pattern.data())) path = made;
+  }
+  ~Scratch() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+};
+
+struct ProgramRun {
+  int exit_code = -1;
+  std::string log;  // standard error
+};
+
+// The program with `options`, its saves in a folder of its own, without a
+// desktop for the ROM dialog.
+inline ProgramRun run_program(const std::string& options) {
+  Scratch scratch;
+  const std::filesystem::path err = scratch.path / "stderr.txt";
+  const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY '") + QV_PROGRAM_EXE + "' " + options +
+                              " --save-dir '" + scratch.path.string() + "' >/dev/null 2>'" + err.string() + "'";
+  const int status = std::system(command.c_str());
+  ProgramRun run;
+  if (WIFEXITED(status)) run.exit_code = WEXITSTATUS(status);
+  std::ifstream in(err);
+  std::ostringstream text;
+  text << in.rdbuf();
+  run.log = text.str();
+  return run;
+}
+
+// `count` bytes from `address` of WRAM bank 0 (C000-CFFF) or 1 (D000-DFFF) in
+// a state dump, within one bank; -1 each without one.
+inline std::vector<int> dumped_bytes(const std::filesystem::path& dump, uint16_t address, int count) {
+  std::ifstream in(dump);
+  const nlohmann::json state = nlohmann::json::parse(in, nullptr, false);
+  const char* bank = address < 0xD000 ? "wram_bank_0_c000_cfff" : "wram_bank_1_d000_dfff";
+  std::vector<int> bytes(size_t(count), -1);
+  if (state.is_discarded() || !state.contains(bank)) return bytes;
+  for (int i = 0; i < count; ++i) bytes[size_t(i)] = state[bank][(address & 0x0FFF) + i].get<int>();
+  return bytes;
+}
+
+inline int dumped_byte(const std::filesystem::path& dump, uint16_t address) {
+  return dumped_bytes(dump, address, 1)[0];
+}
