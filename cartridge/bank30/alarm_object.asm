@@ -20,7 +20,8 @@ alarm_object_init:
 alarm_object:
   alarm_song_check .dispatch
 .dispatch:
-  ld a, (h_obj_state)           ; long form
+  nop                           ; spacer
+  ldh a, (h_obj_state)
   rst $28
 alarm_object_states:
   dw alarm_reset, alarm_idle_set_up, alarm_bumped_from_left, alarm_bumped_from_right         ; 00
