@@ -4,13 +4,7 @@
 
 ; Bumped (A = the state).
   org $569B
-alarm_bumped_from_left:
-  ld a, $32
-  jr alarm_bumped
-  org $56A1
-alarm_bumped_from_right:
-  ld a, $33
-alarm_bumped:
+  state_pair_entries alarm_bumped_from_left, $32, $56A1, alarm_bumped_from_right, $33, alarm_bumped
   ldh (h_obj_state), a
   ld a, 3
   ldh (h_obj_frame), a
@@ -41,13 +35,7 @@ alarm_sliding_right:
 
 ; Flung into a flight with gravity (A = the state).
   org $56EE
-alarm_flight_left_set_up:
-  ld a, $44
-  jr alarm_flight
-  org $56F6
-alarm_flight_right_set_up:
-  ld a, $45
-alarm_flight:
+  state_pair_entries alarm_flight_left_set_up, $44, $56F6, alarm_flight_right_set_up, $45, alarm_flight
   ldh (h_obj_state), a
   ld a, ALARM_EVENT_FRAME
   ldh (h_obj_frame), a
@@ -107,13 +95,7 @@ alarm_pausing:
 
 ; Landed on (A = the state): a medium hop at 2 pixels a frame, out of the
 ; contact pass for 15 updates.
-alarm_hop_right_set_up:
-  ld a, $38
-  jr alarm_hop_away
-  org $578C
-alarm_hop_left_set_up:
-  ld a, $39
-alarm_hop_away:
+  state_pair_entries alarm_hop_right_set_up, $38, $578C, alarm_hop_left_set_up, $39, alarm_hop_away
   ldh (h_obj_state), a
   ld a, $8F
   ldh (h_obj_prestep), a
@@ -131,13 +113,7 @@ alarm_hop_away:
 
 ; Flung off (A = the state) at speed 3, out of the contact pass, gone for good
 ; outside the area; the child is left where the object was.
-alarm_fling_right:
-  ld a, $34
-  jr alarm_fling
-  org $57B0
-alarm_fling_left:
-  ld a, $35
-alarm_fling:
+  state_pair_entries alarm_fling_right, $34, $57B0, alarm_fling_left, $35, alarm_fling
   ldh (h_obj_state), a
   ldh a, (h_obj_counter_flags)
   and $F0

@@ -92,12 +92,7 @@ alarm_idle_set_up:
 ; alarm; else the idle's frames, the floor tested on every update.
 alarm_idle:
   end_update_while_shaking $13
-  ld a, (w_player_screen_y)
-  add $2A
-  ld b, a
-  ldh a, (h_obj_screen_y)
-  add $2A
-  sub b
+  screen_difference w_player_screen_y, h_obj_screen_y
   cp $28
   jr c, .in_height
   cp $D8

@@ -39,25 +39,7 @@ counted_defeat:
 
 ; Knocked away (A = the state, B = the speed): flung off without puffs, and
 ; counted.
-counted_fling_right:
-  ld a, $34
-  ld b, 2
-  jr counted_fling
-  org $4EEB
-counted_fling_left:
-  ld a, $35
-  ld b, 2
-  jr counted_fling
-  org $4EF5
-counted_fling_right_fast:
-  ld a, $34
-  ld b, 3
-  jr counted_fling
-  org $4EFD
-counted_fling_left_fast:
-  ld a, $35
-  ld b, 3
-counted_fling:
+  fling_entries counted_fling_right, $4EEB, counted_fling_left, $4EF5, counted_fling_right_fast, $4EFD, counted_fling_left_fast, counted_fling
   ldh (h_obj_state), a
   ldh a, (h_obj_counter_flags)
   and $F0

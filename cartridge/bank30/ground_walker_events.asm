@@ -16,13 +16,7 @@ ground_walker_flip macro
   endm
 
   org $517B
-ground_bumped_from_left:
-  ld a, $32
-  jr ground_bumped
-  org $5183
-ground_bumped_from_right:
-  ld a, $33
-ground_bumped:
+  state_pair_entries ground_bumped_from_left, $32, $5183, ground_bumped_from_right, $33, ground_bumped
   ldh (h_obj_state), a
   set_box_sides GROUND_BOX_LEFT, GROUND_BOX_RIGHT
   bumped_set_up 8, $0F
@@ -58,13 +52,7 @@ ground_sliding_right:
 
 ; Flung into a flight with gravity (A = the state).
   org $521B
-ground_flight_left_set_up:
-  ld a, $44
-  jr ground_flight
-  org $5223
-ground_flight_right_set_up:
-  ld a, $45
-ground_flight:
+  state_pair_entries ground_flight_left_set_up, $44, $5223, ground_flight_right_set_up, $45, ground_flight
   ldh (h_obj_state), a
   xor a
   ldh (h_obj_work + 4), a
@@ -109,13 +97,7 @@ ground_pausing:
 ; Landed on (A = the state): a medium hop of 4 rising updates at 2 pixels a
 ; frame, out of the contact pass for 15 updates.
   org $52E7
-ground_hop_right_set_up:
-  ld a, $38
-  jr ground_hop_away
-  org $52F1
-ground_hop_left_set_up:
-  ld a, $39
-ground_hop_away:
+  state_pair_entries ground_hop_right_set_up, $38, $52F1, ground_hop_left_set_up, $39, ground_hop_away
   ldh (h_obj_state), a
   xor a
   ldh (h_obj_work + 4), a
@@ -163,25 +145,7 @@ ground_pushed_sliding_left:
 
 ; Flung off (A = the state, B = the speed).
   org $5366
-ground_fling_right:
-  ld a, $34
-  ld b, 2
-  jr ground_fling
-  org $5370
-ground_fling_left:
-  ld a, $35
-  ld b, 2
-  jr ground_fling
-  org $537A
-ground_fling_right_fast:
-  ld a, $34
-  ld b, 3
-  jr ground_fling
-  org $5382
-ground_fling_left_fast:
-  ld a, $35
-  ld b, 3
-ground_fling:
+  fling_entries ground_fling_right, $5370, ground_fling_left, $537A, ground_fling_right_fast, $5382, ground_fling_left_fast, ground_fling
   fling_set_up 6, $10
 
 ; Grabbed: the lift along the short script of the player's side, at once.

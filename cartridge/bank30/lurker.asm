@@ -108,19 +108,13 @@ lurker_idle:
   ld (hl), a
   flip_frame_bit
 .watch:
-  ld a, (w_player_screen_y)
-  ld b, a
-  ldh a, (h_obj_screen_y)
-  sub b
+  screen_difference w_player_screen_y, h_obj_screen_y
   cp $18
   jr c, .in_height
   cp $E8
   ret c
 .in_height:
-  ld a, (w_player_screen_x)
-  ld b, a
-  ldh a, (h_obj_screen_x)
-  sub b
+  screen_difference w_player_screen_x, h_obj_screen_x
   cp $60
   jr c, .in_reach
   cp $A0

@@ -9,12 +9,7 @@ LURKER_RIGHT_FRAME equ 2                ; walking facing right; 0 facing left
 ; WALL_OFFSET ahead a high jump (WALL_JUMP) from 6 pixels up, on at .wall;
 ; else the update ends.
 lurker_look_ahead macro op, carry_op, offset, wall_offset, ledge_jump, wall_jump
-  ldh a, (h_obj_x)
-  op offset
-  ldh (h_query_x + 1), a
-  ldh a, (h_obj_x + 1)
-  carry_op 0
-  ldh (h_query_x), a
+  query_x_ahead op, carry_op, offset
   call query_block_mode_01
   and a
   ld bc, ledge_jump
@@ -185,25 +180,7 @@ lurker_turning:
 ; Flung off (A = the state, B = the speed), out of the contact pass; it flies
 ; until the object system hands it back to the object map.
   org $5CB9
-lurker_fling_right:
-  ld a, $34
-  ld b, 2
-  jr lurker_fling
-  org $5CC3
-lurker_fling_left:
-  ld a, $35
-  ld b, 2
-  jr lurker_fling
-  org $5CCD
-lurker_fling_right_fast:
-  ld a, $34
-  ld b, 3
-  jr lurker_fling
-  org $5CD5
-lurker_fling_left_fast:
-  ld a, $35
-  ld b, 3
-lurker_fling:
+  fling_entries lurker_fling_right, $5CC3, lurker_fling_left, $5CCD, lurker_fling_right_fast, $5CD5, lurker_fling_left_fast, lurker_fling
   ldh (h_obj_state), a
   frame_for_facing 6, 7
   xor a

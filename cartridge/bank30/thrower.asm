@@ -104,19 +104,13 @@ thrower_walk:
   ldh a, (h_obj_flags)
   bit OBJ_IN_WINDOW, a
   jr z, .walk
-  ld a, (w_player_screen_y)
-  ld b, a
-  ldh a, (h_obj_screen_y)
-  sub b
+  screen_difference w_player_screen_y, h_obj_screen_y
   cp $19
   jr c, .in_height
   cp $E8
   jr c, .walk
 .in_height:
-  ld a, (w_player_screen_x)
-  ld b, a
-  ldh a, (h_obj_screen_x)
-  sub b
+  screen_difference w_player_screen_x, h_obj_screen_x
   ld c, a
   cp $40
   jr c, .in_reach

@@ -6,13 +6,7 @@ THROWER_TURNED_BOX_RIGHT equ 6
 
 ; Bumped (A = the state).
   org $4A33
-thrower_bumped_from_left:
-  ld a, $32
-  jr thrower_bumped
-  org $4A3B
-thrower_bumped_from_right:
-  ld a, $33
-thrower_bumped:
+  state_pair_entries thrower_bumped_from_left, $32, $4A3B, thrower_bumped_from_right, $33, thrower_bumped
   ldh (h_obj_state), a
   bumped_set_up $0A, $0C
 
@@ -43,13 +37,7 @@ thrower_sliding_right:
 
 ; Flung into a flight with gravity (A = the state).
   org $4ABD
-thrower_flight_left_set_up:
-  ld a, $44
-  jr thrower_flight
-  org $4AC5
-thrower_flight_right_set_up:
-  ld a, $45
-thrower_flight:
+  state_pair_entries thrower_flight_left_set_up, $44, $4AC5, thrower_flight_right_set_up, $45, thrower_flight
   ldh (h_obj_state), a
   frame_for_facing $0B, $0D
   xor a
@@ -89,13 +77,7 @@ thrower_stand:
 ; Landed on (A = the state): a medium hop of 4 rising updates at 2 pixels a
 ; frame, out of the contact pass for 15 updates.
   org $4B63
-thrower_hop_right_set_up:
-  ld a, $38
-  jr thrower_hop_away
-  org $4B6D
-thrower_hop_left_set_up:
-  ld a, $39
-thrower_hop_away:
+  state_pair_entries thrower_hop_right_set_up, $38, $4B6D, thrower_hop_left_set_up, $39, thrower_hop_away
   ldh (h_obj_state), a
   frame_for_facing $0A, $0C
   xor a
@@ -122,25 +104,7 @@ thrower_pushed_sliding_left:
 
 ; Flung off (A = the state, B = the speed).
   org $4BBE
-thrower_fling_right:
-  ld a, $34
-  ld b, 2
-  jr thrower_fling
-  org $4BC8
-thrower_fling_left:
-  ld a, $35
-  ld b, 2
-  jr thrower_fling
-  org $4BD2
-thrower_fling_right_fast:
-  ld a, $34
-  ld b, 3
-  jr thrower_fling
-  org $4BDA
-thrower_fling_left_fast:
-  ld a, $35
-  ld b, 3
-thrower_fling:
+  fling_entries thrower_fling_right, $4BC8, thrower_fling_left, $4BD2, thrower_fling_right_fast, $4BDA, thrower_fling_left_fast, thrower_fling
   fling_set_up $0A, $0C
 
 ; Grabbed: the lift along the long script of the player's side, at once, the

@@ -11,10 +11,7 @@ projectile:
   four_frame_cycle 8
   ld l, low(h_obj_flags)          ; HL in HRAM on every path
   set OBJ_NO_TARGET, (hl)
-  ldh a, (h_obj_work + 3)
-  ld l, a
-  ldh a, (h_obj_work + 4)
-  ld h, a
+  path_pointer_to_hl
   ld a, (hl)
   cp $80
   jr nz, .step
@@ -25,10 +22,7 @@ projectile:
   ld b, a
   ld a, (hl+)
   ld c, a
-  ld a, l
-  ldh (h_obj_work + 3), a
-  ld a, h
-  ldh (h_obj_work + 4), a
+  hl_to_path_pointer
   ld a, b
   rlca
   sbc a

@@ -28,13 +28,7 @@ animate_then macro behaviour
 
 ; Bumped (A = the state): slides away from the player, then waits 0x20 updates.
   org $43C3
-walker_bumped_from_left:
-  ld a, $32
-  jr walker_bumped
-  org $43CB
-walker_bumped_from_right:
-  ld a, $33
-walker_bumped:
+  state_pair_entries walker_bumped_from_left, $32, $43CB, walker_bumped_from_right, $33, walker_bumped
   ldh (h_obj_state), a
   set_box_sides -6 & $FF, 5
   bumped_set_up 6, 7
@@ -71,13 +65,7 @@ walker_sliding_right:
 
 ; Flung into a flight with gravity (A = the state) at the speed its sender left.
   org $446F
-walker_flight_left_set_up:
-  ld a, $44
-  jr walker_flight
-  org $4477
-walker_flight_right_set_up:
-  ld a, $45
-walker_flight:
+  state_pair_entries walker_flight_left_set_up, $44, $4477, walker_flight_right_set_up, $45, walker_flight
   ldh (h_obj_state), a
   walker_turned_over_look
   xor a
@@ -124,19 +112,10 @@ walker_pause_set_up:
 walker_pausing:
   pausing
 
-; Landed on (B = the state): out of the contact pass for 15 updates, a medium
+; Landed on (A = the state): out of the contact pass for 15 updates, a medium
 ; hop of 4 rising updates at 2 pixels a frame.
   org $4535
-walker_hop_right_set_up:
-  ld b, $38
-  jr walker_hop_away
-  org $453F
-walker_hop_left_set_up:
-  ld b, $39
-walker_hop_away:
-  ld a, $8F
-  ldh (h_obj_prestep), a
-  ld a, b
+  state_pair_entries walker_hop_right_set_up, $38, $453F, walker_hop_left_set_up, $39, walker_hop_away
   ldh (h_obj_state), a
   walker_turned_over_look
   xor a
@@ -146,6 +125,8 @@ walker_hop_away:
   ld a, 4
   ldh (h_obj_work + 1), a
   set_contact_kind 0
+  ld a, $8F
+  ldh (h_obj_prestep), a
   ret
 
 ; Repelled by a dangerous contact: the slide until the speed is spent, then
@@ -165,25 +146,7 @@ walker_pushed_sliding_left:
 ; Flung off in an arc, to the right or left, at speed 2 (struck by a thrown
 ; object) or 3 (a knock-away contact).
   org $45A9
-walker_fling_right:
-  ld a, $34
-  ld b, 2
-  jr walker_fling
-  org $45B3
-walker_fling_left:
-  ld a, $35
-  ld b, 2
-  jr walker_fling
-  org $45BD
-walker_fling_right_fast:
-  ld a, $34
-  ld b, 3
-  jr walker_fling
-  org $45C5
-walker_fling_left_fast:
-  ld a, $35
-  ld b, 3
-walker_fling:
+  fling_entries walker_fling_right, $45B3, walker_fling_left, $45BD, walker_fling_right_fast, $45C5, walker_fling_left_fast, walker_fling
   fling_set_up 6, 7
 
 ; Grabbed: the lift along the short script of the player's side, at once.

@@ -8,25 +8,24 @@
 ; and 0x12, its path's pointer in work bytes 3-4), the three-hit object's
 ; counter 48 pixels below it (three hits left in work byte 1), and a walker
 ; 16 pixels above its spawner.
+; The projectile, thrown to the side DX pixels from its thrower, its spin's
+; first frame and its path.
+projectile_template macro dx, frame, path
+  db -14 & $FF, dx
+  db $02, $00, $14, -6 & $FF, 5, -6 & $FF, 5
+  db frame, $05
+  dw $424C
+  db $08, $04, $00, $01
+  dw path
+  db $00, $00
+  dw $4C94
+  endm
+
   org $468D
 projectile_left_template:
-  db -14 & $FF, -8 & $FF
-  db $02, $00, $14, -6 & $FF, 5, -6 & $FF, 5
-  db $0E, $05
-  dw $424C
-  db $08, $04, $00, $01
-  dw $4CF4
-  db $00, $00
-  dw $4C94
+  projectile_template -8 & $FF, $0E, $4CF4
 projectile_right_template:
-  db -14 & $FF, 7
-  db $02, $00, $14, -6 & $FF, 5, -6 & $FF, 5
-  db $12, $05
-  dw $424C
-  db $08, $04, $00, $01
-  dw $4D5D
-  db $00, $00
-  dw $4C94
+  projectile_template 7, $12, $4D5D
 three_hit_counter_template:
   db 48, -14 & $FF
   db $06, $00, $10, -15 & $FF, 14, -4 & $FF, 7

@@ -190,61 +190,58 @@ TEST(AlarmObject, ShakingGroundKeepsItPausing) {
 
 // The set-up of the events (held: the player facing left for 0x18, right for
 // 0x19): frame 3 when bumped and 4 for the others but the lifts, stun, hop
-// and falls, which keep the frame they find; flung off, it leaves its child.
+// and falls, which keep the frame they find.
 TEST(AlarmObject, EventsSetUpTheirStates) {
-  struct Case {
-    uint8_t code;
-    std::vector<std::pair<int, int>> writes;
-    uint16_t stop;
+  const auto hop = [](uint8_t state) {
+    return std::vector<std::pair<int, int>>{{kPrestep, 0x8F}, {kState, state}, {kWork + 4, 0}, {kWork + 3, 2},
+                                            {kWork + 1, 4},   {kTimer, 1}};
   };
-  const Case cases[] = {
-      {0x02, {{kState, 0x32}, {kFrame, 3}, {kWork + 3, 2}, {kWork + 1, 0x20}}, kReturnMarker},
-      {0x03, {{kState, 0x33}, {kFrame, 3}, {kWork + 3, 2}, {kWork + 1, 0x20}}, kReturnMarker},
-      {0x04, {{kState, 0x34}, {kCounterFlags, 0x80}, {kFrame, 4}, {kWork + 4, 0}, {kWork + 3, 3}, {kPrestep, 0x81}},
-       kReturnMarker},
-      {0x05, {{kState, 0x35}, {kCounterFlags, 0x80}, {kFrame, 4}, {kWork + 4, 0}, {kWork + 3, 3}, {kPrestep, 0x81}},
-       kReturnMarker},
-      {0x06, {{kState, 0x36}, {kWork + 3, 0x10}, {kWork + 4, 0x42}, {kWork + 2, 1}, {kTimer, 0x0F}}, kLiftRight},
-      {0x07, {{kState, 0x37}, {kWork + 3, 0x30}, {kWork + 4, 0x42}, {kWork + 2, 1}, {kTimer, 0x0F}}, kLiftLeft},
-      {0x08, {{kPrestep, 0x8F}, {kState, 0x38}, {kFrame, 4}, {kWork + 4, 0}, {kWork + 3, 2}, {kWork + 1, 4}, {kTimer, 1}},
-       kReturnMarker},
-      {0x09, {{kPrestep, 0x8F}, {kState, 0x39}, {kFrame, 4}, {kWork + 4, 0}, {kWork + 3, 2}, {kWork + 1, 4}, {kTimer, 1}},
-       kReturnMarker},
-      {0x0F, {{kState, 0x3F}, {kWork + 1, 0x63}, {kProps, 0x80}, {kFlags, kInUse}, {kTimer, 0x0F}}, kStunFloor},
-      {0x10, {{kState, 0x40}, {kWork + 4, 0}, {kWork + 1, 6}, {kTimer, 0x0F}}, kRise},
-      {0x11, {{kState, 0x41}, {kWork + 4, 0}, {kTimer, 0x0F}}, kFall},
-      {0x12, {{kPrestep, 0x9F}, {kState, 0x42}, {kWork + 4, 0}, {kProps, 0x80}, {kTimer, 0x0F}}, kDropFall},
-      {0x13, {{kState, 0x43}, {kFrame, 2}, {kWork + 1, 0x13}, {kTimer, 1}}, kPauseFloor},
-      {0x14, {{kState, 0x44}, {kFrame, 4}, {kWork + 4, 0}, {kProps, 0x80}}, kReturnMarker},
-      {0x15, {{kState, 0x45}, {kFrame, 4}, {kWork + 4, 0}, {kProps, 0x80}}, kReturnMarker},
-      {0x16, {{kState, 0x46}, {kFrame, 4}, {kProps, 0x80}}, kSlideLeft},
-      {0x17, {{kState, 0x47}, {kFrame, 4}, {kProps, 0x80}}, kSlideRight},
-      {0x18, {{kState, 0x48}, {kFrame, 5}, {kTimer, 0x10}}, kHoldLeft},
-      {0x19, {{kState, 0x49}, {kFrame, 5}, {kTimer, 0x10}}, kHoldRight},
-      {0x28, {{kPrestep, 0x8F}, {kState, 0x39}, {kFrame, 4}, {kWork + 4, 0}, {kWork + 3, 2}, {kWork + 1, 4}, {kTimer, 1},
-              {kFlags, kInUse | 0x08}}, kReturnMarker},
-      {0x29, {{kPrestep, 0x8F}, {kState, 0x38}, {kFrame, 4}, {kWork + 4, 0}, {kWork + 3, 2}, {kWork + 1, 4}, {kTimer, 1},
-              {kFlags, kInUse | 0x08}}, kReturnMarker},
-      {0x0A, {}, kDefeatWithoutPuff},
-  };
-  for (const Case& t : cases) {
-    SCOPED_TRACE(testing::Message() << "code " << std::hex << int(t.code));
-    const Obj before = with(alarm_object(t.code, 0x81), {{kFlags, kInUse | 0x04}, {kWork + 3, 0x05}});
-    Updates u(before, [&](QVContext* c) {
+  expect_event_set_ups(alarm_object, {
+      {0x02, 3, 3, {{kState, 0x32}, {kWork + 3, 2}, {kWork + 1, 0x20}}, kReturnMarker},
+      {0x03, 3, 3, {{kState, 0x33}, {kWork + 3, 2}, {kWork + 1, 0x20}}, kReturnMarker},
+      {0x04, 4, 4, {{kState, 0x34}, {kWork + 4, 0}, {kWork + 3, 3}, {kPrestep, 0x81}}, kReturnMarker, true},
+      {0x05, 4, 4, {{kState, 0x35}, {kWork + 4, 0}, {kWork + 3, 3}, {kPrestep, 0x81}}, kReturnMarker, true},
+      {0x06, -1, -1, {{kState, 0x36}, {kWork + 3, 0x10}, {kWork + 4, 0x42}, {kWork + 2, 1}, {kTimer, 0x0F}}, kLiftRight},
+      {0x07, -1, -1, {{kState, 0x37}, {kWork + 3, 0x30}, {kWork + 4, 0x42}, {kWork + 2, 1}, {kTimer, 0x0F}}, kLiftLeft},
+      {0x08, 4, 4, hop(0x38), kReturnMarker},
+      {0x09, 4, 4, hop(0x39), kReturnMarker},
+      {0x0F, -1, -1, {{kState, 0x3F}, {kWork + 1, 0x63}, {kProps, 0x80}, {kFlags, kInUse}, {kTimer, 0x0F}}, kStunFloor},
+      {0x10, -1, -1, {{kState, 0x40}, {kWork + 4, 0}, {kWork + 1, 6}, {kTimer, 0x0F}}, kRise},
+      {0x11, -1, -1, {{kState, 0x41}, {kWork + 4, 0}, {kTimer, 0x0F}}, kFall},
+      {0x12, -1, -1, {{kPrestep, 0x9F}, {kState, 0x42}, {kWork + 4, 0}, {kProps, 0x80}, {kTimer, 0x0F}}, kDropFall},
+      {0x13, 2, 2, {{kState, 0x43}, {kWork + 1, 0x13}, {kTimer, 1}}, kPauseFloor},
+      {0x14, 4, 4, {{kState, 0x44}, {kWork + 4, 0}, {kProps, 0x80}}, kReturnMarker},
+      {0x15, 4, 4, {{kState, 0x45}, {kWork + 4, 0}, {kProps, 0x80}}, kReturnMarker},
+      {0x16, 4, 4, {{kState, 0x46}, {kProps, 0x80}}, kSlideLeft},
+      {0x17, 4, 4, {{kState, 0x47}, {kProps, 0x80}}, kSlideRight},
+      {0x18, 5, 5, {{kState, 0x48}, {kTimer, 0x10}}, kHoldLeft},
+      {0x19, 5, 5, {{kState, 0x49}, {kTimer, 0x10}}, kHoldRight},
+      {0x28, 4, 4, plus(hop(0x39), {{kFlags, kInUse | 0x08}}), kReturnMarker},
+      {0x29, 4, 4, plus(hop(0x38), {{kFlags, kInUse | 0x08}}), kReturnMarker},
+      {0x0A, -1, -1, {}, kDefeatWithoutPuff},
+  }, [](QVContext* c) {
+    level_music(c);
+    memory(c, kProgress) = 1;
+  });
+}
+
+// Flung off or defeated it leaves its child at its place in the first free
+// slot; struck by a thrown object it does not.
+TEST(AlarmObject, FlungOffOrDefeatedItLeavesItsChild) {
+  for (const auto& [code, stop] : {std::pair{0x04, kReturnMarker}, {0x05, kReturnMarker}, {0x0A, kDefeatWithoutPuff},
+                                   {0x28, kReturnMarker}}) {
+    SCOPED_TRACE(code);
+    Updates u(alarm_object(uint8_t(code)), [](QVContext* c) {
       level_music(c);
-      memory(c, kProgress) = 1;
-      memory(c, kPlayerFacing) = t.code == 0x19 ? 1 : 0;
       memory(c, kSlots) = 0;
     });
-    Obj expected = before;
-    for (const auto& [offset, value] : t.writes) expected[size_t(offset)] = uint8_t(value);
-    EXPECT_EQ(u.run(t.stop), expected);
-    const bool leaves_child = t.code == 0x04 || t.code == 0x05 || t.code == 0x0A;
+    u.run(stop);
+    const bool leaves_child = code != 0x28;
     EXPECT_EQ(u.byte(kSlots), leaves_child ? 0x41 : 0x00);
     if (leaves_child) {
-      EXPECT_EQ(u.byte(kSlots + kType), 0x04);
-      EXPECT_EQ(u.byte(kSlots + kY), 0xA0);
-      EXPECT_EQ(u.byte(kSlots + kX + 1), 0x01);
+      EXPECT_EQ(std::vector<uint8_t>({u.byte(kSlots + kY), u.byte(kSlots + kX), u.byte(kSlots + kX + 1),
+                                      u.byte(kSlots + kType), u.byte(kSlots + kWork + 1)}),
+                (std::vector<uint8_t>{0xA0, 0x00, 0x01, 0x04, 0x35}));
       EXPECT_EQ(u.byte(kSlots + kHandler) | u.byte(kSlots + kHandler + 1) << 8, kChild);
     }
   }

@@ -32,12 +32,7 @@ void counts_and_songs(QVContext* c, uint8_t count, uint8_t progress, uint8_t rep
 
 // The same first update of the thrower: hidden, out of the contact pass, its
 // main handler installed.
-TEST(CountedThrower, InitialiserAsTheThrowers) {
-  const Obj spawned = with(counted_thrower(0), {{kHandler, kInit & 0xFF}, {kHandler + 1, kInit >> 8}});
-  Updates u(spawned);
-  EXPECT_EQ(u.run(), with(spawned, {{kPrestep, 0x81}, {kHandler, kMain & 0xFF}, {kHandler + 1, kMain >> 8},
-                                    {kFlags, kInUse | 0x10}}));
-}
+TEST(CountedThrower, InitialiserAsTheThrowers) { expect_hidden_start(counted_thrower(0), kInit, kMain); }
 
 // Each counting code: the knock-aways' flight without puffs (speed 3 for a
 // contact, 2 for a thrown object; work byte 2 not written) or the defeat

@@ -27,10 +27,7 @@ uint16_t x_of(const Obj& obj) { return uint16_t(obj[kX] | obj[kX + 1] << 8); }
 // The initialiser alone on the first update; the start on the next: facing
 // the player (frame 9 right of him, 0 else), the start fall, drawn.
 TEST(GroundWalker, InitialiserThenStart) {
-  const Obj spawned = with(ground_walker(0), {{kHandler, kInit & 0xFF}, {kHandler + 1, kInit >> 8}});
-  Updates u(spawned);
-  EXPECT_EQ(u.run(), with(spawned, {{kPrestep, 0x81}, {kHandler, kMain & 0xFF}, {kHandler + 1, kMain >> 8},
-                                    {kFlags, kInUse | 0x10}}));
+  expect_hidden_start(ground_walker(0), kInit, kMain);
   for (const auto& [screen_x, right] : {std::pair{0xD6, true}, {0xD5, false}, {0x50, false}, {0x4F, true}}) {
     SCOPED_TRACE(screen_x);
     Updates start(with(ground_walker(0x00), {{kScreenX, screen_x}}));
@@ -71,18 +68,9 @@ TEST(GroundWalker, WalkSetUpAndTenUpdatesStanding) {
 // pixels up and 6 to the left or 5 to the right; no move on frames where
 // bit 0 of h_frame_tick is clear, the probes made all the same.
 TEST(GroundWalker, ProbesAheadAtItsOwnDistances) {
-  struct Case {
-    const char* what;
-    uint8_t facing;
-    uint16_t x;
-    uint8_t tick;
-    std::function<void(QVContext*)> map;
-    uint16_t x_after;
-    uint8_t state;
-  };
   const auto ledge_left = [](QVContext* c) { block(c, kFloorRow, 15) = kLevelAir; };
   const auto ledge_right = [](QVContext* c) { block(c, kFloorRow, 17) = kLevelAir; };
-  const Case cases[] = {
+  const WalkStep steps[] = {
       {"ledge left, nibble 5", 0x01, 0x0105, 1, ledge_left, 0x0105, 0x13},
       {"no probe left, nibble 6", 0x01, 0x0106, 1, ledge_left, 0x0105, 0x31},
       {"ledge right, nibble 0x0B", 0x81, 0x010B, 1, ledge_right, 0x010B, 0x13},
@@ -91,17 +79,7 @@ TEST(GroundWalker, ProbesAheadAtItsOwnDistances) {
       {"wall right", 0x81, 0x011B, 1, [](QVContext* c) { block(c, kFloorRow - 1, 18) = kSolid; }, 0x011B, 0x13},
       {"clear right, tick clear", 0x81, 0x0118, 0, [](QVContext*) {}, 0x0118, 0x31},
   };
-  for (const Case& t : cases) {
-    SCOPED_TRACE(t.what);
-    Updates u(with(ground_walker(0x31, t.facing), {{kX, t.x & 0xFF}, {kX + 1, t.x >> 8}, {kWork + 1, 0}, {kTimer, 5}}),
-              [&](QVContext* c) {
-                memory(c, kFrameTick) = t.tick;
-                t.map(c);
-              });
-    const Obj& obj = u.run();
-    EXPECT_EQ(x_of(obj), t.x_after);
-    EXPECT_EQ(obj[kState], t.state);
-  }
+  for (const WalkStep& t : steps) expect_walk_step(with(ground_walker(0x31), {{kWork + 1, 0}, {kTimer, 5}}), t);
 }
 
 // The pause's set-up runs its first update: the facing is turned round on the
@@ -148,24 +126,14 @@ TEST(GroundWalker, TurnedOverFrameFlipsEverySixUpdates) {
 // for 0x18, right for 0x19): the state, the frame by the facing (kept when
 // -1), what else it writes, where the update goes on.
 TEST(GroundWalker, EventsSetUpTheirStates) {
-  struct Case {
-    uint8_t code;
-    int frame_left, frame_right;
-    std::vector<std::pair<int, int>> writes;
-    uint16_t stop;
-  };
   const std::vector<std::pair<int, int>> box = {{kBoxLeft, 0xFA}, {kBoxRight, 5}};
-  const auto plus = [](std::vector<std::pair<int, int>> a, std::vector<std::pair<int, int>> b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-  };
-  const Case cases[] = {
+  expect_event_set_ups(ground_walker, {
       {0x02, 8, 0x0F, plus(box, {{kState, 0x32}, {kWork + 3, 2}, {kWork + 1, 0x20}}), kReturnMarker},
       {0x03, 8, 0x0F, plus(box, {{kState, 0x33}, {kWork + 3, 2}, {kWork + 1, 0x20}}), kReturnMarker},
-      {0x04, 6, 0x10, {{kState, 0x34}, {kWork + 4, 0}, {kWork + 3, 3}, {kWork + 2, 1}, {kPrestep, 0x81}}, kReturnMarker},
-      {0x05, 6, 0x10, {{kState, 0x35}, {kWork + 4, 0}, {kWork + 3, 3}, {kWork + 2, 1}, {kPrestep, 0x81}}, kReturnMarker},
-      {0x28, 6, 0x10, {{kState, 0x35}, {kWork + 4, 0}, {kWork + 3, 2}, {kWork + 2, 1}, {kPrestep, 0x81}}, kReturnMarker},
-      {0x29, 6, 0x10, {{kState, 0x34}, {kWork + 4, 0}, {kWork + 3, 2}, {kWork + 2, 1}, {kPrestep, 0x81}}, kReturnMarker},
+      {0x04, 6, 0x10, {{kState, 0x34}, {kWork + 4, 0}, {kWork + 3, 3}, {kWork + 2, 1}, {kPrestep, 0x81}}, kReturnMarker, true},
+      {0x05, 6, 0x10, {{kState, 0x35}, {kWork + 4, 0}, {kWork + 3, 3}, {kWork + 2, 1}, {kPrestep, 0x81}}, kReturnMarker, true},
+      {0x28, 6, 0x10, {{kState, 0x35}, {kWork + 4, 0}, {kWork + 3, 2}, {kWork + 2, 1}, {kPrestep, 0x81}}, kReturnMarker, true},
+      {0x29, 6, 0x10, {{kState, 0x34}, {kWork + 4, 0}, {kWork + 3, 2}, {kWork + 2, 1}, {kPrestep, 0x81}}, kReturnMarker, true},
       {0x06, -1, -1, {{kState, 0x36}, {kWork + 3, 0x00}, {kWork + 4, 0x42}, {kWork + 2, 1}, {kTimer, 0x0F}}, kLiftRight},
       {0x07, -1, -1, {{kState, 0x37}, {kWork + 3, 0x20}, {kWork + 4, 0x42}, {kWork + 2, 1}, {kTimer, 0x0F}}, kLiftLeft},
       {0x08, 6, 0x10,
@@ -186,38 +154,11 @@ TEST(GroundWalker, EventsSetUpTheirStates) {
       {0x17, 6 ^ 1, 0x10 ^ 1, plus(box, {{kState, 0x47}, {kTimer, 6}, {kProps, 0xC0}}), kSlideRight},
       {0x18, 6 ^ 1, 0x10 ^ 1, plus(box, {{kState, 0x48}, {kTimer, 6}}), kHoldLeft},
       {0x19, 6 ^ 1, 0x10 ^ 1, plus(box, {{kState, 0x49}, {kTimer, 6}}), kHoldRight},
-  };
-  for (const Case& t : cases) {
-    for (const uint8_t facing : {uint8_t(0x01), uint8_t(0x81)}) {
-      SCOPED_TRACE(testing::Message() << "code " << std::hex << int(t.code) << " facing " << int(facing));
-      const Obj before = with(ground_walker(t.code, facing), {{kFlags, kInUse | 0x04}, {kWork + 3, 0x05}});
-      Obj expected = before;
-      for (const auto& [offset, value] : t.writes) expected[size_t(offset)] = uint8_t(value);
-      const int frame = facing & 0x80 ? t.frame_right : t.frame_left;
-      if (frame >= 0) expected[kFrame] = uint8_t(frame);
-      if (t.code == 0x04 || t.code == 0x05 || t.code == 0x28 || t.code == 0x29) expected[kCounterFlags] &= 0xF0;
-      Updates u(before, [&](QVContext* c) { memory(c, kPlayerFacing) = t.code == 0x19 ? 1 : 0; });
-      EXPECT_EQ(u.run(t.stop), expected);
-    }
-  }
+  });
 }
 
-// Held, the state follows w_player_facing: 0x49 while he faces right, 0x48
-// while he faces left, each switch turning the object's facing round in the
-// update that sees the new facing.
-TEST(GroundWalker, HeldFollowsThePlayersFacing) {
-  struct Case {
-    uint8_t state, player_facing, state_after, counter_flags_after;
-    uint16_t stop;
-  };
-  for (const Case t : {Case{0x49, 1, 0x49, 0x81, kHoldRight}, {0x49, 0, 0x48, 0x01, kHoldLeft},
-                       {0x48, 0, 0x48, 0x81, kHoldLeft}, {0x48, 1, 0x49, 0x01, kHoldRight}}) {
-    SCOPED_TRACE(testing::Message() << std::hex << int(t.state) << " facing " << int(t.player_facing));
-    Updates u(ground_walker(t.state, 0x81), [&](QVContext* c) { memory(c, kPlayerFacing) = t.player_facing; });
-    const Obj& obj = u.run(t.stop);
-    EXPECT_EQ(obj[kState], t.state_after);
-    EXPECT_EQ(obj[kCounterFlags], t.counter_flags_after);
-  }
-}
+// Held, the state follows w_player_facing, each switch turning the object's
+// facing round in the update that sees the new facing.
+TEST(GroundWalker, HeldFollowsThePlayersFacing) { expect_held_turns(ground_walker); }
 
 }  // namespace

@@ -54,10 +54,7 @@ TEST(ObjectHandlerEntry, JumpsToTheHandlerAndTheInitialiserInstallsItsMain) {
   ram.run(kRamHandler);
   EXPECT_EQ(ram.c()->pc, kRamHandler);
 
-  const Obj spawned = with(object(0x02, kThrowerInit), {{kState, 0}, {kPrestep, 0}});
-  Updates u(spawned);
-  EXPECT_EQ(u.run(), with(spawned, {{kPrestep, 0x81}, {kHandler, kThrowerMain & 0xFF}, {kHandler + 1, kThrowerMain >> 8},
-                                    {kFlags, kInUse | 0x10}}));
+  expect_hidden_start(with(object(0x02, kThrowerMain), {{kState, 0}, {kPrestep, 0}}), kThrowerInit, kThrowerMain);
 }
 
 }  // namespace

@@ -359,52 +359,64 @@ int dumped_hram_byte(const std::filesystem::path& dump, uint16_t address) {
   return state["hram_ff80_fffe"][address - 0xFF80].get<int>();
 }
 
-// Right for 20 frames walks into the block, which the player lifts; B held
-// from frame 70 for 40 frames winds up a charged throw, let go at frame 110.
-const char kLiftAndThrow[] = "10:R:20,70:B:40";
-
-// From the block's state: 60 frames in, the player carries the block (carry
-// phase 2), held above his head facing right (state 73); at the end of 600
-// the throw is over (h_player_submode 0) and the thrown block was destroyed
-// where it landed (no slot holds its identifier). Translated and interpreted
-// runs agree over the 600 frames, and with all memory compared over the
-// first 300.
-TEST_P(ProgramRunOnModel, LiftableBlockIsLiftedCarriedAndThrown) {
-  Scratch files;
-  make_block_state(model(), colour(), files.path);
-  const std::string state = (files.path / "block.state").string();
-  const std::filesystem::path carrying = files.path / "carrying.json", end = files.path / "end.json";
-  ProgramRun run = run_program(model() + " --headless --load-state-file '" + state + "' --limit-frames 60" +
-                               input(kLiftAndThrow) + " --dump-state '" + carrying.string() + "'");
-  ASSERT_EQ(run.exit_code, 0) << run.log;
-  EXPECT_EQ(dumped_hram_byte(carrying, 0xFFB6) & 0x0F, 2) << "h_player_submode";
-  EXPECT_EQ(dumped_byte(carrying, kObjectSlot + 27), 73) << "the block's state";
-
-  run = run_program(model() + " --differential --differential-state '" + state +
-                    "' --differential-frames 600 --differential-no-memory --differential-log 0" + input(kLiftAndThrow) +
+// An object beside the player, from its savestate `state` with `presses`:
+// `hold_frame` frames in, the player carries it above his head (carry phase
+// 2) in `held_state`; translated and interpreted runs agree over `frames`
+// frames, at whose end the throw is over (h_player_submode 0), and with all
+// memory compared over the first 300. Returns the dump of the end.
+std::filesystem::path expect_lifted_carried_and_thrown(const std::string& model, const std::filesystem::path& state,
+                                                       const std::string& presses, int hold_frame, int held_state,
+                                                       int frames) {
+  const std::filesystem::path holding = state.parent_path() / "holding.json", end = state.parent_path() / "end.json";
+  ProgramRun run = run_program(model + " --headless --load-state-file '" + state.string() + "' --limit-frames " +
+                               std::to_string(hold_frame) + input(presses) + " --dump-state '" + holding.string() + "'");
+  EXPECT_EQ(run.exit_code, 0) << run.log;
+  EXPECT_EQ(dumped_hram_byte(holding, 0xFFB6) & 0x0F, 2) << "h_player_submode";
+  EXPECT_EQ(dumped_byte(holding, kObjectSlot + 27), held_state) << "the object's state";
+  run = run_program(model + " --differential --differential-state '" + state.string() + "' --differential-frames " +
+                    std::to_string(frames) + " --differential-no-memory --differential-log 0" + input(presses) +
                     " --dump-state '" + end.string() + "'");
   EXPECT_EQ(run.exit_code, 0) << run.log;
   EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
   EXPECT_EQ(dumped_hram_byte(end, 0xFFB6), 0) << "h_player_submode";
-  for (const std::vector<int>& slot : slots_in_use(end)) EXPECT_NE(slot[1] | slot[2] << 8, kBlockIdentifier);
-
-  run = run_program(model() + " --differential --differential-state '" + state +
-                    "' --differential-frames 300 --differential-log 0" + input(kLiftAndThrow));
+  run = run_program(model + " --differential --differential-state '" + state.string() +
+                    "' --differential-frames 300 --differential-log 0" + input(presses));
   EXPECT_EQ(run.exit_code, 0) << run.log;
   EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
+  return end;
 }
 
-// The same presses from the block's state, the state loaded before the first
-// frame: only the code in RAM and the scenery objects' untranslated 08:7AF1
-// fall back to the interpreter.
+// The same presses from the object's state, the state loaded before the first
+// frame, for `frames` frames: only the code in RAM and the scenery objects'
+// untranslated 08:7AF1 fall back to the interpreter.
+void expect_only_code_in_ram_falls_back(const std::string& model, bool colour, const std::filesystem::path& state,
+                                        const std::string& presses, int frames) {
+  const ProgramRun run = run_program(model + " --headless --load-state-file '" + state.string() + "' --limit-frames " +
+                                     std::to_string(frames) + input(presses) + " --report-interpreter-hotspots");
+  expect_fallbacks_only_at(run, [&](unsigned bank, unsigned address) {
+    return interpreted_code(colour, bank, address) || (bank == 0x08 && address == 0x7AF1);
+  });
+}
+
+// Right for 20 frames walks into the block, which the player lifts; B held
+// from frame 70 for 40 frames winds up a charged throw, let go at frame 110.
+const char kLiftAndThrow[] = "10:R:20,70:B:40";
+
+// From the block's state: 60 frames in, the player holds the block facing
+// right (state 73); at the end of 600 the thrown block was destroyed where it
+// landed (no slot holds its identifier).
+TEST_P(ProgramRunOnModel, LiftableBlockIsLiftedCarriedAndThrown) {
+  Scratch files;
+  make_block_state(model(), colour(), files.path);
+  const std::filesystem::path end =
+      expect_lifted_carried_and_thrown(model(), files.path / "block.state", kLiftAndThrow, 60, 73, 600);
+  for (const std::vector<int>& slot : slots_in_use(end)) EXPECT_NE(slot[1] | slot[2] << 8, kBlockIdentifier);
+}
+
 TEST_P(ProgramRunOnModel, LiftableBlockFallsBackOnlyForCodeInRam) {
   Scratch files;
   make_block_state(model(), colour(), files.path);
-  const ProgramRun run = run_program(model() + " --headless --load-state-file '" + (files.path / "block.state").string() +
-                                     "' --limit-frames 600" + input(kLiftAndThrow) + " --report-interpreter-hotspots");
-  expect_fallbacks_only_at(run, [&](unsigned bank, unsigned address) {
-    return interpreted_code(colour(), bank, address) || (bank == 0x08 && address == 0x7AF1);
-  });
+  expect_only_code_in_ram_falls_back(model(), colour(), files.path / "block.state", kLiftAndThrow, 600);
 }
 
 // From the walker's state: a jump right lands on the walker, which hops away
@@ -412,49 +424,22 @@ TEST_P(ProgramRunOnModel, LiftableBlockFallsBackOnlyForCodeInRam) {
 // at frame 110 throws it.
 const char kJumpLiftAndThrow[] = "5:RA:12,17:R:10,55:R:30,110:B:4";
 
-// 100 frames in, the player holds the walker above his head (carry phase
-// 2), facing right (state 0x49); at the end of 900 the throw is over
-// (h_player_submode 0) and no object is held or thrown (states 0x48-0x4F).
-// Translated and interpreted runs agree over the 900 frames, and with all
-// memory compared over the first 300.
+// 100 frames in, the player holds the walker facing right (state 0x49); at
+// the end of 900 no object is held or thrown (states 0x48-0x4F).
 TEST_P(ProgramRunOnModel, WalkerIsJumpedOnLiftedAndThrown) {
   Scratch files;
   make_walker_state(model(), colour(), files.path);
-  const std::string state = (files.path / "walker.state").string();
-  const std::filesystem::path holding = files.path / "holding.json", end = files.path / "end.json";
-  ProgramRun run = run_program(model() + " --headless --load-state-file '" + state + "' --limit-frames 100" +
-                               input(kJumpLiftAndThrow) + " --dump-state '" + holding.string() + "'");
-  ASSERT_EQ(run.exit_code, 0) << run.log;
-  EXPECT_EQ(dumped_hram_byte(holding, 0xFFB6) & 0x0F, 2) << "h_player_submode";
-  EXPECT_EQ(dumped_byte(holding, kObjectSlot + 27), 0x49) << "the walker's state";
-
-  run = run_program(model() + " --differential --differential-state '" + state +
-                    "' --differential-frames 900 --differential-no-memory --differential-log 0" +
-                    input(kJumpLiftAndThrow) + " --dump-state '" + end.string() + "'");
-  EXPECT_EQ(run.exit_code, 0) << run.log;
-  EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
-  EXPECT_EQ(dumped_hram_byte(end, 0xFFB6), 0) << "h_player_submode";
+  const std::filesystem::path end =
+      expect_lifted_carried_and_thrown(model(), files.path / "walker.state", kJumpLiftAndThrow, 100, 0x49, 900);
   for (const std::vector<int>& slot : slots_in_use(end)) {
     EXPECT_FALSE(slot[27] >= 0x48 && slot[27] <= 0x4F) << "a slot in state " << slot[27];
   }
-
-  run = run_program(model() + " --differential --differential-state '" + state +
-                    "' --differential-frames 300 --differential-log 0" + input(kJumpLiftAndThrow));
-  EXPECT_EQ(run.exit_code, 0) << run.log;
-  EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
 }
 
-// The same presses from the walker's state, the state loaded before the
-// first frame: only the code in RAM and the scenery objects' untranslated
-// 08:7AF1 fall back to the interpreter.
 TEST_P(ProgramRunOnModel, WalkerFallsBackOnlyForCodeInRam) {
   Scratch files;
   make_walker_state(model(), colour(), files.path);
-  const ProgramRun run = run_program(model() + " --headless --load-state-file '" + (files.path / "walker.state").string() +
-                                     "' --limit-frames 900" + input(kJumpLiftAndThrow) + " --report-interpreter-hotspots");
-  expect_fallbacks_only_at(run, [&](unsigned bank, unsigned address) {
-    return interpreted_code(colour(), bank, address) || (bank == 0x08 && address == 0x7AF1);
-  });
+  expect_only_code_in_ram_falls_back(model(), colour(), files.path / "walker.state", kJumpLiftAndThrow, 900);
 }
 
 // An object's life from the block's state, 300 frames in lock-step through

@@ -171,19 +171,13 @@ TEST(Thrower, CatchesTheProjectileOnItsWayBack) {
 // facing (kept when -1), what else it writes, and where the update goes on
 // (held: the player facing left for 0x18, right for 0x19).
 TEST(Thrower, EventsSetUpTheirStates) {
-  struct Case {
-    uint8_t code;
-    int frame_left, frame_right;
-    std::vector<std::pair<int, int>> writes;
-    uint16_t stop;
-  };
-  const Case cases[] = {
+  expect_event_set_ups(thrower, {
       {0x02, 0x0A, 0x0C, {{kState, 0x32}, {kProps, 0x90}, {kWork + 3, 2}, {kWork + 1, 0x20}}, kReturnMarker},
       {0x03, 0x0A, 0x0C, {{kState, 0x33}, {kProps, 0x90}, {kWork + 3, 2}, {kWork + 1, 0x20}}, kReturnMarker},
-      {0x04, 0x0A, 0x0C, {{kState, 0x34}, {kWork + 4, 0}, {kWork + 3, 3}, {kWork + 2, 1}, {kPrestep, 0x81}}, kReturnMarker},
-      {0x05, 0x0A, 0x0C, {{kState, 0x35}, {kWork + 4, 0}, {kWork + 3, 3}, {kWork + 2, 1}, {kPrestep, 0x81}}, kReturnMarker},
-      {0x28, 0x0A, 0x0C, {{kState, 0x35}, {kWork + 4, 0}, {kWork + 3, 2}, {kWork + 2, 1}, {kPrestep, 0x81}}, kReturnMarker},
-      {0x29, 0x0A, 0x0C, {{kState, 0x34}, {kWork + 4, 0}, {kWork + 3, 2}, {kWork + 2, 1}, {kPrestep, 0x81}}, kReturnMarker},
+      {0x04, 0x0A, 0x0C, {{kState, 0x34}, {kWork + 4, 0}, {kWork + 3, 3}, {kWork + 2, 1}, {kPrestep, 0x81}}, kReturnMarker, true},
+      {0x05, 0x0A, 0x0C, {{kState, 0x35}, {kWork + 4, 0}, {kWork + 3, 3}, {kWork + 2, 1}, {kPrestep, 0x81}}, kReturnMarker, true},
+      {0x28, 0x0A, 0x0C, {{kState, 0x35}, {kWork + 4, 0}, {kWork + 3, 2}, {kWork + 2, 1}, {kPrestep, 0x81}}, kReturnMarker, true},
+      {0x29, 0x0A, 0x0C, {{kState, 0x34}, {kWork + 4, 0}, {kWork + 3, 2}, {kWork + 2, 1}, {kPrestep, 0x81}}, kReturnMarker, true},
       {0x06, -1, -1, {{kState, 0x36}, {kWork + 3, 0x10}, {kWork + 4, 0x42}, {kWork + 2, 1}}, kLiftRight},
       {0x07, -1, -1, {{kState, 0x37}, {kWork + 3, 0x30}, {kWork + 4, 0x42}, {kWork + 2, 1}}, kLiftLeft},
       {0x08, 0x0A, 0x0C, {{kPrestep, 0x8F}, {kState, 0x38}, {kWork + 4, 0}, {kWork + 3, 2}, {kWork + 1, 4}}, kReturnMarker},
@@ -201,23 +195,9 @@ TEST(Thrower, EventsSetUpTheirStates) {
       {0x17, 0x0B, 0x0D, {{kState, 0x47}, {kBoxRight, 6}, {kBoxLeft, 0xF9}, {kProps, 0x80}}, kSlideRight},
       {0x18, 0x0B, 0x0D, {{kState, 0x48}, {kBoxRight, 6}, {kBoxLeft, 0xF9}}, kHoldLeft},
       {0x19, 0x0B, 0x0D, {{kState, 0x49}, {kBoxRight, 6}, {kBoxLeft, 0xF9}}, kHoldRight},
-      {0x2A, -1, -1, {{kState, 0x5A}, {kBoxRight, 5}, {kBoxLeft, 0xF9}, {kProps, 0x90}, {kWork + 1, 0x5F}, {kWork, 6},
+      {0x2A, 0x00, 0x03, {{kState, 0x5A}, {kBoxRight, 5}, {kBoxLeft, 0xF9}, {kProps, 0x90}, {kWork + 1, 0x5F}, {kWork, 6},
                       {kTimer, 6}}, kPauseFloor},
-  };
-  for (const Case& t : cases) {
-    for (const uint8_t facing : {uint8_t(0x01), uint8_t(0x81)}) {
-      SCOPED_TRACE(testing::Message() << "code " << std::hex << int(t.code) << " facing " << int(facing));
-      const Obj before = with(thrower(t.code, facing), {{kFlags, kInUse | 0x04}, {kWork + 3, 0x05}});
-      Obj expected = before;
-      for (const auto& [offset, value] : t.writes) expected[size_t(offset)] = uint8_t(value);
-      const int frame = facing & 0x80 ? t.frame_right : t.frame_left;
-      if (frame >= 0) expected[kFrame] = uint8_t(frame);
-      if (t.code == 0x04 || t.code == 0x05 || t.code == 0x28 || t.code == 0x29) expected[kCounterFlags] &= 0xF0;
-      if (t.code == 0x2A) expected[kFrame] = facing & 0x80 ? 3 : 0;
-      Updates u(before, [&](QVContext* c) { memory(c, kPlayerFacing) = t.code == 0x19 ? 1 : 0; });
-      EXPECT_EQ(u.run(t.stop), expected);
-    }
-  }
+  });
 }
 
 // The projectile from the left child template: the spin's frames 0x0E-0x11,

@@ -31,12 +31,7 @@ uint16_t x_of(const Obj& obj) { return uint16_t(obj[kX] | obj[kX + 1] << 8); }
 
 // The first update runs the initialiser only: out of the contact pass until
 // the next pre-step, the main handler installed, not drawn.
-TEST(Walker, InitialiserHidesItAndInstallsTheMainHandler) {
-  const Obj spawned = with(walker(0), {{kHandler, kInit & 0xFF}, {kHandler + 1, kInit >> 8}});
-  Updates u(spawned);
-  EXPECT_EQ(u.run(), with(spawned, {{kPrestep, 0x81}, {kHandler, kMain & 0xFF}, {kHandler + 1, kMain >> 8},
-                                    {kFlags, kInUse | 0x10}}));
-}
+TEST(Walker, InitialiserHidesItAndInstallsTheMainHandler) { expect_hidden_start(walker(0), kInit, kMain); }
 
 // The start faces the player by the screen X positions plus 0x2A: left of the
 // player faces right with frame 3; at his X or right of him, or at the
@@ -110,19 +105,10 @@ TEST(Walker, ShakingGroundFromSixteenHopsIt) {
 // ledge or a wall (4 pixels up, 10 or 9 pixels ahead) turns it round (0x13);
 // no floor makes it fall (0x11) with bit 6 cleared.
 TEST(Walker, WalksAlongItsFloorAndTurnsAtLedgesAndWalls) {
-  struct Case {
-    const char* what;
-    uint8_t facing;
-    uint16_t x;
-    uint8_t tick;
-    std::function<void(QVContext*)> map;
-    uint16_t x_after;
-    uint8_t state;
-  };
   const auto none = [](QVContext*) {};
   const auto ledge_left = [](QVContext* c) { block(c, kFloorRow, 15) = kLevelAir; };
   const auto ledge_right = [](QVContext* c) { block(c, kFloorRow, 17) = kLevelAir; };
-  const Case cases[] = {
+  const WalkStep steps[] = {
       {"left, tick set", 0x01, 0x0118, 1, none, 0x0117, 0x31},
       {"left, tick clear", 0x01, 0x0118, 0, none, 0x0118, 0x31},
       {"right, tick clear", 0x81, 0x0118, 0, none, 0x0119, 0x31},
@@ -136,19 +122,10 @@ TEST(Walker, WalksAlongItsFloorAndTurnsAtLedgesAndWalls) {
       {"wall right", 0x81, 0x0118, 0, [](QVContext* c) { block(c, kFloorRow - 1, 18) = kSolid; }, 0x0118, 0x13},
       {"no floor", 0x01, 0x0118, 1, [](QVContext* c) { block(c, kFloorRow, 17) = kLevelAir; }, 0x0118, 0x11},
   };
-  for (const Case& t : cases) {
-    SCOPED_TRACE(t.what);
-    const Obj before = with(walker(0x31, t.facing), {{kX, t.x & 0xFF}, {kX + 1, t.x >> 8}, {kY, 0xA4}, {kWork + 1, 0},
-                                                     {kTimer, 0x0C}, {kProps, 0x11}});
-    Updates u(before, [&](QVContext* c) {
-      memory(c, kFrameTick) = t.tick;
-      t.map(c);
-    });
-    const Obj& obj = u.run();
-    EXPECT_EQ(x_of(obj), t.x_after);
-    EXPECT_EQ(obj[kState], t.state);
-    EXPECT_EQ(obj[kY], t.state == 0x11 ? 0xA4 : 0xA0) << "the floor's height";
-    EXPECT_EQ(obj[kProps], t.state == 0x11 ? 0x11 : 0x51);
+  for (const WalkStep& t : steps) {
+    const Obj obj = expect_walk_step(with(walker(0x31), {{kY, 0xA4}, {kWork + 1, 0}, {kTimer, 0x0C}, {kProps, 0x11}}), t);
+    EXPECT_EQ(obj[kY], t.state == 0x11 ? 0xA4 : 0xA0) << t.what << ": the floor's height";
+    EXPECT_EQ(obj[kProps], t.state == 0x11 ? 0x11 : 0x51) << t.what;
   }
 }
 
@@ -174,26 +151,16 @@ TEST(Walker, PausesFortyEightUpdatesAndTurnsRound) {
 // where the update goes on (a shared behaviour's far jump, or the return).
 // The turned-over look: frames 8 / 0x0B, phase 4, 7 frames, box -6 / 5.
 TEST(Walker, EventsSetUpTheirStates) {
-  struct Case {
-    uint8_t code;
-    int frame_left, frame_right;
-    std::vector<std::pair<int, int>> writes;
-    uint16_t stop;
-  };
   const std::vector<std::pair<int, int>> turned = {{kWork, 4}, {kTimer, 7}, {kBoxLeft, 0xFA}, {kBoxRight, 5}};
-  const auto plus = [](std::vector<std::pair<int, int>> a, std::vector<std::pair<int, int>> b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-  };
-  const Case cases[] = {
+  expect_event_set_ups(walker, {
       {0x02, 6, 7, {{kState, 0x32}, {kBoxRight, 5}, {kBoxLeft, 0xFA}, {kProps, 0xD0}, {kWork + 3, 2}, {kWork + 1, 0x20}},
        kReturnMarker},
       {0x03, 6, 7, {{kState, 0x33}, {kBoxRight, 5}, {kBoxLeft, 0xFA}, {kProps, 0xD0}, {kWork + 3, 2}, {kWork + 1, 0x20}},
        kReturnMarker},
-      {0x04, 6, 7, {{kState, 0x34}, {kWork + 4, 0}, {kWork + 3, 3}, {kWork + 2, 1}, {kPrestep, 0x81}}, kReturnMarker},
-      {0x05, 6, 7, {{kState, 0x35}, {kWork + 4, 0}, {kWork + 3, 3}, {kWork + 2, 1}, {kPrestep, 0x81}}, kReturnMarker},
-      {0x28, 6, 7, {{kState, 0x35}, {kWork + 4, 0}, {kWork + 3, 2}, {kWork + 2, 1}, {kPrestep, 0x81}}, kReturnMarker},
-      {0x29, 6, 7, {{kState, 0x34}, {kWork + 4, 0}, {kWork + 3, 2}, {kWork + 2, 1}, {kPrestep, 0x81}}, kReturnMarker},
+      {0x04, 6, 7, {{kState, 0x34}, {kWork + 4, 0}, {kWork + 3, 3}, {kWork + 2, 1}, {kPrestep, 0x81}}, kReturnMarker, true},
+      {0x05, 6, 7, {{kState, 0x35}, {kWork + 4, 0}, {kWork + 3, 3}, {kWork + 2, 1}, {kPrestep, 0x81}}, kReturnMarker, true},
+      {0x28, 6, 7, {{kState, 0x35}, {kWork + 4, 0}, {kWork + 3, 2}, {kWork + 2, 1}, {kPrestep, 0x81}}, kReturnMarker, true},
+      {0x29, 6, 7, {{kState, 0x34}, {kWork + 4, 0}, {kWork + 3, 2}, {kWork + 2, 1}, {kPrestep, 0x81}}, kReturnMarker, true},
       {0x06, -1, -1, {{kState, 0x36}, {kWork + 3, 0x00}, {kWork + 4, 0x42}, {kWork + 2, 1}, {kTimer, 0x0F}}, kLiftRight},
       {0x07, -1, -1, {{kState, 0x37}, {kWork + 3, 0x20}, {kWork + 4, 0x42}, {kWork + 2, 1}, {kTimer, 0x0F}}, kLiftLeft},
       {0x08, 8, 0x0B,
@@ -212,42 +179,23 @@ TEST(Walker, EventsSetUpTheirStates) {
       {0x15, 8, 0x0B, plus(turned, {{kState, 0x45}, {kWork + 4, 0}, {kProps, 0xC0}}), kReturnMarker},
       {0x16, 8, 0x0B, plus(turned, {{kState, 0x46}, {kProps, 0xC0}, {kTimer, 6}}), kSlideLeft},
       {0x17, 8, 0x0B, plus(turned, {{kState, 0x47}, {kProps, 0xC0}, {kTimer, 6}}), kSlideRight},
-  };
-  for (const Case& t : cases) {
-    for (const uint8_t facing : {uint8_t(0x01), uint8_t(0x81)}) {
-      SCOPED_TRACE(testing::Message() << "code " << std::hex << int(t.code) << " facing " << int(facing));
-      const Obj before = with(walker(t.code, facing), {{kFlags, kInUse | 0x04}, {kWork + 3, 0x05}});
-      Obj expected = before;
-      for (const auto& [offset, value] : t.writes) expected[size_t(offset)] = uint8_t(value);
-      const int frame = facing & kFacingRight ? t.frame_right : t.frame_left;
-      if (frame >= 0) expected[kFrame] = uint8_t(frame);
-      if (t.code == 0x04 || t.code == 0x05 || t.code == 0x28 || t.code == 0x29) expected[kCounterFlags] &= 0xF0;
-      if (t.code == 0x0F) expected[kFlags] = kInUse;
-      Updates u(before);
-      EXPECT_EQ(u.run(t.stop), expected);
-    }
-  }
+  });
 }
 
-// Held above the player's head it turns with him: held facing right (0x49)
-// while he faces right; when he faces left it turns round into 0x48 in the
-// same update and holds on his left; the set-ups 0x18 and 0x19 mark it as
-// striking.
+// Held above the player's head it turns with him; the held set-ups (0x18,
+// 0x19) and the turns mark it as striking, the held states alone do not.
 TEST(Walker, HeldTurnsWithThePlayerOncePerTurn) {
+  expect_held_turns(walker);
   struct Case {
     uint8_t state, player_facing;
-    uint8_t state_after, counter_flags_after;
     uint16_t stop;
+    uint8_t flags_after;
   };
-  for (const Case t : {Case{0x49, 1, 0x49, 0x81, kHoldRight}, {0x49, 0, 0x48, 0x01, kHoldLeft},
-                       {0x48, 0, 0x48, 0x81, kHoldLeft}, {0x48, 1, 0x49, 0x01, kHoldRight},
-                       {0x19, 1, 0x49, 0x81, kHoldRight}, {0x18, 0, 0x48, 0x81, kHoldLeft}}) {
+  for (const Case t : {Case{0x19, 1, kHoldRight, kInUse | 0x04}, {0x18, 0, kHoldLeft, kInUse | 0x04},
+                       {0x49, 1, kHoldRight, kInUse}, {0x49, 0, kHoldLeft, kInUse | 0x04}}) {
     SCOPED_TRACE(testing::Message() << std::hex << int(t.state) << " facing " << int(t.player_facing));
     Updates u(walker(t.state, 0x81), [&](QVContext* c) { memory(c, kPlayerFacing) = t.player_facing; });
-    const Obj& obj = u.run(t.stop);
-    EXPECT_EQ(obj[kState], t.state_after);
-    EXPECT_EQ(obj[kCounterFlags], t.counter_flags_after);
-    EXPECT_EQ(obj[kFlags] & 0x04, t.state == t.state_after && t.state >= 0x48 ? 0 : 0x04);
+    EXPECT_EQ(u.run(t.stop)[kFlags], t.flags_after);
   }
 }
 

@@ -136,3 +136,112 @@ class Updates {
 };
 
 }  // namespace kinds
+
+namespace kinds {
+
+// The first update of a kind that starts hidden: its initialiser alone, out
+// of the contact pass until the next pre-step, MAIN installed, not drawn.
+inline void expect_hidden_start(const Obj& object_in_state_0, uint16_t initialiser, uint16_t main) {
+  const Obj spawned = with(object_in_state_0, {{kHandler, initialiser & 0xFF}, {kHandler + 1, initialiser >> 8}});
+  Updates u(spawned);
+  EXPECT_EQ(u.run(), with(spawned, {{kPrestep, 0x81}, {kHandler, main & 0xFF}, {kHandler + 1, main >> 8},
+                                    {kFlags, spawned[kFlags] | 0x10}}));
+}
+
+// An event's set-up as the kind's state table leads it: the code, the frame
+// it shows facing left and right (-1: the frame kept), the other bytes it
+// writes, where the update goes on (the return to the slot loop or a far
+// jump), and whether it clears the counter nibble.
+struct EventSetUp {
+  uint8_t code;
+  int frame_left, frame_right;
+  std::vector<std::pair<int, int>> writes;
+  uint16_t stop;
+  bool clears_counter_nibble = false;
+};
+
+// Each event on the kind's object in the code's state, facing left and
+// right, striking, its speed 5; the player facing left, right for code 0x19;
+// `fixture` on both machines first.
+inline void expect_event_set_ups(const std::function<Obj(uint8_t code, uint8_t counter_flags)>& object,
+                                 const std::vector<EventSetUp>& events,
+                                 const std::function<void(QVContext*)>& fixture = [](QVContext*) {}) {
+  for (const EventSetUp& t : events) {
+    for (const uint8_t facing : {uint8_t(0x01), uint8_t(0x81)}) {
+      SCOPED_TRACE(testing::Message() << "code " << std::hex << int(t.code) << " facing " << int(facing));
+      const Obj before = with(object(t.code, facing), {{kFlags, kInUse | 0x04}, {kWork + 3, 0x05}});
+      Obj expected = before;
+      for (const auto& [offset, value] : t.writes) expected[size_t(offset)] = uint8_t(value);
+      const int frame = facing & 0x80 ? t.frame_right : t.frame_left;
+      if (frame >= 0) expected[kFrame] = uint8_t(frame);
+      if (t.clears_counter_nibble) expected[kCounterFlags] &= 0xF0;
+      Updates u(before, [&](QVContext* c) {
+        fixture(c);
+        memory(c, kPlayerFacing) = t.code == 0x19 ? 1 : 0;
+      });
+      EXPECT_EQ(u.run(t.stop), expected);
+    }
+  }
+}
+
+// The writes of `a` and then of `b`.
+inline std::vector<std::pair<int, int>> plus(std::vector<std::pair<int, int>> a, const std::vector<std::pair<int, int>>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// Held above the player's head, facing right, a kind that turns with him:
+// in 0x49 (held on his right, 08:45D1) while he faces right, in 0x48 (his
+// left, 08:4678) while he faces left, each change of his facing turning it
+// round once, in the update that sees it.
+inline void expect_held_turns(const std::function<Obj(uint8_t state, uint8_t counter_flags)>& object) {
+  constexpr uint16_t kHoldRight = 0x3A6B, kHoldLeft = 0x3A78;
+  struct Case {
+    uint8_t state, player_facing, state_after, counter_flags_after;
+    uint16_t stop;
+  };
+  for (const Case t : {Case{0x49, 1, 0x49, 0x81, kHoldRight}, {0x49, 0, 0x48, 0x01, kHoldLeft},
+                       {0x48, 0, 0x48, 0x81, kHoldLeft}, {0x48, 1, 0x49, 0x01, kHoldRight}}) {
+    SCOPED_TRACE(testing::Message() << std::hex << int(t.state) << " facing " << int(t.player_facing));
+    Updates u(object(t.state, 0x81), [&](QVContext* c) { memory(c, kPlayerFacing) = t.player_facing; });
+    const Obj& obj = u.run(t.stop);
+    EXPECT_EQ(obj[kState], t.state_after);
+    EXPECT_EQ(obj[kCounterFlags], t.counter_flags_after);
+  }
+}
+
+}  // namespace kinds
+
+namespace kinds {
+
+// One step of a walking kind: facing left or right at X, with bit 0 of
+// h_frame_tick and a change of the fixtures' floor; where it is and what
+// state it is in after the update.
+struct WalkStep {
+  const char* what;
+  uint8_t facing;
+  uint16_t x;
+  uint8_t tick;
+  std::function<void(QVContext*)> map;
+  uint16_t x_after;
+  uint8_t state;
+};
+
+// The update of `walking` placed at the step's X with its facing (counter
+// flags); X and the state checked, the object returned.
+inline Obj expect_walk_step(Obj walking, const WalkStep& t) {
+  SCOPED_TRACE(t.what);
+  walking[kX] = uint8_t(t.x);
+  walking[kX + 1] = uint8_t(t.x >> 8);
+  walking[kCounterFlags] = t.facing;
+  Updates u(walking, [&](QVContext* c) {
+    memory(c, kFrameTick) = t.tick;
+    t.map(c);
+  });
+  const Obj obj = u.run();
+  EXPECT_EQ(obj[kX] | obj[kX + 1] << 8, t.x_after);
+  EXPECT_EQ(obj[kState], t.state);
+  return obj;
+}
+
+}  // namespace kinds
