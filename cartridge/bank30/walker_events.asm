@@ -42,8 +42,7 @@ walker_slide_set_up macro state
   endm
 
 walker_sliding macro slide
-  ld a, 7
-  call step_object_animation
+  walker_animation
   slide_on_or_state slide, $0F
   endm
 
@@ -80,8 +79,7 @@ walker_stun_set_up:
   stun_set_up
 walker_stunned:
   end_update_while_shaking $1C
-  ld a, 7
-  call step_object_animation
+  walker_animation
   ld hl, h_obj_work + 1
   dec (hl)
   jp nz, check_ground_else_12
@@ -92,8 +90,7 @@ walker_stunned:
 walker_recovery_set_up:
   recovery_set_up
 walker_recovery_hop:
-  ld a, 7
-  call step_object_animation
+  walker_animation
   ld hl, h_obj_work + 1
   dec (hl)
   jp nz, rise_step
