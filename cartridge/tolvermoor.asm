@@ -7,6 +7,7 @@
   include "ram_symbols.inc"
   include "player.inc"
   include "far_call.inc"
+  include "object_record.inc"
   include "screen_maps.inc"
   include "palette.inc"
   include "graphics.inc"

@@ -2,7 +2,6 @@
 
   bank $08
   include "object_handler_entry.inc"
-  include "object_record.inc"
   include "object_update_pass.asm"
   include "vertical_step_tables.asm"
   include "object_system_reset.asm"

@@ -117,10 +117,7 @@ lift_step macro side_query_x, hold_state, hold_dx, knocked_state
   dec a
   ldh (h_obj_work + 2), a
   jp nz, restore_saved_bank
-  ldh a, (h_obj_work + 3)
-  ld l, a
-  ldh a, (h_obj_work + 4)
-  ld h, a
+  path_pointer_to_hl
   ld a, (hl)
   and a
   jr nz, .row
@@ -134,10 +131,7 @@ lift_step macro side_query_x, hold_state, hold_dx, knocked_state
   ld e, a
   ld a, (hl+)
   ld c, a
-  ld a, l
-  ldh (h_obj_work + 3), a
-  ld a, h
-  ldh (h_obj_work + 4), a
+  hl_to_path_pointer
   ld d, 0
   bit 7, e
   jr z, .down

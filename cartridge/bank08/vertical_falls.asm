@@ -14,19 +14,6 @@ STANDING_FALL_LANDED equ $13
 SLOPE_LANDING_SPEED equ 2
 SLOPE_FALLS_LEFT equ 1          ; w_slope_kind's low nibble: the surface rises to the right
 
-; h_query_y and h_query_x (high byte first) = h_obj_y and h_obj_x.
-query_at_object macro
-  ld hl, h_obj_y
-  ld a, (hl+)
-  ldh (h_query_y + 1), a
-  ld a, (hl+)
-  ldh (h_query_y), a
-  ld a, (hl+)
-  ldh (h_query_x + 1), a
-  ld a, (hl)
-  ldh (h_query_x), a
-  endm
-
 ; A = the next step of ROW, of HEAVY (in the same page) when h_obj_props bit 7
 ; is set; kept in w_player_point. The index h_obj_work + 4 advances unless it
 ; stands on the marker, whose step before it repeats. HL = h_obj_work + 4.

@@ -45,3 +45,30 @@ liftable_block_template:
   liftable_block_template_of_frame 0
 second_liftable_block_template:
   liftable_block_template_of_frame 1
+
+; The object kinds of bank 30, each started by its handler there: the walker
+; (type 0x01), the thrower (0x02), the counted thrower (0x0F), the ground
+; walker (0x03), the alarm object (0x04), the lurker (0x05, started in its
+; main handler) and the three-hit object (0x06); released into the object
+; map far from the view.
+bank30_kind_template macro type, kind, top, frame, attribute, frames, handler
+  db type, kind, top, frame, attribute
+  dw frames
+  db $01
+  dw handler
+  endm
+
+walker_template:
+  bank30_kind_template $01, $10, -14 & $FF, $00, $00, $40F1, $419D
+thrower_template:
+  bank30_kind_template $02, $91, -18 & $FF, $00, $05, $424C, $46C9
+counted_thrower_template:
+  bank30_kind_template $0F, $91, -18 & $FF, $00, $06, $424C, $4DC6
+ground_walker_template:
+  bank30_kind_template $03, $10, -14 & $FF, $00, $06, $4414, $4F2F
+alarm_object_template:
+  bank30_kind_template $04, $90, -21 & $FF, $02, $05, $44D0, $5469
+lurker_template:
+  bank30_kind_template $05, $0F, -14 & $FF, $12, $06, $4617, $58C9
+three_hit_object_template:
+  bank30_kind_template $06, $01, -8 & $FF, $00, $06, $472B, $5D3A

@@ -3,9 +3,10 @@
 ; one tile stream (second family), the tile-set select byte, the template list
 ; (ended by the empty template unless it has eight entries) and, on the colour
 ; model, OBJ palettes 4-7. The stand-in has three sets: set 0 (the tune
-; object), set 4 (level 0's entries: still sprite objects, and the liftable
-; block as template 5) and set $85 (four templates); every other number of a
-; family names its family's first record.
+; object), set 4 (level 0's entries: the walker of bank 30 as template 0,
+; still sprite objects, and the liftable block as template 5) and set $85
+; (four templates); every other number of a family names its family's first
+; record.
 
 ; Eight entries of a set table that name one record.
 records_8 macro record
@@ -62,7 +63,7 @@ colour_set_00:
 colour_set_04:
   dw $4003, $41E5
   db $00
-  dw still_sprite_template, still_sprite_template, still_sprite_template, still_sprite_template
+  dw walker_template, still_sprite_template, still_sprite_template, still_sprite_template
   dw still_sprite_template, liftable_block_template, still_sprite_template, still_sprite_template
   object_set_palettes
 
@@ -104,7 +105,7 @@ mono_set_00:
 mono_set_04:
   dw $4003, $41E5
   db $00
-  dw still_sprite_template, still_sprite_template, still_sprite_template, still_sprite_template
+  dw walker_template, still_sprite_template, still_sprite_template, still_sprite_template
   dw still_sprite_template, liftable_block_template, still_sprite_template, still_sprite_template
 
   org $6B13

@@ -11,6 +11,7 @@ namespace {
 constexpr uint16_t kLoadObjectSetFarCall = 0x37E9;
 constexpr uint16_t kTemplates = 0xC100, kTilesetSelect = 0xC69F;
 constexpr uint16_t kEmpty = 0x427D, kFreeSlot = 0x4287, kTune = 0x4291, kStillSprite = 0x429B, kBlock = 0x42A5;
+constexpr uint16_t kWalker = 0x42B9;
 constexpr uint8_t kUntouched = 0x5A;
 
 std::vector<uint8_t> bytes_of(int bank, uint16_t address, int count) {
@@ -45,9 +46,10 @@ uint16_t colour_palettes_of(uint8_t set, int templates) {
   return uint16_t(record + (set & 0x80 ? 2 : 4) + 1 + 2 * templates);
 }
 
-// Set 0 (one template), level 0's set 4 (still sprites and, as template 5,
-// the liftable block; no closing empty template) and set $85 (one stream, four templates): the same pointers
-// and select byte on both models, only the eight pointers written.
+// Set 0 (one template), level 0's set 4 (the walker of type 0x01 as template
+// 0, still sprites and, as template 5, the liftable block; no closing empty
+// template) and set $85 (one stream, four templates): the same pointers and
+// select byte on both models, only the eight pointers written.
 TEST(ObjectSetLoading, TemplatePointersAndSelectByteOnBothModels) {
   struct Case {
     uint8_t set, select;
@@ -56,7 +58,7 @@ TEST(ObjectSetLoading, TemplatePointersAndSelectByteOnBothModels) {
   };
   const std::vector<Case> cases = {
       {0x00, 0x00, {kTune, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty}, 2},
-      {0x04, 0x00, {kStillSprite, kStillSprite, kStillSprite, kStillSprite, kStillSprite, kBlock, kStillSprite, kStillSprite}, 8},
+      {0x04, 0x00, {kWalker, kStillSprite, kStillSprite, kStillSprite, kStillSprite, kBlock, kStillSprite, kStillSprite}, 8},
       {0x85, 0x0A, {kTune, kStillSprite, kFreeSlot, kStillSprite, kEmpty, kEmpty, kEmpty, kEmpty}, 5},
   };
   for (const Case& t : cases) {

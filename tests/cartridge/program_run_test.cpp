@@ -15,7 +15,9 @@
 // lifts it. From a savestate with a liftable block beside the player: the
 // block lifted, carried and thrown, translated and interpreted runs agreeing,
 // only code in RAM falling back, and the lives of the block and of other
-// objects in lock-step.
+// objects in lock-step. From a savestate with a walker of bank 30 beside the
+// player: the walker landed on, lifted, carried and thrown, translated and
+// interpreted runs agreeing, only code in RAM falling back.
 // Long runs: their own CTest label (tests/CMakeLists.txt).
 
 #include <gtest/gtest.h>
@@ -248,33 +250,57 @@ TEST_P(ProgramRunOnModel, DoorBlockEndsTheLevel) {
   EXPECT_GE(dumped_byte(dump, 0xC6F2), 0x50) << "w_game_substate";
 }
 
-// w_object_slots' byte 0 of slot 7, the slot the liftable block's state puts
-// it in; its identifier, that of its entry in level 0's object map (row 31,
-// column 150: page BF, offset FB).
-constexpr uint16_t kBlockSlot = 0xC0E0;
-constexpr int kBlockIdentifier = 0xBFFB;
+// w_object_slots' byte 0 of slot 7, the slot that the states of an object
+// beside the player put it in; the identifiers of the liftable block and of
+// the walker, those of their entries in level 0's object map (row 31, column
+// 150: page BF, offset FB; column 104: offset E4).
+constexpr uint16_t kObjectSlot = 0xC0E0;
+constexpr int kBlockIdentifier = 0xBFFB, kWalkerIdentifier = 0xBFE4;
 
-// The savestate of a liftable block beside the player: the program's in level
-// play (the player standing where the level put him, facing right), loaded into
-// a context of the same model with an APU, a level-placed block after its
-// first update (idle in state 49, handler 08:7B19, template 3E:42A5's fields)
-// put in slot 7 on the ground 24 pixels right of the player, and saved again
-// as "block.state".
-void make_block_state(const std::string& model, bool colour, const std::filesystem::path& dir) {
+// The savestate of an object beside the player: the program's in level play
+// (the player standing where the level put him, facing right), loaded into a
+// context of the same model with an APU, `object` (a slot's 32 bytes, its Y
+// and X those of the player, `dx` pixels to his right) put in slot 7, and
+// saved again as `name`.
+void make_object_state(const std::string& model, bool colour, const std::filesystem::path& dir,
+                       std::vector<uint8_t> object, int dx, const char* name) {
   make_level_state(model, kLevelScripts[0], dir);
   const QVConfig config = test_config(colour ? QV_TEST_COLOUR : QV_TEST_MONOCHROME, 0, 1);
   QVContextPtr ctx(qv_context_create(&config));
   qv_context_start_rom(ctx.get(), rom_data, rom_size);
   ASSERT_TRUE(qv_context_load_state_file(ctx.get(), (dir / "start.state").c_str()));
   ASSERT_EQ(memory(ctx.get(), 0xD53E), 1) << "w_player_facing";
-  ASSERT_EQ(memory(ctx.get(), kBlockSlot) & 1, 0) << "slot 7 in use";
+  ASSERT_EQ(memory(ctx.get(), kObjectSlot) & 1, 0) << "slot 7 in use";
   const int y = memory(ctx.get(), 0xD53A) << 8 | memory(ctx.get(), 0xD53B);
-  const int x = (memory(ctx.get(), 0xD53C) << 8 | memory(ctx.get(), 0xD53D)) + 24;
-  put(ctx.get(), kBlockSlot,
-      {0x83, kBlockIdentifier & 0xFF, kBlockIdentifier >> 8, uint8_t(y), uint8_t(y >> 8), uint8_t(x), uint8_t(x >> 8),
-       0x00, 0x00, 0x00, 0xF1, 0x00, 0xF9, 0x06, 0x00, 0x00, 0x00, 0x03, 0xDB, 0x40, 0x00, 0x00, 0x00, 0x00, 0x00,
-       0x00, 0x01, 49, 0x00, 0x00, 0x19, 0x7B});
-  ASSERT_TRUE(qv_context_save_state_file(ctx.get(), (dir / "block.state").c_str()));
+  const int x = (memory(ctx.get(), 0xD53C) << 8 | memory(ctx.get(), 0xD53D)) + dx;
+  object[3] = uint8_t(y);
+  object[4] = uint8_t(y >> 8);
+  object[5] = uint8_t(x);
+  object[6] = uint8_t(x >> 8);
+  for (size_t i = 0; i < object.size(); ++i) memory(ctx.get(), uint16_t(kObjectSlot + i)) = object[i];
+  ASSERT_TRUE(qv_context_save_state_file(ctx.get(), (dir / name).c_str()));
+}
+
+// A liftable block beside the player: a level-placed block after its first
+// update (idle in state 49, handler 08:7B19, template 3E:42A5's fields) on
+// the ground 24 pixels right of him, as "block.state".
+void make_block_state(const std::string& model, bool colour, const std::filesystem::path& dir) {
+  make_object_state(model, colour, dir,
+                    {0x83, kBlockIdentifier & 0xFF, kBlockIdentifier >> 8, 0, 0, 0, 0, 0x00, 0x00, 0x00, 0xF1, 0x00, 0xF9,
+                     0x06, 0x00, 0x00, 0x00, 0x03, 0xDB, 0x40, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 49, 0x00, 0x00,
+                     0x19, 0x7B},
+                    24, "block.state");
+}
+
+// A walker beside the player: as the level spawns one from template 3E:42B9
+// (its map identifier, the initialiser 30:419D as its handler, state 0, the
+// slot's other bytes 0), 40 pixels right of him, as "walker.state".
+void make_walker_state(const std::string& model, bool colour, const std::filesystem::path& dir) {
+  make_object_state(model, colour, dir,
+                    {0x81, kWalkerIdentifier & 0xFF, kWalkerIdentifier >> 8, 0, 0, 0, 0, 0x01, 0x00, 0x10, 0xF2, 0x00,
+                     0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF1, 0x40, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00,
+                     0x00, 0x9D, 0x41},
+                    40, "walker.state");
 }
 
 // `address` of HRAM (FF80-FFFE) in a state dump; -1 without one.
@@ -285,64 +311,102 @@ int dumped_hram_byte(const std::filesystem::path& dump, uint16_t address) {
   return state["hram_ff80_fffe"][address - 0xFF80].get<int>();
 }
 
-// Right for 20 frames walks into the block, which the player lifts; B held
-// from frame 70 for 40 frames winds up a charged throw, let go at frame 110.
-const char kLiftAndThrow[] = "10:R:20,70:B:40";
-
-// From the block's state: 60 frames in, the player carries the block (carry
-// phase 2), held above his head facing right (state 73); at the end of 600
-// the throw is over (h_player_submode 0) and the thrown block was destroyed
-// where it landed (no slot holds its identifier). Translated and interpreted
-// runs agree over the 600 frames, and with all memory compared over the
-// first 300.
-TEST_P(ProgramRunOnModel, LiftableBlockIsLiftedCarriedAndThrown) {
-  Scratch files;
-  make_block_state(model(), colour(), files.path);
-  const std::string state = (files.path / "block.state").string();
-  const std::filesystem::path carrying = files.path / "carrying.json", end = files.path / "end.json";
-  ProgramRun run = run_program(model() + " --headless --load-state-file '" + state + "' --limit-frames 60" +
-                               input(kLiftAndThrow) + " --dump-state '" + carrying.string() + "'");
-  ASSERT_EQ(run.exit_code, 0) << run.log;
-  EXPECT_EQ(dumped_hram_byte(carrying, 0xFFB6) & 0x0F, 2) << "h_player_submode";
-  EXPECT_EQ(dumped_byte(carrying, kBlockSlot + 27), 73) << "the block's state";
-
-  run = run_program(model() + " --differential --differential-state '" + state +
-                    "' --differential-frames 600 --differential-no-memory --differential-log 0" + input(kLiftAndThrow) +
+// An object beside the player, from its savestate `state` with `presses`:
+// `hold_frame` frames in, the player carries it above his head (carry phase
+// 2) in `held_state`; translated and interpreted runs agree over `frames`
+// frames, at whose end the throw is over (h_player_submode 0), and with all
+// memory compared over the first 300. Returns the dump of the end.
+std::filesystem::path expect_lifted_carried_and_thrown(const std::string& model, const std::filesystem::path& state,
+                                                       const std::string& presses, int hold_frame, int held_state,
+                                                       int frames) {
+  const std::filesystem::path holding = state.parent_path() / "holding.json", end = state.parent_path() / "end.json";
+  ProgramRun run = run_program(model + " --headless --load-state-file '" + state.string() + "' --limit-frames " +
+                               std::to_string(hold_frame) + input(presses) + " --dump-state '" + holding.string() + "'");
+  EXPECT_EQ(run.exit_code, 0) << run.log;
+  EXPECT_EQ(dumped_hram_byte(holding, 0xFFB6) & 0x0F, 2) << "h_player_submode";
+  EXPECT_EQ(dumped_byte(holding, kObjectSlot + 27), held_state) << "the object's state";
+  run = run_program(model + " --differential --differential-state '" + state.string() + "' --differential-frames " +
+                    std::to_string(frames) + " --differential-no-memory --differential-log 0" + input(presses) +
                     " --dump-state '" + end.string() + "'");
   EXPECT_EQ(run.exit_code, 0) << run.log;
   EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
   EXPECT_EQ(dumped_hram_byte(end, 0xFFB6), 0) << "h_player_submode";
-  for (const std::vector<int>& slot : slots_in_use(end)) EXPECT_NE(slot[1] | slot[2] << 8, kBlockIdentifier);
-
-  run = run_program(model() + " --differential --differential-state '" + state +
-                    "' --differential-frames 300 --differential-log 0" + input(kLiftAndThrow));
+  run = run_program(model + " --differential --differential-state '" + state.string() +
+                    "' --differential-frames 300 --differential-log 0" + input(presses));
   EXPECT_EQ(run.exit_code, 0) << run.log;
   EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
+  return end;
 }
 
-// The same presses from the block's state, the state loaded before the first
-// frame: only the code in RAM and the scenery objects' untranslated 08:7AF1
-// fall back to the interpreter.
+// The same presses from the object's state, the state loaded before the first
+// frame, for `frames` frames: only the code in RAM and the scenery objects'
+// untranslated 08:7AF1 fall back to the interpreter.
+void expect_only_code_in_ram_falls_back(const std::string& model, bool colour, const std::filesystem::path& state,
+                                        const std::string& presses, int frames) {
+  const ProgramRun run = run_program(model + " --headless --load-state-file '" + state.string() + "' --limit-frames " +
+                                     std::to_string(frames) + input(presses) + " --report-interpreter-hotspots");
+  expect_fallbacks_only_at(run, [&](unsigned bank, unsigned address) {
+    return interpreted_code(colour, bank, address) || (bank == 0x08 && address == 0x7AF1);
+  });
+}
+
+// Right for 20 frames walks into the block, which the player lifts; B held
+// from frame 70 for 40 frames winds up a charged throw, let go at frame 110.
+const char kLiftAndThrow[] = "10:R:20,70:B:40";
+
+// From the block's state: 60 frames in, the player holds the block facing
+// right (state 73); at the end of 600 the thrown block was destroyed where it
+// landed (no slot holds its identifier).
+TEST_P(ProgramRunOnModel, LiftableBlockIsLiftedCarriedAndThrown) {
+  Scratch files;
+  make_block_state(model(), colour(), files.path);
+  const std::filesystem::path end =
+      expect_lifted_carried_and_thrown(model(), files.path / "block.state", kLiftAndThrow, 60, 73, 600);
+  for (const std::vector<int>& slot : slots_in_use(end)) EXPECT_NE(slot[1] | slot[2] << 8, kBlockIdentifier);
+}
+
 TEST_P(ProgramRunOnModel, LiftableBlockFallsBackOnlyForCodeInRam) {
   Scratch files;
   make_block_state(model(), colour(), files.path);
-  const ProgramRun run = run_program(model() + " --headless --load-state-file '" + (files.path / "block.state").string() +
-                                     "' --limit-frames 600" + input(kLiftAndThrow) + " --report-interpreter-hotspots");
-  expect_fallbacks_only_at(run, [&](unsigned bank, unsigned address) {
-    return interpreted_code(colour(), bank, address) || (bank == 0x08 && address == 0x7AF1);
-  });
+  expect_only_code_in_ram_falls_back(model(), colour(), files.path / "block.state", kLiftAndThrow, 600);
+}
+
+// From the walker's state: a jump right lands on the walker, which hops away
+// turned over (contact kind 0) and lies stunned; a walk right lifts it, and B
+// at frame 110 throws it.
+const char kJumpLiftAndThrow[] = "5:RA:12,17:R:10,55:R:30,110:B:4";
+
+// 100 frames in, the player holds the walker facing right (state 0x49); at
+// the end of 900 no object is held or thrown (states 0x48-0x4F).
+TEST_P(ProgramRunOnModel, WalkerIsJumpedOnLiftedAndThrown) {
+  Scratch files;
+  make_walker_state(model(), colour(), files.path);
+  const std::filesystem::path end =
+      expect_lifted_carried_and_thrown(model(), files.path / "walker.state", kJumpLiftAndThrow, 100, 0x49, 900);
+  for (const std::vector<int>& slot : slots_in_use(end)) {
+    EXPECT_FALSE(slot[27] >= 0x48 && slot[27] <= 0x4F) << "a slot in state " << slot[27];
+  }
+}
+
+TEST_P(ProgramRunOnModel, WalkerFallsBackOnlyForCodeInRam) {
+  Scratch files;
+  make_walker_state(model(), colour(), files.path);
+  expect_only_code_in_ram_falls_back(model(), colour(), files.path / "walker.state", kJumpLiftAndThrow, 900);
 }
 
 // Level 0 from the start: Start at frame 80 and Right held from frame 90 walks
 // the player to the liftable block that the level arms in its area's last
-// section (row 31, column 150). The object scans of the walk spawn it into a
-// slot, and by frame 1400 the player has walked into it: he lifts or carries
-// it (carry phase 1 or 2), and the block has left its idle state.
+// section (row 31, column 150). On the way he jumps over the walker of column
+// 104 as it comes towards him, unhurt and without touching it (the monochrome
+// model reaches it 31 frames earlier). The object scans of the walk spawn the
+// block into a slot, and by frame 1400 the player has walked into it: he lifts
+// or carries it (carry phase 1 or 2), and the block has left its idle state.
 TEST_P(ProgramRunOnModel, WalkingToTheLiftableBlockSpawnsAndLiftsIt) {
   Scratch files;
   const std::filesystem::path end = files.path / "end.json";
-  const ProgramRun run = run_program(model() + " --headless --limit-frames 1400" + input("80:S:2,90:R:1310") +
-                                     " --dump-state '" + end.string() + "'");
+  const std::string presses = colour() ? "80:S:2,90:R:1310,995:RA:25" : "80:S:2,90:R:1310,964:RA:25";
+  const ProgramRun run = run_program(model() + " --headless --limit-frames 1400" + input(presses) + " --dump-state '" +
+                                     end.string() + "'");
   ASSERT_EQ(run.exit_code, 0) << run.log;
   const std::vector<std::vector<int>> slots = slots_in_use(end);
   const auto block = std::find_if(slots.begin(), slots.end(), [](const std::vector<int>& slot) {
@@ -367,13 +431,13 @@ struct ObjectLife {
 };
 
 void shared_behaviour_child(QVContext* c, uint16_t far_jump, int rise, std::initializer_list<uint8_t> work) {
-  uint8_t* slot = &memory(c, kBlockSlot);
+  uint8_t* slot = &memory(c, kObjectSlot);
   slot[0] = 0x43;
   slot[1] = slot[2] = 0x00;
   const int y = (slot[3] | slot[4] << 8) - rise;
   slot[3] = uint8_t(y);
   slot[4] = uint8_t(y >> 8);
-  put(c, kBlockSlot + 21, work);
+  put(c, kObjectSlot + 21, work);
   slot[26] = 0x00;
   slot[30] = uint8_t(far_jump);
   slot[31] = uint8_t(far_jump >> 8);
@@ -385,7 +449,7 @@ const ObjectLife kObjectLives[] = {
     {"charged_throw", [](QVContext*) {}, "F10:R:20,F60:B:40"},
     {"up_throw", [](QVContext*) {}, "F10:R:20,F60:B:6,F62:U:8"},
     {"let_go", [](QVContext*) {}, "F10:R:20,F60:D:4"},
-    {"puff", [](QVContext* c) { memory(c, kBlockSlot + 27) = 10; }, nullptr},
+    {"puff", [](QVContext* c) { memory(c, kObjectSlot + 27) = 10; }, nullptr},
     {"plain_fall", [](QVContext* c) { shared_behaviour_child(c, 0x39A8, 48, {0, 0, 0, 0, 0}); }, nullptr},
     {"slide_right", [](QVContext* c) { shared_behaviour_child(c, 0x3AE0, 0, {0, 0, 0, 3, 0}); }, nullptr},
     {"small_hop_left", [](QVContext* c) { shared_behaviour_child(c, 0x38D8, 0, {0, 0, 0, 1, 0}); }, nullptr},
@@ -394,8 +458,8 @@ const ObjectLife kObjectLives[] = {
     {"knock_away_left", [](QVContext* c) { shared_behaviour_child(c, 0x3A1D, 0, {0, 0, 2, 2, 0}); }, nullptr},
     {"pickup", [](QVContext* c) {
        // The dropped pickup's child template 3E:4B67 in the slot, 16 pixels up.
-       put(c, kBlockSlot + 7, {0x00, 0x00, 0x02, 0xF4, 0x00, 0xFC, 0x03});
-       put(c, kBlockSlot + 16, {0x00, 0x01, 0x03, 0x40, 0x03, 0x04, 0x04, 0x00, 0x02, 0x00, 0x00, 0x19});
+       put(c, kObjectSlot + 7, {0x00, 0x00, 0x02, 0xF4, 0x00, 0xFC, 0x03});
+       put(c, kObjectSlot + 16, {0x00, 0x01, 0x03, 0x40, 0x03, 0x04, 0x04, 0x00, 0x02, 0x00, 0x00, 0x19});
        shared_behaviour_child(c, 0x74C5, 16, {0x04, 0x04, 0x00, 0x02, 0x00});
      }, nullptr},
 };
