@@ -4,21 +4,24 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "asm/assembler.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: qv_asm [-o OUTPUT] [-I DIR]... [--symbols FILE] SOURCE\n"
+    "usage: qv_asm [-o OUTPUT] [-I DIR]... [--symbols FILE] [--header FILE] SOURCE\n"
     "  -o OUTPUT       image to write (default: SOURCE with extension .qv)\n"
     "  -I DIR          also look for include and incbin files in DIR\n"
-    "  --symbols FILE  also write every label, RAM variable and constant with its bank and address\n";
+    "  --symbols FILE  also write every label, RAM variable and constant with its bank and address\n"
+    "  --header FILE   also write the labels and RAM variables as a C++ header\n";
 
 struct CommandLine {
   std::string source;
   std::string output;
   std::string symbols;
+  std::string header;
   QVAsmOptions options;
   bool help = false;
   std::string error;
@@ -28,7 +31,7 @@ CommandLine parse_command_line(int argc, char** argv) {
   CommandLine line;
   for (int i = 1; i < argc && line.error.empty(); ++i) {
     const std::string arg = argv[i];
-    const bool takes_value = arg == "-o" || arg == "-I" || arg == "--symbols";
+    const bool takes_value = arg == "-o" || arg == "-I" || arg == "--symbols" || arg == "--header";
     if (takes_value && i + 1 == argc) {
       line.error = arg + " needs a value";
     } else if (arg == "-o") {
@@ -37,6 +40,8 @@ CommandLine parse_command_line(int argc, char** argv) {
       line.options.include_dirs.push_back(argv[++i]);
     } else if (arg == "--symbols") {
       line.symbols = argv[++i];
+    } else if (arg == "--header") {
+      line.header = argv[++i];
     } else if (arg == "--help") {
       line.help = true;
     } else if (arg.size() > 1 && arg[0] == '-') {
@@ -67,6 +72,36 @@ bool write_file(const std::string& path, const void* data, size_t size) {
   return false;
 }
 
+// A file that one run writes.
+struct Output {
+  std::string path;  // empty: not asked for
+  const char* what;
+};
+
+// The outputs must not overwrite the source or each other.
+bool outputs_apart(const std::string& source, const std::vector<Output>& outputs) {
+  for (size_t i = 0; i < outputs.size(); ++i) {
+    if (same_file(outputs[i].path, source)) {
+      std::fprintf(stderr, "qv_asm: the output %s would overwrite the source\n", outputs[i].path.c_str());
+      return false;
+    }
+    for (size_t j = 0; j < i; ++j) {
+      if (same_file(outputs[i].path, outputs[j].path)) {
+        std::fprintf(stderr, "qv_asm: the %s and the %s would both be written to %s\n", outputs[j].what,
+                     outputs[i].what, outputs[i].path.c_str());
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+bool write_output(const Output& output, const std::string& text) {
+  if (output.path.empty() || write_file(output.path, text.data(), text.size())) return true;
+  std::fprintf(stderr, "%s: error: cannot write the %s\n", output.path.c_str(), output.what);
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -79,32 +114,26 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "qv_asm: %s\n%s", line.error.c_str(), kUsage);
     return 1;
   }
-  const std::string output = line.output.empty()
-                                 ? std::filesystem::path(line.source).replace_extension(".qv").string()
-                                 : line.output;
-  for (const std::string& written : {output, line.symbols}) {
-    if (same_file(written, line.source)) {
-      std::fprintf(stderr, "qv_asm: the output %s would overwrite the source\n", written.c_str());
-      return 1;
-    }
-  }
-  if (same_file(line.symbols, output)) {
-    std::fprintf(stderr, "qv_asm: the image and the symbol listing would both be written to %s\n", output.c_str());
-    return 1;
-  }
+  const Output image{line.output.empty() ? std::filesystem::path(line.source).replace_extension(".qv").string()
+                                         : line.output,
+                     "image"};
+  const Output listing{line.symbols, "symbol listing"};
+  const Output header{line.header, "symbol header"};
+  if (!outputs_apart(line.source, {image, listing, header})) return 1;
   const QVAsmResult result = qv_assemble_file(line.source, line.options);
   for (const QVAsmDiagnostic& diagnostic : result.diagnostics) {
     std::fprintf(stderr, "%s\n", qv_asm_format(diagnostic).c_str());
   }
   if (!result.diagnostics.empty()) return 1;
-  if (!write_file(output, result.image.data(), result.image.size())) {
-    std::fprintf(stderr, "%s: error: cannot write the image\n", output.c_str());
+  std::string header_text;
+  std::string header_error;
+  if (!header.path.empty() && !qv_asm_symbol_header(result, &header_text, &header_error)) {
+    std::fprintf(stderr, "%s: error: %s\n", line.source.c_str(), header_error.c_str());
     return 1;
   }
-  const std::string listing = line.symbols.empty() ? "" : qv_asm_symbol_listing(result);
-  if (!line.symbols.empty() && !write_file(line.symbols, listing.data(), listing.size())) {
-    std::fprintf(stderr, "%s: error: cannot write the symbol listing\n", line.symbols.c_str());
-    return 1;
-  }
-  return 0;
+  const std::string image_text(result.image.begin(), result.image.end());
+  const std::string listing_text = listing.path.empty() ? "" : qv_asm_symbol_listing(result);
+  return write_output(image, image_text) && write_output(listing, listing_text) && write_output(header, header_text)
+             ? 0
+             : 1;
 }
