@@ -7,6 +7,7 @@
 #include "diagnostics/performance_counters.h"
 #include "differential/differential_runner.h"
 #include "game.h"
+#include "machine/machine.h"
 #include "serial_stdout.h"
 #include "state/data_mod.h"
 #include "state/json_dump.h"

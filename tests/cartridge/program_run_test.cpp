@@ -34,6 +34,7 @@
 #include <nlohmann/json.hpp>
 
 #include "state/savestate.h"
+#include "machine/machine.h"
 #include "support/fixtures.h"
 #include "support/lockstep.h"
 

@@ -16,8 +16,8 @@
 #include "cpu/run_loop.h"
 #include "diagnostics/machine_hash.h"
 #include "game/rom_data.h"
+#include "machine/cartridge.h"
 #include "memory/bus.h"
-#include "memory/cartridge.h"
 #include "runtime/support/test_context.h"
 #include "tolvermoor_translations/translated_program.h"
 
