@@ -25,7 +25,8 @@
 #include "cpu/run_loop.h"
 #include "frame_work_translations/translated_program.h"
 #include "image_file.h"
-#include "memory/cartridge.h"
+#include "machine/cartridge.h"
+#include "machine/machine.h"
 #include "ppu/ppu.h"
 #include "verdict.h"
 #ifdef QV_LD_R_R_TRANSLATED

@@ -1,7 +1,7 @@
 # qv_add_translations(<target> IMAGE <file> PREFIX <prefix> [NAMESPACE <name>]
 #                     [MANIFESTS <file>...] [DISCOVER] [BANKS <count>]
 #                     [FALLBACK_SITES <file>...] [GUARDS <source>...]
-#                     [DEPENDS <file or target>...])
+#                     [LABELS <file>] [DEPENDS <file or target>...])
 #
 # A static library of the translated code of a cartridge image, whose header
 # "<target>/translated_program.h" declares its dispatch table and whose property
@@ -14,9 +14,11 @@
 # each manifest's `banks` statement and, with DISCOVER, from the number of banks
 # (BANKS, or the image's size when the image exists already). qv_recompile
 # rewrites only the units whose text changes, so a change of the image or of one
-# manifest recompiles only what it touches.
+# manifest recompiles only what it touches. LABELS, the symbol listing of the
+# image's source, puts its labels into the units' comments.
 function(qv_add_translations target)
-  cmake_parse_arguments(T "DISCOVER" "IMAGE;PREFIX;NAMESPACE;BANKS" "MANIFESTS;FALLBACK_SITES;GUARDS;DEPENDS" ${ARGN})
+  cmake_parse_arguments(T "DISCOVER" "IMAGE;PREFIX;NAMESPACE;BANKS;LABELS" "MANIFESTS;FALLBACK_SITES;GUARDS;DEPENDS"
+                        ${ARGN})
   set(out "${CMAKE_CURRENT_BINARY_DIR}/${target}")
   set(units oam_dma_routine.cpp)
   foreach(manifest ${T_MANIFESTS})
@@ -58,12 +60,15 @@ function(qv_add_translations target)
   if(T_NAMESPACE)
     list(APPEND options --namespace ${T_NAMESPACE})
   endif()
+  if(T_LABELS)
+    list(APPEND options --labels "${T_LABELS}")
+  endif()
   set(headers "${out}/translation_prelude.h" "${out}/translated_program.h")
   add_custom_command(
     OUTPUT ${units} ${headers}
     BYPRODUCTS ${byproducts}
     COMMAND qv_recompile --image "${T_IMAGE}" --out "${out}" --prefix ${T_PREFIX} ${options}
-    DEPENDS qv_recompile "${T_IMAGE}" ${T_MANIFESTS} ${T_FALLBACK_SITES} ${T_DEPENDS}
+    DEPENDS qv_recompile "${T_IMAGE}" ${T_MANIFESTS} ${T_FALLBACK_SITES} ${T_LABELS} ${T_DEPENDS}
     COMMENT "Translating ${T_IMAGE}"
     VERBATIM)
   add_library(${target} STATIC ${units} ${headers} ${T_GUARDS})

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "fuzz_support.h"
+#include "memory/data_mod_bytes.h"
 #include "state/data_mod.h"
 
 // Keeps the reads from being optimised away.

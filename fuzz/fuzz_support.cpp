@@ -1,6 +1,7 @@
 #include "fuzz_support.h"
 
-#include "memory/cartridge.h"
+#include "machine/cartridge.h"
+#include "machine/machine.h"
 #include "memory/cartridge_header.h"
 
 namespace {

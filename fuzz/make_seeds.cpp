@@ -8,6 +8,7 @@
 
 #include "cpu/run_loop.h"
 #include "fuzz_support.h"
+#include "machine/machine.h"
 #include "state/savestate.h"
 #include "support/data_mod_file.h"
 

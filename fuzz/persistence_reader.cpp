@@ -11,7 +11,8 @@
 #include "core/context.h"
 #include "cpu/run_loop.h"
 #include "fuzz_support.h"
-#include "memory/cartridge.h"
+#include "machine/cartridge.h"
+#include "machine/machine.h"
 #include "state/little_endian.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "differential/differential_runner.h"
 #include "exit_state_dump.h"
 #include "game.h"
+#include "machine/machine.h"
 #include "serial_stdout.h"
 #include "state/data_mod.h"
 #include "state/savestate.h"

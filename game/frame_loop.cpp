@@ -9,6 +9,7 @@
 #include "battery_autosave.h"
 #include "core/context.h"
 #include "cpu/run_loop.h"
+#include "machine/machine.h"
 #include "platform_sdl/platform.h"
 #include "ppu/ppu.h"
 #include "run_loops.h"

@@ -2,7 +2,7 @@
 
 #include "cpu/dispatcher.h"
 #include "game/rom_data.h"
-#include "memory/cartridge.h"
+#include "machine/cartridge.h"
 #include "memory/image_hash.h"
 #include "tolvermoor_translations/translated_program.h"
 

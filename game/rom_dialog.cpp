@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "memory/cartridge.h"
+#include "machine/cartridge.h"
 
 extern char** environ;
 

@@ -8,6 +8,7 @@
 
 #include "cpu/timed_flow.h"
 #include "cpu/translated_code.h"
+#include "game_ram.h"
 #include "memory/bus.h"
 
 QVTransfer func_27_4ceb(QVContext* ctx);
@@ -15,15 +16,14 @@ QVTransfer func_27_59f5(QVContext* ctx);
 
 namespace {
 
-constexpr uint16_t kKqvFlag = 0xFFFE;
-constexpr uint16_t kBgUpdateCount = 0xC320;
-constexpr uint16_t kChainState = 0xC690;
+using namespace game_ram;
+
 constexpr uint8_t kChainPaced = 0x08;
 constexpr int kCellsPerBlock = 4;
 
 bool block_change_would_overflow(QVContext* ctx) {
-  const int capacity = qv_read8(ctx, kKqvFlag) ? 52 : 56;
-  return qv_read8(ctx, kBgUpdateCount) > capacity - kCellsPerBlock;
+  const int capacity = qv_read8(ctx, h_kqv_flag) ? 52 : 56;
+  return qv_read8(ctx, w_bg_update_count) > capacity - kCellsPerBlock;
 }
 
 // A RET in place of the guarded instruction.
@@ -37,7 +37,7 @@ QVTransfer return_instead(QVContext* ctx) {
 // 27:4CEB, the walk's call of 27:59F5 in immediate mode: with the queue full
 // the walk returns from 27:4C0C to the chain frame with its step kept.
 QVTransfer guard_chain_block_change(QVContext* ctx) {
-  if (!(qv_read8(ctx, kChainState) & kChainPaced) && block_change_would_overflow(ctx)) return return_instead(ctx);
+  if (!(qv_read8(ctx, w_chain_state) & kChainPaced) && block_change_would_overflow(ctx)) return return_instead(ctx);
   return vxrt_continue_in(func_27_4ceb);
 }
 

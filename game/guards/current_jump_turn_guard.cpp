@@ -7,23 +7,24 @@
 // which then steps the faced way, takes the arc step and probes as usual.
 
 #include "cpu/translated_code.h"
+#include "game_ram.h"
 #include "memory/bus.h"
 
 QVTransfer func_05_56f6(QVContext* ctx);
 
 namespace {
 
-constexpr uint16_t kJoyHeld = 0xC60B;  // w_joy_held
-constexpr uint16_t kFacing = 0xD53E;   // w_player_facing: 0 left, else right
+using namespace game_ram;
+
 constexpr uint8_t kRight = 0x10, kLeft = 0x20;
 
 }  // namespace
 
 QVTransfer guard_jump_in_current_turn(QVContext* ctx) {
-  const uint8_t held = qv_read8(ctx, kJoyHeld);
+  const uint8_t held = qv_read8(ctx, w_joy_held);
   if ((held & (kRight | kLeft)) == (kRight | kLeft)) {
-    const uint8_t not_faced = qv_read8(ctx, kFacing) ? kLeft : kRight;
-    qv_write8(ctx, kJoyHeld, uint8_t(held & ~not_faced));
+    const uint8_t not_faced = qv_read8(ctx, w_player_facing) ? kLeft : kRight;
+    qv_write8(ctx, w_joy_held, uint8_t(held & ~not_faced));
   }
   return vxrt_continue_in(func_05_56f6);
 }

@@ -8,28 +8,27 @@
 
 #include "cpu/timed_flow.h"
 #include "cpu/translated_code.h"
+#include "game_ram.h"
 #include "memory/bus.h"
 
 QVTransfer func_08_6549(QVContext* ctx);
 
 namespace {
 
-constexpr uint16_t kDeferredSprites = 0xC134;  // w_deferred_sprites, two sprites in reverse byte order
-constexpr uint16_t kDeferredSpritesFlag = 0xC13C;
-constexpr uint16_t kOamFillIndex = 0xC600;
-constexpr uint16_t kShadowOam = 0xCC00;
+using namespace game_ram;
+
 constexpr int kSpriteBytes = 4;
 
 }  // namespace
 
 QVTransfer guard_deferred_sprites_fit(QVContext* ctx) {
-  uint8_t index = qv_read8(ctx, kOamFillIndex);
-  if (!qv_read8(ctx, kDeferredSpritesFlag) || index >= 2 * kSpriteBytes) return vxrt_continue_in(func_08_6549);
+  uint8_t index = qv_read8(ctx, w_oam_fill_index);
+  if (!qv_read8(ctx, w_deferred_sprites_flag) || index >= 2 * kSpriteBytes) return vxrt_continue_in(func_08_6549);
   if (index >= kSpriteBytes) {  // room for the first sprite only
-    for (uint16_t from = kDeferredSprites; from < kDeferredSprites + kSpriteBytes; ++from) {
-      qv_write8(ctx, uint16_t(kShadowOam + --index), qv_read8(ctx, from));
+    for (uint16_t from = w_deferred_sprites; from < w_deferred_sprites + kSpriteBytes; ++from) {
+      qv_write8(ctx, uint16_t(w_shadow_oam + --index), qv_read8(ctx, from));
     }
-    qv_write8(ctx, kOamFillIndex, index);
+    qv_write8(ctx, w_oam_fill_index, index);
   }
   vxrt_timed_ret(ctx);
   return vxrt_return_to_dispatcher();

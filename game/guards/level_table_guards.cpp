@@ -6,6 +6,7 @@
 // level draws nothing.
 
 #include "cpu/translated_code.h"
+#include "game_ram.h"
 #include "memory/bus.h"
 
 QVTransfer func_01_74ed(QVContext* ctx);
@@ -18,7 +19,6 @@ namespace {
 
 constexpr uint8_t kPictureGridLevels = 50;  // the grid's tables, levels 0-49
 constexpr uint8_t kMapLevels = 51;          // the map's tables, levels 0-50
-constexpr uint16_t kLevel = 0xD510;         // w_level
 
 // The routine's own return, as its RET would take it.
 QVTransfer return_at_once(QVContext* ctx) {
@@ -39,7 +39,7 @@ QVTransfer guard_level_picture_in_table(QVContext* ctx) {
 
 // The grid's marker on the cell of w_level: no marker record is written.
 QVTransfer guard_level_marker_in_table(QVContext* ctx) {
-  return qv_read8(ctx, kLevel) < kPictureGridLevels ? vxrt_continue_in(func_01_76c5) : return_at_once(ctx);
+  return qv_read8(ctx, game_ram::w_level) < kPictureGridLevels ? vxrt_continue_in(func_01_76c5) : return_at_once(ctx);
 }
 
 // The plain mark, the picture and the extra tile of level B on the map.

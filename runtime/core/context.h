@@ -319,16 +319,6 @@ inline void qv_set_hl(QVContext* ctx, uint16_t value) {
   return ctx->io[QV_IO_IF] & ctx->io[QV_IO_IE] & QV_IF_ALL;
 }
 
-// Whether a stored context keeps the ranges given with its fields: the OAM DMA,
-// HDMA and fallback-inventory counts and the mapped WRAM and VRAM banks. Their
-// uses are guarded as well, wherever a value out of range would index past an
-// array.
-bool qv_context_in_range(const QVContext* ctx);
-
-QVContext* qv_context_create(const QVConfig* config);
-void qv_context_destroy(QVContext* ctx);
-void qv_context_reset(QVContext* ctx, bool full);
-void qv_set_platform_callbacks(QVContext* ctx, const QVPlatformCallbacks* table);
+// Creating, resetting and destroying a context: machine/machine.h.
 void qv_context_set_save_id(QVContext* ctx, const char* id);
 void qv_audio_callback(QVContext* ctx, int16_t left, int16_t right);
-const uint32_t* qv_get_framebuffer(QVContext* ctx);

@@ -4,7 +4,7 @@
 
 #include "core/context.h"
 #include "core/write_record.h"
-#include "state/data_mod.h"
+#include "memory/data_mod_bytes.h"
 
 namespace {
 

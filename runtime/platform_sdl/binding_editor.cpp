@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <string>
 
+#include "preferences.h"
+
 namespace {
 
 constexpr float kWideLayoutWidth = 720.0f;
@@ -56,6 +58,7 @@ void render_binding_editor(const char* title, QVBindingCaptureDevice device,
       ImGui::SameLine();
       if (ImGui::Button("Clear", ImVec2(clear_width, 0))) {
         assign_binding_slot(device, action, slot, {QV_BINDING_NONE, 0});
+        save_runtime_preferences();
       }
       ImGui::PopID();
     }

@@ -12,6 +12,7 @@
 #include "input_script.h"
 #include "overlay.h"
 #include "platform.h"
+#include "preferences.h"
 #include "presentation.h"
 #include "window.h"
 
@@ -42,23 +43,28 @@ void after_input_change(QVContext* ctx, uint8_t p1, uint8_t previous_dpad, uint8
   }
 }
 
+// The captured input becomes the binding, and the preferences keep it.
+void bind_captured(QVInputBinding binding) {
+  if (commit_binding_capture(binding)) save_runtime_preferences();
+}
+
 void handle_capture_event(const SDL_Event& event) {
   if (event.type == SDL_KEYDOWN && !event.key.repeat && g_binding_capture_device == QV_CAPTURE_KEYBOARD) {
     const SDL_Scancode code = event.key.keysym.scancode;
     if (is_menu_key(code)) {
       cancel_binding_capture();
     } else {
-      commit_binding_capture({QV_BINDING_KEY, static_cast<uint16_t>(code)});
+      bind_captured({QV_BINDING_KEY, static_cast<uint16_t>(code)});
     }
   } else if (event.type == SDL_CONTROLLERAXISMOTION && g_binding_capture_device == QV_CAPTURE_CONTROLLER) {
     const auto axis = static_cast<uint16_t>(event.caxis.axis);
-    if (event.caxis.value >= QV_AXIS_PRESS_THRESHOLD) commit_binding_capture({QV_BINDING_AXIS_POSITIVE, axis});
-    if (event.caxis.value <= -QV_AXIS_PRESS_THRESHOLD) commit_binding_capture({QV_BINDING_AXIS_NEGATIVE, axis});
+    if (event.caxis.value >= QV_AXIS_PRESS_THRESHOLD) bind_captured({QV_BINDING_AXIS_POSITIVE, axis});
+    if (event.caxis.value <= -QV_AXIS_PRESS_THRESHOLD) bind_captured({QV_BINDING_AXIS_NEGATIVE, axis});
   } else if (event.type == SDL_CONTROLLERBUTTONDOWN && g_binding_capture_device == QV_CAPTURE_CONTROLLER) {
     if (event.cbutton.button == QV_CONTROLLER_GUIDE_BUTTON) {
       cancel_binding_capture();
     } else {
-      commit_binding_capture({QV_BINDING_BUTTON, event.cbutton.button});
+      bind_captured({QV_BINDING_BUTTON, event.cbutton.button});
     }
   }
 }

@@ -10,7 +10,6 @@
 
 #include "controllers.h"
 #include "devices/joypad.h"
-#include "preferences.h"
 #include "input_script.h"
 
 QVInputBinding g_keyboard_bindings[QV_ACTION_COUNT][QV_BINDING_SLOTS];
@@ -219,11 +218,11 @@ void cancel_binding_capture() {
   g_binding_capture_slot = 0;
 }
 
-void commit_binding_capture(QVInputBinding binding) {
-  if (g_binding_capture_active) {
-    assign_binding_slot(g_binding_capture_device, g_binding_capture_action, g_binding_capture_slot, binding);
-  }
+bool commit_binding_capture(QVInputBinding binding) {
+  const bool assigned = g_binding_capture_active;
+  if (assigned) assign_binding_slot(g_binding_capture_device, g_binding_capture_action, g_binding_capture_slot, binding);
   cancel_binding_capture();
+  return assigned;
 }
 
 void assign_binding_slot(QVBindingCaptureDevice device, uint32_t action, int slot, QVInputBinding binding) {
@@ -239,7 +238,6 @@ void assign_binding_slot(QVBindingCaptureDevice device, uint32_t action, int slo
     }
   }
   update_effective_joypad_state();
-  save_runtime_preferences();
 }
 
 bool string_contains_case_insensitive(const char* text, const char* word) {

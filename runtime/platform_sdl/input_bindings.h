@@ -89,7 +89,9 @@ bool dispatch_captured_port_input(QVContext* ctx, uint8_t previous_dpad, uint8_t
 
 // The binding's text for the binding editor, by the open controller's label profile.
 std::string binding_display_label(const QVInputBinding& binding);
-void commit_binding_capture(QVInputBinding binding);
+// The binding editor's changes; the callers save the preferences after them.
+// True when a capture was running and took the binding.
+bool commit_binding_capture(QVInputBinding binding);
 void assign_binding_slot(QVBindingCaptureDevice device, uint32_t action, int slot, QVInputBinding binding);
 void cancel_binding_capture();
 

@@ -12,6 +12,7 @@
 #include "input_bindings.h"
 #include "input_recorder.h"
 #include "input_script.h"
+#include "machine/machine.h"
 #include "overlay.h"
 #include "platform.h"
 #include "preferences.h"

@@ -123,6 +123,12 @@ void vxrt_capture_core_state(const QVContext* ctx, QVCoreState* state);
 // Copies every field back into the context: the exact inverse of the capture.
 void vxrt_restore_core_state(QVContext* ctx, const QVCoreState* state);
 
+// Whether a stored context keeps the ranges given with its fields: the OAM DMA,
+// HDMA and fallback-inventory counts and the mapped WRAM and VRAM banks. Their
+// uses are guarded as well, wherever a value out of range would index past an
+// array.
+bool qv_context_in_range(const QVContext* ctx);
+
 // Checks a stored record against what the core keeps in range (the context's own
 // ranges among them) and against the running context (a record only fits the
 // controller and image it was made with). Returns null when it fits, else the

@@ -8,20 +8,10 @@
 
 #include "core/context.h"
 #include "memory/bank_controller.h"
+#include "memory/data_mod_bytes.h"
 #include "state/file_handle.h"
 #include "state/little_endian.h"
 #include "state/sha256.h"
-
-struct QVDataModEntry {
-  uint64_t offset;
-  uint64_t length;
-  std::vector<uint8_t> replacement;
-};
-
-struct QVDataMod {
-  uint8_t reserved[32];  // kept with the mod, not interpreted
-  std::vector<QVDataModEntry> entries;
-};
 
 namespace {
 
@@ -86,14 +76,6 @@ QVDataModStatus read_mod(std::FILE* file, const QVContext* ctx, QVDataMod* mod) 
   return at_end ? QV_DATA_MOD_OK : QV_DATA_MOD_INVALID_ARTIFACT;
 }
 
-uint8_t replaced_byte(const QVDataMod* mod, const uint8_t* rom, uint64_t offset) {
-  for (const QVDataModEntry& entry : mod->entries) {
-    if (entry.offset > offset) break;
-    if (offset - entry.offset < entry.length) return entry.replacement[offset - entry.offset];
-  }
-  return rom[offset];
-}
-
 }  // namespace
 
 QVDataModStatus vxrt_data_mod_load_file(QVContext* ctx, const char* path) {
@@ -136,10 +118,4 @@ const char* vxrt_data_mod_status_string(int status) {
     case QV_DATA_MOD_OUT_OF_MEMORY: return "out of memory";
     default: return "unknown";
   }
-}
-
-uint8_t vxrt_data_mod_read_rom(const QVContext* ctx, uint64_t offset, bool raw) {
-  if (!ctx || !ctx->rom || offset >= ctx->rom_size) return 0xFF;
-  if (!raw && ctx->data_mod) [[unlikely]] return replaced_byte(ctx->data_mod, ctx->rom, offset);
-  return ctx->rom[offset];
 }

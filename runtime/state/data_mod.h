@@ -34,8 +34,4 @@ QVDataModStatus vxrt_data_mod_load_file(QVContext* ctx, const char* path);
 void vxrt_data_mod_unload(QVContext* ctx);
 uint64_t vxrt_data_mod_entry_count(const QVContext* ctx);
 const char* vxrt_data_mod_status_string(int status);
-
-// The byte the machine sees at an image offset: the data mod's replacement where
-// one covers it, else the image byte (raw: always the image byte); FF beyond
-// the image.
-uint8_t vxrt_data_mod_read_rom(const QVContext* ctx, uint64_t offset, bool raw);
+// The bytes that ROM reads see through a data mod: memory/data_mod_bytes.h.

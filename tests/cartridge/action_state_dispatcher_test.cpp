@@ -17,8 +17,7 @@ namespace {
 using namespace player;
 
 constexpr int kBank = 0x24;
-constexpr uint16_t kTable = 0x4006, kNoHandler = 0x40DC;
-constexpr uint16_t kFarCall = 0x09FC, kSoftReset = 0x015A;
+constexpr uint16_t kTable = 0x4006;
 
 // Every state with a handler, as the states' Parts name them.
 const std::map<uint8_t, uint16_t> kHandlers = {
@@ -48,22 +47,22 @@ TEST(ActionStateDispatcher, TableNamesEachStatesHandlerAndTheResetForTheRest) {
   int unassigned = 0;
   for (int state = 0x80; state <= 0xEA; ++state) {
     const auto handler = kHandlers.find(uint8_t(state));
-    const uint16_t expected = handler == kHandlers.end() ? kNoHandler : handler->second;
+    const uint16_t expected = handler == kHandlers.end() ? state_without_handler : handler->second;
     unassigned += handler == kHandlers.end();
     EXPECT_EQ(table_entry(uint8_t(state)), expected) << "state " << std::hex << state;
   }
   EXPECT_EQ(unassigned, 36);
-  EXPECT_EQ(kTable + 2 * 107, kNoHandler) << "the table ends at 40DB";
+  EXPECT_EQ(kTable + 2 * 107, state_without_handler) << "the table ends at 40DB";
   EXPECT_EQ(rom_byte(kBank, 0x40DC), 0xC3);
-  EXPECT_EQ(rom_byte(kBank, 0x40DD) | rom_byte(kBank, 0x40DE) << 8, kSoftReset);
+  EXPECT_EQ(rom_byte(kBank, 0x40DD) | rom_byte(kBank, 0x40DE) << 8, soft_reset);
 }
 
 // The player's update in state S, with w_player_hold as given.
 QVContextPtr in_state(uint8_t state, uint8_t hold = 0) {
   QVContextPtr ctx = started_cartridge(QV_TEST_COLOUR);
   stand_on_floor(ctx.get());
-  memory(ctx.get(), kState) = state;
-  memory(ctx.get(), kHold) = hold;
+  memory(ctx.get(), w_player_state) = state;
+  memory(ctx.get(), w_player_hold) = hold;
   return ctx;
 }
 
@@ -71,11 +70,12 @@ TEST(ActionStateDispatcher, StatesReachTheirHandlersWithBank24Mapped) {
   for (const uint8_t state : {0x80, 0xAE, 0xEA}) {
     QVContextPtr ctx = in_state(state);
     const uint16_t handler = kHandlers.at(state);
-    const StoppedCall call = call_stopping(ctx.get(), kUpdate, Engine::dispatcher, {kFarCall, handler});
+    const StoppedCall call =
+        call_stopping(ctx.get(), update_player, Engine::dispatcher, {run_player_action_state, handler});
     EXPECT_EQ(call.at(handler).rom_bank, kBank) << std::hex << int(state);
     // The far call pushed the bank and its return: the handler runs with the
     // stack as the dispatcher was entered.
-    EXPECT_EQ(call.at(handler).sp, call.at(kFarCall).sp - 4);
+    EXPECT_EQ(call.at(handler).sp, call.at(run_player_action_state).sp - 4);
   }
 }
 
@@ -83,14 +83,14 @@ TEST(ActionStateDispatcher, AStateWithoutHandlerRestartsTheGame) {
   for (const uint8_t state : {0x8C, 0x99, 0xE2}) {
     QVContextPtr ctx = in_state(state);
     push_word(ctx.get(), kReturnMarker);
-    run_until(ctx.get(), kUpdate, kSoftReset, Engine::dispatcher);
-    EXPECT_EQ(ctx->pc, kSoftReset) << std::hex << int(state);
+    run_until(ctx.get(), update_player, soft_reset, Engine::dispatcher);
+    EXPECT_EQ(ctx->pc, soft_reset) << std::hex << int(state);
   }
 }
 
 TEST(ActionStateDispatcher, NoHandlerRunsWhileThePlayerIsHeld) {
   QVContextPtr ctx = in_state(0x80, 1);
-  const StoppedCall call = call_stopping(ctx.get(), kUpdate, Engine::dispatcher, {kFarCall});
+  const StoppedCall call = call_stopping(ctx.get(), update_player, Engine::dispatcher, {run_player_action_state});
   EXPECT_FALSE(call.stops[0].reached);
 }
 
@@ -99,7 +99,7 @@ TEST(ActionStateDispatcher, NoHandlerRunsWhileThePlayerIsHeld) {
 // 24:4000), and the home-bank entry `home` among them.
 std::vector<std::string> entries_of_frame(QVContext* ctx, uint16_t home) {
   std::vector<std::string> entries;
-  for (const std::string& e : traced_entries(ctx, [&] { dispatch_call(ctx, kFarCall); })) {
+  for (const std::string& e : traced_entries(ctx, [&] { dispatch_call(ctx, run_player_action_state); })) {
     unsigned bank = 0, pc = 0;
     if (parse_entry(e, &bank, &pc) && (bank == kBank || (bank == 0 && pc == home))) entries.push_back(e);
   }
@@ -111,8 +111,8 @@ TEST(ActionStateDispatcher, EntryTraceOfTheTileSwap) {
   for (const uint16_t vector : {0x4C54, 0x0F2F}) {
     QVContextPtr ctx = in_state(0x00);
     QVContext* c = ctx.get();
-    call_routine(c, 0x263A, Engine::dispatcher);  // enters state 0x98
-    put(c, 0xC69C, {uint8_t(vector >> 8), uint8_t(vector)});
+    call_routine(c, start_player_transition, Engine::dispatcher);  // enters state 0x98
+    put(c, w_player_next_routine, {uint8_t(vector >> 8), uint8_t(vector)});
     map_rom_bank(c, 0x05);
     char routine[16];
     std::snprintf(routine, sizeof routine, "%d:%04x", vector < 0x4000 ? 0 : kBank, vector);

@@ -30,13 +30,13 @@ void PrintTo(const LockstepCase& t, std::ostream* os) { *os << t.name; }
 std::function<void(QVContext*)> tile_swap_with(uint16_t vector) {
   return [vector](QVContext* c) {
     map_rom_bank(c, kLevelBank);
-    memory(c, 0xC320) = 0;
-    memory(c, 0xC389) = 0;
+    memory(c, w_bg_map_updates) = 0;
+    memory(c, w_bg_update_addr_len) = 0;
     call_routine(c, 0x552C, Engine::interpreter);
     call_routine(c, 0x5580, Engine::interpreter);
     call_routine(c, 0x56A2, Engine::interpreter);
-    call_routine(c, 0x263A, Engine::interpreter);
-    put(c, 0xC69C, {uint8_t(vector >> 8), uint8_t(vector)});
+    call_routine(c, start_player_transition, Engine::interpreter);
+    put(c, w_player_next_routine, {uint8_t(vector >> 8), uint8_t(vector)});
     map_rom_bank(c, 0x24);
   };
 }
@@ -55,7 +55,7 @@ std::function<void(QVContext*)> calling(std::vector<uint16_t> routines, std::fun
     c->ime = 0;
     c->sp = 0xCFF0;
     c->pc = 0xC000;
-    put(c, 0xC74C, {0, 0});
+    put(c, w_player_anim_counter, {0, 0});
     more(c);
   };
 }
@@ -71,8 +71,8 @@ std::vector<LockstepCase> lockstep_cases() {
       cases.push_back({name, model, tile_swap_with(vector), 12, 0});
     }
     cases.push_back({m + "_CountdownFrom0168", model, calling({0x65ED, 0x677A, 0x6787}, [](QVContext* c) {
-                       put(c, 0xC702, {0x01, 0x68});
-                       memory(c, 0xC733) = 1;
+                       put(c, w_timed_state_countdown, {0x01, 0x68});
+                       memory(c, w_alt_tileset_active) = 1;
                      }),
                      0, 20000});
     struct Stepper {
@@ -86,8 +86,8 @@ std::vector<LockstepCase> lockstep_cases() {
       char name[48];
       std::snprintf(name, sizeof name, "%s_Stepper%04X", m.c_str(), s.address);
       cases.push_back({name, model, calling({s.address}, [](QVContext* c) {
-                         memory(c, 0xD53E) = 1;
-                         put(c, 0xC702, {0x01, 0x20});
+                         memory(c, w_player_facing) = 1;
+                         put(c, w_timed_state_countdown, {0x01, 0x20});
                        }),
                        0, s.steps});
     }

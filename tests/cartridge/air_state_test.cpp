@@ -43,8 +43,8 @@ TEST(AirState, InstructionsStartWhereTheCartridgeReliesOnThem) {
 void fall_above_floor(QVContext* c, uint8_t timer) {
   stand_on_floor(c);
   put_position(c, kFloorY - 0x10, kStartX);
-  put(c, kState, {0x02, 0x00});
-  put(c, kAction, {1, timer});
+  put(c, w_player_state, {0x02, 0x00});
+  put(c, w_player_action, {1, timer});
 }
 
 // A head bump in the first frame of a jump: the fall begins at index $18 in
@@ -53,13 +53,13 @@ TEST(AirState, AHeadBumpStartsTheFallKeepingTheLatch) {
   Frames f(QV_TEST_COLOUR, [](QVContext* c) {
     fall_above_floor(c, 0);
     block(c, 7, kStartX / 16) = kSolid;  // at the box's top, 27 pixels above the feet
-    memory(c, kJumpLatch) = 1;
+    memory(c, w_jump_latch) = 1;
   });
   f.run(buttons(kA));
   QVContext* c = f.c();
-  EXPECT_EQ(memory(c, kState), 0x02);
-  EXPECT_EQ(memory(c, kActionTimer), 0x18);
-  EXPECT_EQ(memory(c, kJumpLatch), 1);
+  EXPECT_EQ(memory(c, w_player_state), 0x02);
+  EXPECT_EQ(memory(c, w_player_action_timer), 0x18);
+  EXPECT_EQ(memory(c, w_jump_latch), 1);
   EXPECT_EQ(y_of(c), kFloorY - 0x10 - 4);
   f.run(buttons(kA));
   EXPECT_EQ(y_of(c), kFloorY - 0x10 - 3) << "the first step down";
@@ -90,25 +90,25 @@ TEST(AirState, LandsByHowHeFell) {
     Frames f(QV_TEST_COLOUR, [&](QVContext* c) {
       fall_above_floor(c, t.timer);
       put_position(c, kFloorY - 1, kStartX);
-      memory(c, kFallAttack) = t.fall_attack;
-      memory(c, kCrouch) = t.crouch;
-      memory(c, kEffectTimer) = t.effect_timer;
-      memory(c, kEffectLanding) = 0;
-      memory(c, kFacing) = 0;
+      memory(c, w_fall_attack) = t.fall_attack;
+      memory(c, w_player_crouch) = t.crouch;
+      memory(c, w_effect_timer) = t.effect_timer;
+      memory(c, w_shake_by_player) = 0;
+      memory(c, w_player_facing) = 0;
     });
     const StoppedCall call = f.run(buttons(t.held), {0x6A85});
     QVContext* c = f.c();
     EXPECT_EQ(y_of(c), kFloorY);
-    EXPECT_EQ(memory(c, kState), t.state);
+    EXPECT_EQ(memory(c, w_player_state), t.state);
     EXPECT_EQ(call.stops[0].reached, t.crouch == 1);
     EXPECT_EQ(requested_sound_effect(c), t.sound);
-    EXPECT_EQ(memory(c, kActionTimer), 0);
-    EXPECT_EQ(memory(c, kAction), 0);
-    if (t.state == 0x1A) expect_bytes(c, {{kFrame, 0x0B}, {kTableHigh, 0x42}, {kTableLow, 0xBD}});
+    EXPECT_EQ(memory(c, w_player_action_timer), 0);
+    EXPECT_EQ(memory(c, w_player_action), 0);
+    if (t.state == 0x1A) expect_bytes(c, {{w_player_frame, 0x0B}, {w_player_anim_table, 0x42}, {kTableLow, 0xBD}});
     if (t.state == 0x0A) {
-      expect_bytes(c, {{kFrame, 0x1A}, {kTableHigh, 0x4D}, {kTableLow, 0xCB}, {kFallAttack, 1}});
-      EXPECT_EQ(memory(c, kEffectTimer), t.effect_timer ? t.effect_timer - 1 : 0x20);
-      EXPECT_EQ(memory(c, kEffectLanding), t.effect_timer ? 0 : 1);
+      expect_bytes(c, {{w_player_frame, 0x1A}, {w_player_anim_table, 0x4D}, {kTableLow, 0xCB}, {w_fall_attack, 1}});
+      EXPECT_EQ(memory(c, w_effect_timer), t.effect_timer ? t.effect_timer - 1 : 0x20);
+      EXPECT_EQ(memory(c, w_shake_by_player), t.effect_timer ? 0 : 1);
     }
     expect_rom_code_translated(c);
   }
@@ -140,7 +140,7 @@ TEST(AirState, ExitsAndWaterWhileFalling) {
       put_position(c, t.y, kStartX);
     });
     f.run(buttons(0));
-    EXPECT_EQ(memory(f.c(), kState), t.state);
+    EXPECT_EQ(memory(f.c(), w_player_state), t.state);
     EXPECT_EQ(y_of(f.c()), t.y_after);
   }
 }
@@ -166,10 +166,10 @@ TEST(FallingStates, EnterTheWaterAtTheBody) {
         for (int column = 0; column < 32; ++column) block(c, kFloorRow, column) = kLevelAir;
         if (water) block(c, kFloorRow - 1, kStartX / 16) = kWater;
         put_position(c, kFloorY - 0x0C, kStartX);
-        memory(c, kState) = t.state;
+        memory(c, w_player_state) = t.state;
       });
       f.run(buttons(t.held));
-      EXPECT_EQ(memory(f.c(), kState), water ? 0x16 : t.state);
+      EXPECT_EQ(memory(f.c(), w_player_state), water ? 0x16 : t.state);
       expect_rom_code_translated(f.c());
     }
   }
@@ -181,20 +181,20 @@ TEST(FallAttackLandingState, EndsAfter27Frames) {
   for (const uint8_t submode : {0x00, 0x01}) {
     Frames f(QV_TEST_COLOUR, [&](QVContext* c) {
       stand_on_floor(c);
-      memory(c, kState) = 0x0A;
-      put(c, kAnimStep, {0, 0});
-      memory(c, kFrame) = 0x1A;
-      memory(c, kFallAttack) = 1;
-      memory(c, kSubmode) = submode;
+      memory(c, w_player_state) = 0x0A;
+      put(c, w_player_anim_counter, {0, 0});
+      memory(c, w_player_frame) = 0x1A;
+      memory(c, w_fall_attack) = 1;
+      memory(c, h_player_submode) = submode;
     });
     for (int frame = 1; frame < 27; ++frame) {
       f.run(buttons(0));
-      EXPECT_EQ(memory(f.c(), kFrame), 0x1A + (frame >= 5) + (frame >= 11)) << frame;
+      EXPECT_EQ(memory(f.c(), w_player_frame), 0x1A + (frame >= 5) + (frame >= 11)) << frame;
     }
     const StoppedCall last = f.run(buttons(0), {0x6DBF});
-    EXPECT_EQ(memory(f.c(), kFallAttack), 0);
+    EXPECT_EQ(memory(f.c(), w_fall_attack), 0);
     EXPECT_EQ(last.stops[0].reached, submode != 0);
-    EXPECT_EQ(memory(f.c(), kState), submode ? 0x05 : 0x00);
+    EXPECT_EQ(memory(f.c(), w_player_state), submode ? 0x05 : 0x00);
   }
 }
 
@@ -204,20 +204,25 @@ TEST(Exit, EntersStateCWithTheFlagsOfTheBlock) {
     uint8_t flags, silent, frame, table_low;
   };
   for (const Case& t : {Case{0xD1, 0, 0x33, 0x44}, Case{0x61, 1, 0x1F, 0xBD}}) {
-    const std::vector<ByteAt> cleared = {{kSubmode, 0}, {0xC634, 0}, {0xC6ED, 0}, {0xC6EC, 0}, {0xC698, 0},
-                                         {0xC699, 0},   {kAnimStep, 0}, {0xC6BA, 0}, {kCrouch, 0}};
+    const std::vector<ByteAt> cleared = {{h_player_submode, 0},      {w_push_request, 0},  {w_push_fade, 0},
+                                         {w_push_last, 0},           {w_ground_drift, 0},  {w_ground_drift_seen, 0},
+                                         {w_player_anim_counter, 0}, {w_swim_dash_dir, 0}, {w_player_crouch, 0}};
     const QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, 0x4164, [&](QVContext* c) {
       map_bank_05(c);
       preset_bytes(c, cleared);
-      memory(c, kTileEvent) = t.flags;
-      put(c, kTableHigh, {0x33, 0x44});
-      memory(c, kFrame) = 0x33;
-      memory(c, 0xC6F0) = 0x5A;
+      memory(c, w_tile_event) = t.flags;
+      put(c, w_player_anim_table, {0x33, 0x44});
+      memory(c, w_player_frame) = 0x33;
+      memory(c, w_alt_entry_flag) = 0x5A;
     });
     QVContext* c = ctx.get();
     SCOPED_TRACE(testing::Message() << std::hex << int(t.flags));
     expect_bytes(c, cleared);
-    expect_bytes(c, {{kState, 0x0C}, {0xC6E4, 1}, {0xC6F0, t.silent}, {kFrame, t.frame}, {kTableLow, t.table_low}});
+    expect_bytes(c, {{w_player_state, 0x0C},
+                     {w_object_pass_hold, 1},
+                     {w_alt_entry_flag, t.silent},
+                     {w_player_frame, t.frame},
+                     {kTableLow, t.table_low}});
   }
 }
 
@@ -227,16 +232,19 @@ TEST(FallStart, EntersTheAirAtTheFirstStepDown) {
   for (const uint8_t current_water : {0, 1}) {
     SCOPED_TRACE(int(current_water));
     const std::vector<ByteAt> expected =
-        current_water ? std::vector<ByteAt>{{kActionTimer, 0x18}, {kJumpLatch, 0}, {kState, 0x2C}, {kBoxTop, 0xE5},
-                                            {kAction, 1}, {kAnimStep, 0}, {kFrame, 0x1A}, {kTableLow, 0xBD}}
-                      : std::vector<ByteAt>{{kActionTimer, 0x18}, {kJumpLatch, 0}, {kState, 0x02}, {kBoxTop, 0xE5},
-                                            {kAction, 1}, {kAnimStep, 7}, {kFrame, 0x1A}, {kTableLow, 0xBD}};
+        current_water
+            ? std::vector<ByteAt>{{w_player_action_timer, 0x18}, {w_jump_latch, 0},    {w_player_state, 0x2C},
+                                  {w_player_hitbox, 0xE5},       {w_player_action, 1}, {w_player_anim_counter, 0},
+                                  {w_player_frame, 0x1A},        {kTableLow, 0xBD}}
+            : std::vector<ByteAt>{{w_player_action_timer, 0x18}, {w_jump_latch, 0},    {w_player_state, 0x02},
+                                  {w_player_hitbox, 0xE5},       {w_player_action, 1}, {w_player_anim_counter, 7},
+                                  {w_player_frame, 0x1A},        {kTableLow, 0xBD}};
     Machines m(QV_TEST_MONOCHROME);
     const StoppedCall call = call_on_both(m, 0x41DC, [&](QVContext* c) {
       map_bank_05(c);
       preset_bytes(c, expected);
-      memory(c, kCurrentWater) = current_water;
-      memory(c, kFacing) = 1;
+      memory(c, w_player_carried) = current_water;
+      memory(c, w_player_facing) = 1;
     }, {0x58DD});
     EXPECT_EQ(call.stops[0].reached, current_water == 1) << "the current water's fall";
     expect_bytes(m.dispatched.get(), expected);
@@ -268,21 +276,21 @@ TEST(BandTransitions, TheLandingsCameraFollowsThePlayersBand) {
       for (int column = 0; column < 32; ++column) block(c, t.floor_y / 16, column) = kSolid;
       // A step of 3 pixels (index $25) takes the feet into the floor's row.
       put_position(c, t.floor_y - 2, kStartX);
-      put(c, kState, {0x02, 0x00});
-      put(c, kAction, {1, 0x25});
-      memory(c, kLevelKind) = t.level_kind;
-      memory(c, kBand) = t.band;
-      memory(c, kBandScroll) = 0;
-      memory(c, kBandScrollLeft) = 0x5A;
+      put(c, w_player_state, {0x02, 0x00});
+      put(c, w_player_action, {1, 0x25});
+      memory(c, w_level_kind) = t.level_kind;
+      memory(c, w_view_band) = t.band;
+      memory(c, w_band_scroll) = 0;
+      memory(c, w_band_scroll_left) = 0x5A;
     });
     f.run(buttons(0));
     QVContext* c = f.c();
     EXPECT_EQ(y_of(c), t.floor_y);
-    EXPECT_EQ(memory(c, kState), 0x00);
-    expect_bytes(c, {{kBand, t.band_after}, {kBandScroll, t.scroll}, {kBandScrollLeft, t.scroll_left},
-                     {kLevelKind, t.level_kind_after}});
+    EXPECT_EQ(memory(c, w_player_state), 0x00);
+    expect_bytes(c, {{w_view_band, t.band_after}, {w_band_scroll, t.scroll}, {w_band_scroll_left, t.scroll_left},
+                     {w_level_kind, t.level_kind_after}});
     EXPECT_EQ(requested_sound_effect(c), t.scroll ? 0xC5 : 0x11);
-    EXPECT_EQ(memory(c, kObjectHalt), t.scroll ? 1 : 0);
+    EXPECT_EQ(memory(c, w_object_halt), t.scroll ? 1 : 0);
   }
 }
 
@@ -292,14 +300,14 @@ TEST(BandTransitions, AFallIntoALowerBandMovesTheCameraDown) {
   Frames f(QV_TEST_COLOUR, [](QVContext* c) {
     stand_on_floor(c);
     put_position(c, 0x007D, kStartX);
-    put(c, kState, {0x02, 0x00});
-    put(c, kAction, {1, 0x27});
-    memory(c, kLevelKind) = 0;
-    memory(c, kBand) = 6;
+    put(c, w_player_state, {0x02, 0x00});
+    put(c, w_player_action, {1, 0x27});
+    memory(c, w_level_kind) = 0;
+    memory(c, w_view_band) = 6;
   });
   const StoppedCall call = f.run(buttons(0), {0x0E0D});
   EXPECT_EQ(y_of(f.c()), 0x0081);
-  expect_bytes(f.c(), {{kState, 0x02}, {kBand, 5}, {kBandScroll, 8}, {kBandScrollLeft, 0x68}});
+  expect_bytes(f.c(), {{w_player_state, 0x02}, {w_view_band, 5}, {w_band_scroll, 8}, {w_band_scroll_left, 0x68}});
   EXPECT_FALSE(call.stops[0].reached);
 }
 

@@ -7,8 +7,7 @@
 
 namespace {
 
-constexpr uint16_t kStep = 0xC74C, kTick = 0xC74D, kFrame = 0xC74A, kFacing = 0xD53E;
-constexpr uint16_t kStateCounter = 0xC751, kFrameTick = 0xFFA9, kRepeatCounter = 0xC6B8;
+constexpr uint16_t kTick = w_player_anim_counter + 1;
 
 struct Call {
   uint8_t step, tick, frame;
@@ -23,19 +22,20 @@ std::vector<Call> run_stepper(uint16_t address, int calls, uint8_t step, uint8_t
   Machines m(model);
   for (QVContext* c : {m.interpreted.get(), m.dispatched.get()}) {
     map_rom_bank(c, 0x24);
-    put(c, kStep, {step, tick});
-    memory(c, kFrame) = frame;
+    put(c, w_player_anim_counter, {step, tick});
+    memory(c, w_player_frame) = frame;
   }
   std::vector<Call> result;
   for (int n = 1; n <= calls; ++n) {
     call_on_both(m, address,
                  [&](QVContext* c) {
-                   put(c, 0xFFAB, {0x5A, 0x5A});
+                   put(c, h_sfx_request, {0x5A, 0x5A});
                    if (each) each(c, n);
                  },
                  {});
     QVContext* c = m.dispatched.get();
-    result.push_back({memory(c, kStep), memory(c, kTick), memory(c, kFrame), requested_sound_effect(c)});
+    result.push_back(
+        {memory(c, w_player_anim_counter), memory(c, kTick), memory(c, w_player_frame), requested_sound_effect(c)});
   }
   expect_rom_code_translated(m.dispatched.get());
   return result;
@@ -81,7 +81,7 @@ TEST(TableTimedStepper, WakingStepsOnTheirDurations) {
 
 TEST(TableTimedStepper, AttachedLoopWrapsAndThePacerSoundsEverySixtyCalls) {
   const std::vector<Call> calls = run_stepper(0x6582, 120, 18, 0x1F, 0x07, [](QVContext* c, int n) {
-    if (n == 1) memory(c, kRepeatCounter) = 0;
+    if (n == 1) memory(c, w_step_sound_timer) = 0;
   });
   EXPECT_EQ(calls[0].step, 0);
   EXPECT_EQ(calls[0].frame, 0x00);
@@ -92,7 +92,7 @@ TEST(TableTimedStepper, AttachedLoopWrapsAndThePacerSoundsEverySixtyCalls) {
 TEST(TableTimedStepper, FormChangeSoundsEachStepAndEndsOnTheFollowingStatesFrame) {
   for (const uint8_t facing : {0, 1}) {
     const std::vector<Call> calls =
-        run_stepper(0x6654, 160, 0, 0, 0x11, [=](QVContext* c, int) { memory(c, kFacing) = facing; });
+        run_stepper(0x6654, 160, 0, 0, 0x11, [=](QVContext* c, int) { memory(c, w_player_facing) = facing; });
     EXPECT_EQ(sounds(calls, 0x27), every(10, 10, 8));
     EXPECT_EQ(sounds(calls, 0x28), std::vector<int>({80 + 0x30}));
     EXPECT_EQ(sounds(calls, 0x12), std::vector<int>({80 + 0x30 + 0x20}));
@@ -148,8 +148,9 @@ TEST(FixedDelayStepper, TogglersFlipFrameBitZeroWithASoundAsItClears) {
   for (const Case& t : {Case{0x6755, 7, 0x21}, Case{0x67E7, 8, 0x22}}) {
     for (const uint8_t first_frame : {0x00, 0x03}) {
       // Outside the flicker's window, which 24:6755 runs first.
-      const std::vector<Call> calls = run_stepper(t.address, 4 * t.delay, 0, 0, first_frame,
-                                                  [](QVContext* c, int) { put(c, 0xC702, {0x02, 0x00}); });
+      const std::vector<Call> calls = run_stepper(t.address, 4 * t.delay, 0, 0, first_frame, [](QVContext* c, int) {
+        put(c, w_timed_state_countdown, {0x02, 0x00});
+      });
       SCOPED_TRACE(testing::Message() << std::hex << t.address << " from frame " << int(first_frame));
       EXPECT_EQ(calls[t.delay - 1].frame, first_frame ^ 1);
       EXPECT_EQ(calls[2 * t.delay - 1].frame, first_frame);
@@ -162,10 +163,10 @@ TEST(FixedDelayStepper, TogglersFlipFrameBitZeroWithASoundAsItClears) {
 TEST(FixedDelayStepper, TimedJumpFlickersAndTogglesFramesByFacing) {
   for (const uint8_t facing : {0, 1}) {
     const std::vector<Call> calls = run_stepper(0x67AF, 10, 0, 0, 0x00, [=](QVContext* c, int n) {
-      memory(c, kFacing) = facing;
-      put(c, 0xC702, {0x01, 0x20});
-      memory(c, 0xC626) = uint8_t(n * 4);  // a frame that flickers
-      memory(c, 0xC74B) = 0x04;
+      memory(c, w_player_facing) = facing;
+      put(c, w_timed_state_countdown, {0x01, 0x20});
+      memory(c, w_frame_counter) = uint8_t(n * 4);  // a frame that flickers
+      memory(c, w_player_attr) = 0x04;
     });
     EXPECT_EQ(calls[4].frame, facing ? 0x05 : 0x04);
     EXPECT_EQ(calls[9].frame, facing ? 0x02 : 0x00);
@@ -173,16 +174,16 @@ TEST(FixedDelayStepper, TimedJumpFlickersAndTogglesFramesByFacing) {
   }
   QVContextPtr ctx = run_on_both_engines(QV_TEST_MONOCHROME, 0x67AF, [](QVContext* c) {
     map_rom_bank(c, 0x24);
-    put(c, 0xC702, {0x01, 0x20});
-    memory(c, 0xC626) = 8;
-    memory(c, 0xC74B) = 0x00;
+    put(c, w_timed_state_countdown, {0x01, 0x20});
+    memory(c, w_frame_counter) = 8;
+    memory(c, w_player_attr) = 0x00;
   });
-  EXPECT_EQ(memory(ctx.get(), 0xC74B), 0x10) << "the flicker first";
+  EXPECT_EQ(memory(ctx.get(), w_player_attr), 0x10) << "the flicker first";
 }
 
 // The game tick advances by one before each call.
 std::function<void(QVContext*, int)> ticking_from(uint8_t first) {
-  return [=](QVContext* c, int n) { memory(c, kFrameTick) = uint8_t(first + n - 1); };
+  return [=](QVContext* c, int n) { memory(c, h_frame_tick) = uint8_t(first + n - 1); };
 }
 
 TEST(TickPacedToggler, ActsOnTicksThatAreMultiplesOfItsPeriod) {
@@ -213,8 +214,8 @@ TEST(TickPacedToggler, ActsOnTicksThatAreMultiplesOfItsPeriod) {
 TEST(TickPacedToggler, FormWalkAndArcPickTheFacingsFrames) {
   for (const auto& [address, frame] : {std::pair<uint16_t, uint8_t>{0x66CB, 0x05}, {0x6703, 0x0F}}) {
     const std::vector<Call> calls = run_stepper(address, 1, 0, 0, 0x04, [](QVContext* c, int) {
-      memory(c, kFacing) = 1;
-      memory(c, kFrameTick) = 0x10;
+      memory(c, w_player_facing) = 1;
+      memory(c, h_frame_tick) = 0x10;
     });
     EXPECT_EQ(calls[0].frame, frame) << std::hex << address;
   }
@@ -227,8 +228,8 @@ TEST(FramePicker, DriftingFrameByCounterAndFacing) {
   for (const Case& t : {Case{0x1A, 0, 0x06}, Case{0x1A, 1, 0x05}, Case{0x00, 1, 0x05}, Case{0x1B, 0, 0x08},
                         Case{0x1B, 1, 0x08}, Case{0xFF, 1, 0x08}}) {
     const std::vector<Call> calls = run_stepper(0x6634, 1, 2, 3, 0x00, [&](QVContext* c, int) {
-      memory(c, kStateCounter) = t.counter;
-      memory(c, kFacing) = t.facing;
+      memory(c, w_player_state_counter) = t.counter;
+      memory(c, w_player_facing) = t.facing;
     });
     EXPECT_EQ(calls[0].frame, t.frame) << std::hex << int(t.counter) << " facing " << int(t.facing);
     EXPECT_EQ(calls[0].step, 2);

@@ -5,39 +5,37 @@
 
 namespace {
 
-constexpr uint16_t kEntry = 0x41CC, kHandler = 0x41FE;
-constexpr uint16_t kState = 0xC750, kFrame = 0xC74A, kAttr = 0xC74B, kStep = 0xC74C, kTick = 0xC74D;
-constexpr uint16_t kTableHigh = 0xC74E, kTableLow = 0xC74F, kMoveIndex = 0xC696, kRepeat = 0xC6B8;
-constexpr uint16_t kAttach = 0xC6BD, kPressCount = 0xC6EA, kAltActive = 0xC733, kAltMode = 0xC6F0;
-constexpr uint16_t kLevelKind = 0xC678, kViewBand = 0xC621, kScrollDir = 0xC6DB, kNextRoutine = 0xC69C;
-constexpr uint16_t kBox = 0xC65B, kY = 0xD53A;
+constexpr uint16_t kTick = w_player_anim_counter + 1;
+constexpr uint16_t kTableLow = w_player_anim_table + 1;
 
 // Attached in a level of kind 0 at Y 0x0150 (band 4) with the view on band 4;
 // a free map around him, so the head check finds nothing.
 void attached(QVContext* c) {
   map_rom_bank(c, 0x24);
-  memory(c, kState) = 0x83;
-  memory(c, kAttach) = 0x13;
-  memory(c, kLevelKind) = 0;
-  memory(c, kViewBand) = 4;
-  memory(c, kScrollDir) = 0;
-  put(c, kY, {0x01, 0x50});
-  put(c, kBox, {0xE5, 0xFF, 0xF7, 0x09});
-  put(c, 0xFFAB, {0x5A, 0x5A});
+  memory(c, w_player_state) = 0x83;
+  memory(c, w_player_attach) = 0x13;
+  memory(c, w_level_kind) = 0;
+  memory(c, w_view_band) = 4;
+  memory(c, w_band_scroll) = 0;
+  put(c, w_player_y, {0x01, 0x50});
+  put(c, w_player_hitbox, {0xE5, 0xFF, 0xF7, 0x09});
+  put(c, h_sfx_request, {0x5A, 0x5A});
 }
 
 TEST(AttachedStateEntry, SetsTheStateFromItsFirstFrame) {
   for (const int model : {QV_TEST_MONOCHROME, QV_TEST_COLOUR}) {
     SCOPED_TRACE(model == QV_TEST_COLOUR ? "colour" : "monochrome");
-    const std::vector<ByteAt> written = {{kState, 0x83}, {kStep, 0},  {kTick, 0},      {kMoveIndex, 0},
-                                         {kRepeat, 0},   {kFrame, 0}, {kTableHigh, 0x56}, {kTableLow, 0x11},
-                                         {kAttr, uint8_t(model == QV_TEST_COLOUR ? 4 : 0)}};
-    QVContextPtr ctx = run_on_both_engines(model, kEntry, [&](QVContext* c) {
+    const std::vector<ByteAt> written = {{w_player_state, 0x83}, {w_player_anim_counter, 0},  {kTick, 0},
+                                              {w_swim_dash_count, 0},
+                                         {w_step_sound_timer, 0},   {w_player_frame, 0}, {w_player_anim_table, 0x56},
+                                         {kTableLow, 0x11},
+                                         {w_player_attr, uint8_t(model == QV_TEST_COLOUR ? 4 : 0)}};
+    QVContextPtr ctx = run_on_both_engines(model, enter_attached_state, [&](QVContext* c) {
       attached(c);
       preset_bytes(c, written);
     });
     expect_bytes(ctx.get(), written);
-    expect_bytes(ctx.get(), {{kBox, 0xE5}, {kBox + 3, 0x09}});
+    expect_bytes(ctx.get(), {{w_player_hitbox, 0xE5}, {w_player_hitbox + 3, 0x09}});
   }
 }
 
@@ -45,20 +43,20 @@ TEST(AttachedStateEntry, SetsTheStateFromItsFirstFrame) {
 // loop's first step lasts 0x10 runs and shows frame 1 next.
 TEST(AttachedState, SoundsOnThe60thRunAndStepsTheLoop) {
   Machines m(QV_TEST_COLOUR);
-  call_on_both(m, kEntry, attached, {});
+  call_on_both(m, enter_attached_state, attached, {});
   std::vector<int> sounding;
   for (int run = 1; run <= 120; ++run) {
-    call_on_both(m, kHandler, [](QVContext* c) { put(c, 0xFFAB, {0x5A, 0x5A}); }, {});
+    call_on_both(m, attached_state, [](QVContext* c) { put(c, h_sfx_request, {0x5A, 0x5A}); }, {});
     if (requested_sound_effect(m.dispatched.get()) == 0x24) sounding.push_back(run);
     if (run == 0x0F) {
-      EXPECT_EQ(memory(m.dispatched.get(), kFrame), 0);
+      EXPECT_EQ(memory(m.dispatched.get(), w_player_frame), 0);
     }
     if (run == 0x10) {
-      EXPECT_EQ(memory(m.dispatched.get(), kFrame), 1);
+      EXPECT_EQ(memory(m.dispatched.get(), w_player_frame), 1);
     }
   }
   EXPECT_EQ(sounding, std::vector<int>({60, 120}));
-  EXPECT_EQ(memory(m.dispatched.get(), kState), 0x83);
+  EXPECT_EQ(memory(m.dispatched.get(), w_player_state), 0x83);
 }
 
 // Only a band above the view's starts the upward change, which ends the frame;
@@ -73,17 +71,17 @@ TEST(AttachedState, FollowsOnlyAHigherBand) {
                         Case{0x00, 5, 0x0150, false}, Case{0x10, 1, 0x0150, false}}) {
     SCOPED_TRACE(testing::Message() << "kind " << int(t.level_kind) << " view " << int(t.view_band) << " y "
                                     << std::hex << t.y);
-    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, kHandler, [&](QVContext* c) {
+    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, attached_state, [&](QVContext* c) {
       attached(c);
-      memory(c, kLevelKind) = t.level_kind;
-      memory(c, kViewBand) = t.view_band;
-      put(c, kY, {uint8_t(t.y >> 8), uint8_t(t.y)});
+      memory(c, w_level_kind) = t.level_kind;
+      memory(c, w_view_band) = t.view_band;
+      put(c, w_player_y, {uint8_t(t.y >> 8), uint8_t(t.y)});
     });
     QVContext* c = ctx.get();
     const uint8_t band = t.y == 0x0150 ? 4 : 5;
-    EXPECT_EQ(memory(c, kViewBand), t.up ? band : t.view_band);
-    EXPECT_EQ(memory(c, kScrollDir), t.up ? 4 : 0);
-    EXPECT_EQ(memory(c, kState), 0x83);
+    EXPECT_EQ(memory(c, w_view_band), t.up ? band : t.view_band);
+    EXPECT_EQ(memory(c, w_band_scroll), t.up ? 4 : 0);
+    EXPECT_EQ(memory(c, w_player_state), 0x83);
   }
 }
 
@@ -101,19 +99,19 @@ TEST(AttachedState, EndsWhenTheAttachmentIsCleared) {
                         Case{1, 1, 0x98, 0x2925, 0x13}}) {
     SCOPED_TRACE(testing::Message() << "alt " << int(t.alt_active) << " mode " << int(t.alt_mode));
     Machines m(QV_TEST_COLOUR);
-    const StoppedCall call = call_on_both(m, kHandler, [&](QVContext* c) {
+    const StoppedCall call = call_on_both(m, attached_state, [&](QVContext* c) {
       attached(c);
-      memory(c, kAttach) = 0;
-      memory(c, kPressCount) = 3;
-      memory(c, kAltActive) = t.alt_active;
-      memory(c, kAltMode) = t.alt_mode;
-      put(c, kNextRoutine, {0x5A, 0x5A});
-    }, {0x2876});
+      memory(c, w_player_attach) = 0;
+      memory(c, w_shake_count) = 3;
+      memory(c, w_alt_tileset_active) = t.alt_active;
+      memory(c, w_alt_entry_flag) = t.alt_mode;
+      put(c, w_player_next_routine, {0x5A, 0x5A});
+    }, {reset_player_conditions});
     QVContext* c = m.dispatched.get();
-    EXPECT_EQ(memory(c, kState), t.state);
+    EXPECT_EQ(memory(c, w_player_state), t.state);
     EXPECT_EQ(call.stops[0].reached, t.alt_active != 0) << "the form's reset";
-    EXPECT_EQ(uint16_t(memory(c, kNextRoutine) << 8 | memory(c, kNextRoutine + 1)), t.next);
-    expect_bytes(c, {{kAttach, 0}, {kPressCount, 0}, {kAltActive, 0}});
+    EXPECT_EQ(uint16_t(memory(c, w_player_next_routine) << 8 | memory(c, w_player_next_routine + 1)), t.next);
+    expect_bytes(c, {{w_player_attach, 0}, {w_shake_count, 0}, {w_alt_tileset_active, 0}});
     if (t.sound >= 0) {
       EXPECT_EQ(memory(c, 0xFFAC), t.sound);
     }

@@ -9,7 +9,6 @@
 namespace {
 
 constexpr uint16_t kSource = 0xC000;
-constexpr uint16_t kPalIndex = 0xFFB7;
 constexpr uint8_t kUntouched = 0x5A;
 constexpr uint8_t kCallersBank = 0x14;
 
@@ -23,8 +22,8 @@ void fixture(QVContext* ctx) {
   for (int i = 0; i < 90; ++i) memory(ctx, uint16_t(kSource + i)) = source_byte(i);
   std::fill(ctx->vram + 0x3800, ctx->vram + 0x4000, kUntouched);  // both maps of bank 1
   qv_write8(ctx, 0xFF4F, 1);
-  memory(ctx, kPalIndex) = 0x80;
-  memory(ctx, 0xFFA4) = kCallersBank;
+  memory(ctx, h_kqv_pal_index) = 0x80;
+  memory(ctx, h_rom_bank) = kCallersBank;
   qv_write8(ctx, 0x2100, kCallersBank);
   qv_set_hl(ctx, kSource);
 }
@@ -50,7 +49,7 @@ TEST(AttributeMaps, TwentyColumnsOfEighteenRows) {
     EXPECT_EQ(bc(c), 0);
     EXPECT_EQ(c->a, kCallersBank);
     EXPECT_EQ(c->rom_bank, kCallersBank);
-    EXPECT_EQ(memory(c, kPalIndex), 0);
+    EXPECT_EQ(memory(c, h_kqv_pal_index), 0);
     EXPECT_EQ(c->io[QV_IO_VBK] & 1, 0);
     // The first two source bytes: 0xE4 gives 3, 2, 1, 0 and 0x1B gives 0, 1, 2, 3.
     const uint8_t first_row[8] = {3, 2, 1, 0, 0, 1, 2, 3};
@@ -59,7 +58,7 @@ TEST(AttributeMaps, TwentyColumnsOfEighteenRows) {
 }
 
 TEST(AttributeMaps, FullRowsRepeatTheLastPaletteNumber) {
-  QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, 0x2EE7, fixture);
+  QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, build_attribute_rows_9800, fixture);
   QVContext* c = ctx.get();
   for (int r = 0; r < 32; ++r) {
     for (int col = 0; col < 32; ++col) {
@@ -71,7 +70,7 @@ TEST(AttributeMaps, FullRowsRepeatTheLastPaletteNumber) {
   EXPECT_EQ(de(c), 0x9940);
   EXPECT_EQ(bc(c), 0);
   EXPECT_EQ(c->a, kCallersBank);
-  EXPECT_EQ(memory(c, kPalIndex), 0);
+  EXPECT_EQ(memory(c, h_kqv_pal_index), 0);
   EXPECT_EQ(c->io[QV_IO_VBK] & 1, 0);
 }
 
@@ -85,7 +84,7 @@ TEST(AttributeMaps, MonochromeModelReturnsAtOnce) {
     EXPECT_EQ(c->a, 0) << std::hex << routine;
     EXPECT_EQ(c->f_z, 1);
     EXPECT_EQ(qv_hl(c), kSource);
-    EXPECT_EQ(memory(c, kPalIndex), 0x80);
+    EXPECT_EQ(memory(c, h_kqv_pal_index), 0x80);
   }
 }
 

@@ -11,10 +11,6 @@
 
 namespace {
 
-constexpr uint16_t kQueueCount = 0xC320, kAttrs = 0xC355, kStripPtr = 0xC762;
-constexpr uint16_t kCamY = 0xC638, kCamX = 0xC63A;
-constexpr uint16_t kAttrTable = 0xD400;  // WRAM bank 4
-
 enum class Axis { column, row };
 
 struct Strip {
@@ -117,7 +113,7 @@ void block_at(const StripRun& r, int i, uint16_t* address, int* bank) {
 
 void strip_fixture(QVContext* c, const StripRun& r) {
   for (int e = 0; e < 128; ++e) {
-    for (int k = 0; k < 4; ++k) wram_byte(c, 4, uint16_t(kAttrTable + 4 * e + k)) = uint8_t(4 * e + k);
+    for (int k = 0; k < 4; ++k) wram_byte(c, 4, uint16_t(w_block_attr_table + 4 * e + k)) = uint8_t(4 * e + k);
   }
   for (int i = 0; i < blocks(r.strip); ++i) {
     uint16_t address;
@@ -125,11 +121,11 @@ void strip_fixture(QVContext* c, const StripRun& r) {
     block_at(r, i, &address, &bank);
     cartridge_ram(c, bank, address) = block_code(i);
   }
-  for (int i = 0; i < 0x34; ++i) memory(c, uint16_t(kAttrs + i)) = 0xEE;
-  memory(c, kQueueCount) = r.n;
-  put(c, kCamY, {0x01, uint8_t(r.strip.axis == Axis::column && r.odd_start ? 0x48 : 0x40)});
-  put(c, kCamX, {0x02, uint8_t(r.strip.axis == Axis::row && r.odd_start ? 0x18 : 0x10)});
-  memory(c, 0xFFA3) = r.bank;
+  for (int i = 0; i < 0x34; ++i) memory(c, uint16_t(w_bg_update_attrs + i)) = 0xEE;
+  memory(c, w_bg_map_updates) = r.n;
+  put(c, w_stream_cam_y, {0x01, uint8_t(r.strip.axis == Axis::column && r.odd_start ? 0x48 : 0x40)});
+  put(c, w_stream_cam_x, {0x02, uint8_t(r.strip.axis == Axis::row && r.odd_start ? 0x18 : 0x10)});
+  memory(c, h_sram_bank) = r.bank;
   qv_write8(c, 0x4100, r.bank);
   qv_write8(c, 0xFF70, 3);
   map_rom_bank(c, kCaller);
@@ -166,24 +162,24 @@ TEST(AttributeStrips, EachCellGetsItsBlocksAttributeInQueueOrder) {
     const std::vector<uint8_t> bytes = expected_strip(r);
     ASSERT_EQ(int(bytes.size()), cells(r.strip));
     for (size_t j = 0; j < bytes.size(); ++j) {
-      EXPECT_EQ(memory(c, uint16_t(kAttrs + r.n + j)), bytes[j]) << "byte " << j;
+      EXPECT_EQ(memory(c, uint16_t(w_bg_update_attrs + r.n + j)), bytes[j]) << "byte " << j;
     }
     // Nothing else of the attribute list, nor the count.
     if (r.n) {
-      EXPECT_EQ(memory(c, uint16_t(kAttrs + r.n - 1)), 0xEE);
+      EXPECT_EQ(memory(c, uint16_t(w_bg_update_attrs + r.n - 1)), 0xEE);
     }
     if (r.n + bytes.size() < 0x34) {
-      EXPECT_EQ(memory(c, uint16_t(kAttrs + r.n + bytes.size())), 0xEE);
+      EXPECT_EQ(memory(c, uint16_t(w_bg_update_attrs + r.n + bytes.size())), 0xEE);
     }
-    EXPECT_EQ(memory(c, kQueueCount), r.n);
-    EXPECT_EQ(memory(c, kStripPtr), 0xC3);
-    EXPECT_EQ(memory(c, kStripPtr + 1), 0x55 + r.n + (r.odd_start ? r.strip.pointer_odd : r.strip.pointer_even));
+    EXPECT_EQ(memory(c, w_bg_map_updates), r.n);
+    EXPECT_EQ(memory(c, w_strip_ptr), 0xC3);
+    EXPECT_EQ(memory(c, w_strip_ptr + 1), 0x55 + r.n + (r.odd_start ? r.strip.pointer_odd : r.strip.pointer_even));
     // SVBK 0: WRAM bank 1, whatever was selected before.
     EXPECT_EQ(c->wram_bank, 1);
     // The stub hands back the strip's B = n, DE = the last byte written, HL =
     // the last block read (columns) or one past it (rows).
     EXPECT_EQ(c->b, r.n);
-    EXPECT_EQ(de(c), kAttrs + r.n + cells(r.strip) - 1);
+    EXPECT_EQ(de(c), w_bg_update_attrs + r.n + cells(r.strip) - 1);
     uint16_t last;
     int bank;
     block_at(r, r.strip.axis == Axis::column ? blocks(r.strip) - 1 : blocks(r.strip), &last, &bank);
@@ -210,8 +206,9 @@ TEST(AttributeStrips, AColumnCrossesIntoTheNextBankAndARowIntoTheNextPage) {
     QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, r.strip.stub, [&](QVContext* c) { strip_fixture(c, r); });
     QVContext* c = ctx.get();
     const std::vector<uint8_t> bytes = expected_strip(r);
-    for (size_t j = 0; j < bytes.size(); ++j) EXPECT_EQ(memory(c, uint16_t(kAttrs + j)), bytes[j]) << "byte " << j;
-    EXPECT_EQ(memory(c, 0xFFA3), t.bank_after);
+    for (size_t j = 0; j < bytes.size(); ++j) EXPECT_EQ(memory(c, uint16_t(w_bg_update_attrs + j)),
+                                                        bytes[j]) << "byte " << j;
+    EXPECT_EQ(memory(c, h_sram_bank), t.bank_after);
     EXPECT_EQ(c->ram_bank, t.bank_after);
   }
 }
@@ -250,7 +247,8 @@ TEST(AttributeStrips, EachCallBeginsWithOneInterpreterRun) {
     if (t.second_run_instructions) expected.push_back({0x6F55, t.second_run_instructions});
     EXPECT_EQ(sites, expected);
     const std::vector<uint8_t> bytes = expected_strip(r);
-    for (size_t j = 0; j < bytes.size(); ++j) EXPECT_EQ(memory(c, uint16_t(kAttrs + j)), bytes[j]) << "byte " << j;
+    for (size_t j = 0; j < bytes.size(); ++j) EXPECT_EQ(memory(c, uint16_t(w_bg_update_attrs + j)),
+                                                        bytes[j]) << "byte " << j;
   }
 }
 
@@ -294,9 +292,9 @@ TEST(AttributeStrips, AYieldInsideAStripResumesWhereItStopped) {
     EXPECT_EQ(sites, t.interpreted ? std::vector<uint16_t>{t.resume} : std::vector<uint16_t>{});
     const std::vector<uint8_t> bytes = expected_strip(r);
     for (size_t j = 0; j < bytes.size(); ++j) {
-      EXPECT_EQ(memory(c, uint16_t(kAttrs + r.n + j)), bytes[j]) << "byte " << j;
+      EXPECT_EQ(memory(c, uint16_t(w_bg_update_attrs + r.n + j)), bytes[j]) << "byte " << j;
     }
-    EXPECT_EQ(memory(c, kStripPtr + 1), 0x55 + r.n + (r.odd_start ? r.strip.pointer_odd : r.strip.pointer_even));
+    EXPECT_EQ(memory(c, w_strip_ptr + 1), 0x55 + r.n + (r.odd_start ? r.strip.pointer_odd : r.strip.pointer_even));
     EXPECT_EQ(c->wram_bank, 1);
   }
 }

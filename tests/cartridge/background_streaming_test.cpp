@@ -10,14 +10,6 @@
 namespace {
 
 constexpr uint8_t kBank = 0x0B;
-constexpr uint16_t kCount = 0xC320, kTiles = 0xC321, kAttrs = 0xC355, kAddrLen = 0xC389, kAddrs = 0xC38A;
-constexpr uint16_t kCamY = 0xC638, kCamX = 0xC63A, kRequest = 0xC63C, kVramAddr = 0xC63D;
-constexpr uint16_t kTypeFlag = 0xC752;
-
-constexpr uint16_t kDispatcher = 0x4000, kColumn = 0x406F, kVramAddress = 0x437C, kRow = 0x4500;
-constexpr uint16_t kLeftWindow = 0x423E, kRightWindow = 0x42DC, kTopWindow = 0x57C7, kBottomWindow = 0x5800;
-constexpr uint16_t kTileLeft = 0x46D6, kTileRight = 0x4B86, kTileTop = 0x504E, kTileBottom = 0x53D0;
-constexpr uint16_t kSpawnPosition = 0x5781, kAnimTiles = 0x58DE;
 
 void put16(QVContext* c, uint16_t address, uint16_t value) { put(c, address, {uint8_t(value >> 8), uint8_t(value)}); }
 uint16_t get16(QVContext* c, uint16_t address) {
@@ -65,10 +57,10 @@ TEST(BackgroundStreaming, CallsAndEntriesWhereOtherCodeExpectsThem) {
   // instructions, which have a translation of their own.
   for (const uint16_t at : {0x46EA, 0x470F, 0x473F, 0x4740, 0x4741, 0x4744, 0x4745, 0x4747, 0x4778, 0x47AD,
                             0x47E0, 0x48A4, 0x4908, 0x4921, 0x4931, 0x49BD, 0x49F0, 0x4AEE, 0x4B3E, 0x4B42}) {
-    EXPECT_TRUE(starts_instruction(kTileLeft, at, kBank)) << std::hex << at;
+    EXPECT_TRUE(starts_instruction(tile_column_left, at, kBank)) << std::hex << at;
   }
   EXPECT_EQ(instructions_in(kBank, 0x4B7A, 0x4B85), 10);
-  EXPECT_TRUE(starts_instruction(kTileLeft, 0x4B7A, kBank));
+  EXPECT_TRUE(starts_instruction(tile_column_left, 0x4B7A, kBank));
 }
 
 // The camera windows: the first cell of the new strip, from the camera rounded
@@ -80,22 +72,28 @@ TEST(BackgroundStreaming, CameraWindowsPlaceTheStripInTheLevel) {
     uint16_t y, x;
   };
   for (const Case& t :
-       {Case{kRightWindow, 0x0000, 0x0100, 0, 0x0000, 0x01B0}, Case{kRightWindow, 0x0017, 0x0948, 0, 0x0000, 0x09F8},
-        Case{kRightWindow, 0x0257, 0x0950, 0, 0x0240, 0x09F8}, Case{kRightWindow, 0x0258, 0x0000, 0, 0x0240, 0x00B0},
-        Case{kRightWindow, 0x0258, 0x0000, 1, 0x0248, 0x00B0}, Case{kLeftWindow, 0x0123, 0x0017, 0, 0x0110, 0x0000},
-        Case{kLeftWindow, 0x0560, 0x0345, 1, 0x0540, 0x0330}, Case{kTopWindow, 0x0017, 0x0000, 0, 0x0000, 0x0000},
-        Case{kTopWindow, 0x0417, 0x0127, 1, 0x0400, 0x0110}, Case{kBottomWindow, 0x0258, 0x0030, 0, 0x02F8, 0x0020},
-        Case{kBottomWindow, 0x0260, 0x0030, 0, 0x02F8, 0x0020}, Case{kBottomWindow, 0x0260, 0x0030, 1, 0x0300, 0x0020},
-        Case{kBottomWindow, 0x0567, 0x0008, 1, 0x05F8, 0x0000}}) {
+       {Case{stream_window_right_column, 0x0000, 0x0100, 0, 0x0000, 0x01B0},
+        Case{stream_window_right_column, 0x0017, 0x0948, 0, 0x0000, 0x09F8},
+        Case{stream_window_right_column, 0x0257, 0x0950, 0, 0x0240, 0x09F8},
+        Case{stream_window_right_column, 0x0258, 0x0000, 0, 0x0240, 0x00B0},
+        Case{stream_window_right_column, 0x0258, 0x0000, 1, 0x0248, 0x00B0},
+        Case{stream_window_left_column, 0x0123, 0x0017, 0, 0x0110, 0x0000},
+        Case{stream_window_left_column, 0x0560, 0x0345, 1, 0x0540, 0x0330},
+        Case{stream_window_top_row, 0x0017, 0x0000, 0, 0x0000, 0x0000},
+        Case{stream_window_top_row, 0x0417, 0x0127, 1, 0x0400, 0x0110},
+        Case{stream_window_bottom_row, 0x0258, 0x0030, 0, 0x02F8, 0x0020},
+        Case{stream_window_bottom_row, 0x0260, 0x0030, 0, 0x02F8, 0x0020},
+        Case{stream_window_bottom_row, 0x0260, 0x0030, 1, 0x0300, 0x0020},
+        Case{stream_window_bottom_row, 0x0567, 0x0008, 1, 0x05F8, 0x0000}}) {
     QVContextPtr ctx = run_on_both_engines(QV_TEST_MONOCHROME, t.window, [&](QVContext* c) {
       map_rom_bank(c, kBank);
-      put16(c, 0xFFAD, t.camera_y);
-      put16(c, 0xFFAF, t.camera_x);
-      memory(c, kTypeFlag) = t.deep;
+      put16(c, h_camera_y, t.camera_y);
+      put16(c, h_camera_x, t.camera_x);
+      memory(c, w_level_type_flag) = t.deep;
     });
     SCOPED_TRACE(testing::Message() << std::hex << t.window << " camera " << t.camera_y << ", " << t.camera_x);
-    EXPECT_EQ(get16(ctx.get(), kCamY), t.y);
-    EXPECT_EQ(get16(ctx.get(), kCamX), t.x);
+    EXPECT_EQ(get16(ctx.get(), w_stream_cam_y), t.y);
+    EXPECT_EQ(get16(ctx.get(), w_stream_cam_x), t.x);
   }
 }
 
@@ -104,13 +102,13 @@ TEST(BackgroundStreaming, VramAddressOfTheStripRepeatsEvery256Pixels) {
     uint16_t y, x, address;
   };
   for (const Case& t : {Case{0x0108, 0x0108, 0x9821}, Case{0x0000, 0x0000, 0x9800}, Case{0x02F0, 0x09F8, 0x9BDF}}) {
-    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, kVramAddress, [&](QVContext* c) {
+    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, stream_vram_address, [&](QVContext* c) {
       map_rom_bank(c, kBank);
-      put16(c, kCamY, t.y);
-      put16(c, kCamX, t.x);
+      put16(c, w_stream_cam_y, t.y);
+      put16(c, w_stream_cam_x, t.x);
     });
     EXPECT_EQ(qv_hl(ctx.get()), t.address);
-    EXPECT_EQ(get16(ctx.get(), kVramAddr), t.address);
+    EXPECT_EQ(get16(ctx.get(), w_stream_vram_addr), t.address);
   }
 }
 
@@ -125,19 +123,19 @@ void level_fixture(QVContext* c) {
   map_rom_bank(c, kBank);
   for (int e = 0; e < 128; ++e) {
     for (int k = 0; k < 4; ++k) {
-      memory(c, uint16_t(0xC400 + 4 * e + k)) = tile_of(uint8_t(e), k);
-      wram_byte(c, 4, uint16_t(0xD400 + 4 * e + k)) = attr_of(uint8_t(e), k);
+      memory(c, uint16_t(w_block_table + 4 * e + k)) = tile_of(uint8_t(e), k);
+      wram_byte(c, 4, uint16_t(w_block_attr_table + 4 * e + k)) = attr_of(uint8_t(e), k);
     }
   }
   for (int row = 0; row < 96; ++row) {
     for (int column = 0; column < 0xB0; ++column) {
-      cartridge_ram(c, 1 + row / 32, uint16_t(0xA000 + 256 * (row % 32) + column)) = map_code(row, column);
+      cartridge_ram(c, 1 + row / 32, uint16_t(s_level_map + 256 * (row % 32) + column)) = map_code(row, column);
     }
   }
-  for (int i = 0; i < 0xD1; ++i) memory(c, uint16_t(kCount + i)) = 0xEE;
-  memory(c, kCount) = 0;
-  memory(c, kAddrLen) = 0;
-  memory(c, 0xFFA3) = 1;
+  for (int i = 0; i < 0xD1; ++i) memory(c, uint16_t(w_bg_map_updates + i)) = 0xEE;
+  memory(c, w_bg_map_updates) = 0;
+  memory(c, w_bg_update_addr_len) = 0;
+  memory(c, h_sram_bank) = 1;
   qv_write8(c, 0x4100, 1);
 }
 
@@ -162,26 +160,26 @@ TEST(BackgroundStreaming, AColumnAppendsItsCellsTopToBottom) {
   };
   for (const Case& t : {Case{QV_TEST_MONOCHROME, 0x01A0, 0x0160}, Case{QV_TEST_COLOUR, 0x01A0, 0x0160},
                         Case{QV_TEST_COLOUR, 0x02A8, 0x0468}, Case{QV_TEST_MONOCHROME, 0x00A8, 0x0268}}) {
-    QVContextPtr ctx = run_on_both_engines(t.model, kColumn, [&](QVContext* c) {
+    QVContextPtr ctx = run_on_both_engines(t.model, stream_column, [&](QVContext* c) {
       level_fixture(c);
-      memory(c, kCount) = 5;
-      memory(c, kAddrLen) = 10;
-      put16(c, kCamY, t.y);
-      put16(c, kCamX, t.x);
+      memory(c, w_bg_map_updates) = 5;
+      memory(c, w_bg_update_addr_len) = 10;
+      put16(c, w_stream_cam_y, t.y);
+      put16(c, w_stream_cam_x, t.x);
     });
     QVContext* c = ctx.get();
     SCOPED_TRACE(testing::Message() << "model " << t.model << " from " << std::hex << t.y << ", " << t.x);
-    EXPECT_EQ(memory(c, kCount), 5 + 23);
-    EXPECT_EQ(memory(c, kAddrLen), 10 + 46);
+    EXPECT_EQ(memory(c, w_bg_map_updates), 5 + 23);
+    EXPECT_EQ(memory(c, w_bg_update_addr_len), 10 + 46);
     const uint16_t first = uint16_t(0x9800 + 32 * (t.y >> 3 & 0x1F) + (t.x >> 3 & 0x1F));
     for (int i = 0; i < 23; ++i) {
       const uint16_t expected = uint16_t(0x9800 + ((first - 0x9800 + 0x20 * i) & 0x3FF));
-      EXPECT_EQ(get16(c, uint16_t(kAddrs + 10 + 2 * i)), expected) << "address " << i;
-      EXPECT_EQ(memory(c, uint16_t(kTiles + 5 + i)), cell_byte(true, t.y, t.x, i, false)) << "tile " << i;
+      EXPECT_EQ(get16(c, uint16_t(w_bg_update_addrs + 10 + 2 * i)), expected) << "address " << i;
+      EXPECT_EQ(memory(c, uint16_t(w_bg_update_tiles + 5 + i)), cell_byte(true, t.y, t.x, i, false)) << "tile " << i;
       const uint8_t attribute = t.model == QV_TEST_COLOUR ? cell_byte(true, t.y, t.x, i, true) : 0xEE;
-      EXPECT_EQ(memory(c, uint16_t(kAttrs + 5 + i)), attribute) << "attribute " << i;
+      EXPECT_EQ(memory(c, uint16_t(w_bg_update_attrs + 5 + i)), attribute) << "attribute " << i;
     }
-    EXPECT_EQ(get16(c, kVramAddr), first);
+    EXPECT_EQ(get16(c, w_stream_vram_addr), first);
   }
 }
 
@@ -205,39 +203,39 @@ TEST(BackgroundStreaming, TheDispatcherBuildsAColumnThenARow) {
                         {0x06, 0x00, {left, top}},     {0xF3, 0xF2, {right}}, {0xF0, 0xF0, {}}};
   for (const int model : {QV_TEST_MONOCHROME, QV_TEST_COLOUR}) {
     for (const Case& t : cases) {
-      QVContextPtr ctx = run_on_both_engines(model, kDispatcher, [&](QVContext* c) {
+      QVContextPtr ctx = run_on_both_engines(model, stream_background, [&](QVContext* c) {
         level_fixture(c);
-        put16(c, 0xFFAD, 0x0100);
-        put16(c, 0xFFAF, 0x0100);
-        memory(c, kTypeFlag) = 0;
-        memory(c, kRequest) = t.request;
-        put(c, 0xC67A, {0xFF, 0xA0, 0xB0, 0xFF});  // the room: the whole map
-        memory(c, 0xC690) = 0;
+        put16(c, h_camera_y, 0x0100);
+        put16(c, h_camera_x, 0x0100);
+        memory(c, w_level_type_flag) = 0;
+        memory(c, w_stream_request) = t.request;
+        put(c, w_room_end_page, {0xFF, 0xA0, 0xB0, 0xFF});  // the room: the whole map
+        memory(c, w_chain_state) = 0;
       });
       QVContext* c = ctx.get();
       SCOPED_TRACE(testing::Message() << "model " << model << " request " << std::hex << int(t.request));
-      EXPECT_EQ(memory(c, kRequest), t.request_after);
+      EXPECT_EQ(memory(c, w_stream_request), t.request_after);
       int n = 0;
       for (const Strip& s : t.strips) {
         const int cells = s.column ? 23 : 25;
         const uint16_t first = uint16_t(0x9800 + 32 * (s.y >> 3 & 0x1F) + (s.x >> 3 & 0x1F));
-        EXPECT_EQ(get16(c, uint16_t(kAddrs + 2 * n)), first) << "first address of the strip at entry " << n;
+        EXPECT_EQ(get16(c, uint16_t(w_bg_update_addrs + 2 * n)), first) << "first address of the strip at entry " << n;
         for (int i = 0; i < cells; ++i) {
-          EXPECT_EQ(memory(c, uint16_t(kTiles + n + i)), cell_byte(s.column, s.y, s.x, i, false)) << n + i;
+          EXPECT_EQ(memory(c, uint16_t(w_bg_update_tiles + n + i)), cell_byte(s.column, s.y, s.x, i, false)) << n + i;
           const uint8_t attribute = model == QV_TEST_COLOUR ? cell_byte(s.column, s.y, s.x, i, true) : 0xEE;
-          EXPECT_EQ(memory(c, uint16_t(kAttrs + n + i)), attribute) << n + i;
+          EXPECT_EQ(memory(c, uint16_t(w_bg_update_attrs + n + i)), attribute) << n + i;
         }
         n += cells;
       }
-      EXPECT_EQ(memory(c, kCount), n);
-      EXPECT_EQ(memory(c, kAddrLen), 2 * n);
+      EXPECT_EQ(memory(c, w_bg_map_updates), n);
+      EXPECT_EQ(memory(c, w_bg_update_addr_len), 2 * n);
       if (t.request == 0x09) {
         EXPECT_EQ(memory(c, 0xC338), cell_byte(false, bottom.y, bottom.x, 0, false));
         EXPECT_EQ(get16(c, 0xC3B8), 0x9800 + 32 * (bottom.y >> 3 & 0x1F) + (bottom.x >> 3 & 0x1F));
       }
       if (!t.strips.empty()) {
-        EXPECT_EQ(get16(c, kCamY), t.strips.back().y);
-        EXPECT_EQ(get16(c, kCamX), t.strips.back().x);
+        EXPECT_EQ(get16(c, w_stream_cam_y), t.strips.back().y);
+        EXPECT_EQ(get16(c, w_stream_cam_x), t.strips.back().x);
       }
     }
   }
@@ -249,27 +247,26 @@ TEST(BackgroundStreaming, TheDispatcherBuildsAColumnThenARow) {
 // tile at C354 and, on the colour model, its attribute at C388.
 TEST(BackgroundStreaming, AColumnARowAndABlockChangeFillTheQueue) {
   constexpr uint8_t kLevelStateBank = 0x27;
-  constexpr uint16_t kBlockChange = 0x59F5;
   const uint8_t code = map_code(0x05, 0x10);  // the block at page A5, column 10 of bank 1
   for (const int model : {QV_TEST_MONOCHROME, QV_TEST_COLOUR}) {
-    QVContextPtr ctx = run_on_both_engines(model, kBlockChange, [&](QVContext* c) {
+    QVContextPtr ctx = run_on_both_engines(model, apply_block_change, [&](QVContext* c) {
       level_fixture(c);
-      put16(c, 0xFFAD, 0x0100);
-      put16(c, 0xFFAF, 0x0100);
-      memory(c, kTypeFlag) = 0;
-      memory(c, kRequest) = 0x09;
-      put(c, 0xC67A, {0xFF, 0xA0, 0xB0, 0xFF});
-      memory(c, 0xC690) = 0;
-      call_routine(c, kDispatcher, Engine::interpreter);
-      EXPECT_EQ(memory(c, kCount), 48);
+      put16(c, h_camera_y, 0x0100);
+      put16(c, h_camera_x, 0x0100);
+      memory(c, w_level_type_flag) = 0;
+      memory(c, w_stream_request) = 0x09;
+      put(c, w_room_end_page, {0xFF, 0xA0, 0xB0, 0xFF});
+      memory(c, w_chain_state) = 0;
+      call_routine(c, stream_background, Engine::interpreter);
+      EXPECT_EQ(memory(c, w_bg_map_updates), 48);
       map_rom_bank(c, kLevelStateBank);
-      memory(c, 0xC311) = 0x06;  // the ring's read index
+      memory(c, w_block_change_read_index) = 0x06;  // the ring's read index
       put(c, 0xC306, {0xA5, 0x10});
     });
     QVContext* c = ctx.get();
     SCOPED_TRACE(model);
-    EXPECT_EQ(memory(c, kCount), 52);
-    EXPECT_EQ(memory(c, kAddrLen), 104);
+    EXPECT_EQ(memory(c, w_bg_map_updates), 52);
+    EXPECT_EQ(memory(c, w_bg_update_addr_len), 104);
     EXPECT_EQ(get16(c, 0xC3F0), 0x9961) << "below and right of 9940";
     EXPECT_EQ(memory(c, 0xC354), tile_of(code, 3));
     EXPECT_EQ(memory(c, 0xC388), model == QV_TEST_COLOUR ? attr_of(code, 3) : 0xEE);
@@ -288,33 +285,34 @@ TEST(BackgroundStreaming, TileStripsFillTheirSlotsAndStepBanksDownAColumn) {
     uint8_t n, bank_after;
   };
   for (const Case& t :
-       {Case{kTileLeft, true, 0x0150, 0x0060, 0, 2}, Case{kTileLeft, true, 0x0148, 0x0060, 23, 1},
-        Case{kTileRight, true, 0x0358, 0x0068, 0, 3}, Case{kTileRight, true, 0x0340, 0x0068, 5, 2},
-        Case{kTileTop, false, 0x0150, 0x0060, 23, 1}, Case{kTileTop, false, 0x0150, 0x0068, 0, 1},
-        Case{kTileBottom, false, 0x0358, 0x0060, 23, 2}, Case{kTileBottom, false, 0x0358, 0x0968, 0, 2}}) {
+       {Case{tile_column_left, true, 0x0150, 0x0060, 0, 2}, Case{tile_column_left, true, 0x0148, 0x0060, 23, 1},
+        Case{tile_column_right, true, 0x0358, 0x0068, 0, 3}, Case{tile_column_right, true, 0x0340, 0x0068, 5, 2},
+        Case{tile_row_top, false, 0x0150, 0x0060, 23, 1}, Case{tile_row_top, false, 0x0150, 0x0068, 0, 1},
+        Case{tile_row_bottom, false, 0x0358, 0x0060, 23, 2}, Case{tile_row_bottom, false, 0x0358, 0x0968, 0, 2}}) {
     const int row = t.y >> 4;
     const uint8_t bank = uint8_t(1 + row / 32);
     const int cells = t.column ? 23 : 25;
     QVContextPtr ctx = run_on_both_engines(QV_TEST_MONOCHROME, t.strip, [&](QVContext* c) {
       level_fixture(c);
-      memory(c, kCount) = t.n;
-      put16(c, kCamY, t.y);
-      put16(c, kCamX, t.x);
-      memory(c, 0xFFA3) = bank;
+      memory(c, w_bg_map_updates) = t.n;
+      put16(c, w_stream_cam_y, t.y);
+      put16(c, w_stream_cam_x, t.x);
+      memory(c, h_sram_bank) = bank;
       qv_write8(c, 0x4100, bank);
       qv_set_hl(c, uint16_t((0xA0 + row % 32) << 8 | (t.x >> 4)));
     });
     QVContext* c = ctx.get();
     SCOPED_TRACE(testing::Message() << std::hex << t.strip << " at " << t.y << ", " << t.x);
     for (int i = 0; i < cells; ++i) {
-      EXPECT_EQ(memory(c, uint16_t(kTiles + t.n + i)), cell_byte(t.column, t.y, t.x, i, false)) << "tile " << i;
+      EXPECT_EQ(memory(c, uint16_t(w_bg_update_tiles + t.n + i)),
+                cell_byte(t.column, t.y, t.x, i, false)) << "tile " << i;
     }
     if (t.n) {
-      EXPECT_EQ(memory(c, uint16_t(kTiles + t.n - 1)), 0xEE);
+      EXPECT_EQ(memory(c, uint16_t(w_bg_update_tiles + t.n - 1)), 0xEE);
     }
-    EXPECT_EQ(memory(c, uint16_t(kTiles + t.n + cells)), 0xEE);
-    EXPECT_EQ(memory(c, kCount), t.n);
-    EXPECT_EQ(memory(c, 0xFFA3), t.bank_after);
+    EXPECT_EQ(memory(c, uint16_t(w_bg_update_tiles + t.n + cells)), 0xEE);
+    EXPECT_EQ(memory(c, w_bg_map_updates), t.n);
+    EXPECT_EQ(memory(c, h_sram_bank), t.bank_after);
     EXPECT_EQ(c->ram_bank, t.bank_after);
   }
 }
@@ -336,8 +334,6 @@ void place(QVContext* c, Placement p) {
 
 bool flagged(QVContext* c, Placement p) { return object_byte(c, p) & (p.column % 2 ? 0x08 : 0x80); }
 
-constexpr uint16_t kColumnScan = 0x43CD, kRowScan = 0x4447;
-
 // A room of the map's rows from page `top` to `end` and its columns from
 // column byte `left` to `end_column`; the scan from the strip at (y, x).
 struct Scan {
@@ -355,13 +351,13 @@ void scan_fixture(QVContext* c, const Scan& s, const std::vector<Placement>& pla
     }
   }
   for (const Placement& p : placed) place(c, p);
-  for (int i = 0; i < 0x100; ++i) memory(c, uint16_t(0xC000 + i)) = 0;
-  for (int i = 0; i < 8; ++i) put_word(c, uint16_t(0xC100 + 2 * i), uint16_t(0x4000 + 10 * i));
-  put(c, 0xC67A, {s.end, s.top, s.left, s.end_column});
-  memory(c, 0xC690) = 0xF7;
-  put16(c, kCamY, s.y);
-  put16(c, kCamX, s.x);
-  memory(c, 0xFFA3) = 1;
+  for (int i = 0; i < 0x100; ++i) memory(c, uint16_t(w_object_slots + i)) = 0;
+  for (int i = 0; i < 8; ++i) put_word(c, uint16_t(w_object_templates + 2 * i), uint16_t(0x4000 + 10 * i));
+  put(c, w_room_end_page, {s.end, s.top, s.left, s.end_column});
+  memory(c, w_chain_state) = 0xF7;
+  put16(c, w_stream_cam_y, s.y);
+  put16(c, w_stream_cam_x, s.x);
+  memory(c, h_sram_bank) = 1;
   qv_write8(c, 0x4100, 1);
 }
 
@@ -374,46 +370,47 @@ TEST(BackgroundStreaming, ObjectScansSpawnTheFlaggedEntriesOfTheStrip) {
     std::vector<Placement> placed, spawned;
     uint8_t bank_after;
   };
-  const Scan room_column{kColumnScan, 0xA0, 0xD0, 0xB0, 0xD0, 0x0240, 0x0060};
+  const Scan room_column{scan_object_map_column, 0xA0, 0xD0, 0xB0, 0xD0, 0x0240, 0x0060};
   const Case cases[] = {
       // Page C4, bank page A4 of bank 2: rows 36-46.
       {room_column, {{35, 6}, {36, 6}, {46, 6}, {47, 6}, {40, 7}}, {{36, 6}, {46, 6}}, 2},
       // Page C5 lies at the page limit: from C4 again.
-      {{kColumnScan, 0xA0, 0xD0, 0xB0, 0xD0, 0x0250, 0x0060},
+      {{scan_object_map_column, 0xA0, 0xD0, 0xB0, 0xD0, 0x0250, 0x0060},
        {{35, 6}, {36, 6}, {46, 6}, {47, 6}},
        {{36, 6}, {46, 6}},
        2},
       // From row 28 in bank 1 on into bank 2, down the low nibble.
-      {{kColumnScan, 0xA0, 0xFF, 0xB0, 0xFF, 0x01C0, 0x0070},
+      {{scan_object_map_column, 0xA0, 0xFF, 0xB0, 0xFF, 0x01C0, 0x0070},
        {{27, 7}, {28, 7}, {38, 7}, {39, 7}, {30, 6}},
        {{28, 7}, {38, 7}},
        2},
       // Above the room's top: from its first row.
-      {{kColumnScan, 0xB0, 0xD0, 0xB0, 0xD0, 0x0000, 0x0060},
+      {{scan_object_map_column, 0xB0, 0xD0, 0xB0, 0xD0, 0x0000, 0x0060},
        {{15, 6}, {16, 6}, {26, 6}, {27, 6}},
        {{16, 6}, {26, 6}},
        1},
       // Right of the room's last column: down its last block column.
-      {{kColumnScan, 0xA0, 0xD0, 0xB0, 0xC0, 0x0100, 0x0400}, {{16, 31}, {16, 30}}, {{16, 31}}, 1},
+      {{scan_object_map_column, 0xA0, 0xD0, 0xB0, 0xC0, 0x0100, 0x0400}, {{16, 31}, {16, 30}}, {{16, 31}}, 1},
       // A row from block column 4: columns 4-16, both entries of byte B2.
-      {{kRowScan, 0xA0, 0xD0, 0xB0, 0xD0, 0x0100, 0x0040},
+      {{scan_object_map_row, 0xA0, 0xD0, 0xB0, 0xD0, 0x0100, 0x0040},
        {{16, 3}, {16, 4}, {16, 5}, {16, 16}, {16, 17}, {17, 4}},
        {{16, 4}, {16, 5}, {16, 16}},
        1},
       // From block column 1, a low nibble: columns 1-13.
-      {{kRowScan, 0xA0, 0xD0, 0xB0, 0xD0, 0x0100, 0x0010},
+      {{scan_object_map_row, 0xA0, 0xD0, 0xB0, 0xD0, 0x0100, 0x0010},
        {{16, 0}, {16, 1}, {16, 13}, {16, 14}},
        {{16, 1}, {16, 13}},
        1},
       // Near the room's right end: the 13 columns ending on its last, 19-31.
-      {{kRowScan, 0xA0, 0xD0, 0xB0, 0xC0, 0x0100, 0x01E0}, {{16, 18}, {16, 19}, {16, 31}}, {{16, 19}, {16, 31}}, 1},
+      {{scan_object_map_row, 0xA0, 0xD0, 0xB0, 0xC0, 0x0100, 0x01E0}, {{16, 18}, {16, 19}, {16, 31}},
+       {{16, 19}, {16, 31}}, 1},
       // Left of the room: from its first block column, 16-28.
-      {{kRowScan, 0xA0, 0xD0, 0xB8, 0xD0, 0x0100, 0x0000},
+      {{scan_object_map_row, 0xA0, 0xD0, 0xB8, 0xD0, 0x0100, 0x0000},
        {{16, 15}, {16, 16}, {16, 28}, {16, 29}},
        {{16, 16}, {16, 28}},
        1},
       // Below the room: its last row, in bank 2.
-      {{kRowScan, 0xA0, 0xD0, 0xB0, 0xD0, 0x0400, 0x0000}, {{47, 0}, {48, 0}}, {{47, 0}}, 2},
+      {{scan_object_map_row, 0xA0, 0xD0, 0xB0, 0xD0, 0x0400, 0x0000}, {{47, 0}, {48, 0}}, {{47, 0}}, 2},
   };
   for (const Case& t : cases) {
     QVContextPtr ctx =
@@ -421,7 +418,7 @@ TEST(BackgroundStreaming, ObjectScansSpawnTheFlaggedEntriesOfTheStrip) {
     QVContext* c = ctx.get();
     SCOPED_TRACE(testing::Message() << std::hex << t.scan.routine << " from " << t.scan.y << ", " << t.scan.x);
     for (size_t i = 0; i < 8; ++i) {
-      const uint16_t slot = uint16_t(0xC000 + 32 * i);
+      const uint16_t slot = uint16_t(w_object_slots + 32 * i);
       if (i >= t.spawned.size()) {
         EXPECT_EQ(memory(c, slot), 0) << "slot " << i;
         continue;
@@ -443,8 +440,8 @@ TEST(BackgroundStreaming, ObjectScansSpawnTheFlaggedEntriesOfTheStrip) {
       for (const Placement& s : t.spawned) spawned |= s.row == p.row && s.column == p.column;
       EXPECT_EQ(flagged(c, p), !spawned) << "row " << p.row << " column " << p.column;
     }
-    EXPECT_EQ(memory(c, 0xC68B), t.bank_after);
-    EXPECT_EQ(memory(c, 0xFFA3), t.bank_after);
+    EXPECT_EQ(memory(c, w_scan_sram_bank), t.bank_after);
+    EXPECT_EQ(memory(c, h_sram_bank), t.bank_after);
     EXPECT_EQ(c->ram_bank, t.bank_after);
   }
 }
@@ -453,21 +450,25 @@ TEST(BackgroundStreaming, ObjectScansSpawnTheFlaggedEntriesOfTheStrip) {
 // in use every entry keeps its flag.
 TEST(BackgroundStreaming, ObjectScansSpawnNothingWhileStoppedOrFull) {
   const std::vector<Placement> placed = {{16, 4}, {20, 4}, {16, 5}};
-  for (const uint16_t routine : {kColumnScan, kRowScan}) {
+  for (const uint16_t routine : Addresses{scan_object_map_column, scan_object_map_row}) {
     for (const bool stopped : {true, false}) {
       QVContextPtr ctx = run_on_both_engines(QV_TEST_MONOCHROME, routine, [&](QVContext* c) {
         scan_fixture(c, {routine, 0xA0, 0xD0, 0xB0, 0xD0, 0x0100, 0x0040}, placed);
-        put(c, 0xC646, {0x5A, 0x5A, 0x5A});
-        memory(c, 0xC68B) = 0x5A;
-        if (stopped) memory(c, 0xC690) = 0x08;
-        for (int i = 0; i < 8; ++i) memory(c, uint16_t(0xC000 + 32 * i)) = stopped ? 0 : 0x01;
+        put(c, w_scan_page, {0x5A, 0x5A, 0x5A});
+        memory(c, w_scan_sram_bank) = 0x5A;
+        if (stopped) memory(c, w_chain_state) = 0x08;
+        for (int i = 0; i < 8; ++i) memory(c, uint16_t(w_object_slots + 32 * i)) = stopped ? 0 : 0x01;
       });
       QVContext* c = ctx.get();
       SCOPED_TRACE(testing::Message() << std::hex << routine << (stopped ? " stopped" : " full"));
       for (const Placement& p : placed) EXPECT_TRUE(flagged(c, p));
-      for (int i = 0; i < 8; ++i) EXPECT_EQ(memory(c, uint16_t(0xC000 + 32 * i)), stopped ? 0 : 0x01);
+      for (int i = 0; i < 8; ++i) EXPECT_EQ(memory(c, uint16_t(w_object_slots + 32 * i)), stopped ? 0 : 0x01);
       if (stopped) {
-        expect_bytes(c, {{0xC646, 0x5A}, {0xC647, 0x5A}, {0xC648, 0x5A}, {0xC68B, 0x5A}, {0xFFA3, 1}});
+        expect_bytes(c, {{w_scan_page, 0x5A},
+                         {w_scan_column, 0x5A},
+                         {w_scan_nibble, 0x5A},
+                         {w_scan_sram_bank, 0x5A},
+                         {h_sram_bank, 1}});
         EXPECT_EQ(c->ram_bank, 1);
       }
     }
@@ -482,9 +483,9 @@ TEST(BackgroundStreaming, SpawnPositionIsTheBottomCentreOfTheBlock) {
   };
   for (const Case& t : {Case{2, 0xA5, 0xB3, 0, 0x0260, 0x0078}, Case{1, 0xA0, 0xB0, 1, 0x0010, 0x0008},
                         Case{3, 0xBF, 0xFF, 0, 0x0600, 0x09F8}}) {
-    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, kSpawnPosition, [&](QVContext* c) {
+    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, object_spawn_position, [&](QVContext* c) {
       map_rom_bank(c, kBank);
-      memory(c, 0xC68B) = t.bank;
+      memory(c, w_scan_sram_bank) = t.bank;
       c->h = t.page;
       c->l = t.column_byte;
       c->b = t.nibble;
@@ -492,8 +493,8 @@ TEST(BackgroundStreaming, SpawnPositionIsTheBottomCentreOfTheBlock) {
       c->e = 0x7E;
     });
     QVContext* c = ctx.get();
-    EXPECT_EQ(get16(c, 0xFFA5), t.y);
-    EXPECT_EQ(get16(c, 0xFFA7), t.x);
+    EXPECT_EQ(get16(c, h_query_y), t.y);
+    EXPECT_EQ(get16(c, h_query_x), t.x);
     EXPECT_EQ(qv_hl(c), t.page << 8 | t.column_byte);
     EXPECT_EQ(bc(c), t.nibble << 8 | 0x5C);
     EXPECT_EQ(c->e, 0x7E);
@@ -504,14 +505,15 @@ TEST(BackgroundStreaming, SpawnPositionIsTheBottomCentreOfTheBlock) {
 // its first frame into the tiles at 9000.
 TEST(BackgroundStreaming, AnimatedTilePageAndItsFirstFrame) {
   for (const uint8_t page : {0, 23}) {
-    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, kAnimTiles, [&](QVContext* c) {
+    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, load_anim_tiles_page, [&](QVContext* c) {
       map_rom_bank(c, kBank);
-      memory(c, 0xC631) = page;
+      memory(c, w_anim_tiles_page) = page;
       qv_write8(c, 0xFF40, 0);  // the LCD off: VRAM always accessible
     });
     QVContext* c = ctx.get();
     const uint16_t source = uint16_t(0x6800 + 256 * page);
-    for (int i = 0; i < 256; ++i) EXPECT_EQ(memory(c, uint16_t(0xC200 + i)), rom_byte(kBank, uint16_t(source + i)));
+    for (int i = 0; i < 256; ++i) EXPECT_EQ(memory(c, uint16_t(w_anim_tiles + i)),
+                                            rom_byte(kBank, uint16_t(source + i)));
     for (int i = 0; i < 64; ++i) EXPECT_EQ(memory(c, uint16_t(0x9000 + i)), rom_byte(kBank, uint16_t(source + i)));
     EXPECT_EQ(c->b, 0);
     EXPECT_EQ(qv_hl(c), 0xC240);

@@ -5,22 +5,19 @@
 
 namespace {
 
-constexpr uint16_t kTotal = 0xD50B;  // three bytes
-constexpr uint16_t kLevel = 0xD50E;  // two bytes
-
 struct Counters {
   uint32_t total;  // packed BCD, 0x099999 at most
   uint16_t level;
 };
 
 void set_counters(QVContext* ctx, Counters counters) {
-  put(ctx, kTotal, {uint8_t(counters.total >> 16), uint8_t(counters.total >> 8), uint8_t(counters.total)});
-  put(ctx, kLevel, {uint8_t(counters.level >> 8), uint8_t(counters.level)});
+  put(ctx, w_bcd_counter6, {uint8_t(counters.total >> 16), uint8_t(counters.total >> 8), uint8_t(counters.total)});
+  put(ctx, w_bcd_counter3, {uint8_t(counters.level >> 8), uint8_t(counters.level)});
 }
 
 Counters counters(QVContext* ctx) {
-  return {uint32_t(memory(ctx, kTotal) << 16 | memory(ctx, kTotal + 1) << 8 | memory(ctx, kTotal + 2)),
-          uint16_t(memory(ctx, kLevel) << 8 | memory(ctx, kLevel + 1))};
+  return {uint32_t(memory(ctx, w_bcd_counter6) << 16 | memory(ctx, w_bcd_counter6 + 1) << 8 | memory(ctx, w_bcd_counter6 + 2)),
+          uint16_t(memory(ctx, w_bcd_counter3) << 8 | memory(ctx, w_bcd_counter3 + 1))};
 }
 
 TEST(BcdCounters, ArithmeticSaturatesAndRequestsItsSound) {
@@ -51,7 +48,7 @@ TEST(BcdCounters, ArithmeticSaturatesAndRequestsItsSound) {
       set_counters(c, t.before);
       c->b = uint8_t(t.bc >> 8);
       c->c = uint8_t(t.bc);
-      put(c, 0xFFAB, {0xFF, 0xFF});
+      put(c, h_sfx_request, {0xFF, 0xFF});
     });
     const Counters after = counters(ctx.get());
     EXPECT_EQ(after.total, t.after.total) << t.name;
@@ -74,7 +71,7 @@ TEST(BcdCounters, SubtractionEndsWithZeroInAAndTheHalfCarryOfItsPath) {
       {0x0005, 0x0007, 0x0000, 0x80},
   };
   for (const Case& t : cases) {
-    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, 0x2204, [&](QVContext* c) {
+    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, subtract_from_level_counter, [&](QVContext* c) {
       set_counters(c, {0, t.level});
       c->b = uint8_t(t.amount >> 8);
       c->c = uint8_t(t.amount);
@@ -93,17 +90,19 @@ TEST(BcdCounters, SubtractionEndsWithZeroInAAndTheHalfCarryOfItsPath) {
 }
 
 TEST(BcdCounters, MovesReturnTheAmountInBc) {
-  QVContextPtr one = run_on_both_engines(QV_TEST_COLOUR, 0x21DE, [](QVContext* c) { set_counters(c, {0, 0x0005}); });
+  QVContextPtr one = run_on_both_engines(QV_TEST_COLOUR, move_counter_unit,
+                                         [](QVContext* c) { set_counters(c, {0, 0x0005}); });
   EXPECT_EQ(bc(one.get()), 0x0001);
-  QVContextPtr all = run_on_both_engines(QV_TEST_COLOUR, 0x21F3, [](QVContext* c) { set_counters(c, {0, 0x0123}); });
+  QVContextPtr all = run_on_both_engines(QV_TEST_COLOUR, move_level_counter,
+                                         [](QVContext* c) { set_counters(c, {0, 0x0123}); });
   EXPECT_EQ(bc(all.get()), 0x0123);
 }
 
 TEST(BcdCounters, StatusLineShowsTheLevelCounterUnlessTheStageHasNone) {
   for (const uint8_t stage : {0x00, 0x51}) {
-    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, 0x2778, [&](QVContext* c) {
+    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, add_level_counter_unit, [&](QVContext* c) {
       set_counters(c, {0, 0x0478});
-      memory(c, 0xC6B7) = stage;
+      memory(c, w_stage_code) = stage;
       put(c, 0x9C01, {0, 0, 0});
     });
     QVContext* c = ctx.get();
@@ -118,7 +117,7 @@ TEST(BcdCounters, StatusLineShowsTheLevelCounterUnlessTheStageHasNone) {
 
 // Drawn with the LCD off: the tall digits' top and bottom tiles.
 TEST(BcdCounters, TallDigitsWrapWithinTheMapRowsPage) {
-  QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, 0x2165, [](QVContext* c) {
+  QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, draw_total_counter, [](QVContext* c) {
     qv_write8(c, 0xFF40, 0x00);
     set_counters(c, {0x012349, 0});
     c->b = 0x98;
@@ -136,7 +135,7 @@ TEST(BcdCounters, TallDigitsWrapWithinTheMapRowsPage) {
 }
 
 TEST(BcdCounters, LevelCounterDigitsAndOneDigitsRegisters) {
-  QVContextPtr level = run_on_both_engines(QV_TEST_COLOUR, 0x2196, [](QVContext* c) {
+  QVContextPtr level = run_on_both_engines(QV_TEST_COLOUR, draw_level_counter, [](QVContext* c) {
     qv_write8(c, 0xFF40, 0x00);
     set_counters(c, {0, 0x0907});
     c->b = 0x99;
@@ -147,7 +146,7 @@ TEST(BcdCounters, LevelCounterDigitsAndOneDigitsRegisters) {
   EXPECT_EQ(memory(level.get(), 0x9922), 0xAD + 14);
   EXPECT_EQ(bc(level.get()), 0x9902);
 
-  QVContextPtr digit = run_on_both_engines(QV_TEST_COLOUR, 0x21B3, [](QVContext* c) {
+  QVContextPtr digit = run_on_both_engines(QV_TEST_COLOUR, draw_tall_digit, [](QVContext* c) {
     qv_write8(c, 0xFF40, 0x00);
     c->a = 9;
     c->b = 0x98;
@@ -164,11 +163,11 @@ TEST(BcdCounters, LevelCounterDigitsAndOneDigitsRegisters) {
 
 TEST(BcdCounters, ConversionToBcd) {
   for (const uint8_t value : {0, 9, 10, 47, 99}) {
-    QVContextPtr ctx = run_on_both_engines(QV_TEST_MONOCHROME, 0x2761, [&](QVContext* c) { c->a = value; });
+    QVContextPtr ctx = run_on_both_engines(QV_TEST_MONOCHROME, to_bcd, [&](QVContext* c) { c->a = value; });
     QVContext* c = ctx.get();
     const uint8_t expected = uint8_t((value / 10) << 4 | value % 10);
     EXPECT_EQ(c->a, expected) << int(value);
-    EXPECT_EQ(memory(c, 0xC6AA), expected);
+    EXPECT_EQ(memory(c, w_bcd_result), expected);
     EXPECT_EQ(c->b, 6 * (value / 10));
     EXPECT_EQ(c->c, value);
   }

@@ -7,19 +7,16 @@
 
 namespace {
 
-constexpr uint16_t kApplyBlockChange = 0x59F5;
-constexpr uint16_t kFillWholeView = 0x5AE5;
-
 // The queue holding 3 cells already; the block table's entry of code k holds
 // tiles 4k..4k+3, the attribute table's 0x80 + 4k...
 void block_tables(QVContext* c) {
   for (int i = 0; i < 0x200; ++i) {
-    memory(c, uint16_t(0xC400 + i)) = uint8_t(i);
-    wram_byte(c, 4, uint16_t(0xD400 + i)) = uint8_t(0x80 | i);
+    memory(c, uint16_t(w_block_table + i)) = uint8_t(i);
+    wram_byte(c, 4, uint16_t(w_block_attr_table + i)) = uint8_t(0x80 | i);
   }
-  memory(c, 0xC320) = 3;
-  memory(c, 0xC389) = 6;
-  memory(c, 0xFFA3) = 0;
+  memory(c, w_bg_map_updates) = 3;
+  memory(c, w_bg_update_addr_len) = 6;
+  memory(c, h_sram_bank) = 0;
 }
 
 struct Change {
@@ -37,10 +34,11 @@ void expect_four_cells(QVContext* c, int first, const Change& t, bool colour) {
   const int offset = 4 * (t.code & 0x7F);
   for (int i = 0; i < 4; ++i) {
     const int cell = first + i;
-    EXPECT_EQ(memory(c, uint16_t(0xC38A + 2 * cell)) << 8 | memory(c, uint16_t(0xC38B + 2 * cell)), addresses[i]) << cell;
-    EXPECT_EQ(memory(c, uint16_t(0xC321 + cell)), uint8_t(offset + i)) << cell;
+    EXPECT_EQ(memory(c, uint16_t(w_bg_update_addrs + 2 * cell)) << 8 | memory(c, uint16_t(0xC38B + 2 * cell)),
+              addresses[i]) << cell;
+    EXPECT_EQ(memory(c, uint16_t(w_bg_update_tiles + cell)), uint8_t(offset + i)) << cell;
     if (colour) {
-      EXPECT_EQ(memory(c, uint16_t(0xC355 + cell)), uint8_t(0x80 | (offset + i))) << cell;
+      EXPECT_EQ(memory(c, uint16_t(w_bg_update_attrs + cell)), uint8_t(0x80 | (offset + i))) << cell;
     }
   }
 }
@@ -54,24 +52,24 @@ TEST(BlockChange, FourCellsOfTheQueuedBlock) {
   };
   for (int model : {QV_TEST_MONOCHROME, QV_TEST_COLOUR}) {
     for (const Change& t : changes) {
-      QVContextPtr ctx = run_level_routine(model, kApplyBlockChange, [&](QVContext* c) {
+      QVContextPtr ctx = run_level_routine(model, apply_block_change, [&](QVContext* c) {
         block_tables(c);
         map_cell(c, t.bank, t.page, t.column) = t.code;
-        memory(c, 0xC311) = 0x06;
+        memory(c, w_block_change_read_index) = 0x06;
         put(c, 0xC306, {t.unfolded_page, t.column});
         qv_write8(c, 0xFF70, 2);
       });
       QVContext* c = ctx.get();
       SCOPED_TRACE(testing::Message() << model_name(model) << " " << std::hex << int(t.unfolded_page));
       expect_four_cells(c, 3, t, is_colour(model));
-      EXPECT_EQ(memory(c, 0xC320), 7);
-      EXPECT_EQ(memory(c, 0xC389), 14);
+      EXPECT_EQ(memory(c, w_bg_map_updates), 7);
+      EXPECT_EQ(memory(c, w_bg_update_addr_len), 14);
       EXPECT_EQ(memory(c, 0xC306), 0) << "the slot freed";
       EXPECT_EQ(memory(c, 0xC307), 0);
-      EXPECT_EQ(memory(c, 0xC311), 0x08);
-      EXPECT_EQ(memory(c, 0xC68A), t.bank);
-      EXPECT_EQ(memory(c, 0xFFA3), t.bank) << "the cell's bank stays mapped";
-      EXPECT_EQ(memory(c, 0xC63D) << 8 | memory(c, 0xC63E), t.top_left);
+      EXPECT_EQ(memory(c, w_block_change_read_index), 0x08);
+      EXPECT_EQ(memory(c, w_query_sram_bank), t.bank);
+      EXPECT_EQ(memory(c, h_sram_bank), t.bank) << "the cell's bank stays mapped";
+      EXPECT_EQ(memory(c, w_stream_vram_addr) << 8 | memory(c, 0xC63E), t.top_left);
       if (is_colour(model)) {
         EXPECT_EQ(c->wram_bank, 1);
       }
@@ -81,28 +79,28 @@ TEST(BlockChange, FourCellsOfTheQueuedBlock) {
 
 TEST(BlockChange, FreeSlotAndTheRingsEnd) {
   // A free slot at the read index leaves everything, though later slots wait.
-  QVContextPtr idle = run_level_routine(QV_TEST_COLOUR, kApplyBlockChange, [](QVContext* c) {
+  QVContextPtr idle = run_level_routine(QV_TEST_COLOUR, apply_block_change, [](QVContext* c) {
     block_tables(c);
-    memory(c, 0xC311) = 0x04;
+    memory(c, w_block_change_read_index) = 0x04;
     put(c, 0xC304, {0x00, 0x00, 0xA1, 0x02});
   });
-  EXPECT_EQ(memory(idle.get(), 0xC311), 0x04);
-  EXPECT_EQ(memory(idle.get(), 0xC320), 3);
-  EXPECT_EQ(memory(idle.get(), 0xFFA3), 0);
+  EXPECT_EQ(memory(idle.get(), w_block_change_read_index), 0x04);
+  EXPECT_EQ(memory(idle.get(), w_bg_map_updates), 3);
+  EXPECT_EQ(memory(idle.get(), h_sram_bank), 0);
   EXPECT_EQ(memory(idle.get(), 0xC306), 0xA1);
 
   // The last slot wraps the read index to 0; two changes of one cell give
   // the cell's final code twice.
-  QVContextPtr twice = run_level_routine(QV_TEST_MONOCHROME, kApplyBlockChange, [](QVContext* c) {
+  QVContextPtr twice = run_level_routine(QV_TEST_MONOCHROME, apply_block_change, [](QVContext* c) {
     block_tables(c);
     map_cell(c, 1, 0xA3, 0x04) = 0x11;
-    memory(c, 0xC311) = 0x0E;
+    memory(c, w_block_change_read_index) = 0x0E;
     put(c, 0xC30E, {0xA3, 0x04});
-    put(c, 0xC300, {0xA3, 0x04});
-    call_routine(c, kApplyBlockChange, Engine::interpreter);
+    put(c, w_block_change_ring, {0xA3, 0x04});
+    call_routine(c, apply_block_change, Engine::interpreter);
   });
   QVContext* c = twice.get();
-  EXPECT_EQ(memory(c, 0xC311), 0x02);
+  EXPECT_EQ(memory(c, w_block_change_read_index), 0x02);
   const Change cell{0xA3, 0x04, 1, 0xA3, 0x11, 0x98C8};
   expect_four_cells(c, 3, cell, false);
   expect_four_cells(c, 7, cell, false);
@@ -112,16 +110,15 @@ TEST(BlockChange, FreeSlotAndTheRingsEnd) {
 // the stream camera 8 pixels further right each time, downwards from
 // w_stream_vram_addr, 9C00 wrapping to 9800; it empties the queue and leaves
 // the stream camera as it found it.
-constexpr uint16_t kColumnAtStreamCamera = 0x1331;
 constexpr int kViewColumns = 32;
 
 void view_fixture(QVContext* c, int columns_on) {
   qv_write8(c, 0xFF40, c->io[QV_IO_LCDC] & 0x7F);
   const uint16_t x = uint16_t(0x02F8 + 8 * columns_on);
-  put(c, 0xC638, {0x01, 0x23, uint8_t(x >> 8), uint8_t(x)});
-  put(c, 0xC63D, {0x9B, 0xE3});
-  memory(c, 0xC320) = 0;
-  memory(c, 0xC389) = 0;
+  put(c, w_stream_cam_y, {0x01, 0x23, uint8_t(x >> 8), uint8_t(x)});
+  put(c, w_stream_vram_addr, {0x9B, 0xE3});
+  memory(c, w_bg_map_updates) = 0;
+  memory(c, w_bg_update_addr_len) = 0;
 }
 
 // The VRAM cells of both banks that the columns of 0B:406F give, each
@@ -130,11 +127,11 @@ std::map<std::pair<int, uint16_t>, uint8_t> expected_view(int model) {
   std::map<std::pair<int, uint16_t>, uint8_t> cells;
   for (int column = 0; column < kViewColumns; ++column) {
     QVContextPtr one =
-        run_level_routine(model, kColumnAtStreamCamera, [&](QVContext* c) { view_fixture(c, column); });
-    uint16_t at = word_at(one.get(), 0xC63D);
+        run_level_routine(model, queue_stream_column, [&](QVContext* c) { view_fixture(c, column); });
+    uint16_t at = word_at(one.get(), w_stream_vram_addr);
     for (int i = 0; i < 23; ++i) {
-      cells[{0, at}] = memory(one.get(), uint16_t(0xC321 + i));
-      if (is_colour(model)) cells[{1, at}] = memory(one.get(), uint16_t(0xC355 + i));
+      cells[{0, at}] = memory(one.get(), uint16_t(w_bg_update_tiles + i));
+      if (is_colour(model)) cells[{1, at}] = memory(one.get(), uint16_t(w_bg_update_attrs + i));
       at = uint16_t(at + 0x20);
       if (at >= 0x9C00) at = uint16_t(at - 0x400);
     }
@@ -144,7 +141,7 @@ std::map<std::pair<int, uint16_t>, uint8_t> expected_view(int model) {
 
 TEST(WholeViewFill, CopiesColumnsAndRestoresTheStreamCamera) {
   for (int model : {QV_TEST_MONOCHROME, QV_TEST_COLOUR}) {
-    QVContextPtr ctx = run_level_routine(model, kFillWholeView, [](QVContext* c) { view_fixture(c, 0); });
+    QVContextPtr ctx = run_level_routine(model, fill_whole_view, [](QVContext* c) { view_fixture(c, 0); });
     QVContext* c = ctx.get();
     SCOPED_TRACE(model_name(model));
     for (const auto& [cell, tile] : expected_view(model)) {
@@ -154,11 +151,11 @@ TEST(WholeViewFill, CopiesColumnsAndRestoresTheStreamCamera) {
       EXPECT_EQ(c->io[QV_IO_VBK] & 1, 0);
       EXPECT_EQ(c->wram_bank, 1);
     }
-    EXPECT_EQ(memory(c, 0xC320), 0);
-    EXPECT_EQ(memory(c, 0xC389), 0);
-    EXPECT_EQ(memory(c, 0xC650), 0) << "32 columns";
-    expect_bytes(c, {{0xC638, 0x01}, {0xC639, 0x23}, {0xC63A, 0x02}, {0xC63B, 0xF8}});
-    expect_bytes(c, {{0xC651, 0x01}, {0xC652, 0x23}, {0xC653, 0x02}, {0xC654, 0xF8}});
+    EXPECT_EQ(memory(c, w_bg_map_updates), 0);
+    EXPECT_EQ(memory(c, w_bg_update_addr_len), 0);
+    EXPECT_EQ(memory(c, w_stream_fill_count), 0) << "32 columns";
+    expect_bytes(c, {{w_stream_cam_y, 0x01}, {0xC639, 0x23}, {w_stream_cam_x, 0x02}, {0xC63B, 0xF8}});
+    expect_bytes(c, {{w_stream_saved_cam, 0x01}, {0xC652, 0x23}, {0xC653, 0x02}, {0xC654, 0xF8}});
   }
 }
 

@@ -6,9 +6,7 @@
 
 namespace {
 
-constexpr uint16_t kMode = 0xC671, kProbeResult = 0xC689, kPushDirection = 0xC698;
-constexpr uint16_t kPage = 0xC644, kColumn = 0xC645, kSramBank = 0xC68A;
-constexpr uint16_t kTileEvent = 0xC672, kPushRequest = 0xC634, kVerdict = 0xC65A;
+constexpr uint16_t kColumn = w_query_map_addr + 1;
 constexpr uint8_t kCallerBank = 0x07;
 constexpr uint8_t kSolid = 0x05;
 
@@ -16,14 +14,14 @@ constexpr uint8_t kSolid = 0x05;
 // column 0x13, where a solid block stands; its neighbours hold air and a solid
 // block.
 void query_fixture(QVContext* ctx) {
-  put(ctx, 0xFFA5, {0x02, 0x13, 0x01, 0x35});
+  put(ctx, h_query_y, {0x02, 0x13, 0x01, 0x35});
   cartridge_ram(ctx, 2, 0xA112) = kLevelAir;
   cartridge_ram(ctx, 2, 0xA113) = kSolid;
   cartridge_ram(ctx, 2, 0xA114) = kSolid;
-  put(ctx, kMode, {0x5A});
-  for (uint16_t flag : {kProbeResult, kPushDirection, kTileEvent, kPushRequest}) memory(ctx, flag) = 5;
-  memory(ctx, kVerdict) = 0x5A;
-  memory(ctx, 0xFFA4) = kCallerBank;
+  put(ctx, w_query_mode, {0x5A});
+  for (uint16_t flag : {w_probe_result, w_ground_drift, w_tile_event, w_push_request}) memory(ctx, flag) = 5;
+  memory(ctx, w_query_verdict) = 0x5A;
+  memory(ctx, h_rom_bank) = kCallerBank;
   qv_write8(ctx, 0x2100, kCallerBank);
 }
 
@@ -39,18 +37,22 @@ TEST(BlockQueries, ModeAddressAndAnswerOfThePosition) {
     QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, t.entry, query_fixture);
     QVContext* c = ctx.get();
     SCOPED_TRACE(testing::Message() << std::hex << t.entry);
-    expect_bytes(c, {{kMode, t.mode}, {kPage, 0xA1}, {kColumn, 0x13}, {kSramBank, 2}, {kProbeResult, 0},
-                     {kPushDirection, uint8_t(t.clears_push_direction ? 0 : 5)}});
+    expect_bytes(c, {{w_query_mode, t.mode},
+                     {w_query_map_addr, 0xA1},
+                     {kColumn, 0x13},
+                     {w_query_sram_bank, 2},
+                     {w_probe_result, 0},
+                     {w_ground_drift, uint8_t(t.clears_push_direction ? 0 : 5)}});
     EXPECT_EQ(c->rom_bank, kCallerBank);
-    EXPECT_EQ(memory(c, 0xFFA4), kCallerBank);
+    EXPECT_EQ(memory(c, h_rom_bank), kCallerBank);
     EXPECT_EQ(memory(c, 0xFFA6), 0x10) << "the block's top";
-    EXPECT_EQ(memory(c, kVerdict), 1);
+    EXPECT_EQ(memory(c, w_query_verdict), 1);
     EXPECT_EQ(c->a, 1);
     if (t.mode == 0x80) {
-      expect_bytes(c, {{kTileEvent, 0}, {kPushRequest, 0}});  // cleared by 20:4763
+      expect_bytes(c, {{w_tile_event, 0}, {w_push_request, 0}});  // cleared by 20:4763
     } else {
       EXPECT_EQ(c->b, 1);
-      expect_bytes(c, {{kTileEvent, 5}, {kPushRequest, 5}});
+      expect_bytes(c, {{w_tile_event, 5}, {w_push_request, 5}});
     }
   }
 }
@@ -75,19 +77,19 @@ TEST(BlockQueries, NeighboursOfTheLastQuery) {
   for (const Case& t : cases) {
     QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, t.entry, [&](QVContext* c) {
       query_fixture(c);
-      put(c, kPage, {0xA1, t.column_before});
-      memory(c, kSramBank) = 2;
-      memory(c, kMode) = 0x10;
-      memory(c, 0xC6E8) = 5;  // cleared by every query of bank 20
+      put(c, w_query_map_addr, {0xA1, t.column_before});
+      memory(c, w_query_sram_bank) = 2;
+      memory(c, w_query_mode) = 0x10;
+      memory(c, w_query_special_flag) = 5;  // cleared by every query of bank 20
     });
     QVContext* c = ctx.get();
     SCOPED_TRACE(testing::Message() << std::hex << t.entry << " column " << int(t.column_before));
     EXPECT_EQ(memory(c, kColumn), t.column_after);
     EXPECT_EQ(c->a, t.answer);
-    EXPECT_EQ(memory(c, kMode), 0x10);
-    EXPECT_EQ(memory(c, 0xC6E8), t.queried ? 0 : 5);
-    EXPECT_EQ(memory(c, kProbeResult), t.clears_flags ? 0 : 5);
-    EXPECT_EQ(memory(c, kPushDirection), t.clears_flags ? 0 : 5);
+    EXPECT_EQ(memory(c, w_query_mode), 0x10);
+    EXPECT_EQ(memory(c, w_query_special_flag), t.queried ? 0 : 5);
+    EXPECT_EQ(memory(c, w_probe_result), t.clears_flags ? 0 : 5);
+    EXPECT_EQ(memory(c, w_ground_drift), t.clears_flags ? 0 : 5);
   }
 }
 
@@ -95,22 +97,22 @@ TEST(BlockQueries, NeighboursOfTheLastQuery) {
 // previous cartridge-RAM bank.
 TEST(BlockQueries, RowAboveCrossesIntoThePreviousBankOnlyWithTheFlag) {
   for (const uint8_t flag : {0, 1}) {
-    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, 0x14DD, [&](QVContext* c) {
+    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, query_block_above, [&](QVContext* c) {
       query_fixture(c);
-      put(c, kPage, {0xA0, 0x13});
-      memory(c, kSramBank) = 2;
-      memory(c, kMode) = 0x10;
-      memory(c, 0xC752) = flag;
+      put(c, w_query_map_addr, {0xA0, 0x13});
+      memory(c, w_query_sram_bank) = 2;
+      memory(c, w_query_mode) = 0x10;
+      memory(c, w_level_type_flag) = flag;
       cartridge_ram(c, 1, 0xBF13) = kSolid;
       for (int bank : {0, 1}) vram_bank_byte(c, bank, 0x9F13) = kLevelAir;  // what page 9F reads
     });
     QVContext* c = ctx.get();
-    EXPECT_EQ(memory(c, kPage), flag ? 0xBF : 0x9F) << int(flag);
-    EXPECT_EQ(memory(c, kSramBank), flag ? 1 : 2);
+    EXPECT_EQ(memory(c, w_query_map_addr), flag ? 0xBF : 0x9F) << int(flag);
+    EXPECT_EQ(memory(c, w_query_sram_bank), flag ? 1 : 2);
     if (flag) {
       EXPECT_EQ(c->a, 1);
     }
-    EXPECT_EQ(memory(c, kProbeResult), 5) << "nothing cleared";
+    EXPECT_EQ(memory(c, w_probe_result), 5) << "nothing cleared";
   }
 }
 

@@ -7,31 +7,30 @@ namespace {
 
 using namespace player;
 
-constexpr uint16_t kEnterFall = 0x5AB0, kBounceOff = 0x5BE2;
-
 std::function<void(QVContext*)> in_bouncing_state(uint8_t state, uint16_t y, uint8_t timer_low = 0x58) {
   return [=](QVContext* c) {
     put_position(c, y, kStartX);
-    memory(c, kState) = state;
-    put(c, kTableHigh, {0x66, 0x53});
-    put(c, kAnimStep, {0, 0});
-    memory(c, kStepCounter) = 0;
-    memory(c, kAltActive) = 1;
-    put(c, kFormTimer, {0x02, timer_low});
+    memory(c, w_player_state) = state;
+    put(c, w_player_anim_table, {0x66, 0x53});
+    put(c, w_player_anim_counter, {0, 0});
+    memory(c, w_player_state_counter) = 0;
+    memory(c, w_alt_tileset_active) = 1;
+    put(c, w_timed_state_countdown, {0x02, timer_low});
   };
 }
 
-uint16_t form_timer(QVContext* c) { return word_at(c, kFormTimer); }
+uint16_t form_timer(QVContext* c) { return word_at(c, w_timed_state_countdown); }
 
 TEST(BouncingForm, TheEntryOfStateCCStartsTheFallAtTheArcsTop) {
   for (const int model : {QV_TEST_MONOCHROME, QV_TEST_COLOUR}) {
     SCOPED_TRACE(name_of_model(model));
     const std::vector<ByteAt> written = {
-        {kState, 0xCC},     {kActionTimer, 0x18}, {kAction, 1},      {kBoxTop, 0xE5},
-        {uint16_t(kBoxTop + 1), 0xFF},            {uint16_t(kBoxTop + 2), 0xF7}, {uint16_t(kBoxTop + 3), 0x09},
-        {kTableHigh, 0x66}, {kTableLow, 0x53},    {kAnimStep, 0},    {kAnimTick, 0},
-        {kAttr, uint8_t(colour_model(model) ? 4 : 0)},               {kFrame, 0}};
-    QVContextPtr ctx = run_on_both_engines(model, kEnterFall, [&](QVContext* c) {
+        {w_player_state, 0xCC},     {w_player_action_timer, 0x18}, {w_player_action, 1},      {w_player_hitbox, 0xE5},
+        {uint16_t(w_player_hitbox + 1), 0xFF},            {uint16_t(w_player_hitbox + 2), 0xF7},
+                                         {uint16_t(w_player_hitbox + 3), 0x09},
+        {w_player_anim_table, 0x66}, {kTableLow, 0x53},    {w_player_anim_counter, 0},    {kAnimTick, 0},
+        {w_player_attr, uint8_t(colour_model(model) ? 4 : 0)},               {w_player_frame, 0}};
+    QVContextPtr ctx = run_on_both_engines(model, enter_bouncing_fall, [&](QVContext* c) {
       map_rom_bank(c, 0x24);
       preset_bytes(c, written);
     });
@@ -47,23 +46,24 @@ TEST(BouncingForm, TheFirstFallLandsAndTheLandingJumpsAfter19FramesOrHighWithA) 
     SCOPED_TRACE(a_held ? "A held" : "nothing held");
     FormFrames run([](QVContext* c) {
       in_bouncing_state(0xCC, 0x0060)(c);
-      memory(c, kActionTimer) = 0x18;
-      memory(c, kFacing) = 1;
+      memory(c, w_player_action_timer) = 0x18;
+      memory(c, w_player_facing) = 1;
     });
     int frames = 0;
-    while (run.at(kState) == 0xCC && frames < 40) {
+    while (run.at(w_player_state) == 0xCC && frames < 40) {
       const uint16_t x = x_of(run.c());
       run.frame();
       EXPECT_EQ(x_of(run.c()) - x, frames % 2) << "frame " << frames;
       ++frames;
     }
-    ASSERT_EQ(run.at(kState), 0xCD);
+    ASSERT_EQ(run.at(w_player_state), 0xCD);
     EXPECT_EQ(y_of(run.c()), kFloorY);
-    expect_bytes(run.c(), {{kFrame, 3}, {kStepCounter, 0}, {kAction, 0}, {kActionTimer, 0}});
+    expect_bytes(run.c(), {{w_player_frame, 3}, {w_player_state_counter, 0}, {w_player_action, 0},
+                           {w_player_action_timer, 0}});
     EXPECT_EQ(run.frames_in(0xCD, 30, a_held ? kA : 0), a_held ? 1 : 19);
-    EXPECT_EQ(run.at(kState), a_held ? 0xCF : 0xCE);
+    EXPECT_EQ(run.at(w_player_state), a_held ? 0xCF : 0xCE);
     EXPECT_EQ(run.sound(), 0x31);
-    expect_bytes(run.c(), {{kFrame, 0}, {kAction, 1}, {kActionTimer, 0}});
+    expect_bytes(run.c(), {{w_player_frame, 0}, {w_player_action, 1}, {w_player_action_timer, 0}});
     EXPECT_EQ(form_timer(run.c()), 0x0258);
   }
 }
@@ -80,13 +80,13 @@ TEST(BouncingForm, JumpsRiseTheirHeightAndLandAgain) {
     FormFrames run(in_bouncing_state(t.state, kFloorY));
     uint16_t top = kFloorY;
     int calls = 0;
-    while (run.at(kState) == t.state && calls < 100) {
+    while (run.at(w_player_state) == t.state && calls < 100) {
       run.frame();
       ++calls;
       top = std::min(top, y_of(run.c()));
     }
     EXPECT_EQ(kFloorY - top, t.height);
-    EXPECT_EQ(run.at(kState), 0xCD);
+    EXPECT_EQ(run.at(w_player_state), 0xCD);
     EXPECT_EQ(y_of(run.c()), kFloorY);
     EXPECT_EQ(form_timer(run.c()), 0x0258 - calls);
   }
@@ -101,13 +101,13 @@ TEST(BouncingForm, ABlockAboveEndsTheRiseAtOnce) {
   });
   bool struck = false;
   for (int frame = 0; frame < 30 && !struck; ++frame) {
-    const uint8_t index = run.at(kActionTimer);
+    const uint8_t index = run.at(w_player_action_timer);
     run.frame();
-    struck = index < 0x16 && run.at(kActionTimer) == 0x18;
+    struck = index < 0x16 && run.at(w_player_action_timer) == 0x18;
   }
   ASSERT_TRUE(struck) << "the rise ran to its top";
-  EXPECT_EQ(run.at(kFrame), 3);
-  expect_bytes(run.c(), {{kAnimStep, 0}, {kAnimTick, 0}});
+  EXPECT_EQ(run.at(w_player_frame), 3);
+  expect_bytes(run.c(), {{w_player_anim_counter, 0}, {kAnimTick, 0}});
   const uint16_t y = y_of(run.c());
   run.frame();
   EXPECT_EQ(y_of(run.c()), y + 1);
@@ -116,15 +116,16 @@ TEST(BouncingForm, ABlockAboveEndsTheRiseAtOnce) {
 // A bounce off an object jumps from where the player is, high with A held.
 TEST(BouncingForm, ABounceOffAnObjectStartsAJump) {
   for (const uint8_t held : {uint8_t(0), kA}) {
-    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, kBounceOff, [&](QVContext* c) {
+    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, bounce_off_object, [&](QVContext* c) {
       map_rom_bank(c, 0x24);
       in_bouncing_state(0xCC, 0x0060)(c);
-      memory(c, kJoyHeld) = held;
-      memory(c, kActionTimer) = 0x20;
-      memory(c, kStepCounter) = 2;
+      memory(c, w_joy_held) = held;
+      memory(c, w_player_action_timer) = 0x20;
+      memory(c, w_player_state_counter) = 2;
     });
-    expect_bytes(ctx.get(), {{kState, uint8_t(held ? 0xCF : 0xCE)}, {kActionTimer, 0}, {kAction, 1}, {kFrame, 0},
-                             {kStepCounter, 2}, {0xFFAB, 0}, {0xFFAC, 0x31}});
+    expect_bytes(ctx.get(), {{w_player_state, uint8_t(held ? 0xCF : 0xCE)}, {w_player_action_timer, 0},
+                             {w_player_action, 1}, {w_player_frame, 0},
+                             {w_player_state_counter, 2}, {h_sfx_request, 0}, {0xFFAC, 0x31}});
     EXPECT_EQ(y_of(ctx.get()), 0x0060);
   }
 }
@@ -134,15 +135,15 @@ TEST(BouncingForm, ABounceOffAnObjectStartsAJump) {
 TEST(BouncingForm, TheFormEndsInThe600thCallOfItsJumps) {
   FormFrames run(in_bouncing_state(0xCC, 0x0060));
   int calls = 0, frames = 0;
-  for (; run.at(kState) != 0x98 && frames < 2000; ++frames) {
-    const uint8_t state = run.at(kState);
+  for (; run.at(w_player_state) != 0x98 && frames < 2000; ++frames) {
+    const uint8_t state = run.at(w_player_state);
     run.frame(frames % 300 < 150 ? 0 : kA);
     if (state == 0xCE || state == 0xCF) ++calls;
   }
-  EXPECT_EQ(run.at(kState), 0x98);
+  EXPECT_EQ(run.at(w_player_state), 0x98);
   EXPECT_EQ(calls, 600);
-  EXPECT_EQ(word_at(run.c(), kNextRoutine), 0x2925);
-  EXPECT_EQ(run.at(kFlash), 0x10);
+  EXPECT_EQ(word_at(run.c(), w_player_next_routine), 0x2925);
+  EXPECT_EQ(run.at(w_player_flash_timer), 0x10);
   EXPECT_EQ(form_timer(run.c()), 0);
 }
 

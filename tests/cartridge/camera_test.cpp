@@ -6,10 +6,6 @@
 
 namespace {
 
-constexpr uint16_t kStepRight = 0x507E, kStepLeft = 0x50CE, kStepDown = 0x512B, kStepUp = 0x5175;
-constexpr uint16_t kFollowX = 0x51C5, kFollowY = 0x526E;
-constexpr uint16_t kPlaceCamera = 0x5783, kStreamCamera = 0x56F2;
-
 void put_word_high_first(QVContext* c, uint16_t address, uint16_t value) {
   put(c, address, {uint8_t(value >> 8), uint8_t(value)});
 }
@@ -19,12 +15,12 @@ struct Area {
 };
 
 void area_fixture(QVContext* c, Area a, uint8_t kind, uint16_t player_y, uint16_t player_x) {
-  put(c, 0xC674, {a.bottom, a.top, a.left, a.right});
-  memory(c, 0xC678) = kind;
-  put_word_high_first(c, 0xD53A, player_y);
-  put_word_high_first(c, 0xD53C, player_x);
-  memory(c, 0xD53E) = 1;
-  put(c, 0xD536, {0x70, 0x58, 0x58});
+  put(c, w_level_bottom_page, {a.bottom, a.top, a.left, a.right});
+  memory(c, w_level_kind) = kind;
+  put_word_high_first(c, w_player_y, player_y);
+  put_word_high_first(c, w_player_x, player_x);
+  memory(c, w_player_facing) = 1;
+  put(c, w_camera_line_y, {0x70, 0x58, 0x58});
 }
 
 TEST(CameraSteps, LimitsAndPlayerEdges) {
@@ -39,38 +35,38 @@ TEST(CameraSteps, LimitsAndPlayerEdges) {
   };
   const Area area{1, 4, 1, 4};
   const Case cases[] = {
-      {kStepRight, 3, 0x20, 0x0220, 0x0300, 0x0223, 0},
-      {kStepRight, 0x20, 0x20, 0x0350, 0x0300, 0x0360, 1},  // at (right - 1):0x60
-      {kStepRight, 3, 0x20, 0x0220, 0x0120, 0x0200, 2},     // player near the left edge: low byte 0
-      {kStepLeft, 3, 0x20, 0x0220, 0x0200, 0x021D, 0},
-      {kStepLeft, 1, 0x20, 0x0100, 0x0200, 0x0100, 1},      // at left:0x00
-      {kStepLeft, 0x30, 0x20, 0x0110, 0x0200, 0x0100, 1},   // below the left page
-      {kStepLeft, 3, 0x20, 0x0220, 0x03C0, 0x0220, 2},      // player near the right edge: undone
-      {kStepDown, 3, 0x20, 0x0220, 0x0200, 0x0223, 0},
-      {kStepDown, 0x20, 0x20, 0x0350, 0x0200, 0x0368, 1},   // at (bottom - 1):0x68
-      {kStepDown, 3, 0x20, 0x0220, 0x0150, 0x0200, 2},      // player near the top: low byte 0
-      {kStepDown, 3, 0x05, 0x0220, 0x0150, 0x0223, 0},      // no player edge below kind 0x10
-      {kStepUp, 3, 0x20, 0x0220, 0x0200, 0x021D, 0},
-      {kStepUp, 0x30, 0x20, 0x0110, 0x0200, 0x0100, 1},
-      {kStepUp, 3, 0x20, 0x0220, 0x03F0, 0x0268, 2},        // player near the bottom: low byte 0x68
-      {kStepUp, 3, 0x05, 0x0220, 0x03F0, 0x021D, 0},
+      {step_camera_right, 3, 0x20, 0x0220, 0x0300, 0x0223, 0},
+      {step_camera_right, 0x20, 0x20, 0x0350, 0x0300, 0x0360, 1},  // at (right - 1):0x60
+      {step_camera_right, 3, 0x20, 0x0220, 0x0120, 0x0200, 2},     // player near the left edge: low byte 0
+      {step_camera_left, 3, 0x20, 0x0220, 0x0200, 0x021D, 0},
+      {step_camera_left, 1, 0x20, 0x0100, 0x0200, 0x0100, 1},      // at left:0x00
+      {step_camera_left, 0x30, 0x20, 0x0110, 0x0200, 0x0100, 1},   // below the left page
+      {step_camera_left, 3, 0x20, 0x0220, 0x03C0, 0x0220, 2},      // player near the right edge: undone
+      {step_camera_down, 3, 0x20, 0x0220, 0x0200, 0x0223, 0},
+      {step_camera_down, 0x20, 0x20, 0x0350, 0x0200, 0x0368, 1},   // at (bottom - 1):0x68
+      {step_camera_down, 3, 0x20, 0x0220, 0x0150, 0x0200, 2},      // player near the top: low byte 0
+      {step_camera_down, 3, 0x05, 0x0220, 0x0150, 0x0223, 0},      // no player edge below kind 0x10
+      {step_camera_up, 3, 0x20, 0x0220, 0x0200, 0x021D, 0},
+      {step_camera_up, 0x30, 0x20, 0x0110, 0x0200, 0x0100, 1},
+      {step_camera_up, 3, 0x20, 0x0220, 0x03F0, 0x0268, 2},        // player near the bottom: low byte 0x68
+      {step_camera_up, 3, 0x05, 0x0220, 0x03F0, 0x021D, 0},
   };
   for (const Case& t : cases) {
-    const bool vertical = t.step == kStepDown || t.step == kStepUp;
+    const bool vertical = t.step == step_camera_down || t.step == step_camera_up;
     QVContextPtr ctx = run_level_routine(QV_TEST_COLOUR, t.step, [&](QVContext* c) {
       area_fixture(c, area, t.kind, vertical ? t.player : 0x0280, vertical ? 0x0280 : t.player);
-      put_word_high_first(c, 0xFFAD, vertical ? t.camera : 0x0200);
-      put_word_high_first(c, 0xFFAF, vertical ? 0x0200 : t.camera);
-      put(c, 0xC706, {0xEE, 0xEE, 0xEE, 0xEE});
-      memory(c, 0xC63C) = 0;
+      put_word_high_first(c, h_camera_y, vertical ? t.camera : 0x0200);
+      put_word_high_first(c, h_camera_x, vertical ? 0x0200 : t.camera);
+      put(c, w_camera_stop_down, {0xEE, 0xEE, 0xEE, 0xEE});
+      memory(c, w_stream_request) = 0;
       c->b = t.pixels;
     });
     QVContext* c = ctx.get();
-    const uint16_t result_at = t.step == kStepRight ? 0xC709 : t.step == kStepLeft ? 0xC708 : t.step == kStepDown ? 0xC706 : 0xC707;
+    const uint16_t result_at = t.step == step_camera_right ? w_camera_stop_right : t.step == step_camera_left ? w_camera_stop_left : t.step == step_camera_down ? w_camera_stop_down : w_camera_stop_up;
     SCOPED_TRACE(testing::Message() << std::hex << t.step << " " << t.camera << " by " << int(t.pixels));
-    EXPECT_EQ(word_at(c, vertical ? 0xFFAD : 0xFFAF), t.camera_after);
+    EXPECT_EQ(word_at(c, vertical ? h_camera_y : h_camera_x), t.camera_after);
     EXPECT_EQ(memory(c, result_at), t.result);
-    EXPECT_EQ(memory(c, 0xC63C), 0) << "the steps never request";
+    EXPECT_EQ(memory(c, w_stream_request), 0) << "the steps never request";
   }
 }
 
@@ -90,28 +86,28 @@ TEST(CameraFollow, HorizontalStepFromTheFramesMovement) {
       {-2, 0x50, 0x01FD, 0x02},
   };
   for (const Case& t : cases) {
-    QVContextPtr ctx = run_level_routine(QV_TEST_COLOUR, kFollowX, [&](QVContext* c) {
+    QVContextPtr ctx = run_level_routine(QV_TEST_COLOUR, follow_camera_x, [&](QVContext* c) {
       area_fixture(c, {0, 4, 0, 4}, 0x20, 0x0200, 0x0280);
-      put_word_high_first(c, 0xFFAF, 0x0200);
-      memory(c, 0xC640) = uint8_t(t.pending);
-      memory(c, 0xC660) = t.screen_x;
-      memory(c, 0xC750) = 0;
-      memory(c, 0xC63C) = 0;
-      memory(c, 0xC6CD) = 5;
+      put_word_high_first(c, h_camera_x, 0x0200);
+      memory(c, w_scroll_pending_x) = uint8_t(t.pending);
+      memory(c, w_player_screen_x) = t.screen_x;
+      memory(c, w_player_state) = 0;
+      memory(c, w_stream_request) = 0;
+      memory(c, w_camera_idle_x) = 5;
     });
     QVContext* c = ctx.get();
     SCOPED_TRACE(testing::Message() << int(t.pending) << " " << std::hex << int(t.screen_x));
-    EXPECT_EQ(word_at(c, 0xFFAF), t.camera_after);
-    EXPECT_EQ(memory(c, 0xC63C), t.requests);
-    EXPECT_EQ(memory(c, 0xC640), 0);
-    EXPECT_EQ(memory(c, 0xC6CD), 0);
+    EXPECT_EQ(word_at(c, h_camera_x), t.camera_after);
+    EXPECT_EQ(memory(c, w_stream_request), t.requests);
+    EXPECT_EQ(memory(c, w_scroll_pending_x), 0);
+    EXPECT_EQ(memory(c, w_camera_idle_x), 0);
   }
   // In the tile-copy state the movement waits in w_scroll_pending_x.
-  QVContextPtr held = run_level_routine(QV_TEST_COLOUR, kFollowX, [](QVContext* c) {
-    memory(c, 0xC750) = 0x98;
-    memory(c, 0xC640) = 7;
+  QVContextPtr held = run_level_routine(QV_TEST_COLOUR, follow_camera_x, [](QVContext* c) {
+    memory(c, w_player_state) = 0x98;
+    memory(c, w_scroll_pending_x) = 7;
   });
-  EXPECT_EQ(memory(held.get(), 0xC640), 7);
+  EXPECT_EQ(memory(held.get(), w_scroll_pending_x), 7);
 }
 
 // At rest 3 pixels ahead of the line: the first idle frame does not move,
@@ -119,20 +115,20 @@ TEST(CameraFollow, HorizontalStepFromTheFramesMovement) {
 TEST(CameraFollow, IdleHorizontalRecentring) {
   QVContextPtr ctx = run_level_routine(QV_TEST_COLOUR, 0xDC00, [](QVContext* c) {
     area_fixture(c, {0, 4, 0, 4}, 0x20, 0x0200, 0x0280);
-    put_word_high_first(c, 0xFFAF, 0x0200);
-    put(c, 0xC640, {0});
-    memory(c, 0xC6CD) = 0;
-    memory(c, 0xC750) = 0;
-    memory(c, 0xC726) = 0;
-    memory(c, 0xC6E0) = 0;
+    put_word_high_first(c, h_camera_x, 0x0200);
+    put(c, w_scroll_pending_x, {0});
+    memory(c, w_camera_idle_x) = 0;
+    memory(c, w_player_state) = 0;
+    memory(c, w_current_dir) = 0;
+    memory(c, w_form_flag_0b) = 0;
     memory(c, 0xDC00) = 0xC9;
   });
   QVContext* c = ctx.get();
   std::vector<uint16_t> cameras;
   for (int frame = 0; frame < 6; ++frame) {
-    memory(c, 0xC660) = uint8_t(0x58 + 3 - (word_at(c, 0xFFAF) - 0x0200));
-    call_routine(c, kFollowX, Engine::dispatcher);
-    cameras.push_back(word_at(c, 0xFFAF));
+    memory(c, w_player_screen_x) = uint8_t(0x58 + 3 - (word_at(c, h_camera_x) - 0x0200));
+    call_routine(c, follow_camera_x, Engine::dispatcher);
+    cameras.push_back(word_at(c, h_camera_x));
   }
   EXPECT_EQ(cameras, (std::vector<uint16_t>{0x0200, 0x0201, 0x0202, 0x0203, 0x0203, 0x0203}));
 }
@@ -156,21 +152,21 @@ TEST(CameraFollow, VerticalStepAndIdleCatchUp) {
       {0, 0x84, 0, 0, 0x0200, 0x00},   // the first idle frame
   };
   for (const Case& t : cases) {
-    QVContextPtr ctx = run_level_routine(QV_TEST_COLOUR, kFollowY, [&](QVContext* c) {
+    QVContextPtr ctx = run_level_routine(QV_TEST_COLOUR, follow_camera_y, [&](QVContext* c) {
       area_fixture(c, {0, 4, 0, 4}, 0x20, 0x0280, 0x0280);
-      put_word_high_first(c, 0xFFAD, 0x0200);
-      memory(c, 0xC63F) = uint8_t(t.pending);
-      memory(c, 0xC65F) = t.screen_y;
-      memory(c, 0xC687) = t.probe_bits;
-      memory(c, 0xC6CC) = t.idle_frames;
-      memory(c, 0xC697) = memory(c, 0xC657) = memory(c, 0xC726) = 0;
-      memory(c, 0xC63C) = 0;
+      put_word_high_first(c, h_camera_y, 0x0200);
+      memory(c, w_scroll_pending_y) = uint8_t(t.pending);
+      memory(c, w_player_screen_y) = t.screen_y;
+      memory(c, w_slope_kind_prev) = t.probe_bits;
+      memory(c, w_camera_idle_y) = t.idle_frames;
+      memory(c, w_inside_block_flag) = memory(c, w_player_action_timer) = memory(c, w_current_dir) = 0;
+      memory(c, w_stream_request) = 0;
     });
     QVContext* c = ctx.get();
     SCOPED_TRACE(testing::Message() << int(t.pending) << " " << std::hex << int(t.screen_y));
-    EXPECT_EQ(word_at(c, 0xFFAD), t.camera_after);
-    EXPECT_EQ(memory(c, 0xC63C), t.requests);
-    EXPECT_EQ(memory(c, 0xC63F), 0);
+    EXPECT_EQ(word_at(c, h_camera_y), t.camera_after);
+    EXPECT_EQ(memory(c, w_stream_request), t.requests);
+    EXPECT_EQ(memory(c, w_scroll_pending_y), 0);
   }
 }
 
@@ -202,22 +198,22 @@ TEST(CameraPlacement, AroundThePlayerWithinTheArea) {
       {{0, 4, 0, 4}, 0x20, 0x0068, 0x0055, 0x0008, 0x0005, 0xFFF8, 0x0000, 0x08, 0x05},
   };
   for (const Case& t : cases) {
-    QVContextPtr ctx = run_level_routine(QV_TEST_COLOUR, kPlaceCamera, [&](QVContext* c) {
+    QVContextPtr ctx = run_level_routine(QV_TEST_COLOUR, place_camera, [&](QVContext* c) {
       area_fixture(c, t.area, t.kind, t.player_y, t.player_x);
-      put(c, 0xFFAD, {0xEE, 0xEE, 0xEE, 0xEE});
+      put(c, h_camera_y, {0xEE, 0xEE, 0xEE, 0xEE});
       // The stream camera right after, as the callers run it.
-      put(c, 0xDC00, {0xCD, uint8_t(kStreamCamera & 0xFF), uint8_t(kStreamCamera >> 8), 0xC9});
+      put(c, 0xDC00, {0xCD, uint8_t(set_stream_camera & 0xFF), uint8_t(set_stream_camera >> 8), 0xC9});
       push_word(c, kReturnMarker);
       push_word(c, 0xDC00);
     }, Entry::jump);
     QVContext* c = ctx.get();
     SCOPED_TRACE(testing::Message() << std::hex << int(t.kind) << " " << t.player_y << " " << t.player_x);
-    EXPECT_EQ(word_at(c, 0xFFAD), t.camera_y);
-    EXPECT_EQ(word_at(c, 0xFFAF), t.camera_x);
-    EXPECT_EQ(word_at(c, 0xC638), t.stream_y);
-    EXPECT_EQ(word_at(c, 0xC63A), t.stream_x);
-    EXPECT_EQ(memory(c, 0xFFA0), t.scy);
-    EXPECT_EQ(memory(c, 0xFFA2), t.scx);
+    EXPECT_EQ(word_at(c, h_camera_y), t.camera_y);
+    EXPECT_EQ(word_at(c, h_camera_x), t.camera_x);
+    EXPECT_EQ(word_at(c, w_stream_cam_y), t.stream_y);
+    EXPECT_EQ(word_at(c, w_stream_cam_x), t.stream_x);
+    EXPECT_EQ(memory(c, h_scroll_y), t.scy);
+    EXPECT_EQ(memory(c, h_scroll_x), t.scx);
     EXPECT_EQ(c->io[0x42], t.scy);
     EXPECT_EQ(c->io[0x43], t.scx);
   }

@@ -9,16 +9,11 @@
 
 namespace {
 
-constexpr uint16_t kHoldRight = 0x45D1, kHoldLeft = 0x4678;
-constexpr uint16_t kJumpRight = 0x3A6B, kJumpLeft = 0x3A78;
-constexpr uint16_t kObjFlags = 0xFF80, kObjY = 0xFF83, kObjX = 0xFF85, kObjBox = 0xFF8A;
-constexpr uint16_t kObjSpeed = 0xFF98, kObjState = 0xFF9B, kObjPrestep = 0xFF9C;
-constexpr uint16_t kSfx = 0xFFAB, kSubmode = 0xFFB6, kDucking = 0xC685, kPlayerY = 0xD53A, kPlayerX = 0xD53C;
+constexpr uint16_t kObjSpeed = 0xFF98;
 constexpr uint8_t kHeld = 0x04;
 
-// A tile table in which code 02 is solid (answer 1), 4F the block under a
-// slope (answer 0x10 in every mode) and 78 air.
-constexpr uint16_t kTileTable = 0x5868;
+// Codes of the tile table tile_behaviours_5868: 02 is solid (answer 1), 4F the
+// block under a slope (answer 0x10 in every mode) and 78 air.
 constexpr uint8_t kAir = 0x78, kSolid = 0x02, kAnswer10 = 0x4F;
 
 struct Twin {
@@ -30,8 +25,8 @@ struct Twin {
 // The player at Y 0260, X 0150: the object at Y 0242, X 0156 or 0149. Its box
 // (top -24, left -8, right 8) puts the top test in block row 22, the side
 // test (Y 023A) in row 23, and both at X 015E or 0141.
-const Twin kRight{"right", kJumpRight, kHoldRight, 0x49, 0x4B, 0x15, 0x14, 0x15};
-const Twin kLeft{"left", kJumpLeft, kHoldLeft, 0x48, 0x4A, 0x14, 0x15, 0x14};
+const Twin kRight{"right", hold_above_player_right, carried_object_hold_right, 0x49, 0x4B, 0x15, 0x14, 0x15};
+const Twin kLeft{"left", hold_above_player_left, carried_object_hold_left, 0x48, 0x4A, 0x14, 0x15, 0x14};
 
 uint8_t& block(QVContext* c, uint8_t row, uint8_t column) {
   return cartridge_ram(c, 1 + (row >> 5), uint16_t((0xA0 + (row & 0x1F)) << 8 | column));
@@ -39,18 +34,18 @@ uint8_t& block(QVContext* c, uint8_t row, uint8_t column) {
 
 void hold_fixture(QVContext* c, const Twin& t, uint8_t submode, uint8_t top_block, uint8_t side_block) {
   caller_fixture(c);
-  use_tile_table(c, kTileTable);
+  use_tile_table(c, tile_behaviours_5868);
   block(c, 0x22, t.column) = top_block;
   block(c, 0x23, t.column) = side_block;
-  put(c, kPlayerY, {0x02, 0x60, 0x01, 0x50});
-  put(c, kObjY, {0x11, 0x11, 0x22, 0x22});
-  put(c, kObjBox, {0xE8, 0x00, 0xF8, 0x08});
-  put(c, kObjFlags, {0x0D});
+  put(c, w_player_y, {0x02, 0x60, 0x01, 0x50});
+  put(c, h_obj_y, {0x11, 0x11, 0x22, 0x22});
+  put(c, h_obj_box, {0xE8, 0x00, 0xF8, 0x08});
+  put(c, h_obj, {0x0D});
   put(c, kObjSpeed, {0x5A});
-  put(c, kObjState, {t.state, 0x00});
-  put(c, kSfx, {0x33, 0x44});
-  memory(c, kSubmode) = submode;
-  memory(c, kDucking) = 0;
+  put(c, h_obj_state, {t.state, 0x00});
+  put(c, h_sfx_request, {0x33, 0x44});
+  memory(c, h_player_submode) = submode;
+  memory(c, w_player_crouch) = 0;
 }
 
 struct Hold {
@@ -59,10 +54,10 @@ struct Hold {
 };
 
 Hold held(QVContext* c) {
-  return {memory(c, kObjFlags),   memory(c, kObjSpeed), memory(c, kObjState),
-          memory(c, kObjPrestep), memory(c, kSubmode),  memory(c, kSfx + 1),
-          uint16_t(memory(c, kObjY) | memory(c, kObjY + 1) << 8),
-          uint16_t(memory(c, kObjX) | memory(c, kObjX + 1) << 8)};
+  return {memory(c, h_obj),   memory(c, kObjSpeed), memory(c, h_obj_state),
+          memory(c, h_obj_prestep), memory(c, h_player_submode),  memory(c, h_sfx_request + 1),
+          uint16_t(memory(c, h_obj_y) | memory(c, h_obj_y + 1) << 8),
+          uint16_t(memory(c, h_obj_x) | memory(c, h_obj_x + 1) << 8)};
 }
 
 Hold run_hold(const Twin& t, const std::function<void(QVContext*)>& fixture) {
@@ -72,7 +67,7 @@ Hold run_hold(const Twin& t, const std::function<void(QVContext*)>& fixture) {
   expect_back_at_caller(c);
   EXPECT_EQ(c->sp, kCallerStack);
   expect_rom_code_translated(c);
-  EXPECT_EQ(memory(c, kSfx), 0x33) << "the other byte of the sound request";
+  EXPECT_EQ(memory(c, h_sfx_request), 0x33) << "the other byte of the sound request";
   return held(c);
 }
 
@@ -118,7 +113,7 @@ TEST(CarriedObjectHold, CarryPhaseChoosesTheWay) {
       }
       expect_hold(run_hold(*t, [&](QVContext* c) {
                     hold_fixture(c, *t, k.submode, kAir, kAir);
-                    memory(c, kDucking) = k.ducking;
+                    memory(c, w_player_crouch) = k.ducking;
                   }),
                   want);
     }
@@ -160,7 +155,7 @@ TEST(CarriedObjectHold, BlockTestsKnockTheObjectLoose) {
 TEST(CarriedObjectHold, HoldPositionBorrowsIntoTheHighByte) {
   const Hold got = run_hold(kLeft, [&](QVContext* c) {
     hold_fixture(c, kLeft, 0x02, kAir, kAir);
-    put(c, kPlayerY, {0x00, 0x10, 0x00, 0x03});
+    put(c, w_player_y, {0x00, 0x10, 0x00, 0x03});
   });
   EXPECT_EQ(got.y, 0xFFF2);
   EXPECT_EQ(got.x, 0xFFFC);
@@ -170,12 +165,13 @@ TEST(CarriedObjectHold, HoldPositionBorrowsIntoTheHighByte) {
 // routines: the forwarding entries on operand bytes, the speed's operand at
 // 4698, the zero bytes between the twins and the end before the wind-up.
 TEST(CarriedObjectHold, Layout) {
-  expect_fixed_operands(0x08, {{kHoldRight, 0x4637, 0xCD, 0x1481, "top test"},
-                               {kHoldRight, 0x4656, 0xCD, 0x14B8, "side test"},
-                               {kHoldLeft, 0x46DE, 0xCD, 0x1481, "top test"},
-                               {kHoldLeft, 0x46FF, 0xCD, 0x14B8, "side test"}});
-  expect_straight_runs(0x08, {{kHoldRight, {0x463A, 0x4659}, {0x45D2, 0x45E0, 0x45EA, 0x45FC, 0x4609, 0x464F}},
-                              {kHoldLeft, {0x4697, 0x46E1, 0x4702}, {0x4698}}});
+  expect_fixed_operands(0x08, {{carried_object_hold_right, 0x4637, 0xCD, 0x1481, "top test"},
+                               {carried_object_hold_right, 0x4656, 0xCD, 0x14B8, "side test"},
+                               {carried_object_hold_left, 0x46DE, 0xCD, 0x1481, "top test"},
+                               {carried_object_hold_left, 0x46FF, 0xCD, 0x14B8, "side test"}});
+  expect_straight_runs(0x08,
+                       {{carried_object_hold_right, {0x463A, 0x4659}, {0x45D2, 0x45E0, 0x45EA, 0x45FC, 0x4609, 0x464F}},
+                        {carried_object_hold_left, {0x4697, 0x46E1, 0x4702}, {0x4698}}});
   EXPECT_EQ(rom_byte(0x08, 0x4697), 0xE0);
   EXPECT_EQ(rom_byte(0x08, 0x4698), 0x98) << "h_obj_work byte 3";
   EXPECT_EQ(decode_to(0x08, 0x4659, 0x4676), 0x4676u) << "45D1 ends at 4675";

@@ -51,7 +51,7 @@ TEST(ContactRoutinesLayout, AddressesThatOtherCodeFixes) {
   }
   const Fixed fixed[] = {
       {0x408E, Starts::instruction, 0, "an instruction"},
-      {0x40A8, Starts::store, 0xC6D3, "the store that clears w_on_solid_object"},
+      {0x40A8, Starts::store, w_on_object, "the store that clears w_on_solid_object"},
       {0x40C0, Starts::instruction, 0, "an instruction"},
       {0x41E3, Starts::rst28, 0, "the table jump (RST 0x28)"},
       {0x4258, Starts::ret, 0, "a return"},

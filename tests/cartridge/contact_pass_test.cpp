@@ -13,7 +13,7 @@ using namespace contact;
 constexpr uint8_t kBareReturn = 0x38;  // a kind whose handler only returns
 constexpr uint8_t kCollectible = 0x02, kSolid = 0x01, kSideChoice = 0x1D, kSolidTop = 0x21;
 
-uint16_t slot(int n) { return uint16_t(kSlots + n * kSlotSize); }
+uint16_t slot(int n) { return uint16_t(w_object_slots + n * kSlotSize); }
 
 // The record of one pass over slot 3: kind byte, box and position copied, the
 // object's facing, the overlaps (0xFF: the larger of a pair) and the sides.
@@ -39,16 +39,19 @@ TEST(ContactPass, FillsTheRecordAndReducesTheOverlapsToSides) {
   };
   for (const Case& t : cases) {
     SCOPED_TRACE(t.name);
-    const ContactRun run = run_on_both(QV_TEST_COLOUR, kPass, [&](QVContext* c) {
+    const ContactRun run = run_on_both(QV_TEST_COLOUR, contact_pass, [&](QVContext* c) {
       put_player(c, t.touch);
       put_object(c, 3, 0x80 | kBareReturn, t.touch, true);
     });
     QVContext* c = run.machine.get();
-    expect_bytes(c, {{0xC662, 0xC0}, {0xC663, 0x60}, {0xC665, 0x80 | kBareReturn}, {0xC666, t.touch.obj_box[0]},
+    expect_bytes(c, {{w_contact_slot_ptr, 0xC0}, {0xC663, 0x60}, {w_contact_obj, 0x80 | kBareReturn},
+                     {0xC666, t.touch.obj_box[0]},
                      {0xC667, t.touch.obj_box[1]}, {0xC668, t.touch.obj_box[2]}, {0xC669, t.touch.obj_box[3]},
-                     {0xC66A, t.touch.obj_y}, {0xC66B, t.touch.obj_x}, {kObjFlag, 1}, {kSides, t.touch.sides},
-                     {kOverlaps, t.overlaps[0]}, {kOverlaps + 1, t.overlaps[1]}, {kOverlaps + 2, t.overlaps[2]},
-                     {kOverlaps + 3, t.overlaps[3]}});
+                     {0xC66A, t.touch.obj_y}, {0xC66B, t.touch.obj_x}, {w_contact_obj_flag, 1},
+                     {w_contact_sides, t.touch.sides},
+                     {w_contact_overlap, t.overlaps[0]}, {w_contact_overlap + 1, t.overlaps[1]},
+                     {w_contact_overlap + 2, t.overlaps[2]},
+                     {w_contact_overlap + 3, t.overlaps[3]}});
   }
 }
 
@@ -87,7 +90,7 @@ TEST(ContactPass, HandlesTheFirstTouchingSlotUnlessItsHandlerGoesOn) {
   };
   for (const Case& t : cases) {
     SCOPED_TRACE(t.name);
-    const ContactRun run = run_on_both(QV_TEST_COLOUR, kPass, [&](QVContext* c) {
+    const ContactRun run = run_on_both(QV_TEST_COLOUR, contact_pass, [&](QVContext* c) {
       put_player(c, t.player);
       for (const Object& o : t.objects) {
         put_object(c, o.slot, o.kind, o.touch);
@@ -108,20 +111,21 @@ TEST(ContactPass, HandlesTheFirstTouchingSlotUnlessItsHandlerGoesOn) {
 // Any guard keeps the pass from running: the record stays, and
 // w_on_solid_object is not cleared; without a guard every pass clears it.
 TEST(ContactPass, GuardsStopThePassAndKeepStandingOnAnObject) {
-  const uint16_t guards[] = {0xC6E4, 0xC623, 0xC6E1, 0xC6E2, 0xC6BD, 0};
+  const uint16_t guards[] = {w_object_pass_hold,  w_object_halt,   w_player_grab_phase,
+                             w_player_link_phase, w_player_attach, 0};
   for (const uint16_t guard : guards) {
     SCOPED_TRACE(testing::Message() << std::hex << guard);
-    const ContactRun run = run_on_both(QV_TEST_COLOUR, kPass, [&](QVContext* c) {
+    const ContactRun run = run_on_both(QV_TEST_COLOUR, contact_pass, [&](QVContext* c) {
       put_player(c, kLeft);
       put_object(c, 0, kCollectible, kLeft);
-      memory(c, kOnSolid) = 1;
-      memory(c, 0xC662) = 0x5A;
+      memory(c, w_on_object) = 1;
+      memory(c, w_contact_slot_ptr) = 0x5A;
       if (guard) memory(c, guard) = 1;
     });
     QVContext* c = run.machine.get();
-    EXPECT_EQ(memory(c, kOnSolid), guard ? 1 : 0);
-    EXPECT_EQ(memory(c, 0xC662), guard ? 0x5A : 0xC0);
-    EXPECT_EQ(memory(c, kSlots + 28), guard ? 0 : 0x07);
+    EXPECT_EQ(memory(c, w_on_object), guard ? 1 : 0);
+    EXPECT_EQ(memory(c, w_contact_slot_ptr), guard ? 0x5A : 0xC0);
+    EXPECT_EQ(memory(c, w_object_slots + 28), guard ? 0 : 0x07);
   }
 }
 

@@ -7,8 +7,7 @@ namespace {
 
 using namespace contact;
 
-constexpr uint16_t kCounterLoss = 0x5380, kDamageSwim = 0x54CD, kSpawnEffect = 0x10D6, kRedraw = 0x27F3;
-constexpr uint16_t kEffects = 0xCCB0, kEffectNext = 0xC61F, kEffectCount = 0xC61E, kCounterTiles = 0x9C01;
+constexpr uint16_t kCounterTiles = 0x9C01;
 constexpr uint8_t kDigit0 = 0xAC;
 
 struct Effect {
@@ -18,15 +17,15 @@ struct Effect {
 
 void counter_fixture(QVContext* c, uint16_t counter, uint16_t player_y, uint16_t player_x, uint8_t special) {
   put_player(c, kLeft);
-  put(c, 0xD50E, {uint8_t(counter >> 8), uint8_t(counter)});
-  put(c, 0xD53A, {uint8_t(player_y >> 8), uint8_t(player_y), uint8_t(player_x >> 8), uint8_t(player_x)});
-  put(c, 0xFFA5, {0x09, 0x08, 0x07, 0x06});
-  put(c, 0xC617, {0x5A, 0x5A, 0x5A, 0x5A});
-  memory(c, 0xC6F0) = special;
-  memory(c, 0xC6B7) = 0;
-  memory(c, kEffectNext) = 3;
-  memory(c, kEffectCount) = 0;
-  for (uint16_t a = kEffects; a < kEffects + 32; ++a) memory(c, a) = 0;
+  put(c, w_bcd_counter3, {uint8_t(counter >> 8), uint8_t(counter)});
+  put(c, w_player_y, {uint8_t(player_y >> 8), uint8_t(player_y), uint8_t(player_x >> 8), uint8_t(player_x)});
+  put(c, h_query_y, {0x09, 0x08, 0x07, 0x06});
+  put(c, w_saved_query_pos, {0x5A, 0x5A, 0x5A, 0x5A});
+  memory(c, w_alt_entry_flag) = special;
+  memory(c, w_stage_code) = 0;
+  memory(c, w_effect_next) = 3;
+  memory(c, w_effect_count) = 0;
+  for (uint16_t a = w_effect_records; a < w_effect_records + 32; ++a) memory(c, a) = 0;
   put(c, kCounterTiles, {0x5A, 0x5A, 0x5A});
 }
 
@@ -42,39 +41,39 @@ TEST(CounterLoss, TakesTwoUnitsOrTheLastWithTheirEffects) {
   };
   const Case cases[] = {
       {0x000, 0x000, 0x0140, 0x0130, {}, {}},
-      {0x001, 0x000, 0x0140, 0x0130, {{6, 0x0120, 0x0130}}, {kSpawnEffect, kRedraw}},
+      {0x001, 0x000, 0x0140, 0x0130, {{6, 0x0120, 0x0130}}, {spawn_effect, draw_status_counter}},
       {0x002, 0x000, 0x0140, 0x0130, {{5, 0x0128, 0x0120}, {6, 0x0120, 0x0130}},
-       {kRedraw, kSpawnEffect, kSpawnEffect}},
+       {draw_status_counter, spawn_effect, spawn_effect}},
       {0x100, 0x098, 0x0140, 0x0130, {{5, 0x0128, 0x0120}, {6, 0x0120, 0x0130}},
-       {kRedraw, kSpawnEffect, kSpawnEffect}},
+       {draw_status_counter, spawn_effect, spawn_effect}},
       {0x101, 0x099, 0x0140, 0x0130, {{5, 0x0128, 0x0120}, {6, 0x0120, 0x0130}},
-       {kRedraw, kSpawnEffect, kSpawnEffect}},
+       {draw_status_counter, spawn_effect, spawn_effect}},
       {0x110, 0x108, 0x0140, 0x0130, {{5, 0x0128, 0x0120}, {6, 0x0120, 0x0130}},
-       {kRedraw, kSpawnEffect, kSpawnEffect}},
+       {draw_status_counter, spawn_effect, spawn_effect}},
       // Near the level's top and left edges the positions wrap.
       {0x005, 0x003, 0x0010, 0x0008, {{5, 0xFFF8, 0xFFF8}, {6, 0xFFF0, 0x0008}},
-       {kRedraw, kSpawnEffect, kSpawnEffect}},
+       {draw_status_counter, spawn_effect, spawn_effect}},
       // In the special section nothing at all.
       {0x100, 0x100, 0x0140, 0x0130, {}, {}, 1},
   };
   for (const Case& t : cases) {
     SCOPED_TRACE(testing::Message() << std::hex << t.before << " special " << int(t.special));
-    const ContactRun run = run_on_both(QV_TEST_COLOUR, kCounterLoss, [&](QVContext* c) {
+    const ContactRun run = run_on_both(QV_TEST_COLOUR, take_counter_units, [&](QVContext* c) {
       counter_fixture(c, t.before, t.player_y, t.player_x, t.special);
     });
     QVContext* c = run.machine.get();
-    EXPECT_EQ(memory(c, 0xD50E) << 8 | memory(c, 0xD50F), t.after);
+    EXPECT_EQ(memory(c, w_bcd_counter3) << 8 | memory(c, 0xD50F), t.after);
     EXPECT_EQ(run.routes, t.routes);
-    expect_bytes(c, {{0xFFA5, 0x09}, {0xFFA6, 0x08}, {0xFFA7, 0x07}, {0xFFA8, 0x06}});
+    expect_bytes(c, {{h_query_y, 0x09}, {0xFFA6, 0x08}, {h_query_x, 0x07}, {0xFFA8, 0x06}});
     const bool taken = t.before != t.after;
     EXPECT_EQ(memory(c, 0xFFAC), taken ? 0x0A : 0x5A) << "sound effect";
     EXPECT_EQ(memory(c, kCounterTiles + 2), taken ? kDigit0 + (t.after & 0x0F) : 0x5A) << "redrawn";
-    EXPECT_EQ(memory(c, 0xC617), t.special ? 0x5A : 0x09) << "query position kept";
-    EXPECT_EQ(memory(c, kEffectCount), int(t.effects.size()));
-    EXPECT_EQ(memory(c, kEffectNext), int((3 + t.effects.size()) % 4));
+    EXPECT_EQ(memory(c, w_saved_query_pos), t.special ? 0x5A : 0x09) << "query position kept";
+    EXPECT_EQ(memory(c, w_effect_count), int(t.effects.size()));
+    EXPECT_EQ(memory(c, w_effect_next), int((3 + t.effects.size()) % 4));
     for (size_t i = 0; i < t.effects.size(); ++i) {
       const Effect& e = t.effects[i];
-      const uint16_t record = uint16_t(kEffects + 8 * ((3 + i) % 4));
+      const uint16_t record = uint16_t(w_effect_records + 8 * ((3 + i) % 4));
       expect_bytes(c, {{record, e.type}, {uint16_t(record + 1), 0}, {uint16_t(record + 2), uint8_t(e.y >> 8)},
                        {uint16_t(record + 3), uint8_t(e.y)}, {uint16_t(record + 4), uint8_t(e.x >> 8)},
                        {uint16_t(record + 5), uint8_t(e.x)}});
@@ -100,13 +99,15 @@ TEST(DamageStateSwim, EntersStateAfterTheCounterLoss) {
   for (const Case& t : cases) {
     SCOPED_TRACE(testing::Message() << "facing " << int(t.facing));
     const std::vector<ByteAt> writes = {
-        {0xC6DC, 1}, {0xC750, 0x23}, {0xC74E, 0x42}, {0xC74F, t.table_low}, {0xC696, 0}, {0xC74C, 0}, {0xC74D, 0},
-        {0xC656, 0}, {0xC6E4, 1}, {0xC65B, 0xE5}, {0xC65C, 0xFF}, {0xC65D, 0xF7}, {0xC65E, 0x09}, {0xC74A, t.frame},
-        {0xC6EE, 0xC0}, {0xFFAC, 0x14}};
-    const ContactRun run = run_on_both(t.model, kDamageSwim, [&](QVContext* c) {
+        {w_player_flash_timer, 1}, {w_player_state, 0x23}, {w_player_anim_table, 0x42}, {0xC74F, t.table_low},
+                                        {w_swim_dash_count, 0}, {w_player_anim_counter, 0}, {0xC74D, 0},
+        {w_player_action, 0}, {w_object_pass_hold, 1}, {w_player_hitbox, 0xE5}, {0xC65C, 0xFF}, {0xC65D, 0xF7},
+                                        {0xC65E, 0x09}, {w_player_frame, t.frame},
+        {w_drain_timer, 0xC0}, {0xFFAC, 0x14}};
+    const ContactRun run = run_on_both(t.model, damage_state_swim, [&](QVContext* c) {
       counter_fixture(c, t.counter, 0x0140, 0x0130, t.special);
       preset_bytes(c, writes);
-      memory(c, 0xD53E) = t.facing;
+      memory(c, w_player_facing) = t.facing;
     });
     expect_bytes(run.machine.get(), writes);
     EXPECT_EQ(run.routes, std::vector<uint16_t>{0x0C4A});
@@ -119,9 +120,10 @@ TEST(DamageStateSwim, EntersStateAfterTheCounterLoss) {
 TEST(FlatFormEntry, EntersStateEightyFour) {
   for (const int model : {QV_TEST_COLOUR, QV_TEST_MONOCHROME}) {
     const std::vector<ByteAt> writes = {
-        {0xC657, 0}, {0xC656, 0}, {0xC750, 0x84}, {0xC74E, 0x53}, {0xC74F, 0xD2}, {0xC65C, 0xFF}, {0xC65B, 0xF8},
-        {0xC65D, 0xF5}, {0xC65E, 0x0B}, {0xC74C, 0}, {0xC74D, 0}, {0xC74A, 0},
-        {0xC74B, uint8_t(model == QV_TEST_COLOUR ? 4 : 0)}, {0xFFAC, 0x1C}};
+        {w_player_action_timer, 0}, {w_player_action, 0}, {w_player_state, 0x84}, {w_player_anim_table, 0x53},
+                                        {0xC74F, 0xD2}, {0xC65C, 0xFF}, {w_player_hitbox, 0xF8},
+        {0xC65D, 0xF5}, {0xC65E, 0x0B}, {w_player_anim_counter, 0}, {0xC74D, 0}, {w_player_frame, 0},
+        {w_player_attr, uint8_t(model == QV_TEST_COLOUR ? 4 : 0)}, {0xFFAC, 0x1C}};
     const ContactRun run = run_on_both(model, 0x46EE, [&](QVContext* c) {
       put_player(c, kLeft);
       preset_bytes(c, writes);

@@ -8,7 +8,6 @@ namespace {
 
 using namespace player;
 
-constexpr uint16_t kCurrentDir = 0xC726, kFrameCounter = 0xC626, kDashTimer = 0xC679;
 constexpr uint8_t kLeftToTheStop = 0xFF;
 
 TEST(CurrentWater, InstructionsStartWhereTheCartridgeReliesOnThem) {
@@ -38,14 +37,14 @@ void in_current(QVContext* c, uint8_t state, uint8_t current) {
   stand_on_floor(c);
   use_level_tile_table(c, kCurrentLevel);
   for (int column = 0; column < 32; ++column) block(c, kFloorRow - 1, column) = current;
-  memory(c, kState) = state;
-  memory(c, kCurrentWater) = 1;
+  memory(c, w_player_state) = state;
+  memory(c, w_player_carried) = 1;
 }
 
 std::function<void(QVContext*)> frame_input(uint8_t held, uint8_t pressed, int frame) {
   return [=](QVContext* c) {
     buttons(held, pressed)(c);
-    memory(c, kFrameCounter) = uint8_t(frame);
+    memory(c, w_frame_counter) = uint8_t(frame);
   };
 }
 
@@ -76,7 +75,7 @@ TEST(CurrentWater, StandingDriftsOnePixelAFrameDownstream) {
     std::vector<int> expected(t.moving_frames, t.step);
     expected.insert(expected.end(), 8, 0);
     EXPECT_EQ(x_moves(f, 0, t.moving_frames + 8), expected);
-    EXPECT_EQ(memory(f.c(), kState), 0x2D);
+    EXPECT_EQ(memory(f.c(), w_player_state), 0x2D);
     EXPECT_EQ(y_of(f.c()), kFloorY);
     expect_rom_code_translated(f.c());
   }
@@ -97,11 +96,11 @@ TEST(CurrentWater, WalkingWithTheCurrentIsFasterAgainstItSlower) {
     SCOPED_TRACE(testing::Message() << int(t.current) << " held " << int(t.held));
     Frames f(QV_TEST_MONOCHROME, [&](QVContext* c) {
       in_current(c, 0x2E, t.current);
-      memory(c, kFacing) = t.held == kRight;
+      memory(c, w_player_facing) = t.held == kRight;
     });
     EXPECT_EQ(x_moves(f, t.held, 4), t.moves);
-    EXPECT_EQ(memory(f.c(), kState), 0x2E);
-    EXPECT_EQ(memory(f.c(), kStepCounter), t.pace);
+    EXPECT_EQ(memory(f.c(), w_player_state), 0x2E);
+    EXPECT_EQ(memory(f.c(), w_player_state_counter), t.pace);
   }
 }
 
@@ -142,11 +141,11 @@ TEST(CurrentWater, StandingAndWalkingChooseTheNextState) {
       EXPECT_TRUE(call.at(t.stop).reached);
     }
     if (t.state_after != kLeftToTheStop) {
-      EXPECT_EQ(memory(f.c(), kState), t.state_after);
+      EXPECT_EQ(memory(f.c(), w_player_state), t.state_after);
     }
-    EXPECT_EQ(memory(f.c(), kActionTimer), t.timer_after);
+    EXPECT_EQ(memory(f.c(), w_player_action_timer), t.timer_after);
     if (!t.current) {
-      EXPECT_EQ(memory(f.c(), kCurrentWater), 0);
+      EXPECT_EQ(memory(f.c(), w_player_carried), 0);
     }
   }
 }
@@ -156,12 +155,12 @@ TEST(CurrentWater, StandingAndWalkingChooseTheNextState) {
 TEST(CurrentWater, ACurrentAtTheBodyStartsTheFamily) {
   Frames f(QV_TEST_COLOUR, [](QVContext* c) {
     in_current(c, 0x00, kCurrentLeft);
-    memory(c, kCurrentWater) = 0;
+    memory(c, w_player_carried) = 0;
   });
   f.run(frame_input(0, 0, 0));
-  EXPECT_EQ(memory(f.c(), kState), 0x2D);
-  EXPECT_EQ(memory(f.c(), kCurrentWater), 1);
-  EXPECT_EQ(memory(f.c(), kFrame), 2);
+  EXPECT_EQ(memory(f.c(), w_player_state), 0x2D);
+  EXPECT_EQ(memory(f.c(), w_player_carried), 1);
+  EXPECT_EQ(memory(f.c(), w_player_frame), 2);
 }
 
 // The jump: with the current 2 pixels a frame, against it 1, with nothing
@@ -189,33 +188,33 @@ TEST(CurrentJump, StepsTurnsAndLands) {
       in_current(c, 0x2C, t.current);
       put_position(c, kFloorY - 0x10, kStartX);
       block(c, kFloorRow - 2, kStartX / 16) = t.current;  // the body point a block higher
-      memory(c, kFacing) = t.facing;
-      memory(c, kFrame) = t.facing ? 0x1A : 0x19;
-      put(c, kAction, {1, 0x05});
+      memory(c, w_player_facing) = t.facing;
+      memory(c, w_player_frame) = t.facing ? 0x1A : 0x19;
+      put(c, w_player_action, {1, 0x05});
     });
     f.run(frame_input(t.held, 0, 0));
     EXPECT_EQ(int(x_of(f.c())) - kStartX, t.x_moved);
-    EXPECT_EQ(memory(f.c(), kFacing), t.facing_after);
-    EXPECT_EQ(memory(f.c(), kFrame), t.frame_after);
-    EXPECT_EQ(memory(f.c(), kActionTimer), 0x06);
-    EXPECT_EQ(memory(f.c(), kState), 0x2C);
+    EXPECT_EQ(memory(f.c(), w_player_facing), t.facing_after);
+    EXPECT_EQ(memory(f.c(), w_player_frame), t.frame_after);
+    EXPECT_EQ(memory(f.c(), w_player_action_timer), 0x06);
+    EXPECT_EQ(memory(f.c(), w_player_state), 0x2C);
   }
 
   Frames ceiling(QV_TEST_MONOCHROME, [](QVContext* c) {
     in_current(c, 0x2C, kCurrentRight);
     block(c, kFloorRow - 2, kStartX / 16) = kSolid;  // the box's top at Y - 27
-    put(c, kAction, {1, 0x05});
+    put(c, w_player_action, {1, 0x05});
   });
   ceiling.run(frame_input(0, 0, 0));
-  EXPECT_EQ(memory(ceiling.c(), kActionTimer), 0x18);
+  EXPECT_EQ(memory(ceiling.c(), w_player_action_timer), 0x18);
 
   Frames landing(QV_TEST_MONOCHROME, [](QVContext* c) {
     in_current(c, 0x2C, kCurrentRight);
     put_position(c, kFloorY - 2, kStartX);
-    put(c, kAction, {1, 0x20});
+    put(c, w_player_action, {1, 0x20});
   });
   landing.run(frame_input(0, 0, 0));
-  EXPECT_EQ(memory(landing.c(), kState), 0x2D);
+  EXPECT_EQ(memory(landing.c(), w_player_state), 0x2D);
   EXPECT_EQ(y_of(landing.c()), kFloorY);
 }
 
@@ -225,14 +224,14 @@ TEST(CurrentJump, LeavingTheCurrentGoesOnAsAnOrdinaryJump) {
   Frames f(QV_TEST_COLOUR, [](QVContext* c) {
     stand_on_floor(c);
     put_position(c, kFloorY - 0x20, kStartX);
-    put(c, kState, {0x2C, 0x00});
-    put(c, kAction, {1, 0x09});
-    memory(c, kCurrentWater) = 1;
+    put(c, w_player_state, {0x2C, 0x00});
+    put(c, w_player_action, {1, 0x09});
+    memory(c, w_player_carried) = 1;
   });
   f.run(frame_input(0, 0, 0));
-  EXPECT_EQ(memory(f.c(), kState), 0x02);
-  EXPECT_EQ(memory(f.c(), kCurrentWater), 0);
-  EXPECT_EQ(memory(f.c(), kActionTimer), 0x09);
+  EXPECT_EQ(memory(f.c(), w_player_state), 0x02);
+  EXPECT_EQ(memory(f.c(), w_player_carried), 0);
+  EXPECT_EQ(memory(f.c(), w_player_action_timer), 0x09);
 }
 
 // Left and Right held together in the jump: the guard runs the frame as if
@@ -247,19 +246,17 @@ TEST(CurrentJump, LeftAndRightTogetherEndTheFrameFacingOn) {
     in_current(c, 0x2C, facing ? kCurrentRight : kCurrentLeft);
     put_position(c, kFloorY - 0x10, kStartX);
     block(c, kFloorRow - 2, kStartX / 16) = facing ? kCurrentRight : kCurrentLeft;
-    memory(c, kFacing) = facing;
-    put(c, kAction, {1, 0x05});
+    memory(c, w_player_facing) = facing;
+    put(c, w_player_action, {1, 0x05});
     frame_input(kLeft | kRight, 0, 0)(c);
-    call_routine(c, kUpdate, Engine::dispatcher, 200000);
-    EXPECT_EQ(memory(c, kFacing), facing);
+    call_routine(c, update_player, Engine::dispatcher, 200000);
+    EXPECT_EQ(memory(c, w_player_facing), facing);
     EXPECT_EQ(int(x_of(c)) - kStartX, facing ? 2 : -2);
-    EXPECT_EQ(memory(c, kActionTimer), 0x06);
+    EXPECT_EQ(memory(c, w_player_action_timer), 0x06);
     EXPECT_EQ(y_of(c), kFloorY - 0x10 - 3) << "arc 2's step at index 5";
-    EXPECT_EQ(memory(c, kState), 0x2C);
+    EXPECT_EQ(memory(c, w_player_state), 0x2C);
   }
 }
-
-constexpr uint16_t kPlayerAttr = 0xC74B;
 
 TEST(CurrentDash, InstructionsStartWhereTheCartridgeReliesOnThem) {
   expect_fixed_instructions({{0x5931, 0x5934, 0xCD, "call 795A", 5},
@@ -278,8 +275,8 @@ TEST(CurrentDash, InstructionsStartWhereTheCartridgeReliesOnThem) {
 // right, the dash timer at `timer`.
 void dashing_in_current(QVContext* c, uint8_t state, uint8_t current, uint8_t timer) {
   in_current(c, state, current);
-  memory(c, kDashTimer) = timer;
-  memory(c, kPlayerAttr) = 0x55;
+  memory(c, w_player_charge_timer) = timer;
+  memory(c, w_player_attr) = 0x55;
 }
 
 // On the ground the dash lasts 48 frames, carried with the current 2 and 3
@@ -287,7 +284,7 @@ void dashing_in_current(QVContext* c, uint8_t state, uint8_t current, uint8_t ti
 TEST(CurrentDash, LastsFortyEightFramesOnTheGround) {
   Frames f(QV_TEST_COLOUR, [](QVContext* c) { dashing_in_current(c, 0x2F, kCurrentRight, 0x30); });
   std::vector<int> moves;
-  for (int frame = 0; frame < 60 && memory(f.c(), kState) == 0x2F; ++frame) {
+  for (int frame = 0; frame < 60 && memory(f.c(), w_player_state) == 0x2F; ++frame) {
     const uint16_t before = x_of(f.c());
     f.run(frame_input(0, 0, frame));
     moves.push_back(x_of(f.c()) - before);
@@ -295,8 +292,8 @@ TEST(CurrentDash, LastsFortyEightFramesOnTheGround) {
   ASSERT_EQ(moves.size(), 48u);
   EXPECT_EQ(moves[0], 2);
   EXPECT_EQ(moves[1], 3);
-  EXPECT_EQ(memory(f.c(), kState), 0x2D);
-  EXPECT_EQ(memory(f.c(), kPlayerAttr), 2);
+  EXPECT_EQ(memory(f.c(), w_player_state), 0x2D);
+  EXPECT_EQ(memory(f.c(), w_player_attr), 2);
 }
 
 // What ends the dash and its jump: the opposite direction (held on the
@@ -333,17 +330,17 @@ TEST(CurrentDash, TheWaysOutOfTheDashAndItsJump) {
         block(c, kFloorRow - 1, kStartX / 16 + 1) = kSolid;  // 8 pixels ahead
       }
       if (t.state == 0x30) {
-        put(c, kAction, {2, 0x05});
+        put(c, w_player_action, {2, 0x05});
       }
       put_position(c, kFloorY, uint16_t(kStartX + (t.wall ? 8 : 0)));
     });
     f.run(frame_input(t.held, t.pressed, 0));
-    EXPECT_EQ(memory(f.c(), kState), t.state_after);
+    EXPECT_EQ(memory(f.c(), w_player_state), t.state_after);
     if (t.state_after != 0x1E) {
-      EXPECT_EQ(memory(f.c(), kDashTimer), t.timer_after);
+      EXPECT_EQ(memory(f.c(), w_player_charge_timer), t.timer_after);
     }
     if (!t.current) {
-      EXPECT_EQ(memory(f.c(), kCurrentWater), 0);
+      EXPECT_EQ(memory(f.c(), w_player_carried), 0);
     }
   }
 }
@@ -355,10 +352,10 @@ TEST(CurrentDash, TheJumpLandsInTheDash) {
   Frames landing(QV_TEST_COLOUR, [](QVContext* c) {
     dashing_in_current(c, 0x30, kCurrentRight, 0x20);
     put_position(c, kFloorY - 2, kStartX);
-    put(c, kAction, {2, 0x20});
+    put(c, w_player_action, {2, 0x20});
   });
   landing.run(frame_input(0, 0, 0));
-  EXPECT_EQ(memory(landing.c(), kState), 0x2F);
+  EXPECT_EQ(memory(landing.c(), w_player_state), 0x2F);
   EXPECT_EQ(y_of(landing.c()), kFloorY);
   EXPECT_EQ(requested_sound_effect(landing.c()), 0x11);
 }

@@ -10,9 +10,6 @@ namespace {
 
 using namespace player;
 
-constexpr uint16_t kStanding = 0x7001, kWalking = 0x7068, kWalkingHolding = 0x70C8, kDash = 0x730C;
-constexpr uint16_t kDashJump = 0x7342, kCrawling = 0x7368, kSliding = 0x73B1, kWalkOrStand = 0x7563;
-
 std::vector<uint8_t> bank_05_bytes(uint16_t address, size_t count) {
   std::vector<uint8_t> bytes;
   for (size_t i = 0; i < count; ++i) bytes.push_back(rom_byte(5, uint16_t(address + i)));
@@ -46,7 +43,7 @@ TEST(StandingIdle, CyclesThroughItsFourStepsAfterTheReset) {
   for (const uint8_t facing : {0, 1}) {
     SCOPED_TRACE(int(facing));
     const uint8_t rest = facing ? 0x02 : 0x00, other = facing ? 0x18 : 0x17;
-    AnimationStep step(kStanding, animation(facing));
+    AnimationStep step(animate_standing, animation(facing));
     // The call that advances a step shows the new step's frame: the first step
     // lasts 127 calls, the steady cycle 128, 8, 8 and 8.
     EXPECT_EQ(step.frames(127 + 24 + 128 + 8),
@@ -56,7 +53,7 @@ TEST(StandingIdle, CyclesThroughItsFourStepsAfterTheReset) {
 
 TEST(StandingIdle, UpLooksUpAndLeavesTheCycleWhereItStood) {
   for (const uint8_t facing : {0, 1}) {
-    AnimationStep step(kStanding, animation(facing, 2, 5));
+    AnimationStep step(animate_standing, animation(facing, 2, 5));
     const AnimCall up = step.call(buttons(kUp));
     EXPECT_EQ(up.frame, facing ? 0x12 : 0x11);
     EXPECT_EQ(up.step, 2);
@@ -80,7 +77,7 @@ TEST(StandingIdle, StepsAtOrPastTheirDurationAdvanceAndOutOfRangeStepsCountOn) {
   };
   for (const Case& t : cases) {
     SCOPED_TRACE(testing::Message() << "step " << int(t.step) << " tick " << int(t.tick));
-    AnimationStep step(kStanding, animation(t.facing, t.step, t.tick));
+    AnimationStep step(animate_standing, animation(t.facing, t.step, t.tick));
     const AnimCall call = step.call(buttons(0));
     EXPECT_EQ(call.frame, t.frame);
     EXPECT_EQ(call.step, t.new_step);
@@ -93,9 +90,9 @@ TEST(WalkCycle, TheRampCounterSetsHowLongEachFrameShows) {
   for (const auto& [ramp, delay] : delays) {
     for (const uint8_t facing : {0, 1}) {
       SCOPED_TRACE(testing::Message() << "ramp " << int(ramp) << " facing " << int(facing));
-      AnimationStep step(kWalking, [&](QVContext* c) {
+      AnimationStep step(animate_walking, [&](QVContext* c) {
         animation(facing)(c);
-        memory(c, kStepCounter) = ramp;
+        memory(c, w_player_state_counter) = ramp;
       });
       const uint8_t base = facing ? 0x07 : 0x03;
       std::vector<uint8_t> frames, sounds;
@@ -114,9 +111,9 @@ TEST(WalkCycle, TheRampCounterSetsHowLongEachFrameShows) {
 }
 
 TEST(WalkCycle, AStepByteOutOfRangeCountsOnThroughTheBytesBehindTheTable) {
-  AnimationStep step(kWalking, [](QVContext* c) {
+  AnimationStep step(animate_walking, [](QVContext* c) {
     animation(0, 4, 8)(c);
-    memory(c, kStepCounter) = 0;  // 9 calls a frame
+    memory(c, w_player_state_counter) = 0;  // 9 calls a frame
   });
   const AnimCall call = step.call();
   EXPECT_EQ(call.step, 5);
@@ -137,14 +134,17 @@ struct PacedCycle {
 TEST(TickPacedCycles, AdvanceOnTheirTicksWithTheFramesOfTheFacing) {
   const auto none = [](QVContext*) {};
   const PacedCycle cycles[] = {
-      {"walking with an object", kWalkingHolding, none, {0, 4, 8, 12}, {0x18, 0x19, 0x1A, 0x1B}, {0x1C, 0x1D, 0x1E, 0x1F}},
-      {"walking with an object, bit 7", kWalkingHolding, [](QVContext* c) { memory(c, kSubmode) = 0x80; }, {0, 8},
+      {"walking with an object", animate_walking_holding, none, {0, 4, 8, 12}, {0x18, 0x19, 0x1A, 0x1B},
+       {0x1C, 0x1D, 0x1E, 0x1F}},
+      {"walking with an object, bit 7", animate_walking_holding,
+       [](QVContext* c) { memory(c, h_player_submode) = 0x80; }, {0, 8},
        {0x18, 0x19, 0x1A, 0x1B}, {0x1C, 0x1D, 0x1E, 0x1F}},
-      {"dash", kDash, none, {1, 3, 5, 7, 9, 11, 13, 15}, {0, 1, 2, 3}, {4, 5, 6, 7}},
-      {"dash, carried", kDash, [](QVContext* c) { memory(c, kCarried) = 1; }, {0, 4, 8, 12}, {0, 1, 2, 3}, {4, 5, 6, 7}},
-      {"dash jump", kDashJump, none, {0, 4, 8, 12}, {8, 9, 0x0A, 0x0B}, {0x0C, 0x0D, 0x0E, 0x0F}},
-      {"crawling", kCrawling, none, {0, 8}, {0x0B, 0x0C, 0x0D, 0x0C}, {0x0E, 0x0F, 0x10, 0x0F}},
-      {"sliding", kSliding, none, {0, 4, 8, 12}, {7, 6, 5, 4}, {3, 2, 1, 0}},
+      {"dash", animate_dash, none, {1, 3, 5, 7, 9, 11, 13, 15}, {0, 1, 2, 3}, {4, 5, 6, 7}},
+      {"dash, carried", animate_dash, [](QVContext* c) { memory(c, w_player_carried) = 1; }, {0, 4, 8, 12},
+       {0, 1, 2, 3}, {4, 5, 6, 7}},
+      {"dash jump", animate_dash_jump, none, {0, 4, 8, 12}, {8, 9, 0x0A, 0x0B}, {0x0C, 0x0D, 0x0E, 0x0F}},
+      {"crawling", animate_crawling, none, {0, 8}, {0x0B, 0x0C, 0x0D, 0x0C}, {0x0E, 0x0F, 0x10, 0x0F}},
+      {"sliding", animate_sliding, none, {0, 4, 8, 12}, {7, 6, 5, 4}, {3, 2, 1, 0}},
   };
   for (const PacedCycle& cycle : cycles) {
     for (const uint8_t facing : {0, 1}) {
@@ -155,7 +155,7 @@ TEST(TickPacedCycles, AdvanceOnTheirTicksWithTheFramesOfTheFacing) {
       });
       uint8_t expected_step = 3, expected_frame = 0x5A;
       for (int tick = 0x20; tick < 0x40; ++tick) {
-        const AnimCall call = step.call([&](QVContext* c) { memory(c, kFrameTick) = uint8_t(tick); });
+        const AnimCall call = step.call([&](QVContext* c) { memory(c, h_frame_tick) = uint8_t(tick); });
         const auto& advancing = cycle.advancing_ticks;
         if (std::find(advancing.begin(), advancing.end(), tick & 15) != advancing.end()) {
           expected_step = uint8_t((expected_step + 1) % 4);
@@ -173,34 +173,34 @@ TEST(TickPacedCycles, AdvanceOnTheirTicksWithTheFramesOfTheFacing) {
 // 8th tick.
 TEST(TickPacedCycles, RequestTheirSounds) {
   {
-    AnimationStep step(kCrawling, animation(1, 3));
-    EXPECT_EQ(step.call([](QVContext* c) { memory(c, kFrameTick) = 7; }).sound, -1);
-    const AnimCall wrap = step.call([](QVContext* c) { memory(c, kFrameTick) = 8; });
+    AnimationStep step(animate_crawling, animation(1, 3));
+    EXPECT_EQ(step.call([](QVContext* c) { memory(c, h_frame_tick) = 7; }).sound, -1);
+    const AnimCall wrap = step.call([](QVContext* c) { memory(c, h_frame_tick) = 8; });
     EXPECT_EQ(wrap.sound, 0x12);
     EXPECT_EQ(wrap.frame, 0x0E);
-    EXPECT_EQ(step.call([](QVContext* c) { memory(c, kFrameTick) = 0x10; }).sound, -1) << "step 1";
+    EXPECT_EQ(step.call([](QVContext* c) { memory(c, h_frame_tick) = 0x10; }).sound, -1) << "step 1";
   }
   {
-    AnimationStep step(kWalkingHolding, animation(0, 3));
-    const AnimCall wrap = step.call([](QVContext* c) { memory(c, kFrameTick) = 4; });
+    AnimationStep step(animate_walking_holding, animation(0, 3));
+    const AnimCall wrap = step.call([](QVContext* c) { memory(c, h_frame_tick) = 4; });
     EXPECT_TRUE(wrap.sound == 4 || wrap.sound == 5) << wrap.sound;
-    EXPECT_EQ(step.call([](QVContext* c) { memory(c, kFrameTick) = 8; }).sound, -1);
+    EXPECT_EQ(step.call([](QVContext* c) { memory(c, h_frame_tick) = 8; }).sound, -1);
   }
   {
     // Counted on ticks that do not advance the dash too.
-    AnimationStep step(kDash, [](QVContext* c) {
+    AnimationStep step(animate_dash, [](QVContext* c) {
       animation(0)(c);
-      memory(c, kRepeatCounter) = 4;
+      memory(c, w_step_sound_timer) = 4;
     });
-    EXPECT_EQ(step.call([](QVContext* c) { memory(c, kFrameTick) = 2; }).sound, -1);
-    const AnimCall sixth = step.call([](QVContext* c) { memory(c, kFrameTick) = 4; });
+    EXPECT_EQ(step.call([](QVContext* c) { memory(c, h_frame_tick) = 2; }).sound, -1);
+    const AnimCall sixth = step.call([](QVContext* c) { memory(c, h_frame_tick) = 4; });
     EXPECT_TRUE(sixth.sound == 8 || sixth.sound == 9) << sixth.sound;
     EXPECT_EQ(sixth.step, 0) << "no advance on an even tick";
   }
   {
-    AnimationStep step(kSliding, animation(0));
-    EXPECT_EQ(step.call([](QVContext* c) { memory(c, kFrameTick) = 4; }).sound, -1);
-    const AnimCall eighth = step.call([](QVContext* c) { memory(c, kFrameTick) = 0x18; });
+    AnimationStep step(animate_sliding, animation(0));
+    EXPECT_EQ(step.call([](QVContext* c) { memory(c, h_frame_tick) = 4; }).sound, -1);
+    const AnimCall eighth = step.call([](QVContext* c) { memory(c, h_frame_tick) = 0x18; });
     EXPECT_EQ(eighth.sound, 0x0B);
   }
 }
@@ -220,11 +220,11 @@ TEST(WalkOrStand, ChoosesByPostureAndDirection) {
   for (const Case& t : cases) {
     SCOPED_TRACE(testing::Message() << "crouching " << int(t.crouching) << " held " << int(t.held) << " pressed "
                                     << int(t.pressed) << " facing " << int(t.facing));
-    AnimationStep step(kWalkOrStand, [&](QVContext* c) {
+    AnimationStep step(animate_walk_or_stand, [&](QVContext* c) {
       animation(t.facing, 2, 6)(c);
-      memory(c, kCrouch) = t.crouching;
-      memory(c, kStepCounter) = 0;
-      memory(c, kFrameTick) = 1;
+      memory(c, w_player_crouch) = t.crouching;
+      memory(c, w_player_state_counter) = 0;
+      memory(c, h_frame_tick) = 1;
     });
     const AnimCall call = step.call(buttons(t.held, t.pressed));
     EXPECT_EQ(call.frame, t.frame);

@@ -7,7 +7,6 @@ namespace {
 
 using namespace player;
 
-constexpr uint16_t kTick = 0xFFA9, kSlopeKind = 0xC686;
 constexpr uint8_t kLeftToTheStop = 0xFF;
 
 TEST(DashSlide, InstructionsStartWhereTheCartridgeReliesOnThem) {
@@ -16,16 +15,16 @@ TEST(DashSlide, InstructionsStartWhereTheCartridgeReliesOnThem) {
 
 void sliding(QVContext* c) {
   stand_on_floor(c);
-  memory(c, kState) = 0x20;
-  memory(c, kAnimStep) = 0;
-  memory(c, kCrouch) = 1;
-  memory(c, kBoxTop) = 0xF1;
+  memory(c, w_player_state) = 0x20;
+  memory(c, w_player_anim_counter) = 0;
+  memory(c, w_player_crouch) = 1;
+  memory(c, w_player_hitbox) = 0xF1;
 }
 
 std::function<void(QVContext*)> frame_input(uint8_t held, uint8_t pressed, int tick) {
   return [=](QVContext* c) {
     buttons(held, pressed)(c);
-    memory(c, kTick) = uint8_t(tick);
+    memory(c, h_frame_tick) = uint8_t(tick);
   };
 }
 
@@ -35,7 +34,7 @@ std::function<void(QVContext*)> frame_input(uint8_t held, uint8_t pressed, int t
 TEST(DashSlide, SlidesFiftySixPixelsInFortyFrames) {
   Frames f(QV_TEST_COLOUR, sliding);
   std::vector<int> moves;
-  for (int frame = 0; frame < 60 && memory(f.c(), kState) == 0x20; ++frame) {
+  for (int frame = 0; frame < 60 && memory(f.c(), w_player_state) == 0x20; ++frame) {
     const uint16_t before = x_of(f.c());
     f.run(frame_input(0, 0, frame));
     moves.push_back(x_of(f.c()) - before);
@@ -44,8 +43,8 @@ TEST(DashSlide, SlidesFiftySixPixelsInFortyFrames) {
   expected.insert(expected.end(), 16, 1);
   for (const int move : {1, 0, 1, 0, 0}) expected.push_back(move);
   EXPECT_EQ(moves, expected);
-  EXPECT_EQ(memory(f.c(), kState), 0x00);
-  EXPECT_EQ(memory(f.c(), kBoxTop), 0xE5);
+  EXPECT_EQ(memory(f.c(), w_player_state), 0x00);
+  EXPECT_EQ(memory(f.c(), w_player_hitbox), 0xE5);
   expect_rom_code_translated(f.c());
 }
 
@@ -80,7 +79,7 @@ TEST(DashSlide, EndsByButtonsGroundAndWalls) {
       if (!t.floor) {
         for (int column = 0; column < 32; ++column) block(c, kFloorRow, column) = kLevelAir;
       }
-      memory(c, kSlopeKind) = t.slope;
+      memory(c, w_slope_kind) = t.slope;
       if (t.wall) {
         block(c, kFloorRow - 1, kStartX / 16 + 1) = kSolid;
       }
@@ -91,10 +90,10 @@ TEST(DashSlide, EndsByButtonsGroundAndWalls) {
       EXPECT_TRUE(call.at(t.stop).reached);
     }
     if (t.state_after != kLeftToTheStop) {
-      EXPECT_EQ(memory(f.c(), kState), t.state_after);
+      EXPECT_EQ(memory(f.c(), w_player_state), t.state_after);
     }
     if (t.state_after != 0x1F) {
-      EXPECT_EQ(memory(f.c(), kBoxTop), t.box_top_after);
+      EXPECT_EQ(memory(f.c(), w_player_hitbox), t.box_top_after);
     }
     EXPECT_EQ(int(x_of(f.c())) - (kStartX + 8), t.x_moved);
   }

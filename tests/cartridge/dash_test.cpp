@@ -39,9 +39,9 @@ TEST(DashState, WindsUpThenRunsAlongTheStepTableFor48Frames) {
   for (const int model : {QV_TEST_MONOCHROME, QV_TEST_COLOUR}) {
     Frames f(model, [](QVContext* c) {
       in_state_on_floor(c, 0x03, 1);
-      memory(c, kDashTimer) = 0x30;
-      memory(c, kStepCounter) = 0;
-      memory(c, kAttr) = 0x5A;
+      memory(c, w_player_charge_timer) = 0x30;
+      memory(c, w_player_state_counter) = 0;
+      memory(c, w_player_attr) = 0x5A;
     });
     std::vector<int> expected(6, 0);
     for (int index = 0; expected.size() < 48; index = index == 0x13 ? 0x10 : index + 1) {
@@ -49,7 +49,9 @@ TEST(DashState, WindsUpThenRunsAlongTheStepTableFor48Frames) {
     }
     EXPECT_EQ(moves_per_frame(f, 48, 0), expected);
     QVContext* c = f.c();
-    expect_bytes(c, {{kState, 0x00}, {kDashTimer, 0}, {kAttr, uint8_t(model == QV_TEST_COLOUR ? 2 : 0)}});
+    expect_bytes(c, {{w_player_state, 0x00},
+                     {w_player_charge_timer, 0},
+                     {w_player_attr, uint8_t(model == QV_TEST_COLOUR ? 2 : 0)}});
     EXPECT_EQ(y_of(c), kFloorY);
     expect_rom_code_translated(c);
   }
@@ -60,8 +62,8 @@ TEST(DashState, WindsUpThenRunsAlongTheStepTableFor48Frames) {
 TEST(DashState, FromWalkingSpeedItReachesTheTopSpeedSooner) {
   Frames f(QV_TEST_COLOUR, [](QVContext* c) {
     in_state_on_floor(c, 0x03, 0);
-    memory(c, kDashTimer) = 0x2A;
-    memory(c, kStepCounter) = 0x0C;
+    memory(c, w_player_charge_timer) = 0x2A;
+    memory(c, w_player_state_counter) = 0x0C;
   });
   EXPECT_EQ(moves_per_frame(f, 10, 0), (std::vector<int>{-2, -2, -2, -2, -2, -2, -3, -3, -2, -2}));
 }
@@ -79,29 +81,31 @@ TEST(DashState, EndsAtAWallAnEdgeOrAnExit) {
   };
   const Case cases[] = {
       {"a wall ahead", 0x20, [](QVContext* c) { block(c, kFloorRow - 1, kStartX / 16 + 1) = kSolid; },
-       {{kState, 0x1E}, {kFacing, 0}, {kDashTimer, 0}, {kActionTimer, 0x0A}, {kTableLow, 0x0B}},
+       {{w_player_state, 0x1E}, {w_player_facing, 0}, {w_player_charge_timer, 0}, {w_player_action_timer, 0x0A},
+        {kTableLow, 0x0B}},
        -1},
       {"no floor",
        0x20,
        [](QVContext* c) {
          for (int column = 0; column < 32; ++column) block(c, kFloorRow, column) = kLevelAir;
        },
-       {{kState, 0x0D}, {kActionTimer, 0x18}, {kAction, 2}, {kDashTimer, 0x20}, {kTableHigh, 0x4D}, {kTableLow, 0xCB},
-        {kFrame, 0x0C}, {kAnimStep, 0}, {kGroundDrift, 0}, {kGroundDriftSeen, 0}},
+       {{w_player_state, 0x0D}, {w_player_action_timer, 0x18}, {w_player_action, 2}, {w_player_charge_timer, 0x20},
+        {w_player_anim_table, 0x4D}, {kTableLow, 0xCB},
+        {w_player_frame, 0x0C}, {w_player_anim_counter, 0}, {w_ground_drift, 0}, {w_ground_drift_seen, 0}},
        0},
       {"an exit on the last frame", 1, [](QVContext* c) { block(c, kFloorRow - 1, (kStartX + 8) / 16) = kExitOnContact; },
-       {{kState, 0x0C}, {kDashTimer, 1}},
+       {{w_player_state, 0x0C}, {w_player_charge_timer, 1}},
        2},
-      {"the last frame", 1, [](QVContext*) {}, {{kState, 0x00}, {kDashTimer, 0}}, 2},
+      {"the last frame", 1, [](QVContext*) {}, {{w_player_state, 0x00}, {w_player_charge_timer, 0}}, 2},
   };
   for (const Case& t : cases) {
     SCOPED_TRACE(t.name);
     Frames f(QV_TEST_COLOUR, [&](QVContext* c) {
       in_state_on_floor(c, 0x03, 1);
       put_position(c, kFloorY, kStartX + 8);
-      memory(c, kDashTimer) = t.timer;
-      memory(c, kStepCounter) = 0x10;
-      put(c, kGroundDrift, {1, 1});
+      memory(c, w_player_charge_timer) = t.timer;
+      memory(c, w_player_state_counter) = 0x10;
+      put(c, w_ground_drift, {1, 1});
       t.scene(c);
     });
     f.run(buttons(0));
@@ -121,30 +125,33 @@ TEST(DashState, TheButtonsEndTheDash) {
     int sound;
   };
   const Case cases[] = {
-      {"Left held", kLeft, 0, 0, {{kState, 0x01}, {kDashTimer, 0}, {kAttr, 2}, {kStepCounter, 0}}, -1},
+      {"Left held", kLeft, 0, 0, {{w_player_state, 0x01}, {w_player_charge_timer, 0}, {w_player_attr, 2},
+                                  {w_player_state_counter, 0}}, -1},
       {"A newly pressed", kA | kDown, kA | kDown, 0,
-       {{kState, 0x0D}, {kActionTimer, 0}, {kJumpLatch, 1}, {kStepSoundTimer, 0}, {kDashTimer, 0x20}, {kAttr, 0x5A}},
+       {{w_player_state, 0x0D}, {w_player_action_timer, 0}, {w_jump_latch, 1}, {w_step_sound_timer, 0},
+        {w_player_charge_timer, 0x20}, {w_player_attr, 0x5A}},
        0x08},
       {"Down newly pressed", kDown, kDown, 0,
-       {{kState, 0x20}, {kDashTimer, 0}, {kCrouch, 1}, {kBoxTop, 0xF1}, {kTableLow, 0xBD}, {kFrame, 0x0E},
-        {kAttr, 0x5A}, {kGroundDrift, 0}},
+       {{w_player_state, 0x20}, {w_player_charge_timer, 0}, {w_player_crouch, 1}, {w_player_hitbox, 0xF1},
+        {kTableLow, 0xBD}, {w_player_frame, 0x0E},
+        {w_player_attr, 0x5A}, {w_ground_drift, 0}},
        0x0D},
       {"Down newly pressed on a slope", kDown, kDown, 1,
-       {{kState, 0x13}, {kRollPhase, 2}, {kBoxTop, 0xF2}, {kDashTimer, 0x20}},
+       {{w_player_state, 0x13}, {w_player_attack_mode, 2}, {w_player_hitbox, 0xF2}, {w_player_charge_timer, 0x20}},
        0x0B},
-      {"Right held", kRight, kRight, 0, {{kState, 0x03}, {kDashTimer, 0x1F}}, -1},
+      {"Right held", kRight, kRight, 0, {{w_player_state, 0x03}, {w_player_charge_timer, 0x1F}}, -1},
   };
   for (const Case& t : cases) {
     SCOPED_TRACE(t.name);
     Frames f(QV_TEST_COLOUR, [&](QVContext* c) {
       in_state_on_floor(c, 0x03, 1);
-      memory(c, kDashTimer) = 0x20;
-      memory(c, kStepCounter) = 0x10;
-      memory(c, kAttr) = 0x5A;
-      memory(c, kJumpLatch) = 0;
-      memory(c, kStepSoundTimer) = 3;
-      put(c, kGroundDrift, {1, 1});
-      memory(c, kSlopeKindPrev) = t.slope_prev;
+      memory(c, w_player_charge_timer) = 0x20;
+      memory(c, w_player_state_counter) = 0x10;
+      memory(c, w_player_attr) = 0x5A;
+      memory(c, w_jump_latch) = 0;
+      memory(c, w_step_sound_timer) = 3;
+      put(c, w_ground_drift, {1, 1});
+      memory(c, w_slope_kind_prev) = t.slope_prev;
     });
     f.run(buttons(t.held, t.pressed));
     expect_bytes(f.c(), t.expected);
@@ -158,25 +165,28 @@ TEST(DashState, TheButtonsEndTheDash) {
 TEST(DashStart, SetsTheTimerThenEntersState3) {
   for (const uint16_t entry : {0x68FC, 0x691D}) {
     SCOPED_TRACE(entry);
-    const std::vector<ByteAt> set_up = {{kActionTimer, 0}, {kAction, 0}, {kCrouch, 0}, {kGroundDrift, 0},
-                                        {kGroundDriftSeen, 0}, {kState, 0x03}, {kBoxTop, 0xE5}, {0xC65C, 0xFF},
-                                        {0xC65D, 0xF7}, {0xC65E, 0x09}, {kAnimStep, 0}, {kTableHigh, 0x4D},
-                                        {kTableLow, 0xCB}, {kFrame, 0x04}};
+    const std::vector<ByteAt> set_up = {{w_player_action_timer, 0}, {w_player_action, 0}, {w_player_crouch, 0},
+                                        {w_ground_drift, 0},
+                                        {w_ground_drift_seen, 0}, {w_player_state, 0x03}, {w_player_hitbox, 0xE5},
+                                        {0xC65C, 0xFF},
+                                        {0xC65D, 0xF7}, {0xC65E, 0x09}, {w_player_anim_counter, 0},
+                                        {w_player_anim_table, 0x4D},
+                                        {kTableLow, 0xCB}, {w_player_frame, 0x04}};
     const QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, entry, [&](QVContext* c) {
       map_bank_05(c);
       preset_bytes(c, set_up);
-      put(c, kDashTimer, {0x11});
-      memory(c, kAttr) = 0x5A;
-      memory(c, kStepSoundTimer) = 3;
-      memory(c, kFacing) = 1;
+      put(c, w_player_charge_timer, {0x11});
+      memory(c, w_player_attr) = 0x5A;
+      memory(c, w_step_sound_timer) = 3;
+      memory(c, w_player_facing) = 1;
     });
     QVContext* c = ctx.get();
     expect_bytes(c, set_up);
     if (entry == 0x68FC) {
-      expect_bytes(c, {{kDashTimer, 0x30}, {kAttr, 2}, {kStepSoundTimer, 0}});
+      expect_bytes(c, {{w_player_charge_timer, 0x30}, {w_player_attr, 2}, {w_step_sound_timer, 0}});
       EXPECT_EQ(requested_sound_effect(c), 0x08);
     } else {
-      expect_bytes(c, {{kDashTimer, 0x11}, {kAttr, 0x5A}, {kStepSoundTimer, 3}});
+      expect_bytes(c, {{w_player_charge_timer, 0x11}, {w_player_attr, 0x5A}, {w_step_sound_timer, 3}});
     }
   }
 }
@@ -187,14 +197,15 @@ TEST(DashJump, OnAnObjectTheAirDashRunsAtOnce) {
   for (const uint8_t on_object : {0, 1}) {
     const QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, 0x44E5, [&](QVContext* c) {
       in_state_on_floor(c, 0x03, 0);
-      memory(c, kDashTimer) = 0x20;
-      memory(c, kOnObject) = on_object;
+      memory(c, w_player_charge_timer) = 0x20;
+      memory(c, w_on_object) = on_object;
       buttons(0)(c);
     });
     QVContext* c = ctx.get();
-    expect_bytes(c, {{kState, 0x0D}, {kJumpLatch, 1}, {kAction, 2}, {kActionTimer, on_object}});
+    expect_bytes(c,
+                 {{w_player_state, 0x0D}, {w_jump_latch, 1}, {w_player_action, 2}, {w_player_action_timer, on_object}});
     if (!on_object) {
-      EXPECT_EQ(memory(c, kFrame), 0x08) << "on an object the air dash's own animation steps on at once";
+      EXPECT_EQ(memory(c, w_player_frame), 0x08) << "on an object the air dash's own animation steps on at once";
     }
     EXPECT_EQ(y_of(c), kFloorY - 4 * on_object);
   }
@@ -215,34 +226,39 @@ TEST(AirDashState, RunsOnUntilAWallTheGroundOrTheOppositeDirection) {
   };
   const auto nothing = [](QVContext*) {};
   const Case cases[] = {
-      {"rising", 5, 0, 0, 0, kFloorY - 0x20, nothing, {{kState, 0x0D}, {kDashTimer, 4}, {kActionTimer, 1}}, -4},
-      {"held at 1", 1, 0x10, 0, 0, kFloorY - 0x20, nothing, {{kDashTimer, 1}, {kActionTimer, 0x11}}, -1},
-      {"Left held", 5, 0x10, kLeft, 0, kFloorY - 0x20, nothing, {{kState, 0x0D}, {kDashTimer, 4}}, -1},
+      {"rising", 5, 0, 0, 0, kFloorY - 0x20, nothing, {{w_player_state, 0x0D}, {w_player_charge_timer, 4},
+                                                       {w_player_action_timer, 1}}, -4},
+      {"held at 1", 1, 0x10, 0, 0, kFloorY - 0x20, nothing, {{w_player_charge_timer, 1},
+                                                             {w_player_action_timer, 0x11}}, -1},
+      {"Left held", 5, 0x10, kLeft, 0, kFloorY - 0x20, nothing, {{w_player_state, 0x0D}, {w_player_charge_timer, 4}},
+       -1},
       {"Left newly pressed", 5, 0x10, kLeft, kLeft, kFloorY - 0x20, nothing,
-       {{kState, 0x02}, {kDashTimer, 0}, {kActionTimer, 0x18}, {kAttr, 2}}, 0},
+       {{w_player_state, 0x02}, {w_player_charge_timer, 0}, {w_player_action_timer, 0x18}, {w_player_attr, 2}}, 0},
       {"landing", 5, 0x20, 0, 0, kFloorY - 1, nothing,
-       {{kState, 0x03}, {kDashTimer, 4}, {kAttr, 0x5A}, {kFrame, 0x04}, {0xFFAC, 0x11}}, +1},
+       {{w_player_state, 0x03}, {w_player_charge_timer, 4}, {w_player_attr, 0x5A}, {w_player_frame, 0x04},
+        {0xFFAC, 0x11}}, +1},
       {"a wall as he lands", 5, 0x20, 0, 0, kFloorY - 1,
-       [](QVContext* c) { block(c, kFloorRow - 1, kStartX / 16 + 1) = kSolid; }, {{kState, 0x1E}, {kFacing, 0}}, +2},
+       [](QVContext* c) { block(c, kFloorRow - 1, kStartX / 16 + 1) = kSolid; },
+       {{w_player_state, 0x1E}, {w_player_facing, 0}}, +2},
   };
   for (const Case& t : cases) {
     SCOPED_TRACE(t.name);
     Frames f(QV_TEST_COLOUR, [&](QVContext* c) {
       in_state_on_floor(c, 0x0D, 1);
       put_position(c, t.y, kStartX + 8);
-      put(c, kAction, {2, t.arc_index});
-      memory(c, kDashTimer) = t.timer;
-      memory(c, kStepCounter) = 0x13;
-      memory(c, kAttr) = 0x5A;
+      put(c, w_player_action, {2, t.arc_index});
+      memory(c, w_player_charge_timer) = t.timer;
+      memory(c, w_player_state_counter) = 0x13;
+      memory(c, w_player_attr) = 0x5A;
       t.scene(c);
     });
     f.run(buttons(t.held, t.pressed));
     QVContext* c = f.c();
     expect_bytes(c, t.expected);
     EXPECT_EQ(int(y_of(c)) - int(t.y), t.y_moved);
-    if (memory(c, kState) == 0x0D) {
+    if (memory(c, w_player_state) == 0x0D) {
       EXPECT_EQ(x_of(c), kStartX + 8 + 3) << "index $13: 3 pixels";
-      EXPECT_EQ(memory(c, kStepCounter), 0x10) << "held within $10-$13";
+      EXPECT_EQ(memory(c, w_player_state_counter), 0x10) << "held within $10-$13";
     }
   }
 }

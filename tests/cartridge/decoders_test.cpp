@@ -76,7 +76,7 @@ TEST(TwoPlaneDecoders, EvenBytesFirstThenTheOddOnes) {
       {"zero bytes do not end it", {0x02, 0x00, 0x01, 0x33, 0x00}, {{0x8000, 0}, {0x8002, 0}, {0x8004, 0x33}}, 5},
   };
   for (const Case& t : cases) {
-    QVContextPtr ctx = run_on_both_engines(QV_TEST_MONOCHROME, 0x1783, [&](QVContext* c) {
+    QVContextPtr ctx = run_on_both_engines(QV_TEST_MONOCHROME, decode_tiles_8000_97ff, [&](QVContext* c) {
       qv_write8(c, 0xFF40, 0x00);
       preset(c, 0x8000, 0x8010);
       put_stream(c, t.stream);
@@ -94,7 +94,7 @@ TEST(TwoPlaneDecoders, EvenBytesFirstThenTheOddOnes) {
 
 TEST(TwoPlaneDecoders, ARunGoesOnFromTheLastEvenByteToTheFirstOddOnes) {
   // 0xBFF even bytes reach 97FC; the run of 5 writes 97FE, 8001, 8003, 8005, 8007.
-  QVContextPtr ctx = run_on_both_engines(QV_TEST_MONOCHROME, 0x1783, [](QVContext* c) {
+  QVContextPtr ctx = run_on_both_engines(QV_TEST_MONOCHROME, decode_tiles_8000_97ff, [](QVContext* c) {
     qv_write8(c, 0xFF40, 0x00);
     preset(c, 0x8000, 0x8010);
     preset(c, 0x97F0, 0x9800);
@@ -108,7 +108,7 @@ TEST(TwoPlaneDecoders, ARunGoesOnFromTheLastEvenByteToTheFirstOddOnes) {
 TEST(TwoPlaneDecoders, StopsAtTheWindowsLastOddByteInsideTheStream) {
   // 8000-83FF: 0x200 even bytes, then a run of 0x210 that only 0x200 odd bytes take.
   const std::vector<uint8_t> stream = repeat_runs(0x200, 0x21) + repeat_runs(0x210, 0x43);
-  QVContextPtr ctx = run_on_both_engines(QV_TEST_MONOCHROME, 0x1831, [&](QVContext* c) {
+  QVContextPtr ctx = run_on_both_engines(QV_TEST_MONOCHROME, decode_tiles_8000_83ff, [&](QVContext* c) {
     qv_write8(c, 0xFF40, 0x00);
     preset(c, 0x83F0, 0x8410);
     put_stream(c, stream);
@@ -123,7 +123,7 @@ TEST(TwoPlaneDecoders, StopsAtTheWindowsLastOddByteInsideTheStream) {
 }
 
 TEST(TwoPlaneDecoders, AStreamEndingInTheEvenPassLeavesTheOddBytes) {
-  QVContextPtr ctx = run_on_both_engines(QV_TEST_MONOCHROME, 0x198D, [](QVContext* c) {
+  QVContextPtr ctx = run_on_both_engines(QV_TEST_MONOCHROME, decode_tiles_9000_94ff, [](QVContext* c) {
     qv_write8(c, 0xFF40, 0x00);
     preset(c, 0x9000, 0x9500);
     put_stream(c, repeat_runs(0x280, 0x66) + std::vector<uint8_t>{0x00});
@@ -139,7 +139,7 @@ TEST(TwoPlaneDecoders, LiteralControlByte0x80CopiesAcrossThePassChange) {
   std::vector<uint8_t> stream = repeat_runs(0x40, 0xEE) + std::vector<uint8_t>{0x80};
   for (int i = 0; i < 256; ++i) stream.push_back(uint8_t(i));
   stream.push_back(0x00);
-  QVContextPtr ctx = run_on_both_engines(QV_TEST_MONOCHROME, 0x17BD, [&](QVContext* c) {
+  QVContextPtr ctx = run_on_both_engines(QV_TEST_MONOCHROME, decode_tiles_8c00_8dff, [&](QVContext* c) {
     qv_write8(c, 0xFF40, 0x00);
     preset(c, 0x8C00, 0x8E00);
     put_stream(c, stream);
@@ -155,7 +155,7 @@ TEST(TwoPlaneDecoders, LiteralControlByte0x80CopiesAcrossThePassChange) {
 }
 
 TEST(TwoPlaneDecoders, WriteIntoTheSelectedBanks) {
-  QVContextPtr wram = run_on_both_engines(QV_TEST_COLOUR, 0x186B, [](QVContext* c) {
+  QVContextPtr wram = run_on_both_engines(QV_TEST_COLOUR, decode_alt_tileset, [](QVContext* c) {
     c->wram[1 * 0x1000 + 0xC00] = kUntouched;
     qv_write8(c, 0xFF70, 3);
     put_stream(c, {0x02, 0x99, 0x00});
@@ -164,7 +164,7 @@ TEST(TwoPlaneDecoders, WriteIntoTheSelectedBanks) {
   EXPECT_EQ(wram->wram[3 * 0x1000 + 0xC02], 0x99);
   EXPECT_EQ(wram->wram[1 * 0x1000 + 0xC00], kUntouched);
 
-  QVContextPtr vram = run_on_both_engines(QV_TEST_COLOUR, 0x17F7, [](QVContext* c) {
+  QVContextPtr vram = run_on_both_engines(QV_TEST_COLOUR, decode_tiles_8000_89ff, [](QVContext* c) {
     qv_write8(c, 0xFF40, 0x00);
     c->vram[0x0000] = kUntouched;
     qv_write8(c, 0xFF4F, 1);
@@ -203,7 +203,7 @@ TEST(RunLengthDecoders, RecordsOfEachKind) {
         c->c = 0x00;
         c->d = 0x42;
         c->e = 0x42;
-        memory(c, 0xC6A1) = 0x21;  // w_load_bank
+        memory(c, w_load_bank) = 0x21;
       });
       QVContext* c = ctx.get();
       for (size_t i = 0; i <= t.output.size(); ++i) {
@@ -225,9 +225,9 @@ TEST(RunLengthDecoders, RecordsOfEachKind) {
 TEST(RunLengthDecoders, BankedDecodeReadsItsBankAndRestoresTheCallers) {
   // The tile stream at 23:4000, read as bytes: the even bytes of the player's
   // 160 tiles, then their odd bytes.
-  QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, 0x2BCC, [](QVContext* c) {
-    memory(c, 0xC6A1) = 0x23;
-    memory(c, 0xFFA4) = 0x14;
+  QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, decode_run_length_from_bank, [](QVContext* c) {
+    memory(c, w_load_bank) = 0x23;
+    memory(c, h_rom_bank) = 0x14;
     qv_write8(c, 0x2100, 0x14);
     qv_set_hl(c, 0x4000);
     c->b = 0xD0;
@@ -244,7 +244,7 @@ TEST(RunLengthDecoders, BankedDecodeReadsItsBankAndRestoresTheCallers) {
   EXPECT_EQ(bc(c), 0xDA00);
   EXPECT_EQ(c->a, 0x14);
   EXPECT_EQ(flags(c), 0x30);
-  EXPECT_EQ(memory(c, 0xFFA4), 0x14);
+  EXPECT_EQ(memory(c, h_rom_bank), 0x14);
   EXPECT_EQ(c->rom_bank, 0x14);
 }
 

@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr uint16_t kStartStub = 0x388A, kPuffToMapStub = 0x3897, kStartForGoodStub = 0x38A4,
-                   kStartWithPickupStub = 0x38B1, kPuffStub = 0x38BE;
-constexpr uint16_t kObj = 0xFF80, kSlots = 0xC000, kSfxRequest = 0xFFAB;
 constexpr int kFlags = 0, kMapRef = 1, kY = 3, kX = 5, kType = 7, kFrame = 16, kAttr = 17, kFrameTable = 18,
               kTimer = 20, kWork = 21, kCounterFlags = 26, kState = 27, kPrestep = 28;
 
@@ -33,7 +30,7 @@ ObjectCopy fixture_object(uint8_t type) {
 
 ObjectCopy object_of(QVContext* c) {
   ObjectCopy obj;
-  for (int k = 0; k < 32; ++k) obj[k] = memory(c, uint16_t(kObj + k));
+  for (int k = 0; k < 32; ++k) obj[k] = memory(c, uint16_t(h_obj + k));
   return obj;
 }
 
@@ -42,13 +39,13 @@ ObjectCopy object_of(QVContext* c) {
 struct Puff {
   Puff(const ObjectCopy& obj, bool slots_full = false) : m(QV_TEST_COLOUR) {
     for (QVContext* c : {m.interpreted.get(), m.dispatched.get()}) {
-      for (int k = 0; k < 32; ++k) memory(c, uint16_t(kObj + k)) = obj[k];
-      for (int slot = 0; slot < 8; ++slot) memory(c, uint16_t(kSlots + 32 * slot)) = slots_full ? 0x01 : 0x00;
+      for (int k = 0; k < 32; ++k) memory(c, uint16_t(h_obj + k)) = obj[k];
+      for (int slot = 0; slot < 8; ++slot) memory(c, uint16_t(w_object_slots + 32 * slot)) = slots_full ? 0x01 : 0x00;
     }
     clear_sound_request();
   }
   void clear_sound_request() {
-    for (QVContext* c : {m.interpreted.get(), m.dispatched.get()}) put(c, kSfxRequest, {0x00, 0x00});
+    for (QVContext* c : {m.interpreted.get(), m.dispatched.get()}) put(c, h_sfx_request, {0x00, 0x00});
   }
   void update(uint16_t stub) {
     call_on_both(m, stub, [](QVContext* c) { caller_fixture(c); }, {});
@@ -89,11 +86,11 @@ struct Start {
 // byte untouched, and a pickup from 3E:4B67 at the object's position in the
 // first free slot only from 519A for a non-zero type with a free slot.
 TEST(DefeatPuff, EachStartRunsThePuffsFirstFrame) {
-  for (const Start& t : {Start{"517C", kStartStub, 0x21, false, false, false},
-                         {"519A", kStartWithPickupStub, 0x21, false, true, true},
-                         {"519A, type 0", kStartWithPickupStub, 0x00, false, true, false},
-                         {"519A, slots in use", kStartWithPickupStub, 0x21, true, true, false},
-                         {"51A5", kStartForGoodStub, 0x21, false, true, false}}) {
+  for (const Start& t : {Start{"517C", defeat_object, 0x21, false, false, false},
+                         {"519A", defeat_with_piece, 0x21, false, true, true},
+                         {"519A, type 0", defeat_with_piece, 0x00, false, true, false},
+                         {"519A, slots in use", defeat_with_piece, 0x21, true, true, false},
+                         {"51A5", set_up_defeat, 0x21, false, true, false}}) {
     SCOPED_TRACE(t.name);
     const ObjectCopy obj = fixture_object(t.type);
     Puff puff(obj, t.slots_full);
@@ -101,11 +98,11 @@ TEST(DefeatPuff, EachStartRunsThePuffsFirstFrame) {
     EXPECT_EQ(puff.object(), after_start(obj, t.counter_flags_cleared));
     QVContext* c = puff.m.dispatched.get();
     EXPECT_EQ(requested_sound_effect(c), 0x19);
-    EXPECT_EQ(memory(c, kSlots), t.pickup ? 0x41 : t.slots_full ? 0x01 : 0x00);
+    EXPECT_EQ(memory(c, w_object_slots), t.pickup ? 0x41 : t.slots_full ? 0x01 : 0x00);
     if (t.pickup) {
-      EXPECT_EQ(memory_bytes(c, kSlots + 3, kSlots + 7),
+      EXPECT_EQ(memory_bytes(c, w_object_slots + 3, w_object_slots + 7),
                 std::vector<uint8_t>({obj[kY], obj[kY + 1], obj[kX], obj[kX + 1]}));
-      EXPECT_EQ(memory(c, kSlots + 32), 0x00) << "one pickup";
+      EXPECT_EQ(memory(c, w_object_slots + 32), 0x00) << "one pickup";
     }
   }
 }
@@ -122,7 +119,7 @@ TEST(DefeatPuff, ThePuffShowsItsSixFramesAndFreesTheSlotAfter36) {
   for (int update = 0; update < 36; ++update) {
     SCOPED_TRACE(update);
     if (update == 1) puff.clear_sound_request();
-    puff.update(update == 0 ? kStartWithPickupStub : kPuffStub);
+    puff.update(update == 0 ? defeat_with_piece : defeat_step);
     const ObjectCopy obj = puff.object();
     frames.push_back(obj[kFrame]);
     EXPECT_EQ(obj[kPrestep], 0x81);
@@ -153,7 +150,7 @@ TEST(DefeatPuff, ThePuffToTheMapArmsALevelObjectsEntryAndOnlyFreesAChild) {
       obj[kWork + 1] = frames_left;
       Puff puff(obj);
       for (QVContext* c : {puff.m.interpreted.get(), puff.m.dispatched.get()}) cartridge_ram(c, 1, kMapByte) = 0x01;
-      puff.update(kPuffToMapStub);
+      puff.update(defeat_step_marking_map);
       QVContext* c = puff.m.dispatched.get();
       const bool released = frames_left == 1;
       EXPECT_EQ(object_of(c)[kFlags], released ? 0x00 : t.flags);

@@ -24,7 +24,7 @@ TEST(DriftAndAttachedLayout, FixedInstructionsStartWhereCallersExpect) {
   });
   // The choice of the routine after state 0x98 reads the mode flag at 4231.
   expect_fixed_instructions({{0x41FE, 0x4231, 0xFA, "the mode flag's load"}}, 0x24);
-  EXPECT_EQ(rom_byte(0x24, 0x4232) | rom_byte(0x24, 0x4233) << 8, 0xC6F0);
+  EXPECT_EQ(rom_byte(0x24, 0x4232) | rom_byte(0x24, 0x4233) << 8, w_alt_entry_flag);
   // The entry of state 0x85 ends LD A,5 (its operand DEC B), the frame's store
   // and the return.
   expect_fixed_instructions({{0x42F6, 0x4328, 0x3E, "the frame 5"}}, 0x24);

@@ -15,8 +15,6 @@ namespace {
 
 using namespace player;
 
-constexpr uint16_t kAttach = 0xC6BD, kAltActive = 0xC733, kContactPhase = 0xC6E1;
-
 struct Lockstep {
   explicit Lockstep(int model, const std::function<void(QVContext*)>& fixture)
       : translated(make_cartridge_context(model)), interpreted(make_cartridge_context(model)) {
@@ -32,7 +30,7 @@ struct Lockstep {
   // Frames until the state leaves `state` (at most `limit`); the frames run.
   int until_state_leaves(uint8_t state, int limit, const std::string& input = "") {
     int frames = 0;
-    while (memory(translated.get(), kState) == state && frames < limit && frame(input)) ++frames;
+    while (memory(translated.get(), w_player_state) == state && frames < limit && frame(input)) ++frames;
     return frames;
   }
   // Both machines alike: the byte an object writes between frames.
@@ -40,7 +38,7 @@ struct Lockstep {
     memory(translated.get(), address) = value;
     memory(interpreted.get(), address) = value;
   }
-  uint8_t state() { return memory(translated.get(), kState); }
+  uint8_t state() { return memory(translated.get(), w_player_state); }
   QVContextPtr translated, interpreted;
 };
 
@@ -48,7 +46,7 @@ struct Lockstep {
 void on_level(QVContext* c, uint16_t y) {
   stand_on_floor(c);
   put_position(c, y, kStartX);
-  memory(c, kOnObject) = 0;
+  memory(c, w_on_object) = 0;
 }
 
 class DriftFormLockstep : public testing::TestWithParam<int> {};
@@ -58,8 +56,8 @@ class DriftFormLockstep : public testing::TestWithParam<int> {};
 TEST_P(DriftFormLockstep, AttachedUntilTheObjectLetsGo) {
   Lockstep run(GetParam(), [](QVContext* c) {
     on_level(c, 0x0060);
-    memory(c, kAttach) = 0x13;
-    memory(c, kAltActive) = 0;
+    memory(c, w_player_attach) = 0x13;
+    memory(c, w_alt_tileset_active) = 0;
     map_rom_bank(c, 0x24);
     const uint16_t pc = c->pc, sp = c->sp;  // back in the main loop after the entry
     call_routine(c, 0x41CC, Engine::interpreter);
@@ -67,7 +65,7 @@ TEST_P(DriftFormLockstep, AttachedUntilTheObjectLetsGo) {
     c->sp = sp;
   });
   EXPECT_EQ(run.until_state_leaves(0x83, 150), 150);
-  run.write(kAttach, 0);
+  run.write(w_player_attach, 0);
   EXPECT_EQ(run.until_state_leaves(0x83, 2), 1);
   EXPECT_EQ(run.state(), 0x17);
 }
@@ -78,13 +76,13 @@ TEST_P(DriftFormLockstep, AttachedUntilTheObjectLetsGo) {
 TEST_P(DriftFormLockstep, HeldThenDriftingRestingCreepingAndHopping) {
   Lockstep run(GetParam(), [](QVContext* c) {
     on_level(c, kFloorY);
-    memory(c, kState) = 0x84;
-    memory(c, kContactPhase) = 0x84;
-    put(c, kAnimStep, {0, 0});
-    memory(c, kFrame) = 0;
+    memory(c, w_player_state) = 0x84;
+    memory(c, w_player_grab_phase) = 0x84;
+    put(c, w_player_anim_counter, {0, 0});
+    memory(c, w_player_frame) = 0;
   });
   ASSERT_EQ(run.until_state_leaves(0x84, 100), 100) << "the settling, the timed phase and the hold";
-  run.write(kContactPhase, 0);
+  run.write(w_player_grab_phase, 0);
   EXPECT_EQ(run.until_state_leaves(0x84, 2), 1);
   ASSERT_EQ(run.state(), 0x85);
   EXPECT_LT(run.until_state_leaves(0x85, 200), 200);

@@ -11,11 +11,7 @@ namespace {
 
 using namespace player;
 
-constexpr uint16_t kHold = 0x4251, kDrift = 0x432E, kRest = 0x4450, kCreep = 0x448B, kHop = 0x450C;
-constexpr uint16_t kEnterDrift = 0x42F6, kEnterHop = 0x44D8;
-constexpr uint16_t kContactPhase = 0xC6E1, kAnimTick = 0xC74D, kAttr = 0xC74B;
-constexpr uint16_t kNextRoutine = 0xC69C, kFlash = 0xC6DC, kPassHold = 0xC6E4, kFrameTick = 0xFFA9;
-constexpr uint16_t kScrollDir = 0xC6DB;
+constexpr uint16_t kAnimTick = w_player_anim_counter + 1;
 
 // In the air above the floor of player_level.h, bank 24 mapped, the sound
 // request bytes marked unused.
@@ -23,9 +19,9 @@ void above_floor(QVContext* c, uint16_t y = 0x0060) {
   stand_on_floor(c);
   put_position(c, y, kStartX);
   map_rom_bank(c, 0x24);
-  memory(c, kFrameTick) = 0;
-  memory(c, kState) = 0x5A;
-  memory(c, kOnObject) = 0;
+  memory(c, h_frame_tick) = 0;
+  memory(c, w_player_state) = 0x5A;
+  memory(c, w_on_object) = 0;
 }
 
 struct Drift {
@@ -37,7 +33,7 @@ struct Drift {
   StoppedCall frame(uint16_t handler, const std::function<void(QVContext*)>& each = [](QVContext*) {},
                     const std::vector<uint16_t>& stops = {}) {
     return call_on_both(m, handler, [&](QVContext* c) {
-      put(c, 0xFFAB, {0x5A, 0x5A});
+      put(c, h_sfx_request, {0x5A, 0x5A});
       each(c);
     }, stops);
   }
@@ -62,17 +58,19 @@ TEST(DriftSpeedTables, HoldThePartsCurves) {
 // attribute and the box as they were.
 TEST(DriftEntry, StartsTheDescentFromFrame5Or6) {
   for (const uint8_t facing : {0, 1}) {
-    const std::vector<ByteAt> written = {{kState, 0x85},     {kTableHigh, 0x53}, {kTableLow, 0xD2}, {kAnimStep, 0},
-                                         {kAnimTick, 0},     {kContactPhase, 0}, {kAction, 1},      {kActionTimer, 1},
-                                         {kStepCounter, 0}, {kFrame, uint8_t(facing ? 5 : 6)}};
-    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, kEnterDrift, [&](QVContext* c) {
+    const std::vector<ByteAt> written = {{w_player_state, 0x85},     {w_player_anim_table, 0x53}, {kTableLow, 0xD2},
+                                         {w_player_anim_counter, 0},
+                                         {kAnimTick, 0},     {w_player_grab_phase, 0}, {w_player_action, 1},
+                                              {w_player_action_timer, 1},
+                                         {w_player_state_counter, 0}, {w_player_frame, uint8_t(facing ? 5 : 6)}};
+    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, enter_drift_state, [&](QVContext* c) {
       above_floor(c);
-      memory(c, kFacing) = facing;
-      memory(c, kAttr) = 0x33;
+      memory(c, w_player_facing) = facing;
+      memory(c, w_player_attr) = 0x33;
       preset_bytes(c, written);
     });
     expect_bytes(ctx.get(), written);
-    expect_bytes(ctx.get(), {{kAttr, 0x33}, {kBoxTop, 0xE5}});
+    expect_bytes(ctx.get(), {{w_player_attr, 0x33}, {w_player_hitbox, 0xE5}});
   }
 }
 
@@ -91,15 +89,15 @@ TEST(ContactHold, SettlesUntilTheProbeReportsABlock) {
     SCOPED_TRACE(testing::Message() << std::hex << "phase " << int(t.phase) << " y " << t.y);
     Drift d([&](QVContext* c) {
       above_floor(c, t.y);
-      memory(c, kContactPhase) = t.phase;
-      put(c, kAnimStep, {0, 0});
-      memory(c, kFrame) = 0;
+      memory(c, w_player_grab_phase) = t.phase;
+      put(c, w_player_anim_counter, {0, 0});
+      memory(c, w_player_frame) = 0;
     });
-    d.frame(kHold);
-    EXPECT_EQ(d.at(kContactPhase), t.phase_after);
-    EXPECT_EQ(d.at(kAnimStep), t.step_after);
+    d.frame(contact_hold_state);
+    EXPECT_EQ(d.at(w_player_grab_phase), t.phase_after);
+    EXPECT_EQ(d.at(w_player_anim_counter), t.step_after);
     EXPECT_EQ(y_of(d.c()), t.y_after);
-    EXPECT_EQ(d.at(kState), 0x5A) << "no state written";
+    EXPECT_EQ(d.at(w_player_state), 0x5A) << "no state written";
   }
 }
 
@@ -110,25 +108,25 @@ TEST(ContactHold, SettlesUntilTheProbeReportsABlock) {
 TEST(ContactHold, TimedPhaseThenHoldUntilTheTimeLimit) {
   Drift d([](QVContext* c) {
     above_floor(c);
-    memory(c, kState) = 0x84;
-    memory(c, kContactPhase) = 0x81;
-    put(c, kAnimStep, {0, 0x11});
-    memory(c, kFrame) = 0;
+    memory(c, w_player_state) = 0x84;
+    memory(c, w_player_grab_phase) = 0x81;
+    put(c, w_player_anim_counter, {0, 0x11});
+    memory(c, w_player_frame) = 0;
   });
   for (int step = 1; step <= 0x38; ++step) {
-    d.frame(kHold);
+    d.frame(contact_hold_state);
     const uint8_t phase = step < 0x23 ? 1 : step < 0x28 ? 2 : 3;
-    ASSERT_EQ(d.at(kContactPhase), 0x80 | phase) << "step " << step;
-    ASSERT_EQ(d.at(kFrame), step == 0x38 ? 9 : phase - 1) << "step " << step;
+    ASSERT_EQ(d.at(w_player_grab_phase), 0x80 | phase) << "step " << step;
+    ASSERT_EQ(d.at(w_player_frame), step == 0x38 ? 9 : phase - 1) << "step " << step;
   }
   EXPECT_EQ(d.at(kAnimTick), 0);
   std::vector<uint8_t> frames;
   int runs = 0;
-  for (uint8_t tick = 1; d.at(kState) == 0x84 && runs < 400; ++tick, ++runs) {
-    d.frame(kHold, [&](QVContext* c) { memory(c, kFrameTick) = tick; });
-    if ((tick & 7) == 0 && d.at(kState) == 0x84) frames.push_back(d.at(kFrame));
+  for (uint8_t tick = 1; d.at(w_player_state) == 0x84 && runs < 400; ++tick, ++runs) {
+    d.frame(contact_hold_state, [&](QVContext* c) { memory(c, h_frame_tick) = tick; });
+    if ((tick & 7) == 0 && d.at(w_player_state) == 0x84) frames.push_back(d.at(w_player_frame));
   }
-  EXPECT_EQ(d.at(kState), 0x85);
+  EXPECT_EQ(d.at(w_player_state), 0x85);
   EXPECT_EQ(runs, 40 * 8) << "the 40th tick, on game tick 320";
   ASSERT_EQ(frames.size(), 39u);
   for (size_t i = 0; i < frames.size(); ++i) EXPECT_EQ(frames[i], i % 2 ? 9 : 10) << i;
@@ -146,16 +144,16 @@ TEST(ContactHold, ReleaseAndOtherFramesInTheHold) {
     SCOPED_TRACE(testing::Message() << "phase " << int(t.phase) << " frame " << int(t.frame));
     Drift d([&](QVContext* c) {
       above_floor(c);
-      memory(c, kFacing) = 0;
-      memory(c, kState) = 0x84;
-      memory(c, kContactPhase) = t.phase;
-      put(c, kAnimStep, {0x38, 0});
-      memory(c, kFrame) = t.frame;
-      memory(c, kFrameTick) = t.tick;
+      memory(c, w_player_facing) = 0;
+      memory(c, w_player_state) = 0x84;
+      memory(c, w_player_grab_phase) = t.phase;
+      put(c, w_player_anim_counter, {0x38, 0});
+      memory(c, w_player_frame) = t.frame;
+      memory(c, h_frame_tick) = t.tick;
     });
-    d.frame(kHold);
-    EXPECT_EQ(d.at(kState), t.state);
-    EXPECT_EQ(d.at(kFrame), t.frame_after);
+    d.frame(contact_hold_state);
+    EXPECT_EQ(d.at(w_player_state), t.state);
+    EXPECT_EQ(d.at(w_player_frame), t.frame_after);
   }
 }
 
@@ -165,17 +163,17 @@ TEST(ContactHold, ATileEventWhileSettlingEndsTheForm) {
   Drift d([](QVContext* c) {
     above_floor(c, 0x0150);
     for (int row = 0x0E; row <= 0x15; ++row) block(c, row, kStartX / 16) = kWater;
-    memory(c, kContactPhase) = 0x84;
-    memory(c, kLevelKind) = 0;
-    memory(c, kBand) = 6;
-    memory(c, kScrollDir) = 0;
+    memory(c, w_player_grab_phase) = 0x84;
+    memory(c, w_level_kind) = 0;
+    memory(c, w_view_band) = 6;
+    memory(c, w_band_scroll) = 0;
   });
-  d.frame(kHold);
-  EXPECT_EQ(d.at(kState), 0x98);
-  EXPECT_EQ(word_at(d.c(), kNextRoutine), 0x2A44);
-  EXPECT_EQ(d.at(kFlash), 0x10);
-  EXPECT_EQ(d.at(kBand), 4) << "the band check after the state change";
-  EXPECT_EQ(d.at(kScrollDir), 8);
+  d.frame(contact_hold_state);
+  EXPECT_EQ(d.at(w_player_state), 0x98);
+  EXPECT_EQ(word_at(d.c(), w_player_next_routine), 0x2A44);
+  EXPECT_EQ(d.at(w_player_flash_timer), 0x10);
+  EXPECT_EQ(d.at(w_view_band), 4) << "the band check after the state change";
+  EXPECT_EQ(d.at(w_band_scroll), 8);
 }
 
 // An undisturbed cycle in the open: 64 pixels sideways, 28 down, the facing
@@ -190,14 +188,14 @@ TEST(DriftingDescent, ACycleSwaysAndSinksAlongTheCurve) {
     Drift d([&](QVContext* c) {
       above_floor(c, 0x0030);
       for (int column = 0; column < 32; ++column) block(c, kFloorRow, column) = kLevelAir;
-      memory(c, kFacing) = t.facing;
-      memory(c, kStepCounter) = 0;
+      memory(c, w_player_facing) = t.facing;
+      memory(c, w_player_state_counter) = 0;
     });
-    for (int frame = 0; frame < 40; ++frame) d.frame(kDrift, buttons(t.held));
+    for (int frame = 0; frame < 40; ++frame) d.frame(drifting_descent_state, buttons(t.held));
     EXPECT_EQ(y_of(d.c()), 0x0030 + 28);
     EXPECT_EQ(x_of(d.c()), t.facing ? kStartX + 64 : kStartX - 64);
-    EXPECT_EQ(d.at(kFacing), t.facing_after);
-    EXPECT_EQ(d.at(kStepCounter), 0);
+    EXPECT_EQ(d.at(w_player_facing), t.facing_after);
+    EXPECT_EQ(d.at(w_player_state_counter), 0);
   }
 }
 
@@ -216,12 +214,12 @@ TEST(DriftingDescent, GlancesOffAWallExceptOnTheCycleEnd) {
       above_floor(c, 0x0030);
       put_position(c, 0x0030, kStartX + 8);
       for (int row = 0; row < kFloorRow; ++row) block(c, row, kStartX / 16 + 1) = kSolid;
-      memory(c, kFacing) = 1;
-      memory(c, kStepCounter) = t.counter;
+      memory(c, w_player_facing) = 1;
+      memory(c, w_player_state_counter) = t.counter;
     });
-    d.frame(kDrift, buttons(kRight));
-    EXPECT_EQ(d.at(kStepCounter), t.counter_after);
-    EXPECT_EQ(d.at(kFacing), t.facing_after);
+    d.frame(drifting_descent_state, buttons(kRight));
+    EXPECT_EQ(d.at(w_player_state_counter), t.counter_after);
+    EXPECT_EQ(d.at(w_player_facing), t.facing_after);
     EXPECT_EQ(requested_sound_effect(d.c()), t.sound);
     EXPECT_EQ(y_of(d.c()), t.y_after);
   }
@@ -233,17 +231,19 @@ TEST(DriftingDescent, GlancesOffAWallExceptOnTheCycleEnd) {
 TEST(DriftingDescent, LandsIntoTheRestingState) {
   Drift d([](QVContext* c) {
     above_floor(c, kFloorY - 2);
-    memory(c, kPassHold) = 1;
-    memory(c, kFacing) = 1;
-    call_routine(c, kEnterDrift, Engine::interpreter);
+    memory(c, w_object_pass_hold) = 1;
+    memory(c, w_player_facing) = 1;
+    call_routine(c, enter_drift_state, Engine::interpreter);
     memory(c, kAnimTick) = 3;
   });
-  d.frame(kDrift);
+  d.frame(drifting_descent_state);
   EXPECT_EQ(x_of(d.c()), kStartX);
   EXPECT_EQ(y_of(d.c()), kFloorY);
   EXPECT_EQ(requested_sound_effect(d.c()), 0x25);
-  expect_bytes(d.c(), {{kState, 0x86}, {kFrame, 8}, {kAnimStep, 0}, {kStepCounter, 0}, {kAction, 0},
-                       {kActionTimer, 0}, {kPassHold, 0}, {kTableHigh, 0x53}, {kTableLow, 0xD2}});
+  expect_bytes(d.c(), {{w_player_state, 0x86}, {w_player_frame, 8}, {w_player_anim_counter, 0},
+                       {w_player_state_counter, 0}, {w_player_action, 0},
+                       {w_player_action_timer, 0}, {w_object_pass_hold, 0}, {w_player_anim_table, 0x53},
+                       {kTableLow, 0xD2}});
   EXPECT_EQ(d.at(kAnimTick), 3) << "the rest's entry keeps the tick";
 }
 
@@ -260,16 +260,16 @@ TEST(DriftingDescent, FollowsTheBandDownAloftAndBothWaysOnLanding) {
     SCOPED_TRACE(testing::Message() << std::hex << "y " << t.y << " view " << int(t.view_band));
     Drift d([&](QVContext* c) {
       above_floor(c, t.y);
-      memory(c, kLevelKind) = 0;
-      memory(c, kBand) = t.view_band;
-      memory(c, kScrollDir) = 0;
-      memory(c, kStepCounter) = 0;
+      memory(c, w_level_kind) = 0;
+      memory(c, w_view_band) = t.view_band;
+      memory(c, w_band_scroll) = 0;
+      memory(c, w_player_state_counter) = 0;
       if (t.ground) block(c, (t.y + 4) / 16, kStartX / 16) = kSolid;
     });
-    d.frame(kDrift);
-    EXPECT_EQ(d.at(kState), t.ground ? 0x86 : 0x5A);
-    EXPECT_EQ(d.at(kBand), t.band_after);
-    EXPECT_EQ(d.at(kScrollDir), t.scroll_dir);
+    d.frame(drifting_descent_state);
+    EXPECT_EQ(d.at(w_player_state), t.ground ? 0x86 : 0x5A);
+    EXPECT_EQ(d.at(w_view_band), t.band_after);
+    EXPECT_EQ(d.at(w_band_scroll), t.scroll_dir);
   }
 }
 
@@ -277,13 +277,13 @@ TEST(DriftingDescent, ATileEventEndsTheForm) {
   Drift d([](QVContext* c) {
     above_floor(c, 0x0030);
     for (int row = 0; row < kFloorRow; ++row) block(c, row, kStartX / 16) = kWater;
-    memory(c, kStepCounter) = 0;
+    memory(c, w_player_state_counter) = 0;
   });
-  const StoppedCall call = d.frame(kDrift, [](QVContext*) {}, {0x2876});
+  const StoppedCall call = d.frame(drifting_descent_state, [](QVContext*) {}, {0x2876});
   EXPECT_TRUE(call.stops[0].reached);
-  EXPECT_EQ(d.at(kState), 0x98);
-  EXPECT_EQ(word_at(d.c(), kNextRoutine), 0x2A44);
-  EXPECT_EQ(d.at(kFlash), 0x10);
+  EXPECT_EQ(d.at(w_player_state), 0x98);
+  EXPECT_EQ(word_at(d.c(), w_player_next_routine), 0x2A44);
+  EXPECT_EQ(d.at(w_player_flash_timer), 0x10);
 }
 
 // The resting and creeping states' input, first match wins, and the ground
@@ -298,27 +298,27 @@ TEST(DriftGroundStates, InputChoosesTheNextStateAndTheGroundDecides) {
     int sound;
   };
   const Case cases[] = {
-      {"rest, A", kRest, 1, kLeft | kA, kA, true, 0x88, 1, 0x1E},
-      {"rest, Left", kRest, 1, kLeft, 0, true, 0x87, 0, -1},
-      {"rest, Right", kRest, 0, kRight, 0, true, 0x87, 1, -1},
-      {"rest, nothing", kRest, 0, 0, 0, true, 0x86, 0, -1},
-      {"rest, A as the ground goes", kRest, 1, kA, kA, false, 0x85, 1, 0x1E},
-      {"creep, A", kCreep, 1, kRight | kA, kA, true, 0x88, 1, 0x1E},
-      {"creep, nothing held", kCreep, 1, 0, 0, true, 0x86, 1, -1},
-      {"creep, no ground", kCreep, 1, kRight, 0, false, 0x85, 1, -1},
+      {"rest, A", resting_state, 1, kLeft | kA, kA, true, 0x88, 1, 0x1E},
+      {"rest, Left", resting_state, 1, kLeft, 0, true, 0x87, 0, -1},
+      {"rest, Right", resting_state, 0, kRight, 0, true, 0x87, 1, -1},
+      {"rest, nothing", resting_state, 0, 0, 0, true, 0x86, 0, -1},
+      {"rest, A as the ground goes", resting_state, 1, kA, kA, false, 0x85, 1, 0x1E},
+      {"creep, A", creeping_state, 1, kRight | kA, kA, true, 0x88, 1, 0x1E},
+      {"creep, nothing held", creeping_state, 1, 0, 0, true, 0x86, 1, -1},
+      {"creep, no ground", creeping_state, 1, kRight, 0, false, 0x85, 1, -1},
   };
   for (const Case& t : cases) {
     SCOPED_TRACE(t.what);
     Drift d([&](QVContext* c) {
       above_floor(c, t.ground ? kFloorY : 0x0060);
-      memory(c, kState) = t.handler == kRest ? 0x86 : 0x87;
-      memory(c, kFacing) = t.facing;
-      memory(c, kOnObject) = 0;
-      memory(c, kFrameTick) = 1;
+      memory(c, w_player_state) = t.handler == resting_state ? 0x86 : 0x87;
+      memory(c, w_player_facing) = t.facing;
+      memory(c, w_on_object) = 0;
+      memory(c, h_frame_tick) = 1;
     });
     d.frame(t.handler, buttons(t.held, t.pressed));
-    EXPECT_EQ(d.at(kState), t.state);
-    EXPECT_EQ(d.at(kFacing), t.facing_after);
+    EXPECT_EQ(d.at(w_player_state), t.state);
+    EXPECT_EQ(d.at(w_player_facing), t.facing_after);
     if (t.sound >= 0) {
       EXPECT_EQ(memory(d.c(), 0xFFAC), t.sound);
     }
@@ -344,17 +344,17 @@ TEST(DriftGroundStates, CreepingStepsOnOddTicks) {
     SCOPED_TRACE(t.what);
     Drift d([&](QVContext* c) {
       above_floor(c, kFloorY);
-      memory(c, kState) = 0x87;
-      memory(c, kFacing) = t.facing;
-      memory(c, kFrameTick) = t.tick;
+      memory(c, w_player_state) = 0x87;
+      memory(c, w_player_facing) = t.facing;
+      memory(c, h_frame_tick) = t.tick;
       if (t.wall_left) block(c, kFloorRow - 1, kStartX / 16 - 1) = kSolid;
-      memory(c, 0xC640) = 0;
+      memory(c, w_scroll_pending_x) = 0;
     });
-    d.frame(kCreep, buttons(t.held));
-    EXPECT_EQ(d.at(kState), 0x87);
-    EXPECT_EQ(d.at(kFacing), t.facing_after);
+    d.frame(creeping_state, buttons(t.held));
+    EXPECT_EQ(d.at(w_player_state), 0x87);
+    EXPECT_EQ(d.at(w_player_facing), t.facing_after);
     EXPECT_EQ(int(x_of(d.c())) - kStartX, t.dx);
-    EXPECT_EQ(d.at(0xC640), 0) << "no scroll record";
+    EXPECT_EQ(d.at(w_scroll_pending_x), 0) << "no scroll record";
   }
 }
 
@@ -364,22 +364,22 @@ TEST(DriftGroundStates, TheHopEndsPastTheArcTop) {
   Drift d([](QVContext* c) {
     above_floor(c, 0x0080);
     for (int column = 0; column < 32; ++column) block(c, kFloorRow, column) = kLevelAir;
-    memory(c, kOnObject) = 0;
-    call_routine(c, kEnterHop, Engine::interpreter);
+    memory(c, w_on_object) = 0;
+    call_routine(c, enter_hop_state, Engine::interpreter);
   });
-  EXPECT_EQ(d.at(kState), 0x88);
+  EXPECT_EQ(d.at(w_player_state), 0x88);
   int runs = 0;
-  for (; d.at(kState) == 0x88 && runs < 40; ++runs) d.frame(kHop, buttons(runs < 10 ? kUp : 0));
+  for (; d.at(w_player_state) == 0x88 && runs < 40; ++runs) d.frame(hop_state, buttons(runs < 10 ? kUp : 0));
   EXPECT_EQ(runs, 0x18);
-  EXPECT_EQ(d.at(kState), 0x85);
+  EXPECT_EQ(d.at(w_player_state), 0x85);
   for (const uint8_t on_object : {0, 1}) {
     Drift e([&](QVContext* c) {
       above_floor(c, 0x0080);
-      memory(c, kOnObject) = on_object;
+      memory(c, w_on_object) = on_object;
     });
-    e.frame(kEnterHop);
-    EXPECT_EQ(e.at(kActionTimer), on_object) << "the arc's first step in the entry";
-    EXPECT_EQ(e.at(kState), 0x88);
+    e.frame(enter_hop_state);
+    EXPECT_EQ(e.at(w_player_action_timer), on_object) << "the arc's first step in the entry";
+    EXPECT_EQ(e.at(w_player_state), 0x88);
   }
 }
 

@@ -16,12 +16,7 @@ using player::block;
 using player::kSolid;
 using player::kWater;
 
-constexpr uint16_t kInitialiser = 0x74C5, kUpdate = 0x74E5;
-constexpr uint16_t kFlags = 0xFF80, kY = 0xFF83, kX = 0xFF85, kSubstate = 0xFF88, kProps = 0xFF89;
-constexpr uint16_t kScreenX = 0xFF8F, kFrame = 0xFF90, kAttr = 0xFF91, kTimer = 0xFF94;
-constexpr uint16_t kSpinLeft = 0xFF95, kCount = 0xFF96, kAge = 0xFF97, kSpeed = 0xFF98, kStepIndex = 0xFF99;
-constexpr uint16_t kState = 0xFF9B, kPrestep = 0xFF9C, kHandler = 0xFF9E;
-constexpr uint16_t kFrameTick = 0xFFA9, kSoundRequest = 0xFFAB, kLastStep = 0xC120, kPlayerScreenX = 0xC660;
+constexpr uint16_t kCount = 0xFF96, kAge = 0xFF97, kSpeed = 0xFF98, kStepIndex = 0xFF99;
 constexpr uint8_t kHiddenBit = 0x10;
 
 // Map row 10 is the floor: its top, Y 00A0, is the surface a pickup rests on.
@@ -31,7 +26,7 @@ constexpr uint16_t kSurface = 0x00A0, kStartX = 0x0100;
 uint16_t word_at(QVContext* c, uint16_t address) { return uint16_t(memory(c, address) | memory(c, address + 1) << 8); }
 
 void put_position(QVContext* c, uint16_t y, uint16_t x) {
-  put(c, kY, {uint8_t(y), uint8_t(y >> 8), uint8_t(x), uint8_t(x >> 8)});
+  put(c, h_obj_y, {uint8_t(y), uint8_t(y >> 8), uint8_t(x), uint8_t(x >> 8)});
 }
 
 // Blocks of a map row, from column `first` to `last`.
@@ -44,12 +39,12 @@ void solid_row(QVContext* c, int row, int first, int last) {
 // bank 08 mapped and no sound requested.
 void pickup(QVContext* c, uint16_t y, uint16_t x, uint8_t state) {
   map_rom_bank(c, 0x08);
-  put(c, kFlags, {0x41, 0x00, 0x00, 0, 0, 0, 0, 0x00, 0x00, 0x02, 0xF4, 0x00, 0xFC, 0x03, 0x50, 0x50,
+  put(c, h_obj, {0x41, 0x00, 0x00, 0, 0, 0, 0, 0x00, 0x00, 0x02, 0xF4, 0x00, 0xFC, 0x03, 0x50, 0x50,
                   0x00, 0x01, 0x03, 0x40, 0x03, 0x04, 0x04, 0x00, 0x02, 0x00, 0x00, state, 0x00, 0x00, 0xC5, 0x74});
   put_position(c, y, x);
-  memory(c, kFrameTick) = 2;
-  memory(c, kPlayerScreenX) = 0x50;
-  put(c, kSoundRequest, {0x5A, 0x5A});
+  memory(c, h_frame_tick) = 2;
+  memory(c, w_player_screen_x) = 0x50;
+  put(c, h_sfx_request, {0x5A, 0x5A});
 }
 
 // Both machines with one fixture; each update calls a handler on both and
@@ -59,14 +54,14 @@ struct Pickup {
     fixture(m.interpreted.get());
     fixture(m.dispatched.get());
   }
-  void update(uint16_t handler = kUpdate) { call_on_both(m, handler, [](QVContext*) {}, {}); }
+  void update(uint16_t handler = pickup_update) { call_on_both(m, handler, [](QVContext*) {}, {}); }
   void on_both(const std::function<void(QVContext*)>& change) {
     change(m.interpreted.get());
     change(m.dispatched.get());
   }
   uint8_t& at(uint16_t address) { return memory(m.dispatched.get(), address); }
-  uint16_t y() { return word_at(m.dispatched.get(), kY); }
-  uint16_t x() { return word_at(m.dispatched.get(), kX); }
+  uint16_t y() { return word_at(m.dispatched.get(), h_obj_y); }
+  uint16_t x() { return word_at(m.dispatched.get(), h_obj_x); }
   void expect_translated() { EXPECT_TRUE(rom_fallback_sites(m.dispatched.get()).empty()); }
   Machines m;
 };
@@ -85,7 +80,7 @@ TEST(DroppedPickup, FreedObjectsClearTheirFlags) {
       memory(c, kCount) = t.count;
     });
     p.update();
-    EXPECT_EQ(p.at(kFlags), 0);
+    EXPECT_EQ(p.at(h_obj), 0);
     p.expect_translated();
   }
 }
@@ -100,29 +95,29 @@ TEST(DroppedPickup, InitialiserMakesAHundredPickupOneFrameIn64) {
     uint8_t tick, props, attr;
     bool hundred;
   };
-  const Case cases[] = {{kInitialiser, 0x01, 0xC2, 0x01, true}, {kInitialiser, 0x41, 0x02, 0x01, true},
-                        {kInitialiser, 0x00, 0xC2, 0x01, false}, {kInitialiser, 0x02, 0xC2, 0x01, false},
-                        {kUpdate, 0x02, 0x33, 0x10, true}};
+  const Case cases[] = {{start_pickup, 0x01, 0xC2, 0x01, true}, {start_pickup, 0x41, 0x02, 0x01, true},
+                        {start_pickup, 0x00, 0xC2, 0x01, false}, {start_pickup, 0x02, 0xC2, 0x01, false},
+                        {pickup_update, 0x02, 0x33, 0x10, true}};
   for (const Case& t : cases) {
     SCOPED_TRACE(testing::Message() << std::hex << t.handler << " tick " << int(t.tick));
     Pickup p([&](QVContext* c) {
       pickup(c, kSurface, kStartX, 0x19);
-      memory(c, kFrameTick) = t.tick;
-      memory(c, kProps) = t.props;
-      memory(c, kAttr) = t.attr;
-      put_word(c, kHandler, t.handler);
+      memory(c, h_frame_tick) = t.tick;
+      memory(c, h_obj_props) = t.props;
+      memory(c, h_obj_attr) = t.attr;
+      put_word(c, h_obj_handler, t.handler);
     });
     p.update(t.handler);
-    EXPECT_EQ(word_at(p.m.dispatched.get(), kHandler), kUpdate);
-    EXPECT_EQ(p.at(kPrestep), 0x8F);
-    EXPECT_EQ(p.at(kState), 0x1A);
-    EXPECT_EQ(p.at(kFlags), 0x49) << "never struck";
-    const bool made_hundred = t.handler == kInitialiser && t.hundred;
-    EXPECT_EQ(p.at(kProps), made_hundred ? (t.props & 0xC0) | 0x33 : t.props);
-    EXPECT_EQ(p.at(kAttr), t.hundred ? 0x10 : 0x01);
+    EXPECT_EQ(word_at(p.m.dispatched.get(), h_obj_handler), pickup_update);
+    EXPECT_EQ(p.at(h_obj_prestep), 0x8F);
+    EXPECT_EQ(p.at(h_obj_state), 0x1A);
+    EXPECT_EQ(p.at(h_obj), 0x49) << "never struck";
+    const bool made_hundred = t.handler == start_pickup && t.hundred;
+    EXPECT_EQ(p.at(h_obj_props), made_hundred ? (t.props & 0xC0) | 0x33 : t.props);
+    EXPECT_EQ(p.at(h_obj_attr), t.hundred ? 0x10 : 0x01);
     p.update();
-    EXPECT_EQ(p.at(kSoundRequest), 0x5A);
-    EXPECT_EQ(p.at(kSoundRequest + 1), t.hundred ? 0xD8 : 0x5A);
+    EXPECT_EQ(p.at(h_sfx_request), 0x5A);
+    EXPECT_EQ(p.at(h_sfx_request + 1), t.hundred ? 0xD8 : 0x5A);
     p.expect_translated();
   }
 }
@@ -138,11 +133,11 @@ TEST(DroppedPickup, LaunchFliesAwayFromThePlayer) {
     SCOPED_TRACE(testing::Message() << int(t.pickup_x) << " against " << int(t.player_x));
     Pickup p([&](QVContext* c) {
       pickup(c, kSurface, kStartX, 0x1A);
-      memory(c, kScreenX) = t.pickup_x;
-      memory(c, kPlayerScreenX) = t.player_x;
+      memory(c, h_obj_screen_x) = t.pickup_x;
+      memory(c, w_player_screen_x) = t.player_x;
     });
     p.update();
-    EXPECT_EQ(p.at(kState), t.state);
+    EXPECT_EQ(p.at(h_obj_state), t.state);
     EXPECT_EQ(p.at(kCount), 4);
     EXPECT_EQ(p.at(kStepIndex), 0);
   }
@@ -165,11 +160,11 @@ TEST(DroppedPickup, AgeingSlowsTheSpin) {
   uint8_t frame = 0;
   for (int update = 1; update <= 190; ++update) {
     p.update();
-    if (p.at(kFrame) == frame) continue;
+    if (p.at(h_obj_frame) == frame) continue;
     changes.push_back(update);
-    frame = p.at(kFrame);
+    frame = p.at(h_obj_frame);
     EXPECT_EQ(frame, changes.size() % 4) << "update " << update;
-    EXPECT_EQ(p.at(kSpinLeft), 4 - frame);
+    EXPECT_EQ(p.at(h_obj_work), 4 - frame);
   }
   EXPECT_EQ(changes, expected);
   EXPECT_EQ(p.at(kAge), 150);
@@ -183,12 +178,12 @@ TEST(DroppedPickup, HalfRateSkipsOddFrames) {
       SCOPED_TRACE(testing::Message() << "state " << int(state) << " tick " << int(tick));
       Pickup p([&](QVContext* c) {
         pickup(c, kSurface - 0x20, kStartX, state);
-        memory(c, kSubstate) = 1;
-        memory(c, kFrameTick) = tick;
+        memory(c, h_obj_substate) = 1;
+        memory(c, h_frame_tick) = tick;
       });
-      const std::vector<uint8_t> before = memory_bytes(p.m.dispatched.get(), 0xFF80, 0xFFA0);
+      const std::vector<uint8_t> before = memory_bytes(p.m.dispatched.get(), h_obj, h_obj + h_obj.size);
       p.update();
-      const bool unchanged = memory_bytes(p.m.dispatched.get(), 0xFF80, 0xFFA0) == before;
+      const bool unchanged = memory_bytes(p.m.dispatched.get(), h_obj, h_obj + h_obj.size) == before;
       EXPECT_EQ(unchanged, (tick & 1) != 0);
     }
   }
@@ -206,14 +201,14 @@ TEST(DroppedPickup, FallingThroughWaterGoesOnAtHalfRate) {
       block(c, kFloorRow - 1, 16) = kWater;
     });
     p.update();
-    EXPECT_EQ(p.at(kSubstate), 1);
-    EXPECT_EQ(p.at(kState), state);
+    EXPECT_EQ(p.at(h_obj_substate), 1);
+    EXPECT_EQ(p.at(h_obj_state), state);
     for (int update = 0; update < 6; ++update) p.update();
     ASSERT_GT(p.y(), kSurface) << "out of the water";
-    p.on_both([](QVContext* c) { memory(c, kFrameTick) = 3; });
-    const std::vector<uint8_t> before = memory_bytes(p.m.dispatched.get(), 0xFF80, 0xFFA0);
+    p.on_both([](QVContext* c) { memory(c, h_frame_tick) = 3; });
+    const std::vector<uint8_t> before = memory_bytes(p.m.dispatched.get(), h_obj, h_obj + h_obj.size);
     p.update();
-    EXPECT_EQ(memory_bytes(p.m.dispatched.get(), 0xFF80, 0xFFA0), before);
+    EXPECT_EQ(memory_bytes(p.m.dispatched.get(), h_obj, h_obj + h_obj.size), before);
   }
 }
 
@@ -225,10 +220,10 @@ TEST(DroppedPickup, RestAndBlinkingCountsHalveAtHalfRate) {
       SCOPED_TRACE(testing::Message() << "state " << int(start) << " sub-state " << int(substate));
       Pickup p([&](QVContext* c) {
         pickup(c, kSurface, kStartX, start);
-        memory(c, kSubstate) = substate;
+        memory(c, h_obj_substate) = substate;
       });
       p.update();
-      EXPECT_EQ(p.at(kState), next);
+      EXPECT_EQ(p.at(h_obj_state), next);
       EXPECT_EQ(p.at(kCount), substate == 0 ? 100 : 50);
     }
   }
@@ -243,14 +238,14 @@ TEST(DroppedPickup, BlinkingHidesOneUpdateInFourThenFrees) {
     memory(c, kCount) = 100;
   });
   for (int count = 99; count >= 0; --count) {
-    p.on_both([](QVContext* c) { memory(c, kFlags) |= 0x02; });  // the window's in-view mark
+    p.on_both([](QVContext* c) { memory(c, h_obj) |= 0x02; });  // the window's in-view mark
     p.update();
     ASSERT_EQ(p.at(kCount), count);
     const bool hidden = count % 4 == 0;
-    EXPECT_EQ(p.at(kFlags), hidden ? 0x41 | kHiddenBit : 0x43) << "count " << count;
+    EXPECT_EQ(p.at(h_obj), hidden ? 0x41 | kHiddenBit : 0x43) << "count " << count;
   }
   p.update();
-  EXPECT_EQ(p.at(kFlags), 0);
+  EXPECT_EQ(p.at(h_obj), 0);
 }
 
 // Resting: the count runs down to the blinking; ground under the pickup keeps
@@ -269,7 +264,7 @@ TEST(DroppedPickup, RestEndsInBlinkingOrADrop) {
       if (t.ground) solid_row(c, kFloorRow, 0, 31);
     });
     p.update();
-    EXPECT_EQ(p.at(kState), t.state);
+    EXPECT_EQ(p.at(h_obj_state), t.state);
     EXPECT_EQ(p.at(kCount), t.count - 1);
     EXPECT_EQ(p.y(), kSurface);
   }
@@ -284,18 +279,18 @@ TEST(DroppedPickup, ARestingPickupWhoseGroundWentDropsAndRestsAgain) {
     solid_row(c, kFloorRow + 1, 0, 31);
   });
   p.update();
-  ASSERT_EQ(p.at(kState), 0x14);
+  ASSERT_EQ(p.at(h_obj_state), 0x14);
   uint16_t highest = p.y();
-  for (int update = 0; update < 40 && p.at(kState) != 0x12; ++update) {
+  for (int update = 0; update < 40 && p.at(h_obj_state) != 0x12; ++update) {
     p.update();
     highest = std::min(highest, p.y());
     EXPECT_EQ(p.x(), kStartX);
   }
   EXPECT_EQ(highest, kSurface - 6);
-  EXPECT_EQ(p.at(kState), 0x12);
+  EXPECT_EQ(p.at(h_obj_state), 0x12);
   EXPECT_EQ(p.y(), kSurface + 0x10);
   p.update();
-  EXPECT_EQ(p.at(kState), 0x13);
+  EXPECT_EQ(p.at(h_obj_state), 0x13);
   EXPECT_EQ(p.at(kCount), 100);
   p.expect_translated();
 }
@@ -313,14 +308,14 @@ TEST(DroppedPickup, LaunchedOnFlatGroundBouncesOnceAndRests) {
                                        0x0F, 0x01, 0x03, 0x03, 0x03, 0x0D, 0x0F, 0x0F, 0x0F, 0x11, 0x12};
   auto expect_landing = [&](uint8_t last_step, uint8_t speed) {
     EXPECT_EQ(p.y(), kSurface);
-    EXPECT_EQ(p.at(kLastStep), last_step);
+    EXPECT_EQ(p.at(w_player_point), last_step);
     EXPECT_EQ(p.at(kSpeed), speed);
   };
   uint16_t highest = kSurface;
   for (size_t update = 1; update <= states.size(); ++update) {
     SCOPED_TRACE(testing::Message() << "update " << update);
     p.update();
-    EXPECT_EQ(p.at(kState), states[update - 1]);
+    EXPECT_EQ(p.at(h_obj_state), states[update - 1]);
     highest = std::min(highest, p.y());
     if (update == 6) {
       EXPECT_EQ(highest, kSurface - 8) << "the launch's rise";
@@ -357,10 +352,10 @@ TEST(DroppedPickup, TheLastStepOfAFallChoosesTheNextMove) {
         solid_row(c, kFloorRow, 0, 31);
       });
       p.update();
-      for (int update = 0; update < 30 && p.at(kState) == 0x0E + side; ++update) p.update();
-      EXPECT_EQ(p.at(kState), t.left_state + side);
+      for (int update = 0; update < 30 && p.at(h_obj_state) == 0x0E + side; ++update) p.update();
+      EXPECT_EQ(p.at(h_obj_state), t.left_state + side);
       EXPECT_EQ(p.y(), kSurface);
-      EXPECT_EQ(p.at(kLastStep), t.step);
+      EXPECT_EQ(p.at(w_player_point), t.step);
       EXPECT_EQ(p.at(kSpeed), t.speed == 0 ? 0 : t.speed - 1);
     }
   }
@@ -385,7 +380,7 @@ TEST(DroppedPickup, AWallReversesARiseOrAFall) {
       for (int row = 6; row <= 8; ++row) block(c, row, 15) = block(c, row, 17) = kSolid;
     });
     p.update();
-    EXPECT_EQ(p.at(kState), t.next);
+    EXPECT_EQ(p.at(h_obj_state), t.next);
     EXPECT_EQ(p.at(kCount), 3);
   }
 }
@@ -421,12 +416,12 @@ TEST(DroppedPickup, TheRollSlowsTurnsAndFallsAtTheEdge) {
     Pickup p([&](QVContext* c) {
       pickup(c, kSurface, t.x, t.state);
       memory(c, kSpeed) = t.speed;
-      memory(c, kFrameTick) = t.tick;
+      memory(c, h_frame_tick) = t.tick;
       solid_row(c, kFloorRow, t.floor_first, t.floor_last);
       if (t.wall) block(c, kFloorRow - 1, 15) = block(c, kFloorRow - 1, 17) = kSolid;
     });
     p.update();
-    EXPECT_EQ(p.at(kState), t.next);
+    EXPECT_EQ(p.at(h_obj_state), t.next);
     EXPECT_EQ(p.at(kSpeed), t.next_speed);
     EXPECT_EQ(p.x(), t.next_x);
     EXPECT_EQ(p.y(), kSurface);

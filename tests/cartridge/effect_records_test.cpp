@@ -7,39 +7,34 @@
 
 namespace {
 
-constexpr uint16_t kRecords = 0xCCB0, kCount = 0xC61E, kNext = 0xC61F, kEffectType = 0xC730;
-constexpr uint16_t kDrawY = 0xC681, kDrawX = 0xC682, kDrawFrame = 0xC683, kDrawAttr = 0xC684;
-constexpr uint16_t kQueryY = 0xFFA5, kQueryX = 0xFFA7, kFrameTick = 0xFFA9, kSfx = 0xFFAB;
-constexpr uint16_t kSpawn = 0x10D6, kUpdate = 0x4107;
-constexpr uint16_t kCameraDraw = 0x2825, kBank26Draw = 0x1611;
 constexpr uint8_t kNotDrawn = 0xEE;
 
 using Record = std::array<uint8_t, 8>;
 
 Record record(QVContext* ctx, int n) {
   Record r;
-  for (int i = 0; i < 8; ++i) r[i] = memory(ctx, uint16_t(kRecords + 8 * n + i));
+  for (int i = 0; i < 8; ++i) r[i] = memory(ctx, uint16_t(w_effect_records + 8 * n + i));
   return r;
 }
 
 void put_record(QVContext* ctx, int n, const Record& r) {
-  for (int i = 0; i < 8; ++i) memory(ctx, uint16_t(kRecords + 8 * n + i)) = r[i];
+  for (int i = 0; i < 8; ++i) memory(ctx, uint16_t(w_effect_records + 8 * n + i)) = r[i];
 }
 
 void clear_records(QVContext* ctx) {
   for (int n = 0; n < 4; ++n) put_record(ctx, n, {});
-  memory(ctx, kCount) = 0;
-  memory(ctx, kNext) = 0;
+  memory(ctx, w_effect_count) = 0;
+  memory(ctx, w_effect_next) = 0;
 }
 
 // Spawns of type B at h_query_y/h_query_x through the far call the game uses.
 void spawn(Machines& m, uint8_t type, uint16_t y, uint16_t x) {
   call_on_both(
-      m, kSpawn,
+      m, spawn_effect,
       [&](QVContext* c) {
         far_call_caller(c);
         c->b = type;
-        put(c, kQueryY, {uint8_t(y >> 8), uint8_t(y), uint8_t(x >> 8), uint8_t(x)});
+        put(c, h_query_y, {uint8_t(y >> 8), uint8_t(y), uint8_t(x >> 8), uint8_t(x)});
       },
       {});
 }
@@ -48,7 +43,7 @@ TEST(EffectSpawn, FiveSpawnsTakeTheFourRecordsInTurn) {
   Machines m(QV_TEST_MONOCHROME);
   for (QVContext* c : {m.interpreted.get(), m.dispatched.get()}) {
     clear_records(c);
-    for (int n = 0; n < 4; ++n) put(c, uint16_t(kRecords + 8 * n + 6), {0x66, 0x77});
+    for (int n = 0; n < 4; ++n) put(c, uint16_t(w_effect_records + 8 * n + 6), {0x66, 0x77});
   }
   for (uint8_t i = 1; i <= 5; ++i) spawn(m, i, uint16_t(0x0100 * i + 0x10 + i), uint16_t(0x0200 * i + 0x20 + i));
   QVContext* c = m.dispatched.get();
@@ -57,8 +52,8 @@ TEST(EffectSpawn, FiveSpawnsTakeTheFourRecordsInTurn) {
   EXPECT_EQ(record(c, 1), (Record{2, 0, 0x02, 0x12, 0x04, 0x22, 0x66, 0x77}));
   EXPECT_EQ(record(c, 2), (Record{3, 0, 0x03, 0x13, 0x06, 0x23, 0x66, 0x77}));
   EXPECT_EQ(record(c, 3), (Record{4, 0, 0x04, 0x14, 0x08, 0x24, 0x66, 0x77}));
-  EXPECT_EQ(memory(c, kCount), 4);
-  EXPECT_EQ(memory(c, kNext), 1);
+  EXPECT_EQ(memory(c, w_effect_count), 4);
+  EXPECT_EQ(memory(c, w_effect_next), 1);
   expect_caller_bank(c);
 }
 
@@ -81,23 +76,24 @@ std::ostream& operator<<(std::ostream& out, const Drawn& d) {
 // Runs the update with bank 02 mapped, `tick` in h_frame_tick.
 Drawn update(Machines& m, uint8_t tick) {
   const StoppedCall call = call_on_both(
-      m, kUpdate,
+      m, update_effect_records,
       [&](QVContext* c) {
         map_rom_bank(c, 2);
-        put(c, kDrawY, {kNotDrawn, kNotDrawn, kNotDrawn, kNotDrawn});
-        put(c, kSfx, {0x5A, 0x5A});
-        memory(c, kFrameTick) = tick;
+        put(c, w_draw_sprite, {kNotDrawn, kNotDrawn, kNotDrawn, kNotDrawn});
+        put(c, h_sfx_request, {0x5A, 0x5A});
+        memory(c, h_frame_tick) = tick;
       },
-      {kCameraDraw, kBank26Draw});
+      {draw_camera_sprite, draw_record_sprite_26});
   QVContext* c = m.dispatched.get();
   Drawn d;
-  d.drawn = memory(c, kDrawFrame) != kNotDrawn;
+  d.drawn = memory(c, w_draw_frame) != kNotDrawn;
   if (!d.drawn) return d;
-  d.frame = memory(c, kDrawFrame);
-  d.y = memory(c, kDrawY);
-  d.x = memory(c, kDrawX);
-  d.attr = memory(c, kDrawAttr);
-  if (!reached(call, kBank26Draw) && reached(call, kCameraDraw)) d.table = call.at(kCameraDraw).hl;
+  d.frame = memory(c, w_draw_frame);
+  d.y = memory(c, w_draw_sprite);
+  d.x = memory(c, w_draw_x);
+  d.attr = memory(c, w_draw_attr);
+  if (!reached(call, draw_record_sprite_26) && reached(call, draw_camera_sprite))
+    d.table = call.at(draw_camera_sprite).hl;
   d.sound = requested_sound_effect(c);
   return d;
 }
@@ -111,7 +107,7 @@ std::vector<Drawn> run_effect(int model, uint8_t type, int updates, uint8_t firs
   std::vector<Drawn> drawn;
   for (int i = 0; i < updates; ++i) drawn.push_back(update(m, uint8_t(first_tick + i)));
   EXPECT_EQ(record(m.dispatched.get(), 0)[0], 0) << "the record is freed";
-  EXPECT_EQ(memory(m.dispatched.get(), kCount), 0);
+  EXPECT_EQ(memory(m.dispatched.get(), w_effect_count), 0);
   return drawn;
 }
 
@@ -178,7 +174,7 @@ TEST(EffectUpdate, LastFallingDrawSixtyBelowAndThirtyRight) {
   for (int i = 0; i < 16; ++i) update(m, 0);
   QVContext* c = m.dispatched.get();
   EXPECT_EQ(record(c, 0), (Record{6, 1, 0x01, 0x2C, 0x01, 0x0E, 0, 15}));
-  EXPECT_EQ(memory(c, kEffectType), 6);
+  EXPECT_EQ(memory(c, w_effect_type), 6);
   update(m, 0);
   EXPECT_EQ(record(c, 0)[0], 0);
   EXPECT_EQ(record(c, 0)[3], 0x30) << "the 17th update moves it once more";
@@ -191,11 +187,11 @@ TEST(EffectUpdate, TakenOverRecordStartsAfresh) {
   for (QVContext* c : {m.interpreted.get(), m.dispatched.get()}) {
     clear_records(c);
     put_record(c, 0, {1, 1, 0x01, 0x30, 0x02, 0x48, 2, 1});
-    memory(c, kCount) = 1;
+    memory(c, w_effect_count) = 1;
   }
   spawn(m, 3, 0x0140, 0x0250);
   QVContext* c = m.dispatched.get();
-  EXPECT_EQ(memory(c, kCount), 1);
+  EXPECT_EQ(memory(c, w_effect_count), 1);
   EXPECT_EQ(record(c, 0), (Record{3, 0, 0x01, 0x40, 0x02, 0x50, 2, 1}));
   EXPECT_EQ(update(m, 3), (Drawn{true, 1, 0x40, 0x50, 0, 0x767A, -1}));
   EXPECT_EQ(record(c, 0), (Record{3, 1, 0x01, 0x40, 0x02, 0x50, 1, 1}));
@@ -213,11 +209,11 @@ TEST(EffectUpdate, TheCountGatesTheUpdate) {
     for (QVContext* c : {m.interpreted.get(), m.dispatched.get()}) {
       clear_records(c);
       put_record(c, 2, {2, 0, 0x01, 0x30, 0x02, 0x48, 9, 9});
-      memory(c, kCount) = t.count;
+      memory(c, w_effect_count) = t.count;
     }
     EXPECT_EQ(update(m, 0).drawn, t.drawn) << int(t.count);
     EXPECT_EQ(record(m.dispatched.get(), 2)[1], t.drawn ? 1 : 0) << int(t.count);
-    EXPECT_EQ(memory(m.dispatched.get(), kCount), t.count);
+    EXPECT_EQ(memory(m.dispatched.get(), w_effect_count), t.count);
   }
 }
 
@@ -229,14 +225,14 @@ TEST(EffectUpdate, DrawnByTheLowBytesOfPositionAndCamera) {
     Machines m(QV_TEST_MONOCHROME);
     for (QVContext* c : {m.interpreted.get(), m.dispatched.get()}) {
       clear_records(c);
-      put(c, 0xFFA0, {0x40, 0x00, 0x10});  // h_scroll_y, its high byte, h_scroll_x
-      memory(c, 0xC600) = 0;               // w_oam_fill_index
+      put(c, h_scroll_y, {0x40, 0x00, 0x10});  // h_scroll_y, its high byte, h_scroll_x
+      memory(c, w_oam_fill_index) = 0;
     }
     spawn(m, 2, y, 0x0030);
     update(m, 0);
     QVContext* c = m.dispatched.get();
-    oam[y >> 8].assign(&memory(c, 0xCC00), &memory(c, 0xCC00) + 8);
-    EXPECT_EQ(memory(c, 0xC600), 8) << "two entries";
+    oam[y >> 8].assign(&memory(c, w_shadow_oam), &memory(c, w_shadow_oam) + 8);
+    EXPECT_EQ(memory(c, w_oam_fill_index), 8) << "two entries";
   }
   EXPECT_EQ(oam[0], oam[1]);
   // Frame 0 of 02:76CB at (0x60 + 16 - 0x40, 0x30 + 8 - 0x10), its entries' offsets added.

@@ -9,16 +9,11 @@ namespace {
 
 using namespace player;
 
-constexpr uint16_t kExitCountdown = 0x490C, kLevelEnd = 0x5083, kEnterWaterState = 0x4280, kBob = 0x5018;
-constexpr uint16_t kGameState = 0xC6F1, kGameSubstate = 0xC6F2, kRestoreFlag = 0xC6CE, kResumeSubstate = 0xC6CF;
-constexpr uint16_t kSavedScrollY = 0xC738, kSavedScrollX = 0xC739, kTilesDelay = 0xC630, kSoundStopped = 0xC62F;
-constexpr uint16_t kStepTimer = 0xC610, kProgressFlags = 0xC6A7, kFadeActive = 0xC6FE, kScreenY = 0xC65F;
-constexpr uint16_t kMusicRequest = 0xC69A, kLevelMusic = 0xC6D0, kTilesHold = 0xC67E, kAnimTick = 0xC74D;
-constexpr uint16_t kAttr = 0xC74B, kBobStep = 0xC6CB, kScrollPendingY = 0xC63F, kTick = 0xFFA9;
+constexpr uint16_t kAnimTick = w_player_anim_counter + 1;
 
-uint16_t timer_of(QVContext* c) { return uint16_t(memory(c, kStepTimer + 1) << 8 | memory(c, kStepTimer)); }
+uint16_t timer_of(QVContext* c) { return uint16_t(memory(c, w_step_timer + 1) << 8 | memory(c, w_step_timer)); }
 
-void no_sound_request(QVContext* c) { put(c, 0xFFAB, {0x5A, 0x5A}); }
+void no_sound_request(QVContext* c) { put(c, h_sfx_request, {0x5A, 0x5A}); }
 
 // From the counter at 0: the step sound in calls 1 and 17, nothing else
 // before the 20th; the 20th and every later call stop the sound and move the
@@ -27,38 +22,40 @@ void no_sound_request(QVContext* c) { put(c, 0xFFAB, {0x5A, 0x5A}); }
 TEST(ExitCountdown, SoundsTwiceAndEndsOnTheTwentiethCall) {
   for (const uint8_t restore : {0, 1}) {
     SCOPED_TRACE(int(restore));
-    HandlerCalls calls(QV_TEST_COLOUR, 5, kExitCountdown, [&](QVContext* c) {
-      memory(c, kAnimStep) = 0;
-      memory(c, kRestoreFlag) = restore;
-      put(c, kGameState, {0x03, 0x21});
-      put(c, 0xFFA0, {0x12});
-      put(c, 0xFFA2, {0x34});
-      put(c, kSavedScrollY, {0x5A, 0x5A});
-      memory(c, kResumeSubstate) = 0x5A;
-      memory(c, kTilesDelay) = 7;
-      memory(c, kSoundStopped) = 0;
+    HandlerCalls calls(QV_TEST_COLOUR, 5, pass_exit_state, [&](QVContext* c) {
+      memory(c, w_player_anim_counter) = 0;
+      memory(c, w_exit_restore_view) = restore;
+      put(c, w_game_state, {0x03, 0x21});
+      put(c, h_scroll_y, {0x12});
+      put(c, h_scroll_x, {0x34});
+      put(c, w_door_saved_scroll, {0x5A, 0x5A});
+      memory(c, w_return_substate) = 0x5A;
+      memory(c, w_anim_tiles_delay) = 7;
+      memory(c, w_sound_stopped) = 0;
     });
     QVContext* c = calls.c();
     for (int call = 1; call <= 19; ++call) {
       calls.run(no_sound_request);
       EXPECT_EQ(requested_sound_effect(c), call == 1 || call == 17 ? 0x04 : -1) << call;
-      expect_bytes(c, {{kAnimStep, uint8_t(call)}, {kGameState, 3}, {kGameSubstate, 0x21}, {kTilesDelay, 7},
-                       {kSoundStopped, 0}, {kSavedScrollY, 0x5A}, {kResumeSubstate, 0x5A}});
+      expect_bytes(c, {{w_player_anim_counter, uint8_t(call)}, {w_game_state, 3}, {w_game_substate, 0x21},
+                       {w_anim_tiles_delay, 7},
+                       {w_sound_stopped, 0}, {w_door_saved_scroll, 0x5A}, {w_return_substate, 0x5A}});
     }
     calls.run(no_sound_request);
-    expect_bytes(c, {{kTilesDelay, 0}, {kSoundStopped, 1}});
+    expect_bytes(c, {{w_anim_tiles_delay, 0}, {w_sound_stopped, 1}});
     if (restore) {
-      expect_bytes(c, {{kGameState, 4}, {kGameSubstate, 0}, {kResumeSubstate, 0x22}, {kSavedScrollY, 0x12},
-                       {kSavedScrollX, 0x34}});
+      expect_bytes(c, {{w_game_state, 4}, {w_game_substate, 0}, {w_return_substate, 0x22}, {w_door_saved_scroll, 0x12},
+                       {w_saved_scroll_x, 0x34}});
     } else {
-      expect_bytes(c, {{kGameState, 3}, {kGameSubstate, 0x22}, {kResumeSubstate, 0x5A}, {kSavedScrollY, 0x5A}});
+      expect_bytes(
+          c, {{w_game_state, 3}, {w_game_substate, 0x22}, {w_return_substate, 0x5A}, {w_door_saved_scroll, 0x5A}});
     }
     // The counter is not held: the next call moves on again.
     calls.run(no_sound_request);
     if (restore) {
-      expect_bytes(c, {{kGameState, 5}, {kGameSubstate, 0}, {kResumeSubstate, 1}});
+      expect_bytes(c, {{w_game_state, 5}, {w_game_substate, 0}, {w_return_substate, 1}});
     } else {
-      expect_bytes(c, {{kGameState, 3}, {kGameSubstate, 0x23}});
+      expect_bytes(c, {{w_game_state, 3}, {w_game_substate, 0x23}});
     }
   }
 }
@@ -67,35 +64,35 @@ TEST(ExitCountdown, SoundsTwiceAndEndsOnTheTwentiethCall) {
 // level's flags FLAGS (bit 7 set by the state's entry).
 void level_end_on_floor(QVContext* c, uint16_t timer, uint8_t flags = 0x80) {
   stand_on_floor(c);
-  memory(c, kState) = 0x1C;
-  put(c, kStepTimer, {uint8_t(timer), uint8_t(timer >> 8)});
-  memory(c, kProgressFlags) = flags;
-  memory(c, kFadeActive) = 0;
-  memory(c, kScreenY) = 0x50;
-  memory(c, kActionTimer) = 0x18;
-  put(c, kMusicRequest, {0x5A, 0x5A});
-  put(c, kLevelMusic, {0x5A, 0x5A});
-  memory(c, kTilesHold) = 0;
-  memory(c, kSoundStopped) = 0;
-  put(c, kGameState, {0x03, 0x21});
+  memory(c, w_player_state) = 0x1C;
+  put(c, w_step_timer, {uint8_t(timer), uint8_t(timer >> 8)});
+  memory(c, w_progress_flags) = flags;
+  memory(c, w_fade_active) = 0;
+  memory(c, w_player_screen_y) = 0x50;
+  memory(c, w_player_action_timer) = 0x18;
+  put(c, w_music_request, {0x5A, 0x5A});
+  put(c, w_level_music, {0x5A, 0x5A});
+  memory(c, w_anim_tiles_hold) = 0;
+  memory(c, w_sound_stopped) = 0;
+  put(c, w_game_state, {0x03, 0x21});
 }
 
 // From 0x012C with bit 5 clear, on the ground: the song 01/1D in the 60th
 // counted frame (the timer at 0x00F0), the fade-out sub-state 240 counted
 // frames later.
 TEST(LevelEnd, SongAtF0AndFadeOutWhenTheTimerRunsOut) {
-  HandlerCalls calls(QV_TEST_MONOCHROME, 5, kLevelEnd, [](QVContext* c) { level_end_on_floor(c, 0x012C); });
+  HandlerCalls calls(QV_TEST_MONOCHROME, 5, level_end_state, [](QVContext* c) { level_end_on_floor(c, 0x012C); });
   QVContext* c = calls.c();
   for (int frame = 1; frame <= 300; ++frame) {
     calls.run();
     ASSERT_EQ(timer_of(c), 0x012C - frame);
     const bool song = frame >= 60;
-    EXPECT_EQ(word_at(c, kMusicRequest), song ? 0x011D : 0x5A5A) << frame;
-    EXPECT_EQ(word_at(c, kLevelMusic), song ? 0x011D : 0x5A5A) << frame;
-    EXPECT_EQ(memory(c, kTilesHold), song ? 1 : 0) << frame;
-    EXPECT_EQ(memory(c, kGameSubstate), frame == 300 ? 0x50 : 0x21) << frame;
+    EXPECT_EQ(word_at(c, w_music_request), song ? 0x011D : 0x5A5A) << frame;
+    EXPECT_EQ(word_at(c, w_level_music), song ? 0x011D : 0x5A5A) << frame;
+    EXPECT_EQ(memory(c, w_anim_tiles_hold), song ? 1 : 0) << frame;
+    EXPECT_EQ(memory(c, w_game_substate), frame == 300 ? 0x50 : 0x21) << frame;
   }
-  EXPECT_EQ(memory(c, kSoundStopped), 1);
+  EXPECT_EQ(memory(c, w_sound_stopped), 1);
   EXPECT_EQ(y_of(c), kFloorY);
 }
 
@@ -130,24 +127,24 @@ TEST(LevelEnd, FallsUntilHeldAndCountsOnlyHeldFrames) {
   };
   for (const Case& t : cases) {
     SCOPED_TRACE(t.name);
-    HandlerCalls calls(QV_TEST_COLOUR, 5, kLevelEnd, [&](QVContext* c) {
+    HandlerCalls calls(QV_TEST_COLOUR, 5, level_end_state, [&](QVContext* c) {
       level_end_on_floor(c, t.timer, t.flags);
       put_position(c, t.y, kStartX);
-      memory(c, kScreenY) = t.screen_y;
-      memory(c, kActionTimer) = t.index;
-      memory(c, kFadeActive) = t.fade;
-      memory(c, kScrollPendingY) = 0;
+      memory(c, w_player_screen_y) = t.screen_y;
+      memory(c, w_player_action_timer) = t.index;
+      memory(c, w_fade_active) = t.fade;
+      memory(c, w_scroll_pending_y) = 0;
     });
     calls.run();
     QVContext* c = calls.c();
     EXPECT_EQ(y_of(c), t.y_after);
-    EXPECT_EQ(int8_t(memory(c, kScrollPendingY)), t.moved);
+    EXPECT_EQ(int8_t(memory(c, w_scroll_pending_y)), t.moved);
     EXPECT_EQ(timer_of(c), t.timer_after);
-    EXPECT_EQ(memory(c, kActionTimer), t.index_after);
-    EXPECT_EQ(word_at(c, kMusicRequest), t.music_after);
-    EXPECT_EQ(word_at(c, kLevelMusic), t.music_after);
-    EXPECT_EQ(memory(c, kGameSubstate), t.substate_after);
-    EXPECT_EQ(memory(c, kSoundStopped), t.substate_after == 0x50 ? 1 : 0);
+    EXPECT_EQ(memory(c, w_player_action_timer), t.index_after);
+    EXPECT_EQ(word_at(c, w_music_request), t.music_after);
+    EXPECT_EQ(word_at(c, w_level_music), t.music_after);
+    EXPECT_EQ(memory(c, w_game_substate), t.substate_after);
+    EXPECT_EQ(memory(c, w_sound_stopped), t.substate_after == 0x50 ? 1 : 0);
   }
 }
 
@@ -155,14 +152,14 @@ TEST(LevelEnd, FallsUntilHeldAndCountsOnlyHeldFrames) {
 // each frame, a fade or not held or not.
 TEST(LevelEnd, StepsTheWaitingFramesWithBit6) {
   for (const uint8_t flags : {0x80, 0xC0}) {
-    HandlerCalls calls(QV_TEST_COLOUR, 5, kLevelEnd, [&](QVContext* c) {
+    HandlerCalls calls(QV_TEST_COLOUR, 5, level_end_state, [&](QVContext* c) {
       level_end_on_floor(c, 0x0100, flags);
-      put(c, kAnimStep, {0, 0x0F});
-      memory(c, kFrame) = 6;
+      put(c, w_player_anim_counter, {0, 0x0F});
+      memory(c, w_player_frame) = 6;
     });
     calls.run();
     EXPECT_EQ(memory(calls.c(), kAnimTick), flags == 0xC0 ? 0 : 0x0F);
-    EXPECT_EQ(memory(calls.c(), kFrame), flags == 0xC0 ? 7 : 6);
+    EXPECT_EQ(memory(calls.c(), w_player_frame), flags == 0xC0 ? 7 : 6);
   }
 }
 
@@ -173,24 +170,27 @@ TEST(WaterEntryState, SetsTheLowBoxAndThePose) {
   for (const int model : {QV_TEST_MONOCHROME, QV_TEST_COLOUR}) {
     for (const uint8_t facing : {0, 1}) {
       SCOPED_TRACE(testing::Message() << model << " " << int(facing));
-      const std::vector<ByteAt> cleared = {{kAnimStep, 0}, {kActionTimer, 0}, {kAction, 0}, {kFallAttack, 0},
-                                           {0xC679, 0},    {0xC688, 0},       {0xC696, 0},  {kCrouch, 0},
-                                           {0xC6F6, 0}};
-      const QVContextPtr ctx = run_on_both_engines(model, kEnterWaterState, [&](QVContext* c) {
+      const std::vector<ByteAt> cleared = {
+          {w_player_anim_counter, 0}, {w_player_action_timer, 0}, {w_player_action, 0},
+          {w_fall_attack, 0},         {w_player_charge_timer, 0}, {w_player_attack_mode, 0},
+          {w_swim_dash_count, 0},     {w_player_crouch, 0},       {w_ignore_held, 0}};
+      const QVContextPtr ctx = run_on_both_engines(model, enter_water_state, [&](QVContext* c) {
         map_bank_05(c);
         preset_bytes(c, cleared);
-        put(c, kBoxTop, {0x11, 0x22, 0x33, 0x44});
+        put(c, w_player_hitbox, {0x11, 0x22, 0x33, 0x44});
         memory(c, kAnimTick) = 0x33;
-        memory(c, kFacing) = facing;
+        memory(c, w_player_facing) = facing;
         put_position(c, 0x0123, 0x0456);
-        memory(c, kSubmode) = 0x77;
+        memory(c, h_player_submode) = 0x77;
       });
       QVContext* c = ctx.get();
       expect_bytes(c, cleared);
-      expect_bytes(c, {{kState, 0x16}, {kBoxTop, 0xF1}, {kBoxTop + 1, 0xFF}, {kBoxTop + 2, 0xF7},
-                       {kBoxTop + 3, 0x09}, {kTableHigh, 0x4D}, {kTableLow, 0xCB},
-                       {kAttr, uint8_t(model == QV_TEST_COLOUR ? 2 : 0)}, {kFrame, uint8_t(facing ? 0x17 : 0x14)},
-                       {kAnimTick, 0x33}, {kFacing, facing}, {kSubmode, 0x77}});
+      expect_bytes(c, {{w_player_state, 0x16}, {w_player_hitbox, 0xF1}, {w_player_hitbox + 1, 0xFF},
+                       {w_player_hitbox + 2, 0xF7},
+                       {w_player_hitbox + 3, 0x09}, {w_player_anim_table, 0x4D}, {kTableLow, 0xCB},
+                       {w_player_attr, uint8_t(model == QV_TEST_COLOUR ? 2 : 0)},
+                       {w_player_frame, uint8_t(facing ? 0x17 : 0x14)},
+                       {kAnimTick, 0x33}, {w_player_facing, facing}, {h_player_submode, 0x77}});
       EXPECT_EQ(y_of(c), 0x0123);
       EXPECT_EQ(x_of(c), 0x0456);
     }
@@ -201,27 +201,27 @@ TEST(WaterEntryState, SetsTheLowBoxAndThePose) {
 // frame whose tick is a multiple of 4, and nothing in the others; the camera
 // is not told.
 TEST(SurfaceBob, SixDownSixUpEveryFourthFrame) {
-  HandlerCalls calls(QV_TEST_COLOUR, 5, kBob, [](QVContext* c) {
+  HandlerCalls calls(QV_TEST_COLOUR, 5, bob_at_surface, [](QVContext* c) {
     put_position(c, 0x0060, kStartX);
-    memory(c, kBobStep) = 0;
-    memory(c, kScrollPendingY) = 0;
+    memory(c, w_bob_step) = 0;
+    memory(c, w_scroll_pending_y) = 0;
   });
   QVContext* c = calls.c();
   for (int frame = 0; frame < 48; ++frame) {
     const uint16_t y = y_of(c);
-    const uint8_t step = memory(c, kBobStep);
-    calls.run([=](QVContext* m) { memory(m, kTick) = uint8_t(frame); });
+    const uint8_t step = memory(c, w_bob_step);
+    calls.run([=](QVContext* m) { memory(m, h_frame_tick) = uint8_t(frame); });
     if (frame % 4 != 0) {
       EXPECT_EQ(y_of(c), y) << frame;
-      EXPECT_EQ(memory(c, kBobStep), step) << frame;
+      EXPECT_EQ(memory(c, w_bob_step), step) << frame;
       continue;
     }
     const int counted = frame / 4 + 1;
     EXPECT_EQ(int(y_of(c)) - int(y), counted <= 6 ? 1 : -1) << frame;
-    EXPECT_EQ(memory(c, kBobStep), counted == 12 ? 0 : counted) << frame;
+    EXPECT_EQ(memory(c, w_bob_step), counted == 12 ? 0 : counted) << frame;
   }
   EXPECT_EQ(y_of(c), 0x0060);
-  EXPECT_EQ(memory(c, kScrollPendingY), 0);
+  EXPECT_EQ(memory(c, w_scroll_pending_y), 0);
 }
 
 }  // namespace

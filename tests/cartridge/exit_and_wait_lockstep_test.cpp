@@ -14,10 +14,6 @@ namespace {
 
 using namespace player;
 
-constexpr uint16_t kGameState = 0xC6F1, kGameSubstate = 0xC6F2, kRestoreFlag = 0xC6CE, kResumeSubstate = 0xC6CF;
-constexpr uint16_t kStepTimer = 0xC610, kProgressFlags = 0xC6A7, kProgressMode = 0xD512;
-constexpr uint16_t kFadeActive = 0xC6FE, kPauseLock = 0xC6F5;
-
 // Frames in lock-step, one at a time, until `reached` holds for the translated
 // machine (at most `most`); `before` runs on both machines before each frame.
 // Returns the frames run, 0 when it never held.
@@ -57,22 +53,22 @@ TEST(ExitCountdownLockstep, MovesTheLevelOnAfterTwentyCalls) {
       LockstepPair m(model);
       m.apply([&](QVContext* c) {
         stand_on_floor(c);
-        memory(c, kState) = 0x0C;
-        put(c, kAnimStep, {0, 0});
-        memory(c, kHold) = 0;
-        put(c, kGameState, {0x03, 0x21});
+        memory(c, w_player_state) = 0x0C;
+        put(c, w_player_anim_counter, {0, 0});
+        memory(c, w_player_hold) = 0;
+        put(c, w_game_state, {0x03, 0x21});
       });
       EXPECT_GT(lockstep_until(
                     m.translated.get(), m.interpreted.get(), 40,
-                    [](QVContext* c) { return memory(c, kGameSubstate) != 0x21; },
-                    [&](QVContext* c) { memory(c, kRestoreFlag) = restore; }),
+                    [](QVContext* c) { return memory(c, w_game_substate) != 0x21; },
+                    [&](QVContext* c) { memory(c, w_exit_restore_view) = restore; }),
                 0);
       QVContext* c = m.translated.get();
-      EXPECT_EQ(memory(c, kAnimStep), 0x14);
+      EXPECT_EQ(memory(c, w_player_anim_counter), 0x14);
       if (restore) {
-        expect_bytes(c, {{kGameState, 4}, {kGameSubstate, 0}, {kResumeSubstate, 0x22}});
+        expect_bytes(c, {{w_game_state, 4}, {w_game_substate, 0}, {w_return_substate, 0x22}});
       } else {
-        expect_bytes(c, {{kGameState, 3}, {kGameSubstate, 0x22}});
+        expect_bytes(c, {{w_game_state, 3}, {w_game_substate, 0x22}});
       }
     }
   }
@@ -81,11 +77,11 @@ TEST(ExitCountdownLockstep, MovesTheLevelOnAfterTwentyCalls) {
 // The level's hand-over after state 0x82's fifth run, as the level play state
 // makes it in that frame: bit 7 of the flags, the timer 0x012C, state 0x1C.
 void level_takes_over(QVContext* c) {
-  if (memory(c, kProgressFlags) != 0x42) return;
-  memory(c, kProgressFlags) = 0xC2;
-  put(c, kStepTimer, {0x2C, 0x01});
-  memory(c, kState) = 0x1C;
-  memory(c, kPauseLock) = 1;
+  if (memory(c, w_progress_flags) != 0x42) return;
+  memory(c, w_progress_flags) = 0xC2;
+  put(c, w_step_timer, {0x2C, 0x01});
+  memory(c, w_player_state) = 0x1C;
+  memory(c, w_pause_lock) = 1;
 }
 
 // The player idle in state 0x80 with w_progress_mode set, on the floor, bank
@@ -97,27 +93,27 @@ TEST(WaitingStatesLockstep, IdleThroughTheLevelsEndToItsFadeOut) {
     LockstepPair m(model);
     m.apply([](QVContext* c) {
       stand_on_floor(c);
-      memory(c, kHold) = 0;
-      put(c, kGameState, {0x03, 0x21});
-      memory(c, kState) = 0x80;
-      put(c, kTableHigh, {0x54, 0xF9});
-      put(c, kAnimStep, {0, 0});
-      memory(c, kFrame) = 0;
-      memory(c, kFacing) = 0;
-      put(c, kStepTimer, {0, 0});
-      wram_byte(c, 1, kProgressMode) = 1;
-      memory(c, kProgressFlags) = 0;
-      memory(c, kFadeActive) = 0;
+      memory(c, w_player_hold) = 0;
+      put(c, w_game_state, {0x03, 0x21});
+      memory(c, w_player_state) = 0x80;
+      put(c, w_player_anim_table, {0x54, 0xF9});
+      put(c, w_player_anim_counter, {0, 0});
+      memory(c, w_player_frame) = 0;
+      memory(c, w_player_facing) = 0;
+      put(c, w_step_timer, {0, 0});
+      wram_byte(c, 1, w_progress_mode) = 1;
+      memory(c, w_progress_flags) = 0;
+      memory(c, w_fade_active) = 0;
     });
     QVContext* t = m.translated.get();
     QVContext* i = m.interpreted.get();
-    EXPECT_GT(lockstep_until(t, i, 320, [](QVContext* c) { return memory(c, kState) == 0x82; }), 0);
-    EXPECT_GT(lockstep_until(t, i, 10, [](QVContext* c) { return memory(c, kProgressFlags) == 0x42; }), 0);
+    EXPECT_GT(lockstep_until(t, i, 320, [](QVContext* c) { return memory(c, w_player_state) == 0x82; }), 0);
+    EXPECT_GT(lockstep_until(t, i, 10, [](QVContext* c) { return memory(c, w_progress_flags) == 0x42; }), 0);
     EXPECT_GT(lockstep_until(
-                  t, i, 700, [](QVContext* c) { return memory(c, kGameSubstate) == 0x50; }, level_takes_over),
+                  t, i, 700, [](QVContext* c) { return memory(c, w_game_substate) == 0x50; }, level_takes_over),
               0);
-    EXPECT_EQ(memory(t, kState), 0x1C);
-    EXPECT_EQ(memory(t, kProgressFlags), 0xC2);
+    EXPECT_EQ(memory(t, w_player_state), 0x1C);
+    EXPECT_EQ(memory(t, w_progress_flags), 0xC2);
   }
 }
 

@@ -106,16 +106,16 @@ TEST(BankTwoScreenMaps, MapsThenColourPalettes) {
     Machines m(model);
     std::vector<uint16_t> stops = {0x4080, 0x0B35, 0x40A3, 0x0B38};
     if (colour) stops.insert(stops.end(), {0x2D56, 0x0B4D, 0x2DF1, 0x0B53});
-    const StoppedCall call = call_on_both(m, 0x0B28, far_call_caller, stops);
+    const StoppedCall call = call_on_both(m, load_bank02_screen_maps, far_call_caller, stops);
     const QVContext* c = m.dispatched.get();
     EXPECT_EQ(call.at(0x4080).rom_bank, 2);
     EXPECT_EQ(call.at(0x40A3).rom_bank, 2);
     expect_caller_bank(c);
     if (colour) {
-      EXPECT_EQ(call.at(0x2D56).rom_bank, kCallerBank);
-      EXPECT_EQ(call.at(0x2D56).hl, 0x4000);
-      EXPECT_EQ(call.at(0x2DF1).hl, 0x4040);
-      EXPECT_EQ(memory(m.dispatched.get(), 0xC6A1), 2) << "w_load_bank";
+      EXPECT_EQ(call.at(load_bg_palettes).rom_bank, kCallerBank);
+      EXPECT_EQ(call.at(load_bg_palettes).hl, 0x4000);
+      EXPECT_EQ(call.at(load_obj_palettes).hl, 0x4040);
+      EXPECT_EQ(memory(m.dispatched.get(), w_load_bank), 2) << "w_load_bank";
       std::vector<std::pair<uint16_t, uint16_t>> callees = maps;
       callees.insert(callees.end(), palettes.begin(), palettes.end());
       EXPECT_EQ(own_cycles(call, callees), 288u);
@@ -136,10 +136,10 @@ TEST(GuardedProgressBit, OnlyBelowStageCode51) {
     const bool calls = stage < 0x51;
     const auto fixture = [&](QVContext* c) {
       far_call_caller_on_other_bank(c);
-      memory(c, 0xC6B7) = stage;
+      memory(c, w_stage_code) = stage;
     };
-    const StoppedCall call =
-        call_on_both(m, 0x0BA4, fixture, calls ? std::vector<uint16_t>{0x403A, 0x0BB7} : std::vector<uint16_t>{});
+    const StoppedCall call = call_on_both(m, set_level_bit4, fixture,
+                                          calls ? std::vector<uint16_t>{0x403A, 0x0BB7} : std::vector<uint16_t>{});
     const QVContext* c = m.dispatched.get();
     if (calls) {
       EXPECT_EQ(call.at(0x403A).rom_bank, 0x26);
@@ -149,7 +149,7 @@ TEST(GuardedProgressBit, OnlyBelowStageCode51) {
       EXPECT_EQ(own_cycles(call, {{0x403A, 0x0BB7}}), 176u);
     } else {
       EXPECT_EQ(c->rom_bank, kOtherBank);
-      EXPECT_EQ(memory(m.dispatched.get(), 0xFFA4), kCallerBank);
+      EXPECT_EQ(memory(m.dispatched.get(), h_rom_bank), kCallerBank);
       EXPECT_EQ(c->a, stage);
       EXPECT_EQ(flags(c), stage == 0x51 ? 0xC0 : 0x40);
       EXPECT_EQ(call.cycles, 44u);
@@ -159,15 +159,15 @@ TEST(GuardedProgressBit, OnlyBelowStageCode51) {
 
 TEST(HitCountdown, StartsAgainFromC0AfterTheFarCall) {
   Machines m(QV_TEST_MONOCHROME);
-  const StoppedCall call = call_on_both(m, 0x0C4A, [](QVContext* c) {
+  const StoppedCall call = call_on_both(m, lose_counter_units, [](QVContext* c) {
     far_call_caller_on_other_bank(c);
-    memory(c, 0xC6EE) = 0;
+    memory(c, w_drain_timer) = 0;
   }, {0x5380, 0x0C57});
   const QVContext* c = m.dispatched.get();
   EXPECT_EQ(call.at(0x5380).rom_bank, 1);
   expect_caller_bank(c);
   EXPECT_EQ(c->a, 0xC0);
-  EXPECT_EQ(memory(m.dispatched.get(), 0xC6EE), 0xC0);
+  EXPECT_EQ(memory(m.dispatched.get(), w_drain_timer), 0xC0);
   EXPECT_EQ(flags(c), kCallerFlags);
   EXPECT_EQ(own_cycles(call, {{0x5380, 0x0C57}}), 168u);
 }
@@ -176,7 +176,7 @@ TEST(HitCountdown, StartsAgainFromC0AfterTheFarCall) {
 // 24), which saves the caller's bank, mapped again by then.
 TEST(EffectsUpdate, TwoFarCallsInARow) {
   Machines m(QV_TEST_MONOCHROME);
-  const StoppedCall call = call_on_both(m, 0x0FC1, far_call_caller_on_other_bank, {0x4107, 0x0FD4, 0x5400});
+  const StoppedCall call = call_on_both(m, update_effects, far_call_caller_on_other_bank, {0x4107, 0x0FD4, 0x5400});
   EXPECT_EQ(call.at(0x4107).rom_bank, 2);
   EXPECT_EQ(call.at(0x0FD4).rom_bank, kCallerBank);
   EXPECT_EQ(call.at(0x5400).rom_bank, 0x24);
@@ -203,9 +203,9 @@ TEST(AnimatedTileFrame, FromTheModelsBankUnlessOff) {
   for (const Case& t : cases) {
     SCOPED_TRACE(testing::Message() << t.model << " delay " << int(t.delay));
     Machines m(t.model);
-    const StoppedCall call = call_on_both(m, 0x1038, [&](QVContext* c) {
+    const StoppedCall call = call_on_both(m, load_anim_tiles, [&](QVContext* c) {
       far_call_caller_on_other_bank(c);
-      memory(c, 0xC630) = t.delay;
+      memory(c, w_anim_tiles_delay) = t.delay;
     }, t.delay ? std::vector<uint16_t>{t.target} : std::vector<uint16_t>{});
     const QVContext* c = m.dispatched.get();
     if (t.delay == 0) {
@@ -223,12 +223,12 @@ TEST(AnimatedTileFrame, FromTheModelsBankUnlessOff) {
 
 TEST(BankTwoFMetasprite, DrawnWithTheFrameTableAtTheSpritePointer) {
   Machines m(QV_TEST_MONOCHROME);
-  const StoppedCall call = call_on_both(m, 0x106A, [](QVContext* c) {
+  const StoppedCall call = call_on_both(m, draw_bank2f_metasprite, [](QVContext* c) {
     far_call_caller_on_other_bank(c);
-    put(c, 0xC6B5, {0x45, 0x67});  // high byte first
-  }, {0x04CE});
-  EXPECT_EQ(call.at(0x04CE).rom_bank, 0x2F);
-  EXPECT_EQ(call.at(0x04CE).hl, 0x4567);
+    put(c, w_sprite_table_ptr, {0x45, 0x67});  // high byte first
+  }, {draw_metasprite});
+  EXPECT_EQ(call.at(draw_metasprite).rom_bank, 0x2F);
+  EXPECT_EQ(call.at(draw_metasprite).hl, 0x4567);
   const QVContext* c = m.dispatched.get();
   expect_caller_bank(c);
   EXPECT_EQ(c->a, kCallerBank);
@@ -250,15 +250,15 @@ TEST(LevelTiles, MonochromeCopyOfTheLevelsEntry) {
   for (const Case& t : cases) {
     SCOPED_TRACE(testing::Message() << "level " << int(t.level) << " stage " << std::hex << int(t.stage));
     Machines m(QV_TEST_MONOCHROME);
-    const StoppedCall call = call_on_both(m, 0x0CDB, [&](QVContext* c) {
+    const StoppedCall call = call_on_both(m, load_level_tiles, [&](QVContext* c) {
       far_call_caller(c);
       qv_write8(c, 0xFF40, 0x00);
-      memory(c, 0xD510) = t.level;
-      memory(c, 0xC6B7) = t.stage;
+      memory(c, w_level) = t.level;
+      memory(c, w_stage_code) = t.stage;
       for (uint16_t a = 0x8FA0; a < 0x8FE0; ++a) memory(c, a) = 0x5A;
-    }, {0x0D08, 0x0D01});
+    }, {copy_level_tiles, 0x0D01});
     QVContext* c = m.dispatched.get();
-    EXPECT_EQ(call.at(0x0D08).rom_bank, 0x66);
+    EXPECT_EQ(call.at(copy_level_tiles).rom_bank, 0x66);
     for (uint16_t i = 0; i < 0x40; ++i) {
       ASSERT_EQ(memory(c, uint16_t(0x8FA0 + i)), t.source ? bank66(t.source)[i] : 0x5A) << "byte " << i;
     }
@@ -272,13 +272,13 @@ TEST(LevelTiles, MonochromeCopyOfTheLevelsEntry) {
     expect_caller_bank(c);
     EXPECT_EQ(c->a, kCallerBank);
     EXPECT_EQ(flags(c), kZH);
-    EXPECT_EQ(memory(c, 0xC6A1), kLoadBank);
+    EXPECT_EQ(memory(c, w_load_bank), kLoadBank);
   }
 }
 
 TEST(LevelTiles, ColourFarCallOfBank26) {
   Machines m(QV_TEST_COLOUR);
-  const StoppedCall call = call_on_both(m, 0x0CDB, far_call_caller, {0x4A8E});
+  const StoppedCall call = call_on_both(m, load_level_tiles, far_call_caller, {0x4A8E});
   EXPECT_EQ(call.at(0x4A8E).rom_bank, 0x26);
   const QVContext* c = m.dispatched.get();
   expect_caller_bank(c);

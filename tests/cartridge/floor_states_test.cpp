@@ -9,8 +9,7 @@ namespace {
 
 using namespace player;
 
-constexpr uint16_t kSlowLatch = 0xC731, kSlowHit = 0xC732, kDrift = 0xC698, kDriftSeen = 0xC699;
-constexpr uint16_t kFrameCounter = 0xC626, kDashTimer = 0xC679, kAnimTicks = 0xC74D;
+constexpr uint16_t kAnimTicks = w_player_anim_counter + 1;
 
 TEST(FloorStates, InstructionsStartWhereTheCartridgeReliesOnThem) {
   expect_fixed_instructions({{0x5C1A, 0x5C2E, 0xCD, "call 6A2E", 5},
@@ -52,9 +51,9 @@ void stand_on(QVContext* c, uint8_t code, uint8_t state) {
   stand_on_floor(c);
   use_level_tile_table(c, code == kSlowFloor ? kSlowFloorLevel : kConveyorLevel);
   for (int column = 8; column < 24; ++column) block(c, kFloorRow, column) = code;
-  memory(c, kState) = state;
-  put(c, kSlowLatch, {0, 0});
-  put(c, kDrift, {0, 0});
+  memory(c, w_player_state) = state;
+  put(c, w_slow_floor_latch, {0, 0});
+  put(c, w_ground_drift, {0, 0});
 }
 
 // The floors' behaviours take the standing player into their families: the
@@ -68,11 +67,11 @@ TEST(FloorStates, StandingOnTheFloorsEntersTheirStates) {
     Frames f(QV_TEST_COLOUR, [&](QVContext* c) { stand_on(c, t.code, 0x00); });
     f.run(buttons(0));
     QVContext* c = f.c();
-    EXPECT_EQ(memory(c, kState), t.state_after);
-    EXPECT_EQ(memory(c, kDrift), t.drift);
+    EXPECT_EQ(memory(c, w_player_state), t.state_after);
+    EXPECT_EQ(memory(c, w_ground_drift), t.drift);
     if (t.code == kSlowFloor) {
-      EXPECT_EQ(memory(c, kSlowLatch), 1);
-      EXPECT_EQ(memory(c, kSlowHit), 1);
+      EXPECT_EQ(memory(c, w_slow_floor_latch), 1);
+      EXPECT_EQ(memory(c, w_slow_floor_hit), 1);
     }
   }
 }
@@ -82,8 +81,8 @@ TEST(SlowFloorStates, WalkingStepsHalfAPixelAFrame) {
   for (const uint8_t held : {kRight, uint8_t(kRight | kLeft)}) {
     Frames f(QV_TEST_MONOCHROME, [](QVContext* c) {
       stand_on(c, kSlowFloor, 0x35);
-      memory(c, kSlowLatch) = 1;
-      memory(c, kStepCounter) = 0;
+      memory(c, w_slow_floor_latch) = 1;
+      memory(c, w_player_state_counter) = 0;
     });
     std::vector<int> moves;
     for (int frame = 0; frame < 8; ++frame) {
@@ -92,7 +91,7 @@ TEST(SlowFloorStates, WalkingStepsHalfAPixelAFrame) {
       moves.push_back(x_of(f.c()) - before);
     }
     EXPECT_EQ(moves, (std::vector<int>{0, 1, 0, 1, 0, 1, 0, 1}));
-    EXPECT_EQ(memory(f.c(), kState), 0x35);
+    EXPECT_EQ(memory(f.c(), w_player_state), 0x35);
   }
 }
 
@@ -110,25 +109,25 @@ TEST(SlowFloorStates, JumpsAndLandings) {
     SCOPED_TRACE(testing::Message() << int(t.held) << " " << t.slow_landing);
     Frames f(QV_TEST_COLOUR, [](QVContext* c) {
       stand_on(c, kSlowFloor, 0x34);
-      memory(c, kSlowLatch) = 1;
+      memory(c, w_slow_floor_latch) = 1;
     });
     f.run(buttons(t.held, kA));
-    EXPECT_EQ(memory(f.c(), kState), 0x36);
+    EXPECT_EQ(memory(f.c(), w_player_state), 0x36);
     if (!t.slow_landing) {
       for (QVContext* c : {f.m.interpreted.get(), f.m.dispatched.get()}) {
         for (int column = 8; column < 24; ++column) block(c, kFloorRow, column) = kSolid;
       }
     }
     int highest = 0, frames = 0;
-    while (memory(f.c(), kState) == 0x36 && frames < 100) {
+    while (memory(f.c(), w_player_state) == 0x36 && frames < 100) {
       const StoppedCall call = f.run(buttons(t.held), {0x07FF});
       EXPECT_FALSE(call.stops[0].reached) << "no far call of the behaviour";
       highest = std::max(highest, int(kFloorY) - int(y_of(f.c())));
       ++frames;
     }
     EXPECT_EQ(highest, t.rise);
-    EXPECT_EQ(memory(f.c(), kState), t.state_after);
-    EXPECT_EQ(memory(f.c(), kSlowLatch), t.latch_after);
+    EXPECT_EQ(memory(f.c(), w_player_state), t.state_after);
+    EXPECT_EQ(memory(f.c(), w_slow_floor_latch), t.latch_after);
     EXPECT_EQ(y_of(f.c()), kFloorY);
   }
 }
@@ -139,15 +138,15 @@ TEST(SlowFloorStates, JumpsAndLandings) {
 TEST(SlowFloorStates, AFallIntoWaterEntersIt) {
   Frames f(QV_TEST_COLOUR, [](QVContext* c) {
     stand_on_floor(c);
-    memory(c, kState) = 0x36;
-    memory(c, kSlowLatch) = 1;
+    memory(c, w_player_state) = 0x36;
+    memory(c, w_slow_floor_latch) = 1;
     put_position(c, kFloorY - 4, kStartX);
-    put(c, kAction, {1, 0x20});
+    put(c, w_player_action, {1, 0x20});
     for (int column = 8; column < 24; ++column) block(c, kFloorRow - 1, column) = block(c, kFloorRow, column) = kWater;
   });
   f.run(buttons(0));
-  EXPECT_EQ(memory(f.c(), kState), 0x16);
-  EXPECT_EQ(memory(f.c(), kSlowLatch), 0);
+  EXPECT_EQ(memory(f.c(), w_player_state), 0x16);
+  EXPECT_EQ(memory(f.c(), w_slow_floor_latch), 0);
 }
 
 // On a conveyor carrying the player left: standing 1 pixel a frame with it;
@@ -167,22 +166,22 @@ TEST(ConveyorStates, TheDriftMovesThePlayerByTheDPad) {
     SCOPED_TRACE(t.name);
     Frames f(QV_TEST_COLOUR, [&](QVContext* c) {
       stand_on(c, kConveyorLeft, t.state);
-      memory(c, kFacing) = t.facing;
-      memory(c, kCrouch) = t.state >= 0x3F ? 1 : 0;
-      if (t.state >= 0x3F) memory(c, kBoxTop) = 0xF1;
-      put(c, kDrift, {2, 1});
+      memory(c, w_player_facing) = t.facing;
+      memory(c, w_player_crouch) = t.state >= 0x3F ? 1 : 0;
+      if (t.state >= 0x3F) memory(c, w_player_hitbox) = 0xF1;
+      put(c, w_ground_drift, {2, 1});
     });
     std::vector<int> moves;
     for (uint8_t frame = 0; frame < 4; ++frame) {
       const uint16_t before = x_of(f.c());
       f.run([&](QVContext* c) {
         buttons(t.held)(c);
-        memory(c, kFrameCounter) = frame;
+        memory(c, w_frame_counter) = frame;
       });
       moves.push_back(int(x_of(f.c())) - int(before));
     }
     EXPECT_EQ(moves, t.moves);
-    EXPECT_EQ(memory(f.c(), kState), t.state);
+    EXPECT_EQ(memory(f.c(), w_player_state), t.state);
   }
 }
 
@@ -196,22 +195,22 @@ TEST(ConveyorStates, TheButtonsAndTheTurn) {
     SCOPED_TRACE(int(t.held));
     Frames f(QV_TEST_MONOCHROME, [](QVContext* c) { stand_on(c, kConveyorLeft, 0x3C); });
     f.run(buttons(t.held, t.pressed));
-    EXPECT_EQ(memory(f.c(), kState), t.state_after);
+    EXPECT_EQ(memory(f.c(), w_player_state), t.state_after);
   }
   Frames f(QV_TEST_MONOCHROME, [](QVContext* c) {
     stand_on(c, kConveyorLeft, 0x3D);
-    memory(c, kFacing) = 1;
+    memory(c, w_player_facing) = 1;
   });
   f.run(buttons(kLeft));
-  EXPECT_EQ(memory(f.c(), kState), 0x3E);
+  EXPECT_EQ(memory(f.c(), w_player_state), 0x3E);
   int frames = 0;
-  while (memory(f.c(), kState) == 0x3E && frames < 20) {
+  while (memory(f.c(), w_player_state) == 0x3E && frames < 20) {
     f.run(buttons(kRight));
     ++frames;
   }
   EXPECT_EQ(frames, 7);
-  EXPECT_EQ(memory(f.c(), kState), 0x3D);
-  EXPECT_EQ(memory(f.c(), kFacing), 0) << "inverted whatever the d-pad holds";
+  EXPECT_EQ(memory(f.c(), w_player_state), 0x3D);
+  EXPECT_EQ(memory(f.c(), w_player_facing), 0) << "inverted whatever the d-pad holds";
 }
 
 // The dash lasts $30 frames; the crouched states leave the box low unless he
@@ -221,26 +220,26 @@ TEST(ConveyorStates, DashBoxAndTheEndOfTheDrift) {
     Frames f(QV_TEST_COLOUR, [](QVContext* c) { stand_on(c, kConveyorLeft, 0x3C); });
     f.run(buttons(kB, kB));
     int frames = 0;
-    while (memory(f.c(), kState) == 0x41 && frames < 100) {
+    while (memory(f.c(), w_player_state) == 0x41 && frames < 100) {
       f.run(buttons(0));
       ++frames;
     }
     EXPECT_EQ(frames, 0x30);
-    EXPECT_EQ(memory(f.c(), kState), 0x3C);
+    EXPECT_EQ(memory(f.c(), w_player_state), 0x3C);
   }
   for (const uint8_t held : {uint8_t(0), kDown}) {
     Frames f(QV_TEST_COLOUR, [](QVContext* c) {
       stand_on(c, kConveyorLeft, 0x3F);
-      memory(c, kCrouch) = 1;
-      memory(c, kBoxTop) = 0xF1;
+      memory(c, w_player_crouch) = 1;
+      memory(c, w_player_hitbox) = 0xF1;
     });
     f.run(buttons(held));
-    EXPECT_EQ(memory(f.c(), kState), held ? 0x3F : 0x3C);
-    EXPECT_EQ(memory(f.c(), kBoxTop), held ? 0xF1 : 0xE5);
+    EXPECT_EQ(memory(f.c(), w_player_state), held ? 0x3F : 0x3C);
+    EXPECT_EQ(memory(f.c(), w_player_hitbox), held ? 0xF1 : 0xE5);
   }
   Frames f(QV_TEST_COLOUR, [](QVContext* c) { stand_on(c, kSolid, 0x3C); });
   f.run(buttons(0));
-  EXPECT_EQ(memory(f.c(), kState), 0x00);
+  EXPECT_EQ(memory(f.c(), w_player_state), 0x00);
   EXPECT_EQ(x_of(f.c()), kStartX);
 }
 

@@ -10,8 +10,7 @@
 
 namespace {
 
-constexpr uint16_t kStep = 0xC74C, kCount = 0xC74D, kFrame = 0xC74A, kAttr = 0xC74B, kFacing = 0xD53E;
-constexpr uint16_t kTick = 0xFFA9, kRepeatTimer = 0xC6B8, kTimedTimer = 0xC702, kFrameCounter = 0xC626;
+constexpr uint16_t kCount = w_player_anim_counter + 1;
 constexpr uint8_t kLeft = 0, kRight = 1;
 
 struct Tail {
@@ -27,10 +26,10 @@ class TailCalls {
       : routine_(routine), m_(model) {
     for (QVContext* c : {m_.interpreted.get(), m_.dispatched.get()}) {
       map_rom_bank(c, 0x24);
-      put(c, kStep, {0, 0});
-      memory(c, kFrame) = frame;
-      memory(c, kFacing) = facing;
-      memory(c, kRepeatTimer) = 0;  // as state 0xB1's entry clears it
+      put(c, w_player_anim_counter, {0, 0});
+      memory(c, w_player_frame) = frame;
+      memory(c, w_player_facing) = facing;
+      memory(c, w_step_sound_timer) = 0;  // as state 0xB1's entry clears it
     }
   }
   ~TailCalls() { expect_rom_code_translated(m_.dispatched.get()); }
@@ -38,12 +37,12 @@ class TailCalls {
   Tail call(const std::function<void(QVContext*)>& each = {}) {
     call_on_both(m_, routine_,
                  [&](QVContext* c) {
-                   put(c, 0xFFAB, {0x5A, 0x5A});
+                   put(c, h_sfx_request, {0x5A, 0x5A});
                    if (each) each(c);
                  },
                  {});
     QVContext* c = m_.dispatched.get();
-    return {memory(c, kStep), memory(c, kCount), memory(c, kFrame), requested_sound_effect(c)};
+    return {memory(c, w_player_anim_counter), memory(c, kCount), memory(c, w_player_frame), requested_sound_effect(c)};
   }
 
   std::vector<Tail> calls(int count, const std::function<void(QVContext*)>& each = {}) {
@@ -266,7 +265,7 @@ TEST(StepAnimationDecisive, RunStartAddsOneToTheFrameAtEachStep) {
 TEST(StepAnimationDecisive, FacingChangeTakesEffectAtTheNextStep) {
   TailCalls t(0x696D, kLeft, 1);
   t.calls(3);
-  const std::vector<Tail> made = t.calls(3, [](QVContext* c) { memory(c, kFacing) = kRight; });
+  const std::vector<Tail> made = t.calls(3, [](QVContext* c) { memory(c, w_player_facing) = kRight; });
   EXPECT_EQ(frames_of(made), std::vector<uint8_t>({1, 1, 9})) << "step 1 of the facing-1 table";
 }
 
@@ -284,11 +283,11 @@ TEST(StepAnimationFlash, TogglesThePaletteBitNearTheEnd) {
     for (const uint16_t routine : {0x6AC7, 0x6AFB, 0x6B41, 0x6B7E}) {
       TailCalls t(routine, kLeft, 0, k.model);
       t.call([&](QVContext* c) {
-        put(c, kTimedTimer, {uint8_t(k.timer >> 8), uint8_t(k.timer)});
-        memory(c, kFrameCounter) = k.frame_counter;
-        memory(c, kAttr) = 0;
+        put(c, w_timed_state_countdown, {uint8_t(k.timer >> 8), uint8_t(k.timer)});
+        memory(c, w_frame_counter) = k.frame_counter;
+        memory(c, w_player_attr) = 0;
       });
-      EXPECT_EQ(memory(t.c(), kAttr), k.attr_after) << std::hex << routine << " timer " << k.timer;
+      EXPECT_EQ(memory(t.c(), w_player_attr), k.attr_after) << std::hex << routine << " timer " << k.timer;
     }
   }
 }
@@ -303,7 +302,8 @@ TEST(FixedRateAnimation, BlinkShowsAThenB) {
   }
   TailCalls t(0x692B, kLeft, 0);
   t.calls(2);
-  EXPECT_EQ(t.call([](QVContext* c) { memory(c, kFacing) = kRight; }).frame, 4) << "a facing change shows at once";
+  EXPECT_EQ(t.call([](QVContext* c) { memory(c, w_player_facing) = kRight; }).frame, 4)
+      << "a facing change shows at once";
 }
 
 // The togglers: the phase flips each PERIOD calls, with the sound at each
@@ -338,7 +338,7 @@ TEST(FixedRateAnimation, TogglesFlipEachPeriod) {
 // 24:6A6C frame bit 0 (the sound 0x2C as it clears).
 TEST(FixedRateAnimation, TickPacedStepOnEverySixteenthTick) {
   uint8_t tick = 0x35;
-  const auto next_tick = [&tick](QVContext* c) { memory(c, kTick) = tick; };
+  const auto next_tick = [&tick](QVContext* c) { memory(c, h_frame_tick) = tick; };
   TailCalls cycle(0x69AF, kRight, 3);
   std::vector<Tail> made;
   for (int n = 0; n < 64; ++n, ++tick) made.push_back(cycle.call(next_tick));
@@ -363,16 +363,13 @@ TEST(FixedRateAnimation, SoundRepeatEveryFifteenCalls) {
 
 // The second sprite: started 12 pixels above the player by state 0xB4's
 // arguments, attribute 4 on the colour model and 0 on the monochrome one.
-constexpr uint16_t kEffectOn = 0xC70F, kSpriteY = 0xC710, kSpriteX = 0xC712, kSpriteFrame = 0xC714;
-constexpr uint16_t kSpriteAttr = 0xC715, kSpriteDir = 0xC719, kSpriteTable = 0xC71A;
-
 struct SpriteStart {
   uint16_t y, x;
   uint8_t b, c;
 };
 
 void start_sprite(QVContext* c, const SpriteStart& s) {
-  put(c, 0xD53A, {uint8_t(s.y >> 8), uint8_t(s.y), uint8_t(s.x >> 8), uint8_t(s.x)});
+  put(c, w_player_y, {uint8_t(s.y >> 8), uint8_t(s.y), uint8_t(s.x >> 8), uint8_t(s.x)});
   c->b = s.b;
   c->c = s.c;
   c->d = 1;
@@ -394,22 +391,23 @@ TEST(SecondSprite, StartsBesideThePlayer) {
     Machines m(k.model);
     for (QVContext* c : {m.interpreted.get(), m.dispatched.get()}) {
       map_rom_bank(c, 0x24);
-      memory(c, kFacing) = kRight;
-      memory(c, 0xC74B) = 0x02;
-      put(c, kEffectOn, {0, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11});
+      memory(c, w_player_facing) = kRight;
+      memory(c, w_player_attr) = 0x02;
+      put(c, w_player_effect_on, {0, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11});
     }
     call_on_both(m, 0x6D71, [&](QVContext* c) { start_sprite(c, k.start); }, {});
     QVContext* c = m.dispatched.get();
-    EXPECT_EQ(memory(c, kEffectOn), 1);
-    EXPECT_EQ(memory(c, kSpriteY) << 8 | memory(c, kSpriteY + 1), k.y);
-    EXPECT_EQ(memory(c, kSpriteX) << 8 | memory(c, kSpriteX + 1), k.x);
-    EXPECT_EQ(memory(c, kSpriteFrame), 7);
-    EXPECT_EQ(memory(c, kSpriteAttr), k.attr);
-    EXPECT_EQ(std::vector<uint8_t>({memory(c, 0xC716), memory(c, 0xC717), memory(c, 0xC718)}),
-              std::vector<uint8_t>({0, 0, 0}))
+    EXPECT_EQ(memory(c, w_player_effect_on), 1);
+    EXPECT_EQ(memory(c, w_second_sprite) << 8 | memory(c, w_second_sprite + 1), k.y);
+    EXPECT_EQ(memory(c, w_second_sprite_x) << 8 | memory(c, w_second_sprite_x + 1), k.x);
+    EXPECT_EQ(memory(c, w_second_sprite_frame), 7);
+    EXPECT_EQ(memory(c, w_second_sprite_attr), k.attr);
+    EXPECT_EQ(
+        std::vector<uint8_t>({memory(c, w_second_sprite_blink), memory(c, 0xC717), memory(c, w_second_sprite_age)}),
+        std::vector<uint8_t>({0, 0, 0}))
         << "blink, the spare byte and the age";
-    EXPECT_EQ(memory(c, kSpriteDir), kRight);
-    EXPECT_EQ(memory(c, kSpriteTable) << 8 | memory(c, kSpriteTable + 1), 0x5EA6);
+    EXPECT_EQ(memory(c, w_second_sprite_dir), kRight);
+    EXPECT_EQ(memory(c, w_second_sprite_table) << 8 | memory(c, w_second_sprite_table + 1), 0x5EA6);
     EXPECT_EQ(bc(c), k.start.b << 8 | k.start.c) << "B and C as they were";
     expect_rom_code_translated(c);
   }
@@ -420,10 +418,11 @@ TEST(SecondSprite, StartWhileOneIsActiveChangesNothing) {
   const std::vector<uint8_t> record{1, 0x00, 0x50, 0x01, 0x20, 9, 4, 1, 0, 0x21, 0, 0x5E, 0xA6};
   for (QVContext* c : {m.interpreted.get(), m.dispatched.get()}) {
     map_rom_bank(c, 0x24);
-    for (size_t i = 0; i < record.size(); ++i) memory(c, uint16_t(kEffectOn + i)) = record[i];
+    for (size_t i = 0; i < record.size(); ++i) memory(c, uint16_t(w_player_effect_on + i)) = record[i];
   }
   call_on_both(m, 0x6D71, [](QVContext* c) { start_sprite(c, {0x0140, 0x0188, 0, 12}); }, {});
-  for (size_t i = 0; i < record.size(); ++i) EXPECT_EQ(memory(m.dispatched.get(), uint16_t(kEffectOn + i)), record[i]) << i;
+  for (size_t i = 0; i < record.size(); ++i)
+    EXPECT_EQ(memory(m.dispatched.get(), uint16_t(w_player_effect_on + i)), record[i]) << i;
 }
 
 // Sideways by B pixels, the carry or borrow into the high byte.
@@ -438,11 +437,11 @@ TEST(SecondSprite, MovesSideways) {
     Machines m(QV_TEST_COLOUR);
     for (QVContext* c : {m.interpreted.get(), m.dispatched.get()}) {
       map_rom_bank(c, 0x24);
-      put(c, kSpriteX, {uint8_t(k.x >> 8), uint8_t(k.x)});
+      put(c, w_second_sprite_x, {uint8_t(k.x >> 8), uint8_t(k.x)});
     }
     call_on_both(m, k.routine, [&](QVContext* c) { c->b = k.b; }, {});
     QVContext* c = m.dispatched.get();
-    EXPECT_EQ(memory(c, kSpriteX) << 8 | memory(c, kSpriteX + 1), k.after) << std::hex << k.routine;
+    EXPECT_EQ(memory(c, w_second_sprite_x) << 8 | memory(c, w_second_sprite_x + 1), k.after) << std::hex << k.routine;
     EXPECT_EQ(c->b, k.b);
   }
 }

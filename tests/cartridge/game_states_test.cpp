@@ -9,22 +9,8 @@
 
 namespace {
 
-constexpr uint16_t kDispatcher = 0x4000;
 constexpr uint16_t kState2AfterScenes = 0x4030;  // state 2 after its frame of the scene screens
 constexpr uint16_t kState7AfterScenes = 0x406A;
-constexpr uint16_t kRestartWithSavedLevel = 0x407A;
-constexpr uint16_t kSoftReset = 0x015A;
-
-constexpr uint16_t kGameState = 0xC6F1;
-constexpr uint16_t kGameSubstate = 0xC6F2;
-constexpr uint16_t kStepTimer = 0xC610;  // low byte: countdown; C611: the wait is armed
-constexpr uint16_t kAnimTilesDelay = 0xC630;
-constexpr uint16_t kSoundStopped = 0xC62F;
-constexpr uint16_t kLevelLoadFlags = 0xC70A;
-constexpr uint16_t kProgressMode = 0xD512;
-constexpr uint16_t kJoyPressed = 0xC60C;
-constexpr uint16_t kLevel = 0xD510;
-constexpr uint16_t kSavedLevel = 0xC6E5;
 
 // Buttons as w_joy_pressed holds them.
 constexpr uint8_t kA = 0x01, kB = 0x02, kSelect = 0x04, kStart = 0x08, kRight = 0x10, kUp = 0x40;
@@ -59,9 +45,9 @@ TEST(GameStateTables, WhatOtherCodeFindsThere) {
 // dispatcher; the table jump leaves the main loop's return address on top.
 void in_game_state(QVContext* c, uint8_t state, uint8_t substate = 0) {
   qv_write8(c, 0x2100, 0x01);
-  memory(c, 0xFFA4) = 0x01;
-  memory(c, kGameState) = state;
-  memory(c, kGameSubstate) = substate;
+  memory(c, h_rom_bank) = 0x01;
+  memory(c, w_game_state) = state;
+  memory(c, w_game_substate) = substate;
 }
 
 TEST(GameStateDispatcher, JumpsToTheStatesRoutine) {
@@ -70,7 +56,7 @@ TEST(GameStateDispatcher, JumpsToTheStatesRoutine) {
     uint16_t routine;
   };
   const Case cases[] = {{0, 0, 0x0863}, {2, 0, 0x402D}, {3, 0, 0x16B6}, {8, 0, 0x1B13}, {8, 1, 0x407A},
-                        {13, 0, kSoftReset}, {18, 0, kSoftReset}};
+                        {13, 0, soft_reset}, {18, 0, soft_reset}};
   for (const Case& t : cases) {
     SCOPED_TRACE(testing::Message() << int(t.state) << "/" << int(t.substate));
     Machines m(QV_TEST_COLOUR);
@@ -78,7 +64,7 @@ TEST(GameStateDispatcher, JumpsToTheStatesRoutine) {
       in_game_state(c, t.state, t.substate);
       c->sp = kCallerStack;
       push_word(c, kReturnMarker);
-      run_until(c, kDispatcher, t.routine, c == m.interpreted.get() ? Engine::interpreter : Engine::dispatcher);
+      run_until(c, run_game_state, t.routine, c == m.interpreted.get() ? Engine::interpreter : Engine::dispatcher);
       EXPECT_EQ(c->rom_bank, 1);
       EXPECT_EQ(c->sp, kCallerStack - 2) << "only the main loop's return address";
     }
@@ -106,22 +92,22 @@ TEST(GameState2, TakesAOrStartOnceArmedAndCountedDown) {
                                     << int(t.armed) << " " << int(t.countdown) << " " << int(t.pressed));
     const QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, kState2AfterScenes, [&](QVContext* c) {
       in_game_state(c, 2, 5);
-      memory(c, kLevelLoadFlags) = t.load_flags;
-      memory(c, kProgressMode) = t.progress_mode;
-      put(c, kStepTimer, {t.countdown, t.armed});
-      memory(c, kJoyPressed) = t.pressed;
-      memory(c, kAnimTilesDelay) = 7;
-      memory(c, kSoundStopped) = 0;
+      memory(c, w_level_load_flags) = t.load_flags;
+      memory(c, w_progress_mode) = t.progress_mode;
+      put(c, w_step_timer, {t.countdown, t.armed});
+      memory(c, w_joy_pressed) = t.pressed;
+      memory(c, w_anim_tiles_delay) = 7;
+      memory(c, w_sound_stopped) = 0;
     });
     const bool asks = (t.load_flags & 0x3C) || t.progress_mode;
-    EXPECT_EQ(memory(ctx.get(), kGameState), t.advances ? 3 : 2);
+    EXPECT_EQ(memory(ctx.get(), w_game_state), t.advances ? 3 : 2);
     if (t.advances) {
-      expect_bytes(ctx.get(), {{kGameSubstate, 0}, {kStepTimer, 0}, {kStepTimer + 1, 0}, {kAnimTilesDelay, 0},
-                             {kSoundStopped, 1}});
+      expect_bytes(ctx.get(), {{w_game_substate, 0}, {w_step_timer, 0}, {w_step_timer + 1, 0}, {w_anim_tiles_delay, 0},
+                             {w_sound_stopped, 1}});
     } else {
       const bool counts = asks && t.armed && t.countdown;
-      expect_bytes(ctx.get(), {{kGameSubstate, 5}, {kStepTimer, uint8_t(t.countdown - (counts ? 1 : 0))},
-                             {kAnimTilesDelay, 7}, {kSoundStopped, 0}});
+      expect_bytes(ctx.get(), {{w_game_substate, 5}, {w_step_timer, uint8_t(t.countdown - (counts ? 1 : 0))},
+                             {w_anim_tiles_delay, 7}, {w_sound_stopped, 0}});
     }
   }
 }
@@ -130,23 +116,23 @@ TEST(GameState7, TakesAOrBOrStartIntoState8) {
   for (const uint8_t pressed : {kA, kB, kStart, kSelect, uint8_t(kRight | kUp)}) {
     const QVContextPtr ctx = run_on_both_engines(QV_TEST_MONOCHROME, kState7AfterScenes, [&](QVContext* c) {
       in_game_state(c, 7, 3);
-      memory(c, kJoyPressed) = pressed;
+      memory(c, w_joy_pressed) = pressed;
     });
     const bool advances = pressed & (kA | kB | kStart);
-    EXPECT_EQ(memory(ctx.get(), kGameState), advances ? 8 : 7) << int(pressed);
-    EXPECT_EQ(memory(ctx.get(), kGameSubstate), advances ? 0 : 3) << int(pressed);
+    EXPECT_EQ(memory(ctx.get(), w_game_state), advances ? 8 : 7) << int(pressed);
+    EXPECT_EQ(memory(ctx.get(), w_game_substate), advances ? 0 : 3) << int(pressed);
   }
 }
 
 // The scene screens of bank 09 end a scene through the far call of the advance.
 TEST(GameStateAdvance, ReachedFromTheScenesFarCall) {
-  const QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, 0x0681, [](QVContext* c) {
+  const QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, advance_game_state, [](QVContext* c) {
     in_game_state(c, 2, 9);
     qv_write8(c, 0x2100, 0x09);
-    memory(c, 0xFFA4) = 0x09;
-    put(c, kStepTimer, {4, 1});
+    memory(c, h_rom_bank) = 0x09;
+    put(c, w_step_timer, {4, 1});
   });
-  expect_bytes(ctx.get(), {{kGameState, 3}, {kGameSubstate, 0}, {kStepTimer, 0}, {kStepTimer + 1, 0}});
+  expect_bytes(ctx.get(), {{w_game_state, 3}, {w_game_substate, 0}, {w_step_timer, 0}, {w_step_timer + 1, 0}});
   EXPECT_EQ(ctx->rom_bank, 9);
 }
 
@@ -157,11 +143,11 @@ std::vector<bool> run_to_main_loop_from(QVContext* c, uint16_t address, Engine e
   std::vector<bool> passed(watched.size());
   c->halted = 0;
   c->pc = address;
-  for (uint32_t step = 0; c->pc != kMainLoop && step < 2000000; ++step) {
+  for (uint32_t step = 0; c->pc != main_loop && step < 2000000; ++step) {
     for (size_t i = 0; i < watched.size(); ++i) passed[i] = passed[i] || c->pc == watched[i];
     qv_debug_step(c, engine == Engine::interpreter ? 1 : 0);
   }
-  EXPECT_EQ(c->pc, kMainLoop);
+  EXPECT_EQ(c->pc, main_loop);
   return passed;
 }
 
@@ -174,14 +160,14 @@ TEST(GameState8, RestartKeepsTheSavedLevel) {
     Machines m(model);
     for (QVContext* c : {m.interpreted.get(), m.dispatched.get()}) {
       in_game_state(c, 8, 1);
-      memory(c, kSavedLevel) = 0x17;
-      memory(c, kLevel) = 0x05;
+      memory(c, w_title_saved_level) = 0x17;
+      memory(c, w_level) = 0x05;
       memory(c, 0xD5A0) = 0xA5;  // in the progress record
       const Engine engine = c == m.interpreted.get() ? Engine::interpreter : Engine::dispatcher;
-      const std::vector<bool> passed = run_to_main_loop_from(c, kRestartWithSavedLevel, engine, {0x1FB1, 0x3050});
+      const std::vector<bool> passed = run_to_main_loop_from(c, restart_with_saved_level, engine, {0x1FB1, 0x3050});
       const bool colour = model == QV_TEST_COLOUR;
       EXPECT_EQ(passed, (std::vector<bool>{colour, colour}));
-      expect_bytes(c, {{kLevel, 0x17}, {0xD5A0, 0xA5}, {kGameState, 0}, {kGameSubstate, 0}});
+      expect_bytes(c, {{w_level, 0x17}, {0xD5A0, 0xA5}, {w_game_state, 0}, {w_game_substate, 0}});
     }
     EXPECT_EQ(qv_machine_hash(m.interpreted.get()), qv_machine_hash(m.dispatched.get()));
     expect_rom_code_translated(m.dispatched.get());

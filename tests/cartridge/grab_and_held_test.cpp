@@ -8,9 +8,6 @@ namespace {
 
 using namespace player;
 
-constexpr uint16_t kDrainTimer = 0xC6EE, kShakeCount = 0xC6EA, kShakeWindow = 0xC6EF, kGrabPhase = 0xC6E2;
-constexpr uint16_t kHeld = 0xC6BD, kTopExitArmed = 0xC72F, kCounter = 0xD50E, kBandScrollSet = 0xC6DB;
-
 TEST(GrabAndHeldStates, InstructionsStartWhereTheCartridgeReliesOnThem) {
   expect_fixed_instructions({{0x5674, 0x567A, 0xCD, "call 0C4A", 5},
                              {0x5D61, 0x5D87, 0xC3, "jp 41DC", 5},
@@ -24,13 +21,13 @@ TEST(GrabAndHeldStates, InstructionsStartWhereTheCartridgeReliesOnThem) {
 // `drain`.
 void grabbed(QVContext* c, uint8_t facing, uint8_t drain = 0xC0) {
   stand_on_floor(c);
-  memory(c, kState) = 0x2B;
-  memory(c, kFacing) = facing;
-  memory(c, kDrainTimer) = drain;
-  memory(c, kShakeCount) = 6;
-  memory(c, kShakeWindow) = 0x20;
-  memory(c, kGrabPhase) = 0x82;
-  put(c, kCounter, {0x00, 0x50});
+  memory(c, w_player_state) = 0x2B;
+  memory(c, w_player_facing) = facing;
+  memory(c, w_drain_timer) = drain;
+  memory(c, w_shake_count) = 6;
+  memory(c, w_shake_window) = 0x20;
+  memory(c, w_player_link_phase) = 0x82;
+  put(c, w_bcd_counter3, {0x00, 0x50});
 }
 
 // A, B and the direction away from the facing count, each turning the player
@@ -46,11 +43,11 @@ TEST(GrabbedState, CountedPressesTurnThePlayer) {
     Frames f(QV_TEST_COLOUR, [&](QVContext* c) { grabbed(c, t.facing); });
     f.run(buttons(t.pressed, t.pressed));
     QVContext* c = f.c();
-    EXPECT_EQ(memory(c, kShakeCount), t.counted ? 5 : 6);
-    EXPECT_EQ(memory(c, kFacing), t.counted ? 1 - t.facing : t.facing);
-    EXPECT_EQ(memory(c, kShakeWindow), t.counted ? 0x20 : 0x1F) << "the window runs only without a press";
+    EXPECT_EQ(memory(c, w_shake_count), t.counted ? 5 : 6);
+    EXPECT_EQ(memory(c, w_player_facing), t.counted ? 1 - t.facing : t.facing);
+    EXPECT_EQ(memory(c, w_shake_window), t.counted ? 0x20 : 0x1F) << "the window runs only without a press";
     if (t.counted) {
-      EXPECT_EQ(memory(c, kFrame), t.facing == 0 ? 0x1D : 0x1B);
+      EXPECT_EQ(memory(c, w_player_frame), t.facing == 0 ? 0x1D : 0x1B);
     }
   }
 }
@@ -63,14 +60,14 @@ TEST(GrabbedState, SixPressesWithin32FramesFreeThePlayer) {
     f.run(buttons(kA, kA));
     f.run(buttons(0));
   }
-  EXPECT_EQ(memory(f.c(), kShakeCount), 1);
+  EXPECT_EQ(memory(f.c(), w_shake_count), 1);
   for (int frame = 0; frame < 0x1F; ++frame) f.run(buttons(0));
-  EXPECT_EQ(memory(f.c(), kShakeCount), 6) << "the window ran out";
+  EXPECT_EQ(memory(f.c(), w_shake_count), 6) << "the window ran out";
   for (int press = 0; press < 6; ++press) f.run(buttons(kB, kB));
   QVContext* c = f.c();
-  EXPECT_EQ(memory(c, kState), 0x02);
-  EXPECT_EQ(memory(c, kGrabPhase), 0x83);
-  EXPECT_EQ(memory(c, kDrainTimer), 0);
+  EXPECT_EQ(memory(c, w_player_state), 0x02);
+  EXPECT_EQ(memory(c, w_player_link_phase), 0x83);
+  EXPECT_EQ(memory(c, w_drain_timer), 0);
 }
 
 // The counter loses 2 when the drain timer runs out (and the timer starts
@@ -80,12 +77,12 @@ TEST(GrabbedState, TheCounterDrainsEvery192Frames) {
     SCOPED_TRACE(int(counter));
     Frames f(QV_TEST_COLOUR, [&](QVContext* c) {
       grabbed(c, 0, 1);
-      put(c, kCounter, {0x00, counter});
+      put(c, w_bcd_counter3, {0x00, counter});
     });
     f.run(buttons(0));
     QVContext* c = f.c();
-    EXPECT_EQ(memory(c, kCounter + 1), after);
-    EXPECT_EQ(memory(c, kDrainTimer), 0xC0);
+    EXPECT_EQ(memory(c, w_bcd_counter3 + 1), after);
+    EXPECT_EQ(memory(c, w_drain_timer), 0xC0);
     EXPECT_EQ(requested_sound_effect(c), 0x56);
   }
 }
@@ -106,20 +103,20 @@ TEST(CarriedState, FallsWhenLetGoAndFollowsUpwardBands) {
     SCOPED_TRACE(t.name);
     Frames f(QV_TEST_COLOUR, [&](QVContext* c) {
       stand_on_floor(c);  // Y 00A0: band 5
-      memory(c, kState) = 0x37;
-      memory(c, kHeld) = t.held;
-      memory(c, kTopExitArmed) = 1;
-      memory(c, kLevelKind) = t.kind;
-      memory(c, kBand) = t.band;
-      memory(c, kBandScrollSet) = 0;
+      memory(c, w_player_state) = 0x37;
+      memory(c, w_player_attach) = t.held;
+      memory(c, w_top_exit_armed) = 1;
+      memory(c, w_level_kind) = t.kind;
+      memory(c, w_view_band) = t.band;
+      memory(c, w_band_scroll) = 0;
     });
     f.run(buttons(0));
     QVContext* c = f.c();
-    EXPECT_EQ(memory(c, kState), t.state_after);
-    EXPECT_EQ(memory(c, kBandScrollSet), t.band_scroll);
+    EXPECT_EQ(memory(c, w_player_state), t.state_after);
+    EXPECT_EQ(memory(c, w_band_scroll), t.band_scroll);
     EXPECT_EQ(y_of(c), kFloorY) << "the handler never moves him";
     if (t.state_after == 0x02) {
-      EXPECT_EQ(memory(c, kTopExitArmed), 0);
+      EXPECT_EQ(memory(c, w_top_exit_armed), 0);
     }
   }
 }
@@ -131,21 +128,21 @@ TEST(RisingState, Rises3PixelsAFrameUntilItsHeadMeetsABlock) {
     SCOPED_TRACE(int(state));
     Frames f(QV_TEST_MONOCHROME, [&](QVContext* c) {
       stand_on_floor(c);
-      memory(c, kState) = state;
-      memory(c, kHeld) = 2;
-      memory(c, kTopExitArmed) = 1;
-      memory(c, kBand) = 5;
+      memory(c, w_player_state) = state;
+      memory(c, w_player_attach) = 2;
+      memory(c, w_top_exit_armed) = 1;
+      memory(c, w_view_band) = 5;
       block(c, 7, kStartX / 16) = kSolid;  // above the top after two rises
     });
     f.run(buttons(0));
     EXPECT_EQ(y_of(f.c()), kFloorY - 3);
-    EXPECT_EQ(memory(f.c(), kState), state);
+    EXPECT_EQ(memory(f.c(), w_player_state), state);
     f.run(buttons(0));
     QVContext* c = f.c();
     EXPECT_EQ(y_of(c), kFloorY - 6);
-    EXPECT_EQ(memory(c, kState), 0x02);
-    EXPECT_EQ(memory(c, kHeld), 0);
-    EXPECT_EQ(memory(c, kTopExitArmed), 0);
+    EXPECT_EQ(memory(c, w_player_state), 0x02);
+    EXPECT_EQ(memory(c, w_player_attach), 0);
+    EXPECT_EQ(memory(c, w_top_exit_armed), 0);
   }
 }
 

@@ -39,13 +39,13 @@ TEST(GroundStates, TheDispatcherResumesTheLeftStepAndTheWindUpsEndTranslated) {
     SCOPED_TRACE(t.address);
     const QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, t.address, [](QVContext* c) {
       stand_on_floor(c);
-      memory(c, kState) = 0x01;
-      memory(c, kStepCounter) = 0x12;
-      memory(c, kCrouch) = 0;
+      memory(c, w_player_state) = 0x01;
+      memory(c, w_player_state_counter) = 0x12;
+      memory(c, w_player_crouch) = 0;
     });
-    EXPECT_EQ(memory(ctx.get(), kState), t.state_after);
+    EXPECT_EQ(memory(ctx.get(), w_player_state), t.state_after);
     if (t.state_after == 0x01) {
-      EXPECT_EQ(memory(ctx.get(), kStepCounter), 0x0C) << "the speed held at 2 pixels";
+      EXPECT_EQ(memory(ctx.get(), w_player_state_counter), 0x0C) << "the speed held at 2 pixels";
     }
     expect_rom_code_translated(ctx.get());
   }
@@ -57,8 +57,8 @@ TEST(WalkingState, SpeedsUpTo2PixelsAFrame) {
   const std::vector<int> expected = {0, 1, 0, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
   auto fixture = [](QVContext* c) {
     stand_on_floor(c);
-    memory(c, kState) = 0x01;
-    memory(c, kStepCounter) = 0;
+    memory(c, w_player_state) = 0x01;
+    memory(c, w_player_state_counter) = 0;
     buttons(kRight)(c);
   };
   Frames f(QV_TEST_COLOUR, fixture);
@@ -70,12 +70,12 @@ TEST(WalkingState, SpeedsUpTo2PixelsAFrame) {
     f.run();
     moves.push_back(x_of(f.c()) - before);
     const uint16_t free_before = x_of(free_running.get());
-    run_dispatched(free_running.get(), kUpdate);
+    run_dispatched(free_running.get(), update_player);
     free_moves.push_back(x_of(free_running.get()) - free_before);
   }
   EXPECT_EQ(moves, expected);
   EXPECT_EQ(free_moves, expected);
-  EXPECT_EQ(memory(f.c(), kState), 0x01);
+  EXPECT_EQ(memory(f.c(), w_player_state), 0x01);
   EXPECT_EQ(y_of(f.c()), kFloorY);
   expect_rom_code_translated(f.c());
 }
@@ -110,20 +110,20 @@ TEST(GroundStates, TheButtonsChooseTheNextState) {
     SCOPED_TRACE(t.name);
     Frames f(QV_TEST_MONOCHROME, [&](QVContext* c) {
       stand_on_floor(c);
-      memory(c, kState) = t.state;
-      memory(c, kFacing) = t.facing;
-      memory(c, kJumpLatch) = t.latch;
-      memory(c, kStepCounter) = 5;
+      memory(c, w_player_state) = t.state;
+      memory(c, w_player_facing) = t.facing;
+      memory(c, w_jump_latch) = t.latch;
+      memory(c, w_player_state_counter) = 5;
     });
     const StoppedCall call = f.run(buttons(t.held, t.pressed), {t.stop ? t.stop : uint16_t(0x0001)});
     if (t.stop) {
       EXPECT_TRUE(call.at(t.stop).reached);
     }
     QVContext* c = f.c();
-    EXPECT_EQ(memory(c, kState), t.state_after);
+    EXPECT_EQ(memory(c, w_player_state), t.state_after);
     if (t.state_after == 0x0B) {
-      EXPECT_EQ(memory(c, kFacing), 0);
-      EXPECT_EQ(memory(c, kFrame), 1);
+      EXPECT_EQ(memory(c, w_player_facing), 0);
+      EXPECT_EQ(memory(c, w_player_frame), 1);
       EXPECT_EQ(x_of(c), kStartX) << "a turn makes no step";
     }
   }
@@ -135,13 +135,13 @@ TEST(WalkingState, AWallStopsTheStep) {
     stand_on_floor(c);
     block(c, kFloorRow - 1, kStartX / 16 + 1) = kSolid;  // X + 8 lies in the next column
     put_position(c, kFloorY, kStartX + 8);
-    memory(c, kState) = 0x01;
-    memory(c, kStepCounter) = 0x0C;
+    memory(c, w_player_state) = 0x01;
+    memory(c, w_player_state_counter) = 0x0C;
   });
   f.run(buttons(kRight));
   EXPECT_EQ(x_of(f.c()), kStartX + 8);
-  EXPECT_EQ(memory(f.c(), kStepCounter), 0x0C);
-  EXPECT_EQ(memory(f.c(), kState), 0x01);
+  EXPECT_EQ(memory(f.c(), w_player_state_counter), 0x0C);
+  EXPECT_EQ(memory(f.c(), w_player_state), 0x01);
 }
 
 // Standing enters an exit with a new press of Up whatever flags the body probe
@@ -161,10 +161,10 @@ TEST(GroundStates, ExitsByUpOrOnContact) {
     Frames f(QV_TEST_COLOUR, [&](QVContext* c) {
       stand_on_floor(c);
       block(c, kFloorRow - 1, kStartX / 16) = t.exit_block;
-      memory(c, kState) = t.state;
+      memory(c, w_player_state) = t.state;
     });
     f.run(buttons(t.held, t.pressed));
-    EXPECT_EQ(memory(f.c(), kState), t.enters ? 0x0C : t.state);
+    EXPECT_EQ(memory(f.c(), w_player_state), t.enters ? 0x0C : t.state);
   }
 }
 
@@ -176,13 +176,13 @@ TEST(GroundStates, FallOrSnapOntoTheFloor) {
       stand_on_floor(c);
       for (int column = 0; column < 32; ++column) block(c, kFloorRow, column) = kLevelAir;
       put_position(c, kFloorY + 3, kStartX);
-      memory(c, kState) = state;
-      memory(c, kJumpLatch) = 1;
+      memory(c, w_player_state) = state;
+      memory(c, w_jump_latch) = 1;
     });
     f.run(buttons(state == 1 ? kRight : 0));
-    EXPECT_EQ(memory(f.c(), kState), 0x02) << int(state);
-    EXPECT_EQ(memory(f.c(), kActionTimer), 0x18);
-    EXPECT_EQ(memory(f.c(), kJumpLatch), 0) << "A held on landing jumps at once";
+    EXPECT_EQ(memory(f.c(), w_player_state), 0x02) << int(state);
+    EXPECT_EQ(memory(f.c(), w_player_action_timer), 0x18);
+    EXPECT_EQ(memory(f.c(), w_jump_latch), 0) << "A held on landing jumps at once";
     EXPECT_EQ(y_of(f.c()), kFloorY + 3);
   }
   Frames sunk(QV_TEST_MONOCHROME, [](QVContext* c) {
@@ -198,22 +198,22 @@ TEST(GroundStates, FallOrSnapOntoTheFloor) {
 TEST(TurningState, WalksAfterSevenFramesUnlessAOrBComeFirst) {
   Frames f(QV_TEST_COLOUR, [](QVContext* c) {
     stand_on_floor(c);
-    put(c, kState, {0x0B, 0x09});
-    memory(c, kAnimStep) = 0;
-    memory(c, kJumpLatch) = 1;
+    put(c, w_player_state, {0x0B, 0x09});
+    memory(c, w_player_anim_counter) = 0;
+    memory(c, w_jump_latch) = 1;
   });
   for (int frame = 1; frame <= 7; ++frame) {
     f.run(buttons(kA | kLeft));
-    EXPECT_EQ(memory(f.c(), kState), frame < 7 ? 0x0B : 0x01) << frame;
+    EXPECT_EQ(memory(f.c(), w_player_state), frame < 7 ? 0x0B : 0x01) << frame;
     EXPECT_EQ(x_of(f.c()), kStartX);
   }
-  EXPECT_EQ(memory(f.c(), kStepCounter), 0);
+  EXPECT_EQ(memory(f.c(), w_player_state_counter), 0);
   Frames both(QV_TEST_COLOUR, [](QVContext* c) {
     stand_on_floor(c);
-    memory(c, kState) = 0x0B;
+    memory(c, w_player_state) = 0x0B;
   });
   const StoppedCall call = both.run(buttons(kA | kB, kA | kB), {0x68FC});
-  EXPECT_EQ(memory(both.c(), kState), 0x02);
+  EXPECT_EQ(memory(both.c(), w_player_state), 0x02);
   EXPECT_FALSE(call.stops[0].reached) << "no dash";
 }
 

@@ -13,9 +13,6 @@ using player::block;
 using player::put_position;
 using player::word_at;
 
-constexpr uint16_t kProbe = 0x0D89, kEntry = 0x4497;
-constexpr uint16_t kQueryY = 0xFFA5, kQueryX = 0xFFA7, kMode = 0xC671, kProbeResult = 0xC689, kBreak = 0xC680;
-constexpr uint16_t kScrollPendingX = 0xC640;
 constexpr uint8_t kSolid = 0x05;
 
 // The player at Y 0180 in the low box (top -15: the head point is Y - 17 =
@@ -23,10 +20,10 @@ constexpr uint8_t kSolid = 0x05;
 constexpr uint16_t kY = 0x0180;
 void low_player(QVContext* c, uint8_t x_low) {
   put_position(c, kY, uint16_t(0x0100 | x_low));
-  put(c, player::kBoxTop, {0xF1, 0xFF, 0xF7, 0x09});
-  memory(c, kBreak) = 0;
-  memory(c, kScrollPendingX) = 0;
-  use_tile_table(c, kLevel0TileTable);
+  put(c, w_player_hitbox, {0xF1, 0xFF, 0xF7, 0x09});
+  memory(c, w_query_break) = 0;
+  memory(c, w_scroll_pending_x) = 0;
+  use_tile_table(c, tile_behaviours_5766);
   map_rom_bank(c, 0x05);
 }
 
@@ -43,15 +40,15 @@ TEST(HeadProbeBAction, Layout) {
 }
 
 TEST(HeadProbeBAction, ThePointIsTwoAboveTheLowBox) {
-  QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, kProbe, [](QVContext* c) {
+  QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, probe_side_by_x, [](QVContext* c) {
     low_player(c, 0x08);
     put_position(c, 0x0140, 0x0108);
   });
   QVContext* c = ctx.get();
-  EXPECT_EQ(word_at(c, kQueryY), 0x012F);
-  EXPECT_EQ(word_at(c, kQueryX), 0x0108);
-  EXPECT_EQ(memory(c, kMode), 0x08);
-  EXPECT_EQ(memory(c, kProbeResult), 1);
+  EXPECT_EQ(word_at(c, h_query_y), 0x012F);
+  EXPECT_EQ(word_at(c, h_query_x), 0x0108);
+  EXPECT_EQ(memory(c, w_query_mode), 0x08);
+  EXPECT_EQ(memory(c, w_probe_result), 1);
   EXPECT_EQ(c->a, 0);
 }
 
@@ -75,17 +72,17 @@ TEST(HeadProbeBAction, ColumnsAndCornersByXInItsColumn) {
   };
   for (const Case& t : cases) {
     SCOPED_TRACE(t.what);
-    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, kProbe, [&](QVContext* c) {
+    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, probe_side_by_x, [&](QVContext* c) {
       low_player(c, t.x_low);
       if (t.solid_column) block(c, 0x16, 0x10 + (t.solid_column == 2 ? 0 : t.solid_column)) = kSolid;
     });
     QVContext* c = ctx.get();
     EXPECT_EQ(c->a, t.answer);
-    EXPECT_EQ(memory(c, player::kX + 1), t.new_x_low);
-    EXPECT_EQ(word_at(c, kQueryX), t.last_query_x);
-    EXPECT_EQ(memory(c, kMode), 0x08);
-    EXPECT_EQ(memory(c, kBreak), 0) << "the result tails leave it at 0";
-    EXPECT_EQ(memory(c, kScrollPendingX), 0) << "the correction leaves the pending scroll";
+    EXPECT_EQ(memory(c, w_player_x + 1), t.new_x_low);
+    EXPECT_EQ(word_at(c, h_query_x), t.last_query_x);
+    EXPECT_EQ(memory(c, w_query_mode), 0x08);
+    EXPECT_EQ(memory(c, w_query_break), 0) << "the result tails leave it at 0";
+    EXPECT_EQ(memory(c, w_scroll_pending_x), 0) << "the correction leaves the pending scroll";
   }
 }
 
@@ -104,12 +101,12 @@ TEST(HeadProbeBAction, BreakPermissionOnlyForTheOuterQuarters) {
     uint8_t at_head = 0xFF, at_neighbour = 0xFF;
     for (QVContext* c : {m.interpreted.get(), m.dispatched.get()}) {
       low_player(c, t.x_low);
-      memory(c, kBreak) = t.at_entry;
-      c->pc = kProbe;
+      memory(c, w_query_break) = t.at_entry;
+      c->pc = probe_side_by_x;
       push_word(c, 0xFFFF);
       for (int step = 0; step < 100000 && c->pc != 0xFFFF; ++step) {
-        if (c->rom_bank == 0x20 && c->pc == 0x4719) at_head = memory(c, kBreak);
-        if (c->rom_bank == 0x20 && c->pc == t.neighbour) at_neighbour = memory(c, kBreak);
+        if (c->rom_bank == 0x20 && c->pc == 0x4719) at_head = memory(c, w_query_break);
+        if (c->rom_bank == 0x20 && c->pc == t.neighbour) at_neighbour = memory(c, w_query_break);
         qv_debug_step(c, c == m.interpreted.get() ? 1 : 0);
       }
     }
@@ -122,13 +119,13 @@ TEST(HeadProbeBAction, BreakPermissionOnlyForTheOuterQuarters) {
 TEST(HeadProbeBAction, AskedByTheLowStateWithB) {
   player::Frames f(QV_TEST_COLOUR, [](QVContext* c) {
     player::stand_on_floor(c);
-    memory(c, player::kState) = 0x0E;
-    memory(c, player::kBoxTop) = 0xF1;
+    memory(c, w_player_state) = 0x0E;
+    memory(c, w_player_hitbox) = 0xF1;
   });
   f.run(player::buttons(player::kDown));
-  const StoppedCall call = f.run(player::buttons(player::kDown | player::kB, player::kB), {kEntry});
-  EXPECT_TRUE(call.at(kEntry).reached);
-  EXPECT_EQ(call.at(kEntry).rom_bank, 0x20);
+  const StoppedCall call = f.run(player::buttons(player::kDown | player::kB, player::kB), {probe_head_b_action});
+  EXPECT_TRUE(call.at(probe_head_b_action).reached);
+  EXPECT_EQ(call.at(probe_head_b_action).rom_bank, 0x20);
   expect_rom_code_translated(f.c());
 }
 

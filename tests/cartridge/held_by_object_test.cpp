@@ -19,9 +19,7 @@ namespace {
 using namespace player;
 
 constexpr int kBank = 0x24;
-constexpr uint16_t kLinkPhase = 0xC6E2, kPassHold = 0xC6E4, kAttach = 0xC6BD, kSpriteOff = 0xC737;
-constexpr uint16_t kExitUpward = 0xC72F, kAltTileset = 0xC733, kNextRoutine = 0xC69C;
-constexpr uint16_t kFlash = 0xC6DC, kDriftForm = 0xC6E0, kFormClass = 0xC734, kAttr = 0xC74B, kTick = 0xC74D;
+constexpr uint16_t kTick = w_player_anim_counter + 1;
 
 // Bytes at an address that other routines of the cartridge rely on, on the
 // straight run of code from `routine`.
@@ -95,17 +93,17 @@ TEST(HeldByObjectLayout, EntriesLieOnOrInsideInstructions) {
 // `facing`, a form's tile set shown, the band his Y lies in shown.
 void in_state(QVContext* c, uint8_t state, uint8_t facing) {
   stand_on_floor(c);
-  memory(c, kFacing) = facing;
-  memory(c, kState) = state;
-  memory(c, kBand) = 5;
-  memory(c, kAltTileset) = 1;
+  memory(c, w_player_facing) = facing;
+  memory(c, w_player_state) = state;
+  memory(c, w_view_band) = 5;
+  memory(c, w_alt_tileset_active) = 1;
 }
 
 // One frame of the update on both engines, `object` first writing the holding
 // object's bytes; the state after it.
 uint8_t frame(Frames& f, const std::function<void(QVContext*)>& object = [](QVContext*) {}) {
   f.run(object);
-  return memory(f.c(), kState);
+  return memory(f.c(), w_player_state);
 }
 
 // ---- States 0x89-0x8B ----
@@ -113,22 +111,22 @@ uint8_t frame(Frames& f, const std::function<void(QVContext*)>& object = [](QVCo
 // As the contact code leaves it for state 0x89.
 void drift_form_held(QVContext* c, uint8_t facing) {
   in_state(c, 0x89, facing);
-  memory(c, kDriftForm) = 1;
-  memory(c, kLinkPhase) = 0x81;  // phase 1 with the kind bit of contact kind 0x0E
-  put(c, kAnimStep, {0x5A, 0x5A});
+  memory(c, w_form_flag_0b) = 1;
+  memory(c, w_player_link_phase) = 0x81;  // phase 1 with the kind bit of contact kind 0x0E
+  put(c, w_player_anim_counter, {0x5A, 0x5A});
 }
 
 std::function<void(QVContext*)> link_phase(uint8_t value) {
-  return [value](QVContext* c) { memory(c, kLinkPhase) = value; };
+  return [value](QVContext* c) { memory(c, w_player_link_phase) = value; };
 }
 
 // The end of the drift form: the level-state reset (sound 0x13, the link and
 // the form cleared), then state 0x98 with the standing reset to follow.
 void expect_form_ended(QVContext* c) {
-  EXPECT_EQ(memory(c, kState), 0x98);
-  EXPECT_EQ(word_at(c, kNextRoutine), 0x0F2F);
-  EXPECT_EQ(memory(c, kLinkPhase), 0);
-  EXPECT_EQ(memory(c, kDriftForm), 0);
+  EXPECT_EQ(memory(c, w_player_state), 0x98);
+  EXPECT_EQ(word_at(c, w_player_next_routine), 0x0F2F);
+  EXPECT_EQ(memory(c, w_player_link_phase), 0);
+  EXPECT_EQ(memory(c, w_form_flag_0b), 0);
   EXPECT_EQ(requested_sound_effect(c), 0x13);
 }
 
@@ -141,22 +139,24 @@ TEST(HeldAndReleaseStates, TheHandshakeWithTheHoldingObject) {
     Frames f(facing ? QV_TEST_COLOUR : QV_TEST_MONOCHROME, [&](QVContext* c) { drift_form_held(c, facing); });
     QVContext* c = f.c();
     EXPECT_EQ(frame(f), 0x8A);
-    expect_bytes(c, {{kLinkPhase, 0x85}, {kPassHold, 1}, {kTableHigh, 0x53}, {kTableLow, 0xD2}, {kAnimStep, 0},
-                     {kTick, 0}, {kFrame, 2}, {kBoxTop, 0xF8}, {kBoxTop + 1, 0xFF}, {kBoxTop + 2, 0xF5},
-                     {kBoxTop + 3, 0x0B}});
+    expect_bytes(c, {{w_player_link_phase, 0x85}, {w_object_pass_hold, 1}, {w_player_anim_table, 0x53},
+                     {kTableLow, 0xD2}, {w_player_anim_counter, 0},
+                     {kTick, 0}, {w_player_frame, 2}, {w_player_hitbox, 0xF8}, {w_player_hitbox + 1, 0xFF},
+                     {w_player_hitbox + 2, 0xF5},
+                     {w_player_hitbox + 3, 0x0B}});
     // Nothing on the player's side ends phase 5.
     for (int n = 0; n < 100; ++n) frame(f);
-    expect_bytes(c, {{kState, 0x8A}, {kLinkPhase, 0x85}, {kFrame, 2}, {kTick, 0}});
+    expect_bytes(c, {{w_player_state, 0x8A}, {w_player_link_phase, 0x85}, {w_player_frame, 2}, {kTick, 0}});
     for (int n = 1; n <= 8; ++n) {
       frame(f, n == 1 ? link_phase(0x86) : [](QVContext*) {});
-      EXPECT_EQ(memory(c, kLinkPhase), n < 8 ? 0x86 : 0x87) << n;
-      EXPECT_EQ(memory(c, kFrame), n < 8 ? 1 : 0) << n;
+      EXPECT_EQ(memory(c, w_player_link_phase), n < 8 ? 0x86 : 0x87) << n;
+      EXPECT_EQ(memory(c, w_player_frame), n < 8 ? 1 : 0) << n;
     }
     for (int n = 1; n <= 8; ++n) {
       frame(f);
-      EXPECT_EQ(memory(c, kLinkPhase), n < 8 ? 0x87 : 0x88) << n;
+      EXPECT_EQ(memory(c, w_player_link_phase), n < 8 ? 0x87 : 0x88) << n;
     }
-    expect_bytes(c, {{kTableHigh, 0x42}, {kTableLow, 0xBD}, {kFrame, uint8_t(facing ? 2 : 0)}});
+    expect_bytes(c, {{w_player_anim_table, 0x42}, {kTableLow, 0xBD}, {w_player_frame, uint8_t(facing ? 2 : 0)}});
     for (int n = 1; n < 8; ++n) EXPECT_EQ(frame(f), 0x8A) << n;
     frame(f);
     expect_form_ended(c);
@@ -179,12 +179,12 @@ TEST(HeldAndReleaseStates, AnObjectLettingGoEndsTheFormOnTheStepTimer) {
 TEST(HeldAndReleaseStates, TheReleaseWithoutAnObject) {
   Frames f(QV_TEST_MONOCHROME, [](QVContext* c) {
     in_state(c, 0x8B, 1);
-    memory(c, kDriftForm) = 1;
-    memory(c, kPassHold) = 1;
-    put(c, kTableHigh, {0x53, 0xD2});
-    put(c, kAnimStep, {0, 0});
-    memory(c, kStepCounter) = 0;
-    memory(c, kFrame) = 2;
+    memory(c, w_form_flag_0b) = 1;
+    memory(c, w_object_pass_hold) = 1;
+    put(c, w_player_anim_table, {0x53, 0xD2});
+    put(c, w_player_anim_counter, {0, 0});
+    memory(c, w_player_state_counter) = 0;
+    memory(c, w_player_frame) = 2;
   });
   QVContext* c = f.c();
   struct Step {
@@ -194,16 +194,18 @@ TEST(HeldAndReleaseStates, TheReleaseWithoutAnObject) {
     for (int n = 1; n <= 8; ++n) {
       EXPECT_EQ(frame(f), 0x8B);
       if (n < 8) {
-        EXPECT_EQ(memory(c, kFrame), s.frame_during) << n;
+        EXPECT_EQ(memory(c, w_player_frame), s.frame_during) << n;
       }
     }
-    expect_bytes(c, {{kStepCounter, s.counter_after}, {kFrame, s.frame_after}, {kTableHigh, s.table_high_after},
+    expect_bytes(c, {{w_player_state_counter, s.counter_after},
+                     {w_player_frame, s.frame_after},
+                     {w_player_anim_table, s.table_high_after},
                      {kTick, 0}});
   }
   for (int n = 1; n < 8; ++n) EXPECT_EQ(frame(f), 0x8B) << n;
   frame(f);
   expect_form_ended(c);
-  EXPECT_EQ(memory(c, kStepCounter), 0);
+  EXPECT_EQ(memory(c, w_player_state_counter), 0);
 }
 
 // ---- States 0xA8-0xAE ----
@@ -215,10 +217,10 @@ void held_by_object(QVContext* c, uint8_t facing) {
   in_state(c, 0x98, facing);
   put_position(c, 0x0070, kStartX);
   for (int column = 0; column < 32; ++column) block(c, 3, column) = kSolid;
-  memory(c, kPassHold) = 1;
-  memory(c, kExitUpward) = 0;
-  memory(c, kFormClass) = 0x77;
-  memory(c, kBand) = 6;
+  memory(c, w_object_pass_hold) = 1;
+  memory(c, w_top_exit_armed) = 0;
+  memory(c, w_form_modes) = 0x77;
+  memory(c, w_view_band) = 6;
   map_rom_bank(c, kBank);
   const uint16_t pc = c->pc;  // the call returns to a marker; a run goes on from here
   call_routine(c, 0x4E49, Engine::interpreter);
@@ -231,9 +233,10 @@ TEST(HeldByObjectSequence, TheEntryOfState0xA8) {
     for (const uint8_t facing : {0, 1}) {
       QVContextPtr c = started_cartridge(model);
       held_by_object(c.get(), facing);
-      expect_bytes(c.get(), {{kAttach, 1}, {kState, 0xA8}, {kTableHigh, 0x57}, {kTableLow, 0x4F}, {kAnimStep, 0},
-                             {kTick, 0}, {kAttr, uint8_t(model == QV_TEST_COLOUR ? 4 : 0)},
-                             {kFrame, uint8_t(facing ? 0x0B : 0x08)}});
+      expect_bytes(c.get(), {{w_player_attach, 1}, {w_player_state, 0xA8}, {w_player_anim_table, 0x57},
+                             {kTableLow, 0x4F}, {w_player_anim_counter, 0},
+                             {kTick, 0}, {w_player_attr, uint8_t(model == QV_TEST_COLOUR ? 4 : 0)},
+                             {w_player_frame, uint8_t(facing ? 0x0B : 0x08)}});
     }
   }
 }
@@ -250,12 +253,12 @@ SequenceRun run_sequence(Frames& f, int held,
                          const std::function<void(uint8_t state, int n)>& each = [](uint8_t, int) {}) {
   SequenceRun run;
   QVContext* c = f.c();
-  uint8_t state = memory(c, kState);
+  uint8_t state = memory(c, w_player_state);
   run.y_at[state] = y_of(c);
   run.x_at[state] = x_of(c);
   for (int n = 0; state != 0x98 && n < 1000; ++n) {
     const uint8_t next = frame(f, [&](QVContext* m) {
-      if (n == held) memory(m, kAttach) = 0;
+      if (n == held) memory(m, w_player_attach) = 0;
     });
     each(state, ++run.frames[state]);
     if (next != state) {
@@ -278,13 +281,13 @@ TEST(HeldByObjectSequence, EachStateLastsItsFramesAndMovesAlongThePath) {
         EXPECT_EQ(y_of(c), 0x0070) << "held";
       }
       if (state == 0xAA) {
-        EXPECT_EQ(memory(c, kSpriteOff), 1);
+        EXPECT_EQ(memory(c, w_player_sprite_off), 1);
       }
       if (state != 0xAC) return;
-      EXPECT_EQ(memory(c, kSpriteOff), n < 88 ? 1 : 0) << n;
+      EXPECT_EQ(memory(c, w_player_sprite_off), n < 88 ? 1 : 0) << n;
       if (n == 88) {
         EXPECT_EQ(requested_sound_effect(c), 0x84);
-        EXPECT_EQ(memory(c, kFrame), 0);
+        EXPECT_EQ(memory(c, w_player_frame), 0);
       }
     });
     EXPECT_EQ(run.frames.at(0xA8), 31);
@@ -310,9 +313,13 @@ TEST(HeldByObjectSequence, EachStateLastsItsFramesAndMovesAlongThePath) {
     EXPECT_EQ(run.y_at.at(0xAE) - run.y_at.at(0xAD), -3 * run.frames.at(0xAD));
     // 0xAE falls back to the floor. The end skips the level-state reset.
     EXPECT_EQ(y_of(c), kFloorY);
-    expect_bytes(c, {{kPassHold, 0}, {kAltTileset, 0}, {kExitUpward, 1}, {kFlash, 0x10}, {kFormClass, 0x77},
-                     {kAttach, 0}});
-    EXPECT_EQ(word_at(c, kNextRoutine), 0x0F2F);
+    expect_bytes(c, {{w_object_pass_hold, 0},
+                     {w_alt_tileset_active, 0},
+                     {w_top_exit_armed, 1},
+                     {w_player_flash_timer, 0x10},
+                     {w_form_modes, 0x77},
+                     {w_player_attach, 0}});
+    EXPECT_EQ(word_at(c, w_player_next_routine), 0x0F2F);
   }
 }
 
@@ -323,11 +330,11 @@ TEST(HeldByObjectSequence, ThePhasesTheObjectWaitsFor) {
   const std::map<uint8_t, uint8_t> phase = {{0xA8, 1},    {0xA9, 2},    {0xAA, 2}, {0xAB, 0x10},
                                             {0xAC, 0x20}, {0xAD, 0x20}, {0xAE, 0x20}};
   run_sequence(f, 0, [&](uint8_t, int) {
-    const uint8_t state = memory(f.c(), kState);
+    const uint8_t state = memory(f.c(), w_player_state);
     if (state == 0x98) return;
-    EXPECT_EQ(memory(f.c(), kPassHold), phase.at(state)) << std::hex << int(state);
-    EXPECT_EQ(memory(f.c(), kExitUpward), state >= 0xAD ? 1 : 0) << std::hex << int(state);
-    EXPECT_EQ(memory(f.c(), kAltTileset), 1);
+    EXPECT_EQ(memory(f.c(), w_object_pass_hold), phase.at(state)) << std::hex << int(state);
+    EXPECT_EQ(memory(f.c(), w_top_exit_armed), state >= 0xAD ? 1 : 0) << std::hex << int(state);
+    EXPECT_EQ(memory(f.c(), w_alt_tileset_active), 1);
   });
 }
 
@@ -336,11 +343,12 @@ TEST(HeldByObjectSequence, ARiseUnderABlockLastsOneFrame) {
   Frames f(QV_TEST_MONOCHROME, [](QVContext* c) {
     in_state(c, 0xAD, 0);
     put_position(c, 0x0070, kStartX);
-    put(c, kBoxTop, {0xF0, 0xFF, 0xF7, 0x09});
+    put(c, w_player_hitbox, {0xF0, 0xFF, 0xF7, 0x09});
     block(c, 5, 16) = kSolid;
   });
   EXPECT_EQ(frame(f), 0xAE);
-  expect_bytes(f.c(), {{kActionTimer, 0x18}, {kFacing, 0}, {kFrame, 0}, {kStepCounter, 0}});
+  expect_bytes(f.c(),
+               {{w_player_action_timer, 0x18}, {w_player_facing, 0}, {w_player_frame, 0}, {w_player_state_counter, 0}});
 }
 
 // ---- Lock-step runs until the sequence hands the player to state 0x98 ----
@@ -359,23 +367,23 @@ std::vector<ObjectCase> object_cases() {
   return {
       {"monochrome_HeldThenTaken", QV_TEST_MONOCHROME, [](QVContext* c) { drift_form_held(c, 0); },
        [](QVContext* c, int n) {
-         if (n == 20) memory(c, kLinkPhase) = 0x86;
+         if (n == 20) memory(c, w_player_link_phase) = 0x86;
        }},
       {"colour_Released", QV_TEST_COLOUR,
        [](QVContext* c) {
          in_state(c, 0x8B, 1);
-         memory(c, kDriftForm) = 1;
-         put(c, kAnimStep, {0, 0});
-         memory(c, kStepCounter) = 0;
+         memory(c, w_form_flag_0b) = 1;
+         put(c, w_player_anim_counter, {0, 0});
+         memory(c, w_player_state_counter) = 0;
        },
        [](QVContext*, int) {}},
       {"colour_HeldByObjectFacingLeft", QV_TEST_COLOUR, [](QVContext* c) { held_by_object(c, 0); },
        [](QVContext* c, int n) {
-         if (n == 20) memory(c, kAttach) = 0;
+         if (n == 20) memory(c, w_player_attach) = 0;
        }},
       {"monochrome_HeldByObjectFacingRight", QV_TEST_MONOCHROME, [](QVContext* c) { held_by_object(c, 1); },
        [](QVContext* c, int n) {
-         if (n == 5) memory(c, kAttach) = 0;
+         if (n == 5) memory(c, w_player_attach) = 0;
        }},
   };
 }
@@ -395,9 +403,10 @@ TEST_P(HeldByObjectLockstep, NoMismatchUntilState0x98Follows) {
   for (; n < kFrameLimit && !HasFailure(); ++n) {
     for (QVContext* c : {translated.get(), interpreted.get()}) t.object(c, n);
     expect_lockstep_frames(translated.get(), interpreted.get(), 1, nullptr);
-    if (memory(translated.get(), kState) == 0x98) break;
+    if (memory(translated.get(), w_player_state) == 0x98) break;
   }
-  EXPECT_LT(n, kFrameLimit) << "state 0x98 never followed; state " << std::hex << int(memory(translated.get(), kState));
+  EXPECT_LT(n, kFrameLimit) << "state 0x98 never followed; state " << std::hex
+                            << int(memory(translated.get(), w_player_state));
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, HeldByObjectLockstep, testing::ValuesIn(object_cases()),

@@ -83,9 +83,9 @@ TEST(HomeFarCalls, EachMapsItsBankAroundItsTarget) {
 TEST(HomeFarCalls, TheTileSetOfBank0CIsDecodedFrom5909) {
   const QVContextPtr ctx = started_cartridge(QV_TEST_MONOCHROME);
   caller_fixture(ctx.get());
-  const StoppedCall call = call_stopping(ctx.get(), 0x0EF0, Engine::dispatcher, {0x19C7});
-  EXPECT_EQ(call.at(0x19C7).rom_bank, 0x0C);
-  EXPECT_EQ(call.at(0x19C7).hl, 0x5909);
+  const StoppedCall call = call_stopping(ctx.get(), decode_tiles_0c_5909, Engine::dispatcher, {decode_tiles_9500_97ff});
+  EXPECT_EQ(call.at(decode_tiles_9500_97ff).rom_bank, 0x0C);
+  EXPECT_EQ(call.at(decode_tiles_9500_97ff).hl, 0x5909);
 }
 
 // The left attribute strip, whose entry has no translation, begins in the
@@ -97,11 +97,11 @@ TEST(HomeFarCalls, AnUntranslatedTargetRunsInTheInterpreter) {
   auto fixture = [](QVContext* c) {
     caller_fixture(c);
     qv_write8(c, 0x2100, kOtherBank);
-    memory(c, 0xC320) = 0;  // w_bg_update_count
+    memory(c, w_bg_update_count) = 0;
     memory(c, 0xC639) = 0;  // the strip starts at the top of its first block
   };
   Machines m(QV_TEST_MONOCHROME);
-  const StoppedCall call = call_on_both(m, 0x05B9, fixture, {0x63F0, 0x05C6});
+  const StoppedCall call = call_on_both(m, render_scrolling_background_1, fixture, {0x63F0, 0x05C6});
   QVContext* c = m.dispatched.get();
   EXPECT_EQ(call.at(0x63F0).rom_bank, 1);
   EXPECT_EQ(call.at(0x05C6).h_rom_bank, 1);

@@ -15,7 +15,7 @@ namespace {
 constexpr int kBank = 0x08;
 constexpr uint8_t CALL = 0xCD, JP = 0xC3, RET = 0xC9, LD_L_N = 0x2E, LD_A_HL = 0x7E, LD_A_HLI = 0x2A, XOR_A = 0xAF,
                   LDH_A_N = 0xF0, LDH_N_A = 0xE0, INC_L = 0x2C, POP_AF = 0xF1;
-constexpr uint16_t kRelease = 0x66F8, kCatch = 0x6D82, kCatchEnd = 0x6E4A, kHop = 0x53EB;
+constexpr uint16_t kCatchEnd = 0x6E4A;
 
 // The eight copies of each unrolled routine, one row per slot.
 struct ReleaseCopy {
@@ -41,33 +41,33 @@ constexpr CatchCopy kCatchCopies[8] = {
 // pointer to slot byte 14 and its jump to the shared distance test.
 TEST(HopReleaseAndCatchLayout, SlotCopiesStartWhereOtherCodeFindsThem) {
   std::vector<FixedOperand> fixed = {
-      {kRelease, kRelease, 0x26, 0xC0, "the slot table's page"},
-      {kCatch, kCatch, 0x21, 0xFF81, "the running object's reference"},
-      {kCatch, 0x6D8A, 0x26, 0xC0, "the slot table's page"},
-      {kCatch, 0x6E48, LDH_N_A, 0x96, "the catch's report"},
-      {kHop, kHop, LDH_A_N, 0x04, "the read of DIV"},
-      {kHop, 0x5404, JP, 0x3710, "the shared return tail"},
+      {release_object_slots, release_object_slots, 0x26, 0xC0, "the slot table's page"},
+      {catch_child_object, catch_child_object, 0x21, h_obj_map_ref, "the running object's reference"},
+      {catch_child_object, 0x6D8A, 0x26, 0xC0, "the slot table's page"},
+      {catch_child_object, 0x6E48, LDH_N_A, 0x96, "the catch's report"},
+      {random_hop_start, random_hop_start, LDH_A_N, 0x04, "the read of DIV"},
+      {random_hop_start, 0x5404, JP, 0x3710, "the shared return tail"},
   };
   std::vector<FixedInstruction> plain = {
-      {kRelease, 0x679A, RET, "the release pass's return"},
-      {kCatch, 0x6E2C, RET, "no child matches"},
-      {kCatch, 0x6E2D, LD_A_HLI, "the distance test reads byte 14"},
-      {kCatch, kCatchEnd, RET, "the catch test's return"},
+      {release_object_slots, 0x679A, RET, "the release pass's return"},
+      {catch_child_object, 0x6E2C, RET, "no child matches"},
+      {catch_child_object, 0x6E2D, LD_A_HLI, "the distance test reads byte 14"},
+      {catch_child_object, kCatchEnd, RET, "the catch test's return"},
   };
   for (int n = 0; n < 8; ++n) {
     const ReleaseCopy& r = kReleaseCopies[n];
     const CatchCopy& c = kCatchCopies[n];
     const uint8_t offset = uint8_t(0x20 * n);
-    fixed.push_back({kRelease, r.begins, LD_L_N, offset, "a release copy's slot"});
-    plain.push_back({kRelease, r.test, LD_A_HL, "the release's flags read"});
-    plain.push_back({kRelease, r.free, XOR_A, "the child's free"});
-    plain.push_back({kRelease, uint16_t(r.call - 2), INC_L, "HL = slot byte 2"});
-    fixed.push_back({kRelease, r.call, CALL, 0x130D, "the write-back"});
-    if (n < 7) fixed.push_back({kRelease, r.next, LD_L_N, uint16_t(offset + 0x20), "the next copy"});
-    fixed.push_back({kCatch, c.begins, LD_L_N, offset, "a catch copy's slot"});
-    plain.push_back({kCatch, c.flags_read, LD_A_HLI, "the catch's flags read"});
-    fixed.push_back({kCatch, uint16_t(c.to_distance - 2), LD_L_N, uint16_t(offset + 14), "slot byte 14"});
-    fixed.push_back({kCatch, c.to_distance, JP, 0x6E2D, "the distance test"});
+    fixed.push_back({release_object_slots, r.begins, LD_L_N, offset, "a release copy's slot"});
+    plain.push_back({release_object_slots, r.test, LD_A_HL, "the release's flags read"});
+    plain.push_back({release_object_slots, r.free, XOR_A, "the child's free"});
+    plain.push_back({release_object_slots, uint16_t(r.call - 2), INC_L, "HL = slot byte 2"});
+    fixed.push_back({release_object_slots, r.call, CALL, 0x130D, "the write-back"});
+    if (n < 7) fixed.push_back({release_object_slots, r.next, LD_L_N, uint16_t(offset + 0x20), "the next copy"});
+    fixed.push_back({catch_child_object, c.begins, LD_L_N, offset, "a catch copy's slot"});
+    plain.push_back({catch_child_object, c.flags_read, LD_A_HLI, "the catch's flags read"});
+    fixed.push_back({catch_child_object, uint16_t(c.to_distance - 2), LD_L_N, uint16_t(offset + 14), "slot byte 14"});
+    fixed.push_back({catch_child_object, c.to_distance, JP, 0x6E2D, "the distance test"});
   }
   expect_fixed_instructions(plain, kBank);
   expect_fixed_operands(kBank, fixed);
@@ -76,9 +76,9 @@ TEST(HopReleaseAndCatchLayout, SlotCopiesStartWhereOtherCodeFindsThem) {
   EXPECT_EQ(rom_byte(kBank, 0x6E47), 0x01);
   // The far calls that reach the routines, and the section change's call.
   expect_fixed_operands(0, {
-      {0x37FF, 0x3809, CALL, kRelease, "00:37FF's call of the release pass"},
-      {0x3813, 0x381D, CALL, kCatch, "00:3813's call of the catch test"},
-      {0x399B, 0x39A5, JP, kHop, "00:399B's jump into the hop start"},
+      {0x37FF, 0x3809, CALL, release_object_slots, "00:37FF's call of the release pass"},
+      {0x3813, 0x381D, CALL, catch_child_object, "00:3813's call of the catch test"},
+      {0x399B, 0x39A5, JP, random_hop_start, "00:399B's jump into the hop start"},
   });
   expect_fixed_instructions({{0x37FF, 0x380C, POP_AF, "00:37FF's return point"},
                              {0x3813, 0x3820, POP_AF, "00:3813's return point"}});
@@ -101,15 +101,15 @@ TEST(HopReleaseAndCatchLayout, EachRoutineHasTheListedEntryFunctions) {
     EXPECT_EQ(update_pass.count(address), 1u) << std::hex << address;
   }
   expect_straight_runs(kBank, {
-      {kHop, {0x5400, 0x5404}, {0x53EC, 0x53F5}},
-      {kRelease, {0x6700, 0x6701, 0x671E, 0x672A, 0x676E, 0x677B},
+      {random_hop_start, {0x5400, 0x5404}, {0x53EC, 0x53F5}},
+      {release_object_slots, {0x6700, 0x6701, 0x671E, 0x672A, 0x676E, 0x677B},
        {0x66F9, 0x670C, 0x670D, 0x6718, 0x6720, 0x6721, 0x6734, 0x6735, 0x6748, 0x6749, 0x675C, 0x675D, 0x6770,
         0x6771, 0x6780, 0x6784, 0x6785, 0x6798, 0x6799}},
-      {kCatch, {0x6DB6, 0x6DBF, 0x6E11, 0x6E21, 0x6E2D, 0x6E2E},
+      {catch_child_object, {0x6DB6, 0x6DBF, 0x6E11, 0x6E21, 0x6E2D, 0x6E2E},
        {0x6D84, 0x6D89, 0x6DA1, 0x6DB5, 0x6DC9, 0x6DDD, 0x6DF1, 0x6DFA, 0x6E05, 0x6E19, 0x6E2A, 0x6E2B, 0x6E30,
         0x6E47}},
   });
-  expect_fall_back_in_step(kBank, {{0x53EB, 0x53EC}, {0x53F4, 0x53F5}, {kRelease, 0x66F9}, {0x670B, 0x670C},
+  expect_fall_back_in_step(kBank, {{0x53EB, 0x53EC}, {0x53F4, 0x53F5}, {release_object_slots, 0x66F9}, {0x670B, 0x670C},
                                    {0x6717, 0x6718}, {0x671F, 0x6720}, {0x6733, 0x6734}, {0x6747, 0x6748},
                                    {0x675B, 0x675C}, {0x676F, 0x6770}, {0x677F, 0x6780}, {0x6783, 0x6784},
                                    {0x6797, 0x6798}, {0x6D88, 0x6D89}, {0x6DA0, 0x6DA1}, {0x6DB4, 0x6DB5},
@@ -127,7 +127,8 @@ TEST(HopReleaseAndCatchLayout, DispatchRowsNameTheRoutinesEntries) {
     uint16_t first, last;
     const char* body;
   };
-  for (const Routine& r : {Routine{kRelease, 0x679A, "body_08_66f8"}, Routine{kCatch, 0x6E48, "body_08_6d82"}}) {
+  for (const Routine& r :
+       {Routine{release_object_slots, 0x679A, "body_08_66f8"}, Routine{catch_child_object, 0x6E48, "body_08_6d82"}}) {
     const std::set<uint16_t> entries = forwarders_of_region(kBank, r.body);
     for (uint32_t at = r.first; at <= r.last; at = decode_to(kBank, at, at + 1)) {
       const std::string row = dispatched_function(kBank, int(at));

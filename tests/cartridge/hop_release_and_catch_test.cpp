@@ -14,14 +14,11 @@
 
 namespace {
 
-constexpr uint16_t kReleaseCall = 0x37FF, kCatchCall = 0x3813, kHopJump = 0x399B;
-constexpr uint16_t kSlots = 0xC000;
-
-uint16_t slot_byte(int slot, int byte) { return uint16_t(kSlots + 32 * slot + byte); }
+uint16_t slot_byte(int slot, int byte) { return uint16_t(w_object_slots + 32 * slot + byte); }
 
 // Every slot byte a value of its own, flags bytes 0, so that a stray write shows.
 void fill_slots(QVContext* c) {
-  for (int at = 0; at < 256; ++at) memory(c, uint16_t(kSlots + at)) = uint8_t(at * 7 + 3);
+  for (int at = 0; at < 256; ++at) memory(c, uint16_t(w_object_slots + at)) = uint8_t(at * 7 + 3);
   for (int slot = 0; slot < 8; ++slot) memory(c, slot_byte(slot, 0)) = 0;
 }
 
@@ -29,7 +26,7 @@ void fill_slots(QVContext* c) {
 void expect_slot_bytes_kept(QVContext* c, int slot, int first = 1) {
   for (int byte = first; byte < 32; ++byte) {
     const uint16_t at = slot_byte(slot, byte);
-    EXPECT_EQ(memory(c, at), uint8_t((at - kSlots) * 7 + 3)) << "slot " << slot << " byte " << byte;
+    EXPECT_EQ(memory(c, at), uint8_t((at - w_object_slots) * 7 + 3)) << "slot " << slot << " byte " << byte;
   }
 }
 
@@ -48,7 +45,7 @@ constexpr uint8_t kCallerSramBank = 3;
 
 void release_fixture(QVContext* c, const std::vector<Released>& slots) {
   caller_fixture(c);
-  memory(c, 0xFFA3) = kCallerSramBank;
+  memory(c, h_sram_bank) = kCallerSramBank;
   qv_write8(c, 0x4100, kCallerSramBank);
   fill_slots(c);
   for (const Released& r : slots) {
@@ -70,7 +67,7 @@ void expect_released(QVContext* c, const std::vector<Released>& slots) {
     expect_slot_bytes_kept(c, slot, listed ? 3 : 1);
   }
   EXPECT_EQ(c->ram_bank, kCallerSramBank);
-  EXPECT_EQ(memory(c, 0xFFA3), kCallerSramBank);
+  EXPECT_EQ(memory(c, h_sram_bank), kCallerSramBank);
   expect_back_at_caller(c);
 }
 
@@ -86,7 +83,7 @@ TEST(SlotRelease, FreesEverySlotAndMarksLevelObjects) {
       {6, 0x93, 0x40, 0xBF, 1, 0xBF40, 0x08, 0x88}, {7, 0x13, 0x10, 0xE0, 3, 0xA010, 0x0F, 0x0F},
   };
   Machines m(QV_TEST_COLOUR);
-  call_on_both(m, kReleaseCall, [&](QVContext* c) { release_fixture(c, slots); }, {});
+  call_on_both(m, free_object_slots, [&](QVContext* c) { release_fixture(c, slots); }, {});
   expect_released(m.dispatched.get(), slots);
   expect_rom_code_translated(m.dispatched.get());
 }
@@ -101,7 +98,7 @@ TEST(SlotRelease, ReferenceHighBytesChooseTheBankAndAddress) {
   };
   for (const Released& r : cases) {
     Machines m(QV_TEST_MONOCHROME);
-    call_on_both(m, kReleaseCall, [&](QVContext* c) { release_fixture(c, {r}); }, {});
+    call_on_both(m, free_object_slots, [&](QVContext* c) { release_fixture(c, {r}); }, {});
     expect_released(m.dispatched.get(), {r});
   }
 }
@@ -131,7 +128,7 @@ TEST(SlotRelease, EachWriteBackPassesTheDispatcherThreeTimes) {
     for (const int slot : t.children) slots.push_back({slot, 0x41, uint8_t(0xC0 + slot), 0xA0, 1, 0, 0, 0});
     for (Released& r : slots) r.map_byte = uint16_t(r.ref_high << 8 | r.ref_low);
     release_fixture(c, slots);
-    const std::vector<std::string> entries = traced_entries(c, [&] { dispatch_call(c, kReleaseCall); });
+    const std::vector<std::string> entries = traced_entries(c, [&] { dispatch_call(c, free_object_slots); });
     if (t.level_objects.empty() && t.children.empty()) empty_pass = entries.size();
     EXPECT_EQ(entries.size(), empty_pass + 3 * t.level_objects.size());
     std::vector<std::string> resumed;
@@ -145,7 +142,7 @@ TEST(SlotRelease, EachWriteBackPassesTheDispatcherThreeTimes) {
     }
     EXPECT_EQ(resumed, return_points);
     for (int slot = 0; slot < 8; ++slot) EXPECT_EQ(memory(c, slot_byte(slot, 0)), 0);
-    for (const int slot : t.level_objects) EXPECT_EQ(cartridge_ram(c, 1, uint16_t(0xA0B0 + slot)), 0x08);
+    for (const int slot : t.level_objects) EXPECT_EQ(cartridge_ram(c, 1, uint16_t(s_object_map + slot)), 0x08);
     expect_rom_code_translated(c);
   }
 }
@@ -192,11 +189,11 @@ TEST(ChildCatch, CatchesTheFirstMatchingChildInsideTheBox) {
   for (const Case& t : cases) {
     SCOPED_TRACE(t.what);
     Machines m(QV_TEST_COLOUR);
-    call_on_both(m, kCatchCall, [&](QVContext* c) {
+    call_on_both(m, collect_child_object, [&](QVContext* c) {
       caller_fixture(c);
       fill_slots(c);
-      put(c, 0xFF81, {kRefLow, kRefHigh});
-      put(c, 0xFF8E, {kScreenY, kScreenX});
+      put(c, h_obj_map_ref, {kRefLow, kRefHigh});
+      put(c, h_obj_screen_y, {kScreenY, kScreenX});
       memory(c, 0xFF96) = kThrowCount;
       for (const Candidate& s : t.slots) {
         put(c, slot_byte(s.slot, 0), {s.flags, s.ref_low, s.ref_high});
@@ -224,11 +221,11 @@ TEST(ChildCatch, CatchesTheFirstMatchingChildInsideTheBox) {
 // difference wraps, 0x15 above it is a catch.
 TEST(ChildCatch, TheScreenYDifferenceWraps) {
   Machines m(QV_TEST_MONOCHROME);
-  call_on_both(m, kCatchCall, [](QVContext* c) {
+  call_on_both(m, collect_child_object, [](QVContext* c) {
     caller_fixture(c);
     fill_slots(c);
-    put(c, 0xFF81, {0, 0});
-    put(c, 0xFF8E, {0x05, 0x80});
+    put(c, h_obj_map_ref, {0, 0});
+    put(c, h_obj_screen_y, {0x05, 0x80});
     put(c, slot_byte(2, 0), {0x41, 0, 0});
     put(c, slot_byte(2, 14), {0xF0, 0x80});
   }, {});
@@ -254,20 +251,21 @@ TEST(RandomHop, DivBitZeroPicksTheDirection) {
   for (const Case& t : cases) {
     SCOPED_TRACE(testing::Message() << std::hex << t.divider);
     Machines m(QV_TEST_COLOUR);
-    const StoppedCall call = call_on_both(m, kHopJump, [&](QVContext* c) {
+    const StoppedCall call = call_on_both(m, set_up_random_bounce, [&](QVContext* c) {
       caller_fixture(c);
-      for (int at = 0xFF80; at < 0xFFA0; ++at) memory(c, uint16_t(at)) = uint8_t(at);
-      memory(c, 0xFF89) = t.props;
-      memory(c, 0xFF9B) = 0x1C;
+      for (int at = h_obj; at < h_obj + h_obj.size; ++at) memory(c, uint16_t(at)) = uint8_t(at);
+      memory(c, h_obj_props) = t.props;
+      memory(c, h_obj_state) = 0x1C;
       c->div_counter = t.divider;
     }, {0x53EB});
     QVContext* c = m.dispatched.get();
     EXPECT_EQ(call.at(0x53EB).cycles, 80u);
-    EXPECT_EQ(memory(c, 0xFF9B), t.state);
+    EXPECT_EQ(memory(c, h_obj_state), t.state);
     EXPECT_EQ(memory(c, 0xFF99), 0) << "the vertical table's index";
     EXPECT_EQ(memory(c, 0xFF98), 1) << "the speed";
     EXPECT_EQ(memory(c, 0xFF96), 4) << "the updates";
-    for (const int kept : {0xFF80, 0xFF83, 0xFF84, 0xFF85, 0xFF86, 0xFF95, 0xFF97, 0xFF9A}) {
+    for (const int kept : Addresses{h_obj_flags, h_obj_y, 0xFF84, h_obj_x, 0xFF86, h_obj_work, 0xFF97,
+                                    h_obj_counter_flags}) {
       EXPECT_EQ(memory(c, uint16_t(kept)), uint8_t(kept)) << std::hex << kept;
     }
     expect_back_at_caller(c);

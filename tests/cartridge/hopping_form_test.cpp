@@ -11,20 +11,15 @@ namespace {
 
 using namespace player;
 
-constexpr uint16_t kEnter = 0x6420, kFallIn = 0x6290, kPose = 0x62EF, kHop = 0x6345, kTurn = 0x63C3;
-constexpr uint16_t kHeld = 0x63DD, kDropped = 0x6477, kRise = 0x64F0;
-constexpr uint16_t kPhase = 0xC72E;
-constexpr uint16_t kDropCount = 0xC6F3, kTopExit = 0xC72F, kMarksHidden = 0xC112;
-
 std::function<void(QVContext*)> in_state(uint8_t state, uint8_t facing, uint16_t y = kFloorY) {
   return [=](QVContext* c) {
-    memory(c, kState) = state;
-    memory(c, kFacing) = facing;
+    memory(c, w_player_state) = state;
+    memory(c, w_player_facing) = facing;
     put_position(c, y, kStartX);
-    put(c, kBoxTop, {0xF2, 0xFF, 0xF7, 0x09});
-    put(c, kAnimStep, {0, 0});
-    memory(c, kPhase) = 1;
-    memory(c, kBand) = 6;
+    put(c, w_player_hitbox, {0xF2, 0xFF, 0xF7, 0x09});
+    put(c, w_player_anim_counter, {0, 0});
+    memory(c, w_form_e4_phase) = 1;
+    memory(c, w_view_band) = 6;
   };
 }
 
@@ -32,16 +27,19 @@ std::function<void(QVContext*)> in_state(uint8_t state, uint8_t facing, uint16_t
 // form's box, table and attribute, frame 0x0C facing right, else 0x0B.
 TEST(HoppingForm, TheEntryFallsIn) {
   for (const int model : {QV_TEST_COLOUR, QV_TEST_MONOCHROME}) {
-    const std::vector<ByteAt> written = {{kState, 0xE4},      {kBoxTop, 0xF2}, {kBoxTop + 1, 0xFF},
-                                         {kBoxTop + 2, 0xF7}, {kBoxTop + 3, 0x09}, {kTableHigh, 0x6B},
-                                         {kTableLow, 0x58},   {kAnimStep, 0},     {kAnimTick, 0},
-                                         {kActionTimer, 0x18}, {kAction, 1},      {kFrame, 0x0C},
-                                         {kAttr, uint8_t(model == QV_TEST_COLOUR ? 4 : 0)}};
+    const std::vector<ByteAt> written = {{w_player_state, 0xE4},      {w_player_hitbox, 0xF2},
+                                         {w_player_hitbox + 1, 0xFF},
+                                         {w_player_hitbox + 2, 0xF7}, {w_player_hitbox + 3, 0x09},
+                                         {w_player_anim_table, 0x6B},
+                                         {kTableLow, 0x58},   {w_player_anim_counter, 0},     {kAnimTick, 0},
+                                         {w_player_action_timer, 0x18}, {w_player_action, 1},
+                                              {w_player_frame, 0x0C},
+                                         {w_player_attr, uint8_t(model == QV_TEST_COLOUR ? 4 : 0)}};
     FormFrames f([&](QVContext* c) {
       preset_bytes(c, written);
-      memory(c, kFacing) = 1;
+      memory(c, w_player_facing) = 1;
     }, model);
-    f.call(kEnter);
+    f.call(form_entry_e4);
     expect_bytes(f.c(), written);
   }
 }
@@ -51,23 +49,23 @@ TEST(HoppingForm, TheEntryFallsIn) {
 TEST(HoppingForm, LandsPosesAndHops) {
   FormFrames f([](QVContext* c) {
     in_state(0xE4, 1, kFloorY - 0x20)(c);
-    memory(c, kActionTimer) = 0x18;
+    memory(c, w_player_action_timer) = 0x18;
   });
-  EXPECT_LT(f.calls_in(kFallIn, 0xE4, 40), 40);
-  EXPECT_EQ(f.at(kState), 0xE5);
-  EXPECT_EQ(f.at(kPhase), 2);
+  EXPECT_LT(f.calls_in(hop_fall_in_state, 0xE4, 40), 40);
+  EXPECT_EQ(f.at(w_player_state), 0xE5);
+  EXPECT_EQ(f.at(w_form_e4_phase), 2);
   EXPECT_EQ(y_of(f.c()), kFloorY);
-  EXPECT_EQ(f.at(kFrame), 5);
-  EXPECT_EQ(f.calls_in(kPose, 0xE5, 30), 18);
-  EXPECT_EQ(f.at(kState), 0xE6);
+  EXPECT_EQ(f.at(w_player_frame), 5);
+  EXPECT_EQ(f.calls_in(hop_landing_state, 0xE5, 30), 18);
+  EXPECT_EQ(f.at(w_player_state), 0xE6);
   EXPECT_EQ(f.sound(), 0x8E);
-  EXPECT_EQ(f.at(kFrame), 4);
+  EXPECT_EQ(f.at(w_player_frame), 4);
   uint16_t top = kFloorY;
-  const int frames = f.calls_in(kHop, 0xE6, 80, [&](QVContext* c) {
-    memory(c, kFrameTick) = 1;  // no drift
+  const int frames = f.calls_in(hopping_state, 0xE6, 80, [&](QVContext* c) {
+    memory(c, h_frame_tick) = 1;  // no drift
     if (c == f.c()) top = std::min(top, y_of(c));
   });
-  EXPECT_EQ(f.at(kState), 0xE5);
+  EXPECT_EQ(f.at(w_player_state), 0xE5);
   EXPECT_EQ(kFloorY - top, 36);
   EXPECT_EQ(frames, 18 + 6 + 16);
   EXPECT_EQ(x_of(f.c()), kStartX);
@@ -88,27 +86,27 @@ TEST(HoppingForm, DriftsOnEvenTicksAndTurns) {
                         {0, kRight | kLeft, 0, false, 0, 0xE7}}) {
     SCOPED_TRACE(testing::Message() << "facing " << int(t.facing) << " held " << int(t.held) << " tick "
                                     << int(t.tick) << " wall " << t.wall);
-    constexpr uint16_t kX = kStartX + 8;  // the right probe at column 17
+    constexpr uint16_t w_player_x = kStartX + 8;  // the right probe at column 17
     FormFrames f([&](QVContext* c) {
       in_state(0xE6, t.facing, kFloorY - 0x20)(c);
-      put_position(c, kFloorY - 0x20, kX);
-      memory(c, kActionTimer) = 0x14;  // the level part of the arc
+      put_position(c, kFloorY - 0x20, w_player_x);
+      memory(c, w_player_action_timer) = 0x14;  // the level part of the arc
       for (int row = kFloorRow - 6; t.wall && row < kFloorRow; ++row) block(c, row, kStartX / 16 + 1) = kSolid;
     });
-    f.call(kHop, [&](QVContext* c) {
-      memory(c, kJoyHeld) = t.held;
-      memory(c, kFrameTick) = t.tick;
+    f.call(hopping_state, [&](QVContext* c) {
+      memory(c, w_joy_held) = t.held;
+      memory(c, h_frame_tick) = t.tick;
     });
-    EXPECT_EQ(int(x_of(f.c())) - kX, t.dx);
-    EXPECT_EQ(f.at(kState), t.state);
+    EXPECT_EQ(int(x_of(f.c())) - w_player_x, t.dx);
+    EXPECT_EQ(f.at(w_player_state), t.state);
   }
   FormFrames f(in_state(0xE7, 1, kFloorY - 0x20));
   const uint16_t y = y_of(f.c());
-  EXPECT_EQ(f.calls_in(kTurn, 0xE7, 10), 6);
+  EXPECT_EQ(f.calls_in(hop_turn_state, 0xE7, 10), 6);
   EXPECT_EQ(y_of(f.c()), y) << "the height held";
-  EXPECT_EQ(f.at(kState), 0xE6);
-  EXPECT_EQ(f.at(kFacing), 0);
-  EXPECT_EQ(f.at(kActionTimer), 0x18);
+  EXPECT_EQ(f.at(w_player_state), 0xE6);
+  EXPECT_EQ(f.at(w_player_facing), 0);
+  EXPECT_EQ(f.at(w_player_action_timer), 0x18);
 }
 
 // Held: phase 1 falls in again, phase 4 is the drop, any other waits.
@@ -117,12 +115,12 @@ TEST(HoppingForm, TheHoldEndsByThePhase) {
     SCOPED_TRACE(testing::Message() << "phase " << int(phase));
     FormFrames f([&](QVContext* c) {
       in_state(0xE8, 1, 0x0060)(c);
-      memory(c, kPhase) = phase;
+      memory(c, w_form_e4_phase) = phase;
     });
-    f.call(kHeld);
-    EXPECT_EQ(f.at(kState), state);
+    f.call(hop_held_state);
+    EXPECT_EQ(f.at(w_player_state), state);
     if (state == 0xE9) {
-      EXPECT_EQ(f.at(kActionTimer), 0x18);
+      EXPECT_EQ(f.at(w_player_action_timer), 0x18);
     }
   }
 }
@@ -137,22 +135,22 @@ TEST(HoppingForm, TheLandingAfterADropGoesByTheCount) {
     SCOPED_TRACE(testing::Message() << "drops " << int(t.drops));
     FormFrames f([&](QVContext* c) {
       in_state(0xE9, 1, kFloorY - 0x10)(c);
-      memory(c, kActionTimer) = 0x18;
-      memory(c, kDropCount) = t.drops;
-      memory(c, kTopExit) = 0;
-      memory(c, kMarksHidden) = 0;
+      memory(c, w_player_action_timer) = 0x18;
+      memory(c, w_drop_count) = t.drops;
+      memory(c, w_top_exit_armed) = 0;
+      memory(c, w_encounter_hud_off) = 0;
     });
-    EXPECT_LT(f.calls_in(kDropped, 0xE9, 30), 30);
-    EXPECT_EQ(f.at(kState), t.state);
-    EXPECT_EQ(f.at(kDropCount), t.drops_after);
+    EXPECT_LT(f.calls_in(hop_dropped_state, 0xE9, 30), 30);
+    EXPECT_EQ(f.at(w_player_state), t.state);
+    EXPECT_EQ(f.at(w_drop_count), t.drops_after);
     EXPECT_EQ(y_of(f.c()), kFloorY);
     if (t.state == 0xEA) {
-      EXPECT_EQ(f.at(kPhase), 5);
-      EXPECT_EQ(f.at(kTopExit), 1);
-      EXPECT_EQ(f.at(kMarksHidden), 1);
+      EXPECT_EQ(f.at(w_form_e4_phase), 5);
+      EXPECT_EQ(f.at(w_top_exit_armed), 1);
+      EXPECT_EQ(f.at(w_encounter_hud_off), 1);
     } else {
-      EXPECT_EQ(word_at(f.c(), kNextRoutine), 0x2535);
-      EXPECT_EQ(f.at(kPhase), 0) << "the form's reset";
+      EXPECT_EQ(word_at(f.c(), w_player_next_routine), 0x2535);
+      EXPECT_EQ(f.at(w_form_e4_phase), 0) << "the form's reset";
     }
   }
 }
@@ -162,16 +160,16 @@ TEST(HoppingForm, TheLandingAfterADropGoesByTheCount) {
 TEST(HoppingForm, TheRiseStopsAtACeiling) {
   FormFrames f([](QVContext* c) {
     in_state(0xEA, 1)(c);
-    memory(c, kPhase) = 5;
+    memory(c, w_form_e4_phase) = 5;
     for (int column = 0; column < 32; ++column) block(c, kFloorRow - 5, column) = kSolid;
   });
-  for (int frame = 0; frame < 30 && f.at(kState) == 0xEA; ++frame) {
+  for (int frame = 0; frame < 30 && f.at(w_player_state) == 0xEA; ++frame) {
     const uint16_t y = y_of(f.c());
-    f.call(kRise);
+    f.call(hop_rise_state);
     EXPECT_EQ(y - y_of(f.c()), 3);
   }
-  EXPECT_EQ(f.at(kState), 0xE9);
-  EXPECT_EQ(f.at(kPhase), 4);
+  EXPECT_EQ(f.at(w_player_state), 0xE9);
+  EXPECT_EQ(f.at(w_form_e4_phase), 4);
 }
 
 }  // namespace

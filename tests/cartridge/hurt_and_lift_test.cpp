@@ -8,10 +8,6 @@ namespace {
 
 using namespace player;
 
-constexpr uint16_t kLiftOn = 0xC721, kContactOff = 0xC6E4, kTopExitArmed = 0xC72F, kFrameTick = 0xFFA9;
-constexpr uint16_t kSwimBlocked = 0xC6A8, kBlink = 0xC6DC, kPushRequest = 0xC634;
-constexpr uint16_t kCounterLoss = 0x0C4A, kPendingScrollY = 0xC63F, kProgressFlags = 0xC6A7;
-
 TEST(HurtAndLiftStates, InstructionsStartWhereTheCartridgeReliesOnThem) {
   expect_fixed_instructions({{0x46DF, 0x470E, 0xCD, "call 2AB8", 5},
                              {0x46DF, 0x4717, 0xCD, "call 29C5", 5},
@@ -36,24 +32,24 @@ TEST(LiftedState, RisesByThePosture) {
     SCOPED_TRACE(int(held));
     Frames f(QV_TEST_COLOUR, [](QVContext* c) {
       stand_on_floor(c);
-      memory(c, kState) = 0x08;
-      memory(c, kLiftOn) = 1;
-      memory(c, kContactOff) = 0;
-      memory(c, kBand) = 5;  // the band of his Y
-      memory(c, kPendingScrollY) = 0;
+      memory(c, w_player_state) = 0x08;
+      memory(c, w_player_initialised) = 1;
+      memory(c, w_object_pass_hold) = 0;
+      memory(c, w_view_band) = 5;  // the band of his Y
+      memory(c, w_scroll_pending_y) = 0;
     });
     std::vector<int> rises;
     for (uint8_t tick = 0; tick < 4; ++tick) {
       const uint16_t before = y_of(f.c());
       f.run([&](QVContext* c) {
         buttons(held)(c);
-        memory(c, kFrameTick) = tick;
+        memory(c, h_frame_tick) = tick;
       });
       rises.push_back(before - y_of(f.c()));
     }
     EXPECT_EQ(rises, held ? (std::vector<int>{1, 0, 1, 0}) : (std::vector<int>{2, 2, 2, 2}));
-    EXPECT_EQ(memory(f.c(), kCrouch), held ? 1 : 0);
-    EXPECT_EQ(memory(f.c(), kPendingScrollY), 0) << "the camera is not moved";
+    EXPECT_EQ(memory(f.c(), w_player_crouch), held ? 1 : 0);
+    EXPECT_EQ(memory(f.c(), w_scroll_pending_y), 0) << "the camera is not moved";
   }
 }
 
@@ -72,22 +68,22 @@ TEST(LiftedState, EndsInAFallByThePosture) {
     SCOPED_TRACE(t.name);
     Frames f(QV_TEST_MONOCHROME, [&](QVContext* c) {
       stand_on_floor(c);
-      memory(c, kState) = 0x08;
-      memory(c, kLiftOn) = t.lift_on;
-      memory(c, kContactOff) = t.contact_off;
-      memory(c, kTopExitArmed) = 1;
-      memory(c, kBand) = 5;
+      memory(c, w_player_state) = 0x08;
+      memory(c, w_player_initialised) = t.lift_on;
+      memory(c, w_object_pass_hold) = t.contact_off;
+      memory(c, w_top_exit_armed) = 1;
+      memory(c, w_view_band) = 5;
       if (t.ceiling) block(c, 8, kStartX / 16) = kSolid;
     });
     f.run(buttons(t.held));
     QVContext* c = f.c();
-    EXPECT_EQ(memory(c, kState), t.state_after);
+    EXPECT_EQ(memory(c, w_player_state), t.state_after);
     if (t.state_after != 0x08) {
-      EXPECT_EQ(memory(c, kContactOff), 0);
+      EXPECT_EQ(memory(c, w_object_pass_hold), 0);
     }
     if (t.ceiling) {
-      EXPECT_EQ(memory(c, kLiftOn), 0);
-      EXPECT_EQ(memory(c, kTopExitArmed), 0);
+      EXPECT_EQ(memory(c, w_player_initialised), 0);
+      EXPECT_EQ(memory(c, w_top_exit_armed), 0);
     }
   }
 }
@@ -95,9 +91,9 @@ TEST(LiftedState, EndsInAFallByThePosture) {
 // Knocked back as 00:2535 leaves the player: hop 1 from arc index 6.
 void knock_back(QVContext* c) {
   stand_on_floor(c);
-  memory(c, kState) = 0x09;
-  put(c, kAction, {1, 6});
-  put(c, 0xD50E, {0x00, 0x50});  // w_bcd_counter3
+  memory(c, w_player_state) = 0x09;
+  put(c, w_player_action, {1, 6});
+  put(c, w_bcd_counter3, {0x00, 0x50});
 }
 
 // Three hops of 16, 8 and 4 pixels along the facing; the counter loses at the
@@ -106,18 +102,18 @@ TEST(KnockedBackState, ThreeHopsTakeFromTheCounterAtTheFirstAndTheThird) {
   Frames f(QV_TEST_COLOUR, knock_back);
   std::vector<int> losses, heights;
   int frame = 0, highest = 0;
-  while (memory(f.c(), kState) == 0x09 && frame < 200) {
-    const uint8_t hop = memory(f.c(), kAction);
-    const StoppedCall call = f.run(buttons(0), {kCounterLoss});
+  while (memory(f.c(), w_player_state) == 0x09 && frame < 200) {
+    const uint8_t hop = memory(f.c(), w_player_action);
+    const StoppedCall call = f.run(buttons(0), {lose_counter_units});
     ++frame;
     highest = std::max(highest, int(kFloorY) - int(y_of(f.c())));
     if (call.stops[0].reached) losses.push_back(hop);
-    if (memory(f.c(), kAction) != hop) {
+    if (memory(f.c(), w_player_action) != hop) {
       heights.push_back(highest);
       highest = 0;
     }
   }
-  EXPECT_EQ(memory(f.c(), kState), 0x15);
+  EXPECT_EQ(memory(f.c(), w_player_state), 0x15);
   EXPECT_EQ(losses, (std::vector<int>{1, 3}));
   EXPECT_EQ(heights, (std::vector<int>{16, 8, 4}));
   EXPECT_GT(x_of(f.c()), kStartX) << "pushed along the facing";
@@ -141,7 +137,7 @@ TEST(KnockedBackState, WallsAndCeilings) {
       block(c, 8, kStartX / 16) = kSolid;
     });
     f.run(buttons(0));
-    EXPECT_EQ(memory(f.c(), kActionTimer), 0x19);
+    EXPECT_EQ(memory(f.c(), w_player_action_timer), 0x19);
     EXPECT_EQ(y_of(f.c()), kFloorY - 2 + 1) << "up 2 (index 6), then the first step down";
   }
 }
@@ -152,25 +148,25 @@ TEST(KnockedBackState, TheLowSlide) {
   {
     Frames f(QV_TEST_COLOUR, [](QVContext* c) {
       knock_back(c);
-      put(c, kAction, {0, 6});
+      put(c, w_player_action, {0, 6});
     });
     int frames = 0;
-    while (memory(f.c(), kState) == 0x09 && frames < 100) {
+    while (memory(f.c(), w_player_state) == 0x09 && frames < 100) {
       f.run(buttons(0));
       ++frames;
     }
     EXPECT_EQ(frames, 0x27 - 6);
-    EXPECT_EQ(memory(f.c(), kState), 0x15);
+    EXPECT_EQ(memory(f.c(), w_player_state), 0x15);
   }
   {
     Frames f(QV_TEST_COLOUR, [](QVContext* c) {
       knock_back(c);
-      put(c, kAction, {0, 6});
+      put(c, w_player_action, {0, 6});
       for (int column = 0; column < 32; ++column) block(c, kFloorRow, column) = kLevelAir;
     });
     f.run(buttons(0));
-    EXPECT_EQ(memory(f.c(), kAction), 1);
-    EXPECT_EQ(memory(f.c(), kActionTimer), 0x18);
+    EXPECT_EQ(memory(f.c(), w_player_action), 1);
+    EXPECT_EQ(memory(f.c(), w_player_action_timer), 0x18);
   }
 }
 
@@ -180,13 +176,13 @@ TEST(KnockedBackState, TheLowSlide) {
 TEST(StunnedState, HopsAlongArc1AndWaitsForTheCountdown) {
   Frames f(QV_TEST_COLOUR, [](QVContext* c) {
     stand_on_floor(c);
-    memory(c, kState) = 0x22;
-    put(c, kAction, {1, 0x0A});
-    memory(c, kEffectTimer) = 0x20;
-    memory(c, kProgressFlags) = 1;  // the countdown held still
+    memory(c, w_player_state) = 0x22;
+    put(c, w_player_action, {1, 0x0A});
+    memory(c, w_effect_timer) = 0x20;
+    memory(c, w_progress_flags) = 1;  // the countdown held still
   });
   std::vector<int> steps;
-  while (memory(f.c(), kAction) == 1 && steps.size() < 40) {
+  while (memory(f.c(), w_player_action) == 1 && steps.size() < 40) {
     const uint16_t before = y_of(f.c());
     f.run(buttons(0));
     steps.push_back(int(y_of(f.c())) - int(before));
@@ -195,9 +191,9 @@ TEST(StunnedState, HopsAlongArc1AndWaitsForTheCountdown) {
   EXPECT_EQ(steps, expected);
   EXPECT_EQ(y_of(f.c()), kFloorY);
   f.run(buttons(0));
-  EXPECT_EQ(memory(f.c(), kState), 0x22) << "waiting";
-  f.run([](QVContext* c) { memory(c, kEffectTimer) = 0; });
-  EXPECT_EQ(memory(f.c(), kState), 0x00);
+  EXPECT_EQ(memory(f.c(), w_player_state), 0x22) << "waiting";
+  f.run([](QVContext* c) { memory(c, w_effect_timer) = 0; });
+  EXPECT_EQ(memory(f.c(), w_player_state), 0x00);
 }
 
 // State 0x23: up a pixel on even ticks while the water goes on 12 pixels
@@ -218,23 +214,23 @@ TEST(HurtInWaterState, FloatsUpForAtMost120Frames) {
     Frames f(QV_TEST_MONOCHROME, [&](QVContext* c) {
       stand_on_floor(c);
       put_position(c, 0x0180, kStartX);
-      memory(c, kState) = 0x23;
-      put(c, kAnimStep, {0, 0});
-      memory(c, kSwimBlocked) = 0;
+      memory(c, w_player_state) = 0x23;
+      put(c, w_player_anim_counter, {0, 0});
+      memory(c, w_swim_blocked) = 0;
       for (int row = 4; row < 24 && t.water_above; ++row) block(c, row, kStartX / 16) = kWater;
       if (t.ceiling) block(c, 0x180 / 16 - 2, kStartX / 16) = kSolid;
     });
     int frame = 0;
     bool ended = false;
     while (!ended && frame < 200) {
-      const StoppedCall call = f.run([&](QVContext* c) { memory(c, kFrameTick) = uint8_t(frame); }, {t.end});
+      const StoppedCall call = f.run([&](QVContext* c) { memory(c, h_frame_tick) = uint8_t(frame); }, {t.end});
       ended = call.stops[0].reached;
       ++frame;
     }
     EXPECT_EQ(frame, 120);
     EXPECT_EQ(0x0180 - y_of(f.c()), t.rise);
-    EXPECT_EQ(memory(f.c(), kSwimBlocked), t.swim_blocked);
-    EXPECT_EQ(memory(f.c(), kBlink), 0x10);
+    EXPECT_EQ(memory(f.c(), w_swim_blocked), t.swim_blocked);
+    EXPECT_EQ(memory(f.c(), w_player_flash_timer), 0x10);
   }
 }
 

@@ -80,8 +80,8 @@ TEST(ArcStep, RisesAndFallsAlongTheChosenTable) {
       return call_on_both(m, 0x61DE, [&](QVContext* c) {
         map_bank_05(c);
         c->a = uint8_t(a);
-        memory(c, kActionTimer) = timer;
-        memory(c, kWaterJump) = 1;
+        memory(c, w_player_action_timer) = timer;
+        memory(c, w_water_jump) = 1;
       }, {});
     };
     QVContext* c = m.dispatched.get();
@@ -89,14 +89,14 @@ TEST(ArcStep, RisesAndFallsAlongTheChosenTable) {
     put_position(c, 0x0200, 0x0100);
     for (uint8_t timer = 0; timer < 0x18; ++timer) step(timer);
     EXPECT_EQ(y_of(c), 0x0200 - arc.rise);
-    EXPECT_EQ(memory(c, 0xC63F), uint8_t(-arc.rise)) << "w_scroll_pending_y";
+    EXPECT_EQ(memory(c, w_scroll_pending_y), uint8_t(-arc.rise)) << "w_scroll_pending_y";
     step(0x18);
     EXPECT_EQ(y_of(c), 0x0200 - arc.rise + 1);
-    EXPECT_EQ(memory(c, kWaterJump), 0);
-    EXPECT_EQ(memory(c, kActionTimer), 0x19);
+    EXPECT_EQ(memory(c, w_water_jump), 0);
+    EXPECT_EQ(memory(c, w_player_action_timer), 0x19);
     step(0x27);
     EXPECT_EQ(y_of(c), 0x0200 - arc.rise + 5);
-    EXPECT_EQ(memory(c, kActionTimer), 0x27);
+    EXPECT_EQ(memory(c, w_player_action_timer), 0x27);
   }
 }
 
@@ -107,21 +107,21 @@ TEST(ArcStep, OtherArcsDoNothingAndZeroStepsCount) {
       map_bank_05(c);
       c->a = a;
       put_position(c, 0x0200, 0x0100);
-      memory(c, kActionTimer) = 3;
+      memory(c, w_player_action_timer) = 3;
     });
     EXPECT_EQ(y_of(ctx.get()), 0x0200);
-    EXPECT_EQ(memory(ctx.get(), kActionTimer), 3);
+    EXPECT_EQ(memory(ctx.get(), w_player_action_timer), 3);
   }
   const QVContextPtr zero = run_on_both_engines(QV_TEST_MONOCHROME, 0x61DE, [](QVContext* c) {
     map_bank_05(c);
     c->a = 2;
     put_position(c, 0x0200, 0x0100);
-    memory(c, kActionTimer) = 0x12;  // the first 0 of 7AD9
-    memory(c, kWaterJump) = 1;
+    memory(c, w_player_action_timer) = 0x12;  // the first 0 of 7AD9
+    memory(c, w_water_jump) = 1;
   });
   EXPECT_EQ(y_of(zero.get()), 0x0200);
-  EXPECT_EQ(memory(zero.get(), kActionTimer), 0x13);
-  EXPECT_EQ(memory(zero.get(), kWaterJump), 0);
+  EXPECT_EQ(memory(zero.get(), w_player_action_timer), 0x13);
+  EXPECT_EQ(memory(zero.get(), w_water_jump), 0);
 }
 
 // From standing, A held: the player rises 36 pixels, 50 with Up held at the
@@ -132,16 +132,16 @@ TEST(Jump, RisesThirtySixPixelsOrFiftyWithUp) {
     SCOPED_TRACE(up ? "Up" : "no Up");
     Frames f(QV_TEST_COLOUR, stand_on_floor);
     f.run(buttons(up ? kA | kUp : kA, kA));
-    EXPECT_EQ(memory(f.c(), kState), 0x02);
-    EXPECT_EQ(memory(f.c(), kAction), up ? 2 : 1);
+    EXPECT_EQ(memory(f.c(), w_player_state), 0x02);
+    EXPECT_EQ(memory(f.c(), w_player_action), up ? 2 : 1);
     EXPECT_EQ(requested_sound_effect(f.c()), 0x01);
     uint16_t top = y_of(f.c());
-    for (int frame = 0; frame < 80 && memory(f.c(), kState) == 0x02; ++frame) {
+    for (int frame = 0; frame < 80 && memory(f.c(), w_player_state) == 0x02; ++frame) {
       f.run(buttons(kA));
       top = std::min(top, y_of(f.c()));
     }
     EXPECT_EQ(kFloorY - top, up ? 50 : 36);
-    EXPECT_EQ(memory(f.c(), kState), 0x1A);
+    EXPECT_EQ(memory(f.c(), w_player_state), 0x1A);
     EXPECT_EQ(y_of(f.c()), kFloorY);
     expect_rom_code_translated(f.c());
   }
@@ -161,15 +161,15 @@ TEST(ArcStep, ReleasingAEndsTheRise) {
     const QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, 0x6751, [&](QVContext* c) {
       stand_on_floor(c);
       put_position(c, 0x0050, kStartX);
-      put(c, kAction, {1, t.timer});
-      memory(c, kWaterJump) = t.water_jump;
-      memory(c, kJumpLatch) = 1;
-      memory(c, kSubmode) = 0;
-      memory(c, kJoyHeld) = 0;
+      put(c, w_player_action, {1, t.timer});
+      memory(c, w_water_jump) = t.water_jump;
+      memory(c, w_jump_latch) = 1;
+      memory(c, h_player_submode) = 0;
+      memory(c, w_joy_held) = 0;
     });
     EXPECT_EQ(y_of(ctx.get()) - 0x0050, t.moved);
-    EXPECT_EQ(memory(ctx.get(), kActionTimer), t.timer_after);
-    EXPECT_EQ(memory(ctx.get(), kJumpLatch), 0);
+    EXPECT_EQ(memory(ctx.get(), w_player_action_timer), t.timer_after);
+    EXPECT_EQ(memory(ctx.get(), w_jump_latch), 0);
   }
 }
 
@@ -186,9 +186,9 @@ TEST(ArcStep, TheLowerArcsWithBit7OfTheSubmode) {
       call_on_both(m, 0x6751, [&](QVContext* c) {
         map_bank_05(c);
         if (timer == 0) put_position(c, 0x0200, kStartX);
-        put(c, kAction, {t.action, timer});
-        memory(c, kSubmode) = t.submode;
-        memory(c, kJoyHeld) = kA;
+        put(c, w_player_action, {t.action, timer});
+        memory(c, h_player_submode) = t.submode;
+        memory(c, w_joy_held) = kA;
       }, {});
     }
     EXPECT_EQ(0x0200 - y_of(m.dispatched.get()), t.rise) << int(t.action) << " " << std::hex << int(t.submode);
@@ -213,13 +213,13 @@ TEST(ArcStep, SteersFasterRisingThanFalling) {
     const QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, 0x6751, [&](QVContext* c) {
       stand_on_floor(c);
       put_position(c, 0x0050, kStartX);
-      put(c, kAction, {1, t.timer});
-      memory(c, kFacing) = t.held & kLeft && !(t.held & kRight) ? 0 : 1;
-      memory(c, kStepCounter) = t.counter;
-      memory(c, kJoyHeld) = t.held;
+      put(c, w_player_action, {1, t.timer});
+      memory(c, w_player_facing) = t.held & kLeft && !(t.held & kRight) ? 0 : 1;
+      memory(c, w_player_state_counter) = t.counter;
+      memory(c, w_joy_held) = t.held;
     });
     EXPECT_EQ(x_of(ctx.get()) - kStartX, t.moved);
-    EXPECT_EQ(memory(ctx.get(), kStepCounter), t.counter_after);
+    EXPECT_EQ(memory(ctx.get(), w_player_state_counter), t.counter_after);
   }
 }
 
@@ -229,12 +229,12 @@ TEST(JumpSetUps, OnAnObjectTheFirstStepComesAtOnce) {
   for (const uint8_t on_object : {0, 1}) {
     const QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, 0x688D, [&](QVContext* c) {
       stand_on_floor(c);
-      memory(c, kOnObject) = on_object;
-      memory(c, kJoyHeld) = kA;
+      memory(c, w_on_object) = on_object;
+      memory(c, w_joy_held) = kA;
     });
-    EXPECT_EQ(memory(ctx.get(), kState), 0x02);
+    EXPECT_EQ(memory(ctx.get(), w_player_state), 0x02);
     EXPECT_EQ(y_of(ctx.get()), on_object ? kFloorY - 4 : kFloorY);
-    EXPECT_EQ(memory(ctx.get(), kActionTimer), on_object ? 1 : 0);
+    EXPECT_EQ(memory(ctx.get(), w_player_action_timer), on_object ? 1 : 0);
   }
 }
 
@@ -249,27 +249,35 @@ struct JumpSetUp {
 // What each set-up writes (the sub-mode and the crouch cleared where they are).
 TEST(JumpSetUps, EnterTheirStates) {
   const JumpSetUp set_ups[] = {
-      {"jump", 0x688D, kUp, 0, {{kState, 0x02}, {kActionTimer, 0}, {kJumpLatch, 1}, {kAction, 2}, {kFrame, 3},
-                                {kTableHigh, 0x42}, {kTableLow, 0xBD}, {kAnimStep, 0}, {kCrouch, 0}, {kSubmode, 0},
-                                {kCurrentWater, 0}, {0xC698, 0}, {0xC699, 0}, {kBoxTop, 0xE5}}, 0x01},
-      {"jump out of water", 0x6875, 0, 1, {{kState, 0x02}, {kActionTimer, 0}, {kJumpLatch, 1}, {kWaterJump, 1},
-                                           {kAction, 1}, {kFrame, 7}}, 0x0E},
-      {"low jump", 0x6C1E, 0, 0, {{kState, 0x1F}, {kActionTimer, 0}, {kAction, 1}, {kFrame, 0x0B}, {kBoxTop, 0xF1},
-                                  {kSubmode, 0}, {kCrouch, 0x5A}, {kJumpLatch, 0x5A}}, 0x01},
-      {"low fall", 0x6C13, 0, 1, {{kState, 0x1F}, {kActionTimer, 0x18}, {kStepCounter, 0}, {kFrame, 0x0E},
-                                  {kBoxTop, 0xF1}}, -1},
-      {"jump with an object", 0x6C79, kUp, 1, {{kState, 0x07}, {kActionTimer, 0}, {kAction, 2}, {kFrame, 0x17},
-                                               {kTableHigh, 0x4A}, {kTableLow, 0x7D}, {kCrouch, 0}, {kSubmode, 0x5A},
-                                               {kBoxTop, 0xE5}}, 0x01},
+      {"jump", 0x688D, kUp, 0, {{w_player_state, 0x02}, {w_player_action_timer, 0}, {w_jump_latch, 1},
+                                {w_player_action, 2}, {w_player_frame, 3},
+                                {w_player_anim_table, 0x42}, {kTableLow, 0xBD}, {w_player_anim_counter, 0},
+                                {w_player_crouch, 0}, {h_player_submode, 0},
+                                {w_player_carried, 0}, {w_ground_drift, 0}, {w_ground_drift_seen, 0},
+                                {w_player_hitbox, 0xE5}}, 0x01},
+      {"jump out of water", 0x6875, 0, 1, {{w_player_state, 0x02}, {w_player_action_timer, 0}, {w_jump_latch, 1},
+                                           {w_water_jump, 1},
+                                           {w_player_action, 1}, {w_player_frame, 7}}, 0x0E},
+      {"low jump", 0x6C1E, 0, 0, {{w_player_state, 0x1F}, {w_player_action_timer, 0}, {w_player_action, 1},
+                                  {w_player_frame, 0x0B}, {w_player_hitbox, 0xF1},
+                                  {h_player_submode, 0}, {w_player_crouch, 0x5A}, {w_jump_latch, 0x5A}}, 0x01},
+      {"low fall", 0x6C13, 0, 1, {{w_player_state, 0x1F}, {w_player_action_timer, 0x18}, {w_player_state_counter, 0},
+                                  {w_player_frame, 0x0E},
+                                  {w_player_hitbox, 0xF1}}, -1},
+      {"jump with an object", 0x6C79, kUp, 1, {{w_player_state, 0x07}, {w_player_action_timer, 0},
+                                               {w_player_action, 2}, {w_player_frame, 0x17},
+                                               {w_player_anim_table, 0x4A}, {kTableLow, 0x7D}, {w_player_crouch, 0},
+                                               {h_player_submode, 0x5A},
+                                               {w_player_hitbox, 0xE5}}, 0x01},
   };
   for (const JumpSetUp& t : set_ups) {
     SCOPED_TRACE(t.name);
     const QVContextPtr ctx = run_on_both_engines(QV_TEST_MONOCHROME, t.entry, [&](QVContext* c) {
       stand_on_floor(c);
       preset_bytes(c, t.expected);
-      memory(c, kFacing) = t.facing;
-      memory(c, kJoyHeld) = t.held;
-      memory(c, kOnObject) = 0;
+      memory(c, w_player_facing) = t.facing;
+      memory(c, w_joy_held) = t.held;
+      memory(c, w_on_object) = 0;
     });
     expect_bytes(ctx.get(), t.expected);
     if (t.sound >= 0) {
@@ -303,22 +311,22 @@ TEST(BounceArc, DriftsThenFallsByAHeldDirection) {
       stand_on_floor(c);
       put_position(c, 0x0058, kStartX + 8);  // the left probe 8 pixels left: X 0100
       if (t.wall_column) block(c, 5, t.wall_column) = kSolid;
-      put(c, kState, {0x10, 0x09});
-      memory(c, kActionTimer) = t.timer;
-      memory(c, kFacing) = t.facing;
-      memory(c, kJoyHeld) = t.held;
-      memory(c, kCurrentWater) = 1;
-      memory(c, kWaterJump) = 1;
+      put(c, w_player_state, {0x10, 0x09});
+      memory(c, w_player_action_timer) = t.timer;
+      memory(c, w_player_facing) = t.facing;
+      memory(c, w_joy_held) = t.held;
+      memory(c, w_player_carried) = 1;
+      memory(c, w_water_jump) = 1;
     });
     QVContext* c = ctx.get();
     EXPECT_EQ(x_of(c) - (kStartX + 8), t.x_moved);
     EXPECT_EQ(y_of(c) - 0x0058, t.y_moved);
-    EXPECT_EQ(memory(c, kState), t.state);
-    EXPECT_EQ(memory(c, kActionTimer), t.timer_after);
-    EXPECT_EQ(memory(c, kWaterJump), 1) << "left alone";
+    EXPECT_EQ(memory(c, w_player_state), t.state);
+    EXPECT_EQ(memory(c, w_player_action_timer), t.timer_after);
+    EXPECT_EQ(memory(c, w_water_jump), 1) << "left alone";
     if (t.state == 0x02) {
-      EXPECT_EQ(memory(c, kCurrentWater), 0);
-      EXPECT_EQ(memory(c, kStepCounter), 0);
+      EXPECT_EQ(memory(c, w_player_carried), 0);
+      EXPECT_EQ(memory(c, w_player_state_counter), 0);
     }
   }
 }

@@ -20,27 +20,19 @@ using player::word_at;
 
 constexpr int kBank = 0x20;
 constexpr uint8_t kSolid = 0x05;
-constexpr uint16_t kQueryY = 0xFFA5, kQueryX = 0xFFA7, kSramBankHigh = 0xFFA3;
-constexpr uint16_t kMode = 0xC671, kPage = 0xC644, kColumn = 0xC645, kSramBank = 0xC68A;
-constexpr uint16_t kProbeResult = 0xC689, kBreak = 0xC680, kObjectBreaks = 0xC60A, kVerdict = 0xC65A;
-constexpr uint16_t kWater = 0xC6E8, kFloorFlag = 0xC6F4, kSlopeKindPrev = 0xC687;
-constexpr uint16_t kCrouched = 0xC685, kOnObject = 0xC6D3, kStatusTimer = 0xC679, kScrollPendingX = 0xC640;
-constexpr uint16_t kInsideBlock = 0xC697, kFormFlag0B = 0xC6E0, kPushDirection = 0xC698;
-
-// The far calls of the home bank that reach the probes.
-constexpr uint16_t kRightProbe = 0x0D31, kLeftProbe = 0x0D47, kFacingProbe = 0x0D5D, kHeadProbe = 0x0D73;
-constexpr uint16_t kGroundUnderFeet = 0x0DCB, kGroundBreaking = 0x0DE1, kBody = 0x0DF7;
+constexpr uint16_t kColumn = w_query_map_addr + 1;
 
 // A query point in block row 0x21 (page A1 of cartridge-RAM bank 2), column
 // 0x13, 3 pixels into the block; every flag the query clears is set, and bank
 // 20 mapped as the far calls map it.
 void query_fixture(QVContext* c, uint8_t code) {
-  put(c, kQueryY, {0x02, 0x13, 0x01, 0x35});
+  put(c, h_query_y, {0x02, 0x13, 0x01, 0x35});
   cartridge_ram(c, 2, 0xA113) = code;
-  for (uint16_t flag : {kBreak, kObjectBreaks, kWater, kFloorFlag}) memory(c, flag) = 1;
-  memory(c, kVerdict) = 0x5A;
-  memory(c, kProbeResult) = 0;
-  use_tile_table(c, kLevel0TileTable);
+  for (uint16_t flag : {w_query_break, w_query_breaks_blocks, w_query_special_flag, w_query_floor_flag})
+    memory(c, flag) = 1;
+  memory(c, w_query_verdict) = 0x5A;
+  memory(c, w_probe_result) = 0;
+  use_tile_table(c, tile_behaviours_5766);
   map_rom_bank(c, kBank);
 }
 
@@ -64,9 +56,11 @@ TEST(BlockQuery, EveryModeAnswersACodeAndItsBit7Alike) {
       if (e.mode == 0x10) {
         EXPECT_EQ(c->b, answer);
       }
-      expect_bytes(c, {{kMode, e.mode}, {kPage, 0xA1}, {kColumn, 0x13}, {kSramBank, 2}, {kVerdict, answer},
-                       {kBreak, 0}, {kObjectBreaks, 0}, {kWater, 0}, {kFloorFlag, 0}, {kSramBankHigh, 0}});
-      EXPECT_EQ(word_at(c, kQueryY), answer ? 0x0210 : 0x0213);
+      expect_bytes(c, {{w_query_mode, e.mode}, {w_query_map_addr, 0xA1}, {kColumn, 0x13}, {w_query_sram_bank, 2},
+                       {w_query_verdict, answer},
+                       {w_query_break, 0}, {w_query_breaks_blocks, 0}, {w_query_special_flag, 0},
+                       {w_query_floor_flag, 0}, {h_sram_bank, 0}});
+      EXPECT_EQ(word_at(c, h_query_y), answer ? 0x0210 : 0x0213);
       EXPECT_EQ(cartridge_ram(c, 2, 0xA113), code) << "the map unchanged";
     }
   }
@@ -83,13 +77,13 @@ TEST(BlockQuery, SolidIsFreeForAPlayersWallQueryAfterASlope) {
   for (const Case& t : cases) {
     QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, t.entry, [&](QVContext* c) {
       query_fixture(c, kSolid);
-      memory(c, kProbeResult) = t.probe_result;
-      memory(c, kSlopeKindPrev) = t.slope_kind_prev;
+      memory(c, w_probe_result) = t.probe_result;
+      memory(c, w_slope_kind_prev) = t.slope_kind_prev;
     });
     SCOPED_TRACE(testing::Message() << std::hex << t.entry << " " << int(t.probe_result) << int(t.slope_kind_prev));
     EXPECT_EQ(ctx->a, t.answer);
-    EXPECT_EQ(memory(ctx.get(), kVerdict), t.answer);
-    EXPECT_EQ(word_at(ctx.get(), kQueryY), 0x0210);
+    EXPECT_EQ(memory(ctx.get(), w_query_verdict), t.answer);
+    EXPECT_EQ(word_at(ctx.get(), h_query_y), 0x0210);
   }
 }
 
@@ -109,14 +103,17 @@ TEST(BlockQuery, NeighboursOfTheLastQuery) {
   for (const Case& t : cases) {
     QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, t.entry, [&](QVContext* c) {
       query_fixture(c, kLevelAir);
-      put(c, kPage, {t.page, t.column});
-      memory(c, kSramBank) = t.bank;
-      memory(c, kMode) = 0x10;
+      put(c, w_query_map_addr, {t.page, t.column});
+      memory(c, w_query_sram_bank) = t.bank;
+      memory(c, w_query_mode) = 0x10;
       cartridge_ram(c, t.new_bank, uint16_t(t.new_page << 8 | t.new_column)) = kSolid;
     });
     QVContext* c = ctx.get();
     SCOPED_TRACE(testing::Message() << std::hex << t.entry << " " << int(t.page) << ":" << int(t.column));
-    expect_bytes(c, {{kPage, t.new_page}, {kColumn, t.new_column}, {kSramBank, t.new_bank}, {kMode, 0x10}});
+    expect_bytes(c, {{w_query_map_addr, t.new_page},
+                     {kColumn, t.new_column},
+                     {w_query_sram_bank, t.new_bank},
+                     {w_query_mode, 0x10}});
     EXPECT_EQ(c->a, 1);
     if (t.entry == 0x474B) {
       EXPECT_EQ(c->b, 1);
@@ -129,11 +126,11 @@ TEST(BlockQuery, NeighboursOfTheLastQuery) {
 constexpr uint16_t kY = 0x0180, kX = 0x0108;
 void player_fixture(QVContext* c) {
   put_position(c, kY, kX);
-  put(c, player::kBoxTop, {0xE5, 0xFF, 0xF7, 0x09});
-  memory(c, player::kFacing) = 1;
-  memory(c, kPushDirection) = 0;
-  memory(c, kScrollPendingX) = 0;
-  use_tile_table(c, kLevel0TileTable);
+  put(c, w_player_hitbox, {0xE5, 0xFF, 0xF7, 0x09});
+  memory(c, w_player_facing) = 1;
+  memory(c, w_ground_drift) = 0;
+  memory(c, w_scroll_pending_x) = 0;
+  use_tile_table(c, tile_behaviours_5766);
   map_rom_bank(c, 0x05);
 }
 
@@ -149,30 +146,34 @@ TEST(WallProbes, ThePointBesideTheLowerBody) {
     uint16_t y, x;
     uint16_t player_y = kY, player_x = kX;
   };
-  const Case cases[] = {{kFacingProbe, 1, 0, 0, 0xF7, kY - 8, kX + 8}, {kFacingProbe, 1, 1, 0, 0xF7, kY - 2, kX + 8},
-                        {kFacingProbe, 1, 0, 1, 0xF7, kY - 2, kX + 8}, {kFacingProbe, 0, 0, 0, 0xF7, kY - 8, kX - 8},
-                        {kRightProbe, 0, 0, 0, 0xF7, kY - 8, kX + 8},  {kLeftProbe, 1, 0, 0, 0xF5, kY - 8, kX - 10},
-                        {kFacingProbe, 0, 1, 0, 0xF7, kY - 2, kX - 8}, {kLeftProbe, 1, 0, 1, 0xF5, kY - 2, kX - 10},
-                        {kRightProbe, 1, 0, 0, 0xF7, 0x00F9, 0x0201, 0x0101, 0x01F9},
-                        {kRightProbe, 1, 1, 0, 0xF7, 0x00FF, 0x0201, 0x0101, 0x01F9},
-                        {kLeftProbe, 0, 0, 0, 0xF7, 0x00F9, 0x00FF, 0x0101, 0x0107},
-                        {kLeftProbe, 0, 0, 1, 0xF7, 0x00FF, 0x00FF, 0x0101, 0x0107}};
+  const Case cases[] = {{probe_facing_side, 1, 0, 0, 0xF7, kY - 8, kX + 8},
+                        {probe_facing_side, 1, 1, 0, 0xF7, kY - 2, kX + 8},
+                        {probe_facing_side, 1, 0, 1, 0xF7, kY - 2, kX + 8},
+                        {probe_facing_side, 0, 0, 0, 0xF7, kY - 8, kX - 8},
+                        {probe_right_side, 0, 0, 0, 0xF7, kY - 8, kX + 8},
+                        {probe_left_side, 1, 0, 0, 0xF5, kY - 8, kX - 10},
+                        {probe_facing_side, 0, 1, 0, 0xF7, kY - 2, kX - 8},
+                        {probe_left_side, 1, 0, 1, 0xF5, kY - 2, kX - 10},
+                        {probe_right_side, 1, 0, 0, 0xF7, 0x00F9, 0x0201, 0x0101, 0x01F9},
+                        {probe_right_side, 1, 1, 0, 0xF7, 0x00FF, 0x0201, 0x0101, 0x01F9},
+                        {probe_left_side, 0, 0, 0, 0xF7, 0x00F9, 0x00FF, 0x0101, 0x0107},
+                        {probe_left_side, 0, 0, 1, 0xF7, 0x00FF, 0x00FF, 0x0101, 0x0107}};
   for (const Case& t : cases) {
     QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, t.stub, [&](QVContext* c) {
       player_fixture(c);
       put_position(c, t.player_y, t.player_x);
-      memory(c, player::kFacing) = t.facing;
-      memory(c, kInsideBlock) = t.inside;
-      memory(c, kFormFlag0B) = t.form;
-      memory(c, player::kBoxTop + 2) = t.left;
+      memory(c, w_player_facing) = t.facing;
+      memory(c, w_inside_block_flag) = t.inside;
+      memory(c, w_form_flag_0b) = t.form;
+      memory(c, w_player_hitbox + 2) = t.left;
     });
     QVContext* c = ctx.get();
     SCOPED_TRACE(testing::Message() << std::hex << t.stub << " at " << t.player_y << "," << t.player_x << " facing "
                                     << int(t.facing) << " inside " << int(t.inside) << " form " << int(t.form));
     EXPECT_EQ(c->a, 0);
-    EXPECT_EQ(word_at(c, kQueryY), t.y);
-    EXPECT_EQ(word_at(c, kQueryX), t.x);
-    expect_bytes(c, {{kProbeResult, 1}, {kMode, 0x10}, {0xC6E7, uint8_t(t.y & 0xF0)}});
+    EXPECT_EQ(word_at(c, h_query_y), t.y);
+    EXPECT_EQ(word_at(c, h_query_x), t.x);
+    expect_bytes(c, {{w_probe_result, 1}, {w_query_mode, 0x10}, {w_wall_probe_row, uint8_t(t.y & 0xF0)}});
   }
 }
 
@@ -192,42 +193,41 @@ TEST(WallProbes, TheLowGap) {
     uint8_t last_page;  // of the last query: row 0x17 is page B7, 0x16 page B6
   };
   const Case cases[] = {
-      {"Right held", kRightProbe, player::kRight, 1, 0, 0, 0xE5, false, 0, 1, +2, 0xB6},
-      {"nothing held, facing left", kRightProbe, 0, 0, 0, 0, 0xE5, false, 0, 1, -2, 0xB6},
-      {"Left held, facing right", kRightProbe, player::kLeft, 1, 0, 0, 0xE5, false, 0, 1, -2, 0xB6},
-      {"on an object", kRightProbe, player::kRight, 1, 1, 0, 0xE5, false, 1, 0, 0, 0xB6},
-      {"status timer, blocked", kRightProbe, 0, 1, 0, 5, 0xE5, true, 1, 0, 0, 0xB6},
-      {"the low box", kRightProbe, player::kRight, 1, 0, 0, 0xF8, false, 0, 0, 0, 0xB7},
-      {"left probe, blocked", kLeftProbe, 0, 0, 0, 0, 0xE5, true, 1, 0, 0, 0xB7},
-      {"left probe, status timer, blocked", kLeftProbe, 0, 0, 0, 5, 0xE5, true, 1, 0, 0, 0xB6},
-      {"left probe, Left held", kLeftProbe, player::kLeft, 0, 0, 0, 0xE5, false, 0, 1, -2, 0xB6},
+      {"Right held", probe_right_side, player::kRight, 1, 0, 0, 0xE5, false, 0, 1, +2, 0xB6},
+      {"nothing held, facing left", probe_right_side, 0, 0, 0, 0, 0xE5, false, 0, 1, -2, 0xB6},
+      {"Left held, facing right", probe_right_side, player::kLeft, 1, 0, 0, 0xE5, false, 0, 1, -2, 0xB6},
+      {"on an object", probe_right_side, player::kRight, 1, 1, 0, 0xE5, false, 1, 0, 0, 0xB6},
+      {"status timer, blocked", probe_right_side, 0, 1, 0, 5, 0xE5, true, 1, 0, 0, 0xB6},
+      {"the low box", probe_right_side, player::kRight, 1, 0, 0, 0xF8, false, 0, 0, 0, 0xB7},
+      {"left probe, blocked", probe_left_side, 0, 0, 0, 0, 0xE5, true, 1, 0, 0, 0xB7},
+      {"left probe, status timer, blocked", probe_left_side, 0, 0, 0, 5, 0xE5, true, 1, 0, 0, 0xB6},
+      {"left probe, Left held", probe_left_side, player::kLeft, 0, 0, 0, 0xE5, false, 0, 1, -2, 0xB6},
   };
   for (const Case& t : cases) {
     QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, t.stub, [&](QVContext* c) {
       player_fixture(c);
-      memory(c, player::kJoyHeld) = t.held;
-      memory(c, player::kFacing) = t.facing;
-      memory(c, kOnObject) = t.on_object;
-      memory(c, kStatusTimer) = t.status_timer;
-      memory(c, player::kBoxTop) = t.top;
-      memory(c, kScrollPendingX) = 0x10;
-      const int column = t.stub == kLeftProbe ? 0x10 : 0x11;  // of the point, 8 pixels beside X
+      memory(c, w_joy_held) = t.held;
+      memory(c, w_player_facing) = t.facing;
+      memory(c, w_on_object) = t.on_object;
+      memory(c, w_player_charge_timer) = t.status_timer;
+      memory(c, w_player_hitbox) = t.top;
+      memory(c, w_scroll_pending_x) = 0x10;
+      const int column = t.stub == probe_left_side ? 0x10 : 0x11;  // of the point, 8 pixels beside X
       block(c, 0x16, column) = kSolid;
       if (t.lower_solid) block(c, 0x17, column) = kSolid;
     });
     QVContext* c = ctx.get();
     SCOPED_TRACE(t.what);
     EXPECT_EQ(c->a, t.answer);
-    EXPECT_EQ(memory(c, kCrouched), t.crouched);
+    EXPECT_EQ(memory(c, w_player_crouch), t.crouched);
     EXPECT_EQ(player::x_of(c), kX + t.moved);
-    EXPECT_EQ(memory(c, kScrollPendingX), 0x10 + t.moved);
-    EXPECT_EQ(memory(c, kPage), t.last_page);
+    EXPECT_EQ(memory(c, w_scroll_pending_x), 0x10 + t.moved);
+    EXPECT_EQ(memory(c, w_query_map_addr), t.last_page);
     if (t.status_timer) {
-      EXPECT_EQ(memory(c, kVerdict), 1);
+      EXPECT_EQ(memory(c, w_query_verdict), 1);
     }
   }
 }
-
 
 // A right probe against a solid block: the probe entered through the
 // dispatcher, the table block that 4793's jump enters, the handler that its
@@ -238,7 +238,7 @@ TEST(WallProbes, EntryTraceOfAProbe) {
   QVContext* c = ctx.get();
   player_fixture(c);
   block(c, 0x17, 0x11) = kSolid;
-  const std::vector<std::string> entries = traced_entries(c, [&] { dispatch_call(c, kRightProbe); });
+  const std::vector<std::string> entries = traced_entries(c, [&] { dispatch_call(c, probe_right_side); });
   std::vector<std::string> bank_20;
   for (const std::string& e : entries) {
     if (e.rfind("32:", 0) == 0) bank_20.push_back(e);
@@ -262,7 +262,7 @@ TEST(WallProbes, EntryTraceOfAProbe) {
   }
   ASSERT_EQ(last.substr(0, 2), "0:");
   const unsigned last_address = unsigned(std::stoul(last.substr(2), nullptr, 16));
-  EXPECT_TRUE(last_address > kRightProbe && last_address < kLeftProbe) << last;
+  EXPECT_TRUE(last_address > probe_right_side && last_address < probe_left_side) << last;
   EXPECT_EQ(c->a, 1);
 }
 
@@ -289,23 +289,23 @@ TEST(HeadProbe, TheStandardPathAndItsCorners) {
       {"crouched", 0x08, 0, 1, 0, 0, 0x08, kY - 29},
   };
   for (const Case& t : cases) {
-    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, kHeadProbe, [&](QVContext* c) {
+    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, check_player_contact, [&](QVContext* c) {
       player_fixture(c);
-      memory(c, player::kX + 1) = t.x_low;
-      memory(c, player::kAction) = t.action;
-      memory(c, kCrouched) = t.crouched;
+      memory(c, w_player_x + 1) = t.x_low;
+      memory(c, w_player_action) = t.action;
+      memory(c, w_player_crouch) = t.crouched;
       if (t.solid_column) block(c, 0x16, 0x10 + (t.solid_column == 2 ? 0 : t.solid_column)) = kSolid;
     });
     QVContext* c = ctx.get();
     SCOPED_TRACE(t.what);
     EXPECT_EQ(c->a, t.answer);
-    EXPECT_EQ(memory(c, player::kX + 1), t.new_x_low);
-    EXPECT_EQ(memory(c, kMode), 0x08);
-    EXPECT_EQ(memory(c, kProbeResult), 1);
+    EXPECT_EQ(memory(c, w_player_x + 1), t.new_x_low);
+    EXPECT_EQ(memory(c, w_query_mode), 0x08);
+    EXPECT_EQ(memory(c, w_probe_result), 1);
     if (t.solid_column == 0) {
-      EXPECT_EQ(word_at(c, kQueryY), t.head_y);
+      EXPECT_EQ(word_at(c, h_query_y), t.head_y);
     }
-    EXPECT_EQ(memory(c, kScrollPendingX), 0) << "the correction leaves the pending scroll";
+    EXPECT_EQ(memory(c, w_scroll_pending_x), 0) << "the correction leaves the pending scroll";
   }
 }
 
@@ -317,10 +317,10 @@ TEST(HeadProbe, EachPlaceInTheColumn) {
   for (int n = 0; n < 16; ++n) {
     for (const uint8_t action : {0, 1}) {
       for (const bool solid : {false, true}) {
-        QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, kHeadProbe, [&](QVContext* c) {
+        QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, check_player_contact, [&](QVContext* c) {
           player_fixture(c);
-          memory(c, player::kX + 1) = uint8_t(n);
-          memory(c, player::kAction) = action;
+          memory(c, w_player_x + 1) = uint8_t(n);
+          memory(c, w_player_action) = action;
           if (solid) block(c, 0x16, n < 8 ? 0x0F : 0x11) = kSolid;
         });
         QVContext* c = ctx.get();
@@ -329,9 +329,9 @@ TEST(HeadProbe, EachPlaceInTheColumn) {
         const bool column = n <= 3 || n >= 12;
         const bool corrected = solid && corner && action;
         EXPECT_EQ(c->a, solid && (column || (corner && !action)) ? 1 : 0);
-        EXPECT_EQ(memory(c, player::kX + 1), corrected ? (n < 8 ? 6 : 9) : n);
-        EXPECT_EQ(memory(c, player::kX), 0x01);
-        EXPECT_EQ(memory(c, kBreak), 0) << "the result tails clear the permission";
+        EXPECT_EQ(memory(c, w_player_x + 1), corrected ? (n < 8 ? 6 : 9) : n);
+        EXPECT_EQ(memory(c, w_player_x), 0x01);
+        EXPECT_EQ(memory(c, w_query_break), 0) << "the result tails clear the permission";
       }
     }
   }
@@ -342,7 +342,6 @@ TEST(HeadProbe, EachPlaceInTheColumn) {
 // X + 6 at Y - 29; the second point only after a free first one (a solid
 // answer moves the point's Y to its block's top, 0160).
 TEST(HeadProbe, TheTwoPointPaths) {
-  constexpr uint16_t kStatusMode = 0xC688, kFormActive = 0xC733;
   struct Case {
     const char* what;
     uint8_t status_mode, form;
@@ -358,30 +357,30 @@ TEST(HeadProbe, TheTwoPointPaths) {
       {"form, right blocked", 0, 1, 0x11, 1, kX + 4 + 6, 0x0160},
   };
   for (const Case& t : cases) {
-    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, kHeadProbe, [&](QVContext* c) {
+    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, check_player_contact, [&](QVContext* c) {
       player_fixture(c);
-      memory(c, player::kX + 1) = 0x0C;
-      memory(c, kStatusMode) = t.status_mode;
-      memory(c, kFormActive) = t.form;
+      memory(c, w_player_x + 1) = 0x0C;
+      memory(c, w_player_attack_mode) = t.status_mode;
+      memory(c, w_alt_tileset_active) = t.form;
       if (t.solid_column) block(c, 0x16, uint8_t(t.solid_column)) = kSolid;
     });
     QVContext* c = ctx.get();
     SCOPED_TRACE(t.what);
     EXPECT_EQ(c->a, t.answer);
-    EXPECT_EQ(word_at(c, kQueryX), t.last_x);
-    EXPECT_EQ(word_at(c, kQueryY), t.last_y);
-    EXPECT_EQ(memory(c, kProbeResult), 1);
-    EXPECT_EQ(memory(c, kMode), 0x08);
+    EXPECT_EQ(word_at(c, h_query_x), t.last_x);
+    EXPECT_EQ(word_at(c, h_query_y), t.last_y);
+    EXPECT_EQ(memory(c, w_probe_result), 1);
+    EXPECT_EQ(memory(c, w_query_mode), 0x08);
   }
   // A blocked first point (X 0102: X - 4 in column 0x0F) is the answer; the second is not asked.
-  QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, kHeadProbe, [&](QVContext* c) {
+  QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, check_player_contact, [&](QVContext* c) {
     player_fixture(c);
-    memory(c, player::kX + 1) = 0x02;
-    memory(c, kStatusMode) = 1;
+    memory(c, w_player_x + 1) = 0x02;
+    memory(c, w_player_attack_mode) = 1;
     block(c, 0x16, 0x0F) = kSolid;
   });
   EXPECT_EQ(ctx->a, 1);
-  EXPECT_EQ(word_at(ctx.get(), kQueryX), 0x00FE);
+  EXPECT_EQ(word_at(ctx.get(), h_query_x), 0x00FE);
 }
 
 // The low states 0x0E and 0x0F ask 6 pixels either side of X (here 010C: the
@@ -397,19 +396,19 @@ TEST(HeadProbe, TheLowStatesTwoPoints) {
   const Case cases[] = {{0x0E, player::kA, false, 0, 1}, {0x0E, player::kA, true, 1, 0}, {0x0F, 0, true, 1, 0},
                         {0x0F, 0, false, 0, 0}};
   for (const Case& t : cases) {
-    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, kHeadProbe, [&](QVContext* c) {
+    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, check_player_contact, [&](QVContext* c) {
       player_fixture(c);
-      memory(c, player::kBoxTop) = 0xF1;
-      memory(c, player::kState) = t.state;
-      memory(c, player::kJoyPressed) = t.pressed;
-      memory(c, player::kX + 1) = 0x0C;
+      memory(c, w_player_hitbox) = 0xF1;
+      memory(c, w_player_state) = t.state;
+      memory(c, w_joy_pressed) = t.pressed;
+      memory(c, w_player_x + 1) = 0x0C;
       if (t.right_blocked) block(c, 0x16, 0x11) = kSolid;  // Y - 17 = 016F, X + 6 = 0112
     });
     QVContext* c = ctx.get();
     SCOPED_TRACE(testing::Message() << std::hex << int(t.state) << " pressed " << int(t.pressed));
     EXPECT_EQ(c->a, t.answer);
-    EXPECT_EQ(memory(c, player::kAction), t.action);
-    EXPECT_EQ(word_at(c, kQueryX), 0x0112) << "the second point";
+    EXPECT_EQ(memory(c, w_player_action), t.action);
+    EXPECT_EQ(word_at(c, h_query_x), 0x0112) << "the second point";
   }
 }
 
@@ -418,54 +417,56 @@ TEST(HeadProbe, TheLowStatesTwoPoints) {
 // body probe's point 4 pixels up borrows into Y's high byte.
 TEST(PositionProbes, AGapAnObjectAndTheBody) {
   {
-    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, kGroundUnderFeet, [](QVContext* c) {
+    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, probe_position_then_above, [](QVContext* c) {
       player_fixture(c);
-      memory(c, kOnObject) = 1;
+      memory(c, w_on_object) = 1;
     });
     EXPECT_EQ(ctx->a, 1);
-    EXPECT_EQ(memory(ctx.get(), kVerdict), 1);
-    EXPECT_EQ(word_at(ctx.get(), kQueryY), kY);
-    EXPECT_EQ(word_at(ctx.get(), kQueryX), kX + 6) << "the right point";
-    EXPECT_EQ(memory(ctx.get(), kMode), 0x04);
+    EXPECT_EQ(memory(ctx.get(), w_query_verdict), 1);
+    EXPECT_EQ(word_at(ctx.get(), h_query_y), kY);
+    EXPECT_EQ(word_at(ctx.get(), h_query_x), kX + 6) << "the right point";
+    EXPECT_EQ(memory(ctx.get(), w_query_mode), 0x04);
   }
   {
-    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, kGroundBreaking, [](QVContext* c) {
+    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, probe_position_then_above_2, [](QVContext* c) {
       player_fixture(c);
-      memory(c, kOnObject) = 2;
-      memory(c, 0xC672) = 0x41;
+      memory(c, w_on_object) = 2;
+      memory(c, w_tile_event) = 0x41;
     });
     EXPECT_EQ(ctx->a, 2);
-    EXPECT_EQ(memory(ctx.get(), kVerdict), 2);
-    EXPECT_EQ(word_at(ctx.get(), kQueryX), kX - 6) << "the left point only";
-    EXPECT_EQ(memory(ctx.get(), kMode), 0x40);
-    EXPECT_EQ(memory(ctx.get(), 0xC672), 0);
+    EXPECT_EQ(memory(ctx.get(), w_query_verdict), 2);
+    EXPECT_EQ(word_at(ctx.get(), h_query_x), kX - 6) << "the left point only";
+    EXPECT_EQ(memory(ctx.get(), w_query_mode), 0x40);
+    EXPECT_EQ(memory(ctx.get(), w_tile_event), 0);
   }
   {
-    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, kBody, [](QVContext* c) {
+    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, probe_four_pixels_above_player, [](QVContext* c) {
       player_fixture(c);
       put_position(c, 0x0102, kX);
-      for (uint16_t mark : {kInsideBlock, uint16_t(0xC6CE), uint16_t(0xC634), uint16_t(0xC726)}) memory(c, mark) = 1;
+      for (uint16_t mark : Addresses{w_inside_block_flag, w_exit_restore_view, w_push_request,
+                                     w_current_dir}) memory(c, mark) = 1;
     });
-    EXPECT_EQ(word_at(ctx.get(), kQueryY), 0x00FE);
-    EXPECT_EQ(memory(ctx.get(), kMode), 0x80);
+    EXPECT_EQ(word_at(ctx.get(), h_query_y), 0x00FE);
+    EXPECT_EQ(memory(ctx.get(), w_query_mode), 0x80);
     EXPECT_EQ(ctx->a, 0);
-    expect_bytes(ctx.get(), {{kInsideBlock, 0}, {0xC6CE, 0}, {0xC634, 0}, {0xC726, 0}});
+    expect_bytes(ctx.get(), {{w_inside_block_flag, 0}, {w_exit_restore_view, 0}, {w_push_request, 0},
+                             {w_current_dir, 0}});
   }
 }
 
 // The ground probes' first query is the middle of the feet: solid there, the
 // answer is 1 with the point at the block's top and no side asked.
 TEST(PositionProbes, GroundUnderTheMiddle) {
-  QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, kGroundUnderFeet, [](QVContext* c) {
+  QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, probe_position_then_above, [](QVContext* c) {
     player_fixture(c);
     block(c, 0x18, 0x10) = kSolid;
-    memory(c, kPushDirection) = 2;
-    memory(c, kSlopeKindPrev) = 0x11;
+    memory(c, w_ground_drift) = 2;
+    memory(c, w_slope_kind_prev) = 0x11;
   });
   EXPECT_EQ(ctx->a, 1);
-  EXPECT_EQ(word_at(ctx.get(), kQueryY), 0x0180);
-  EXPECT_EQ(word_at(ctx.get(), kQueryX), kX);
-  expect_bytes(ctx.get(), {{kMode, 0x01}, {kPushDirection, 0}, {kSlopeKindPrev, 0}});
+  EXPECT_EQ(word_at(ctx.get(), h_query_y), 0x0180);
+  EXPECT_EQ(word_at(ctx.get(), h_query_x), kX);
+  expect_bytes(ctx.get(), {{w_query_mode, 0x01}, {w_ground_drift, 0}, {w_slope_kind_prev, 0}});
 }
 
 // Where other Parts and the probes' own joins fix instructions in bank 20.

@@ -15,19 +15,19 @@ constexpr uint8_t kH = 0x20;   // on a non-zero value
 // source pointer.
 void loader_fixture(QVContext* c) {
   far_call_caller_on_other_bank(c);
-  memory(c, 0xFFA3) = kCallerRamBank;
+  memory(c, h_sram_bank) = kCallerRamBank;
   qv_write8(c, 0x4100, kCallerRamBank);
-  put(c, 0xC6C6, {0x5A, 0x01});  // w_level_tiles3_ptr
-  put(c, 0xC6C1, {0x5A, 0x02});  // w_level_tiles1_ptr
-  put(c, 0xC6C4, {0x5A, 0x03});  // w_level_tiles2_ptr
-  put(c, 0xC6A5, {0x5A, 0x04});  // w_level_blocks_ptr
-  put(c, 0xC760, {0x5A, 0x05});  // w_level_attr_ptr
+  put(c, w_level_tiles3_ptr, {0x5A, 0x01});
+  put(c, w_level_tiles1_ptr, {0x5A, 0x02});
+  put(c, w_level_tiles2_ptr, {0x5A, 0x03});
+  put(c, w_level_blocks_ptr, {0x5A, 0x04});
+  put(c, w_level_attr_ptr, {0x5A, 0x05});
 }
 
 void expect_caller_banks(const QVContext* c) {
   expect_caller_bank(c);
   EXPECT_EQ(c->ram_bank, kCallerRamBank);
-  EXPECT_EQ(c->hram[0xFFA3 - 0xFF80], kCallerRamBank);
+  EXPECT_EQ(c->hram[h_sram_bank - 0xFF80], kCallerRamBank);
 }
 
 TEST(LevelTileSets, EachFromItsPointerWithItsBankMapped) {
@@ -68,9 +68,9 @@ const uint8_t* table_byte(uint16_t offset) { return rom_data + kTableBank * 0x40
 // destination and the byte after it preset.
 void table_fixture(QVContext* c, uint16_t destination) {
   loader_fixture(c);
-  memory(c, 0xC6A1) = kTableBank;
-  put(c, 0xC6A5, {kTable >> 8, kTable & 0xFF});
-  put(c, 0xC760, {kTable >> 8, kTable & 0xFF});
+  memory(c, w_load_bank) = kTableBank;
+  put(c, w_level_blocks_ptr, {kTable >> 8, kTable & 0xFF});
+  put(c, w_level_attr_ptr, {kTable >> 8, kTable & 0xFF});
   for (uint16_t i = 0; i <= 0x200; ++i) memory(c, uint16_t(destination + i)) = 0x5A;
 }
 
@@ -84,14 +84,14 @@ void expect_table_copied(QVContext* c, uint16_t destination) {
 // 512 bytes from the pointer to w_block_table through the copy of BC bytes.
 TEST(LevelBlockTable, CopiedToC400) {
   Machines m(QV_TEST_MONOCHROME);
-  const StoppedCall call =
-      call_on_both(m, 0x11D5, [](QVContext* c) { table_fixture(c, 0xC400); }, {0x11F2, 0x1ABE});
-  EXPECT_EQ(call.at(0x11F2).rom_bank, kTableBank);
-  EXPECT_EQ(call.at(0x1ABE).hl, kTable);
-  EXPECT_EQ(call.at(0x1ABE).de, 0xC400);
-  EXPECT_EQ(call.at(0x1ABE).bc, 0x0200);
+  const StoppedCall call = call_on_both(m, load_block_table, [](QVContext* c) { table_fixture(c, w_block_table); },
+                                        {copy_block_table, copy_bytes});
+  EXPECT_EQ(call.at(copy_block_table).rom_bank, kTableBank);
+  EXPECT_EQ(call.at(copy_bytes).hl, kTable);
+  EXPECT_EQ(call.at(copy_bytes).de, w_block_table);
+  EXPECT_EQ(call.at(copy_bytes).bc, 0x0200);
   QVContext* c = m.dispatched.get();
-  expect_table_copied(c, 0xC400);
+  expect_table_copied(c, w_block_table);
   expect_caller_banks(c);
   EXPECT_EQ(c->a, kCallerBank);
   EXPECT_EQ(flags(c), kCallerFlags);
@@ -105,27 +105,27 @@ TEST(LevelBlockAttributes, ColourOnlyIntoWramBankFour) {
     SCOPED_TRACE(model);
     const bool colour = model == QV_TEST_COLOUR;
     Machines m(model);
-    const StoppedCall call = call_on_both(m, 0x11FC, [&](QVContext* c) {
+    const StoppedCall call = call_on_both(m, load_block_attributes, [&](QVContext* c) {
       qv_write8(c, 0xFF70, 4);
-      table_fixture(c, 0xD400);
+      table_fixture(c, w_block_attr_table);
       qv_write8(c, 0xFF70, 3);
-    }, colour ? std::vector<uint16_t>{0x1224, 0x1ABE} : std::vector<uint16_t>{});
+    }, colour ? std::vector<uint16_t>{copy_block_attributes, copy_bytes} : std::vector<uint16_t>{});
     QVContext* c = m.dispatched.get();
     if (!colour) {
       EXPECT_EQ(c->rom_bank, kOtherBank);
-      EXPECT_EQ(memory(c, 0xD400), 0x5A) << "nothing copied";
+      EXPECT_EQ(memory(c, w_block_attr_table), 0x5A) << "nothing copied";
       EXPECT_EQ(c->a, 0);
       EXPECT_EQ(flags(c), kZH);
       continue;
     }
-    EXPECT_EQ(call.at(0x1224).rom_bank, kTableBank);
-    EXPECT_EQ(call.at(0x1224).wram_bank, 4);
-    EXPECT_EQ(call.at(0x1ABE).hl, kTable);
-    EXPECT_EQ(call.at(0x1ABE).de, 0xD400);
-    EXPECT_EQ(call.at(0x1ABE).bc, 0x0200);
+    EXPECT_EQ(call.at(copy_block_attributes).rom_bank, kTableBank);
+    EXPECT_EQ(call.at(copy_block_attributes).wram_bank, 4);
+    EXPECT_EQ(call.at(copy_bytes).hl, kTable);
+    EXPECT_EQ(call.at(copy_bytes).de, w_block_attr_table);
+    EXPECT_EQ(call.at(copy_bytes).bc, 0x0200);
     EXPECT_EQ(c->wram_bank, 1);
     qv_write8(c, 0xFF70, 4);
-    expect_table_copied(c, 0xD400);
+    expect_table_copied(c, w_block_attr_table);
     expect_caller_banks(c);
     EXPECT_EQ(c->a, kCallerBank);
     EXPECT_EQ(flags(c), kH);
@@ -137,9 +137,9 @@ TEST(LevelBlockAttributes, ColourOnlyIntoWramBankFour) {
 // is mapped again all the same.
 void map_fixture(QVContext* c, uint8_t load_flags, uint8_t map_width) {
   loader_fixture(c);
-  memory(c, 0xC70A) = load_flags;
-  memory(c, 0xC641) = map_width;
-  put(c, 0xC6A2, {0xD8, 0x00});  // w_level_map_ptr
+  memory(c, w_level_load_flags) = load_flags;
+  memory(c, w_map_width) = map_width;
+  put(c, w_level_map_ptr, {0xD8, 0x00});
   put(c, 0xD800, {0x7F, 0xAA, 0x00});
 }
 
@@ -172,11 +172,11 @@ TEST(LevelMaps, UnpackedWithCartridgeRamBankOneMapped) {
 TEST(LevelMaps, BlockMapKeptAfterARestoredLevel) {
   for (const uint8_t load_flags : {0x04, 0x20, 0x3C}) {
     Machines m(QV_TEST_MONOCHROME);
-    const StoppedCall call = call_on_both(m, 0x1175, [&](QVContext* c) { map_fixture(c, load_flags, 1); }, {});
+    const StoppedCall call = call_on_both(m, load_level_map, [&](QVContext* c) { map_fixture(c, load_flags, 1); }, {});
     const QVContext* c = m.dispatched.get();
     EXPECT_EQ(c->rom_bank, kOtherBank);
     EXPECT_EQ(c->ram_bank, kCallerRamBank);
-    EXPECT_EQ(cartridge_ram(m.dispatched.get(), 1, 0xA000), kLevelAir) << "as the fixture left it";
+    EXPECT_EQ(cartridge_ram(m.dispatched.get(), 1, s_level_map), kLevelAir) << "as the fixture left it";
     EXPECT_EQ(c->a, load_flags);
     EXPECT_EQ(flags(c), kH);
   }

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr uint16_t kSetUpEntry = 0x1528;
-constexpr uint16_t kLevel = 0xD510, kEntry = 0xC620, kTilesetRequest = 0xC6DE, kTileset = 0xD539;
 constexpr uint8_t kCallerBank = 0x07;
 
 // The stand-in's level entries (bank 0A): level 0 has an entry with animated
@@ -20,28 +18,35 @@ struct EntryCase {
 TEST(LevelEntry, ReadsTheRecordIntoTheAreaVariables) {
   const EntryCase cases[] = {
       {QV_TEST_COLOUR, 0, 0, 0, 0,
-       {{0xC673, 0x10}, {0xC675, 0}, {0xC674, 3}, {0xC676, 0}, {0xC677, 10}, {0xC678, 0}, {0xD536, 0x70},
-        {0xD537, 0x58}, {0xD538, 0x58}, {0xC602, 4}, {0xC64C, 5}, {0xC630, 8}, {0xC631, 0x02}, {0xC632, 0},
-        {0xC633, 0}, {kTileset, 0}, {kTilesetRequest, 0}, {0xC67A, 0xD0}, {0xC67B, 0xA0}, {0xC67C, 0xB0},
-        {0xC67D, 0xFF}}},
+       {{w_entry_pages, 0x10}, {w_level_top_page, 0}, {w_level_bottom_page, 3}, {w_level_left_page, 0},
+        {w_level_right_page, 10}, {w_level_kind, 0}, {w_camera_line_y, 0x70},
+        {w_camera_lines_x, 0x58}, {0xD538, 0x58}, {w_object_set, 4}, {w_level_palette_set, 5}, {w_anim_tiles_delay, 8},
+        {w_anim_tiles_page, 0x02}, {w_anim_tiles_frame, 0},
+        {w_anim_tiles_counter, 0}, {w_level_gfx_set, 0}, {w_exit_alt_graphics, 0}, {w_room_end_page, 0xD0},
+        {w_room_top_page, 0xA0}, {w_room_left_col, 0xB0},
+        {w_room_end_col, 0xFF}}},
       // Requested: the tile set is the byte after the animated tiles' page.
-      {QV_TEST_MONOCHROME, 0, 0, 1, 0, {{kTileset, 3}, {kTilesetRequest, 0}, {0xC64C, 0x5A}, {0xC631, 0x02}}},
+      {QV_TEST_MONOCHROME, 0, 0, 1, 0, {{w_level_gfx_set, 3}, {w_exit_alt_graphics, 0}, {w_level_palette_set, 0x5A},
+                                        {w_anim_tiles_page, 0x02}}},
       // No animated tiles: no page byte, so the tile set follows the delay;
       // bottom 6 and right 10 wrap to 0 and stand for 0xFF.
       {QV_TEST_COLOUR, 0, 1, 1, 0,
-       {{0xC673, 0x10}, {0xC675, 1}, {0xC674, 6}, {0xC676, 2}, {0xC677, 10}, {0xC630, 0}, {0xC631, 0x5A},
-        {0xC632, 0x5A}, {kTileset, 7}, {0xC67A, 0xFF}, {0xC67B, 0xB0}, {0xC67C, 0xC0}, {0xC67D, 0xFF}}},
+       {{w_entry_pages, 0x10}, {w_level_top_page, 1}, {w_level_bottom_page, 6}, {w_level_left_page, 2},
+        {w_level_right_page, 10}, {w_anim_tiles_delay, 0}, {w_anim_tiles_page, 0x5A},
+        {w_anim_tiles_frame, 0x5A}, {w_level_gfx_set, 7}, {w_room_end_page, 0xFF}, {w_room_top_page, 0xB0},
+        {w_room_left_col, 0xC0}, {w_room_end_col, 0xFF}}},
       // Not requested: the tile set kept from before.
-      {QV_TEST_COLOUR, 1, 0, 0, 6, {{0xC673, 0x00}, {0xC602, 2}, {kTileset, 6}, {kTilesetRequest, 0}}},
+      {QV_TEST_COLOUR, 1, 0, 0, 6, {{w_entry_pages, 0x00}, {w_object_set, 2}, {w_level_gfx_set, 6},
+                                    {w_exit_alt_graphics, 0}}},
   };
   for (const EntryCase& t : cases) {
-    QVContextPtr ctx = run_on_both_engines(t.model, kSetUpEntry, [&](QVContext* c) {
+    QVContextPtr ctx = run_on_both_engines(t.model, set_up_level_entry, [&](QVContext* c) {
       preset_bytes(c, t.expected);
-      memory(c, kLevel) = t.level;
-      memory(c, kEntry) = t.entry;
-      memory(c, kTilesetRequest) = t.request;
-      memory(c, kTileset) = t.tileset_before;
-      memory(c, 0xFFA4) = kCallerBank;
+      memory(c, w_level) = t.level;
+      memory(c, w_level_entry) = t.entry;
+      memory(c, w_exit_alt_graphics) = t.request;
+      memory(c, w_level_gfx_set) = t.tileset_before;
+      memory(c, h_rom_bank) = kCallerBank;
       qv_write8(c, 0x2100, kCallerBank);
     });
     QVContext* c = ctx.get();
@@ -56,14 +61,14 @@ TEST(LevelEntry, AnEmptySlotRestartsTheGame) {
     QVContextPtr ctx = make_cartridge_context(QV_TEST_COLOUR);
     QVContext* c = ctx.get();
     run_to_main_loop(c);
-    memory(c, kLevel) = 0;
-    memory(c, kEntry) = 2;
-    memory(c, 0xC6F1) = 3;
+    memory(c, w_level) = 0;
+    memory(c, w_level_entry) = 2;
+    memory(c, w_game_state) = 3;
     push_word(c, kReturnMarker);
-    run_until(c, kSetUpEntry, 0x015A, engine);
-    run_on_until(c, kMainLoop, engine);
-    EXPECT_EQ(memory(c, 0xC6F1), 0) << "game state";
-    EXPECT_EQ(memory(c, 0xC612), 1) << "soft reset lock";
+    run_until(c, set_up_level_entry, soft_reset, engine);
+    run_on_until(c, main_loop, engine);
+    EXPECT_EQ(memory(c, w_game_state), 0) << "game state";
+    EXPECT_EQ(memory(c, w_soft_reset_lock), 1) << "soft reset lock";
   }
 }
 
@@ -82,25 +87,26 @@ TEST(PositionSprite, FrameXAndYOfTheRecordThenTheDraw) {
         [](QVContext* c) {
           put(c, 0xD7FF, {0x10, 0x20, 0x30, 0x40});
           memory(c, 0xD8FF) = 0x50;
-          put(c, 0xC681, {0, 0, 0, 0x77});
+          put(c, w_draw_sprite, {0, 0, 0, 0x77});
           c->b = 0xD8;
           c->c = 0x02;
         },
         {t.far_call});
-    expect_bytes(m.dispatched.get(), {{0xC681, 0x50}, {0xC682, 0x30}, {0xC683, 0x40}, {0xC684, t.attr}});
+    expect_bytes(m.dispatched.get(),
+                 {{w_draw_sprite, 0x50}, {w_draw_x, 0x30}, {w_draw_frame, 0x40}, {w_draw_attr, t.attr}});
     EXPECT_EQ(call.at(t.far_call).bc, 0xD8FF);
   }
 }
 
 TEST(ObjectUpdate, SkippedWhileTheObjectsAreHalted) {
   for (const uint8_t halt : {0, 1, 2}) {
-    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, 0x165C, [&](QVContext* c) {
-      memory(c, 0xC689) = 5;
-      memory(c, 0xC623) = halt;
+    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, update_objects, [&](QVContext* c) {
+      memory(c, w_probe_result) = 5;
+      memory(c, w_object_halt) = halt;
       c->sp = 0xCFF0;
     });
     QVContext* c = ctx.get();
-    EXPECT_EQ(memory(c, 0xC689), 0);
+    EXPECT_EQ(memory(c, w_probe_result), 0);
     // The far call leaves A = the caller's bank; the halted return leaves A = 2.
     EXPECT_EQ(c->a, halt == 2 ? 2 : 1) << int(halt);
   }
@@ -115,13 +121,13 @@ std::vector<int> repeated_frames(Engine engine, const std::vector<std::pair<uint
   run_to_main_loop(c);
   c->ime = 0;
   c->sp = 0xCFF0;
-  memory(c, 0xC62A) = 0;
+  memory(c, w_dpad_repeat_timer) = 0;
   std::vector<int> frames;
   for (size_t frame = 0; frame < input.size(); ++frame) {
-    memory(c, 0xC60B) = input[frame].first;
-    memory(c, 0xC60C) = input[frame].second;
-    call_routine(c, 0x16CD, engine);
-    if (memory(c, 0xC60C) & direction) frames.push_back(int(frame));
+    memory(c, w_joy_held) = input[frame].first;
+    memory(c, w_joy_pressed) = input[frame].second;
+    call_routine(c, repeat_dpad, engine);
+    if (memory(c, w_joy_pressed) & direction) frames.push_back(int(frame));
   }
   *out = std::move(ctx);
   return frames;

@@ -11,8 +11,7 @@
 namespace {
 
 constexpr uint8_t kUntouched = 0x5A;
-constexpr uint16_t kLevelBits1 = 0xD504, kLevelBits2 = 0xD513, kLevelBits3 = 0xD51A, kSceneBits = 0xD521;
-constexpr uint16_t kLevel = 0xD510, kMarker = 0xCBD0;
+constexpr uint16_t kMarker = 0xCBD0;
 
 using LevelSet = std::array<uint8_t, 7>;
 
@@ -73,8 +72,6 @@ uint16_t entry_cell(uint16_t table, int level) {
 
 // --- The picture grid --------------------------------------------------------
 
-constexpr uint16_t kPictures = 0x7535, kPictureAttributes = 0x75FD;
-
 // The grid cell of level k in the map at 9C00: levels 0 and 1 in row 2 at
 // columns 2 and 16, then eight a row in rows 4-14 at columns 2, 4, ..., 16.
 uint16_t grid_cell(int level) {
@@ -87,7 +84,7 @@ Cells grid_pictures(const std::vector<int>& shown, bool colour) {
   for (const int k : shown) {
     add_tiles(cells, grid_cell(k), picture_tile(k), uint8_t(picture_tile(k) + 0x10));
     if (!colour) continue;
-    const std::array<uint8_t, 4> attributes = entry(kPictureAttributes, k);
+    const std::array<uint8_t, 4> attributes = entry(level_picture_attributes, k);
     EXPECT_EQ(attributes[0], attributes[1]) << "level " << k;
     EXPECT_LT(attributes[0], 4) << "level " << k;
     add_attributes(cells, grid_cell(k), attributes[0], attributes[1]);
@@ -117,16 +114,16 @@ TEST(PictureGrid, EachSetLevelGetsItsPictureAtItsGridCell) {
       SCOPED_TRACE(testing::Message() << t.name << (model == QV_TEST_COLOUR ? ", colour" : ", monochrome"));
       Machines m(model);
       call_on_both(
-          m, 0x05A5,
+          m, process_level_flag_bits,
           [&](QVContext* c) {
             far_call_caller(c);
             screen_fixture(c, kUntouched);
-            put_set(c, kLevelBits1, t.set);
+            put_set(c, w_level_bits1, t.set);
           },
           {});
       QVContext* c = m.dispatched.get();
       expect_cells(c, grid_pictures(t.shown, model == QV_TEST_COLOUR));
-      expect_set(c, kLevelBits1, t.set);
+      expect_set(c, w_level_bits1, t.set);
       EXPECT_EQ(c->vram_bank, 0);
     }
   }
@@ -138,14 +135,14 @@ TEST(PictureGrid, EachSetLevelGetsItsPictureAtItsGridCell) {
 // interpreter has no guard and draws from them.
 TEST(PictureGrid, LevelsWithoutAnEntryDrawNothing) {
   for (const int model : {QV_TEST_MONOCHROME, QV_TEST_COLOUR}) {
-    QVContextPtr ctx = run_routine(model, 0x05A5, Engine::dispatcher, [](QVContext* c) {
+    QVContextPtr ctx = run_routine(model, process_level_flag_bits, Engine::dispatcher, [](QVContext* c) {
       far_call_caller(c);
       screen_fixture(c, kUntouched);
-      put_set(c, kLevelBits1, levels({3, 50, 51, 52, 53, 54, 55}));
+      put_set(c, w_level_bits1, levels({3, 50, 51, 52, 53, 54, 55}));
     });
     QVContext* c = ctx.get();
     expect_cells(c, grid_pictures({3}, model == QV_TEST_COLOUR));
-    expect_set(c, kLevelBits1, levels({3, 50, 51, 52, 53, 54, 55}));
+    expect_set(c, w_level_bits1, levels({3, 50, 51, 52, 53, 54, 55}));
     expect_caller_bank(c);
   }
 }
@@ -159,11 +156,11 @@ TEST(PictureGrid, MarkerRecordOnTheCellOfTheLevel) {
   for (const Case t : {Case{0, 0x21, 0x18}, Case{10, 0x41, 0x18}, Case{49, 0x81, 0x88}}) {
     Machines m(QV_TEST_COLOUR);
     call_on_both(
-        m, 0x0591,
+        m, set_up_level_from_table,
         [&](QVContext* c) {
           far_call_caller(c);
           put(c, kMarker, {0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88});
-          memory(c, kLevel) = t.level;
+          memory(c, w_level) = t.level;
         },
         {});
     QVContext* c = m.dispatched.get();
@@ -179,10 +176,10 @@ TEST(PictureGrid, MarkerRecordOnTheCellOfTheLevel) {
 // after the table.
 TEST(PictureGrid, LevelWithoutAnEntryPlacesNoMarker) {
   for (const uint8_t level : {50, 63, 0xFF}) {
-    QVContextPtr ctx = run_routine(QV_TEST_COLOUR, 0x0591, Engine::dispatcher, [&](QVContext* c) {
+    QVContextPtr ctx = run_routine(QV_TEST_COLOUR, set_up_level_from_table, Engine::dispatcher, [&](QVContext* c) {
       far_call_caller(c);
       put(c, kMarker, {0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88});
-      memory(c, kLevel) = level;
+      memory(c, w_level) = level;
     });
     QVContext* c = ctx.get();
     expect_bytes(c, {{0xCBD0, 0x11}, {0xCBD1, 0x22}, {0xCBD2, 0x33}, {0xCBD3, 0x44}, {0xCBD4, 0x55},
@@ -201,7 +198,7 @@ TEST(PictureGrid, MapCellToSpritePosition) {
       {0x9842, 0x20, 0x18}, {0x9A6F, 0xA8, 0x80}, {0x9C42, 0x21, 0x18}, {0x9D90, 0x71, 0x88},
   };
   for (const Case t : cases) {
-    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, 0x76EC, [&](QVContext* c) {
+    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, map_cell_to_sprite, [&](QVContext* c) {
       map_rom_bank(c, 1);
       c->d = uint8_t(t.cell >> 8);
       c->e = uint8_t(t.cell);
@@ -216,34 +213,32 @@ TEST(PictureGrid, MapCellToSpritePosition) {
 
 // --- The level-selection map ---------------------------------------------------
 
-constexpr uint16_t kMapCells = 0x77F6, kMapCellAttributes = 0x78C2;
-
 struct MapSets {
   LevelSet plain, pictures, extra;
   uint8_t scenes;
 };
 
 void put_map_sets(QVContext* ctx, const MapSets& sets) {
-  put_set(ctx, kLevelBits3, sets.plain);
-  put_set(ctx, kLevelBits1, sets.pictures);
-  put_set(ctx, kLevelBits2, sets.extra);
-  memory(ctx, kSceneBits) = sets.scenes;
+  put_set(ctx, w_level_bits3, sets.plain);
+  put_set(ctx, w_level_bits1, sets.pictures);
+  put_set(ctx, w_level_bits2, sets.extra);
+  memory(ctx, w_scene_bits) = sets.scenes;
 }
 
 void expect_map_sets(QVContext* ctx, const MapSets& sets) {
-  expect_set(ctx, kLevelBits3, sets.plain);
-  expect_set(ctx, kLevelBits1, sets.pictures);
-  expect_set(ctx, kLevelBits2, sets.extra);
-  EXPECT_EQ(memory(ctx, kSceneBits), sets.scenes);
+  expect_set(ctx, w_level_bits3, sets.plain);
+  expect_set(ctx, w_level_bits1, sets.pictures);
+  expect_set(ctx, w_level_bits2, sets.extra);
+  EXPECT_EQ(memory(ctx, w_scene_bits), sets.scenes);
 }
 
 void add_map_picture(Cells& cells, int level, bool colour) {
-  const uint16_t cell = entry_cell(kMapCells, level);
+  const uint16_t cell = entry_cell(map_cells, level);
   add_tiles(cells, cell, picture_tile(level), uint8_t(picture_tile(level) + 0x10));
   if (!colour) return;
-  const std::array<uint8_t, 4> attributes = entry(kMapCellAttributes, level);
-  EXPECT_EQ(attributes[0], entry(kPictureAttributes, level)[0]) << "level " << level;
-  EXPECT_EQ(attributes[1], entry(kPictureAttributes, level)[1]) << "level " << level;
+  const std::array<uint8_t, 4> attributes = entry(map_cell_attributes, level);
+  EXPECT_EQ(attributes[0], entry(level_picture_attributes, level)[0]) << "level " << level;
+  EXPECT_EQ(attributes[1], entry(level_picture_attributes, level)[1]) << "level " << level;
   add_attributes(cells, cell, attributes[0], attributes[1]);
 }
 
@@ -260,7 +255,7 @@ TEST(MapMarks, PlainMarksPicturesExtraTilesAndSceneMarksInTurn) {
        {{}, levels({4}), {}, 0},
        [](bool colour) {
          Cells cells;
-         EXPECT_EQ(entry_cell(kMapCells, 4), 0x99E8);
+         EXPECT_EQ(entry_cell(map_cells, 4), 0x99E8);
          add_map_picture(cells, 4, colour);
          return cells;
        }},
@@ -279,7 +274,7 @@ TEST(MapMarks, PlainMarksPicturesExtraTilesAndSceneMarksInTurn) {
          add_tiles(cells, 0x9868, 0x00, 0x10);
          add_tiles(cells, 0x9F91, 0x00, 0x10);
          for (const int k : {7, 30, 49}) add_map_picture(cells, k, colour);
-         cells[{0, uint16_t(entry_cell(kMapCells, 7) + 0x1F)}] = 0xEF;
+         cells[{0, uint16_t(entry_cell(map_cells, 7) + 0x1F)}] = 0xEF;
          cells[{0, 0x9FB0}] = 0xEF;
          return cells;
        }},
@@ -296,7 +291,7 @@ TEST(MapMarks, PlainMarksPicturesExtraTilesAndSceneMarksInTurn) {
       SCOPED_TRACE(testing::Message() << t.name << (model == QV_TEST_COLOUR ? ", colour" : ", monochrome"));
       Machines m(model);
       call_on_both(
-          m, 0x06D1,
+          m, run_bank01_updates,
           [&](QVContext* c) {
             far_call_caller(c);
             screen_fixture(c, kUntouched);
@@ -317,7 +312,7 @@ TEST(MapMarks, PlainMarksPicturesExtraTilesAndSceneMarksInTurn) {
 TEST(MapMarks, LevelsWithoutAnEntryDrawNothing) {
   const LevelSet beyond = levels({51, 52, 53, 54, 55});
   for (const int model : {QV_TEST_MONOCHROME, QV_TEST_COLOUR}) {
-    QVContextPtr ctx = run_routine(model, 0x06D1, Engine::dispatcher, [&](QVContext* c) {
+    QVContextPtr ctx = run_routine(model, run_bank01_updates, Engine::dispatcher, [&](QVContext* c) {
       far_call_caller(c);
       screen_fixture(c, kUntouched);
       put_map_sets(c, {beyond, beyond, beyond, 0});
@@ -334,18 +329,18 @@ TEST(MapMarks, TablesWhereTheMarksLie) {
   const uint8_t scene_marks[16] = {0x9F, 0xC8, 0x99, 0x71, 0x9C, 0xCE, 0x9F, 0x02, 0x9F, 0x11};
   for (int i = 0; i < 16; ++i) EXPECT_EQ(rom_byte(1, uint16_t(0x79C1 + i)), scene_marks[i]) << i;
   // Level 50: tiles 0 and 0 at 9F91, attributes 0 and 0.
-  EXPECT_EQ(entry(kMapCells, 50), (std::array<uint8_t, 4>{0, 0, 0x9F, 0x91}));
-  EXPECT_EQ(entry(kMapCellAttributes, 50), (std::array<uint8_t, 4>{0, 0, 0x9F, 0x91}));
+  EXPECT_EQ(entry(map_cells, 50), (std::array<uint8_t, 4>{0, 0, 0x9F, 0x91}));
+  EXPECT_EQ(entry(map_cell_attributes, 50), (std::array<uint8_t, 4>{0, 0, 0x9F, 0x91}));
   // Every third row and column; the second row of levels 4, 5, 15, 30 and 31 on the next page.
   for (int k = 0; k <= 50; ++k) {
-    const int offset = entry_cell(kMapCells, k) - 0x9800;
+    const int offset = entry_cell(map_cells, k) - 0x9800;
     EXPECT_EQ(offset / 32 % 3, 0) << "level " << k;
     EXPECT_EQ(offset % 32 % 3, 2) << "level " << k;
-    EXPECT_EQ(entry_cell(kMapCellAttributes, k), entry_cell(kMapCells, k)) << "level " << k;
+    EXPECT_EQ(entry_cell(map_cell_attributes, k), entry_cell(map_cells, k)) << "level " << k;
     const bool crosses = (offset & 0xFF) >= 0xE0;
     EXPECT_EQ(crosses, k == 4 || k == 5 || k == 15 || k == 30 || k == 31) << "level " << k;
     if (k < 50) {
-      EXPECT_EQ(entry(kMapCells, k)[0], picture_tile(k)) << "level " << k;
+      EXPECT_EQ(entry(map_cells, k)[0], picture_tile(k)) << "level " << k;
     }
   }
 }

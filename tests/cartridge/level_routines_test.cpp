@@ -6,35 +6,35 @@
 
 namespace {
 
-uint16_t music_request(QVContext* ctx) { return uint16_t(memory(ctx, 0xC69A) << 8 | memory(ctx, 0xC69B)); }
+uint16_t music_request(QVContext* ctx) { return uint16_t(memory(ctx, w_music_request) << 8 | memory(ctx, 0xC69B)); }
 
 TEST(LevelMusic, LevelSongOrTheTileSetsSong) {
   const uint16_t by_tileset[17] = {0xEEEE, 0xEEEE, 0xEEEE, 0x0126, 0xEEEE, 0x0122, 0xEEEE, 0x0124, 0x0345,
                                    0x0125, 0xEEEE, 0x0123, 0xEEEE, 0x0127, 0xEEEE, 0xEEEE, 0xEEEE};
   for (int alternative = 0; alternative < 2; ++alternative) {
     for (uint8_t select = 0; select < 17; ++select) {
-      QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, 0x268E, [&](QVContext* c) {
-        memory(c, 0xC12F) = 1;
-        memory(c, 0xC733) = uint8_t(alternative);
-        memory(c, 0xC69F) = select;
-        put(c, 0xC6D0, {0x03, 0x45});
-        put(c, 0xC69A, {0xEE, 0xEE});
+      QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, restore_level_music, [&](QVContext* c) {
+        memory(c, w_music_replaced) = 1;
+        memory(c, w_alt_tileset_active) = uint8_t(alternative);
+        memory(c, w_tileset_select) = select;
+        put(c, w_level_music, {0x03, 0x45});
+        put(c, w_music_request, {0xEE, 0xEE});
       });
       EXPECT_EQ(music_request(ctx.get()), alternative ? by_tileset[select] : 0x0345) << alternative << " " << int(select);
-      EXPECT_EQ(memory(ctx.get(), 0xC12F), 0);
+      EXPECT_EQ(memory(ctx.get(), w_music_replaced), 0);
     }
   }
 }
 
 TEST(EffectCountdown, StartsOnlyWhenNoneRuns) {
   for (const uint8_t running : {0, 5}) {
-    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, 0x2853, [&](QVContext* c) {
-      memory(c, 0xC6C8) = running;
-      memory(c, 0xC6E6) = 1;
+    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, start_effect_countdown, [&](QVContext* c) {
+      memory(c, w_effect_timer) = running;
+      memory(c, w_shake_by_player) = 1;
       c->b = 0x20;
     });
-    EXPECT_EQ(memory(ctx.get(), 0xC6C8), running ? running : 0x20);
-    EXPECT_EQ(memory(ctx.get(), 0xC6E6), running ? 1 : 0);
+    EXPECT_EQ(memory(ctx.get(), w_effect_timer), running ? running : 0x20);
+    EXPECT_EQ(memory(ctx.get(), w_shake_by_player), running ? 1 : 0);
   }
 }
 
@@ -45,15 +45,18 @@ TEST(InstructionTemplates, BytesThatOtherBanksCopy) {
 }
 
 TEST(PlayerConditions, ResetClearsEveryConditionAndRequestsItsSound) {
-  const uint16_t cleared[] = {0xC733, 0xC734, 0xC735, 0xC736, 0xC6E4, 0xC702, 0xC703, 0xC6B9,
-                              0xC70B, 0xC6E0, 0xC6E1, 0xC6E2, 0xC70D, 0xC70E, 0xC6BD, 0xC71F,
-                              0xC722, 0xC724, 0xC725, 0xC72D, 0xC72E, 0xC70F};
-  QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, 0x2876, [&](QVContext* c) {
+  const uint16_t cleared[] = {w_alt_tileset_active, w_form_modes, 0xC735, w_form_class, w_object_pass_hold,
+                              w_timed_state_countdown, 0xC703, w_form_flag_22,
+                              w_player_a0_form_phase, w_form_flag_0b, w_player_grab_phase, w_player_link_phase,
+                              w_form_b0_active, w_form_b8_active, w_player_attach, w_form_bc_active,
+                              w_form_c4_active, w_form_cc_active, w_form_flag_2a, w_block_break_lock, w_form_e4_phase,
+                              w_player_effect_on};
+  QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, reset_player_conditions, [&](QVContext* c) {
     for (uint16_t address : cleared) memory(c, address) = 0x5A;
-    memory(c, 0xC6E3) = 0x5A;
+    memory(c, w_scroll_shake_y) = 0x5A;
   });
   for (uint16_t address : cleared) EXPECT_EQ(memory(ctx.get(), address), 0) << std::hex << address;
-  EXPECT_EQ(memory(ctx.get(), 0xC6E3), 0x5A);
+  EXPECT_EQ(memory(ctx.get(), w_scroll_shake_y), 0x5A);
   EXPECT_EQ(requested_sound_effect(ctx.get()), 0x13);
   EXPECT_EQ(ctx->a, 0);
 }
@@ -61,7 +64,7 @@ TEST(PlayerConditions, ResetClearsEveryConditionAndRequestsItsSound) {
 // Both run away from line 0, where writing LYC = 0 would request the STAT
 // interrupt anew.
 TEST(SplitScreen, StatInterruptOffAndLycInterruptOn) {
-  QVContextPtr off = run_on_both_engines(QV_TEST_COLOUR, 0x28C2, [](QVContext* c) {
+  QVContextPtr off = run_on_both_engines(QV_TEST_COLOUR, stat_interrupt_off, [](QVContext* c) {
     run_to_line(c, 0x10);
     c->io[QV_IO_IF] = 0x03;
     c->io[QV_IO_IE] = 0x03;
@@ -75,7 +78,7 @@ TEST(SplitScreen, StatInterruptOffAndLycInterruptOn) {
   EXPECT_EQ(off->ime | off->ime_pending, 1);
   EXPECT_EQ(qv_hl(off.get()), 0xFFFF);
 
-  QVContextPtr on = run_on_both_engines(QV_TEST_COLOUR, 0x28D2, [](QVContext* c) {
+  QVContextPtr on = run_on_both_engines(QV_TEST_COLOUR, lyc_interrupt_on, [](QVContext* c) {
     run_to_line(c, 0x10);
     c->io[QV_IO_IF] = 0x03;
   });
@@ -99,19 +102,19 @@ TEST(LevelExits, NextGameStateAndStep) {
   };
   for (const Case& t : cases) {
     QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, t.entry, [&](QVContext* c) {
-      memory(c, 0xD52B) = t.state6_request;
-      memory(c, 0xC723) = t.scene;
-      memory(c, 0xC62F) = 0;
-      memory(c, 0xC6FE) = 0;
-      put(c, 0xC6F1, {3, 9});
+      memory(c, w_state6_request) = t.state6_request;
+      memory(c, w_scene_select) = t.scene;
+      memory(c, w_sound_stopped) = 0;
+      memory(c, w_fade_active) = 0;
+      put(c, w_game_state, {3, 9});
     });
     QVContext* c = ctx.get();
-    EXPECT_EQ(memory(c, 0xC6F1), t.state) << std::hex << t.entry << " " << int(t.state6_request) << int(t.scene);
-    EXPECT_EQ(memory(c, 0xC6F2), t.step);
-    EXPECT_EQ(memory(c, 0xC6FE), 1);
-    EXPECT_EQ(memory(c, 0xC62F), 1) << "sound stopped";
+    EXPECT_EQ(memory(c, w_game_state), t.state) << std::hex << t.entry << " " << int(t.state6_request) << int(t.scene);
+    EXPECT_EQ(memory(c, w_game_substate), t.step);
+    EXPECT_EQ(memory(c, w_fade_active), 1);
+    EXPECT_EQ(memory(c, w_sound_stopped), 1) << "sound stopped";
     EXPECT_EQ(c->rom_bank, 1);
-    EXPECT_EQ(memory(c, 0xFFA4), 1);
+    EXPECT_EQ(memory(c, h_rom_bank), 1);
   }
 }
 
@@ -129,7 +132,7 @@ TEST(MotionStep, ReadsTheTableForwardsAndEndsWithZero) {
     c->d = 0xDA;
     c->e = 0x23;
     c->c = 0xFF;
-    call_routine(c, 0x3C00, Engine::dispatcher);
+    call_routine(c, motion_step, Engine::dispatcher);
     EXPECT_EQ(memory(c, 0xDA11), p0_after[step]) << step;
     EXPECT_EQ(memory(c, 0xDA12), 0x80 - 1 - step);
     EXPECT_EQ(memory(c, 0xDA10), 2 - step);

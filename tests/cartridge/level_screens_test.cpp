@@ -12,7 +12,6 @@
 namespace {
 
 constexpr uint8_t kBank = 0x26;
-constexpr uint16_t kSoftReset = 0x015A;
 
 TEST(LevelScreens, EntriesWhereTheirCallersExpectThem) {
   expect_fixed_instructions(
@@ -54,15 +53,15 @@ TEST(LevelScreens, SettersSetTheBitOfTheLevelOrScene) {
     uint16_t byte;
     uint8_t before, after;
   };
-  for (const Case& t : {Case{0x4044, 0, 0xD504, 0x80, 0x81}, Case{0x4044, 7, 0xD504, 0x01, 0x81},
+  for (const Case& t : {Case{0x4044, 0, w_level_bits1, 0x80, 0x81}, Case{0x4044, 7, w_level_bits1, 0x01, 0x81},
                         Case{0x403F, 8, 0xD514, 0x00, 0x01}, Case{0x403A, 50, 0xD528, 0x04, 0x04},
                         Case{0x4032, 13, 0xD51B, 0xFF, 0xFF}, Case{0x4032, 12, 0xD51B, 0x00, 0x10},
-                        Case{0x4029, 1, 0xD521, 0x00, 0x01}, Case{0x4029, 5, 0xD521, 0x01, 0x11}}) {
+                        Case{0x4029, 1, w_scene_bits, 0x00, 0x01}, Case{0x4029, 5, w_scene_bits, 0x01, 0x11}}) {
     QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, t.entry, [&](QVContext* c) {
       map_rom_bank(c, kBank);
-      memory(c, 0xD510) = t.index;  // w_level
-      memory(c, 0xD529) = t.index;  // w_alt_level
-      memory(c, 0xC723) = t.index;  // w_scene_select
+      memory(c, w_level) = t.index;
+      memory(c, w_alt_level) = t.index;
+      memory(c, w_scene_select) = t.index;
       memory(c, t.byte) = t.before;
     });
     EXPECT_EQ(memory(ctx.get(), t.byte), t.after) << std::hex << t.entry << " index " << std::dec << int(t.index);
@@ -70,12 +69,12 @@ TEST(LevelScreens, SettersSetTheBitOfTheLevelOrScene) {
   // From stage code 51 on, the home bank's call of the level's bit in
   // w_level_bits4 is skipped.
   for (const uint8_t stage : {0x50, 0x51, 0x52}) {
-    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, 0x0BA4, [&](QVContext* c) {
-      memory(c, 0xC6B7) = stage;
-      memory(c, 0xD510) = 3;
-      memory(c, 0xD522) = 0;
+    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, set_level_bit4, [&](QVContext* c) {
+      memory(c, w_stage_code) = stage;
+      memory(c, w_level) = 3;
+      memory(c, w_level_bits4) = 0;
     });
-    EXPECT_EQ(memory(ctx.get(), 0xD522), stage < 0x51 ? 0x08 : 0x00) << std::hex << int(stage);
+    EXPECT_EQ(memory(ctx.get(), w_level_bits4), stage < 0x51 ? 0x08 : 0x00) << std::hex << int(stage);
   }
 }
 
@@ -89,19 +88,20 @@ void bits_set(QVContext* c, uint16_t set, int count) {
 
 void counter_fixture(QVContext* c, uint8_t mode, int bits4, int bits1, int bits2, uint8_t substate) {
   map_rom_bank(c, kBank);
-  memory(c, 0xD512) = mode;
-  bits_set(c, 0xD522, bits4);
-  bits_set(c, 0xD504, bits1);
-  bits_set(c, 0xD513, bits2);
+  memory(c, w_progress_mode) = mode;
+  bits_set(c, w_level_bits4, bits4);
+  bits_set(c, w_level_bits1, bits1);
+  bits_set(c, w_level_bits2, bits2);
   // The totals as they would be computed, high byte first in BCD.
-  for (const auto& [at, bits] : {std::pair{0xC6D4, bits4}, std::pair{0xC6D6, bits1}, std::pair{0xC6D8, bits2}}) {
+  for (const auto& [at, bits] : {std::pair{w_progress_totals + 0, bits4}, std::pair{w_progress_totals + 2, bits1},
+                                  std::pair{w_progress_totals + 4, bits2}}) {
     const int total = 2 * bits;
     put(c, uint16_t(at), {uint8_t(total / 100), uint8_t((total / 10 % 10) << 4 | total % 10)});
   }
-  memory(c, 0xC6A7) = 0x40;
-  memory(c, 0xC6CF) = substate;
-  memory(c, 0xC6F1) = 4;
-  memory(c, 0xC6F2) = 0;
+  memory(c, w_progress_flags) = 0x40;
+  memory(c, w_return_substate) = substate;
+  memory(c, w_game_state) = 4;
+  memory(c, w_game_substate) = 0;
 }
 
 TEST(LevelScreens, TheCounterScreenReturnsToTheLevel) {
@@ -116,9 +116,9 @@ TEST(LevelScreens, TheCounterScreenReturnsToTheLevel) {
       counter_fixture(c, t.mode, t.bits4, t.bits1, t.bits2, t.substate);
     });
     QVContext* c = ctx.get();
-    EXPECT_EQ(memory(c, 0xC6A7), t.flags_after) << "mode " << int(t.mode);
-    EXPECT_EQ(memory(c, 0xC6F1), 3);
-    EXPECT_EQ(memory(c, 0xC6F2), t.substate);
+    EXPECT_EQ(memory(c, w_progress_flags), t.flags_after) << "mode " << int(t.mode);
+    EXPECT_EQ(memory(c, w_game_state), 3);
+    EXPECT_EQ(memory(c, w_game_substate), t.substate);
   }
   for (const uint8_t substate : {0x11, 0x55}) {
     for (const Engine engine : {Engine::interpreter, Engine::dispatcher}) {
@@ -126,8 +126,8 @@ TEST(LevelScreens, TheCounterScreenReturnsToTheLevel) {
       QVContext* c = ctx.get();
       counter_fixture(c, 0, 0, 0, 0, substate);
       push_word(c, kReturnMarker);
-      run_until(c, 0x406A, kSoftReset, engine);
-      EXPECT_EQ(memory(c, 0xC6F1), 3) << "game state, set before the restart";
+      run_until(c, 0x406A, soft_reset, engine);
+      EXPECT_EQ(memory(c, w_game_state), 3) << "game state, set before the restart";
     }
   }
 }
@@ -144,11 +144,11 @@ TEST(LevelScreens, TheLevelPictureLoadsItsTilesAndPalette) {
     QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, 0x4A8E, [&](QVContext* c) {
       map_rom_bank(c, kBank);
       qv_write8(c, 0xFF40, 0);  // the LCD off, as both screens' set-ups run
-      memory(c, 0xD510) = t.level;
-      memory(c, 0xC6B7) = t.stage;
+      memory(c, w_level) = t.level;
+      memory(c, w_stage_code) = t.stage;
       for (int i = 0; i < 64; ++i) memory(c, uint16_t(0x8FA0 + i)) = 0x5A;
       for (uint8_t& byte : c->ppu->obj_palette_ram) byte = 0x5A;
-      memory(c, 0xC6A1) = memory(c, 0xFFB7) = 0x5A;
+      memory(c, w_load_bank) = memory(c, h_kqv_pal_index) = 0x5A;
     });
     QVContext* c = ctx.get();
     SCOPED_TRACE(testing::Message() << "level " << int(t.level) << " stage " << std::hex << int(t.stage));
@@ -161,7 +161,7 @@ TEST(LevelScreens, TheLevelPictureLoadsItsTilesAndPalette) {
       EXPECT_EQ(c->ppu->obj_palette_ram[0x38 + i], shown ? rom_byte(kBank, uint16_t(palette + i)) : 0x5A) << i;
     }
     EXPECT_EQ(c->ppu->obj_palette_ram[0x37], 0x5A);
-    expect_bytes(c, {{0xC6A1, shown ? kBank : uint8_t(0x5A)}, {0xFFB7, uint8_t(shown ? 0xB8 : 0x5A)}});
+    expect_bytes(c, {{w_load_bank, shown ? kBank : uint8_t(0x5A)}, {h_kqv_pal_index, uint8_t(shown ? 0xB8 : 0x5A)}});
   }
 }
 
@@ -175,7 +175,7 @@ TEST(LevelScreens, TheTickStepsRecord2EveryEighthFrame) {
   for (const Case& t : {Case{0x08, 0, 1}, Case{0x10, 3, 0}, Case{0x09, 2, 2}, Case{0x0F, 1, 1}}) {
     QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, 0x4000, [&](QVContext* c) {
       map_rom_bank(c, kBank);
-      memory(c, 0xC626) = t.frame_counter;
+      memory(c, w_frame_counter) = t.frame_counter;
       memory(c, 0xCBD6) = t.step_before;
       memory(c, 0xCBD4) = 0x5A;
     });
@@ -206,13 +206,13 @@ TEST(LevelScreens, DrawersFillConsecutiveShadowOamEntries) {
       map_rom_bank(c, kBank);
       put(c, 0xCBC8, {0, 0xF8, 0, 0xFC, 3, 0x20});  // record 1: Y F8, X FC, frame 3
       put(c, 0xCBD8, {0, 0x40, 0, 0x30, 1, 0x00});  // record 3: frame 1
-      memory(c, 0xC600) = colour ? 0xA0 : 0x00;
+      memory(c, w_oam_fill_index) = colour ? 0xA0 : 0x00;
       call_routine(c, 0x4114, engine);
       call_routine(c, 0x40FE, engine);
       SCOPED_TRACE(testing::Message() << "model " << model << (engine == Engine::dispatcher ? " dispatched" : ""));
       const DrawnEntry first = first_entry(0x633A, 3, uint8_t(0xF8 + 16), uint8_t(0xFC + 8), 0x20);
       const DrawnEntry second = first_entry(0x633A, 1, 0x50, 0x38, 0x00);
-      const uint16_t at1 = colour ? 0xCC9C : 0xCC00, at2 = colour ? 0xCC98 : 0xCC04;
+      const uint16_t at1 = colour ? 0xCC9C : w_shadow_oam, at2 = colour ? 0xCC98 : 0xCC04;
       EXPECT_EQ(first.y, 0x08);  // F8 + 16 and FC + 8 in 8 bits, the frame at its origin
       EXPECT_EQ(first.x, 0x04);
       expect_bytes(c, {{at1, first.y},
@@ -223,7 +223,7 @@ TEST(LevelScreens, DrawersFillConsecutiveShadowOamEntries) {
                        {uint16_t(at2 + 1), second.x},
                        {uint16_t(at2 + 2), second.tile},
                        {uint16_t(at2 + 3), second.attr}});
-      EXPECT_EQ(memory(c, 0xC600), colour ? 0x98 : 0x08);
+      EXPECT_EQ(memory(c, w_oam_fill_index), colour ? 0x98 : 0x08);
     }
   }
 }

@@ -10,10 +10,6 @@
 namespace {
 
 constexpr uint8_t kBank = 0x0A;
-constexpr uint16_t kLevelStart = 0x4079, kLookUp = 0x4000, kAlternative = 0x4266, kGraphicsSet = 0x4377;
-constexpr uint16_t kSoftReset = 0x015A;
-constexpr uint16_t kLevel = 0xD510, kLoadFlags = 0xC70A, kJoyHeld = 0xC60B, kProgressMode = 0xD512;
-constexpr uint16_t kEntry = 0xC620, kSavedEntry = 0xD535, kAltEntryFlag = 0xC6F0, kTypeFlag = 0xC752;
 constexpr uint8_t kDown = 0x80;
 
 uint16_t word_at(int bank, uint16_t address) {
@@ -102,20 +98,24 @@ TEST(LevelStart, HeaderRecordsOfBothModels) {
 // A started cartridge with the LCD off (VRAM always open), bank 0A mapped and
 // the variables the level start writes set to a value it never writes.
 const std::vector<ByteAt> kFreshStartBytes = {
-    {kEntry, 0},        {0xD546, 0}, {0xC672, 0},    {0xC6F5, 0}, {0xD50E, 0}, {0xD50F, 0}, {kSavedEntry, 0},
-    {0xD539, 0},        {0xD53F, 0}, {0xD541, 0},    {0xD542, 0}, {0xD543, 0}, {0xD544, 0}, {0xC6A7, 0},
-    {kAltEntryFlag, 0}, {0xC64D, 0}, {kTypeFlag, 0}, {0xC733, 0}, {0xC70F, 0}};
+    {w_level_entry, 0},       {w_level_spare_byte, 0}, {w_tile_event, 0},
+    {w_pause_lock, 0},        {w_bcd_counter3, 0},     {0xD50F, 0},
+    {w_saved_level_entry, 0}, {w_level_gfx_set, 0},    {w_switch_request, 0},
+    {w_switch_state, 0},      {w_level_timer, 0},      {w_play_seconds, 0},
+    {w_play_frames, 0},       {w_progress_flags, 0},   {w_alt_entry_flag, 0},
+    {w_new_best_time, 0},     {w_level_type_flag, 0},  {w_alt_tileset_active, 0},
+    {w_player_effect_on, 0}};
 
 void level_start_fixture(QVContext* c, uint8_t level, uint8_t load_flags) {
   qv_write8(c, 0xFF40, 0);
   map_rom_bank(c, kBank);
   preset_bytes(c, kFreshStartBytes, 0x5A);
-  memory(c, kLevel) = level;
-  memory(c, kLoadFlags) = load_flags;
-  memory(c, kSavedEntry) = 3;
-  memory(c, kJoyHeld) = 0;
-  for (int bank = 1; bank <= 3; ++bank) cartridge_ram(c, bank, 0xA000) = 0x77;
-  for (int i = 0; i < 512; ++i) wram_byte(c, 4, uint16_t(0xD400 + i)) = 0x66;
+  memory(c, w_level) = level;
+  memory(c, w_level_load_flags) = load_flags;
+  memory(c, w_saved_level_entry) = 3;
+  memory(c, w_joy_held) = 0;
+  for (int bank = 1; bank <= 3; ++bank) cartridge_ram(c, bank, s_level_map) = 0x77;
+  for (int i = 0; i < 512; ++i) wram_byte(c, 4, uint16_t(w_block_attr_table + i)) = 0x66;
 }
 
 // A fresh start of level 0: the variables cleared, the header's fields in
@@ -124,35 +124,37 @@ void level_start_fixture(QVContext* c, uint8_t level, uint8_t load_flags) {
 TEST(LevelStart, AFreshStartLoadsTheWholeHeader) {
   for (const bool colour : {true, false}) {
     const int model = colour ? QV_TEST_COLOUR : QV_TEST_MONOCHROME;
-    QVContextPtr ctx = run_on_both_engines(model, kLevelStart, [](QVContext* c) { level_start_fixture(c, 0, 0); });
+    QVContextPtr ctx = run_on_both_engines(model, level_start, [](QVContext* c) { level_start_fixture(c, 0, 0); });
     QVContext* c = ctx.get();
     SCOPED_TRACE(colour ? "colour" : "monochrome");
     expect_bytes(c, kFreshStartBytes);
     const uint16_t record = header_of(0, colour);
     auto pointer_at = [&](uint16_t ram) { return uint16_t(memory(c, ram) << 8 | memory(c, uint16_t(ram + 1))); };
-    EXPECT_EQ(memory(c, 0xC642), 0x30);                                   // w_level_type
-    EXPECT_EQ(memory(c, 0xC641), 160);                                    // w_map_width
-    EXPECT_EQ(pointer_at(0xC6A2), word_at(kBank, uint16_t(record + 5)));  // the object map's, last
-    EXPECT_EQ(pointer_at(0xC6C6), word_at(kBank, uint16_t(record + 7)));
-    EXPECT_EQ(memory(c, 0xC6C0), rom_byte(kBank, uint16_t(record + 9)));
-    EXPECT_EQ(pointer_at(0xC6C1), word_at(kBank, uint16_t(record + 10)));
-    EXPECT_EQ(memory(c, 0xC6C3), rom_byte(kBank, uint16_t(record + 12)));
-    EXPECT_EQ(pointer_at(0xC6C4), word_at(kBank, uint16_t(record + 13)));
-    EXPECT_EQ(memory(c, 0xC6A4), 0x06);
-    EXPECT_EQ(pointer_at(0xC6A5), word_at(kBank, uint16_t(record + 15)));
-    EXPECT_EQ(pointer_at(0xC760), word_at(kBank, uint16_t(record + 17)));
-    EXPECT_EQ(memory(c, 0xC64B), rom_byte(kBank, uint16_t(record + 19)));
-    EXPECT_EQ(memory(c, 0xC6A1), 0x3C);  // w_load_bank: the attribute table's
+    EXPECT_EQ(memory(c, w_level_type), 0x30);
+    EXPECT_EQ(memory(c, w_map_width), 160);
+    EXPECT_EQ(pointer_at(w_level_map_ptr), word_at(kBank, uint16_t(record + 5)));  // the object map's, last
+    EXPECT_EQ(pointer_at(w_level_tiles3_ptr), word_at(kBank, uint16_t(record + 7)));
+    EXPECT_EQ(memory(c, w_level_tiles1_bank), rom_byte(kBank, uint16_t(record + 9)));
+    EXPECT_EQ(pointer_at(w_level_tiles1_ptr), word_at(kBank, uint16_t(record + 10)));
+    EXPECT_EQ(memory(c, w_level_tiles2_bank), rom_byte(kBank, uint16_t(record + 12)));
+    EXPECT_EQ(pointer_at(w_level_tiles2_ptr), word_at(kBank, uint16_t(record + 13)));
+    EXPECT_EQ(memory(c, w_level_blocks_bank), 0x06);
+    EXPECT_EQ(pointer_at(w_level_blocks_ptr), word_at(kBank, uint16_t(record + 15)));
+    EXPECT_EQ(pointer_at(w_level_attr_ptr), word_at(kBank, uint16_t(record + 17)));
+    EXPECT_EQ(memory(c, w_level_xqv_palette), rom_byte(kBank, uint16_t(record + 19)));
+    EXPECT_EQ(memory(c, w_load_bank), 0x3C);  // w_load_bank: the attribute table's
     // Level 0's map: its entry marker in row 31, ground from row 32 on, in
     // the next bank; the block table.
     EXPECT_EQ(cartridge_ram(c, 1, 0xBF04), 0x80 | kLevelAir);
-    EXPECT_EQ(cartridge_ram(c, 2, 0xA000), 0x07);
+    EXPECT_EQ(cartridge_ram(c, 2, s_level_map), 0x07);
     const uint16_t blocks = word_at(kBank, uint16_t(record + 15));
-    for (int i = 0; i < 512; ++i) EXPECT_EQ(memory(c, uint16_t(0xC400 + i)), rom_byte(0x06, uint16_t(blocks + i)));
+    for (int i = 0; i < 512; ++i)
+      EXPECT_EQ(memory(c, uint16_t(w_block_table + i)), rom_byte(0x06, uint16_t(blocks + i)));
     // The attributes on the colour model only; SVBK is left 0 either way.
     const uint16_t attributes = word_at(kBank, uint16_t(record + 17));
     for (int i = 0; i < 512; ++i) {
-      EXPECT_EQ(wram_byte(c, 4, uint16_t(0xD400 + i)), colour ? rom_byte(0x3C, uint16_t(attributes + i)) : 0x66);
+      EXPECT_EQ(wram_byte(c, 4, uint16_t(w_block_attr_table + i)),
+                colour ? rom_byte(0x3C, uint16_t(attributes + i)) : 0x66);
     }
     EXPECT_EQ(c->wram_bank, 1);
     EXPECT_EQ(c->rom_bank, kBank);
@@ -168,27 +170,29 @@ TEST(LevelStart, ARestoredLevelKeepsWhatTheSaveDataRestored) {
     bool restored;
   };
   for (const Case& t : {Case{0x04, true}, Case{0x20, true}, Case{0x03, false}}) {
-    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, kLevelStart, [&](QVContext* c) {
+    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, level_start, [&](QVContext* c) {
       level_start_fixture(c, 4, t.load_flags);
-      memory(c, kJoyHeld) = kDown;
-      memory(c, kProgressMode) = 2;
-      memory(c, 0xD533) = 0x5A;  // w_level_bit1_set
-      memory(c, 0xC000) = 0x5A;  // an object slot
+      memory(c, w_joy_held) = kDown;
+      memory(c, w_progress_mode) = 2;
+      memory(c, w_level_bit1_set) = 0x5A;
+      memory(c, w_object_slots) = 0x5A;
     });
     QVContext* c = ctx.get();
     SCOPED_TRACE(testing::Message() << "load flags " << std::hex << int(t.load_flags));
     if (t.restored) {
-      EXPECT_EQ(memory(c, kEntry), 3);
-      for (const uint16_t kept : {0xD539, 0xD541, 0xD542, 0xD533, 0xC000}) EXPECT_EQ(memory(c, kept), 0x5A);
-      for (int bank = 1; bank <= 3; ++bank) EXPECT_EQ(cartridge_ram(c, bank, 0xA000), 0x77);
-      EXPECT_EQ(memory(c, kAltEntryFlag), 0);
+      EXPECT_EQ(memory(c, w_level_entry), 3);
+      for (const uint16_t kept :
+           Addresses{w_level_gfx_set, w_switch_state, w_level_timer, w_level_bit1_set, w_object_slots})
+        EXPECT_EQ(memory(c, kept), 0x5A);
+      for (int bank = 1; bank <= 3; ++bank) EXPECT_EQ(cartridge_ram(c, bank, s_level_map), 0x77);
+      EXPECT_EQ(memory(c, w_alt_entry_flag), 0);
     } else {
       // Afresh: level 4 with Down in progress mode 2 takes entry 0E.
-      EXPECT_EQ(memory(c, kEntry), 0x0E);
-      EXPECT_EQ(memory(c, kSavedEntry), 0x0E);
-      EXPECT_EQ(memory(c, kAltEntryFlag), 1);
-      EXPECT_EQ(memory(c, 0xD539), 0);
-      EXPECT_NE(cartridge_ram(c, 1, 0xA000), 0x77);
+      EXPECT_EQ(memory(c, w_level_entry), 0x0E);
+      EXPECT_EQ(memory(c, w_saved_level_entry), 0x0E);
+      EXPECT_EQ(memory(c, w_alt_entry_flag), 1);
+      EXPECT_EQ(memory(c, w_level_gfx_set), 0);
+      EXPECT_NE(cartridge_ram(c, 1, s_level_map), 0x77);
     }
   }
 }
@@ -201,12 +205,12 @@ TEST(LevelStart, TheEndRecordRestartsTheGame) {
       QVContextPtr ctx = started_cartridge(model);
       QVContext* c = ctx.get();
       level_start_fixture(c, 51, 0);
-      memory(c, 0xC641) = 0x5A;
+      memory(c, w_map_width) = 0x5A;
       push_word(c, kReturnMarker);
-      run_until(c, kLevelStart, kSoftReset, engine);
-      EXPECT_EQ(memory(c, kTypeFlag), 0);
-      EXPECT_EQ(memory(c, 0xC641), 0x5A) << "w_map_width";
-      EXPECT_EQ(cartridge_ram(c, 1, 0xA000), 0x77);
+      run_until(c, level_start, soft_reset, engine);
+      EXPECT_EQ(memory(c, w_level_type_flag), 0);
+      EXPECT_EQ(memory(c, w_map_width), 0x5A) << "w_map_width";
+      EXPECT_EQ(cartridge_ram(c, 1, s_level_map), 0x77);
     }
   }
 }
@@ -220,18 +224,18 @@ TEST(LevelProgressBits, LookUpTheLevelsBitsAndLeaveThemAsTheyWere) {
   };
   for (const Case& t : {Case{0, 0x10, 1, 0}, Case{7, 0x10, 0, 1}, Case{8, 0x10, 1, 1}, Case{9, 0x10, 0, 0},
                         Case{50, 0x10, 1, 0}, Case{8, 0x51, 0, 0}}) {
-    const std::vector<ByteAt> bits = {{0xD504, 0x01}, {0xD505, 0x01}, {0xD50A, 0x04},
-                                      {0xD513, 0x80}, {0xD514, 0x01}, {0xD519, 0x00}};
-    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, kLookUp, [&](QVContext* c) {
+    const std::vector<ByteAt> bits = {{w_level_bits1, 0x01}, {0xD505, 0x01}, {0xD50A, 0x04},
+                                      {w_level_bits2, 0x80}, {0xD514, 0x01}, {0xD519, 0x00}};
+    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, look_up_level_bits, [&](QVContext* c) {
       map_rom_bank(c, kBank);
       for (const ByteAt& b : bits) memory(c, b.address) = b.value;
-      memory(c, kLevel) = t.level;
-      memory(c, 0xC6B7) = t.stage;
-      memory(c, 0xD533) = memory(c, 0xD534) = 0x5A;
+      memory(c, w_level) = t.level;
+      memory(c, w_stage_code) = t.stage;
+      memory(c, w_level_bit1_set) = memory(c, w_level_bit2_set) = 0x5A;
     });
     SCOPED_TRACE(testing::Message() << "level " << int(t.level));
-    EXPECT_EQ(memory(ctx.get(), 0xD533), t.bits1_set);
-    EXPECT_EQ(memory(ctx.get(), 0xD534), t.bits2_set);
+    EXPECT_EQ(memory(ctx.get(), w_level_bit1_set), t.bits1_set);
+    EXPECT_EQ(memory(ctx.get(), w_level_bit2_set), t.bits2_set);
     expect_bytes(ctx.get(), bits);
   }
 }
@@ -245,18 +249,18 @@ TEST(AlternativeEntries, ElevenLevelsStartElsewhereInProgressMode2) {
   };
   for (const Case& t : {Case{4, 2, 0, 0x0E}, Case{49, 2, 0, 0x08}, Case{38, 2, 0, 0x12}, Case{5, 2, 0, 0},
                         Case{4, 1, 0, 0}, Case{4, 3, 0, 0}, Case{4, 2, 0x08, 0}}) {
-    QVContextPtr ctx = run_on_both_engines(QV_TEST_MONOCHROME, kAlternative, [&](QVContext* c) {
+    QVContextPtr ctx = run_on_both_engines(QV_TEST_MONOCHROME, choose_alternative_entry, [&](QVContext* c) {
       map_rom_bank(c, kBank);
-      memory(c, kLevel) = t.level;
-      memory(c, kProgressMode) = t.mode;
-      memory(c, kLoadFlags) = t.load_flags;
-      memory(c, kEntry) = memory(c, kSavedEntry) = 0x5A;
-      memory(c, kAltEntryFlag) = 0;
+      memory(c, w_level) = t.level;
+      memory(c, w_progress_mode) = t.mode;
+      memory(c, w_level_load_flags) = t.load_flags;
+      memory(c, w_level_entry) = memory(c, w_saved_level_entry) = 0x5A;
+      memory(c, w_alt_entry_flag) = 0;
     });
     SCOPED_TRACE(testing::Message() << "level " << int(t.level) << " mode " << int(t.mode));
-    EXPECT_EQ(memory(ctx.get(), kEntry), t.entry ? t.entry : 0x5A);
-    EXPECT_EQ(memory(ctx.get(), kSavedEntry), t.entry ? t.entry : 0x5A);
-    EXPECT_EQ(memory(ctx.get(), kAltEntryFlag), t.entry ? 1 : 0);
+    EXPECT_EQ(memory(ctx.get(), w_level_entry), t.entry ? t.entry : 0x5A);
+    EXPECT_EQ(memory(ctx.get(), w_saved_level_entry), t.entry ? t.entry : 0x5A);
+    EXPECT_EQ(memory(ctx.get(), w_alt_entry_flag), t.entry ? 1 : 0);
   }
 }
 
@@ -266,36 +270,38 @@ TEST(AlternativeEntries, ElevenLevelsStartElsewhereInProgressMode2) {
 TEST(GraphicsSets, ASetReplacesTheLevelsGraphics) {
   for (const bool colour : {true, false}) {
     QVContextPtr ctx =
-        run_on_both_engines(colour ? QV_TEST_COLOUR : QV_TEST_MONOCHROME, kGraphicsSet, [](QVContext* c) {
+        run_on_both_engines(colour ? QV_TEST_COLOUR : QV_TEST_MONOCHROME, load_level_graphics_set, [](QVContext* c) {
           level_start_fixture(c, 0, 0);
-          put(c, 0xC6C6, {0x12, 0x34});
-          memory(c, 0xC641) = 0x5A;
-          put(c, 0xC6A2, {0x56, 0x78});
+          put(c, w_level_tiles3_ptr, {0x12, 0x34});
+          memory(c, w_map_width) = 0x5A;
+          put(c, w_level_map_ptr, {0x56, 0x78});
           c->a = 3;
         });
     QVContext* c = ctx.get();
     SCOPED_TRACE(colour ? "colour" : "monochrome");
     const uint16_t record = word_at(kBank, uint16_t((colour ? 0x5000 : 0x7AF2) + 2 * 3));
-    EXPECT_EQ(memory(c, 0xC6C0), rom_byte(kBank, record));
-    EXPECT_EQ(memory(c, 0xC6C1) << 8 | memory(c, 0xC6C2), word_at(kBank, uint16_t(record + 1)));
-    EXPECT_EQ(memory(c, 0xC6C3), rom_byte(kBank, uint16_t(record + 3)));
-    EXPECT_EQ(memory(c, 0xC6C4) << 8 | memory(c, 0xC6C5), word_at(kBank, uint16_t(record + 4)));
-    EXPECT_EQ(memory(c, 0xC6A4), 0x06);
-    EXPECT_EQ(memory(c, 0xC6A5) << 8 | memory(c, 0xC6A6), word_at(kBank, uint16_t(record + 6)));
-    EXPECT_EQ(memory(c, 0xC760) << 8 | memory(c, 0xC761), word_at(kBank, uint16_t(record + 8)));
-    EXPECT_EQ(memory(c, 0xC64B), rom_byte(kBank, uint16_t(record + 10)));
-    EXPECT_EQ(wram_byte(c, 4, 0xD400), colour ? rom_byte(0x3C, word_at(kBank, uint16_t(record + 8))) : 0x66);
-    expect_bytes(c, {{0xC6C6, 0x12}, {0xC6C7, 0x34}, {0xC641, 0x5A}, {0xC6A2, 0x56}, {0xC6A3, 0x78}});
+    EXPECT_EQ(memory(c, w_level_tiles1_bank), rom_byte(kBank, record));
+    EXPECT_EQ(memory(c, w_level_tiles1_ptr) << 8 | memory(c, 0xC6C2), word_at(kBank, uint16_t(record + 1)));
+    EXPECT_EQ(memory(c, w_level_tiles2_bank), rom_byte(kBank, uint16_t(record + 3)));
+    EXPECT_EQ(memory(c, w_level_tiles2_ptr) << 8 | memory(c, 0xC6C5), word_at(kBank, uint16_t(record + 4)));
+    EXPECT_EQ(memory(c, w_level_blocks_bank), 0x06);
+    EXPECT_EQ(memory(c, w_level_blocks_ptr) << 8 | memory(c, 0xC6A6), word_at(kBank, uint16_t(record + 6)));
+    EXPECT_EQ(memory(c, w_level_attr_ptr) << 8 | memory(c, 0xC761), word_at(kBank, uint16_t(record + 8)));
+    EXPECT_EQ(memory(c, w_level_xqv_palette), rom_byte(kBank, uint16_t(record + 10)));
+    EXPECT_EQ(wram_byte(c, 4, w_block_attr_table),
+              colour ? rom_byte(0x3C, word_at(kBank, uint16_t(record + 8))) : 0x66);
+    expect_bytes(
+        c, {{w_level_tiles3_ptr, 0x12}, {0xC6C7, 0x34}, {w_map_width, 0x5A}, {w_level_map_ptr, 0x56}, {0xC6A3, 0x78}});
   }
   for (const Engine engine : {Engine::interpreter, Engine::dispatcher}) {
     QVContextPtr ctx = started_cartridge(QV_TEST_COLOUR);
     QVContext* c = ctx.get();
     level_start_fixture(c, 0, 0);
-    memory(c, 0xC6C0) = 0x5A;
+    memory(c, w_level_tiles1_bank) = 0x5A;
     c->a = 0;
     push_word(c, kReturnMarker);
-    run_until(c, kGraphicsSet, kSoftReset, engine);
-    EXPECT_EQ(memory(c, 0xC6C0), 0x5A);
+    run_until(c, load_level_graphics_set, soft_reset, engine);
+    EXPECT_EQ(memory(c, w_level_tiles1_bank), 0x5A);
   }
 }
 

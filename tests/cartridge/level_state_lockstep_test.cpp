@@ -25,10 +25,10 @@ void add_set_up_cases(std::vector<LockstepCase>& cases, int model) {
     std::snprintf(name, sizeof name, "%s_SetUpOfKind%02X", model_name(model), kinds[entry]);
     cases.push_back({name, model,
                      [entry](QVContext* c) {
-                       memory(c, 0xD510) = uint8_t(2 + entry);
-                       memory(c, 0xC620) = 0;
-                       memory(c, 0xC70A) = 0;
-                       memory(c, 0xC6F2) = 0x0D;
+                       memory(c, w_level) = uint8_t(2 + entry);
+                       memory(c, w_level_entry) = 0;
+                       memory(c, w_level_load_flags) = 0;
+                       memory(c, w_game_substate) = 0x0D;
                      },
                      nullptr});
   }
@@ -45,14 +45,14 @@ void add_level_end_cases(std::vector<LockstepCase>& cases, int model) {
     std::snprintf(name, sizeof name, "%s_StepsOfStage%02XFrom%02X", model_name(model), stage, substate);
     cases.push_back({name, model,
                      [stage, substate](QVContext* c) {
-                       memory(c, 0xD510) = 4;
-                       memory(c, 0xC6B7) = stage;
-                       memory(c, 0xC6F2) = substate;
-                       put(c, 0xD50E, {0x01, 0x23});
-                       put(c, 0xD50B, {0x00, 0x45, 0x67});
-                       put(c, 0xD52C, {0x02, 0x30});
-                       put(c, 0xD542, {0x01, 0x59});
-                       memory(c, 0xC6A7) = 0x81;
+                       memory(c, w_level) = 4;
+                       memory(c, w_stage_code) = stage;
+                       memory(c, w_game_substate) = substate;
+                       put(c, w_bcd_counter3, {0x01, 0x23});
+                       put(c, w_bcd_counter6, {0x00, 0x45, 0x67});
+                       put(c, w_record_value, {0x02, 0x30});
+                       put(c, w_level_timer, {0x01, 0x59});
+                       memory(c, w_progress_flags) = 0x81;
                      },
                      "F30:A:2,F60:A:2,F120:A:2,F180:A:2,F240:A:2"});
   }
@@ -66,8 +66,8 @@ void add_record_screens_case(std::vector<LockstepCase>& cases, int model) {
   cases.push_back({std::string(model_name(model)) + "_GameState12", model,
                    [](QVContext* c) {
                      map_rom_bank(c, 0x01);
-                     memory(c, 0xC6F1) = 0x0C;
-                     memory(c, 0xC6F2) = 0;
+                     memory(c, w_game_state) = 0x0C;
+                     memory(c, w_game_substate) = 0;
                    },
                    "F40:A:2,F80:A:2,F120:A:2,F160:A:2,F200:A:2,F240:A:2,F280:A:2"});
 }
@@ -88,7 +88,7 @@ TEST_P(LevelStateLockstep, NoMismatchIn300Frames) {
   LockstepCase t = GetParam();
   t.fixture = [fixture = t.fixture](QVContext* c) {
     map_rom_bank(c, kLevelBank);
-    memory(c, 0xC6F1) = 3;
+    memory(c, w_game_state) = 3;
     fixture(c);
   };
   expect_fixture_lockstep(t, kFrames);

@@ -7,9 +7,6 @@
 
 namespace {
 
-constexpr uint16_t kInstallHandler = 0x552C;
-constexpr uint16_t kGenerate = 0x5580;
-constexpr uint16_t kInstallTileCopy = 0x56A2;
 const std::vector<uint8_t> kCopyGroup = {0x2A, 0x57, 0x2A, 0x5F, 0x0A, 0x12, 0x0C};
 
 uint8_t tile_of(int cell) { return uint8_t(0x40 + cell); }
@@ -18,12 +15,12 @@ uint16_t address_of(int cell) { return uint16_t(0x9800 + 0x21 * cell); }
 
 // n cells in the BG update queue.
 void queue_cells(QVContext* ctx, int n) {
-  memory(ctx, 0xC320) = uint8_t(n);
-  memory(ctx, 0xC389) = uint8_t(2 * n);
+  memory(ctx, w_bg_map_updates) = uint8_t(n);
+  memory(ctx, w_bg_update_addr_len) = uint8_t(2 * n);
   for (int cell = 0; cell < n; ++cell) {
-    memory(ctx, uint16_t(0xC321 + cell)) = tile_of(cell);
-    memory(ctx, uint16_t(0xC355 + cell)) = attribute_of(cell);
-    put(ctx, uint16_t(0xC38A + 2 * cell), {uint8_t(address_of(cell) >> 8), uint8_t(address_of(cell))});
+    memory(ctx, uint16_t(w_bg_update_tiles + cell)) = tile_of(cell);
+    memory(ctx, uint16_t(w_bg_update_attrs + cell)) = attribute_of(cell);
+    put(ctx, uint16_t(w_bg_update_addrs + 2 * cell), {uint8_t(address_of(cell) >> 8), uint8_t(address_of(cell))});
   }
 }
 
@@ -47,12 +44,12 @@ void expect_groups(QVContext* ctx, uint16_t address, int n, int wram_bank = 1) {
 
 TEST(LevelVBlankCode, MonochromeCodeFollowsTheQueue) {
   for (int n : {0, 3}) {
-    QVContextPtr ctx = run_level_routine(QV_TEST_MONOCHROME, kGenerate, [&](QVContext* c) {
-      call_routine(c, kInstallHandler, Engine::interpreter);
+    QVContextPtr ctx = run_level_routine(QV_TEST_MONOCHROME, generate_bg_update_code, [&](QVContext* c) {
+      call_routine(c, copy_level_vblank_handler, Engine::interpreter);
       queue_cells(c, n);
     });
     QVContext* c = ctx.get();
-    expect_ram(c, 0xC800, rom_bytes(0x5538, 63));
+    expect_ram(c, w_vblank_handler, rom_bytes(0x5538, 63));
     if (n == 0) {
       expect_ram(c, 0xC854, {0xC3, 0xF0, 0xC9});
     } else {
@@ -67,7 +64,8 @@ TEST(LevelVBlankCode, MonochromeCodeFollowsTheQueue) {
 // The most the monochrome handler area holds: the last group ends at C9E7
 // and its jump just before the tail at C9F0.
 TEST(LevelVBlankCode, FiftySixMonochromeCellsEndBeforeTheTail) {
-  QVContextPtr ctx = run_level_routine(QV_TEST_MONOCHROME, kGenerate, [](QVContext* c) { queue_cells(c, 56); });
+  QVContextPtr ctx =
+      run_level_routine(QV_TEST_MONOCHROME, generate_bg_update_code, [](QVContext* c) { queue_cells(c, 56); });
   QVContext* c = ctx.get();
   expect_groups(c, 0xC860, 56);
   expect_ram(c, 0xC9E1, {0x2A, 0x57, 0x2A, 0x5F, 0x0A, 0x12, 0x0C});  // the last group, to C9E7
@@ -77,7 +75,7 @@ TEST(LevelVBlankCode, FiftySixMonochromeCellsEndBeforeTheTail) {
 
 TEST(LevelVBlankCode, ColourCodeRunsTwoPassesFromWramBank4) {
   for (int n : {0, 2}) {
-    QVContextPtr ctx = run_level_routine(QV_TEST_COLOUR, kGenerate, [&](QVContext* c) {
+    QVContextPtr ctx = run_level_routine(QV_TEST_COLOUR, generate_bg_update_code, [&](QVContext* c) {
       queue_cells(c, n);
       qv_write8(c, 0xFF70, 2);
     });
@@ -87,8 +85,8 @@ TEST(LevelVBlankCode, ColourCodeRunsTwoPassesFromWramBank4) {
       EXPECT_EQ(c->wram_bank, 2) << "SVBK untouched";
     } else {
       expect_ram(c, 0xC854, rom_bytes(0x55D4, 19));
-      expect_groups(c, 0xD800, n, 4);
-      expect_ram(c, uint16_t(0xD800 + 7 * n), {0xC3, 0x00, 0xDA}, 4);
+      expect_groups(c, w_bg_update_code_kqv, n, 4);
+      expect_ram(c, uint16_t(w_bg_update_code_kqv + 7 * n), {0xC3, 0x00, 0xDA}, 4);
       expect_ram(c, 0xDA00, rom_bytes(0x567D, 13), 4);
       expect_groups(c, 0xDA20, n, 4);
       expect_ram(c, uint16_t(0xDA20 + 7 * n), {0xC3, 0xC0, 0xC9}, 4);
@@ -104,18 +102,18 @@ TEST(LevelVBlankCode, ColourCodeRunsTwoPassesFromWramBank4) {
 // at a NOP; RET in RAM. With `tick_done` the main loop has finished a frame
 // since the last full pass.
 void vblank_fixture(QVContext* ctx, int n, bool tick_done, bool paused) {
-  call_routine(ctx, kInstallHandler, Engine::interpreter);
+  call_routine(ctx, copy_level_vblank_handler, Engine::interpreter);
   queue_cells(ctx, n);
-  call_routine(ctx, kGenerate, Engine::interpreter);
+  call_routine(ctx, generate_bg_update_code, Engine::interpreter);
   qv_write8(ctx, 0xFF40, ctx->io[QV_IO_LCDC] & 0x7C);  // LCD off: VRAM open; BG and sprite bits clear
-  memory(ctx, 0xFFA9) = 0x11;
-  memory(ctx, 0xFFAA) = tick_done ? 0x10 : 0x11;
-  memory(ctx, 0xC655) = paused ? 0x80 : 0;
-  memory(ctx, 0xC60F) = 0;
-  memory(ctx, 0xFFA0) = 0xFF;
-  memory(ctx, 0xC6E3) = 2;
-  memory(ctx, 0xFFA2) = 0x34;
-  memory(ctx, 0xFFA3) = 1;
+  memory(ctx, h_frame_tick) = 0x11;
+  memory(ctx, h_vblank_tick) = tick_done ? 0x10 : 0x11;
+  memory(ctx, w_pause_state) = paused ? 0x80 : 0;
+  memory(ctx, w_vblank_done) = 0;
+  memory(ctx, h_scroll_y) = 0xFF;
+  memory(ctx, w_scroll_shake_y) = 2;
+  memory(ctx, h_scroll_x) = 0x34;
+  memory(ctx, h_sram_bank) = 1;
   put(ctx, 0xDC00, {0x00, 0xC9});
   ctx->ime = 1;
   ctx->io[QV_IO_IF] = 0x01;
@@ -163,10 +161,10 @@ TEST(LevelVBlankHandler, FullPassWritesTheCellsAndEmptiesTheQueue) {
         EXPECT_EQ(vram_bank_byte(c, 1, address_of(cell)), attribute_of(cell)) << cell;
       }
     }
-    EXPECT_EQ(memory(c, 0xC320), 0);
-    EXPECT_EQ(memory(c, 0xC389), 0);
-    EXPECT_EQ(memory(c, 0xC60F), 1);
-    EXPECT_EQ(memory(c, 0xFFAA), 0x11) << "the tick taken";
+    EXPECT_EQ(memory(c, w_bg_map_updates), 0);
+    EXPECT_EQ(memory(c, w_bg_update_addr_len), 0);
+    EXPECT_EQ(memory(c, w_vblank_done), 1);
+    EXPECT_EQ(memory(c, h_vblank_tick), 0x11) << "the tick taken";
     EXPECT_EQ(c->io[QV_IO_LCDC] & 3, 3) << "BG and sprites on again";
     EXPECT_EQ(c->io[0x42], 0x01) << "SCY = 0xFF + 2";
     EXPECT_EQ(c->io[0x43], 0x34);
@@ -184,7 +182,7 @@ TEST(LevelVBlankHandler, SecondPassRepeatsTheLastCells) {
   QVContext* c = pass.ctx.get();
   vram_bank_byte(c, 0, address_of(0)) = 0;
   vram_bank_byte(c, 0, address_of(1)) = 0;
-  memory(c, 0xFFA9) = 0x12;
+  memory(c, h_frame_tick) = 0x12;
   c->ime = 1;
   c->io[QV_IO_IF] = 0x01;
   call_routine(c, 0xDC00, Engine::dispatcher);
@@ -201,20 +199,21 @@ TEST(LevelVBlankHandler, ShortPassOnlyScrolls) {
   QVContext* c = pass.ctx.get();
   EXPECT_EQ(c->io[0x42], 0x01);
   EXPECT_EQ(c->io[0x43], 0x34);
-  EXPECT_EQ(memory(c, 0xC60F), 0);
-  EXPECT_EQ(memory(c, 0xC320), 2) << "the queue kept";
+  EXPECT_EQ(memory(c, w_vblank_done), 0);
+  EXPECT_EQ(memory(c, w_bg_map_updates), 2) << "the queue kept";
   EXPECT_EQ(c->oam[0], 0x77) << "no OAM DMA";
   EXPECT_EQ(vram_bank_byte(c, 0, address_of(0)), 0x5A) << "no cell written";
 }
 
 TEST(TileCopyRoutine, SourceByTheAlternativeTileSet) {
   for (uint8_t alternative : {0, 1}) {
-    QVContextPtr ctx = run_level_routine(QV_TEST_COLOUR, kInstallTileCopy, [&](QVContext* c) {
-      memory(c, 0xC733) = alternative;
-      for (uint16_t a = 0xD600; a <= 0xD7CA; ++a) wram_byte(c, 1, a) = 0xEE;
+    QVContextPtr ctx = run_level_routine(QV_TEST_COLOUR, install_tile_copy_routine, [&](QVContext* c) {
+      memory(c, w_alt_tileset_active) = alternative;
+      for (uint16_t a = w_tile_copy_routine; a < w_tile_copy_routine + w_tile_copy_routine.size; ++a)
+        wram_byte(c, 1, a) = 0xEE;
     });
     QVContext* c = ctx.get();
-    expect_ram(c, 0xD600, {0x21, 0x00, uint8_t(alternative ? 0xD8 : 0xDC), 0x11, 0x00, 0x80});
+    expect_ram(c, w_tile_copy_routine, {0x21, 0x00, uint8_t(alternative ? 0xD8 : 0xDC), 0x11, 0x00, 0x80});
     for (int step = 0; step < 144; ++step) expect_ram(c, uint16_t(0xD606 + 3 * step), {0x2A, 0x12, 0x13});
     expect_ram(c, 0xD7B6, rom_bytes(0x56DD, 21));
     EXPECT_EQ(0xD7B6 + 21 - 1, 0xD7CA);

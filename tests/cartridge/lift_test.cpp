@@ -13,10 +13,9 @@ namespace {
 
 using namespace carried;
 
-constexpr uint16_t kLiftRight = 0x3A51, kLiftLeft = 0x3A5E;
-constexpr uint16_t kBoxTop = kBox, kRowFrames = kWork + 2, kSpeed = kWork + 3, kRowAddress = kWork + 3;
-constexpr uint16_t kSubmode = player::kSubmode;
-constexpr uint16_t kBlockMark = 0xC6A0;
+constexpr uint16_t kBoxTop = h_obj_box, kRowFrames = h_obj_work + 2, kSpeed = h_obj_work + 3,
+                   kRowAddress = h_obj_work + 3;
+constexpr uint16_t kSubmode = h_player_submode;
 constexpr uint8_t kSolid = player::kSolid;
 
 // The player at Y 0187, X 0175; the box's top -3, left -6, right +12. The
@@ -34,16 +33,16 @@ struct Side {
   int hold_dx;
   uint16_t short_path;
 };
-const Side kRight = {"right", kLiftRight, 54, 25, 20, 6, 0x4200};
-const Side kLeft = {"left", kLiftLeft, 55, 24, 21, -7, 0x4220};
+const Side kRight = {"right", keep_at_player_right, 54, 25, 20, 6, 0x4200};
+const Side kLeft = {"left", keep_at_player_left, 55, 24, 21, -7, 0x4220};
 
 // An object of `side` being lifted with the player's phase `submode`, the row
 // counter `frames` and the next row at `path`.
 void lift_fixture(QVContext* c, const Side& side, uint8_t submode, uint8_t frames, uint16_t path) {
   fixture(c, kBeforeY, kBeforeX, kPlayerAtY, kPlayerAtX, submode);
   put(c, kBoxTop, {0xFD, 0x10, 0xFA, 0x0C});
-  memory(c, kProps) = 0x41;
-  memory(c, kState) = side.lifting_state;
+  memory(c, h_obj_props) = 0x41;
+  memory(c, h_obj_state) = side.lifting_state;
   memory(c, kRowFrames) = frames;
   put_word(c, kRowAddress, path);
 }
@@ -68,12 +67,14 @@ TEST(Lift, TheFirstCallTakesThePathsFirstRow) {
     QVContext* c = m.dispatched.get();
     const uint16_t y = kPlayerAtY - 5, x = uint16_t(kPlayerAtX + t.dx);
     expect_position(c, y, x);
-    EXPECT_EQ(word_of(c, kPoint), y);
-    EXPECT_EQ(word_of(c, kPoint + 2), x);
+    EXPECT_EQ(word_of(c, w_player_point), y);
+    EXPECT_EQ(word_of(c, w_player_point + 2), x);
     EXPECT_EQ(memory(c, kRowFrames), 15);
     EXPECT_EQ(word_of(c, kRowAddress), t.path + 3);
-    expect_bytes(c, {{kPrestep, 0x81}, {kState, t.side.lifting_state}, {kSubmode, t.submode}, {kSfx, 0x33},
-                     {kSfx + 1, 0x44}, {kHandler, before(kHandler)}, {kHandler + 1, before(kHandler + 1)}});
+    expect_bytes(c, {{h_obj_prestep, 0x81}, {h_obj_state, t.side.lifting_state}, {kSubmode, t.submode},
+                     {h_sfx_request, 0x33},
+                     {h_sfx_request + 1, 0x44}, {h_obj_handler, before(h_obj_handler)},
+                     {h_obj_handler + 1, before(h_obj_handler + 1)}});
   }
 }
 
@@ -116,7 +117,7 @@ TEST(Lift, RowsTakeEffectWhenTheirFramesRunOutAndTheLastRowRepeats) {
       }
       SCOPED_TRACE(testing::Message() << "call " << call);
       expect_position(m.dispatched.get(), y, x);
-      ASSERT_EQ(memory(m.dispatched.get(), kState), t.side.lifting_state);
+      ASSERT_EQ(memory(m.dispatched.get(), h_obj_state), t.side.lifting_state);
     }
     const uint16_t end_byte = uint16_t(t.path + (t.path & 0x10 ? 12 : 9));
     EXPECT_EQ(word_of(m.dispatched.get(), kRowAddress), end_byte);
@@ -134,19 +135,22 @@ TEST(Lift, HoldingPutsTheObjectAboveTheHeadAndOtherPhasesLetItGo) {
       Machines m(QV_TEST_COLOUR);
       run(m, side->far_jump, [&](QVContext* c) {
         lift_fixture(c, *side, submode, 1, side->short_path);
-        memory(c, kBlockMark) = 1;
+        memory(c, w_query_block_mark) = 1;
       });
       QVContext* c = m.dispatched.get();
       const bool holding = (submode & 0x7F) == 2;
       if (holding) {
         expect_position(c, kPlayerAtY - 30, uint16_t(kPlayerAtX + side->hold_dx));
-        EXPECT_EQ(memory(c, kBlockMark), 0) << "cleared before the query";
+        EXPECT_EQ(memory(c, w_query_block_mark), 0) << "cleared before the query";
       } else {
         expect_position(c, kBeforeY, kBeforeX);
-        EXPECT_EQ(memory(c, kBlockMark), 1);
+        EXPECT_EQ(memory(c, w_query_block_mark), 1);
       }
-      expect_bytes(c, {{kState, uint8_t(holding ? side->hold_state : 18)}, {kPrestep, 0x81}, {kSubmode, submode},
-                       {kRowFrames, 1}, {kSfx + 1, 0x44}});
+      expect_bytes(c, {{h_obj_state, uint8_t(holding ? side->hold_state : 18)},
+                       {h_obj_prestep, 0x81},
+                       {kSubmode, submode},
+                       {kRowFrames, 1},
+                       {h_sfx_request + 1, 0x44}});
       EXPECT_EQ(word_of(c, kRowAddress), side->short_path);
     }
   }
@@ -175,12 +179,19 @@ TEST(Lift, ASolidHoldPlaceKnocksTheObjectLooseAndAPlatformDoesNot) {
       QVContext* c = m.dispatched.get();
       if (code == kSolid) {
         expect_position(c, player_y - 14, hold_x);
-        expect_bytes(c, {{kState, side->knocked_state}, {kSubmode, 0}, {kSfx, 0x33}, {kSfx + 1, 0x1B},
-                         {kSpeed, 2}, {kPrestep, 0x9F}});
+        expect_bytes(c, {{h_obj_state, side->knocked_state},
+                         {kSubmode, 0},
+                         {h_sfx_request, 0x33},
+                         {h_sfx_request + 1, 0x1B},
+                         {kSpeed, 2},
+                         {h_obj_prestep, 0x9F}});
       } else {
         expect_position(c, player_y - 30, hold_x);
-        expect_bytes(c, {{kState, side->hold_state}, {kSubmode, 2}, {kSfx + 1, 0x44}, {kPrestep, 0x81},
-                         {kBlockMark, 1}});
+        expect_bytes(c, {{h_obj_state, side->hold_state},
+                         {kSubmode, 2},
+                         {h_sfx_request + 1, 0x44},
+                         {h_obj_prestep, 0x81},
+                         {w_query_block_mark, 1}});
       }
     }
   }
@@ -208,24 +219,26 @@ TEST(Lift, ABlockedStepGoesIntoTheHoldOrKnocksAHeavyObjectLoose) {
       Machines m(QV_TEST_COLOUR);
       run(m, t.side.far_jump, [&](QVContext* c) {
         lift_fixture(c, t.side, 1, 1, t.side.short_path);
-        memory(c, kProps) = props;
+        memory(c, h_obj_props) = props;
         player::block(c, t.row, t.column) = kSolid;
       });
       QVContext* c = m.dispatched.get();
       const uint16_t x = uint16_t(kPlayerAtX + (&t.side == &kRight ? 16 : -17));
-      EXPECT_EQ(word_of(c, kPoint), kPlayerAtY - 5) << "the candidate, taken or not";
-      EXPECT_EQ(word_of(c, kPoint + 2), x);
+      EXPECT_EQ(word_of(c, w_player_point), kPlayerAtY - 5) << "the candidate, taken or not";
+      EXPECT_EQ(word_of(c, w_player_point + 2), x);
       EXPECT_EQ(memory(c, kRowFrames), 15);
       if (!t.blocks) {
         expect_position(c, kPlayerAtY - 5, x);
-        expect_bytes(c, {{kState, t.side.lifting_state}, {kSubmode, 1}, {kPrestep, 0x81}});
+        expect_bytes(c, {{h_obj_state, t.side.lifting_state}, {kSubmode, 1}, {h_obj_prestep, 0x81}});
       } else if (props & 0x80) {
         expect_position(c, kBeforeY, kBeforeX);
-        expect_bytes(c, {{kState, t.side.knocked_state}, {kSubmode, 0}, {kSfx, 0x33}, {kSfx + 1, 0x1B},
-                         {kSpeed, 2}, {kRowAddress + 1, 0x42}, {kPrestep, 0x9F}});
+        expect_bytes(c, {{h_obj_state, t.side.knocked_state}, {kSubmode, 0}, {h_sfx_request, 0x33},
+                         {h_sfx_request + 1, 0x1B},
+                         {kSpeed, 2}, {kRowAddress + 1, 0x42}, {h_obj_prestep, 0x9F}});
       } else {
         expect_position(c, kBeforeY, kBeforeX);
-        expect_bytes(c, {{kState, t.side.hold_state}, {kSubmode, 2}, {kPrestep, 0x81}, {kSfx + 1, 0x44}});
+        expect_bytes(
+            c, {{h_obj_state, t.side.hold_state}, {kSubmode, 2}, {h_obj_prestep, 0x81}, {h_sfx_request + 1, 0x44}});
         EXPECT_EQ(word_of(c, kRowAddress), t.side.short_path + 3);
       }
     }

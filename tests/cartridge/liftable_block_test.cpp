@@ -10,12 +10,9 @@
 namespace {
 
 constexpr uint16_t kHandlerJump = 0x4000;
-constexpr uint16_t kInitialiser = 0x7B03, kDispatcher = 0x7B19, kStateTable = 0x7B1C;
-constexpr uint16_t kDestroyed = 0x7BD6;
-constexpr uint16_t kObj = 0xFF80, kObjEnd = 0xFFA0;
-constexpr uint16_t kFlags = 0xFF80, kBoxLeft = 0xFF8C, kBoxRight = 0xFF8D, kAttr = 0xFF91, kFrameTable = 0xFF92;
-constexpr uint16_t kTimer = 0xFF94, kWork = 0xFF95, kCounterFlags = 0xFF9A, kState = 0xFF9B, kPrestep = 0xFF9C;
-constexpr uint16_t kSfx = 0xFFAB, kFacing = 0xD53E;
+constexpr uint16_t kStateTable = 0x7B1C;
+constexpr uint16_t kObjEnd = h_obj + h_obj.size;
+constexpr uint16_t kBoxLeft = h_obj_box + 2, kBoxRight = h_obj_box + 3;
 
 // The working copy of a level-placed block after its first update, struck
 // bits clear, facing left, a sideways speed of 2 in work byte 3.
@@ -28,7 +25,7 @@ const std::vector<uint8_t> kIdleBlock = {
 struct Snapshot {
   std::vector<uint8_t> bytes;
   std::vector<uint8_t> obj() const { return {bytes.begin(), bytes.begin() + 32}; }
-  uint8_t at(uint16_t address) const { return bytes[address - kObj]; }
+  uint8_t at(uint16_t address) const { return bytes[address - h_obj]; }
 };
 
 // One update of the block with `h_obj`, the player's facing and `state`, from
@@ -42,15 +39,15 @@ Snapshot block_update(const std::vector<uint8_t>& obj, uint8_t state, uint8_t fa
   Snapshot snapshot;
   for (QVContext* c : {interpreted.get(), dispatched.get()}) {
     const Engine engine = c == interpreted.get() ? Engine::interpreter : Engine::dispatcher;
-    slot_loop_caller(c, 0x00, kDispatcher);
-    for (size_t i = 0; i < obj.size(); ++i) memory(c, uint16_t(kObj + i)) = obj[i];
-    memory(c, kState) = state;
-    memory(c, kFacing) = facing;
-    put(c, kSfx, {0x00, 0x5A});
+    slot_loop_caller(c, 0x00, liftable_block);
+    for (size_t i = 0; i < obj.size(); ++i) memory(c, uint16_t(h_obj + i)) = obj[i];
+    memory(c, h_obj_state) = state;
+    memory(c, w_player_facing) = facing;
+    put(c, h_sfx_request, {0x00, 0x5A});
     push_word(c, kReturnMarker);
     run_until(c, kHandlerJump, until, engine);
     EXPECT_EQ(c->rom_bank, 0x08);
-    snapshot.bytes = memory_bytes(c, kObj, kSfx + 2);
+    snapshot.bytes = memory_bytes(c, h_obj, h_sfx_request + 2);
     if (until != kReturnMarker) run_on_until(c, kReturnMarker, engine);
   }
   EXPECT_EQ(qv_machine_hash(interpreted.get()), qv_machine_hash(dispatched.get())) << "translated and interpreted runs differ";
@@ -71,7 +68,7 @@ std::vector<uint8_t> rom_bytes_of(int bank, uint16_t address, size_t count) {
 // The state table: every state of the Part's rows, the far jumps that the
 // shared states name, and the destruction for all others.
 TEST(LiftableBlock, StateTableNamesEachStatesEntry) {
-  std::vector<uint16_t> expected(93, kDestroyed);
+  std::vector<uint16_t> expected(93, block_destroyed);
   const std::pair<int, uint16_t> rows[] = {
       {6, 0x7C0A},  {7, 0x7C1D},  {18, 0x7C67}, {20, 0x7BF8}, {21, 0x7C00}, {24, 0x7C4B}, {25, 0x7C30}, {49, 0x7BF7},
       {54, 0x3A51}, {55, 0x3A5E}, {58, 0x3897}, {66, 0x3A85}, {68, 0x39DC}, {69, 0x39E9}, {72, 0x7C54}, {73, 0x7C39},
@@ -82,7 +79,7 @@ TEST(LiftableBlock, StateTableNamesEachStatesEntry) {
     EXPECT_EQ(rom_word(0x08, kStateTable + 2u * state), expected[size_t(state)]) << "state " << state;
   }
   // The dispatcher: ldh a,(h_obj_state); rst $28, the table right after it.
-  EXPECT_EQ(rom_bytes_of(0x08, kDispatcher, 3), (std::vector<uint8_t>{0xF0, 0x9B, 0xEF}));
+  EXPECT_EQ(rom_bytes_of(0x08, liftable_block, 3), (std::vector<uint8_t>{0xF0, 0x9B, 0xEF}));
 }
 
 // The templates of bank 3E: the level templates 42A5 and 42AF (frame 0 and 1)
@@ -112,8 +109,8 @@ TEST(LiftableBlock, TemplatesHoldTheBlocksFields) {
 // the hold state, the left hold's last jump target) fall back in step.
 TEST(LiftableBlock, EntriesStartWhereTheTablesNameThem) {
   expect_straight_runs(0x08, {
-                                 {kInitialiser, {kDispatcher, kStateTable}, {}},
-                                 {kDestroyed, {0x7BEA, 0x7BF0, 0x7BF7, 0x7BF8, 0x7C00, 0x7C0A, 0x7C0E, 0x7C1D},
+                                 {liftable_block_start, {liftable_block, kStateTable}, {}},
+                                 {block_destroyed, {0x7BEA, 0x7BF0, 0x7BF7, 0x7BF8, 0x7C00, 0x7C0A, 0x7C0E, 0x7C1D},
                                   {0x7BEF, 0x7BFF, 0x7C19, 0x7C25}},
                                  {0x7C30, {0x7C39, 0x7C49, 0x7C4B, 0x7C54, 0x7C60, 0x7C67, 0x7C6F}, {0x7C31, 0x7C65, 0x7C66}},
                              });
@@ -129,11 +126,11 @@ TEST(LiftableBlock, EntriesStartWhereTheTablesNameThem) {
 TEST(LiftableBlock, InitialiserAndIdleState) {
   std::vector<uint8_t> spawned = kIdleBlock;
   spawned[12] = spawned[13] = 0x77;  // box sides not written by the level spawn
-  spawned[30] = kInitialiser & 0xFF;
-  spawned[31] = kInitialiser >> 8;
+  spawned[30] = liftable_block_start & 0xFF;
+  spawned[31] = liftable_block_start >> 8;
   Snapshot c = block_update(spawned, 0, 1, kReturnMarker);
-  EXPECT_EQ(c.obj(), bytes_but(spawned, kObj, {{kBoxLeft, 0xF9}, {kBoxRight, 0x06}, {kState, 49},
-                                                          {0xFF9E, 0x19}, {0xFF9F, 0x7B}}));
+  EXPECT_EQ(c.obj(), bytes_but(spawned, h_obj, {{kBoxLeft, 0xF9}, {kBoxRight, 0x06}, {h_obj_state, 49},
+                                                          {h_obj_handler, 0x19}, {0xFF9F, 0x7B}}));
 
   c = block_update(kIdleBlock, 49, 1, kReturnMarker);
   EXPECT_EQ(c.obj(), kIdleBlock);
@@ -147,16 +144,16 @@ TEST(LiftableBlock, LetGoAndKnockedLooseChooseTheFall) {
     std::vector<ByteAt> changed;
   };
   const Case cases[] = {
-      {18, {{kPrestep, 0x9F}, {kState, 66}, {kWork + 4, 0}}},
-      {20, {{kState, 68}, {kWork + 4, 0}}},
-      {21, {{kState, 69}, {kWork + 4, 0}}},
+      {18, {{h_obj_prestep, 0x9F}, {h_obj_state, 66}, {h_obj_work + 4, 0}}},
+      {20, {{h_obj_state, 68}, {h_obj_work + 4, 0}}},
+      {21, {{h_obj_state, 69}, {h_obj_work + 4, 0}}},
   };
   for (const Case& t : cases) {
     SCOPED_TRACE(int(t.state));
     std::vector<uint8_t> obj = kIdleBlock;
     obj[27] = t.state;
     Snapshot c = block_update(obj, t.state, 1, kReturnMarker);
-    EXPECT_EQ(c.obj(), bytes_but(obj, kObj, t.changed));
+    EXPECT_EQ(c.obj(), bytes_but(obj, h_obj, t.changed));
     }
 }
 
@@ -169,13 +166,13 @@ TEST(LiftableBlock, GrabbedBlockStartsTheLiftAtOnce) {
     std::vector<ByteAt> changed;
   };
   const Case cases[] = {
-      {6, 0x4360, {{kState, 54}, {kWork + 2, 1}, {kWork + 3, 0x00}, {kWork + 4, 0x42}}},
-      {7, 0x4497, {{kState, 55}, {kWork + 2, 1}, {kWork + 3, 0x20}, {kWork + 4, 0x42}}},
+      {6, 0x4360, {{h_obj_state, 54}, {h_obj_work + 2, 1}, {h_obj_work + 3, 0x00}, {h_obj_work + 4, 0x42}}},
+      {7, 0x4497, {{h_obj_state, 55}, {h_obj_work + 2, 1}, {h_obj_work + 3, 0x20}, {h_obj_work + 4, 0x42}}},
   };
   for (const Case& t : cases) {
     SCOPED_TRACE(int(t.state));
     Snapshot c = block_update(kIdleBlock, t.state, 1, t.lift);
-    EXPECT_EQ(c.obj(), bytes_but(kIdleBlock, kObj, t.changed));
+    EXPECT_EQ(c.obj(), bytes_but(kIdleBlock, h_obj, t.changed));
   }
 }
 
@@ -196,9 +193,9 @@ TEST(LiftableBlock, HoldFollowsThePlayersFacingTogglingOnce) {
   for (const Case& t : cases) {
     SCOPED_TRACE(testing::Message() << "state " << int(t.state) << ", facing " << int(t.facing));
     Snapshot c = block_update(kIdleBlock, t.state, t.facing, t.facing ? 0x45D1 : 0x4678);
-    EXPECT_EQ(c.at(kState), t.expected_state);
-    EXPECT_EQ(c.at(kCounterFlags), kIdleBlock[26] ^ (t.toggled ? 0x80 : 0x00));
-    EXPECT_EQ(c.at(kFlags), kIdleBlock[0] | (t.held_bit ? 0x04 : 0x00));
+    EXPECT_EQ(c.at(h_obj_state), t.expected_state);
+    EXPECT_EQ(c.at(h_obj_counter_flags), kIdleBlock[26] ^ (t.toggled ? 0x80 : 0x00));
+    EXPECT_EQ(c.at(h_obj), kIdleBlock[0] | (t.held_bit ? 0x04 : 0x00));
   }
 }
 
@@ -213,11 +210,12 @@ TEST(LiftableBlock, AnyOtherStateDestroysTheBlockIntoThePuff) {
     std::vector<uint8_t> striking = kIdleBlock;
     striking[0] |= 0x04;
     Snapshot c = block_update(striking, state, 1, 0x5184);
-    EXPECT_EQ(c.obj(), bytes_but(striking, kObj,
-                                         {{kState, 58}, {kWork + 1, 36}, {kWork, 12}, {kTimer, 1}, {kFrameTable, 0x23},
-                                          {kFrameTable + 1, 0x40}, {kAttr, 1}}));
-    EXPECT_EQ(c.at(kSfx), 0x00);
-    EXPECT_EQ(c.at(kSfx + 1), 6);
+    EXPECT_EQ(c.obj(), bytes_but(striking, h_obj,
+                                         {{h_obj_state, 58}, {h_obj_work + 1, 36}, {h_obj_work, 12}, {h_obj_timer, 1},
+                                          {h_obj_frame_table, 0x23},
+                                          {h_obj_frame_table + 1, 0x40}, {h_obj_attr, 1}}));
+    EXPECT_EQ(c.at(h_sfx_request), 0x00);
+    EXPECT_EQ(c.at(h_sfx_request + 1), 6);
   }
 }
 
@@ -225,10 +223,10 @@ TEST(LiftableBlock, AnyOtherStateDestroysTheBlockIntoThePuff) {
 // block (template 5 of level 0's set) at row 31, column 150, far right of
 // every level script's view: the high nibble of byte FB of page BF, bank 1.
 TEST(LiftableBlock, LevelZeroArmsOneBlockFarRight) {
-  QVContextPtr c = run_on_both_engines(QV_TEST_COLOUR, 0x22A1, [](QVContext* m) {
+  QVContextPtr c = run_on_both_engines(QV_TEST_COLOUR, unpack_object_map, [](QVContext* m) {
     map_rom_bank(m, 0x0F);
-    memory(m, 0xC641) = 160;  // w_map_width
-    memory(m, 0xFFA3) = 1;
+    memory(m, w_map_width) = 160;
+    memory(m, h_sram_bank) = 1;
     qv_write8(m, 0x4100, 1);
     qv_set_hl(m, 0x4000);
   });

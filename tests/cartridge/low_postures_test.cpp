@@ -46,24 +46,27 @@ TEST(CrouchStart, ChoosesTheWindUpTheCrawlOrTheCrouch) {
   };
   const Case cases[] = {
       {"on a slope down to the right", 0x12, 0, 0,
-       {{kState, 0x11}, {kFacing, 1}, {kFrame, 0x12}, {kRollPhase, 1}, {kBoxTop, 0x5A}, {kCrouch, 0x5A}}},
+       {{w_player_state, 0x11}, {w_player_facing, 1}, {w_player_frame, 0x12}, {w_player_attack_mode, 1},
+        {w_player_hitbox, 0x5A}, {w_player_crouch, 0x5A}}},
       {"Right held", 0, kRight, 1,
-       {{kState, 0x0F}, {kBoxTop, 0xF1}, {kCrouch, 1}, {kFrame, 0x0E}, {kSubmode, 0}, {kStepCounter, 0x5A}}},
+       {{w_player_state, 0x0F}, {w_player_hitbox, 0xF1}, {w_player_crouch, 1}, {w_player_frame, 0x0E},
+        {h_player_submode, 0}, {w_player_state_counter, 0x5A}}},
       {"nothing held", 0, 0, 0,
-       {{kState, 0x0E}, {kBoxTop, 0xF1}, {kCrouch, 1}, {kFrame, 0x0B}, {kStepCounter, 0}, {kAnimStep, 0},
-        {kTableHigh, 0x42}, {kTableLow, 0xBD}}},
+       {{w_player_state, 0x0E}, {w_player_hitbox, 0xF1}, {w_player_crouch, 1}, {w_player_frame, 0x0B},
+        {w_player_state_counter, 0}, {w_player_anim_counter, 0},
+        {w_player_anim_table, 0x42}, {kTableLow, 0xBD}}},
   };
   for (const Case& t : cases) {
     SCOPED_TRACE(t.name);
     const QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, 0x6A85, [&](QVContext* c) {
       in_state_on_floor(c, 0x01, t.facing);
       preset_bytes(c, t.expected);
-      memory(c, kSlopeKind) = t.slope;
-      memory(c, kCurrentWater) = 1;
+      memory(c, w_slope_kind) = t.slope;
+      memory(c, w_player_carried) = 1;
       buttons(t.held)(c);
     });
     expect_bytes(ctx.get(), t.expected);
-    EXPECT_EQ(memory(ctx.get(), kCurrentWater), 0);
+    EXPECT_EQ(memory(ctx.get(), w_player_carried), 0);
   }
 }
 
@@ -93,14 +96,14 @@ TEST(CrouchState, TheButtonsAndTheGroundDecide) {
     Frames f(QV_TEST_MONOCHROME, [&](QVContext* c) {
       in_state_on_floor(c, 0x0E, 1);
       put_position(c, kFloorY + 8, kStartX);
-      memory(c, kBoxTop) = 0xF1;
-      memory(c, kCrouch) = 1;
+      memory(c, w_player_hitbox) = 0xF1;
+      memory(c, w_player_crouch) = 1;
       if (t.ceiling_row >= 0) block(c, t.ceiling_row, kStartX / 16) = kSolid;
     });
     f.run(buttons(t.held, t.pressed));
     QVContext* c = f.c();
-    EXPECT_EQ(memory(c, kState), t.state);
-    EXPECT_EQ(memory(c, kBoxTop), t.box_top);
+    EXPECT_EQ(memory(c, w_player_state), t.state);
+    EXPECT_EQ(memory(c, w_player_hitbox), t.box_top);
     if (t.state == 0x0E) {
       EXPECT_EQ(y_of(c), kFloorY + 8);
     }
@@ -108,14 +111,15 @@ TEST(CrouchState, TheButtonsAndTheGroundDecide) {
   for (const bool drift : {false, true}) {
     Frames f(QV_TEST_COLOUR, [&](QVContext* c) {
       in_state_on_floor(c, 0x0E, 1);
-      memory(c, kCrouch) = 1;
-      memory(c, kGroundDriftSeen) = drift;
+      memory(c, w_player_crouch) = 1;
+      memory(c, w_ground_drift_seen) = drift;
       if (drift) return;
       for (int column = 0; column < 32; ++column) block(c, kFloorRow, column) = kLevelAir;
     });
     const StoppedCall call = f.run(buttons(kDown), {0x5EF3});
     EXPECT_EQ(call.stops[0].reached, drift);
-    EXPECT_EQ(memory(f.c(), kState), drift ? 0x3F : 0x02) << "the crouch on the conveyor, or with no ground the fall";
+    EXPECT_EQ(memory(f.c(), w_player_state), drift ? 0x3F : 0x02)
+        << "the crouch on the conveyor, or with no ground the fall";
   }
 }
 
@@ -141,16 +145,16 @@ TEST(CrawlState, StepsHalfAPixelAFrame) {
     Frames f(QV_TEST_COLOUR, [&](QVContext* c) {
       in_state_on_floor(c, 0x0F, t.facing);
       put_position(c, kFloorY, kStartX + 8);
-      memory(c, kBoxTop) = 0xF1;
-      memory(c, kCrouch) = 1;
-      memory(c, kStepCounter) = t.counter;
+      memory(c, w_player_hitbox) = 0xF1;
+      memory(c, w_player_crouch) = 1;
+      memory(c, w_player_state_counter) = t.counter;
       if (t.wall) block(c, kFloorRow - 1, kStartX / 16 + 1) = kSolid;
     });
     EXPECT_EQ(moves_per_frame(f, int(t.moves.size()), t.held), t.moves);
-    EXPECT_EQ(memory(f.c(), kState), t.state);
-    EXPECT_EQ(memory(f.c(), kFacing), 1);
+    EXPECT_EQ(memory(f.c(), w_player_state), t.state);
+    EXPECT_EQ(memory(f.c(), w_player_facing), 1);
     if (t.wall) {
-      EXPECT_EQ(memory(f.c(), kStepCounter), 2);
+      EXPECT_EQ(memory(f.c(), w_player_state_counter), 2);
     }
   }
 }
@@ -178,20 +182,20 @@ TEST(CrawlState, TheGroundUnderTheCrawl) {
     Frames f(QV_TEST_COLOUR, [&](QVContext* c) {
       in_state_on_floor(c, 0x0F, 1);
       put_position(c, kFloorY + 4, kStartX);
-      memory(c, kBoxTop) = 0xF1;
-      memory(c, kCrouch) = 1;
-      memory(c, kStepCounter) = 0;
-      memory(c, kSlopeKind) = t.slope;
+      memory(c, w_player_hitbox) = 0xF1;
+      memory(c, w_player_crouch) = 1;
+      memory(c, w_player_state_counter) = 0;
+      memory(c, w_slope_kind) = t.slope;
       if (!t.floor) {
         for (int column = 0; column < 32; ++column) block(c, kFloorRow, column) = kLevelAir;
       }
     });
     f.run(buttons(kDown | kRight));
     QVContext* c = f.c();
-    EXPECT_EQ(memory(c, kState), t.state);
+    EXPECT_EQ(memory(c, w_player_state), t.state);
     EXPECT_EQ(int(x_of(c)) - int(kStartX), t.x_moved);
     EXPECT_EQ(y_of(c), t.y);
-    if (t.state == 0x1F) expect_bytes(c, {{kActionTimer, 0x18}, {kStepCounter, 0}});
+    if (t.state == 0x1F) expect_bytes(c, {{w_player_action_timer, 0x18}, {w_player_state_counter, 0}});
   }
 }
 
@@ -218,19 +222,19 @@ TEST(LowJumpState, StandsUpInTheAirOrLandsLow) {
     Frames f(QV_TEST_COLOUR, [&](QVContext* c) {
       in_state_on_floor(c, 0x1F, 1);
       put_position(c, t.y, kStartX);
-      memory(c, kBoxTop) = 0xF1;
-      memory(c, kCrouch) = t.crouch;
-      put(c, kAction, {1, t.arc_index});
-      memory(c, kJumpLatch) = 1;
-      memory(c, kSubmode) = 0;
-      memory(c, kFallAttack) = 0;
+      memory(c, w_player_hitbox) = 0xF1;
+      memory(c, w_player_crouch) = t.crouch;
+      put(c, w_player_action, {1, t.arc_index});
+      memory(c, w_jump_latch) = 1;
+      memory(c, h_player_submode) = 0;
+      memory(c, w_fall_attack) = 0;
       if (t.ceiling_row >= 0) block(c, t.ceiling_row, kStartX / 16) = kSolid;
     });
     f.run(buttons(t.held));
     QVContext* c = f.c();
-    EXPECT_EQ(memory(c, kState), t.state);
-    EXPECT_EQ(memory(c, kBoxTop), t.box_top);
-    EXPECT_EQ(memory(c, kActionTimer), t.index_after);
+    EXPECT_EQ(memory(c, w_player_state), t.state);
+    EXPECT_EQ(memory(c, w_player_hitbox), t.box_top);
+    EXPECT_EQ(memory(c, w_player_action_timer), t.index_after);
     if (t.index_after == 0) {
       EXPECT_EQ(y_of(c), kFloorY);
     }
@@ -256,23 +260,23 @@ TEST(RecoveryState, EndsWhenTheCounterReaches14) {
     SCOPED_TRACE(int(t.counter));
     Frames f(QV_TEST_COLOUR, [&](QVContext* c) {
       in_state_on_floor(c, 0x15, 0);
-      memory(c, kAnimStep) = t.counter;
-      memory(c, kBlink) = 0;
-      memory(c, kCurrentWater) = 0;
-      memory(c, kCrouch) = 0;
+      memory(c, w_player_anim_counter) = t.counter;
+      memory(c, w_player_flash_timer) = 0;
+      memory(c, w_player_carried) = 0;
+      memory(c, w_player_crouch) = 0;
       if (t.ceiling_row >= 0) block(c, t.ceiling_row, kStartX / 16) = kSolid;
     });
     for (int frame = 1; frame < t.frames; ++frame) {
       f.run(buttons(t.held));
-      ASSERT_EQ(memory(f.c(), kState), 0x15) << frame;
-      EXPECT_EQ(memory(f.c(), kFacing), 0);
+      ASSERT_EQ(memory(f.c(), w_player_state), 0x15) << frame;
+      EXPECT_EQ(memory(f.c(), w_player_facing), 0);
     }
     f.run(buttons(t.held));
     QVContext* c = f.c();
-    EXPECT_EQ(memory(c, kState), t.state);
-    EXPECT_EQ(memory(c, kFacing), 1);
-    EXPECT_EQ(memory(c, kBlink), 0x10);
-    EXPECT_EQ(memory(c, kBoxTop), t.state == 0x0E ? 0xF1 : 0xE5);
+    EXPECT_EQ(memory(c, w_player_state), t.state);
+    EXPECT_EQ(memory(c, w_player_facing), 1);
+    EXPECT_EQ(memory(c, w_player_flash_timer), 0x10);
+    EXPECT_EQ(memory(c, w_player_hitbox), t.state == 0x0E ? 0xF1 : 0xE5);
   }
 }
 
@@ -300,20 +304,20 @@ TEST(LandingPauseState, WaitsSixteenFramesUnlessANewPressCutsItShort) {
     SCOPED_TRACE(t.name);
     Frames f(QV_TEST_COLOUR, [&](QVContext* c) {
       in_state_on_floor(c, 0x1A, 1);
-      memory(c, kAnimStep) = 0;
-      memory(c, kJumpLatch) = t.latch;
-      memory(c, kStepCounter) = 9;
+      memory(c, w_player_anim_counter) = 0;
+      memory(c, w_jump_latch) = t.latch;
+      memory(c, w_player_state_counter) = 9;
     });
     for (int frame = 1; frame < t.frames; ++frame) {
       f.run(buttons(t.held));
-      ASSERT_EQ(memory(f.c(), kState), 0x1A) << frame;
+      ASSERT_EQ(memory(f.c(), w_player_state), 0x1A) << frame;
     }
     f.run(buttons(t.held, t.pressed));
     QVContext* c = f.c();
-    EXPECT_EQ(memory(c, kState), t.state);
-    if (t.state == 0x02) expect_bytes(c, {{kAction, 2}, {kActionTimer, 0}, {kJumpLatch, 1}});
+    EXPECT_EQ(memory(c, w_player_state), t.state);
+    if (t.state == 0x02) expect_bytes(c, {{w_player_action, 2}, {w_player_action_timer, 0}, {w_jump_latch, 1}});
     if (t.state == 0x01 && t.frames == 1) {
-      EXPECT_EQ(memory(c, kStepCounter), 0) << "walking from rest";
+      EXPECT_EQ(memory(c, w_player_state_counter), 0) << "walking from rest";
     }
   }
 }

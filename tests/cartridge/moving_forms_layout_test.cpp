@@ -26,7 +26,7 @@ TEST(MovingFormsLayout, InstructionsOtherPartsFixStartWhereTheyExpect) {
       {0x5F89, 0x6116, CALL, 0x2A90, "the walk's move left"},
       {0x5F89, 0x6129, CALL, 0x299D, "the walk's speed step for facing 1"},
       {0x5F89, 0x612C, CALL, 0x2AA4, "the walk's move right"},
-      {0x6195, 0x6198, LD_A_NN, 0xC656, "the jump's arc number"},
+      {0x6195, 0x6198, LD_A_NN, w_player_action, "the jump's arc number"},
       {0x6195, 0x619B, CALL, 0x2A15, "the jump's arc step"},
       {0x6195, 0x61A4, CALL, 0x2939, "the air steering"},
       {0x6256, 0x625E, CALL, 0x2961, "the knock-back's step"},

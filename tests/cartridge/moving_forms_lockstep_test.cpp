@@ -15,9 +15,6 @@ namespace {
 
 using namespace player;
 
-constexpr uint16_t kAltActive = 0xC733, kFormClass = 0xC736, kRunActive = 0xC725, kBreakLock = 0xC72D;
-constexpr uint16_t kHopPhase = 0xC72E, kDropCount = 0xC6F3, kNextRoutine = 0xC69C, kContactFlag = 0xC6BC;
-
 struct FormLockstep {
   explicit FormLockstep(int model, const std::function<void(QVContext*)>& level)
       : translated(make_cartridge_context(model)), interpreted(make_cartridge_context(model)) {
@@ -28,7 +25,7 @@ struct FormLockstep {
       stand_on_floor(c);
       level(c);
       map_rom_bank(c, 0x24);
-      call_routine(c, 0x263A, Engine::interpreter);  // state 0x98
+      call_routine(c, start_player_transition, Engine::interpreter);  // state 0x98
       c->pc = main_loop;
       map_bank_05(c);
     }
@@ -42,7 +39,7 @@ struct FormLockstep {
   // Frames until the state is `state` or no longer `state` (at most `limit`).
   int until(bool reached_is_wanted, uint8_t state, int limit, const std::string& input = "") {
     int frames = 0;
-    while ((memory(translated.get(), kState) == state) != reached_is_wanted && frames < limit && frame(input)) {
+    while ((memory(translated.get(), w_player_state) == state) != reached_is_wanted && frames < limit && frame(input)) {
       ++frames;
     }
     return frames;
@@ -71,27 +68,27 @@ TEST_P(MovingFormsLockstep, RunningIntoAWall) {
       block(c, kFloorRow + 2, column) = kSolid;
     }
     for (int row = kFloorRow - 2; row <= kFloorRow + 1; ++row) block(c, row, 27) = kSolid;
-    memory(c, kContactFlag) = 1;
-    memory(c, kFacing) = 0;  // the object's flag XOR 1; the entry turns it back
-    memory(c, kAltActive) = 1;
-    memory(c, kRunActive) = 1;
-    memory(c, kFormClass) = 2;
-    put(c, kNextRoutine, {0x5D, 0x37});
+    memory(c, w_contact_obj_flag) = 1;
+    memory(c, w_player_facing) = 0;  // the object's flag XOR 1; the entry turns it back
+    memory(c, w_alt_tileset_active) = 1;
+    memory(c, w_form_flag_2a) = 1;
+    memory(c, w_form_class) = 2;
+    put(c, w_player_next_routine, {0x5D, 0x37});
   });
   EXPECT_LT(run.until_state(0xD4, 10), 10) << "through state 0x98";
-  EXPECT_EQ(run.at(kFacing), 1);
+  EXPECT_EQ(run.at(w_player_facing), 1);
   EXPECT_EQ(run.until_state_leaves(0xD4, 41), 40);
-  ASSERT_EQ(run.at(kState), 0xD5);
+  ASSERT_EQ(run.at(w_player_state), 0xD5);
   EXPECT_LT(run.until_state(0xD6, 60), 60) << "off the edge";
   EXPECT_LT(run.until_state(0xD5, 30), 30) << "landed on the lower floor";
-  EXPECT_EQ(run.at(kStepCounter), 0x10) << "the run goes on at index 0x10 at once";
+  EXPECT_EQ(run.at(w_player_state_counter), 0x10) << "the run goes on at index 0x10 at once";
   EXPECT_LT(run.until_state(0xD7, 60), 60) << "at the wall";
   EXPECT_EQ(run.until_state_leaves(0xD7, 52), 51);
-  ASSERT_EQ(run.at(kState), 0x98);
+  ASSERT_EQ(run.at(w_player_state), 0x98);
   EXPECT_EQ(run.until_state_leaves(0x98, 10), 8);
-  EXPECT_LE(run.at(kState), 0x01) << "standing, as 00:0F2F leaves the player";
-  EXPECT_EQ(run.at(kAltActive), 0);
-  EXPECT_EQ(run.at(kFacing), 0);
+  EXPECT_LE(run.at(w_player_state), 0x01) << "standing, as 00:0F2F leaves the player";
+  EXPECT_EQ(run.at(w_alt_tileset_active), 0);
+  EXPECT_EQ(run.at(w_player_facing), 0);
   expect_rom_code_translated(run.translated.get());
 }
 
@@ -103,14 +100,14 @@ TEST_P(MovingFormsLockstep, Walking) {
     for (int row = kFloorRow; row <= kFloorRow + 3; ++row) {
       for (int column = 22; column <= 23; ++column) block(c, row, column) = kWater;
     }
-    memory(c, kAltActive) = 1;
-    memory(c, kBreakLock) = 1;
-    memory(c, kFormClass) = 1;
-    put(c, kNextRoutine, {0x5F, 0x41});
+    memory(c, w_alt_tileset_active) = 1;
+    memory(c, w_block_break_lock) = 1;
+    memory(c, w_form_class) = 1;
+    put(c, w_player_next_routine, {0x5F, 0x41});
   });
   EXPECT_LT(run.until_state(0xDB, 10), 10);
   EXPECT_EQ(run.until_state_leaves(0xDB, 49), 48);
-  ASSERT_EQ(run.at(kState), 0xDC);
+  ASSERT_EQ(run.at(w_player_state), 0xDC);
   EXPECT_EQ(run.until_state(0xDD, 2, "R"), 1);
   for (int frame = 0; frame < 20; ++frame) run.frame("R");
   EXPECT_EQ(run.until_state(0xDE, 2, "L"), 1);
@@ -121,10 +118,10 @@ TEST_P(MovingFormsLockstep, Walking) {
   EXPECT_EQ(run.until_state(0xDF, 2, "UA"), 1);
   EXPECT_LT(run.until_state(0xDC, 60, "U"), 60);
   EXPECT_LT(run.until_state(0x98, 200, "R"), 200) << "in the water of the pit";
-  EXPECT_EQ(word_at(run.translated.get(), kNextRoutine), 0x2A44);
+  EXPECT_EQ(word_at(run.translated.get(), w_player_next_routine), 0x2A44);
   EXPECT_EQ(run.until_state_leaves(0x98, 10), 8);
-  EXPECT_EQ(run.at(kState), 0x16);
-  EXPECT_EQ(run.at(kAltActive), 0);
+  EXPECT_EQ(run.at(w_player_state), 0x16);
+  EXPECT_EQ(run.at(w_alt_tileset_active), 0);
   expect_rom_code_translated(run.translated.get());
 }
 
@@ -138,45 +135,49 @@ TEST_P(MovingFormsLockstep, HoppingWithADrop) {
     FormLockstep run(GetParam(), [&](QVContext* c) {
       for (int column = 0; column < 32; ++column) block(c, kFloorRow - 8, column) = kSolid;  // the ceiling
       put_position(c, 0x0080, kStartX);
-      memory(c, kFacing) = 1;
-      memory(c, kAltActive) = 1;
-      memory(c, kHopPhase) = 1;
-      memory(c, kFormClass) = 1;
-      memory(c, kDropCount) = drops;
-      memory(c, kBand) = 6;  // no band above the player's
-      put(c, kNextRoutine, {0x64, 0x20});
+      memory(c, w_player_facing) = 1;
+      memory(c, w_alt_tileset_active) = 1;
+      memory(c, w_form_e4_phase) = 1;
+      memory(c, w_form_class) = 1;
+      memory(c, w_drop_count) = drops;
+      memory(c, w_view_band) = 6;  // no band above the player's
+      put(c, w_player_next_routine, {0x64, 0x20});
     });
     EXPECT_LT(run.until_state(0xE4, 10), 10);
     EXPECT_LT(run.until_state(0xE5, 20), 20);
-    EXPECT_EQ(run.at(kHopPhase), 2);
+    EXPECT_EQ(run.at(w_form_e4_phase), 2);
     EXPECT_EQ(run.until_state(0xE6, 20), 18);
     EXPECT_LT(run.until_state(0xE5, 80), 80) << "a hop and its landing";
     EXPECT_EQ(run.until_state(0xE6, 20), 18);
     // The object takes hold as 01:4E46 leaves the player, carries it to a
     // place above the floor, counts the drop and lets it fall.
-    run.write(kHopPhase, 3);
-    for (const auto& [address, value] : {std::pair<uint16_t, uint8_t>{kState, 0xE8}, {kAnimStep, 0},
-                                         {0xC74D, 0}, {kStepCounter, 0}, {kAction, 0}, {kActionTimer, 0}}) {
+    run.write(w_form_e4_phase, 3);
+    for (const auto& [address, value] : {std::pair<uint16_t, uint8_t>{w_player_state, 0xE8},
+                                         {w_player_anim_counter, 0},
+                                         {0xC74D, 0},
+                                         {w_player_state_counter, 0},
+                                         {w_player_action, 0},
+                                         {w_player_action_timer, 0}}) {
       run.write(address, value);
     }
     for (int frame = 0; frame < 30; ++frame) run.frame();
-    EXPECT_EQ(run.at(kState), 0xE8);
-    run.write(kY, 0x00);
-    run.write(kY + 1, 0x70);
-    run.write(kDropCount, uint8_t(drops + 1));
-    run.write(kHopPhase, 4);
+    EXPECT_EQ(run.at(w_player_state), 0xE8);
+    run.write(w_player_y, 0x00);
+    run.write(w_player_y + 1, 0x70);
+    run.write(w_drop_count, uint8_t(drops + 1));
+    run.write(w_form_e4_phase, 4);
     EXPECT_EQ(run.until_state(0xE9, 2), 1);
     if (drops == 2) {
       EXPECT_LT(run.until_state(0xEA, 40), 40) << "the third drop rises";
-      EXPECT_EQ(run.at(kDropCount), 4);
+      EXPECT_EQ(run.at(w_drop_count), 4);
       EXPECT_LT(run.until_state(0xE9, 60), 60) << "the ceiling";
-      EXPECT_EQ(run.at(kHopPhase), 4);
+      EXPECT_EQ(run.at(w_form_e4_phase), 4);
     }
     EXPECT_LT(run.until_state(0x98, 60), 60) << "the landing ends the form";
-    EXPECT_EQ(word_at(run.translated.get(), kNextRoutine), 0x2535);
+    EXPECT_EQ(word_at(run.translated.get(), w_player_next_routine), 0x2535);
     EXPECT_EQ(run.until_state_leaves(0x98, 10), 8);
-    EXPECT_EQ(run.at(kState), 0x09);
-    EXPECT_EQ(run.at(kDropCount), drops == 2 ? 0 : 1) << "a count above 3 starts again, others carry over";
+    EXPECT_EQ(run.at(w_player_state), 0x09);
+    EXPECT_EQ(run.at(w_drop_count), drops == 2 ? 0 : 1) << "a count above 3 starts again, others carry over";
     expect_rom_code_translated(run.translated.get());
   }
 }

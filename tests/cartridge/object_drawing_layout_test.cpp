@@ -12,30 +12,31 @@
 namespace {
 
 constexpr int kBank = 0x08;
-constexpr uint16_t kMonochromePass = 0x643E, kDeferredCopy = 0x6549, kColourPass = 0x71C9, kDrawRecord = 0x73A8;
 
 TEST(ObjectDrawingLayout, SlotBlocksCallsAndReturnsLieWhereTheCartridgeFixesThem) {
   std::vector<FixedOperand> fixed = {
-      {kColourPass, 0x71CE, 0x21, 0xC140, "colour pass: the draw list's pointer"},
-      {kDrawRecord, 0x73B7, 0xC3, 0x378F, "draw record: the jump to the metasprite far call"},
+      {draw_objects_colour, 0x71CE, 0x21, w_object_draw_list, "colour pass: the draw list's pointer"},
+      {draw_object_record, 0x73B7, 0xC3, 0x378F, "draw record: the jump to the metasprite far call"},
   };
   for (uint16_t n = 0; n < 8; ++n) {
-    fixed.push_back({kMonochromePass, uint16_t(0x6460 + 0x20 * n), 0xCD, 0x378F, "monochrome pass: a slot's draw"});
-    fixed.push_back({kColourPass, uint16_t(0x72BF + 0x16 * n), 0xCD, kDrawRecord, "first sweep: a type-0 draw"});
-    fixed.push_back({kColourPass, uint16_t(0x7367 + 8 * n), 0xC4, kDrawRecord, "second sweep: a draw"});
+    fixed.push_back(
+        {draw_objects_monochrome, uint16_t(0x6460 + 0x20 * n), 0xCD, 0x378F, "monochrome pass: a slot's draw"});
+    fixed.push_back(
+        {draw_objects_colour, uint16_t(0x72BF + 0x16 * n), 0xCD, draw_object_record, "first sweep: a type-0 draw"});
+    fixed.push_back({draw_objects_colour, uint16_t(0x7367 + 8 * n), 0xC4, draw_object_record, "second sweep: a draw"});
   }
   expect_fixed_operands(kBank, fixed);
-  expect_fixed_instructions({{kMonochromePass, 0x6548, 0xC9, "monochrome pass: its return"},
-                             {kDeferredCopy, 0x654D, 0xC8, "deferred copy: no sprites"},
-                             {kDeferredCopy, 0x6575, 0xC9, "deferred copy: its return"},
-                             {kColourPass, 0x73A7, 0xC9, "colour pass: its return"}},
+  expect_fixed_instructions({{draw_objects_monochrome, 0x6548, 0xC9, "monochrome pass: its return"},
+                             {draw_deferred_sprites, 0x654D, 0xC8, "deferred copy: no sprites"},
+                             {draw_deferred_sprites, 0x6575, 0xC9, "deferred copy: its return"},
+                             {draw_objects_colour, 0x73A7, 0xC9, "colour pass: its return"}},
                             kBank);
   // Slot blocks and return points; the entries that begin on operand bytes
   // lie inside instructions, and so do the addresses no resume point names.
-  StraightRun monochrome{kMonochromePass,
+  StraightRun monochrome{draw_objects_monochrome,
                          {0x645D, 0x64EC, 0x64FE, 0x6543},
                          {0x645C, 0x6484, 0x6485, 0x648F, 0x6490, 0x64CA, 0x64E4, 0x64E5}};
-  StraightRun colour{kColourPass, {0x71D1, 0x72B4, 0x73A2}, {0x72EA, 0x732C, 0x737B, 0x737C}};
+  StraightRun colour{draw_objects_colour, {0x71D1, 0x72B4, 0x73A2}, {0x72EA, 0x732C, 0x737B, 0x737C}};
   for (uint16_t n = 0; n < 8; ++n) {
     monochrome.starts.push_back(uint16_t(0x6443 + 0x20 * n));
     monochrome.starts.push_back(uint16_t(0x6463 + 0x20 * n));
@@ -45,7 +46,7 @@ TEST(ObjectDrawingLayout, SlotBlocksCallsAndReturnsLieWhereTheCartridgeFixesThem
     colour.starts.push_back(uint16_t(0x7362 + 8 * n));
     colour.starts.push_back(uint16_t(0x736A + 8 * n));
   }
-  expect_straight_runs(kBank, {monochrome, colour, {kDeferredCopy, {0x654C}, {0x654A, 0x654B}}});
+  expect_straight_runs(kBank, {monochrome, colour, {draw_deferred_sprites, {0x654C}, {0x654A, 0x654B}}});
 }
 
 // The entries on operand bytes, with the resume points decoded from them.
@@ -86,7 +87,7 @@ TEST(ObjectDrawingLayout, EveryResumePointHasTheRowOfItsEntry) {
   for (const auto& [first, last] : {std::pair<uint16_t, uint16_t>{0x643E, 0x6575}, {0x71C9, 0x73A7}}) {
     for (uint32_t at = first; at <= last; ++at) {
       std::string expected;
-      if (at == kDeferredCopy) {
+      if (at == draw_deferred_sprites) {
         expected = "guard_deferred_sprites_fit";
       } else if (resume_points.count(uint16_t(at))) {
         uint16_t entry = 0;

@@ -12,16 +12,6 @@
 
 namespace {
 
-constexpr uint16_t kSlots = 0xC000;
-constexpr uint16_t kDeferredSprites = 0xC134;
-constexpr uint16_t kDeferredSpritesFlag = 0xC13C;
-constexpr uint16_t kDrawList = 0xC140;
-constexpr uint16_t kFillIndex = 0xC600;
-
-constexpr uint16_t kMonochromePass = 0x643E;
-constexpr uint16_t kDeferredCopy = 0x6549;
-constexpr uint16_t kColourPass = 0x71C9;
-
 // Each slot's frame table and one-sprite frame in WRAM (the drawer reads them
 // through the bus, whatever bank is mapped).
 constexpr uint16_t kFrameTables = 0xC400;
@@ -30,7 +20,7 @@ constexpr uint16_t kFrames = 0xC480;
 // Slot n, at screen (0x40 + 8n, 0x20 + 8n) with attribute XOR n, shows frame 1
 // of its own table: one sprite at (-16, +8), tile 0xA0 + n, attributes 0x01.
 void put_slot(QVContext* c, int n, uint8_t flags, uint8_t type) {
-  const uint16_t slot = uint16_t(kSlots + 0x20 * n), table = uint16_t(kFrameTables + 4 * n);
+  const uint16_t slot = uint16_t(w_object_slots + 0x20 * n), table = uint16_t(kFrameTables + 4 * n);
   const uint16_t frame = uint16_t(kFrames + 8 * n);
   memory(c, slot) = flags;
   memory(c, slot + 7) = type;
@@ -86,9 +76,9 @@ void put_slots(QVContext* c, const SlotsCase& t) {
 
 TEST(ObjectDrawing, MonochromePassDrawsTheDrawableSlotsInSlotOrderUpward) {
   for (const SlotsCase& t : kSlotCases) {
-    QVContextPtr ctx = run_on_both_engines(QV_TEST_MONOCHROME, kMonochromePass, [&](QVContext* c) {
+    QVContextPtr ctx = run_on_both_engines(QV_TEST_MONOCHROME, draw_objects_monochrome, [&](QVContext* c) {
       put_slots(c, t);
-      memory(c, kFillIndex) = t.monochrome_index;
+      memory(c, w_oam_fill_index) = t.monochrome_index;
     });
     std::vector<std::pair<uint8_t, OamEntry>> written;
     uint8_t at = t.monochrome_index;
@@ -97,27 +87,27 @@ TEST(ObjectDrawing, MonochromePassDrawsTheDrawableSlotsInSlotOrderUpward) {
       at += 4;
     }
     expect_shadow_oam(ctx.get(), written, t.name);
-    EXPECT_EQ(memory(ctx.get(), kFillIndex), at) << t.name;
-    EXPECT_EQ(memory(ctx.get(), 0xFFA4), 0x08) << t.name << ": the pass's bank mapped again";
+    EXPECT_EQ(memory(ctx.get(), w_oam_fill_index), at) << t.name;
+    EXPECT_EQ(memory(ctx.get(), h_rom_bank), 0x08) << t.name << ": the pass's bank mapped again";
   }
 }
 
 TEST(ObjectDrawing, ColourPassDrawsTypeZeroFirstDownwardThroughTheDrawList) {
   for (const SlotsCase& t : kSlotCases) {
-    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, kColourPass, [&](QVContext* c) {
+    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, draw_objects_colour, [&](QVContext* c) {
       put_slots(c, t);
-      memory(c, kFillIndex) = t.colour_index;
+      memory(c, w_oam_fill_index) = t.colour_index;
     });
     QVContext* c = ctx.get();
     std::vector<std::pair<uint8_t, OamEntry>> written;
     uint8_t at = t.colour_index;
     for (const int n : t.colour_order) written.push_back({at -= 4, sprite_of_slot(n)});
     expect_shadow_oam(c, written, t.name);
-    EXPECT_EQ(memory(c, kFillIndex), at) << t.name;
+    EXPECT_EQ(memory(c, w_oam_fill_index), at) << t.name;
     // The list: the slot's flags, its type or 0xFF once drawn in the first
     // sweep or not drawable, and slot bytes 14-19.
     for (int n = 0; n < 8; ++n) {
-      const uint16_t entry = uint16_t(kDrawList + 8 * n), slot = uint16_t(kSlots + 0x20 * n);
+      const uint16_t entry = uint16_t(w_object_draw_list + 8 * n), slot = uint16_t(w_object_slots + 0x20 * n);
       const bool drawable = (t.flags[n] & 0x13) == 0x03;
       EXPECT_EQ(memory(c, entry), t.flags[n]) << t.name << ", entry " << n;
       EXPECT_EQ(memory(c, entry + 1), drawable && t.types[n] != 0 ? t.types[n] : 0xFF) << t.name << ", entry " << n;
@@ -132,9 +122,9 @@ const OamEntry kFirstDeferred = {0x14, 0x13, 0x12, 0x11};  // stored from 0xC134
 const OamEntry kSecondDeferred = {0x18, 0x17, 0x16, 0x15};
 
 void put_deferred_sprites(QVContext* c, uint8_t flag, uint8_t index) {
-  put(c, kDeferredSprites, {0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18});
-  memory(c, kDeferredSpritesFlag) = flag;
-  memory(c, kFillIndex) = index;
+  put(c, w_deferred_sprites, {0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18});
+  memory(c, w_deferred_sprites_flag) = flag;
+  memory(c, w_oam_fill_index) = index;
   preset_shadow_oam(c);
   map_rom_bank(c, 0x08);
 }
@@ -142,16 +132,18 @@ void put_deferred_sprites(QVContext* c, uint8_t flag, uint8_t index) {
 TEST(ObjectDrawing, DeferredSpritesGoBelowTheFillIndexWhenFlagged) {
   // Index 0x80: 0xC134 lands at 0xCC7F, 0xC13B at 0xCC78, the index becomes 0x78.
   QVContextPtr ctx =
-      run_on_both_engines(QV_TEST_COLOUR, kDeferredCopy, [](QVContext* c) { put_deferred_sprites(c, 1, 0x80); });
+      run_on_both_engines(QV_TEST_COLOUR, draw_deferred_sprites,
+                          [](QVContext* c) { put_deferred_sprites(c, 1, 0x80); });
   EXPECT_EQ(memory(ctx.get(), 0xCC7F), 0x11);
   EXPECT_EQ(memory(ctx.get(), 0xCC78), 0x18);
   expect_shadow_oam(ctx.get(), {{0x7C, kFirstDeferred}, {0x78, kSecondDeferred}}, "flagged");
-  EXPECT_EQ(memory(ctx.get(), kFillIndex), 0x78);
-  EXPECT_EQ(memory(ctx.get(), kDeferredSpritesFlag), 1) << "the flag is kept";
+  EXPECT_EQ(memory(ctx.get(), w_oam_fill_index), 0x78);
+  EXPECT_EQ(memory(ctx.get(), w_deferred_sprites_flag), 1) << "the flag is kept";
 
-  ctx = run_on_both_engines(QV_TEST_COLOUR, kDeferredCopy, [](QVContext* c) { put_deferred_sprites(c, 0, 0x80); });
+  ctx = run_on_both_engines(QV_TEST_COLOUR, draw_deferred_sprites,
+                            [](QVContext* c) { put_deferred_sprites(c, 0, 0x80); });
   expect_shadow_oam(ctx.get(), {}, "not flagged");
-  EXPECT_EQ(memory(ctx.get(), kFillIndex), 0x80);
+  EXPECT_EQ(memory(ctx.get(), w_oam_fill_index), 0x80);
 }
 
 // A full pass on the colour model ends in the deferred-sprite copy from either
@@ -162,36 +154,36 @@ TEST(ObjectDrawing, EitherLoopOfTheFullPassLeavesOutTheDeferredSpritesThatDoNotF
   constexpr uint16_t kHandler = 0xCB00;
   for (const uint8_t tick : {1, 0}) {
     const std::string name = tick ? "loop A" : "loop B";
-    QVContextPtr ctx = run_routine(QV_TEST_COLOUR, 0x550A, Engine::dispatcher, [&](QVContext* c) {
+    QVContextPtr ctx = run_routine(QV_TEST_COLOUR, update_object_slots, Engine::dispatcher, [&](QVContext* c) {
       put_deferred_sprites(c, 0, 0x06);
       put_slot(c, 0, 0x01, 0x00);
-      put(c, kSlots + 3, {0x00, 0x40, 0x00, 0x40});  // far below and right of the camera at 0
-      put(c, kSlots + 28, {0, 0});                    // no pre-step reaction
-      put_word(c, kSlots + 30, kHandler);
+      put(c, w_object_slots + 3, {0x00, 0x40, 0x00, 0x40});  // far below and right of the camera at 0
+      put(c, w_object_slots + 28, {0, 0});                    // no pre-step reaction
+      put_word(c, w_object_slots + 30, kHandler);
       put(c, kHandler, {0x3E, 0x01, 0xEA, 0x3C, 0xC1, 0xC9});  // ld a,1; ld (w_deferred_sprites_flag),a; ret
-      put(c, 0xFFAD, {0, 0, 0, 0});
-      memory(c, 0xFFA9) = tick;
-      memory(c, 0xC623) = 0;  // w_object_halt: the full pass
+      put(c, h_camera_y, {0, 0, 0, 0});
+      memory(c, h_frame_tick) = tick;
+      memory(c, w_object_halt) = 0;  // w_object_halt: the full pass
     });
     expect_shadow_oam(ctx.get(), {{0x02, kFirstDeferred}}, name);
-    EXPECT_EQ(memory(ctx.get(), kFillIndex), 0x02) << name;
+    EXPECT_EQ(memory(ctx.get(), w_oam_fill_index), 0x02) << name;
   }
 }
 
 // The halted pass (w_object_halt 1) draws on the colour model but copies no
 // deferred sprites, even with the flag still set from an earlier frame.
 TEST(ObjectDrawing, HaltedPassDrawsTheObjectsWithoutTheDeferredSprites) {
-  QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, 0x550A, [](QVContext* c) {
+  QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, update_object_slots, [](QVContext* c) {
     put_deferred_sprites(c, 1, 0xA0);
     put_slot(c, 0, 0x03, 0x31);
-    put(c, kSlots + 3, {0x40, 0x00, 0x40, 0x00});  // Y and X inside the window around the camera at 0
-    put(c, 0xFFAD, {0, 0, 0, 0});
-    memory(c, 0xC623) = 1;
+    put(c, w_object_slots + 3, {0x40, 0x00, 0x40, 0x00});  // Y and X inside the window around the camera at 0
+    put(c, h_camera_y, {0, 0, 0, 0});
+    memory(c, w_object_halt) = 1;
   });
   QVContext* c = ctx.get();
-  EXPECT_EQ(memory(c, kFillIndex), 0x9C) << "one sprite, and no deferred ones";
-  EXPECT_EQ(memory(c, kShadowOam + 0x9E), 0xA0) << "slot 0's tile";
-  for (int i = 0; i < 0x9C; ++i) EXPECT_EQ(memory(c, uint16_t(kShadowOam + i)), kUntouched) << "at " << i;
+  EXPECT_EQ(memory(c, w_oam_fill_index), 0x9C) << "one sprite, and no deferred ones";
+  EXPECT_EQ(memory(c, w_shadow_oam + 0x9E), 0xA0) << "slot 0's tile";
+  for (int i = 0; i < 0x9C; ++i) EXPECT_EQ(memory(c, uint16_t(w_shadow_oam + i)), kUntouched) << "at " << i;
 }
 
 // With fewer than 8 bytes free the translation writes only the sprites that
@@ -212,13 +204,13 @@ TEST(ObjectDrawing, DeferredSpritesThatDoNotFitWholeAreLeftOut) {
   };
   for (const Case& t : cases) {
     const std::string name = "index " + std::to_string(t.index);
-    QVContextPtr ctx = run_routine(QV_TEST_COLOUR, kDeferredCopy, Engine::dispatcher, [&](QVContext* c) {
+    QVContextPtr ctx = run_routine(QV_TEST_COLOUR, draw_deferred_sprites, Engine::dispatcher, [&](QVContext* c) {
       put_deferred_sprites(c, 1, t.index);
       memory(c, 0xCBF8) = kUntouched;
       memory(c, 0xCBFF) = kUntouched;
     });
     expect_shadow_oam(ctx.get(), t.written, name);
-    EXPECT_EQ(memory(ctx.get(), kFillIndex), t.index_after) << name;
+    EXPECT_EQ(memory(ctx.get(), w_oam_fill_index), t.index_after) << name;
     EXPECT_EQ(memory(ctx.get(), 0xCBF8), kUntouched) << name << ": nothing below the shadow OAM";
     EXPECT_EQ(memory(ctx.get(), 0xCBFF), kUntouched) << name << ": nothing below the shadow OAM";
   }

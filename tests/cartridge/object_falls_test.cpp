@@ -11,19 +11,9 @@
 
 namespace {
 
-constexpr uint16_t kRestoreTail = 0x3710;
-
-// The far jumps into the routines.
-constexpr uint16_t kPlainFall = 0x39A8, kStandingFall = 0x39B5, kStunnedFall = 0x3A85, kRise = 0x3A03;
-constexpr uint16_t kGroundLying = 0x39F6, kGroundStanding = 0x3A10;
-constexpr uint16_t kFallLeftStart = 0x3967, kFallRightStart = 0x3974, kFallLeft = 0x39DC, kFallRight = 0x39E9;
-constexpr uint16_t kBounceStart = 0x3981, kBounce = 0x398E;
-
 // The working copy and the variables the routines read and write.
-constexpr uint16_t kFlags = 0xFF80, kY = 0xFF83, kX = 0xFF85, kProps = 0xFF89, kBoxLeft = 0xFF8C;
-constexpr uint16_t kBoxRight = 0xFF8D, kScreenX = 0xFF8F, kCount = 0xFF96, kSpeed = 0xFF98, kIndex = 0xFF99;
-constexpr uint16_t kState = 0xFF9B, kQueryY = 0xFFA5, kLastStep = 0xC120, kSlopeKind = 0xC686;
-constexpr uint16_t kBlockMark = 0xC6A0;
+constexpr uint16_t kBoxLeft = h_obj_box + 2;
+constexpr uint16_t kBoxRight = h_obj_box + 3, kCount = 0xFF96, kSpeed = 0xFF98, kIndex = 0xFF99;
 
 // Blocks of the fixtures' tile table (level 21's): solid, a slope whose
 // surface rises to the right (kind 0x11) and one rising to the left (0x12),
@@ -42,34 +32,34 @@ struct Object {
 };
 
 uint16_t word_of(QVContext* c, uint16_t address) { return uint16_t(memory(c, address) | memory(c, address + 1u) << 8); }
-uint16_t query_y(QVContext* c) { return uint16_t(memory(c, kQueryY) << 8 | memory(c, kQueryY + 1u)); }
+uint16_t query_y(QVContext* c) { return uint16_t(memory(c, h_query_y) << 8 | memory(c, h_query_y + 1u)); }
 
 // The caller of the far jump, the object in the working copy (its box 8
 // pixels to either side, in view), the blocks, and w_slope_kind and
 // w_query_block_mark set so that their clearing shows.
 void object_fixture(QVContext* c, const Object& o, const std::vector<Block>& blocks) {
   caller_fixture(c);
-  for (uint16_t at = 0xFF80; at < 0xFFA0; ++at) memory(c, at) = 0;
-  put_word(c, kY, o.y);
-  put_word(c, kX, o.x);
-  memory(c, kFlags) = 0x07;
-  memory(c, kState) = o.state;
+  for (uint16_t at = h_obj; at < h_obj + h_obj.size; ++at) memory(c, at) = 0;
+  put_word(c, h_obj_y, o.y);
+  put_word(c, h_obj_x, o.x);
+  memory(c, h_obj) = 0x07;
+  memory(c, h_obj_state) = o.state;
   memory(c, kSpeed) = o.speed;
   memory(c, kIndex) = o.index;
-  memory(c, kProps) = o.props;
+  memory(c, h_obj_props) = o.props;
   memory(c, kBoxLeft) = 0xF8;
   memory(c, kBoxRight) = 0x08;
-  memory(c, kScreenX) = 0x50;
-  memory(c, kSlopeKind) = 0x5A;
-  memory(c, kBlockMark) = 0x5A;
+  memory(c, h_obj_screen_x) = 0x50;
+  memory(c, w_slope_kind) = 0x5A;
+  memory(c, w_query_block_mark) = 0x5A;
   for (const Block& b : blocks) player::block(c, b.row, b.column) = uint8_t(b.code);
 }
 
 // One update through the far jump on both engines; the routine leaves through
 // the tail with the stub's saved word alone on the stack, back to the caller.
 QVContext* update(Machines& m, uint16_t stub, const std::function<void(QVContext*)>& fixture) {
-  const StoppedCall call = call_on_both(m, stub, fixture, {kRestoreTail});
-  EXPECT_EQ(call.at(kRestoreTail).sp, kCallerStack - 4);
+  const StoppedCall call = call_on_both(m, stub, fixture, {restore_saved_bank});
+  EXPECT_EQ(call.at(restore_saved_bank).sp, kCallerStack - 4);
   QVContext* c = m.dispatched.get();
   expect_back_at_caller(c);
   return c;
@@ -107,45 +97,45 @@ TEST_P(VerticalFall, StepsAndLands) {
   const FallCase& t = GetParam();
   Machines m(QV_TEST_MONOCHROME);
   QVContext* c = update(m, t.stub, t.object, t.blocks);
-  EXPECT_EQ(memory(c, kState), t.state);
-  EXPECT_EQ(word_of(c, kY), t.y == kOnSurface ? query_y(c) : uint16_t(t.y));
-  EXPECT_EQ(word_of(c, kX), t.object.x);
-  EXPECT_EQ(memory(c, kLastStep), t.step);
+  EXPECT_EQ(memory(c, h_obj_state), t.state);
+  EXPECT_EQ(word_of(c, h_obj_y), t.y == kOnSurface ? query_y(c) : uint16_t(t.y));
+  EXPECT_EQ(word_of(c, h_obj_x), t.object.x);
+  EXPECT_EQ(memory(c, w_player_point), t.step);
   EXPECT_EQ(memory(c, kIndex), t.index);
   EXPECT_EQ(memory(c, kSpeed), t.speed);
   if (t.y != kOnSurface) {
-    EXPECT_EQ(memory(c, kSlopeKind), 0) << "w_slope_kind cleared before the probe";
+    EXPECT_EQ(memory(c, w_slope_kind), 0) << "w_slope_kind cleared before the probe";
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     ObjectFalls, VerticalFall,
     testing::Values(
-        FallCase{"plain fall in the air: one pixel down", kPlainFall, {0x0040, 0x0108, 0x30}, {},
+        FallCase{"plain fall in the air: one pixel down", fall_straight, {0x0040, 0x0108, 0x30}, {},
                  0x30, 0x0041, 1, 1, 5},
-        FallCase{"plain fall, heavy row at its marker: 4 again, the index kept", kPlainFall,
+        FallCase{"plain fall, heavy row at its marker: 4 again, the index kept", fall_straight,
                  {0x00F0, 0x0108, 0x30, 5, 15, kHeavy}, {}, 0x30, 0x00F4, 4, 15, 5},
-        FallCase{"plain fall onto flat ground: on its top, state 1, the speed kept", kPlainFall,
+        FallCase{"plain fall onto flat ground: on its top, state 1, the speed kept", fall_straight,
                  {0x009E, 0x0108, 0x30, 5, 14}, floor_with(), 0x01, 0x00A0, 4, 15, 5},
-        FallCase{"plain fall into a destroying block: state 10", kPlainFall, {0x0040, 0x0108, 0x30},
+        FallCase{"plain fall into a destroying block: state 10", fall_straight, {0x0040, 0x0108, 0x30},
                  {{4, 16, kDestroying}}, 0x0A, 0x0041, 1, 1, 5},
-        FallCase{"stunned fall starts with a hop: 3 up", kStunnedFall, {0x0041, 0x0108, 0x42}, {},
+        FallCase{"stunned fall starts with a hop: 3 up", fall_to_state_0f, {0x0041, 0x0108, 0x42}, {},
                  0x42, 0x003E, 0xFD, 1, 5},
-        FallCase{"stunned fall, heavy: 2 up across the high byte", kStunnedFall,
+        FallCase{"stunned fall, heavy: 2 up across the high byte", fall_to_state_0f,
                  {0x0101, 0x0108, 0x42, 5, 0, kHeavy}, {}, 0x42, 0x00FF, 0xFE, 1, 5},
-        FallCase{"stunned fall onto flat ground: state 15", kStunnedFall, {0x009E, 0x0108, 0x42, 5, 13},
+        FallCase{"stunned fall onto flat ground: state 15", fall_to_state_0f, {0x009E, 0x0108, 0x42, 5, 13},
                  floor_with(), 0x0F, 0x00A0, 3, 14, 5},
-        FallCase{"stunned fall onto a slope at once: the upward step reads as a large hop, left", kStunnedFall,
+        FallCase{"stunned fall onto a slope at once: the upward step reads as a large hop, left", fall_to_state_0f,
                  {0x00A2, 0x010F, 0x42}, {{9, 16, kSlopeUpRight}}, 0x24, kOnSurface, 0xFD, 1, 2},
-        FallCase{"stunned fall onto a slope rising left at once: a large hop right", kStunnedFall,
+        FallCase{"stunned fall onto a slope rising left at once: a large hop right", fall_to_state_0f,
                  {0x00A2, 0x0100, 0x42}, {{9, 16, kSlopeUpLeft}}, 0x25, kOnSurface, 0xFD, 1, 2},
-        FallCase{"fall from standing hangs in its first 20 updates", kStandingFall, {0x0040, 0x0108, 0x41, 5, 19},
+        FallCase{"fall from standing hangs in its first 20 updates", fall_on_signed_arc, {0x0040, 0x0108, 0x41, 5, 19},
                  {}, 0x41, 0x0040, 0, 20, 5},
-        FallCase{"fall from standing onto flat ground: state 19", kStandingFall, {0x009D, 0x0108, 0x41, 5, 30},
+        FallCase{"fall from standing onto flat ground: state 19", fall_on_signed_arc, {0x009D, 0x0108, 0x41, 5, 30},
                  floor_with(), 0x13, 0x00A0, 4, 31, 5},
-        FallCase{"fall from standing, heavy row at its marker: 5", kStandingFall,
+        FallCase{"fall from standing, heavy row at its marker: 5", fall_on_signed_arc,
                  {0x0040, 0x0108, 0x41, 5, 31, kHeavy}, {}, 0x41, 0x0045, 5, 31, 5},
-        FallCase{"fall from standing into a destroying block: state 10", kStandingFall,
+        FallCase{"fall from standing into a destroying block: state 10", fall_on_signed_arc,
                  {0x0040, 0x0108, 0x41, 5, 30}, {{4, 16, kDestroying}}, 0x0A, 0x0044, 4, 31, 5}));
 
 // The ground checks at the object's position: only nothing there starts the
@@ -159,20 +149,20 @@ TEST(ObjectFalls, GroundChecksStartAFallOnlyOverNothing) {
     uint8_t state_after;
   };
   const Case cases[] = {
-      {kGroundLying, 0x3F, {}, 0x12},
-      {kGroundLying, 0x3F, floor_with(), 0x3F},
-      {kGroundLying, 0x3F, {{10, 16, kSlopeUpRight}}, 0x3F},
-      {kGroundStanding, 0x43, {}, 0x11},
-      {kGroundStanding, 0x43, floor_with(), 0x43},
-      {kGroundStanding, 0x43, {{10, 16, kSlopeUpLeft}}, 0x43},
+      {check_ground_else_12, 0x3F, {}, 0x12},
+      {check_ground_else_12, 0x3F, floor_with(), 0x3F},
+      {check_ground_else_12, 0x3F, {{10, 16, kSlopeUpRight}}, 0x3F},
+      {check_ground_else_11, 0x43, {}, 0x11},
+      {check_ground_else_11, 0x43, floor_with(), 0x43},
+      {check_ground_else_11, 0x43, {{10, 16, kSlopeUpLeft}}, 0x43},
   };
   for (const Case& t : cases) {
     SCOPED_TRACE(testing::Message() << std::hex << t.stub << " blocks " << t.blocks.size());
     Machines m(QV_TEST_COLOUR);
     QVContext* c = update(m, t.stub, Object{0x00A4, 0x0108, t.state}, t.blocks);
-    EXPECT_EQ(memory(c, kState), t.state_after);
-    EXPECT_EQ(word_of(c, kY), 0x00A4);
-    EXPECT_EQ(word_of(c, kX), 0x0108);
+    EXPECT_EQ(memory(c, h_obj_state), t.state_after);
+    EXPECT_EQ(word_of(c, h_obj_y), 0x00A4);
+    EXPECT_EQ(word_of(c, h_obj_x), 0x0108);
   }
 }
 
@@ -188,14 +178,14 @@ TEST(ObjectFalls, TheRisePassesThroughBlocks) {
     Machines m(QV_TEST_MONOCHROME);
     std::vector<Block> ceiling;
     for (int row = 14; row <= 16; ++row) ceiling.push_back({row, 16, kSolid});
-    QVContext* c = update(m, kRise, Object{0x0105, 0x0108, 0x40, 5, 0, t.props}, ceiling);
+    QVContext* c = update(m, rise_step, Object{0x0105, 0x0108, 0x40, 5, 0, t.props}, ceiling);
     uint16_t y = 0x0105;
     for (size_t k = 0; k < t.rises.size(); ++k) {
-      if (k > 0) c = update(m, kRise, [](QVContext* ctx) { caller_fixture(ctx); });
+      if (k > 0) c = update(m, rise_step, [](QVContext* ctx) { caller_fixture(ctx); });
       y = uint16_t(y - t.rises[k]);
-      EXPECT_EQ(word_of(c, kY), y) << "update " << k;
+      EXPECT_EQ(word_of(c, h_obj_y), y) << "update " << k;
       EXPECT_EQ(memory(c, kIndex), k + 1);
-      EXPECT_EQ(memory(c, kState), 0x40);
+      EXPECT_EQ(memory(c, h_obj_state), 0x40);
     }
   }
 }
@@ -211,21 +201,21 @@ TEST(ObjectFalls, TheBounceRisesSixUpdatesThenEnds) {
   for (const Case& t : {Case{0, {4, 3, 2, 1, 1, 1, 0}}, Case{kHeavy, {3, 2, 1, 1, 1, 1, 0}}}) {
     SCOPED_TRACE(testing::Message() << "props " << int(t.props));
     Machines m(QV_TEST_COLOUR);
-    QVContext* c = update(m, kBounceStart, Object{0x0080, 0x0108, 0x1A, 3, 9, t.props}, {{7, 16, kSolid}});
-    EXPECT_EQ(memory(c, kState), 0x1B);
+    QVContext* c = update(m, set_up_rise, Object{0x0080, 0x0108, 0x1A, 3, 9, t.props}, {{7, 16, kSolid}});
+    EXPECT_EQ(memory(c, h_obj_state), 0x1B);
     EXPECT_EQ(memory(c, kIndex), 0);
     EXPECT_EQ(memory(c, kCount), 7);
-    EXPECT_EQ(word_of(c, kY), 0x0080);
+    EXPECT_EQ(word_of(c, h_obj_y), 0x0080);
     uint16_t y = 0x0080;
     for (size_t k = 0; k < t.rises.size(); ++k) {
-      c = update(m, kBounce, [](QVContext* ctx) { caller_fixture(ctx); });
+      c = update(m, rise_count, [](QVContext* ctx) { caller_fixture(ctx); });
       y = uint16_t(y - t.rises[k]);
-      EXPECT_EQ(word_of(c, kY), y) << "update " << k;
-      EXPECT_EQ(memory(c, kState), k + 1 < t.rises.size() ? 0x1B : 0x11) << "update " << k;
+      EXPECT_EQ(word_of(c, h_obj_y), y) << "update " << k;
+      EXPECT_EQ(memory(c, h_obj_state), k + 1 < t.rises.size() ? 0x1B : 0x11) << "update " << k;
     }
     EXPECT_EQ(memory(c, kCount), 0);
-    EXPECT_EQ(word_of(c, kX), 0x0108);
-    EXPECT_EQ(memory(c, kFlags), 0x07);
+    EXPECT_EQ(word_of(c, h_obj_x), 0x0108);
+    EXPECT_EQ(memory(c, h_obj), 0x07);
     EXPECT_EQ(memory(c, kSpeed), 3);
   }
 }
@@ -254,57 +244,57 @@ TEST_P(SidewaysFall, MovesFallsAndLands) {
   Machines m(QV_TEST_MONOCHROME);
   QVContext* c = update(m, t.stub, [&](QVContext* ctx) {
     object_fixture(ctx, t.object, t.blocks);
-    memory(ctx, kScreenX) = t.screen_x;
+    memory(ctx, h_obj_screen_x) = t.screen_x;
   });
-  EXPECT_EQ(memory(c, kState), t.state);
-  EXPECT_EQ(word_of(c, kX), t.x);
-  EXPECT_EQ(word_of(c, kY), t.y == kOnSurface ? query_y(c) : uint16_t(t.y));
+  EXPECT_EQ(memory(c, h_obj_state), t.state);
+  EXPECT_EQ(word_of(c, h_obj_x), t.x);
+  EXPECT_EQ(word_of(c, h_obj_y), t.y == kOnSurface ? query_y(c) : uint16_t(t.y));
   EXPECT_EQ(memory(c, kSpeed), t.speed);
   EXPECT_EQ(memory(c, kIndex), t.index);
-  EXPECT_EQ(memory(c, kFlags), t.flags);
-  EXPECT_EQ(memory(c, kBlockMark), 0) << "w_query_block_mark cleared before the landing probe";
+  EXPECT_EQ(memory(c, h_obj), t.flags);
+  EXPECT_EQ(memory(c, w_query_block_mark), 0) << "w_query_block_mark cleared before the landing probe";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     ObjectFalls, SidewaysFall,
     testing::Values(
-        SidewaysCase{"left onto flat ground, speed 3, last step 4: speed 2, a large hop left", kFallLeft,
+        SidewaysCase{"left onto flat ground, speed 3, last step 4: speed 2, a large hop left", fall_left_step,
                      {0x009C, 0x0108, 0x44, 3, 15}, floor_with(), 0x24, 0x0105, 0x00A0, 2, 15},
-        SidewaysCase{"right onto flat ground, speed 3, last step 4: speed 2, a large hop right", kFallRight,
+        SidewaysCase{"right onto flat ground, speed 3, last step 4: speed 2, a large hop right", fall_right_step,
                      {0x009C, 0x0108, 0x45, 3, 15}, floor_with(), 0x25, 0x010B, 0x00A0, 2, 15},
-        SidewaysCase{"straight down at speed 0, last step 1: a slide left, the speed stays 0", kFallLeft,
+        SidewaysCase{"straight down at speed 0, last step 1: a slide left, the speed stays 0", fall_left_step,
                      {0x009F, 0x0108, 0x44, 0, 0}, floor_with(), 0x16, 0x0108, 0x00A0, 0, 1},
-        SidewaysCase{"last step 2: a small hop right", kFallRight, {0x009E, 0x0108, 0x45, 3, 6}, floor_with(),
+        SidewaysCase{"last step 2: a small hop right", fall_right_step, {0x009E, 0x0108, 0x45, 3, 6}, floor_with(),
                      0x21, 0x010B, 0x00A0, 2, 7},
-        SidewaysCase{"last step 3: a medium hop left", kFallLeft, {0x009D, 0x0108, 0x44, 3, 9}, floor_with(),
+        SidewaysCase{"last step 3: a medium hop left", fall_left_step, {0x009D, 0x0108, 0x44, 3, 9}, floor_with(),
                      0x22, 0x0105, 0x00A0, 2, 10},
-        SidewaysCase{"left onto a slope rising left: speed 1", kFallLeft, {0x009E, 0x0103, 0x44, 3, 0},
+        SidewaysCase{"left onto a slope rising left: speed 1", fall_left_step, {0x009E, 0x0103, 0x44, 3, 0},
                      {{9, 16, kSlopeUpLeft}}, 0x16, 0x0100, kOnSurface, 1, 1},
-        SidewaysCase{"left onto a slope falling away left: the speed kept", kFallLeft,
+        SidewaysCase{"left onto a slope falling away left: the speed kept", fall_left_step,
                      {0x009E, 0x0112, 0x44, 3, 0}, {{9, 16, kSlopeUpRight}}, 0x16, 0x010F, kOnSurface, 3, 1},
-        SidewaysCase{"right onto a slope rising right: speed 1", kFallRight, {0x009E, 0x010C, 0x45, 3, 0},
+        SidewaysCase{"right onto a slope rising right: speed 1", fall_right_step, {0x009E, 0x010C, 0x45, 3, 0},
                      {{9, 16, kSlopeUpRight}}, 0x17, 0x010F, kOnSurface, 1, 1},
-        SidewaysCase{"right onto a slope falling away right: the speed kept", kFallRight,
+        SidewaysCase{"right onto a slope falling away right: the speed kept", fall_right_step,
                      {0x009E, 0x00FD, 0x45, 3, 0}, {{9, 16, kSlopeUpLeft}}, 0x17, 0x0100, kOnSurface, 3, 1},
-        SidewaysCase{"left into a wall over nothing: falls on to the right", kFallLeft,
+        SidewaysCase{"left into a wall over nothing: falls on to the right", fall_left_step,
                      {0x0040, 0x0108, 0x44, 3, 0}, {{3, 15, kSolid}}, 0x15, 0x0105, 0x0041, 3, 1},
-        SidewaysCase{"right into a wall over nothing: falls on to the left", kFallRight,
+        SidewaysCase{"right into a wall over nothing: falls on to the left", fall_right_step,
                      {0x0040, 0x0108, 0x45, 3, 0}, {{3, 17, kSolid}}, 0x14, 0x010B, 0x0041, 3, 1},
-        SidewaysCase{"a wall and a destroying block: destroyed", kFallLeft, {0x0040, 0x0108, 0x44, 3, 0},
+        SidewaysCase{"a wall and a destroying block: destroyed", fall_left_step, {0x0040, 0x0108, 0x44, 3, 0},
                      {{3, 15, kSolid}, {4, 16, kDestroying}}, 0x0A, 0x0105, 0x0041, 3, 1},
-        SidewaysCase{"landing beside a wall: lands, no bounce", kFallLeft, {0x009F, 0x0108, 0x44, 3, 0},
+        SidewaysCase{"landing beside a wall: lands, no bounce", fall_left_step, {0x009F, 0x0108, 0x44, 3, 0},
                      floor_with({{9, 15, kSolid}}), 0x16, 0x0105, 0x00A0, 2, 1},
-        SidewaysCase{"left, screen X C8 + 28 = F0: far off, no longer striking", kFallLeft,
+        SidewaysCase{"left, screen X C8 + 28 = F0: far off, no longer striking", fall_left_step,
                      {0x0040, 0x0108, 0x44, 3, 0}, {}, 0x44, 0x0105, 0x0041, 3, 1, 0xC8, 0x03},
-        SidewaysCase{"left, screen X C7 + 28 = EF: still striking", kFallLeft, {0x0040, 0x0108, 0x44, 3, 0}, {},
+        SidewaysCase{"left, screen X C7 + 28 = EF: still striking", fall_left_step, {0x0040, 0x0108, 0x44, 3, 0}, {},
                      0x44, 0x0105, 0x0041, 3, 1, 0xC7, 0x07},
-        SidewaysCase{"right, screen X E7 + 28 = 0F: far off", kFallRight, {0x0040, 0x0108, 0x45, 3, 0}, {},
+        SidewaysCase{"right, screen X E7 + 28 = 0F: far off", fall_right_step, {0x0040, 0x0108, 0x45, 3, 0}, {},
                      0x45, 0x010B, 0x0041, 3, 1, 0xE7, 0x03},
-        SidewaysCase{"right, screen X E8 + 28 = 10: still striking", kFallRight, {0x0040, 0x0108, 0x45, 3, 0},
+        SidewaysCase{"right, screen X E8 + 28 = 10: still striking", fall_right_step, {0x0040, 0x0108, 0x45, 3, 0},
                      {}, 0x45, 0x010B, 0x0041, 3, 1, 0xE8, 0x07},
-        SidewaysCase{"the start to the left: state 86, the fall from index 0", kFallLeftStart,
+        SidewaysCase{"the start to the left: state 86, the fall from index 0", set_up_fall_left,
                      {0x0040, 0x0108, 0x26, 3, 9}, {}, 0x56, 0x0105, 0x0041, 3, 1},
-        SidewaysCase{"the start to the right: state 87, the fall from index 0", kFallRightStart,
+        SidewaysCase{"the start to the right: state 87, the fall from index 0", set_up_fall_right,
                      {0x0040, 0x0108, 0x27, 3, 9}, {}, 0x57, 0x010B, 0x0041, 3, 1}));
 
 // The addresses that the far jumps, the other routines' jumps, the dispatch
@@ -323,11 +313,11 @@ TEST(ObjectFalls, EntriesStartInstructions) {
   expect_fixed_operands(8, {
       {0x4C1E, 0x4C2D, 0xCD, 0x13CD, "the lying ground check's query"},
       {0x4C3B, 0x4C4A, 0xCD, 0x13CD, "the standing ground check's query"},
-      {0x4CD6, 0x4CFC, 0xC3, kRestoreTail, "the rise's exit, its operand over 4CFE"},
+      {0x4CD6, 0x4CFC, 0xC3, restore_saved_bank, "the rise's exit, its operand over 4CFE"},
       {0x4D7E, 0x4DEE, 0xC3, 0x5155, "the plain fall's last jump, into the landing choice"},
-      {0x5155, 0x5179, 0xC3, kRestoreTail, "the last jump of the landing choice to the right"},
+      {0x5155, 0x5179, 0xC3, restore_saved_bank, "the last jump of the landing choice to the right"},
       {0x53DD, 0x53E1, 0xC2, 0x4CD6, "the bounce's jump into the rise"},
-      {0x53DD, 0x53E8, 0xC3, kRestoreTail, "the bounce's exit"},
+      {0x53DD, 0x53E8, 0xC3, restore_saved_bank, "the bounce's exit"},
   });
 }
 

@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr uint16_t kHandlerCall = 0x3704;
-constexpr uint16_t kRestoreTail = 0x3710;
-constexpr uint16_t kFirstFarJump = 0x3863;
 constexpr uint16_t kHandler = 0xD800;  // handlers written for the test, in work RAM
 
 // The 51 far jumps' targets in bank 08, in the order of their entries.
@@ -21,13 +18,7 @@ constexpr uint16_t kFarJumpTargets[51] = {
     0x4D00, 0x4E05, 0x4EEA, 0x4FC1, 0x50A5, 0x4C1E, 0x4CD6, 0x4C3B, 0x4BCB, 0x4BD9, 0x4B78, 0x4B86, 0x4360,
     0x4497, 0x45D1, 0x4678, 0x4C58, 0x4722, 0x47E3, 0x48A4, 0x4939, 0x4A10, 0x4AA3, 0x4ED6, 0x4DF1};
 
-uint16_t far_jump(int k) { return uint16_t(kFirstFarJump + 13 * k); }
-
-constexpr uint16_t kRiseCount = 0x398E;    // into 08:53DD
-constexpr uint16_t kRiseStep = 0x3A03;     // into 08:4CD6, which only returns
-constexpr uint16_t kCountInUse = 0x3863;   // E = the slots in use
-constexpr uint16_t kCountChildren = 0x3870;
-constexpr uint16_t kCountSpawned = 0x387D;
+uint16_t far_jump(int k) { return uint16_t(count_objects_in_use + 13 * k); }
 
 int instructions_from(uint16_t from, uint16_t end) {
   int count = 0;
@@ -41,9 +32,9 @@ int instructions_from(uint16_t from, uint16_t end) {
 // the last four of them the tail.
 TEST(ObjectHandlerCall, FrameStepsThenTenInstructions) {
   EXPECT_EQ(rom_bytes(0x3700, 4), (std::vector<uint8_t>{0xFE, 0x02, 0xFF, 0x01}));
-  EXPECT_EQ(instructions_from(kHandlerCall, 0x3717), 10);
-  EXPECT_TRUE(starts_instruction(kHandlerCall, kRestoreTail));
-  EXPECT_EQ(instructions_from(kRestoreTail, 0x3717), 4);
+  EXPECT_EQ(instructions_from(call_object_handler, 0x3717), 10);
+  EXPECT_TRUE(starts_instruction(call_object_handler, restore_saved_bank));
+  EXPECT_EQ(instructions_from(restore_saved_bank, 0x3717), 4);
   EXPECT_EQ(rom_bytes(0x370D, 4), (std::vector<uint8_t>{0xCD, 0x00, 0x40, 0xF1})) << "the call of 4000, then the tail";
 }
 
@@ -57,16 +48,16 @@ TEST(ObjectHandlerCall, MapsTheBankInBAndComesBackWithBank08) {
   for (const Case t : {Case{0x0F, 0x30}, Case{0x10, 0x31}, Case{0x4B, 0x34}}) {
     SCOPED_TRACE(int(t.type));
     Machines m(QV_TEST_COLOUR);
-    const StoppedCall call = call_on_both(m, kHandlerCall, [&](QVContext* c) {
+    const StoppedCall call = call_on_both(m, call_object_handler, [&](QVContext* c) {
       slot_loop_caller(c, t.type, kHandler + 0x21);
       put(c, kHandler + 0x21, {0xC9});
-    }, {0x4000, kHandler + 0x21, kRestoreTail});
+    }, {0x4000, kHandler + 0x21, restore_saved_bank});
     EXPECT_EQ(call.at(0x4000).rom_bank, t.bank);
     EXPECT_EQ(call.at(0x4000).a, t.bank);
     EXPECT_EQ(call.at(kHandler + 0x21).hl, kHandler + 0x21);
     EXPECT_EQ(call.at(kHandler + 0x21).a, 0x21);
     EXPECT_EQ(call.at(kHandler + 0x21).bc >> 8, t.bank);
-    EXPECT_EQ(call.at(kRestoreTail).arrivals, 1);
+    EXPECT_EQ(call.at(restore_saved_bank).arrivals, 1);
     expect_back_in_the_slot_loop(m.dispatched.get());
   }
 }
@@ -86,17 +77,17 @@ TEST(ObjectHandlerCall, AFarJumpOutOfTheHandlerPassesTheTailTwice) {
       {"returns", {0xC9}, kHandler, 1},
       {"jumps", {0xC3, 0x03, 0x3A}, kHandler, 2},
       {"state table", {0x3E, 0x00, 0xEF, 0x03, 0x3A}, kHandler, 2},
-      {"installed", {}, kRiseStep, 2},
+      {"installed", {}, rise_step, 2},
       {"calls", {0xCD, 0x63, 0x38, 0xC9}, kHandler, 2},
   };
   for (const Case& t : cases) {
     SCOPED_TRACE(t.how);
     Machines m(QV_TEST_MONOCHROME);
-    const StoppedCall call = call_on_both(m, kHandlerCall, [&](QVContext* c) {
+    const StoppedCall call = call_on_both(m, call_object_handler, [&](QVContext* c) {
       slot_loop_caller(c, 0x12, t.installed);
       for (size_t i = 0; i < t.handler.size(); ++i) memory(c, uint16_t(kHandler + i)) = t.handler[i];
-    }, {kRestoreTail, kHandler + 3});
-    EXPECT_EQ(call.at(kRestoreTail).arrivals, t.passes);
+    }, {restore_saved_bank, kHandler + 3});
+    EXPECT_EQ(call.at(restore_saved_bank).arrivals, t.passes);
     if (t.handler.size() == 4) {
       EXPECT_EQ(call.at(kHandler + 3).rom_bank, 0x31) << "back in the handler's bank";
     }
@@ -111,9 +102,9 @@ TEST(FarJumps, FromBank08BackToTheSlotLoop) {
   const StoppedCall call = call_on_both(m, kHandler, [](QVContext* c) {
     slot_loop_caller(c, 0, kHandler);
     put(c, kHandler, {0xC3, 0x03, 0x3A});
-  }, {0x4CD6, kRestoreTail});
+  }, {0x4CD6, restore_saved_bank});
   EXPECT_EQ(call.at(0x4CD6).rom_bank, 0x08);
-  EXPECT_EQ(call.at(kRestoreTail).arrivals, 1);
+  EXPECT_EQ(call.at(restore_saved_bank).arrivals, 1);
   expect_back_in_the_slot_loop(m.dispatched.get());
 }
 
@@ -159,19 +150,19 @@ TEST(FarJumps, CountingServicesAnswerInE) {
   const uint8_t flags_bytes[8] = {0x01, 0x00, 0x41, 0x81, 0x40, 0x03, 0x00, 0xFF};
   const auto slots = [&](QVContext* c) {
     caller_fixture(c);
-    for (int slot = 0; slot < 8; ++slot) put(c, uint16_t(0xC000 + 32 * slot), {flags_bytes[slot], 0x34, 0x99});
+    for (int slot = 0; slot < 8; ++slot) put(c, uint16_t(w_object_slots + 32 * slot), {flags_bytes[slot], 0x34, 0x99});
     put(c, 0xC041, {0x34, 0x12});  // slot 2, spawned and in use
     put(c, 0xC081, {0x34, 0x12});  // slot 4, spawned but free
     put(c, 0xC0E1, {0x34, 0x13});  // slot 7
-    put(c, 0xFF81, {0x34, 0x12});
+    put(c, h_obj_map_ref, {0x34, 0x12});
   };
   struct Case {
     uint16_t entry;
     uint8_t e;
     uint16_t bc, d_and_hl;
   };
-  for (const Case t : {Case{kCountInUse, 5, 0x1122, 0x33}, Case{kCountSpawned, 2, 0x1122, 0x41},
-                       Case{kCountChildren, 1, 0x1234, 0x41}}) {
+  for (const Case t : {Case{count_objects_in_use, 5, 0x1122, 0x33}, Case{count_spawned_objects, 2, 0x1122, 0x41},
+                       Case{count_children_of_object, 1, 0x1234, 0x41}}) {
     SCOPED_TRACE(testing::Message() << std::hex << t.entry);
     Machines m(QV_TEST_COLOUR);
     call_on_both(m, t.entry, slots, {});
@@ -179,7 +170,7 @@ TEST(FarJumps, CountingServicesAnswerInE) {
     EXPECT_EQ(c->e, t.e);
     EXPECT_EQ(c->d, t.d_and_hl);
     EXPECT_EQ(bc(c), t.bc);
-    if (t.entry != kCountChildren) {
+    if (t.entry != count_children_of_object) {
       EXPECT_EQ(qv_hl(c), 0x5566);
     }
     expect_back_at_caller(c);
@@ -191,7 +182,7 @@ TEST(FarJumps, CountingServicesAnswerInE) {
 TEST(FarJumps, TheChildCountsStartRunsInTheInterpreterOnly) {
   const QVContextPtr ctx = started_cartridge(QV_TEST_COLOUR);
   caller_fixture(ctx.get());
-  call_to_halt(ctx.get(), kCountChildren, false);
+  call_to_halt(ctx.get(), count_children_of_object, false);
   EXPECT_EQ(rom_fallback_sites(ctx.get()), (std::set<std::pair<int, int>>{{8, 0x6F9B}}));
   EXPECT_EQ(ctx->a, kCallerBank);
 }
@@ -202,17 +193,17 @@ TEST(FarJumps, TheChildCountsStartRunsInTheInterpreterOnly) {
 TEST(FarJumps, TheRiseCountsDownIntoItsStep) {
   for (const uint8_t count : {2, 1}) {
     Machines m(QV_TEST_MONOCHROME);
-    const StoppedCall call = call_on_both(m, kRiseCount, [&](QVContext* c) {
+    const StoppedCall call = call_on_both(m, rise_count, [&](QVContext* c) {
       caller_fixture(c);
       memory(c, 0xFF96) = count;
-      memory(c, 0xFF9B) = 0x1B;
-    }, {0x4CD6, kRestoreTail});
+      memory(c, h_obj_state) = 0x1B;
+    }, {0x4CD6, restore_saved_bank});
     QVContext* c = m.dispatched.get();
     EXPECT_EQ(memory(c, 0xFF96), count - 1);
     EXPECT_EQ(call.stops[0].arrivals, count == 2 ? 1 : 0) << "the rise step";
-    EXPECT_EQ(memory(c, 0xFF9B), count == 2 ? 0x1B : 0x11);
-    EXPECT_EQ(call.at(kRestoreTail).arrivals, 1);
-    EXPECT_EQ(call.at(kRestoreTail).sp, kCallerStack - 4);
+    EXPECT_EQ(memory(c, h_obj_state), count == 2 ? 0x1B : 0x11);
+    EXPECT_EQ(call.at(restore_saved_bank).arrivals, 1);
+    EXPECT_EQ(call.at(restore_saved_bank).sp, kCallerStack - 4);
     expect_caller_bank(c);
   }
 }

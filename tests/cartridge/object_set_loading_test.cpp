@@ -8,10 +8,6 @@
 
 namespace {
 
-constexpr uint16_t kLoadObjectSetFarCall = 0x37E9;
-constexpr uint16_t kTemplates = 0xC100, kTilesetSelect = 0xC69F;
-constexpr uint16_t kEmpty = 0x427D, kFreeSlot = 0x4287, kTune = 0x4291, kStillSprite = 0x429B, kBlock = 0x42A5;
-constexpr uint16_t kWalker = 0x42B9;
 constexpr uint8_t kUntouched = 0x5A;
 
 std::vector<uint8_t> bytes_of(int bank, uint16_t address, int count) {
@@ -22,18 +18,18 @@ std::vector<uint8_t> bytes_of(int bank, uint16_t address, int count) {
 
 std::vector<uint16_t> template_pointers(QVContext* c) {
   std::vector<uint16_t> pointers;
-  for (int i = 0; i < 8; ++i) pointers.push_back(uint16_t(memory(c, uint16_t(kTemplates + 2 * i)) |
-                                                          memory(c, uint16_t(kTemplates + 2 * i + 1)) << 8));
+  for (int i = 0; i < 8; ++i) pointers.push_back(uint16_t(memory(c, uint16_t(w_object_templates + 2 * i)) |
+                                                          memory(c, uint16_t(w_object_templates + 2 * i + 1)) << 8));
   return pointers;
 }
 
 QVContextPtr load_set(int model, uint8_t set) {
-  return run_on_both_engines(model, kLoadObjectSetFarCall, [&](QVContext* m) {
+  return run_on_both_engines(model, load_object_set, [&](QVContext* m) {
     map_rom_bank(m, 0x08);
     qv_write8(m, 0xFF40, 0x00);  // the LCD off, so that no VRAM or palette access is dropped
     m->a = set;
-    for (uint16_t a = kTemplates - 1; a <= kTemplates + 16; ++a) memory(m, a) = kUntouched;
-    memory(m, kTilesetSelect) = kUntouched;
+    for (uint16_t a = w_object_templates - 1; a <= w_object_templates + 16; ++a) memory(m, a) = kUntouched;
+    memory(m, w_tileset_select) = kUntouched;
     for (int i = 0; i < 64; ++i) m->ppu->obj_palette_ram[i] = kUntouched;
     for (uint16_t a = 0x8A00; a < 0x9000; ++a) vram_bank_byte(m, 0, a) = kUntouched;
   });
@@ -57,18 +53,21 @@ TEST(ObjectSetLoading, TemplatePointersAndSelectByteOnBothModels) {
     int listed;  // entries in the record's list, the closing empty template included
   };
   const std::vector<Case> cases = {
-      {0x00, 0x00, {kTune, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty}, 2},
-      {0x04, 0x00, {kWalker, kStillSprite, kStillSprite, kStillSprite, kStillSprite, kBlock, kStillSprite, kStillSprite}, 8},
-      {0x85, 0x0A, {kTune, kStillSprite, kFreeSlot, kStillSprite, kEmpty, kEmpty, kEmpty, kEmpty}, 5},
+      {0x00, 0x00, {tune_object_template, empty_template, empty_template, empty_template, empty_template,
+                    empty_template, empty_template, empty_template}, 2},
+      {0x04, 0x00, {walker_template, still_sprite_template, still_sprite_template, still_sprite_template,
+                    still_sprite_template, liftable_block_template, still_sprite_template, still_sprite_template}, 8},
+      {0x85, 0x0A, {tune_object_template, still_sprite_template, second_empty_template, still_sprite_template,
+                    empty_template, empty_template, empty_template, empty_template}, 5},
   };
   for (const Case& t : cases) {
     for (const int model : {QV_TEST_MONOCHROME, QV_TEST_COLOUR}) {
       SCOPED_TRACE(testing::Message() << "set " << int(t.set) << " model " << model);
       QVContextPtr c = load_set(model, t.set);
       EXPECT_EQ(template_pointers(c.get()), t.templates);
-      EXPECT_EQ(memory(c.get(), kTilesetSelect), t.select);
-      EXPECT_EQ(memory(c.get(), kTemplates - 1), kUntouched);
-      EXPECT_EQ(memory(c.get(), kTemplates + 16), kUntouched);
+      EXPECT_EQ(memory(c.get(), w_tileset_select), t.select);
+      EXPECT_EQ(memory(c.get(), w_object_templates - 1), kUntouched);
+      EXPECT_EQ(memory(c.get(), w_object_templates + 16), kUntouched);
       const uint16_t palettes = colour_palettes_of(t.set, t.listed);
       for (int i = 0; i < 64; ++i) {
         const bool written = model == QV_TEST_COLOUR && i >= 0x20;
@@ -99,16 +98,17 @@ TEST(ObjectSetLoading, TileStreamsFromTheModelsBanks) {
 // the slot.
 TEST(ObjectSetLoading, LevelTemplatesAndTheEmptyTemplatesHandler) {
   const std::vector<uint8_t> empty = {0x00, 0x10, 0x00, 0x00, 0x00, 0x00, 0x40, 0x00, 0xC1, 0x74};
-  EXPECT_EQ(bytes_of(0x3E, kEmpty, 10), empty);
-  EXPECT_EQ(bytes_of(0x3E, kFreeSlot, 10), empty);
-  EXPECT_EQ(bytes_of(0x3E, kTune, 10), (std::vector<uint8_t>{0x00, 0x10, 0x00, 0x00, 0x00, 0x84, 0x40, 0x01, 0x7F, 0x7A}));
-  EXPECT_EQ(bytes_of(0x3E, kStillSprite, 10),
+  EXPECT_EQ(bytes_of(0x3E, empty_template, 10), empty);
+  EXPECT_EQ(bytes_of(0x3E, second_empty_template, 10), empty);
+  EXPECT_EQ(bytes_of(0x3E, tune_object_template, 10),
+            (std::vector<uint8_t>{0x00, 0x10, 0x00, 0x00, 0x00, 0x84, 0x40, 0x01, 0x7F, 0x7A}));
+  EXPECT_EQ(bytes_of(0x3E, still_sprite_template, 10),
             (std::vector<uint8_t>{0x00, 0x10, 0x00, 0x00, 0x03, 0xD0, 0x40, 0x01, 0xF1, 0x7A}));
   QVContextPtr c = run_on_both_engines(QV_TEST_COLOUR, 0x74C1, [](QVContext* m) {
     map_rom_bank(m, 0x08);
-    memory(m, 0xFF80) = 0x03;
+    memory(m, h_obj_flags) = 0x03;
   });
-  EXPECT_EQ(memory(c.get(), 0xFF80), 0x00);
+  EXPECT_EQ(memory(c.get(), h_obj_flags), 0x00);
 }
 
 // The places other routines fix: the decoder far calls of the home bank, the

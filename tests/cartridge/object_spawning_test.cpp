@@ -12,11 +12,7 @@
 namespace {
 
 constexpr int kBank = 0x3E;
-constexpr uint16_t kLevelSpawnCall = 0x37AD, kOffsetChildCall = 0x37C1, kChildCall = 0x37D5;
-constexpr uint16_t kLevelSpawn = 0x4000, kChildSpawn = 0x409B, kOffsetChildSpawn = 0x40E1, kTemplateCopy = 0x4152;
-constexpr uint16_t kSlots = 0xC000, kSlotsEnd = 0xC100, kTemplatePointers = 0xC100;
-constexpr uint16_t kMapBank = 0xC68B, kSramBank = 0xFFA3;
-constexpr uint16_t kObjMapRef = 0xFF81, kObjY = 0xFF83, kObjX = 0xFF85, kQueryY = 0xFFA5, kQueryX = 0xFFA7;
+constexpr uint16_t kSlotsEnd = w_object_slots + w_object_slots.size;
 
 // Fixture templates in work RAM, where the spawns read them as they read bank
 // 3E: a level template for the template number under test, another one for
@@ -25,14 +21,14 @@ constexpr uint16_t kLevelTemplate = 0xC800, kOtherLevelTemplate = 0xC810, kOffse
 constexpr uint16_t kChildTemplate = kOffsetChildTemplate + 2;
 constexpr uint8_t kLevel[10] = {0x10, 0x88, 0xF9, 0x20, 0x05, 0x34, 0x12, 0x97, 0xB3, 0x44};
 
-uint16_t slot_byte(int slot, int byte) { return uint16_t(kSlots + 32 * slot + byte); }
+uint16_t slot_byte(int slot, int byte) { return uint16_t(w_object_slots + 32 * slot + byte); }
 
 uint8_t child_byte(int n) { return uint8_t(0xA0 + 3 * n); }
 
 // Every slot patterned, the listed ones in use (bit 0 set in byte 0), the
 // others free with other bits of byte 0 set; the templates in place.
 void place_slots(QVContext* c, const std::vector<int>& in_use) {
-  for (uint16_t a = kSlots; a < kSlotsEnd; ++a) memory(c, a) = uint8_t(a * 7 + 3);
+  for (uint16_t a = w_object_slots; a < kSlotsEnd; ++a) memory(c, a) = uint8_t(a * 7 + 3);
   for (int n = 0; n < 8; ++n) memory(c, slot_byte(n, 0)) = uint8_t(0xFE & (0x10 * n + 0x06));
   for (const int n : in_use) memory(c, slot_byte(n, 0)) |= 0x01;
   for (int n = 0; n < 10; ++n) {
@@ -58,7 +54,7 @@ SpawnRun run_spawn(uint16_t far_call, const std::vector<int>& in_use, const std:
         far_call_caller(c);
         place_slots(c, in_use);
         inputs(c);
-        run.slots_before = memory_bytes(c, kSlots, kSlotsEnd);
+        run.slots_before = memory_bytes(c, w_object_slots, kSlotsEnd);
       },
       {});
   for (QVContext* c : {m.interpreted.get(), m.dispatched.get()}) {
@@ -73,7 +69,8 @@ SpawnRun run_spawn(uint16_t far_call, const std::vector<int>& in_use, const std:
 
 // The slot table as before the call but for the listed bytes.
 void expect_slots_but(const SpawnRun& run, const std::vector<ByteAt>& changed) {
-  EXPECT_EQ(memory_bytes(run.machine.get(), kSlots, kSlotsEnd), bytes_but(run.slots_before, kSlots, changed));
+  EXPECT_EQ(memory_bytes(run.machine.get(), w_object_slots, kSlotsEnd),
+            bytes_but(run.slots_before, w_object_slots, changed));
 }
 
 // The template bytes a spawn writes, with byte 28 = 0: bytes 12-15, 20-25 and
@@ -102,8 +99,8 @@ void append(std::vector<ByteAt>& to, const std::vector<ByteAt>& more) { to.inser
 // The object-map byte at `address` of cartridge-RAM bank `bank`, mapped.
 void place_map_byte(QVContext* c, int bank, uint16_t address, uint8_t value) {
   cartridge_ram(c, bank, address) = value;
-  memory(c, kMapBank) = uint8_t(bank);
-  memory(c, kSramBank) = uint8_t(bank);
+  memory(c, w_scan_sram_bank) = uint8_t(bank);
+  memory(c, h_sram_bank) = uint8_t(bank);
   qv_write8(c, 0x4100, uint8_t(bank));
 }
 
@@ -130,11 +127,11 @@ TEST(ObjectSpawning, LevelSpawnTakesTheFirstFreeSlotAndDisarmsItsEntry) {
   for (const Case& t : cases) {
     SCOPED_TRACE(t.what);
     const uint16_t y = 0x0290, x = 0x0168;
-    const SpawnRun run = run_spawn(kLevelSpawnCall, t.in_use, [&](QVContext* c) {
-      for (int n = 0; n < 8; ++n) put_word(c, uint16_t(kTemplatePointers + 2 * n), kOtherLevelTemplate);
-      put_word(c, uint16_t(kTemplatePointers + 2 * t.template_number), kLevelTemplate);
+    const SpawnRun run = run_spawn(spawn_level_object, t.in_use, [&](QVContext* c) {
+      for (int n = 0; n < 8; ++n) put_word(c, uint16_t(w_object_templates + 2 * n), kOtherLevelTemplate);
+      put_word(c, uint16_t(w_object_templates + 2 * t.template_number), kLevelTemplate);
       place_map_byte(c, t.bank, t.map_byte, 0xBD);
-      put(c, kQueryY, {uint8_t(y >> 8), uint8_t(y), uint8_t(x >> 8), uint8_t(x)});
+      put(c, h_query_y, {uint8_t(y >> 8), uint8_t(y), uint8_t(x >> 8), uint8_t(x)});
       c->b = t.nibble;
       c->c = t.template_number;
       c->d = uint8_t(t.map_byte >> 8);
@@ -160,13 +157,13 @@ TEST(ObjectSpawning, LevelSpawnTakesTheFirstFreeSlotAndDisarmsItsEntry) {
 // is made. HL is left at the last slot.
 TEST(ObjectSpawning, FullTableChangesNothing) {
   const std::vector<int> all = {0, 1, 2, 3, 4, 5, 6, 7};
-  for (const uint16_t far_call : {kLevelSpawnCall, kChildCall, kOffsetChildCall}) {
+  for (const uint16_t far_call : {spawn_level_object, spawn_child_object, spawn_child_object_at_offset}) {
     SCOPED_TRACE(testing::Message() << std::hex << far_call);
     const SpawnRun run = run_spawn(far_call, all, [&](QVContext* c) {
-      for (int n = 0; n < 8; ++n) put_word(c, uint16_t(kTemplatePointers + 2 * n), kLevelTemplate);
+      for (int n = 0; n < 8; ++n) put_word(c, uint16_t(w_object_templates + 2 * n), kLevelTemplate);
       place_map_byte(c, 1, 0xA3B1, 0x88);
-      c->b = far_call == kLevelSpawnCall ? 1 : uint8_t(kOffsetChildTemplate >> 8);
-      c->c = far_call == kLevelSpawnCall ? 2 : uint8_t(kOffsetChildTemplate);
+      c->b = far_call == spawn_level_object ? 1 : uint8_t(kOffsetChildTemplate >> 8);
+      c->c = far_call == spawn_level_object ? 2 : uint8_t(kOffsetChildTemplate);
       c->d = 0xA3;
       c->e = 0xB1;
     });
@@ -180,9 +177,9 @@ TEST(ObjectSpawning, FullTableChangesNothing) {
 // template bytes; a slot freed by a handler that has not yet been written
 // back (bit 0 still set in the table) is not taken.
 TEST(ObjectSpawning, ChildSpawnFillsTheFirstFreeSlotFromItsTemplate) {
-  const SpawnRun run = run_spawn(kChildCall, {0, 2}, [](QVContext* c) {
-    put(c, kObjMapRef, {0xB3, 0xC8, 0x05, 0x01, 0xF0, 0x02});
-    memory(c, 0xFF80) = 0x00;  // the updated object has freed itself in h_obj
+  const SpawnRun run = run_spawn(spawn_child_object, {0, 2}, [](QVContext* c) {
+    put(c, h_obj_map_ref, {0xB3, 0xC8, 0x05, 0x01, 0xF0, 0x02});
+    memory(c, h_obj_flags) = 0x00;  // the updated object has freed itself
     c->b = uint8_t(kChildTemplate >> 8);
     c->c = uint8_t(kChildTemplate);
   });
@@ -210,11 +207,11 @@ TEST(ObjectSpawning, OffsetChildAddsTheSignedOffsetsToTheSpawnersPosition) {
   };
   for (const Case& t : cases) {
     SCOPED_TRACE(testing::Message() << std::hex << int(t.dy) << " " << int(t.dx));
-    const SpawnRun run = run_spawn(kOffsetChildCall, {0, 1, 2, 3, 4}, [&](QVContext* c) {
+    const SpawnRun run = run_spawn(spawn_child_object_at_offset, {0, 1, 2, 3, 4}, [&](QVContext* c) {
       put(c, kOffsetChildTemplate, {t.dy, t.dx});
-      put(c, kObjMapRef, {0xB3, 0xC8});
-      put_word(c, kObjY, t.y);
-      put_word(c, kObjX, t.x);
+      put(c, h_obj_map_ref, {0xB3, 0xC8});
+      put_word(c, h_obj_y, t.y);
+      put_word(c, h_obj_x, t.x);
       c->b = uint8_t(kOffsetChildTemplate >> 8);
       c->c = uint8_t(kOffsetChildTemplate);
     });
@@ -235,11 +232,12 @@ TEST(ObjectSpawning, OffsetChildAddsTheSignedOffsetsToTheSpawnersPosition) {
 // joins the offset child spawn's; each routine's code ends before the next
 // one's start. The far calls' targets are the trampolines' test's.
 TEST(ObjectSpawningLayout, RoutinesStartWhereTheTranslationExpects) {
-  expect_straight_runs(kBank, {{kLevelSpawn, {kChildSpawn}, {}},
-                               {kChildSpawn, {kOffsetChildSpawn}, {}},
-                               {kOffsetChildSpawn, {kTemplateCopy, 0x419C}, {}}});
-  EXPECT_EQ(forwarders_of_region(kBank, "body_3e_4000"), std::set<uint16_t>{kLevelSpawn});
-  EXPECT_EQ(forwarders_of_region(kBank, "body_3e_409b"), (std::set<uint16_t>{kChildSpawn, kOffsetChildSpawn}));
+  expect_straight_runs(kBank, {{level_object_spawn, {child_object_spawn}, {}},
+                               {child_object_spawn, {offset_child_object_spawn}, {}},
+                               {offset_child_object_spawn, {copy_child_template, 0x419C}, {}}});
+  EXPECT_EQ(forwarders_of_region(kBank, "body_3e_4000"), std::set<uint16_t>{level_object_spawn});
+  EXPECT_EQ(forwarders_of_region(kBank, "body_3e_409b"),
+            (std::set<uint16_t>{child_object_spawn, offset_child_object_spawn}));
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace {
 
 using namespace player;
 
-constexpr uint16_t kAnimTicks = 0xC74D, kStepTimer = 0xC610, kSlopePrev = 0xC687, kStepSound = 0xC6B8;
+constexpr uint16_t kAnimTicks = w_player_anim_counter + 1;
 
 TEST(ObjectStates, InstructionsStartWhereTheCartridgeReliesOnThem) {
   expect_fixed_instructions({{0x4533, 0x4538, 0xC2, "jp nz,688D", 5},
@@ -45,9 +45,9 @@ TEST(ObjectStates, InstructionsStartWhereTheCartridgeReliesOnThem) {
 // Holding an object on the floor in `state`, with the sub-mode `submode`.
 void hold_on_floor(QVContext* c, uint8_t state, uint8_t submode) {
   stand_on_floor(c);
-  memory(c, kState) = state;
-  memory(c, kSubmode) = submode;
-  put(c, kAnimStep, {0, 0});
+  memory(c, w_player_state) = state;
+  memory(c, h_player_submode) = submode;
+  put(c, w_player_anim_counter, {0, 0});
 }
 
 // The pick-up lasts 20 frames, 64 with a heavy object, and moves the frame on
@@ -62,30 +62,30 @@ TEST(TakeHoldState, LastsByTheWeightOfTheObject) {
     SCOPED_TRACE(int(t.submode));
     Frames f(QV_TEST_COLOUR, [&](QVContext* c) {
       hold_on_floor(c, 0x04, t.submode);
-      memory(c, kFrame) = 0;
+      memory(c, w_player_frame) = 0;
     });
     int frame = 0;
-    while (memory(f.c(), kState) == 0x04 && frame < 100) {
+    while (memory(f.c(), w_player_state) == 0x04 && frame < 100) {
       f.run(buttons(0));
       ++frame;
       for (const auto& [at, number] : t.frame_steps) {
         if (frame == at) {
-          EXPECT_EQ(memory(f.c(), kFrame), number) << "frame " << frame;
+          EXPECT_EQ(memory(f.c(), w_player_frame), number) << "frame " << frame;
         }
       }
     }
     EXPECT_EQ(frame, t.frames);
-    EXPECT_EQ(memory(f.c(), kState), 0x05);
-    EXPECT_EQ(memory(f.c(), kSubmode), (t.submode & 0xF0) | 2);
-    EXPECT_EQ(memory(f.c(), kFrame), 0x0E) << "standing with the object, facing right";
+    EXPECT_EQ(memory(f.c(), w_player_state), 0x05);
+    EXPECT_EQ(memory(f.c(), h_player_submode), (t.submode & 0xF0) | 2);
+    EXPECT_EQ(memory(f.c(), w_player_frame), 0x0E) << "standing with the object, facing right";
   }
 }
 
 TEST(TakeHoldState, AInItsFirstFrameJumpsWithoutTheObject) {
   Frames f(QV_TEST_MONOCHROME, [](QVContext* c) { hold_on_floor(c, 0x04, 0x01); });
   f.run(buttons(kA, kA), {0x688D});
-  EXPECT_EQ(memory(f.c(), kState), 0x02);
-  EXPECT_EQ(memory(f.c(), kSubmode), 0);
+  EXPECT_EQ(memory(f.c(), w_player_state), 0x02);
+  EXPECT_EQ(memory(f.c(), h_player_submode), 0);
 }
 
 struct ButtonCase {
@@ -114,9 +114,9 @@ TEST(ObjectGroundRoutines, TheButtonsChooseTheNextState) {
     const StoppedCall call = f.run(buttons(t.held, t.pressed), {t.stop});
     EXPECT_TRUE(call.at(t.stop).reached);
     QVContext* c = f.c();
-    EXPECT_EQ(memory(c, kState), t.state_after);
-    EXPECT_EQ(memory(c, kSubmode), t.submode_after);
-    EXPECT_EQ(memory(c, kFacing), t.facing_after);
+    EXPECT_EQ(memory(c, w_player_state), t.state_after);
+    EXPECT_EQ(memory(c, h_player_submode), t.submode_after);
+    EXPECT_EQ(memory(c, w_player_facing), t.facing_after);
     if (t.state_after == 0x24) {
       EXPECT_EQ(requested_sound_effect(c), 0x32);
     }
@@ -142,16 +142,16 @@ TEST(ObjectGroundRoutines, TheSpeedBandsHoldTheWalkingStepCounter) {
     SCOPED_TRACE(t.name);
     Frames f(QV_TEST_COLOUR, [&](QVContext* c) {
       hold_on_floor(c, 0x06, t.submode);
-      memory(c, kFacing) = t.held == kRight ? 1 : 0;
-      memory(c, kStepCounter) = t.counter;
+      memory(c, w_player_facing) = t.held == kRight ? 1 : 0;
+      memory(c, w_player_state_counter) = t.counter;
     });
     f.run([&](QVContext* c) {
       buttons(t.held)(c);
-      memory(c, kSlopePrev) = t.slope;
+      memory(c, w_slope_kind_prev) = t.slope;
     });
-    EXPECT_EQ(memory(f.c(), kStepCounter), t.counter_after);
+    EXPECT_EQ(memory(f.c(), w_player_state_counter), t.counter_after);
     EXPECT_EQ(int(x_of(f.c())) - kStartX, t.moved);
-    EXPECT_EQ(memory(f.c(), kState), 0x06);
+    EXPECT_EQ(memory(f.c(), w_player_state), 0x06);
   }
 }
 
@@ -161,11 +161,11 @@ TEST(ObjectGroundRoutines, AWallAheadStopsTheStep) {
     hold_on_floor(c, 0x06, 0x02);
     block(c, kFloorRow - 1, kStartX / 16 + 1) = kSolid;
     put_position(c, kFloorY, kStartX + 8);
-    memory(c, kStepCounter) = 0x11;
+    memory(c, w_player_state_counter) = 0x11;
   });
   f.run(buttons(kRight));
   EXPECT_EQ(x_of(f.c()), kStartX + 8);
-  EXPECT_EQ(memory(f.c(), kStepCounter), 0x11);
+  EXPECT_EQ(memory(f.c(), w_player_state_counter), 0x11);
 }
 
 // In the air with the object, `height` pixels above the floor, at arc index
@@ -173,7 +173,7 @@ TEST(ObjectGroundRoutines, AWallAheadStopsTheStep) {
 void fall_with_object(QVContext* c, uint8_t timer, int height = 0x10) {
   hold_on_floor(c, 0x07, 0x02);
   put_position(c, uint16_t(kFloorY - height), kStartX);
-  put(c, kAction, {1, timer});
+  put(c, w_player_action, {1, timer});
 }
 
 TEST(ObjectInAirState, LandsStandingWithTheObjectOrLosesItInWater) {
@@ -181,10 +181,10 @@ TEST(ObjectInAirState, LandsStandingWithTheObjectOrLosesItInWater) {
     Frames f(QV_TEST_COLOUR, [](QVContext* c) { fall_with_object(c, 0x26, 2); });
     f.run(buttons(0));
     QVContext* c = f.c();
-    EXPECT_EQ(memory(c, kState), 0x05);
+    EXPECT_EQ(memory(c, w_player_state), 0x05);
     EXPECT_EQ(y_of(c), kFloorY);
     EXPECT_EQ(requested_sound_effect(c), 0x11);
-    EXPECT_EQ(memory(c, kSubmode), 0x02);
+    EXPECT_EQ(memory(c, h_player_submode), 0x02);
   }
   {
     Frames f(QV_TEST_COLOUR, [](QVContext* c) {
@@ -192,8 +192,8 @@ TEST(ObjectInAirState, LandsStandingWithTheObjectOrLosesItInWater) {
       for (int column = 14; column < 19; ++column) block(c, kFloorRow - 1, column) = block(c, kFloorRow, column) = kWater;
     });
     f.run(buttons(0));
-    EXPECT_EQ(memory(f.c(), kState), 0x16);
-    EXPECT_EQ(memory(f.c(), kSubmode), 0) << "the object is lost";
+    EXPECT_EQ(memory(f.c(), w_player_state), 0x16);
+    EXPECT_EQ(memory(f.c(), h_player_submode), 0) << "the object is lost";
   }
 }
 
@@ -204,39 +204,39 @@ TEST(ObjectInAirState, AHeadBumpOnlyStartsTheDescent) {
     block(c, 7, kStartX / 16) = kSolid;
   });
   f.run(buttons(kA));
-  EXPECT_EQ(memory(f.c(), kState), 0x07);
-  EXPECT_EQ(memory(f.c(), kActionTimer), 0x18);
+  EXPECT_EQ(memory(f.c(), w_player_state), 0x07);
+  EXPECT_EQ(memory(f.c(), w_player_action_timer), 0x18);
 }
 
 // B in the air starts the air throw (state 0x27) with the sub-mode's phase 3.
 TEST(ObjectInAirState, BStartsTheAirThrow) {
   Frames f(QV_TEST_MONOCHROME, [](QVContext* c) {
     fall_with_object(c, 0x20);
-    memory(c, kSubmode) = 0x82;
-    put(c, kStepTimer, {5, 5});
+    memory(c, h_player_submode) = 0x82;
+    put(c, w_step_timer, {5, 5});
   });
   f.run(buttons(kB, kB));
   QVContext* c = f.c();
-  EXPECT_EQ(memory(c, kState), 0x27);
-  EXPECT_EQ(memory(c, kSubmode), 0x93);
-  EXPECT_EQ(memory(c, kFrame), 0x17);
-  EXPECT_EQ(word_at(c, kTableHigh), 0x4A7D);
-  EXPECT_EQ(word_at(c, kStepTimer), 0);
+  EXPECT_EQ(memory(c, w_player_state), 0x27);
+  EXPECT_EQ(memory(c, h_player_submode), 0x93);
+  EXPECT_EQ(memory(c, w_player_frame), 0x17);
+  EXPECT_EQ(word_at(c, w_player_anim_table), 0x4A7D);
+  EXPECT_EQ(word_at(c, w_step_timer), 0);
 }
 
 // The wind-up: the frames of B until the charged throw starts.
 int frames_to_charge(uint8_t submode) {
   Frames f(QV_TEST_COLOUR, [&](QVContext* c) {
     hold_on_floor(c, 0x24, submode);
-    put(c, kStepTimer, {0, 0});
+    put(c, w_step_timer, {0, 0});
   });
   int frames = 0;
-  while (memory(f.c(), kState) == 0x24 && frames < 100) {
+  while (memory(f.c(), w_player_state) == 0x24 && frames < 100) {
     f.run(buttons(kB));
     ++frames;
   }
-  EXPECT_EQ(memory(f.c(), kState), 0x25);
-  EXPECT_EQ(memory(f.c(), kSubmode), ((submode & 0xF0) + 0x44) & 0xFF);
+  EXPECT_EQ(memory(f.c(), w_player_state), 0x25);
+  EXPECT_EQ(memory(f.c(), h_player_submode), ((submode & 0xF0) + 0x44) & 0xFF);
   return frames;
 }
 
@@ -260,13 +260,13 @@ TEST(ThrowStates, TheButtonsOfTheWindUpAndTheCharge) {
     Frames f(QV_TEST_COLOUR, [&](QVContext* c) { hold_on_floor(c, t.state, t.state == 0x25 ? 0x44 : 0x03); });
     const StoppedCall call = f.run(buttons(t.held, t.pressed), {t.stop});
     EXPECT_TRUE(call.at(t.stop).reached);
-    EXPECT_EQ(memory(f.c(), kState), t.state_after);
-    EXPECT_EQ(memory(f.c(), kSubmode), t.submode_after);
+    EXPECT_EQ(memory(f.c(), w_player_state), t.state_after);
+    EXPECT_EQ(memory(f.c(), h_player_submode), t.submode_after);
   }
   for (const uint8_t state : {0x24, 0x25}) {
     Frames f(QV_TEST_COLOUR, [&](QVContext* c) { hold_on_floor(c, state, 0); });
     f.run(buttons(kB));
-    EXPECT_EQ(memory(f.c(), kState), 0x00) << "the object lost in state " << int(state);
+    EXPECT_EQ(memory(f.c(), w_player_state), 0x00) << "the object lost in state " << int(state);
   }
 }
 
@@ -275,18 +275,18 @@ TEST(ThrowStates, TheButtonsOfTheWindUpAndTheCharge) {
 TEST(ThrowStates, TheChargedThrowWaitsForBWithItsSoundEvery30Frames) {
   Frames f(QV_TEST_MONOCHROME, [](QVContext* c) {
     hold_on_floor(c, 0x25, 0x44);
-    memory(c, kStepSound) = 0;
+    memory(c, w_step_sound_timer) = 0;
   });
   std::vector<int> sound_frames;
   for (int frame = 1; frame <= 300; ++frame) {
     f.run([](QVContext* c) {
       buttons(kB)(c);
-      put(c, 0xFFAB, {0x5A, 0x5A});
+      put(c, h_sfx_request, {0x5A, 0x5A});
     });
     if (requested_sound_effect(f.c()) == 0x33) sound_frames.push_back(frame);
   }
   EXPECT_EQ(sound_frames, (std::vector<int>{30, 60, 90, 120, 150, 180, 210, 240, 270, 300}));
-  EXPECT_EQ(memory(f.c(), kState), 0x25);
+  EXPECT_EQ(memory(f.c(), w_player_state), 0x25);
 }
 
 // The air throw (state 0x28 as 0x27 leaves it) ends in its 11th frame, its 6th
@@ -296,18 +296,18 @@ TEST(ThrowStates, TheAirThrowEndsAfterItsTwoSteps) {
     SCOPED_TRACE(int(submode));
     Frames f(QV_TEST_COLOUR, [&](QVContext* c) {
       fall_with_object(c, 0x20);
-      memory(c, kState) = 0x28;
-      memory(c, kSubmode) = submode;
-      put(c, kAnimStep, {0, 0});
+      memory(c, w_player_state) = 0x28;
+      memory(c, h_player_submode) = submode;
+      put(c, w_player_anim_counter, {0, 0});
     });
     int frame = 0;
-    while (memory(f.c(), kState) == 0x28 && frame < 50) {
+    while (memory(f.c(), w_player_state) == 0x28 && frame < 50) {
       f.run(buttons(0));
       ++frame;
     }
     EXPECT_EQ(frame, frames);
-    EXPECT_EQ(memory(f.c(), kState), 0x02);
-    EXPECT_EQ(memory(f.c(), kSubmode), 0);
+    EXPECT_EQ(memory(f.c(), w_player_state), 0x02);
+    EXPECT_EQ(memory(f.c(), h_player_submode), 0);
   }
 }
 

@@ -14,10 +14,8 @@
 namespace {
 
 constexpr int kBank = 0x08;
-constexpr uint16_t kStrikePass = 0x679B;
-constexpr uint16_t kSlots = 0xC000, kSlotsEnd = 0xC100;
-constexpr uint16_t kScratch = 0xC120;  // props copy, then the four outcome codes
-constexpr uint16_t kPlayerSubmode = 0xFFB6, kSfxHigh = 0xFFAB, kSfxLow = 0xFFAC;
+constexpr uint16_t kSlotsEnd = w_object_slots + w_object_slots.size;
+constexpr uint16_t kSfxLow = h_sfx_request + 1;
 constexpr uint8_t kStrikeSound = 0x17;
 constexpr uint8_t kCarrying = 0x02;  // h_player_submode before the pass
 
@@ -25,7 +23,7 @@ constexpr uint8_t kCarrying = 0x02;  // h_player_submode before the pass
 // and the screen position) and the action state.
 constexpr int kFlags = 0, kProps = 9, kState = 27;
 
-uint16_t slot_byte(int slot, int byte) { return uint16_t(kSlots + 32 * slot + byte); }
+uint16_t slot_byte(int slot, int byte) { return uint16_t(w_object_slots + 32 * slot + byte); }
 
 // An object as the pass sees it: flags, props, box offsets (top, bottom,
 // left, right), screen position and action state.
@@ -59,16 +57,16 @@ using Placement = std::vector<std::pair<int, Object>>;
 // pass never writes.
 void place(QVContext* c, const Placement& objects) {
   map_rom_bank(c, kBank);
-  for (uint16_t a = kSlots; a < kSlotsEnd; ++a) memory(c, a) = uint8_t(a * 7);
+  for (uint16_t a = w_object_slots; a < kSlotsEnd; ++a) memory(c, a) = uint8_t(a * 7);
   for (int n = 0; n < 8; ++n) memory(c, slot_byte(n, kFlags)) = 0xFE & (n * 0x11);  // bit 0 clear
   for (const auto& [n, o] : objects) {
     put(c, slot_byte(n, kFlags), {o.flags});
     put(c, slot_byte(n, kProps), {o.props, o.box[0], o.box[1], o.box[2], o.box[3], o.y, o.x});
     put(c, slot_byte(n, kState), {o.state});
   }
-  put(c, kScratch, {0x5A, 0x5A, 0x5A, 0x5A, 0x5A});
-  memory(c, kPlayerSubmode) = kCarrying;
-  memory(c, kSfxHigh) = 0x5A;
+  put(c, w_player_point, {0x5A, 0x5A, 0x5A, 0x5A, 0x5A});
+  memory(c, h_player_submode) = kCarrying;
+  memory(c, h_sfx_request) = 0x5A;
   memory(c, kSfxLow) = 0x00;
 }
 
@@ -84,10 +82,10 @@ StrikeRun run_strike_pass(const Placement& objects) {
   Machines m(QV_TEST_COLOUR);
   StrikeRun run;
   call_on_both(
-      m, kStrikePass,
+      m, object_strike_pass,
       [&](QVContext* c) {
         place(c, objects);
-        run.slots_before = memory_bytes(c, kSlots, kSlotsEnd);
+        run.slots_before = memory_bytes(c, w_object_slots, kSlotsEnd);
       },
       {});
   for (QVContext* c : {m.interpreted.get(), m.dispatched.get()}) EXPECT_EQ(c->sp, kCallerStack);
@@ -98,27 +96,28 @@ StrikeRun run_strike_pass(const Placement& objects) {
 
 // The slots as the placement left them, but for the listed bytes.
 void expect_slots_but(const StrikeRun& run, std::vector<ByteAt> changed) {
-  EXPECT_EQ(memory_bytes(run.machine.get(), kSlots, kSlotsEnd), bytes_but(run.slots_before, kSlots, changed));
+  EXPECT_EQ(memory_bytes(run.machine.get(), w_object_slots, kSlotsEnd),
+            bytes_but(run.slots_before, w_object_slots, changed));
 }
 
 // A hit of `struck` by `striking`: the striker's bit 2 cleared, the struck
 // object's bit 3 set, both new states, the sound, and nothing else in the slots.
 void expect_hit(const StrikeRun& run, int striking, int struck, uint8_t striker_state, uint8_t struck_state) {
   QVContext* c = run.machine.get();
-  const uint8_t striker_flags = run.slots_before[slot_byte(striking, kFlags) - kSlots];
-  const uint8_t struck_flags = run.slots_before[slot_byte(struck, kFlags) - kSlots];
+  const uint8_t striker_flags = run.slots_before[slot_byte(striking, kFlags) - w_object_slots];
+  const uint8_t struck_flags = run.slots_before[slot_byte(struck, kFlags) - w_object_slots];
   expect_slots_but(run, {{slot_byte(striking, kFlags), uint8_t(striker_flags & ~0x04)},
                          {slot_byte(striking, kState), striker_state},
                          {slot_byte(struck, kFlags), uint8_t(struck_flags | 0x08)},
                          {slot_byte(struck, kState), struck_state}});
   EXPECT_EQ(memory(c, kSfxLow), kStrikeSound);
-  EXPECT_EQ(memory(c, kSfxHigh), 0x5A) << "only FFAC is written";
+  EXPECT_EQ(memory(c, h_sfx_request), 0x5A) << "only FFAC is written";
 }
 
 void expect_no_hit(const StrikeRun& run) {
   expect_slots_but(run, {});
   EXPECT_EQ(memory(run.machine.get(), kSfxLow), 0x00);
-  EXPECT_EQ(memory(run.machine.get(), kPlayerSubmode), kCarrying);
+  EXPECT_EQ(memory(run.machine.get(), h_player_submode), kCarrying);
 }
 
 // Without a slot that has bits 0 and 2 set the pass returns after its eight
@@ -130,7 +129,7 @@ TEST(ObjectStrikePass, WithoutAStrikerWritesNothing) {
   only_bit0.flags = 0x03;
   const StrikeRun run = run_strike_pass({{0, only_bit2}, {3, only_bit0}, {5, at(0x40, 0x40)}});
   expect_no_hit(run);
-  EXPECT_EQ(memory_bytes(run.machine.get(), kScratch, kScratch + 5), std::vector<uint8_t>(5, 0x5A));
+  EXPECT_EQ(memory_bytes(run.machine.get(), w_player_point, w_player_point + 5), std::vector<uint8_t>(5, 0x5A));
 }
 
 // The boxes overlap when the candidate reaches down at least to the
@@ -245,7 +244,7 @@ TEST(ObjectStrikePass, GivesBothObjectsTheOutcomeOfTheirStatesAndProps) {
     target.props = t.struck_heavy ? 0x80 : 0x7F;
     const StrikeRun run = run_strike_pass({{2, target}, {5, striker(t.state, t.striker_heavy ? 0x83 : 0x05)}});
     expect_hit(run, 5, 2, t.striker_after, t.struck_after);
-    EXPECT_EQ(memory(run.machine.get(), kPlayerSubmode), t.hold_ends ? 0 : kCarrying);
+    EXPECT_EQ(memory(run.machine.get(), h_player_submode), t.hold_ends ? 0 : kCarrying);
   }
 }
 
@@ -265,7 +264,7 @@ TEST(ObjectStrikePass, FillsTheScratchBytesByTheStrikersState) {
     SCOPED_TRACE(testing::Message() << std::hex << int(t.state) << " " << int(t.props));
     const StrikeRun run = run_strike_pass({{0, striker(t.state, t.props)}});  // nothing to strike
     expect_no_hit(run);
-    EXPECT_EQ(memory_bytes(run.machine.get(), kScratch, kScratch + 5), t.scratch);
+    EXPECT_EQ(memory_bytes(run.machine.get(), w_player_point, w_player_point + 5), t.scratch);
   }
 }
 
@@ -289,7 +288,7 @@ TEST(ObjectStrikePass, EverySlotsCopiesStrikeThatSlot) {
       target.props = p.struck_props;
       const StrikeRun run = run_strike_pass({{struck, target}, {striking, striker(p.striker_state)}});
       expect_hit(run, striking, struck, p.striker_after, p.struck_after);
-      EXPECT_EQ(memory(run.machine.get(), kPlayerSubmode), 0);
+      EXPECT_EQ(memory(run.machine.get(), h_player_submode), 0);
     }
   }
 }
@@ -315,7 +314,7 @@ TEST(ObjectStrikePass, RunsInOneTranslatedPassOnEveryPath) {
     SCOPED_TRACE(t.name);
     QVContextPtr c = started_cartridge(QV_TEST_COLOUR);
     place(c.get(), t.objects);
-    EXPECT_EQ(dispatcher_passes(c.get(), kStrikePass), 0);
+    EXPECT_EQ(dispatcher_passes(c.get(), object_strike_pass), 0);
     EXPECT_EQ(memory(c.get(), slot_byte(2, kState)), t.struck_state);
   }
 }
@@ -325,30 +324,30 @@ TEST(ObjectStrikePass, RunsInOneTranslatedPassOnEveryPath) {
 // target block, hit and outcome tails, and the end without a hit.
 TEST(ObjectStrikePassLayout, StartsItsInstructionsWhereTheUpdatePassAndItsTablesFixThem) {
   std::vector<FixedInstruction> fixed = {
-      {kStrikePass, 0x679B, 0x21, "the entry: LD HL,C000"},
-      {kStrikePass, 0x67A0, 0x7E, "slot 0's flag test"},
-      {kStrikePass, 0x67D4, 0xC0, "slot 7's flag test ends in RET NZ"},
-      {kStrikePass, 0x67D5, 0xE5, "the box set-up saves the striker's slot"},
-      {kStrikePass, 0x6BC8, 0xE1, "the end without a hit: POP HL"},
-      {kStrikePass, 0x6BC9, 0xC9, "and RET"},
+      {object_strike_pass, 0x679B, 0x21, "the entry: LD HL,C000"},
+      {object_strike_pass, 0x67A0, 0x7E, "slot 0's flag test"},
+      {object_strike_pass, 0x67D4, 0xC0, "slot 7's flag test ends in RET NZ"},
+      {object_strike_pass, 0x67D5, 0xE5, "the box set-up saves the striker's slot"},
+      {object_strike_pass, 0x6BC8, 0xE1, "the end without a hit: POP HL"},
+      {object_strike_pass, 0x6BC9, 0xC9, "and RET"},
   };
   const uint16_t hits[] = {0x6891, 0x68FE, 0x696B, 0x69D8, 0x6A45, 0x6AB2, 0x6B1F, 0x6B8C};
   for (int n = 0; n < 8; ++n) {
-    fixed.push_back({kStrikePass, uint16_t(0x6860 + 0x6D * n), 0xFA, "a target block's flags load"});
-    fixed.push_back({kStrikePass, hits[n], 0xE1, "a block's hit: POP HL"});
-    fixed.push_back({kStrikePass, uint16_t(hits[n] + 1), 0xCB, "then RES 2,(HL)"});
-    fixed.push_back({kStrikePass, uint16_t(0x6BCA + 22 * n), 0xAF, "a held striker's tail"});
-    fixed.push_back({kStrikePass, uint16_t(0x6C7A + 33 * n), 0xFA, "a props-bit-7 tail"});
+    fixed.push_back({object_strike_pass, uint16_t(0x6860 + 0x6D * n), 0xFA, "a target block's flags load"});
+    fixed.push_back({object_strike_pass, hits[n], 0xE1, "a block's hit: POP HL"});
+    fixed.push_back({object_strike_pass, uint16_t(hits[n] + 1), 0xCB, "then RES 2,(HL)"});
+    fixed.push_back({object_strike_pass, uint16_t(0x6BCA + 22 * n), 0xAF, "a held striker's tail"});
+    fixed.push_back({object_strike_pass, uint16_t(0x6C7A + 33 * n), 0xFA, "a props-bit-7 tail"});
   }
   expect_fixed_instructions(fixed, kBank);
   // The translations that begin on operand bytes, and the instructions that
   // the table's stretches of outcome tails resume at.
-  expect_straight_runs(kBank, {{kStrikePass,
+  expect_straight_runs(kBank, {{object_strike_pass,
                                 {0x6BE3, 0x6BF5, 0x6BF9, 0x6BFC, 0x6C0B, 0x6C1F, 0x6C21, 0x6C25, 0x6C37, 0x6C3B,
                                  0x6C4D, 0x6C51, 0x6C63, 0x6CFB, 0x6CFD, 0x6D78, 0x6D81},
                                 {0x679C, 0x679D, 0x67C7, 0x6BE2, 0x6BF8, 0x6BFA, 0x6C1E, 0x6C24, 0x6C3A, 0x6C50,
                                  0x6CFA, 0x6D76}}});
-  expect_fixed_operands(0x08, {{0x5407, 0x5514, 0xCD, kStrikePass, "the update pass's call"}});
+  expect_fixed_operands(0x08, {{0x5407, 0x5514, 0xCD, object_strike_pass, "the update pass's call"}});
   EXPECT_TRUE(starts_instruction(0x5407, 0x5517, kBank)) << "the call's return point";
 }
 
@@ -376,10 +375,10 @@ TEST(ObjectStrikePassLayout, EveryInstructionStartResumesInTranslatedCode) {
       {0x6C51, 0x6C63, "func_08_6c50"}, {0x6CFB, 0x6CFD, "func_08_6cfa"}, {0x6D78, 0x6D81, "func_08_6d76"},
   };
   std::set<uint16_t> forwarders = forwarders_of_region(kBank, "body_08_679b");
-  forwarders.insert(kStrikePass);  // the body's own entry function
+  forwarders.insert(object_strike_pass);  // the body's own entry function
   EXPECT_EQ(forwarders, stubs);
   std::vector<OutOfStep> inside;
-  for (uint32_t at = kStrikePass, next; at <= 0x6D81; at = next) {
+  for (uint32_t at = object_strike_pass, next; at <= 0x6D81; at = next) {
     next = decode_to(kBank, at, at + 1);
     for (uint32_t operand = at + 1; operand < next; ++operand) {
       if (stubs.count(uint16_t(operand))) inside.push_back({uint16_t(at), uint16_t(operand)});

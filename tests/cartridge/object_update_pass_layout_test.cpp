@@ -12,16 +12,16 @@
 namespace {
 
 constexpr int kBank = 0x08;
-constexpr uint16_t kPassFirst = 0x5407, kPassLast = 0x643D;
-constexpr uint16_t kPreStep = 0x6576, kHandlerEntry = 0x4000, kHandlerCall = 0x3704, kWindow = 0x73BA;
+constexpr uint16_t kPassLast = 0x643D;
+constexpr uint16_t kHandlerEntry = 0x4000;
 
 // Every instruction of the pass, decoded from its first, is a case of
 // body_08_53eb that the dispatch rows name through one of its entry stubs.
 TEST(ObjectUpdatePassLayout, Has2616InstructionsEachWithADispatchRowOfItsBody) {
-  EXPECT_EQ(instructions_in(kBank, kPassFirst, kPassLast), 2616);
+  EXPECT_EQ(instructions_in(kBank, halted_screen_positions, kPassLast), 2616);
   std::set<uint16_t> stubs = forwarders_of_region(kBank, "body_08_53eb");
   stubs.insert(0x53EB);
-  for (uint32_t at = kPassFirst; at <= kPassLast; at = decode_to(kBank, at, at + 1)) {
+  for (uint32_t at = halted_screen_positions; at <= kPassLast; at = decode_to(kBank, at, at + 1)) {
     const std::string row = dispatched_function(kBank, int(at));
     ASSERT_EQ(row.rfind("func_08_", 0), 0u) << std::hex << at << " row " << row;
     EXPECT_TRUE(stubs.count(uint16_t(std::stoi(row.substr(8), nullptr, 16)))) << std::hex << at << " row " << row;
@@ -57,19 +57,19 @@ TEST(ObjectUpdatePassLayout, SlotBlocksOfTheLoopCopies) {
   for (const auto& loop : loops) {
     for (int slot = 0; slot < 8; ++slot) {
       const Block& b = loop[slot];
-      const uint16_t address = uint16_t(0xC000 + 0x20 * slot);
+      const uint16_t address = uint16_t(w_object_slots + 0x20 * slot);
       SCOPED_TRACE(testing::Message() << "block " << std::hex << b.block);
       std::vector<FixedOperand> fixed = {
           {b.block, b.block, 0x2E, uint16_t(address & 0xFF), "L = the slot's offset"},
           {b.block, uint16_t(b.block + 4), 0xD2, b.next, "a free slot's jump to the next block"},
-          {b.block, b.pre_step, 0xCD, kPreStep, "the call of the pre-step"},
+          {b.block, b.pre_step, 0xCD, pre_step, "the call of the pre-step"},
           {b.block, b.type0, 0xCD, kHandlerEntry, "the call of 4000 for type 0"},
           {b.block, uint16_t(b.type0 + 3), 0x18, b.window ? b.window : b.screen, "the jump past the handler banks"},
-          {b.block, b.other, 0xCD, kHandlerCall, "the call of the handler bank"},
+          {b.block, b.other, 0xCD, call_object_handler, "the call of the handler bank"},
           {b.block, b.screen, 0xF0, 0xA0, "the screen position, from h_scroll_y"},
           {b.block, b.copy_back, 0x21, address, "the copy-back, HL = the slot"},
       };
-      if (b.window) fixed.push_back({b.block, b.window, 0xCD, kWindow, "the call of the window"});
+      if (b.window) fixed.push_back({b.block, b.window, 0xCD, object_window, "the call of the window"});
       expect_fixed_operands(kBank, fixed);
       EXPECT_EQ(b.next - b.block, b.window ? 242 : 239);
       EXPECT_EQ(decode_to(kBank, b.block, b.next), b.next);
@@ -81,7 +81,8 @@ TEST(ObjectUpdatePassLayout, SlotBlocksOfTheLoopCopies) {
 // flags, Y low and X low read and the screen Y and X written of each slot.
 TEST(ObjectUpdatePassLayout, BlocksOfTheHaltedScreenPositions) {
   for (int slot = 0; slot < 8; ++slot) {
-    const uint16_t block = uint16_t(kPassFirst + 29 * slot), address = uint16_t(0xC000 + 0x20 * slot);
+    const uint16_t block = uint16_t(halted_screen_positions + 29 * slot),
+                   address = uint16_t(w_object_slots + 0x20 * slot);
     SCOPED_TRACE(testing::Message() << "block " << std::hex << block);
     expect_fixed_operands(kBank, {
         {block, block, 0xFA, address, "the flags read"},
@@ -103,13 +104,13 @@ TEST(ObjectUpdatePassLayout, AddressesOtherPiecesName) {
       {0x54EF, 0x54F2, 0xCA, 0x643E, "the monochrome drawing after the halted pass"},
       {0x54EF, 0x54F5, 0xC3, 0x71C9, "the colour drawing after the halted pass"},
       {0x54F8, 0x54F8, 0x26, 0xC0, "the halted variant, H = C0"},
-      {0x54F8, 0x54FC, 0xEA, 0xC120, "the slot offset kept"},
+      {0x54F8, 0x54FC, 0xEA, w_player_point, "the slot offset kept"},
       {0x54F8, 0x54FF, 0xCD, 0x7151, "the halted window step"},
       {0x54F8, 0x5505, 0x30, 0x54FC, "the next slot of the halted variant"},
       {0x54F8, 0x5507, 0xC3, 0x5407, "the jump to the screen positions"},
-      {0x550A, 0x550A, 0xFA, 0xC623, "w_object_halt read"},
+      {0x550A, 0x550A, 0xFA, w_object_halt, "w_object_halt read"},
       {0x550A, 0x550E, 0x20, 0x54F8, "the jump to the halted variant"},
-      {0x550A, 0x5511, 0xEA, 0xC13C, "w_deferred_sprites_flag cleared"},
+      {0x550A, 0x5511, 0xEA, w_deferred_sprites_flag, "w_deferred_sprites_flag cleared"},
       {0x550A, 0x5514, 0xCD, 0x679B, "the call of the strike pass"},
       {0x550A, 0x5517, 0x26, 0xC0, "H = C0 after it"},
       {0x550A, 0x5519, 0xF0, 0xA9, "h_frame_tick read"},
@@ -121,12 +122,13 @@ TEST(ObjectUpdatePassLayout, AddressesOtherPiecesName) {
       {0x6433, 0x6438, 0xCD, 0x71C9, "loop B's colour drawing"},
       {0x6433, 0x643B, 0xC3, 0x6549, "loop B's deferred sprites"},
   });
-  expect_instruction_starts(kBank, kPassFirst, {0x5407, 0x54EF, 0x54F2, 0x54F5, 0x54F8, 0x5507, 0x550A, 0x550E,
-                                                0x5510, 0x5514, 0x5517, 0x551C, 0x551F, 0x5586, 0x5CA6, 0x5CA9,
-                                                0x5CAC, 0x5CAF, 0x6436, 0x6438, 0x643B, 0x643E});
+  expect_instruction_starts(kBank, halted_screen_positions,
+                            {0x5407, 0x54EF, 0x54F2, 0x54F5, 0x54F8, 0x5507, 0x550A, 0x550E, 0x5510, 0x5514, 0x5517,
+                             0x551C, 0x551F, 0x5586, 0x5CA6, 0x5CA9, 0x5CAC, 0x5CAF, 0x6436, 0x6438, 0x643B, 0x643E});
   for (const uint16_t site : {0x5599, 0x568B, 0x577A, 0x586C, 0x595B, 0x5A4D, 0x5B3C, 0x5C2E, 0x5D29, 0x5E18, 0x5F0A,
                               0x5FF9, 0x60EB, 0x61DA, 0x62CC, 0x63BB}) {
-    expect_fixed_operands(kBank, {{kPassFirst, site, 0xCD, kHandlerCall, "a call of the handler bank"}});
+    expect_fixed_operands(kBank,
+                          {{halted_screen_positions, site, 0xCD, call_object_handler, "a call of the handler bank"}});
   }
 }
 

@@ -17,12 +17,7 @@
 
 namespace {
 
-constexpr uint16_t kPass = 0x550A;
-constexpr uint16_t kPreStep = 0x6576, kWindow = 0x73BA, kHaltedStep = 0x7151, kStrikePass = 0x679B;
-constexpr uint16_t kHandlerEntry = 0x4000, kHandlerCall = 0x3704;
-constexpr uint16_t kDrawMonochrome = 0x643E, kDrawColour = 0x71C9, kCopyDeferred = 0x6549;
-constexpr uint16_t kObjectHalt = 0xC623, kDeferredFlag = 0xC13C, kScratch = 0xC120;
-constexpr uint16_t kScrollY = 0xFFA0, kScrollX = 0xFFA2, kFrameTick = 0xFFA9, kCamera = 0xFFAD;
+constexpr uint16_t kHandlerEntry = 0x4000;
 
 // Handlers in work RAM. The plain one notes the bank it runs in in the first
 // work byte and writes $77 into the timer, the map reference and the contact
@@ -37,7 +32,7 @@ constexpr uint8_t kScrollYValue = 0xF0, kScrollXValue = 0x00;
 
 using Slot = std::array<uint8_t, 32>;
 
-uint16_t slot_address(int n) { return uint16_t(0xC000 + 0x20 * n); }
+uint16_t slot_address(int n) { return uint16_t(w_object_slots + 0x20 * n); }
 
 // Slot n as the fixture writes it: a map reference of its own, inside the
 // window around the camera at (0, 0) but slot 1 (X $00FC), counter flags $9A
@@ -77,12 +72,12 @@ Slot slot_of(const Pass& p, int n) { return fixture_slot(n, p.flags[n], p.types[
 
 void set_up(QVContext* c, const Pass& p) {
   map_rom_bank(c, 0x08);
-  put(c, kCamera, {0, 0, 0, 0});
-  memory(c, kScrollY) = kScrollYValue;
-  memory(c, kScrollX) = kScrollXValue;
-  memory(c, kFrameTick) = p.tick;
-  memory(c, kObjectHalt) = p.halt;
-  memory(c, kDeferredFlag) = 1;
+  put(c, h_camera_y, {0, 0, 0, 0});
+  memory(c, h_scroll_y) = kScrollYValue;
+  memory(c, h_scroll_x) = kScrollXValue;
+  memory(c, h_frame_tick) = p.tick;
+  memory(c, w_object_halt) = p.halt;
+  memory(c, w_deferred_sprites_flag) = 1;
   for (int n = 0; n < 8; ++n) {
     const Slot b = slot_of(p, n);
     for (int k = 0; k < 32; ++k) memory(c, uint16_t(slot_address(n) + k)) = b[k];
@@ -129,7 +124,7 @@ std::vector<Arrival> run_pass(QVContext* c, Engine engine, const std::vector<uin
   std::vector<Arrival> arrivals;
   push_word(c, kReturnMarker);
   c->halted = 0;
-  c->pc = kPass;
+  c->pc = update_object_slots;
   const uint64_t start = cpu_cycles(c);
   for (uint32_t step = 0; c->pc != kReturnMarker; ++step) {
     if (std::find(watched.begin(), watched.end(), c->pc) != watched.end()) {
@@ -226,7 +221,7 @@ TEST(ObjectUpdatePass, CopiesEverySlotInAndBackButItsBytes1_2And29) {
     EXPECT_EQ(bytes_text(slot_in(c, n)), bytes_text(expected));
   }
   expect_wrapped_screen_positions(c);
-  EXPECT_EQ(memory(c, kDeferredFlag), 0);
+  EXPECT_EQ(memory(c, w_deferred_sprites_flag), 0);
 }
 
 // Bit 0 of h_frame_tick picks the loop copy: set, the window test runs for the
@@ -245,9 +240,9 @@ TEST(ObjectUpdatePass, TheTickPicksTheWindowHalfAndSlotsAreVisitedInOrder) {
     p.tick = t.tick;
     for (const int n : {0, 2, 3, 4, 5, 7}) p.flags[n] = kInUse;
     p.handlers[4] = kSpawningHandler;
-    const PassRun run = pass_on_both(QV_TEST_MONOCHROME, p, {kPreStep, kWindow});
-    EXPECT_EQ(run.slots_at(kPreStep), (std::vector<int>{0, 2, 3, 4, 5, 6, 7}));
-    EXPECT_EQ(run.slots_at(kWindow), t.windowed);
+    const PassRun run = pass_on_both(QV_TEST_MONOCHROME, p, {pre_step, object_window});
+    EXPECT_EQ(run.slots_at(pre_step), (std::vector<int>{0, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(run.slots_at(object_window), t.windowed);
     EXPECT_EQ(memory(run.ctx.get(), slot_address(1)), kInUse) << "filled, not visited";
   }
 }
@@ -261,18 +256,19 @@ TEST(ObjectUpdatePass, FreeSlotsAreOnlyTestedAndThePassStillDraws) {
     SCOPED_TRACE(model);
     Pass p;
     p.flags = {0x00, 0x02, 0xFE, 0x10, 0x80, 0x40, 0x12, 0x00};
-    const PassRun run = pass_on_both(model, p, {kPreStep, kPlainHandler, kWindow, kStrikePass, kDrawMonochrome,
-                                                kDrawColour, kCopyDeferred});
+    const PassRun run = pass_on_both(model, p,
+                                     {pre_step, kPlainHandler, object_window, object_strike_pass,
+                                      draw_objects_monochrome, draw_objects_colour, draw_deferred_sprites});
     const bool colour = model == QV_TEST_COLOUR;
-    EXPECT_EQ(run.at(kStrikePass).size(), 1u);
-    EXPECT_TRUE(run.at(kPreStep).empty());
+    EXPECT_EQ(run.at(object_strike_pass).size(), 1u);
+    EXPECT_TRUE(run.at(pre_step).empty());
     EXPECT_TRUE(run.at(kPlainHandler).empty());
-    EXPECT_TRUE(run.at(kWindow).empty());
-    EXPECT_EQ(run.at(kDrawMonochrome).size(), colour ? 0u : 1u);
-    EXPECT_EQ(run.at(kDrawColour).size(), colour ? 1u : 0u);
-    EXPECT_EQ(run.at(kCopyDeferred).size(), colour ? 1u : 0u);
+    EXPECT_TRUE(run.at(object_window).empty());
+    EXPECT_EQ(run.at(draw_objects_monochrome).size(), colour ? 0u : 1u);
+    EXPECT_EQ(run.at(draw_objects_colour).size(), colour ? 1u : 0u);
+    EXPECT_EQ(run.at(draw_deferred_sprites).size(), colour ? 1u : 0u);
     for (int n = 0; n < 8; ++n) EXPECT_EQ(bytes_text(slot_in(run.ctx.get(), n)), bytes_text(slot_of(p, n))) << n;
-    EXPECT_EQ(memory(run.ctx.get(), kDeferredFlag), 0);
+    EXPECT_EQ(memory(run.ctx.get(), w_deferred_sprites_flag), 0);
   }
 }
 
@@ -287,12 +283,12 @@ TEST(ObjectUpdatePass, TheTypePicksTheHandlersBank) {
     Pass p;
     p.flags[2] = kInUse;
     p.types[2] = t.type;
-    const PassRun run = pass_on_both(QV_TEST_COLOUR, p, {kHandlerEntry, kHandlerCall, kPlainHandler});
+    const PassRun run = pass_on_both(QV_TEST_COLOUR, p, {kHandlerEntry, call_object_handler, kPlainHandler});
     ASSERT_EQ(run.at(kPlainHandler).size(), 1u);
     ASSERT_EQ(run.at(kHandlerEntry).size(), 1u);
     EXPECT_EQ(run.at(kPlainHandler)[0].rom_bank, t.bank);
     EXPECT_EQ(run.at(kHandlerEntry)[0].rom_bank, t.bank);
-    EXPECT_EQ(run.at(kHandlerCall).size(), t.type == 0 ? 0u : 1u);
+    EXPECT_EQ(run.at(call_object_handler).size(), t.type == 0 ? 0u : 1u);
     EXPECT_EQ(memory(run.ctx.get(), uint16_t(slot_address(2) + 21)), t.bank) << "h_rom_bank in the handler";
     EXPECT_EQ(run.ctx->rom_bank, 0x08);
   }
@@ -309,18 +305,19 @@ TEST(ObjectUpdatePass, TheHaltedVariantRunsOnlyTheWindowAndTheScreenPositions) {
       Pass p;
       p.halt = halt;
       for (const int n : {0, 1, 3, 5}) p.flags[n] = kInUse;
-      const PassRun run = pass_on_both(model, p, {kStrikePass, kPreStep, kPlainHandler, kHaltedStep, kDrawMonochrome,
-                                                  kDrawColour, kCopyDeferred});
+      const PassRun run = pass_on_both(model, p,
+                                       {object_strike_pass, pre_step, kPlainHandler, position_pass_slot_step,
+                                        draw_objects_monochrome, draw_objects_colour, draw_deferred_sprites});
       QVContext* c = run.ctx.get();
-      EXPECT_TRUE(run.at(kStrikePass).empty());
-      EXPECT_TRUE(run.at(kPreStep).empty());
+      EXPECT_TRUE(run.at(object_strike_pass).empty());
+      EXPECT_TRUE(run.at(pre_step).empty());
       EXPECT_TRUE(run.at(kPlainHandler).empty());
       std::vector<int> offsets;
-      for (const Arrival& a : run.at(kHaltedStep)) offsets.push_back(a.a);
+      for (const Arrival& a : run.at(position_pass_slot_step)) offsets.push_back(a.a);
       EXPECT_EQ(offsets, (std::vector<int>{0x00, 0x20, 0x40, 0x60, 0x80, 0xA0, 0xC0, 0xE0}));
       const bool colour = model == QV_TEST_COLOUR;
-      EXPECT_EQ(run.at(colour ? kDrawColour : kDrawMonochrome).size(), 1u);
-      EXPECT_TRUE(run.at(kCopyDeferred).empty());
+      EXPECT_EQ(run.at(colour ? draw_objects_colour : draw_objects_monochrome).size(), 1u);
+      EXPECT_TRUE(run.at(draw_deferred_sprites).empty());
       for (int n = 0; n < 8; ++n) {
         SCOPED_TRACE(n);
         Slot expected = slot_of(p, n);
@@ -331,8 +328,8 @@ TEST(ObjectUpdatePass, TheHaltedVariantRunsOnlyTheWindowAndTheScreenPositions) {
         EXPECT_EQ(bytes_text(slot_in(c, n)), bytes_text(expected));
       }
       expect_wrapped_screen_positions(c);
-      EXPECT_EQ(memory(c, kDeferredFlag), 1);
-      EXPECT_EQ(memory(c, kScratch), 0xE0);
+      EXPECT_EQ(memory(c, w_deferred_sprites_flag), 1);
+      EXPECT_EQ(memory(c, w_player_point), 0xE0);
     }
   }
 }
@@ -346,7 +343,7 @@ TEST(ObjectUpdatePass, CyclesOfItsOwnInstructions) {
   p.flags[1] = p.flags[3] = kInUse;
   p.types[3] = 0x10;
   const PassRun run = pass_on_both(QV_TEST_COLOUR, p, {0x551F, 0x5611, 0x5678, 0x567B, kHandlerEntry, 0x5684, 0x568E,
-                                                       0x56A3, 0x5700, kPlainHandler, 0x585C, kHandlerCall});
+                                                       0x56A3, 0x5700, kPlainHandler, 0x585C, call_object_handler});
   EXPECT_EQ(run.first(0x5611) - run.first(0x551F), 36u) << "free slot";
   EXPECT_EQ(run.first(0x5678) - run.first(0x5611), 668u) << "copy-in";
   EXPECT_EQ(run.first(0x568E) - run.first(0x567B) - (run.first(0x5684) - run.first(kHandlerEntry)), 64u)
@@ -354,11 +351,12 @@ TEST(ObjectUpdatePass, CyclesOfItsOwnInstructions) {
   EXPECT_EQ(run.first(kPlainHandler) - run.first(kHandlerEntry), 36u) << "08:4000";
   EXPECT_EQ(run.first(0x56A3) - run.first(0x568E), 108u) << "screen position";
   EXPECT_EQ(run.first(0x5700) - run.first(0x56A3), 604u) << "copy-back";
-  EXPECT_EQ(run.first(kHandlerCall) - run.first(0x585C), 76u) << "dispatch of other types";
+  EXPECT_EQ(run.first(call_object_handler) - run.first(0x585C), 76u) << "dispatch of other types";
 
   p.halt = 1;
-  const PassRun halted = pass_on_both(QV_TEST_COLOUR, p, {0x54FC, kHaltedStep, 0x5502, 0x5407});
-  const std::vector<Arrival> stores = halted.at(0x54FC), steps = halted.at(kHaltedStep), backs = halted.at(0x5502);
+  const PassRun halted = pass_on_both(QV_TEST_COLOUR, p, {0x54FC, position_pass_slot_step, 0x5502, 0x5407});
+  const std::vector<Arrival> stores = halted.at(0x54FC), steps = halted.at(position_pass_slot_step),
+                             backs = halted.at(0x5502);
   ASSERT_EQ(stores.size(), 8u);
   ASSERT_EQ(steps.size(), 8u);
   ASSERT_EQ(backs.size(), 8u);
@@ -406,7 +404,7 @@ TEST(ObjectUpdatePass, APassCutByTheRunBudgetEndsAsAnUncutOne) {
   memory(c, kHalt) = 0x76;
   qv_write8(c, 0xFFFF, 0x00);
   push_word(c, kHalt);
-  c->pc = kPass;
+  c->pc = update_object_slots;
   qv_reset_frame(c);
   // One file per process, so that runs side by side keep their own state.
   const std::string state = testing::TempDir() + "object_update_pass_cut_" + std::to_string(getpid()) + ".state";

@@ -9,11 +9,6 @@
 namespace {
 
 constexpr int kBank = 0x08;
-constexpr uint16_t kWindow = 0x73BA, kSlotStep = 0x7151, kMarkEntry = 0x130D;
-constexpr uint16_t kObjFlags = 0xFF80, kObjMapRef = 0xFF81, kObjY = 0xFF83, kObjX = 0xFF85;
-constexpr uint16_t kCounterFlags = 0xFF9A, kObjState = 0xFF9B;
-constexpr uint16_t kCameraY = 0xFFAD, kCameraX = 0xFFAF;  // high byte first
-constexpr uint16_t kSramBank = 0xFFA3, kSlotOffset = 0xC120;
 constexpr uint16_t CY = 0x0200, CX = 0x0300;
 
 // The caller's cartridge-RAM bank, which a release selects again.
@@ -30,19 +25,19 @@ struct Object {
 
 void object_fixture(QVContext* m, const Object& o) {
   map_rom_bank(m, kBank);
-  memory(m, kSramBank) = kCallerSramBank;
+  memory(m, h_sram_bank) = kCallerSramBank;
   qv_write8(m, 0x4100, kCallerSramBank);
-  put(m, kCameraY, {uint8_t(o.camera_y >> 8), uint8_t(o.camera_y), uint8_t(o.camera_x >> 8), uint8_t(o.camera_x)});
-  memory(m, kObjFlags) = o.flags;
-  put_word(m, kObjMapRef, o.map_ref);
-  put_word(m, kObjY, o.y);
-  put_word(m, kObjX, o.x);
-  memory(m, kCounterFlags) = o.counter_flags;
-  memory(m, kObjState) = o.state;
+  put(m, h_camera_y, {uint8_t(o.camera_y >> 8), uint8_t(o.camera_y), uint8_t(o.camera_x >> 8), uint8_t(o.camera_x)});
+  memory(m, h_obj) = o.flags;
+  put_word(m, h_obj_map_ref, o.map_ref);
+  put_word(m, h_obj_y, o.y);
+  put_word(m, h_obj_x, o.x);
+  memory(m, h_obj_counter_flags) = o.counter_flags;
+  memory(m, h_obj_state) = o.state;
 }
 
 QVContextPtr run_window(int model, const Object& o, uint8_t map_byte = 0x00) {
-  return run_on_both_engines(model, kWindow, [&](QVContext* m) {
+  return run_on_both_engines(model, object_window, [&](QVContext* m) {
     object_fixture(m, o);
     cartridge_ram(m, 1, 0xA123) = map_byte;
   });
@@ -67,7 +62,7 @@ TEST(ObjectWindow, InViewBitByTheInnerWindow) {
       {"X = CX - 25", {CY, CX - 25, 0x03, 0x10}, 0x01},
       {"X = CX + 183", {CY, CX + 183, 0x01, 0x10}, 0x03},
       {"X = CX + 184", {CY, CX + 184, 0x03, 0x10}, 0x01},
-      {"X = FFE8", {CY, 0xFFE8, 0x01, 0x10}, 0x03},
+      {"X = FFE8", {CY, h_oam_dma_routine, 0x01, 0x10}, 0x03},
       {"X = FFFF, CX = 0", {CY, 0xFFFF, 0x01, 0x10, 0, CY, 0x0000}, 0x03},
       {"X = FFE7, CX = 0", {CY, 0xFFE7, 0x03, 0x10, 0, CY, 0x0000}, 0x01},
       {"CY = FF70, Y = CY", {0xFF70, CX, 0x01, 0x10, 0, 0xFF70}, 0x03},
@@ -81,7 +76,7 @@ TEST(ObjectWindow, InViewBitByTheInnerWindow) {
   for (const Case& t : cases) {
     SCOPED_TRACE(t.what);
     QVContextPtr c = run_window(QV_TEST_COLOUR, t.object);
-    EXPECT_EQ(memory(c.get(), kObjFlags), t.expected_flags);
+    EXPECT_EQ(memory(c.get(), h_obj), t.expected_flags);
     EXPECT_EQ(cartridge_ram(c.get(), 1, 0xA123), 0x00);
   }
 }
@@ -105,16 +100,16 @@ TEST(ObjectWindow, ReleasedBeyondTheOuterWindow) {
       {"X = CX + 270", CY, CX + 270, false},
       {"X = CX + 271", CY, CX + 271, true},
       {"X = 8000", CY, 0x8000, true},
-      {"Y = FFA4 passes vertically", 0xFFA4, CX, false},
-      {"Y = FFA3", 0xFFA3, CX, true},
+      {"Y = FFA4 passes vertically", h_rom_bank, CX, false},
+      {"Y = FFA3", h_sram_bank, CX, true},
   };
   for (const Case& t : cases) {
     SCOPED_TRACE(t.what);
     QVContextPtr c = run_window(QV_TEST_MONOCHROME, {t.y, t.x, 0x83}, 0x11);
-    EXPECT_EQ(memory(c.get(), kObjFlags), t.released ? 0x00 : 0x81);
+    EXPECT_EQ(memory(c.get(), h_obj), t.released ? 0x00 : 0x81);
     EXPECT_EQ(cartridge_ram(c.get(), 1, 0xA123), t.released ? 0x91 : 0x11);
     EXPECT_EQ(c->ram_bank, kCallerSramBank);
-    EXPECT_EQ(memory(c.get(), kSramBank), kCallerSramBank);
+    EXPECT_EQ(memory(c.get(), h_sram_bank), kCallerSramBank);
   }
 }
 
@@ -136,7 +131,7 @@ TEST(ObjectWindow, ReleaseByTheCounterFlags) {
     SCOPED_TRACE(testing::Message() << std::hex << "counter flags " << int(t.counter_flags) << " flags "
                                     << int(t.flags));
     QVContextPtr c = run_window(QV_TEST_COLOUR, {0x7000, 0x7000, t.flags, t.counter_flags}, 0x11);
-    EXPECT_EQ(memory(c.get(), kObjFlags), t.expected_flags);
+    EXPECT_EQ(memory(c.get(), h_obj), t.expected_flags);
     EXPECT_EQ(cartridge_ram(c.get(), 1, 0xA123), t.expected_map_byte);
   }
 }
@@ -153,7 +148,7 @@ TEST(ObjectWindow, ReleaseFindsTheMapByteInItsBank) {
     SCOPED_TRACE(int(t.ref_high));
     Object o{0x7000, 0x7000, 0x81, 0x02};
     o.map_ref = uint16_t(t.ref_high << 8 | 0x45);
-    QVContextPtr c = run_on_both_engines(QV_TEST_COLOUR, kWindow, [&](QVContext* m) {
+    QVContextPtr c = run_on_both_engines(QV_TEST_COLOUR, object_window, [&](QVContext* m) {
       object_fixture(m, o);
       for (int bank = 1; bank <= 3; ++bank) cartridge_ram(m, bank, t.map_byte) = 0x01;
     });
@@ -189,12 +184,12 @@ TEST(ObjectWindow, PositionPassStepWritesBackOnlyTheFlags) {
     slot[1] = 0x23, slot[2] = 0xA1;
     slot[3] = uint8_t(t.y), slot[4] = uint8_t(t.y >> 8), slot[5] = 0x20, slot[6] = 0x03;
     slot[26] = 0x01, slot[27] = 0x30;
-    QVContextPtr c = run_on_both_engines(QV_TEST_MONOCHROME, kSlotStep, [&](QVContext* m) {
+    QVContextPtr c = run_on_both_engines(QV_TEST_MONOCHROME, position_pass_slot_step, [&](QVContext* m) {
       object_fixture(m, {0, 0, 0xEE});
       for (int i = 0; i < 32; ++i) memory(m, uint16_t(kSlot + i)) = slot[i];
-      for (uint16_t a = 0xFF80; a < 0xFFA0; ++a) memory(m, a) = 0xEE;
+      for (uint16_t a = h_obj; a < h_obj + h_obj.size; ++a) memory(m, a) = 0xEE;
       cartridge_ram(m, 1, 0xA123) = 0x00;
-      memory(m, kSlotOffset) = 0xA0;
+      memory(m, w_player_point) = 0xA0;
       m->h = 0xC0;
       m->a = 0xA0;
     });
@@ -205,7 +200,7 @@ TEST(ObjectWindow, PositionPassStepWritesBackOnlyTheFlags) {
     for (int i = 0; i < 32; ++i) EXPECT_EQ(memory(c.get(), uint16_t(kSlot + i)), expected[i]) << "slot byte " << i;
     for (int i = 1; i < 32; ++i) {
       const bool loaded = (t.flags & 1) && (i <= 6 || i == 26 || i == 27);
-      EXPECT_EQ(memory(c.get(), uint16_t(0xFF80 + i)), loaded ? slot[i] : 0xEE) << "h_obj byte " << i;
+      EXPECT_EQ(memory(c.get(), uint16_t(h_obj + i)), loaded ? slot[i] : 0xEE) << "h_obj byte " << i;
     }
     EXPECT_EQ(cartridge_ram(c.get(), 1, 0xA123), t.expected_map_byte);
   }
@@ -214,9 +209,10 @@ TEST(ObjectWindow, PositionPassStepWritesBackOnlyTheFlags) {
 // Where other code and the translation rely on the layout: both routines'
 // starts, the entries of their bodies, and the release's jump to 00:130D.
 TEST(ObjectWindowLayout, AddressesOtherPiecesName) {
-  expect_instruction_starts(kBank, kWindow, {0x73BA, 0x73CD, 0x73D6, 0x73EA, 0x743E, 0x745E, 0x7461, 0x74BA});
-  expect_instruction_starts(kBank, kSlotStep, {0x7151, 0x7157, 0x715B, 0x717B});
-  expect_fixed_operands(kBank, {{kWindow, 0x74BA, 0xC2, kMarkEntry, "the release through the object map"}});
+  expect_instruction_starts(kBank, object_window, {0x73BA, 0x73CD, 0x73D6, 0x73EA, 0x743E, 0x745E, 0x7461, 0x74BA});
+  expect_instruction_starts(kBank, position_pass_slot_step, {0x7151, 0x7157, 0x715B, 0x717B});
+  expect_fixed_operands(kBank,
+                        {{object_window, 0x74BA, 0xC2, mark_object_map_entry, "the release through the object map"}});
 }
 
 }  // namespace

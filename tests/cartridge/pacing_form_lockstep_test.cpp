@@ -18,8 +18,7 @@ namespace {
 
 using namespace player;
 
-constexpr uint16_t kFormActive = 0xC70D, kAltActive = 0xC733, kFormBytes = 0xC734, kEffectOn = 0xC70F;
-constexpr uint16_t kContactScreenX = 0xC665 + 6, kScreenX = 0xC660;
+constexpr uint16_t kContactScreenX = w_contact_obj + 6;
 
 struct PacingRun {
   explicit PacingRun(int model) : translated(make_cartridge_context(model)), interpreted(make_cartridge_context(model)) {
@@ -29,8 +28,8 @@ struct PacingRun {
       // What the level start leaves for the tile swaps: the level's VBlank
       // handler with its BG-update code and the tile-copy routine.
       map_rom_bank(c, 0x27);
-      memory(c, 0xC320) = 0;
-      memory(c, 0xC389) = 0;
+      memory(c, w_bg_map_updates) = 0;
+      memory(c, w_bg_update_addr_len) = 0;
       for (const uint16_t routine : {0x552C, 0x5580, 0x56A2}) call_routine(c, routine, Engine::interpreter);
       stand_on_floor(c);
       for (const int column : {2, 29}) {
@@ -38,11 +37,11 @@ struct PacingRun {
         block(c, kFloorRow - 2, column) = kSolid;
       }
       // 01:4B80's start of the form: its flags, 24:5249 for state 0x98 to run.
-      memory(c, kFormActive) = 1;
-      memory(c, kAltActive) = 1;
-      put(c, kFormBytes, {1, 2, 1});
-      put(c, 0xC69C, {0x52, 0x49});
-      call_routine(c, 0x263A, Engine::interpreter);
+      memory(c, w_form_b0_active) = 1;
+      memory(c, w_alt_tileset_active) = 1;
+      put(c, w_form_modes, {1, 2, 1});
+      put(c, w_player_next_routine, {0x52, 0x49});
+      call_routine(c, start_player_transition, Engine::interpreter);
       c->pc = main_loop;
       map_bank_05(c);
     }
@@ -74,7 +73,7 @@ struct PacingRun {
       std::memcpy(c, registers, sizeof registers);
     }
   }
-  uint8_t state() { return memory(translated.get(), kState); }
+  uint8_t state() { return memory(translated.get(), w_player_state); }
   QVContextPtr translated, interpreted;
 };
 
@@ -96,11 +95,11 @@ TEST_P(PacingFormLockstep, FromTheContactToTheFormsEnd) {
   for (int frame = 0; frame < 4; ++frame) ASSERT_TRUE(run.frame());
   run.call(0x5093, [](QVContext* m) {
     map_rom_bank(m, 0x01);
-    memory(m, kContactScreenX) = uint8_t(memory(m, kScreenX) + 8);
+    memory(m, kContactScreenX) = uint8_t(memory(m, w_player_screen_x) + 8);
   });
   for (QVContext* m : {run.translated.get(), run.interpreted.get()}) map_bank_05(m);
   ASSERT_EQ(run.state(), 0xB5);
-  EXPECT_EQ(memory(c, kFacing), 0);
+  EXPECT_EQ(memory(c, w_player_facing), 0);
   EXPECT_LT(run.while_in(0xB5, 60, "R"), 60);
   ASSERT_EQ(run.state(), 0xB0);
   // B: the release, the second sprite flying; a low bounce off an object
@@ -108,13 +107,13 @@ TEST_P(PacingFormLockstep, FromTheContactToTheFormsEnd) {
   ASSERT_TRUE(run.frame("B"));
   ASSERT_EQ(run.state(), 0xB4);
   EXPECT_EQ(run.while_in(0xB4, 40), 40);
-  EXPECT_EQ(memory(c, kEffectOn), 1);
+  EXPECT_EQ(memory(c, w_player_effect_on), 1);
   run.call(0x088B);
   ASSERT_EQ(run.state(), 0xB3);
-  EXPECT_EQ(memory(c, kActionTimer), 0x0B);
+  EXPECT_EQ(memory(c, w_player_action_timer), 0x0B);
   EXPECT_LT(run.while_in(0xB3, 60), 60);
   int flying = 0;
-  while (memory(c, kEffectOn) && flying < 64 && run.frame()) ++flying;
+  while (memory(c, w_player_effect_on) && flying < 64 && run.frame()) ++flying;
   EXPECT_LT(flying, 64) << "its 64 frames over in the walk";
   EXPECT_EQ(run.state(), 0xB0);
   // Water over the floor: the next jump's body query ends the form; state
@@ -125,7 +124,7 @@ TEST_P(PacingFormLockstep, FromTheContactToTheFormsEnd) {
   EXPECT_LT(run.while_in(0xB0, 130, "A"), 130);
   EXPECT_LT(run.while_in(0xB3, 60), 60);
   ASSERT_EQ(run.state(), 0x98);
-  expect_bytes(c, {{kFormActive, 0}, {kAltActive, 0}, {0xC69C, 0x2A}, {0xC69D, 0x44}});
+  expect_bytes(c, {{w_form_b0_active, 0}, {w_alt_tileset_active, 0}, {w_player_next_routine, 0x2A}, {0xC69D, 0x44}});
   EXPECT_EQ(run.while_in(0x98, 20), 8);
   EXPECT_EQ(run.state(), 0x16);
   expect_rom_code_translated(c);

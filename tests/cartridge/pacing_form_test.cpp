@@ -13,27 +13,20 @@ namespace {
 using namespace player;
 
 constexpr int kBank = 0x24;
-constexpr uint16_t kEnterWalk = 0x5249, kTurn = 0x5241, kEnterWalkOn = 0x52DD, kEnterPause = 0x5169;
-constexpr uint16_t kEnterRelease = 0x518F, kFall = 0x5188, kJump = 0x51BE, kBounce = 0x51FA;
-constexpr uint16_t kSecondSpriteUpdate = 0x5400;
-constexpr uint16_t kAttr = 0xC74B, kTick = 0xC74D, kRepeatTimer = 0xC6B8, kFrameTick = 0xFFA9;
-constexpr uint16_t kFormActive = 0xC70D, kAltActive = 0xC733, kNextRoutine = 0xC69C, kFlash = 0xC6DC;
-constexpr uint16_t kEffectOn = 0xC70F, kSpriteY = 0xC710, kSpriteX = 0xC712, kSpriteFrame = 0xC714;
-constexpr uint16_t kSpriteAttr = 0xC715, kSpriteBlink = 0xC716, kSpriteAge = 0xC718, kSpriteDir = 0xC719;
-constexpr uint16_t kSpriteTable = 0xC71A;
+constexpr uint16_t kTick = w_player_anim_counter + 1;
 
 // The pacing form on the floor at X `x` facing `facing`, its entry `entry` run
 // as state 0x98's vector runs it; no sound requested.
-void in_pacing_form(QVContext* c, uint16_t entry = kEnterWalk, uint8_t facing = 1, uint16_t x = kStartX) {
+void in_pacing_form(QVContext* c, uint16_t entry = enter_pacing_walk, uint8_t facing = 1, uint16_t x = kStartX) {
   stand_on_floor(c);
   put_position(c, kFloorY, x);
-  memory(c, kFacing) = facing;
-  memory(c, kFormActive) = 1;
-  memory(c, kAltActive) = 1;
-  memory(c, kFrameTick) = 1;
+  memory(c, w_player_facing) = facing;
+  memory(c, w_form_b0_active) = 1;
+  memory(c, w_alt_tileset_active) = 1;
+  memory(c, h_frame_tick) = 1;
   map_rom_bank(c, kBank);
   call_routine(c, entry, Engine::interpreter);
-  put(c, 0xFFAB, {0x5A, 0x5A});
+  put(c, h_sfx_request, {0x5A, 0x5A});
   map_bank_05(c);
 }
 
@@ -44,13 +37,13 @@ void wall_at(QVContext* c, int column) {
 }
 
 void clear_sound(Frames& f) {
-  for (QVContext* c : {f.c(), f.m.interpreted.get()}) put(c, 0xFFAB, {0x5A, 0x5A});
+  for (QVContext* c : {f.c(), f.m.interpreted.get()}) put(c, h_sfx_request, {0x5A, 0x5A});
 }
 
 // The second sprite's update on both machines, as the level frame runs it
 // after the player's update.
 void second_sprite_update(Frames& f) {
-  call_on_both(f.m, kSecondSpriteUpdate, [](QVContext* c) { map_rom_bank(c, kBank); }, {});
+  call_on_both(f.m, update_second_sprite, [](QVContext* c) { map_rom_bank(c, kBank); }, {});
 }
 
 uint8_t walk_frame(uint8_t facing, int step) { return uint8_t((facing == 1 ? 4 : 0) + step % 3); }
@@ -69,14 +62,14 @@ TEST(PacingFormEntries, SetTheirStatesFramesAndCounters) {
     bool sets_box_and_attr;
   };
   const Case cases[] = {
-      {"the walk", kEnterWalk, 0, 0xB0, -1, -1, 0, 4, true},
-      {"the walk on", kEnterWalkOn, 0, 0xB1, 0x24, 0, 0, 4, false},
-      {"the pause", kEnterPause, 0, 0xB2, -1, -1, 3, 3, false},
-      {"the release", kEnterRelease, 0, 0xB4, -1, 0, 0, 4, false},
-      {"the fall", kFall, 0, 0xB3, -1, 0x18, 0, 4, false},
-      {"the jump", kJump, 0, 0xB3, 0x01, 0, 0, 4, false},
-      {"the high bounce", kBounce, kA, 0xB3, 0x01, 0, 0, 4, false},
-      {"the low bounce", kBounce, kRight, 0xB3, -1, 0x0B, 0, 4, false},
+      {"the walk", enter_pacing_walk, 0, 0xB0, -1, -1, 0, 4, true},
+      {"the walk on", enter_pacing_walk_on, 0, 0xB1, 0x24, 0, 0, 4, false},
+      {"the pause", enter_pacing_pause, 0, 0xB2, -1, -1, 3, 3, false},
+      {"the release", enter_pacing_release, 0, 0xB4, -1, 0, 0, 4, false},
+      {"the fall", pacing_fall, 0, 0xB3, -1, 0x18, 0, 4, false},
+      {"the jump", pacing_jump, 0, 0xB3, 0x01, 0, 0, 4, false},
+      {"the high bounce", pacing_bounce, kA, 0xB3, 0x01, 0, 0, 4, false},
+      {"the low bounce", pacing_bounce, kRight, 0xB3, -1, 0x0B, 0, 4, false},
   };
   for (const int model : {QV_TEST_MONOCHROME, QV_TEST_COLOUR}) {
     for (const Case& t : cases) {
@@ -84,25 +77,31 @@ TEST(PacingFormEntries, SetTheirStatesFramesAndCounters) {
         SCOPED_TRACE(testing::Message() << t.what << " " << (model == QV_TEST_COLOUR ? "colour" : "monochrome") << " facing " << int(facing));
         QVContextPtr ctx = run_on_both_engines(model, t.entry, [&](QVContext* c) {
           map_rom_bank(c, kBank);
-          memory(c, kFacing) = facing;
-          memory(c, kJoyHeld) = t.held;
-          put(c, kBoxTop, {0x11, 0x22, 0x33, 0x44});
-          put(c, kAnimStep, {0x5A, 0x5A});
-          preset_bytes(c, {{kStepCounter, 0}, {kActionTimer, 0}, {kRepeatTimer, 0}, {kAttr, 0}, {kAction, 0},
-                           {kFrame, 0}, {kTableHigh, 0}, {kTableLow, 0}, {0xFFAB, 0}, {0xFFAC, 0}});
+          memory(c, w_player_facing) = facing;
+          memory(c, w_joy_held) = t.held;
+          put(c, w_player_hitbox, {0x11, 0x22, 0x33, 0x44});
+          put(c, w_player_anim_counter, {0x5A, 0x5A});
+          preset_bytes(c, {{w_player_state_counter, 0}, {w_player_action_timer, 0}, {w_step_sound_timer, 0},
+                           {w_player_attr, 0}, {w_player_action, 0},
+                           {w_player_frame, 0}, {w_player_anim_table, 0}, {kTableLow, 0}, {h_sfx_request, 0},
+                           {0xFFAC, 0}});
         });
         QVContext* c = ctx.get();
-        expect_bytes(c, {{kState, t.state}, {kTableHigh, 0x5E}, {kTableLow, 0xA6}, {kAnimStep, 0}, {kTick, 0},
-                         {kStepCounter, 0}, {kFrame, facing == 1 ? t.right_frame : t.left_frame}});
+        expect_bytes(c, {{w_player_state, t.state}, {w_player_anim_table, 0x5E}, {kTableLow, 0xA6},
+                         {w_player_anim_counter, 0}, {kTick, 0},
+                         {w_player_state_counter, 0}, {w_player_frame, facing == 1 ? t.right_frame : t.left_frame}});
         EXPECT_EQ(requested_sound_effect(c), t.sound);
-        EXPECT_EQ(memory(c, kActionTimer), t.action_timer < 0 ? 0x5A : t.action_timer);
-        EXPECT_EQ(memory(c, kAction), t.state == 0xB3 ? 1 : 0x5A);
-        EXPECT_EQ(memory(c, kRepeatTimer), t.state == 0xB1 ? 0 : 0x5A);
+        EXPECT_EQ(memory(c, w_player_action_timer), t.action_timer < 0 ? 0x5A : t.action_timer);
+        EXPECT_EQ(memory(c, w_player_action), t.state == 0xB3 ? 1 : 0x5A);
+        EXPECT_EQ(memory(c, w_step_sound_timer), t.state == 0xB1 ? 0 : 0x5A);
         if (t.sets_box_and_attr) {
-          expect_bytes(c, {{kBoxTop, 0xE5}, {kBoxTop + 1, 0xFF}, {kBoxTop + 2, 0xF7}, {kBoxTop + 3, 0x09},
-                           {kAttr, uint8_t(model == QV_TEST_COLOUR ? 4 : 0)}});
+          expect_bytes(c, {{w_player_hitbox, 0xE5},
+                           {w_player_hitbox + 1, 0xFF},
+                           {w_player_hitbox + 2, 0xF7},
+                           {w_player_hitbox + 3, 0x09},
+                           {w_player_attr, uint8_t(model == QV_TEST_COLOUR ? 4 : 0)}});
         } else {
-          expect_bytes(c, {{kBoxTop, 0x11}, {kBoxTop + 3, 0x44}, {kAttr, 0x5A}});
+          expect_bytes(c, {{w_player_hitbox, 0x11}, {w_player_hitbox + 3, 0x44}, {w_player_attr, 0x5A}});
         }
       }
     }
@@ -112,11 +111,13 @@ TEST(PacingFormEntries, SetTheirStatesFramesAndCounters) {
 // The turn before state 0xB0's entry flips the facing.
 TEST(PacingFormEntries, TheTurnFlipsTheFacingFirst) {
   for (const uint8_t facing : {0, 1}) {
-    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, kTurn, [&](QVContext* c) {
+    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, turn_pacing_around, [&](QVContext* c) {
       map_rom_bank(c, kBank);
-      memory(c, kFacing) = facing;
+      memory(c, w_player_facing) = facing;
     });
-    expect_bytes(ctx.get(), {{kFacing, uint8_t(facing ^ 1)}, {kState, 0xB0}, {kFrame, uint8_t(facing ? 0 : 4)}});
+    expect_bytes(
+        ctx.get(),
+        {{w_player_facing, uint8_t(facing ^ 1)}, {w_player_state, 0xB0}, {w_player_frame, uint8_t(facing ? 0 : 4)}});
   }
 }
 
@@ -140,7 +141,7 @@ TEST(PacingGround, NoGroundBeforeBBeforeA) {
       put_position(c, t.y, kStartX);
     });
     f.run(buttons(t.pressed, t.pressed));
-    expect_bytes(f.c(), {{kState, t.state}, {kActionTimer, t.action_timer}});
+    expect_bytes(f.c(), {{w_player_state, t.state}, {w_player_action_timer, t.action_timer}});
     EXPECT_EQ(requested_sound_effect(f.c()), t.sound);
     EXPECT_EQ(y_of(f.c()), t.y) << "no step moves him in that frame";
   }
@@ -157,7 +158,7 @@ TEST(PacingGround, OneCycleMovesFiftyNinePixelsThenPausesOrWalksOn) {
     for (const bool held : {false, true}) {
       SCOPED_TRACE(testing::Message() << "facing " << int(facing) << (held ? " held" : ""));
       const uint8_t button = held ? (facing ? kRight : kLeft) : 0;
-      Frames f(QV_TEST_MONOCHROME, [&](QVContext* c) { in_pacing_form(c, kEnterWalk, facing); });
+      Frames f(QV_TEST_MONOCHROME, [&](QVContext* c) { in_pacing_form(c, enter_pacing_walk, facing); });
       int step = 0, calls = 0;
       for (int frame = 1; frame < 120; ++frame) {
         f.run(buttons(button));
@@ -166,14 +167,14 @@ TEST(PacingGround, OneCycleMovesFiftyNinePixelsThenPausesOrWalksOn) {
           calls = 0;
         }
         const int moved = frame <= 44 ? frame : frame <= 74 ? 44 + (frame - 44) / 2 : 59;
-        ASSERT_EQ(memory(f.c(), kState), 0xB0) << frame;
-        ASSERT_EQ(memory(f.c(), kFrame), walk_frame(facing, step)) << frame;
+        ASSERT_EQ(memory(f.c(), w_player_state), 0xB0) << frame;
+        ASSERT_EQ(memory(f.c(), w_player_frame), walk_frame(facing, step)) << frame;
         ASSERT_EQ(x_of(f.c()), facing ? kStartX + moved : kStartX - moved) << frame;
       }
       clear_sound(f);
       f.run(buttons(button));
-      EXPECT_EQ(memory(f.c(), kState), held ? 0xB1 : 0xB2);
-      EXPECT_EQ(memory(f.c(), kFrame), held ? walk_frame(facing, 0) : 3);
+      EXPECT_EQ(memory(f.c(), w_player_state), held ? 0xB1 : 0xB2);
+      EXPECT_EQ(memory(f.c(), w_player_frame), held ? walk_frame(facing, 0) : 3);
       EXPECT_EQ(requested_sound_effect(f.c()), held ? 0x24 : -1);
       EXPECT_EQ(x_of(f.c()), facing ? kStartX + 59 : kStartX - 59);
     }
@@ -190,15 +191,15 @@ TEST(PacingGround, AWallTurnsThePlayerOnlyWhereHeMoves) {
   for (const Case& t : {Case{0, true}, Case{12, false}}) {
     SCOPED_TRACE(testing::Message() << "step " << int(t.step));
     Frames f(QV_TEST_COLOUR, [&](QVContext* c) {
-      in_pacing_form(c, kEnterWalk, 1, 0x010A);
+      in_pacing_form(c, enter_pacing_walk, 1, 0x010A);
       wall_at(c, 17);
-      memory(c, kAnimStep) = t.step;
+      memory(c, w_player_anim_counter) = t.step;
     });
     f.run(buttons(0));
-    EXPECT_EQ(memory(f.c(), kState), 0xB0);
-    EXPECT_EQ(memory(f.c(), kFacing), t.turns ? 0 : 1);
-    EXPECT_EQ(memory(f.c(), kFrame), t.turns ? 0 : 4 + t.step % 3);
-    EXPECT_EQ(memory(f.c(), kAnimStep), t.turns ? 0 : t.step);
+    EXPECT_EQ(memory(f.c(), w_player_state), 0xB0);
+    EXPECT_EQ(memory(f.c(), w_player_facing), t.turns ? 0 : 1);
+    EXPECT_EQ(memory(f.c(), w_player_frame), t.turns ? 0 : 4 + t.step % 3);
+    EXPECT_EQ(memory(f.c(), w_player_anim_counter), t.turns ? 0 : t.step);
     EXPECT_EQ(x_of(f.c()), 0x010A) << "no step";
   }
 }
@@ -211,15 +212,19 @@ TEST(PacingGround, AWallTurnsThePlayerOnlyWhereHeMoves) {
 // that state 0x98 would have freed stay set.
 TEST(PacingGround, ABounceBackWallEndsTheFormButTheTurnOverwritesState0x98) {
   Frames f(QV_TEST_COLOUR, [](QVContext* c) {
-    in_pacing_form(c, kEnterWalk, 1, 0x010A);
+    in_pacing_form(c, enter_pacing_walk, 1, 0x010A);
     block(c, kFloorRow - 1, 17) = 0x42;
     block(c, kFloorRow - 2, 17) = 0x42;
-    memory(c, 0xC736) = 1;
-    memory(c, kFlash) = 0;
+    memory(c, w_form_class) = 1;
+    memory(c, w_player_flash_timer) = 0;
   });
   f.run(buttons(0));
-  expect_bytes(f.c(), {{kState, 0xB0}, {kFacing, 1}, {kFormActive, 0}, {kAltActive, 0}, {kObjectHalt, 2},
-                       {0xC6F5, 1}});
+  expect_bytes(f.c(), {{w_player_state, 0xB0},
+                       {w_player_facing, 1},
+                       {w_form_b0_active, 0},
+                       {w_alt_tileset_active, 0},
+                       {w_object_halt, 2},
+                       {w_pause_lock, 1}});
 }
 
 // The pause: five frames and the turn, whatever the ground (it probes none);
@@ -237,11 +242,11 @@ TEST(PacingGround, ThePauseTurnsOnItsFifthFrame) {
                         Case{"no ground", kFloorY - 0x20, 0, 5, 0xB0, 0}, Case{"the facing way", kFloorY, kRight, 1, 0xB1, 1}}) {
     SCOPED_TRACE(t.what);
     Frames f(QV_TEST_COLOUR, [&](QVContext* c) {
-      in_pacing_form(c, kEnterPause, 1);
+      in_pacing_form(c, enter_pacing_pause, 1);
       put_position(c, t.y, kStartX);
     });
     int frames = 0;
-    while (memory(f.c(), kState) == 0xB2 && frames < 10) {
+    while (memory(f.c(), w_player_state) == 0xB2 && frames < 10) {
       f.run(buttons(t.held));
       ++frames;
       if (frames < t.frames) {
@@ -249,17 +254,17 @@ TEST(PacingGround, ThePauseTurnsOnItsFifthFrame) {
       }
     }
     EXPECT_EQ(frames, t.frames);
-    EXPECT_EQ(memory(f.c(), kState), t.state_after);
-    EXPECT_EQ(memory(f.c(), kFacing), t.facing_after);
+    EXPECT_EQ(memory(f.c(), w_player_state), t.state_after);
+    EXPECT_EQ(memory(f.c(), w_player_facing), t.facing_after);
     EXPECT_EQ(y_of(f.c()), t.y);
   }
   // Without ground the walk that follows falls on its first frame.
   Frames f(QV_TEST_COLOUR, [](QVContext* c) {
-    in_pacing_form(c, kEnterWalk, 1);
+    in_pacing_form(c, enter_pacing_walk, 1);
     put_position(c, kFloorY - 0x20, kStartX);
   });
   f.run(buttons(0));
-  EXPECT_EQ(memory(f.c(), kState), 0xB3);
+  EXPECT_EQ(memory(f.c(), w_player_state), 0xB3);
 }
 
 // A jump rises 36 pixels in 18 frames along jump_arc_table, stays level for 6,
@@ -267,28 +272,28 @@ TEST(PacingGround, ThePauseTurnsOnItsFifthFrame) {
 // directions held he faces right and moves 0, 1, 0, 1 pixels, then 1 a frame.
 TEST(PacingAir, TheJumpRisesThirtySixPixelsAndLands) {
   const int arc[24] = {-4, -4, -3, -3, -3, -3, -2, -2, -2, -2, -1, -1, -1, -1, -1, -1, -1, -1, 0, 0, 0, 0, 0, 0};
-  Frames f(QV_TEST_COLOUR, [](QVContext* c) { in_pacing_form(c, kEnterWalk, 0); });
+  Frames f(QV_TEST_COLOUR, [](QVContext* c) { in_pacing_form(c, enter_pacing_walk, 0); });
   f.run(buttons(kA, kA));
-  ASSERT_EQ(memory(f.c(), kState), 0xB3);
+  ASSERT_EQ(memory(f.c(), w_player_state), 0xB3);
   const uint16_t x0 = x_of(f.c());
   int y = kFloorY;
   for (int frame = 1; frame <= 24; ++frame) {
     f.run(buttons(kLeft | kRight));
     y += arc[frame - 1];
     ASSERT_EQ(y_of(f.c()), y) << frame;
-    ASSERT_EQ(memory(f.c(), kFacing), 1);
+    ASSERT_EQ(memory(f.c(), w_player_facing), 1);
     const int moved = frame == 1 ? 0 : frame <= 3 ? 1 : frame - 2;
     ASSERT_EQ(x_of(f.c()), x0 + moved) << frame;
     // The flutter runs before the steering: facing left in the first frame.
-    ASSERT_EQ(memory(f.c(), kFrame), frame == 1 ? 0 : (frame % 12) < 6 ? 4 : 12) << "the flutter, " << frame;
+    ASSERT_EQ(memory(f.c(), w_player_frame), frame == 1 ? 0 : (frame % 12) < 6 ? 4 : 12) << "the flutter, " << frame;
   }
   EXPECT_EQ(y_of(f.c()), kFloorY - 36);
   int frames = 0;
-  while (memory(f.c(), kState) == 0xB3 && frames < 40) {
+  while (memory(f.c(), w_player_state) == 0xB3 && frames < 40) {
     f.run(buttons(0));
     ++frames;
   }
-  EXPECT_EQ(memory(f.c(), kState), 0xB0);
+  EXPECT_EQ(memory(f.c(), w_player_state), 0xB0);
   EXPECT_EQ(y_of(f.c()), kFloorY);
   EXPECT_LE(frames, 17) << "the fall of 36 pixels takes 16 frames";
 }
@@ -297,18 +302,18 @@ TEST(PacingAir, TheJumpRisesThirtySixPixelsAndLands) {
 // that frame (w_inside_block_flag left as it was).
 TEST(PacingAir, AHeadBumpTurnsTheArcDown) {
   Frames f(QV_TEST_MONOCHROME, [](QVContext* c) {
-    in_pacing_form(c, kEnterWalk, 1, 0x0108);
+    in_pacing_form(c, enter_pacing_walk, 1, 0x0108);
     block(c, kFloorRow - 3, 16) = kSolid;
   });
   f.run(buttons(kA, kA));
   int frame = 0;
-  for (; frame < 18 && memory(f.c(), kActionTimer) < 0x18; ++frame) {
-    for (QVContext* c : {f.c(), f.m.interpreted.get()}) memory(c, kInWater) = 0x5A;
+  for (; frame < 18 && memory(f.c(), w_player_action_timer) < 0x18; ++frame) {
+    for (QVContext* c : {f.c(), f.m.interpreted.get()}) memory(c, w_inside_block_flag) = 0x5A;
     f.run(buttons(0));
   }
   EXPECT_LT(frame, 18) << "bumped before the arc's top";
-  EXPECT_EQ(memory(f.c(), kState), 0xB3);
-  EXPECT_EQ(memory(f.c(), kInWater), 0x5A);
+  EXPECT_EQ(memory(f.c(), w_player_state), 0xB3);
+  EXPECT_EQ(memory(f.c(), w_inside_block_flag), 0x5A);
   EXPECT_GT(y_of(f.c()), kFloorY - 0x20);
 }
 
@@ -319,25 +324,25 @@ TEST(PacingAir, TheKnockBackLandsAtOnceOrRisesEightPixels) {
   for (const uint16_t y : {uint16_t(kFloorY + 4), uint16_t(kFloorY - 0x30)}) {
     SCOPED_TRACE(testing::Message() << "y " << std::hex << y);
     Frames f(QV_TEST_COLOUR, [&](QVContext* c) {
-      in_pacing_form(c, kEnterWalk, 0);
+      in_pacing_form(c, enter_pacing_walk, 0);
       put_position(c, y, kStartX);
-      put(c, kAction, {1, 0x0A});
-      memory(c, kState) = 0xB5;
+      put(c, w_player_action, {1, 0x0A});
+      memory(c, w_player_state) = 0xB5;
     });
     const bool on_ground = y > kFloorY;
     int frame = 0;
     for (; frame < 8; ++frame) {
       f.run(buttons(kRight));
-      if (memory(f.c(), kState) != 0xB5) break;
+      if (memory(f.c(), w_player_state) != 0xB5) break;
     }
     if (on_ground) {
       EXPECT_EQ(frame, 0);
-      EXPECT_EQ(memory(f.c(), kState), 0xB0);
+      EXPECT_EQ(memory(f.c(), w_player_state), 0xB0);
       EXPECT_EQ(y_of(f.c()), kFloorY);
     } else {
-      EXPECT_EQ(memory(f.c(), kActionTimer), 0x12);
+      EXPECT_EQ(memory(f.c(), w_player_action_timer), 0x12);
       EXPECT_EQ(y_of(f.c()), y - 8);
-      EXPECT_EQ(memory(f.c(), kFacing), 0);
+      EXPECT_EQ(memory(f.c(), w_player_facing), 0);
       EXPECT_LT(x_of(f.c()), kStartX);
     }
   }
@@ -349,18 +354,19 @@ TEST(PacingAir, TheKnockBackLandsAtOnceOrRisesEightPixels) {
 // its sound effect 0xC5 the frame's last request.
 TEST(PacingAir, ABlockThatSetsTheInsideFlagEndsTheForm) {
   Frames f(QV_TEST_COLOUR, [](QVContext* c) {
-    in_pacing_form(c, kFall);
+    in_pacing_form(c, pacing_fall);
     put_position(c, 0x0080, kStartX);
     for (int row = 6; row <= 8; ++row) {
       for (int column = 15; column <= 16; ++column) block(c, row, column) = kWater;
     }
-    memory(c, kLevelKind) = 0;
-    memory(c, kBand) = 6;
-    memory(c, kBandScroll) = 0;
+    memory(c, w_level_kind) = 0;
+    memory(c, w_view_band) = 6;
+    memory(c, w_band_scroll) = 0;
   });
   f.run(buttons(0));
-  expect_bytes(f.c(), {{kState, 0x98}, {kNextRoutine, 0x2A}, {kNextRoutine + 1, 0x44}, {kFlash, 0x10},
-                       {kFormActive, 0}, {kAltActive, 0}, {kBand, 5}, {kBandScroll, 8}});
+  expect_bytes(f.c(), {{w_player_state, 0x98}, {w_player_next_routine, 0x2A}, {w_player_next_routine + 1, 0x44},
+                       {w_player_flash_timer, 0x10},
+                       {w_form_b0_active, 0}, {w_alt_tileset_active, 0}, {w_view_band, 5}, {w_band_scroll, 8}});
   EXPECT_EQ(requested_sound_effect(f.c()), 0xC5);
 }
 
@@ -378,16 +384,16 @@ TEST(PacingAir, TheViewFollowsSectionsDownInTheAirAndBothWaysOnLanding) {
                         Case{"landing, same section", kFloorY, 5, 0}}) {
     SCOPED_TRACE(t.what);
     Frames f(QV_TEST_MONOCHROME, [&](QVContext* c) {
-      in_pacing_form(c, kFall);
+      in_pacing_form(c, pacing_fall);
       put_position(c, t.y, kStartX);
-      memory(c, kLevelKind) = 0;
-      memory(c, kBand) = t.view;
-      memory(c, kBandScroll) = 0;
+      memory(c, w_level_kind) = 0;
+      memory(c, w_view_band) = t.view;
+      memory(c, w_band_scroll) = 0;
     });
     f.run(buttons(0));
-    EXPECT_EQ(memory(f.c(), kBandScroll), t.scroll);
-    EXPECT_EQ(memory(f.c(), kBand), t.scroll ? 5 : t.view);
-    EXPECT_EQ(memory(f.c(), kState), t.y == kFloorY ? 0xB0 : 0xB3);
+    EXPECT_EQ(memory(f.c(), w_band_scroll), t.scroll);
+    EXPECT_EQ(memory(f.c(), w_view_band), t.scroll ? 5 : t.view);
+    EXPECT_EQ(memory(f.c(), w_player_state), t.y == kFloorY ? 0xB0 : 0xB3);
   }
 }
 
@@ -400,38 +406,39 @@ TEST(PacingRelease, TheSecondSpriteFliesSixtyThreePixelsBehindThePlayer) {
   for (const int model : {QV_TEST_MONOCHROME, QV_TEST_COLOUR}) {
     for (const uint8_t facing : {0, 1}) {
       SCOPED_TRACE(testing::Message() << (model == QV_TEST_COLOUR ? "colour" : "monochrome") << " facing " << int(facing));
-      Frames f(model, [&](QVContext* c) { in_pacing_form(c, kEnterWalk, facing); });
+      Frames f(model, [&](QVContext* c) { in_pacing_form(c, enter_pacing_walk, facing); });
       f.run(buttons(kB, kB));
-      ASSERT_EQ(memory(f.c(), kState), 0xB4);
+      ASSERT_EQ(memory(f.c(), w_player_state), 0xB4);
       for (int frame = 1; frame < 32; ++frame) {
         f.run(buttons(kA, kA));
         second_sprite_update(f);
         ASSERT_EQ(memory(f.c(), kTick), frame);
-        ASSERT_EQ(memory(f.c(), kEffectOn), 0);
+        ASSERT_EQ(memory(f.c(), w_player_effect_on), 0);
       }
       clear_sound(f);
       f.run(buttons(0));
       QVContext* c = f.c();
-      expect_bytes(c, {{kState, 0xB4}, {kEffectOn, 1}, {kSpriteTable, 0x5E}, {kSpriteTable + 1, 0xA6},
-                       {kSpriteFrame, 7}, {kSpriteAttr, uint8_t(model == QV_TEST_COLOUR ? 4 : 0)},
-                       {kSpriteBlink, 0}, {kSpriteAge, 0}, {kSpriteDir, uint8_t(facing ^ 1)},
-                       {kFrame, uint8_t(facing ? 10 : 9)}});
-      EXPECT_EQ(word_at(c, kSpriteY), kFloorY - 12);
-      EXPECT_EQ(word_at(c, kSpriteX), kStartX);
+      expect_bytes(c, {{w_player_state, 0xB4}, {w_player_effect_on, 1}, {w_second_sprite_table, 0x5E},
+                       {w_second_sprite_table + 1, 0xA6},
+                       {w_second_sprite_frame, 7}, {w_second_sprite_attr, uint8_t(model == QV_TEST_COLOUR ? 4 : 0)},
+                       {w_second_sprite_blink, 0}, {w_second_sprite_age, 0}, {w_second_sprite_dir, uint8_t(facing ^ 1)},
+                       {w_player_frame, uint8_t(facing ? 10 : 9)}});
+      EXPECT_EQ(word_at(c, w_second_sprite), kFloorY - 12);
+      EXPECT_EQ(word_at(c, w_second_sprite_x), kStartX);
       EXPECT_EQ(requested_sound_effect(c), 0x25);
       const int away = facing ? -1 : 1;
       for (int age = 1; age < 0x40; ++age) {
         second_sprite_update(f);
-        ASSERT_EQ(memory(c, kSpriteAge), age);
-        ASSERT_EQ(word_at(c, kSpriteX), kStartX + away * age);
+        ASSERT_EQ(memory(c, w_second_sprite_age), age);
+        ASSERT_EQ(word_at(c, w_second_sprite_x), kStartX + away * age);
         f.run(buttons(0));
-        ASSERT_EQ(memory(c, kState), 0xB4) << age;
+        ASSERT_EQ(memory(c, w_player_state), 0xB4) << age;
       }
       second_sprite_update(f);
-      EXPECT_EQ(memory(c, kEffectOn), 0);
-      EXPECT_EQ(word_at(c, kSpriteX), kStartX + away * 63);
+      EXPECT_EQ(memory(c, w_player_effect_on), 0);
+      EXPECT_EQ(word_at(c, w_second_sprite_x), kStartX + away * 63);
       f.run(buttons(0));
-      EXPECT_EQ(memory(c, kState), 0xB0);
+      EXPECT_EQ(memory(c, w_player_state), 0xB0);
       EXPECT_EQ(x_of(c), kStartX) << "the player stood where he pressed B";
     }
   }
@@ -442,22 +449,23 @@ TEST(PacingRelease, TheSecondSpriteFliesSixtyThreePixelsBehindThePlayer) {
 // and state 0xB4 waits for it to end.
 TEST(PacingRelease, ARunningSecondSpriteIsTurnedRoundAndWaitedFor) {
   Frames f(QV_TEST_COLOUR, [](QVContext* c) {
-    in_pacing_form(c, kEnterRelease, 0);
+    in_pacing_form(c, enter_pacing_release, 0);
     memory(c, kTick) = 0x1F;
-    put(c, kEffectOn, {1, 0x00, 0x45, 0x01, 0x23, 8, 0, 1, 0, 5, 1});
+    put(c, w_player_effect_on, {1, 0x00, 0x45, 0x01, 0x23, 8, 0, 1, 0, 5, 1});
   });
   f.run(buttons(0));
   QVContext* c = f.c();
-  expect_bytes(c, {{kState, 0xB4}, {kTick, 0x20}, {kSpriteFrame, 8}, {kSpriteAttr, 0}, {kSpriteBlink, 1},
-                   {kSpriteAge, 5}, {kSpriteDir, 0}, {kFrame, 9}});
-  EXPECT_EQ(word_at(c, kSpriteY), 0x0045);
-  EXPECT_EQ(word_at(c, kSpriteX), 0x0123);
+  expect_bytes(c, {{w_player_state, 0xB4}, {kTick, 0x20}, {w_second_sprite_frame, 8}, {w_second_sprite_attr, 0},
+                   {w_second_sprite_blink, 1},
+                   {w_second_sprite_age, 5}, {w_second_sprite_dir, 0}, {w_player_frame, 9}});
+  EXPECT_EQ(word_at(c, w_second_sprite), 0x0045);
+  EXPECT_EQ(word_at(c, w_second_sprite_x), 0x0123);
   EXPECT_EQ(requested_sound_effect(c), 0x25);
   f.run(buttons(0));
-  EXPECT_EQ(memory(c, kState), 0xB4);
-  for (QVContext* m : {c, f.m.interpreted.get()}) memory(m, kEffectOn) = 0;
+  EXPECT_EQ(memory(c, w_player_state), 0xB4);
+  for (QVContext* m : {c, f.m.interpreted.get()}) memory(m, w_player_effect_on) = 0;
   f.run(buttons(0));
-  EXPECT_EQ(memory(c, kState), 0xB0);
+  EXPECT_EQ(memory(c, w_player_state), 0xB0);
 }
 
 // The second sprite's frame follows the game tick: on a multiple of 16 the
@@ -471,13 +479,15 @@ TEST(PacingRelease, TheSecondSpritesFrameFollowsTheTick) {
   for (const Case& t : {Case{1, 0x10, 0, 1, 8, 1}, Case{1, 0x20, 1, 0, 7, 1}, Case{1, 0x11, 0, 0, 7, 1},
                         Case{0, 0x10, 0, 0, 7, 0}}) {
     SCOPED_TRACE(testing::Message() << std::hex << "tick " << int(t.tick) << " on " << int(t.effect_on));
-    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, kSecondSpriteUpdate, [&](QVContext* c) {
+    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, update_second_sprite, [&](QVContext* c) {
       map_rom_bank(c, kBank);
-      memory(c, kFrameTick) = t.tick;
-      put(c, kEffectOn, {t.effect_on, 0x00, 0x50, 0x01, 0x00, 7, 4, t.blink, 0, 0, 1, 0x5E, 0xA6});
+      memory(c, h_frame_tick) = t.tick;
+      put(c, w_player_effect_on, {t.effect_on, 0x00, 0x50, 0x01, 0x00, 7, 4, t.blink, 0, 0, 1, 0x5E, 0xA6});
     });
-    expect_bytes(ctx.get(), {{kSpriteBlink, t.blink_after}, {kSpriteFrame, t.frame_after}, {kSpriteAge, t.age_after}});
-    EXPECT_EQ(word_at(ctx.get(), kSpriteX), t.effect_on ? 0x0101 : 0x0100);
+    expect_bytes(ctx.get(), {{w_second_sprite_blink, t.blink_after},
+                             {w_second_sprite_frame, t.frame_after},
+                             {w_second_sprite_age, t.age_after}});
+    EXPECT_EQ(word_at(ctx.get(), w_second_sprite_x), t.effect_on ? 0x0101 : 0x0100);
   }
 }
 
@@ -488,7 +498,7 @@ TEST(PacingRelease, TheSecondSpritesFrameFollowsTheTick) {
 TEST(PacingGround, AFramesEntriesAreTheHandlersCallsAndReturns) {
   QVContextPtr ctx = started_cartridge(QV_TEST_COLOUR);
   QVContext* c = ctx.get();
-  in_pacing_form(c, kEnterWalk, 1);
+  in_pacing_form(c, enter_pacing_walk, 1);
   map_rom_bank(c, 0x05);
   std::vector<std::string> entries;
   for (const std::string& e : traced_entries(c, [&] { dispatch_call(c, 0x09FC); })) {

@@ -10,24 +10,14 @@
 
 namespace {
 
-constexpr uint16_t kFadeStep = 0xC625;
-constexpr uint16_t kFrameCounter = 0xC626;
-constexpr uint16_t kFadeTargets = 0xC627;  // BGP, OBP0, OBP1
-constexpr uint16_t kSubstate = 0xC6F2;
-constexpr uint16_t kFadeActive = 0xC6FE;
-constexpr uint16_t kHookActive = 0xC755;
-constexpr uint16_t kSavedBytes = 0xC756;
 constexpr uint16_t kHandlerBytes = 0xC804;
-constexpr uint16_t kBgPalettes = 0xC780;
-constexpr uint16_t kObjPalettes = 0xC7C0;
-constexpr uint16_t kFrameTick = 0xFFA9;
-constexpr uint16_t kFadeEndTick = 0xFFAA;
 
 const std::array<uint8_t, 7> kHookPatch = {0x3E, 0x03, 0xE0, 0x70, 0xC3, 0x00, 0xD6};
 const std::array<uint8_t, 7> kHandlerOwnBytes = {0xFA, 0x55, 0xC6, 0xA7, 0x20, 0x13, 0x21};
 
 uint16_t fade_buffer_word(QVContext* ctx, int word) {
-  return uint16_t(wram_byte(ctx, 3, uint16_t(0xD000 + 2 * word)) | wram_byte(ctx, 3, uint16_t(0xD001 + 2 * word)) << 8);
+  return uint16_t(wram_byte(ctx, 3, uint16_t(w_kqv_fade_buffer + 2 * word)) |
+                  wram_byte(ctx, 3, uint16_t(w_kqv_fade_buffer + 2 * word + 1)) << 8);
 }
 
 std::array<uint8_t, 7> bytes_at(QVContext* ctx, uint16_t address) {
@@ -51,11 +41,11 @@ int blue(uint16_t word) { return word >> 10 & 0x1F; }
 void quiet_machine(QVContext* ctx) {
   qv_write8(ctx, 0xFFFF, 0x00);
   qv_write8(ctx, 0xFF40, 0x00);
-  memory(ctx, kFrameCounter) = 0;
-  memory(ctx, kFadeStep) = 0;
-  memory(ctx, kSubstate) = 0x10;
-  memory(ctx, kFadeActive) = 1;
-  put(ctx, 0xC800, {0xF5, 0xC5, 0xD5, 0xE5});
+  memory(ctx, w_frame_counter) = 0;
+  memory(ctx, w_fade_step) = 0;
+  memory(ctx, w_game_substate) = 0x10;
+  memory(ctx, w_fade_active) = 1;
+  put(ctx, w_vblank_handler, {0xF5, 0xC5, 0xD5, 0xE5});
   put_bytes(ctx, kHandlerBytes, kHandlerOwnBytes);
 }
 
@@ -78,10 +68,10 @@ void call_repeatedly(int model, uint16_t routine, int calls, const std::function
 }
 
 void expect_completed(QVContext* ctx, bool completed) {
-  EXPECT_EQ(memory(ctx, kSubstate), completed ? 0x11 : 0x10);
-  EXPECT_EQ(memory(ctx, kFadeActive), completed ? 0 : 1);
+  EXPECT_EQ(memory(ctx, w_game_substate), completed ? 0x11 : 0x10);
+  EXPECT_EQ(memory(ctx, w_fade_active), completed ? 0 : 1);
   if (completed) {
-    EXPECT_EQ(memory(ctx, kFadeStep), 0);
+    EXPECT_EQ(memory(ctx, w_fade_step), 0);
   }
 }
 
@@ -167,9 +157,9 @@ TEST(FadeOut, ColourStepsKeepTheBitsOfEachFieldAndEndAfterEight) {
       [&](QVContext* c, int call) {
         if (call == 0) {
           quiet_machine(c);
-          put_word(c, kBgPalettes, target);
-          put_word(c, kBgPalettes + 62, 0xFFFF);
-          put_word(c, kObjPalettes + 62, target);
+          put_word(c, w_bg_palettes, target);
+          put_word(c, w_bg_palettes + 62, 0xFFFF);
+          put_word(c, w_obj_palettes + 62, target);
         }
         qv_write8(c, 0xFF70, 2);
       },
@@ -184,11 +174,11 @@ TEST(FadeOut, ColourStepsKeepTheBitsOfEachFieldAndEndAfterEight) {
           EXPECT_EQ(fade_buffer_word(c, 31), 0x7FFF) << "bit 15 cleared";
         }
         EXPECT_EQ(c->wram_bank, 1) << "SVBK written with 0";
-        EXPECT_EQ(memory(c, 0xC617), 0) << "the word count";
+        EXPECT_EQ(memory(c, w_saved_query_pos), 0) << "the word count";
         EXPECT_EQ(bytes_at(c, kHandlerBytes), kHandlerOwnBytes) << "no hook";
         expect_completed(c, step == 7);
         if (step < 7) {
-          EXPECT_EQ(memory(c, kFadeStep), step + 1);
+          EXPECT_EQ(memory(c, w_fade_step), step + 1);
         }
       });
 }
@@ -199,10 +189,10 @@ TEST(FadeOut, HookedColourFadeInstallsAtItsFirstStepAndRestoresAtItsLast) {
       [](QVContext* c, int call) {
         if (call > 0) return;
         quiet_machine(c);
-        put_word(c, kBgPalettes, 0x7FFF);
+        put_word(c, w_bg_palettes, 0x7FFF);
       },
       [](QVContext* c, int step) {
-        EXPECT_EQ(bytes_at(c, kSavedBytes), kHandlerOwnBytes);
+        EXPECT_EQ(bytes_at(c, w_vblank_saved_bytes), kHandlerOwnBytes);
         EXPECT_EQ(bytes_at(c, kHandlerBytes), step < 7 ? kHookPatch : kHandlerOwnBytes) << "step " << step;
         EXPECT_EQ(c->ime, 1) << "enabled by the installer and again by the restore";
         if (step >= 6) {
@@ -210,7 +200,8 @@ TEST(FadeOut, HookedColourFadeInstallsAtItsFirstStepAndRestoresAtItsLast) {
         }
         expect_completed(c, step == 7);
         if (step == 0) {
-          for (int i = 0; i < 27; ++i) EXPECT_EQ(wram_byte(c, 3, uint16_t(0xD600 + i)), rom_data[0x1CB2 + i]) << i;
+          for (int i = 0; i < 27; ++i)
+            EXPECT_EQ(wram_byte(c, 3, uint16_t(w_pal_upload_routine + i)), rom_data[0x1CB2 + i]) << i;
         }
       });
 }
@@ -242,15 +233,15 @@ TEST(FadeGates, AStepOnlyOnTheFramesOfTheEntrysPace) {
   for (const Gate& g : gates) {
     QVContextPtr ctx = run_on_both_engines(g.model, g.routine, [&](QVContext* c) {
       quiet_machine(c);
-      memory(c, kFrameCounter) = g.frame_counter;
-      memory(c, kHookActive) = 1;
+      memory(c, w_frame_counter) = g.frame_counter;
+      memory(c, w_fade_hook_active) = 1;
       qv_write8(c, 0xFF47, 0xE4);
       qv_set_hl(c, 0x1234);
       c->b = 0x56;
     });
     QVContext* c = ctx.get();
     const bool mono_fade_out = g.model == QV_TEST_MONOCHROME && g.routine < 0x1C80;
-    const bool stepped = mono_fade_out ? qv_read8(c, 0xFF47) != 0xE4 : memory(c, kFadeStep) == 1;
+    const bool stepped = mono_fade_out ? qv_read8(c, 0xFF47) != 0xE4 : memory(c, w_fade_step) == 1;
     EXPECT_EQ(stepped, g.steps) << std::hex << g.routine << " model " << g.model << " counter " << int(g.frame_counter);
     if (!g.steps) {
       EXPECT_EQ(qv_hl(c), 0x1234) << std::hex << g.routine;
@@ -278,9 +269,9 @@ void expect_monochrome_fade(const MonochromeFade& f, uint8_t first_step = 0) {
       [&](QVContext* c, int call) {
         if (call > 0) return;
         quiet_machine(c);
-        memory(c, kFadeStep) = first_step;
+        memory(c, w_fade_step) = first_step;
         for (int r = 0; r < 3; ++r) {
-          if (fade_in) memory(c, uint16_t(kFadeTargets + r)) = f.start[r];
+          if (fade_in) memory(c, uint16_t(w_fade_bgp + r)) = f.start[r];
           qv_write8(c, uint16_t(0xFF47 + r), fade_in ? 0x5A : f.start[r]);
         }
       },
@@ -304,7 +295,7 @@ TEST(MonochromeFades, ShadesStepTowardsTheirEndAndTheLastStepCompletes) {
 }
 
 TEST(MonochromeFades, PauseRaisesEveryShadeOfBgpByOne) {
-  QVContextPtr ctx = run_on_both_engines(QV_TEST_MONOCHROME, 0x1C56, [](QVContext* c) {
+  QVContextPtr ctx = run_on_both_engines(QV_TEST_MONOCHROME, raise_bgp_shades, [](QVContext* c) {
     qv_write8(c, 0xFF47, 0xE4);
     qv_write8(c, 0xFF48, 0xD2);
   });
@@ -339,15 +330,15 @@ TEST(FadeIn, ColourStepsRaiseEachFieldThroughTheBitsOfItsMask) {
         [&](QVContext* c, int call) {
           if (call > 0) return;
           quiet_machine(c);
-          memory(c, kHookActive) = 1;
-          put_bytes(c, kSavedBytes, kHandlerOwnBytes);
+          memory(c, w_fade_hook_active) = 1;
+          put_bytes(c, w_vblank_saved_bytes, kHandlerOwnBytes);
           put_bytes(c, kHandlerBytes, kHookPatch);
-          put_word(c, kBgPalettes, target);
-          put_word(c, kBgPalettes + 2, 0x7FFF);
-          put_word(c, kBgPalettes + 4, 0x001E);
-          put_word(c, kObjPalettes + 62, target);
-          memory(c, kFrameTick) = 0x01;
-          memory(c, kFadeEndTick) = 0x77;
+          put_word(c, w_bg_palettes, target);
+          put_word(c, w_bg_palettes + 2, 0x7FFF);
+          put_word(c, w_bg_palettes + 4, 0x001E);
+          put_word(c, w_obj_palettes + 62, target);
+          memory(c, h_frame_tick) = 0x01;
+          memory(c, h_vblank_tick) = 0x77;
         },
         [&](QVContext* c, int step) {
           for (const uint16_t word : {fade_buffer_word(c, 0), fade_buffer_word(c, 63)}) {
@@ -362,31 +353,31 @@ TEST(FadeIn, ColourStepsRaiseEachFieldThroughTheBitsOfItsMask) {
           EXPECT_EQ(c->wram_bank, 1);
           const bool done = step == 15;
           expect_completed(c, done);
-          EXPECT_EQ(memory(c, kHookActive), done ? 0 : 1);
+          EXPECT_EQ(memory(c, w_fade_hook_active), done ? 0 : 1);
           const bool restored = done && f.removes_hook;
           EXPECT_EQ(bytes_at(c, kHandlerBytes), restored ? kHandlerOwnBytes : kHookPatch) << "step " << step;
-          EXPECT_EQ(memory(c, kFadeEndTick), restored ? 0xFF : 0x77) << "the frame tick - 2";
+          EXPECT_EQ(memory(c, h_vblank_tick), restored ? 0xFF : 0x77) << "the frame tick - 2";
           EXPECT_EQ(c->ime, restored ? 1 : 0);
         });
   }
 }
 
 TEST(FadeIn, ColourFadeWithoutAPendingColourFadeEndsAtItsFirstGatedCall) {
-  QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, 0x1DB4, [](QVContext* c) {
+  QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, fade_in, [](QVContext* c) {
     quiet_machine(c);
-    memory(c, kHookActive) = 0;
-    memory(c, kFadeStep) = 4;
-    put_bytes(c, kSavedBytes, kHandlerOwnBytes);
+    memory(c, w_fade_hook_active) = 0;
+    memory(c, w_fade_step) = 4;
+    put_bytes(c, w_vblank_saved_bytes, kHandlerOwnBytes);
     put_bytes(c, kHandlerBytes, kHookPatch);
-    memory(c, kFadeEndTick) = 0x77;
-    wram_byte(c, 3, 0xD000) = 0x5A;
+    memory(c, h_vblank_tick) = 0x77;
+    wram_byte(c, 3, w_kqv_fade_buffer) = 0x5A;
     c->ppu->bg_palette_ram[0] = 0x66;
   });
   QVContext* c = ctx.get();
   expect_completed(c, true);
   EXPECT_EQ(bytes_at(c, kHandlerBytes), kHookPatch);
-  EXPECT_EQ(memory(c, kFadeEndTick), 0x77);
-  EXPECT_EQ(wram_byte(c, 3, 0xD000), 0x5A);
+  EXPECT_EQ(memory(c, h_vblank_tick), 0x77);
+  EXPECT_EQ(wram_byte(c, 3, w_kqv_fade_buffer), 0x5A);
   EXPECT_EQ(c->ppu->bg_palette_ram[0], 0x66);
 }
 
@@ -408,11 +399,12 @@ TEST(FadeStart, ColourModelTakesTheTargetBlacksThePalettesAndMarksTheFade) {
                             FadeStart{0x1D1E, QV_TEST_MONOCHROME}, FadeStart{0x1D40, QV_TEST_MONOCHROME}}) {
     QVContextPtr ctx = run_on_both_engines(s.model, s.routine, [](QVContext* c) {
       quiet_machine(c);
-      memory(c, kFadeActive) = 0;
-      memory(c, kFadeStep) = 3;
+      memory(c, w_fade_active) = 0;
+      memory(c, w_fade_step) = 3;
       preset_palette_memory(c);
-      for (uint16_t a = 0xD000; a <= 0xD092; ++a) wram_byte(c, 3, a) = 0x5A;
-      for (uint16_t a = kBgPalettes; a < 0xC800; ++a) memory(c, a) = 0x5A;
+      for (uint16_t a = w_kqv_fade_buffer; a <= w_kqv_fade_buffer + w_kqv_fade_buffer.size; ++a)
+        wram_byte(c, 3, a) = 0x5A;
+      for (uint16_t a = w_bg_palettes; a < w_obj_palettes + w_obj_palettes.size; ++a) memory(c, a) = 0x5A;
       qv_write8(c, 0xFF70, 4);
     });
     QVContext* c = ctx.get();
@@ -420,17 +412,18 @@ TEST(FadeStart, ColourModelTakesTheTargetBlacksThePalettesAndMarksTheFade) {
     const bool hooked = colour && s.routine == 0x1D1E;
     SCOPED_TRACE(testing::Message() << std::hex << s.routine << " model " << s.model);
     EXPECT_EQ(c->a, 1);
-    EXPECT_EQ(memory(c, kFadeActive), 1);
-    EXPECT_EQ(memory(c, kFadeStep), 3);
-    EXPECT_EQ(memory(c, kHookActive), colour ? 1 : 0);
+    EXPECT_EQ(memory(c, w_fade_active), 1);
+    EXPECT_EQ(memory(c, w_fade_step), 3);
+    EXPECT_EQ(memory(c, w_fade_hook_active), colour ? 1 : 0);
     for (int i = 0; i < 64; ++i) {
       EXPECT_EQ(c->ppu->bg_palette_ram[i], colour ? 0 : 0x80 + i) << i;
       EXPECT_EQ(c->ppu->obj_palette_ram[i], colour ? 0 : 0xC0 + i) << i;
-      EXPECT_EQ(memory(c, uint16_t(kBgPalettes + i)), colour ? 0x80 + i : 0x5A) << i;
-      EXPECT_EQ(memory(c, uint16_t(kObjPalettes + i)), colour ? 0xC0 + i : 0x5A) << i;
+      EXPECT_EQ(memory(c, uint16_t(w_bg_palettes + i)), colour ? 0x80 + i : 0x5A) << i;
+      EXPECT_EQ(memory(c, uint16_t(w_obj_palettes + i)), colour ? 0xC0 + i : 0x5A) << i;
     }
-    for (uint16_t a = 0xD000; a < 0xD092; ++a) EXPECT_EQ(wram_byte(c, 3, a), colour ? 0 : 0x5A) << std::hex << a;
-    EXPECT_EQ(wram_byte(c, 3, 0xD092), 0x5A);
+    for (uint16_t a = w_kqv_fade_buffer; a < w_kqv_fade_buffer + w_kqv_fade_buffer.size; ++a)
+      EXPECT_EQ(wram_byte(c, 3, a), colour ? 0 : 0x5A) << std::hex << a;
+    EXPECT_EQ(wram_byte(c, 3, w_kqv_fade_buffer + w_kqv_fade_buffer.size), 0x5A);
     EXPECT_EQ(bytes_at(c, kHandlerBytes), hooked ? kHookPatch : kHandlerOwnBytes);
     EXPECT_EQ(c->ime, hooked ? 1 : 0);
     EXPECT_EQ(c->wram_bank, 1) << "SVBK 0 on the colour model";
@@ -438,13 +431,13 @@ TEST(FadeStart, ColourModelTakesTheTargetBlacksThePalettesAndMarksTheFade) {
 }
 
 TEST(FadeUploadHook, ASecondInstallSavesThePatchSoTheRestoreKeepsTheHook) {
-  QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, 0x1B65, [](QVContext* c) {
+  QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, fade_out_colour_done, [](QVContext* c) {
     quiet_machine(c);
-    call_routine(c, 0x1C80, Engine::interpreter);
-    call_routine(c, 0x1C80, Engine::interpreter);
+    call_routine(c, install_fade_upload_hook, Engine::interpreter);
+    call_routine(c, install_fade_upload_hook, Engine::interpreter);
   });
   QVContext* c = ctx.get();
-  EXPECT_EQ(bytes_at(c, kSavedBytes), kHookPatch);
+  EXPECT_EQ(bytes_at(c, w_vblank_saved_bytes), kHookPatch);
   EXPECT_EQ(bytes_at(c, kHandlerBytes), kHookPatch);
   EXPECT_EQ(c->a, 0);
   expect_completed(c, true);
@@ -453,13 +446,13 @@ TEST(FadeUploadHook, ASecondInstallSavesThePatchSoTheRestoreKeepsTheHook) {
 TEST(FadeUploadHook, HookedVBlankUploadsTheBufferAndReturnsWithBankOne) {
   // The VBlank interrupt as the vector enters the handler: the interrupted
   // code's address pushed, code in WRAM bank 4 running.
-  QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, 0xC800, [](QVContext* c) {
+  QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, w_vblank_handler, [](QVContext* c) {
     quiet_machine(c);
-    call_routine(c, 0x1C80, Engine::interpreter);
-    for (int i = 0; i < 0x80; ++i) wram_byte(c, 3, uint16_t(0xD000 + i)) = uint8_t(i * 3 + 1);
-    memory(c, 0xFFA0) = 0x12;
-    memory(c, 0xFFA2) = 0x34;
-    memory(c, 0xC60F) = 0;
+    call_routine(c, install_fade_upload_hook, Engine::interpreter);
+    for (int i = 0; i < 0x80; ++i) wram_byte(c, 3, uint16_t(w_kqv_fade_buffer + i)) = uint8_t(i * 3 + 1);
+    memory(c, h_scroll_y) = 0x12;
+    memory(c, h_scroll_x) = 0x34;
+    memory(c, w_vblank_done) = 0;
     qv_write8(c, 0xFF70, 4);
     c->a = 0xAA;
     qv_set_hl(c, 0xBEEF);
@@ -472,7 +465,7 @@ TEST(FadeUploadHook, HookedVBlankUploadsTheBufferAndReturnsWithBankOne) {
   EXPECT_EQ(c->wram_bank, 1);
   EXPECT_EQ(qv_read8(c, 0xFF42), 0x12);
   EXPECT_EQ(qv_read8(c, 0xFF43), 0x34);
-  EXPECT_EQ(memory(c, 0xC60F), 1) << "w_vblank_done";
+  EXPECT_EQ(memory(c, w_vblank_done), 1) << "w_vblank_done";
   EXPECT_EQ(c->a, 0xAA);
   EXPECT_EQ(qv_hl(c), 0xBEEF);
   EXPECT_EQ(c->ime, 1) << "RETI";

@@ -13,11 +13,7 @@ namespace {
 
 constexpr uint8_t kCallersBank = 0x05;
 constexpr uint8_t kUntouched = 0x5A;
-constexpr uint16_t kRomBank = 0xFFA4;
-constexpr uint16_t kPalIndex = 0xFFB7;
-constexpr uint16_t kLoadBank = 0xC6A1;
 constexpr uint16_t kRamSource = 0xC700;
-constexpr uint16_t kObjPalettes = 0xC7C0;
 
 uint8_t rom_byte(int bank, uint16_t address) {
   return address < 0x4000 ? rom_data[address] : rom_data[bank * 0x4000 + (address - 0x4000)];
@@ -26,7 +22,7 @@ uint8_t rom_byte(int bank, uint16_t address) {
 // The caller's bank mapped, palette memory and the RAM sources preset, the LCD
 // off so that no palette access is dropped, WRAM bank 2 selected.
 void fixture(QVContext* ctx) {
-  memory(ctx, kRomBank) = kCallersBank;
+  memory(ctx, h_rom_bank) = kCallersBank;
   qv_write8(ctx, 0x2100, kCallersBank);
   qv_write8(ctx, 0xFF40, 0x00);
   for (int i = 0; i < 64; ++i) {
@@ -34,14 +30,14 @@ void fixture(QVContext* ctx) {
     ctx->ppu->obj_palette_ram[i] = kUntouched;
     memory(ctx, uint16_t(kRamSource + i)) = uint8_t(0x40 + i);
   }
-  for (int i = 0; i < 0x80; ++i) wram_byte(ctx, 3, uint16_t(0xD000 + i)) = uint8_t(0x90 + i);
+  for (int i = 0; i < 0x80; ++i) wram_byte(ctx, 3, uint16_t(w_kqv_fade_buffer + i)) = uint8_t(0x90 + i);
   qv_write8(ctx, 0xFF70, 2);
   ctx->d = 0x12;
   ctx->e = 0x34;
 }
 
 void expect_callers_bank(QVContext* ctx) {
-  EXPECT_EQ(memory(ctx, kRomBank), kCallersBank);
+  EXPECT_EQ(memory(ctx, h_rom_bank), kCallersBank);
   EXPECT_EQ(ctx->rom_bank, kCallersBank);
 }
 
@@ -104,7 +100,7 @@ TEST(ObjPaletteSlots, EntryGoesToTheFadeBufferAndTheFadeTarget) {
   for (const Slot s : {Slot{0x2BFC, 7, 0x59BA, 0}, Slot{0x2C64, 0, 0x5A02, 3}, Slot{0x2C30, 32, 0x5902, 2}}) {
     QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, s.routine, [&](QVContext* c) {
       fixture(c);
-      for (int i = 0; i < 64; ++i) memory(c, uint16_t(kObjPalettes + i)) = kUntouched;
+      for (int i = 0; i < 64; ++i) memory(c, uint16_t(w_obj_palettes + i)) = kUntouched;
       c->a = s.index;
       c->c = 0x77;
     });
@@ -113,15 +109,16 @@ TEST(ObjPaletteSlots, EntryGoesToTheFadeBufferAndTheFadeTarget) {
     for (int i = 0; i < 64; ++i) {
       const bool slot = i / 8 == s.palette;
       const uint8_t entry_byte = rom_byte(0x22, uint16_t(s.entry + i % 8));
-      EXPECT_EQ(wram_byte(c, 3, uint16_t(0xD040 + i)), slot ? entry_byte : uint8_t(0x90 + 0x40 + i)) << i;
-      EXPECT_EQ(memory(c, uint16_t(kObjPalettes + i)), slot ? entry_byte : kUntouched) << i;
+      EXPECT_EQ(wram_byte(c, 3, uint16_t(w_kqv_fade_buffer + 0x40 + i)), slot ? entry_byte : uint8_t(0x90 + 0x40 + i))
+          << i;
+      EXPECT_EQ(memory(c, uint16_t(w_obj_palettes + i)), slot ? entry_byte : kUntouched) << i;
     }
     EXPECT_EQ(c->wram_bank, 1);
     expect_callers_bank(c);
     EXPECT_EQ(c->a, kCallersBank);
     EXPECT_EQ(c->b, 0);
     EXPECT_EQ(c->c, 0x77);
-    EXPECT_EQ(de(c), kObjPalettes + 8 * s.palette + 8);
+    EXPECT_EQ(de(c), w_obj_palettes + 8 * s.palette + 8);
     EXPECT_EQ(qv_hl(c), s.entry + 8);
   }
 }
@@ -142,9 +139,9 @@ struct Member {
 const Member kMembers[] = {
     {0x2D31, false, Source::bank_1c, 0x4D46, 0x80, 64, false, true},
     {0x2D56, false, Source::load_bank, 0x5982, 0x80, 64, false, true},
-    {0x2D79, false, Source::fade_buffer, 0xD000, 0x80, 64, false, false},
+    {0x2D79, false, Source::fade_buffer, w_kqv_fade_buffer, 0x80, 64, false, false},
     {0x2D8E, false, Source::ram, kRamSource, 0x90, 8, true, false},
-    {0x2D9A, true, Source::fade_buffer, 0xD040, 0x80, 64, false, false},
+    {0x2D9A, true, Source::fade_buffer, w_kqv_fade_buffer + 0x40, 0x80, 64, false, false},
     {0x2DAF, false, Source::bank_1c, 0x43E8, 0x88, 16, true, true},
     {0x2DCF, true, Source::bank_1c, 0x4D06, 0x80, 64, false, true},
     {0x2DF1, true, Source::load_bank, 0x5902, 0x80, 64, false, true},
@@ -172,12 +169,12 @@ uint8_t source_byte(QVContext* ctx, const Member& m, int i) {
 
 void member_fixture(QVContext* c, const Member& m) {
   fixture(c);
-  memory(c, kLoadBank) = 0x22;
+  memory(c, w_load_bank) = 0x22;
   if (m.source == Source::fade_buffer) qv_write8(c, 0xFF70, 3);
   if (m.source != Source::fade_buffer) qv_set_hl(c, m.hl);
   if (m.caller_count) {
     c->b = uint8_t(m.count);
-    memory(c, kPalIndex) = m.index;
+    memory(c, h_kqv_pal_index) = m.index;
     if (m.routine == 0x2D8E) qv_write8(c, 0xFF68, m.index);
   }
 }
@@ -244,7 +241,7 @@ TEST(PaletteUploads, CallersCountOfZeroWrites256AndAnIndexWithoutIncrementOneByt
       for (int i = 0; i < 256; ++i) memory(c, uint16_t(0xC000 + i)) = uint8_t(i);
       qv_set_hl(c, 0xC000);
       c->b = t.count;
-      memory(c, kPalIndex) = t.index;
+      memory(c, h_kqv_pal_index) = t.index;
       qv_write8(c, 0xFF68, t.index);
     });
     QVContext* c = ctx.get();
@@ -267,7 +264,7 @@ TEST(PaletteUploads, OnlyTheLoadFromBank1CPassesTheDispatcherInItsLoop) {
     QVContextPtr ctx = started_cartridge(QV_TEST_COLOUR);
     QVContext* c = ctx.get();
     fixture(c);
-    memory(c, kLoadBank) = 0x22;
+    memory(c, w_load_bank) = 0x22;
     qv_set_hl(c, 0x4D06);
     EXPECT_EQ(dispatcher_passes(c, t.routine), t.passes) << std::hex << t.routine;
   }
@@ -297,7 +294,7 @@ TEST(LevelPalettes, SetNGivesItsBgPalettesAndTheObjPalettesThatGoWithIt) {
     EXPECT_EQ(c->wram_bank, 1);
     expect_callers_bank(c);
     if (objects) {
-      EXPECT_EQ(memory(c, kPalIndex), 0x80);
+      EXPECT_EQ(memory(c, h_kqv_pal_index), 0x80);
       EXPECT_EQ(qv_hl(c), 0x4400);
     } else {
       EXPECT_EQ(qv_hl(c), set) << "the set's first byte";
@@ -334,15 +331,15 @@ TEST(PaletteSnapshots, ReadPaletteMemoryIndexByIndexAndLeaveBankOne) {
         c->ppu->bg_palette_ram[i] = uint8_t(0x80 + i);
         c->ppu->obj_palette_ram[i] = uint8_t(0xC0 + i);
       }
-      for (uint16_t a = 0xC780; a < 0xC800; ++a) memory(c, a) = kUntouched;
+      for (uint16_t a = w_bg_palettes; a < w_obj_palettes + w_obj_palettes.size; ++a) memory(c, a) = kUntouched;
       qv_write8(c, 0xFF68, 0x80);
       qv_write8(c, 0xFF6A, 0x80);
     });
     QVContext* c = ctx.get();
-    const uint16_t copy = t.obj ? 0xC7C0 : 0xC780;
+    const uint16_t copy = t.obj ? w_obj_palettes : w_bg_palettes;
     for (int i = 0; i < 64; ++i) {
       EXPECT_EQ(memory(c, uint16_t(copy + i)), (t.obj ? 0xC0 : 0x80) + i) << i;
-      EXPECT_EQ(memory(c, uint16_t((t.obj ? 0xC780 : 0xC7C0) + i)), kUntouched) << i;
+      EXPECT_EQ(memory(c, uint16_t((t.obj ? w_bg_palettes : w_obj_palettes) + i)), kUntouched) << i;
     }
     EXPECT_EQ(qv_read8(c, t.obj ? 0xFF6A : 0xFF68), 0x3F | 0x40) << "index 3F without auto-increment";
     EXPECT_EQ(c->wram_bank, 1) << "SVBK 0, though the copies lie in bank 0";
@@ -380,35 +377,35 @@ TEST(FixedPaletteSets, BlackBothAndWhiteBackground) {
 }
 
 TEST(FadeBufferClear, ClearsExactlyD000ToD091OfBankThree) {
-  QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, 0x3036, [](QVContext* c) {
+  QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, clear_fade_buffer, [](QVContext* c) {
     fixture(c);
-    for (uint16_t a = 0xD000; a < 0xD100; ++a) {
+    for (uint16_t a = w_kqv_fade_buffer; a < w_kqv_fade_buffer + 0x100; ++a) {
       wram_byte(c, 3, a) = kUntouched;
       wram_byte(c, 1, a) = kUntouched;
     }
   });
   QVContext* c = ctx.get();
-  for (uint16_t a = 0xD000; a < 0xD100; ++a) {
-    EXPECT_EQ(wram_byte(c, 3, a), a < 0xD092 ? 0 : kUntouched) << std::hex << a;
+  for (uint16_t a = w_kqv_fade_buffer; a < w_kqv_fade_buffer + 0x100; ++a) {
+    EXPECT_EQ(wram_byte(c, 3, a), a < w_kqv_fade_buffer + w_kqv_fade_buffer.size ? 0 : kUntouched) << std::hex << a;
     EXPECT_EQ(wram_byte(c, 1, a), kUntouched) << std::hex << a;
   }
   EXPECT_EQ(c->wram_bank, 1);
   EXPECT_EQ(c->a, 0);
   EXPECT_EQ(bc(c), 0);
   EXPECT_EQ(c->d, 0);
-  EXPECT_EQ(qv_hl(c), 0xD092);
+  EXPECT_EQ(qv_hl(c), w_kqv_fade_buffer + w_kqv_fade_buffer.size);
 }
 
 TEST(FadeReset, EndsTheFadesBookkeepingOnly) {
-  QVContextPtr ctx = run_on_both_engines(QV_TEST_MONOCHROME, 0x3048, [](QVContext* c) {
-    put(c, 0xC625, {9});
-    put(c, 0xC6FE, {1});
-    put(c, 0xC755, {1});
-    put(c, 0xC6F2, {0x33});
+  QVContextPtr ctx = run_on_both_engines(QV_TEST_MONOCHROME, reset_fade, [](QVContext* c) {
+    put(c, w_fade_step, {9});
+    put(c, w_fade_active, {1});
+    put(c, w_fade_hook_active, {1});
+    put(c, w_game_substate, {0x33});
     c->a = 0x42;
   });
   QVContext* c = ctx.get();
-  expect_bytes(c, {{0xC625, 0}, {0xC6FE, 0}, {0xC755, 1}, {0xC6F2, 0x33}});
+  expect_bytes(c, {{w_fade_step, 0}, {w_fade_active, 0}, {w_fade_hook_active, 1}, {w_game_substate, 0x33}});
   EXPECT_EQ(c->a, 0);
 }
 
@@ -419,10 +416,10 @@ TEST(FixedObjPalette4, OnlyOnTheColourModelWithoutAScreenTileSet) {
     bool loads;
   };
   for (const Case t : {Case{QV_TEST_COLOUR, 0, true}, Case{QV_TEST_COLOUR, 7, false}, Case{QV_TEST_MONOCHROME, 0, false}}) {
-    QVContextPtr ctx = run_on_both_engines(t.model, 0x2FC9, [&](QVContext* c) {
+    QVContextPtr ctx = run_on_both_engines(t.model, load_fixed_obj_palette_4, [&](QVContext* c) {
       fixture(c);
-      memory(c, 0xC69F) = t.tileset;
-      memory(c, kPalIndex) = 0x11;
+      memory(c, w_tileset_select) = t.tileset;
+      memory(c, h_kqv_pal_index) = 0x11;
       qv_set_hl(c, 0x9876);
     });
     QVContext* c = ctx.get();
@@ -431,7 +428,7 @@ TEST(FixedObjPalette4, OnlyOnTheColourModelWithoutAScreenTileSet) {
       const bool palette_4 = t.loads && i >= 0x20 && i < 0x28;
       EXPECT_EQ(c->ppu->obj_palette_ram[i], palette_4 ? rom_byte(0x1C, uint16_t(0x43F8 + i - 0x20)) : kUntouched) << i;
     }
-    EXPECT_EQ(memory(c, kPalIndex), t.loads ? 0xA0 : 0x11);
+    EXPECT_EQ(memory(c, h_kqv_pal_index), t.loads ? 0xA0 : 0x11);
     EXPECT_EQ(qv_hl(c), t.loads ? 0x4400 : 0x9876);
     EXPECT_EQ(c->a, t.loads ? kCallersBank : t.tileset);
     expect_callers_bank(c);

@@ -8,9 +8,6 @@ namespace {
 
 using namespace player;
 
-constexpr uint16_t kPendingY = 0xC63F, kPendingX = 0xC640, kSlopeLast = 0xC687, kAltForm = 0xC72D;
-constexpr uint16_t kSpeedRight = 0x7649, kSpeedLeft = 0x7671;
-
 TEST(PlayerMoves, InstructionsStartWhereOtherCodeReliesOnThem) {
   // Entries that callers and far calls name, and the ends the bodies reach.
   expect_instruction_starts(5, 0x75ED, {0x75F4, 0x75FE, 0x7603, 0x7604, 0x760B, 0x7617, 0x761A, 0x761B, 0x7622,
@@ -64,7 +61,7 @@ TEST(PlayerMoves, StepsMoveByBWithOrWithoutThePendingScroll) {
     const QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, t.routine, [&](QVContext* c) {
       map_bank_05(c);
       put_position(c, t.y, t.x);
-      put(c, kPendingY, {0x10, 0x10});
+      put(c, w_scroll_pending_y, {0x10, 0x10});
       c->b = t.b;
       c->c = 0x3C;
       c->d = 0x4D;
@@ -75,7 +72,7 @@ TEST(PlayerMoves, StepsMoveByBWithOrWithoutThePendingScroll) {
     QVContext* c = ctx.get();
     EXPECT_EQ(y_of(c), t.moved_y);
     EXPECT_EQ(x_of(c), t.moved_x);
-    expect_bytes(c, {{kPendingY, t.pending_y}, {kPendingX, t.pending_x}});
+    expect_bytes(c, {{w_scroll_pending_y, t.pending_y}, {w_scroll_pending_x, t.pending_x}});
     EXPECT_EQ(bc(c), uint16_t(t.b << 8 | 0x3C));
     EXPECT_EQ(de(c), 0x4D5E);
     EXPECT_EQ(qv_hl(c), 0x6F70);
@@ -87,15 +84,15 @@ TEST(PlayerMoves, ThePendingScrollWrapsInEightBits) {
   Machines m(QV_TEST_MONOCHROME);
   for (QVContext* c : {m.interpreted.get(), m.dispatched.get()}) {
     put_position(c, 0x0100, 0x0100);
-    memory(c, kPendingX) = 0x37;
+    memory(c, w_scroll_pending_x) = 0x37;
   }
   for (int step = 0; step < 8; ++step) {
-    call_on_both(m, 0x75ED, [](QVContext* c) {
+    call_on_both(m, shift_player_right, [](QVContext* c) {
       map_bank_05(c);
       c->b = 0x20;
     }, {});
   }
-  EXPECT_EQ(memory(m.dispatched.get(), kPendingX), 0x37);
+  EXPECT_EQ(memory(m.dispatched.get(), w_scroll_pending_x), 0x37);
   EXPECT_EQ(x_of(m.dispatched.get()), 0x0200);
 }
 
@@ -110,7 +107,7 @@ Speed speed_step(Machines& m, uint16_t routine, const std::function<void(QVConte
     fixture(c);
   }, {});
   QVContext* c = m.dispatched.get();
-  return {c->b, memory(c, kStepCounter)};
+  return {c->b, memory(c, w_player_state_counter)};
 }
 
 // From a standstill, the way the player faces: 0, 1, 0, then 1 seven times, 2
@@ -122,13 +119,13 @@ TEST(WalkingSpeed, RampsUpFromAStandstill) {
   expected.insert(expected.end(), 8, 2);
   expected.insert(expected.end(), 6, 3);
   expected.insert(expected.end(), 8, 4);
-  for (const auto& [routine, facing] : {std::pair{kSpeedRight, 1}, std::pair{kSpeedLeft, 0}}) {
+  for (const auto& [routine, facing] : {std::pair<uint16_t, int>{walking_step_right, 1}, {walking_step_left, 0}}) {
     SCOPED_TRACE(testing::Message() << std::hex << routine);
     Machines m(QV_TEST_COLOUR);
     for (QVContext* c : {m.interpreted.get(), m.dispatched.get()}) {
-      memory(c, kFacing) = uint8_t(facing);
-      memory(c, kStepCounter) = 0;
-      memory(c, kSlopeLast) = 0;
+      memory(c, w_player_facing) = uint8_t(facing);
+      memory(c, w_player_state_counter) = 0;
+      memory(c, w_slope_kind_prev) = 0;
     }
     for (size_t call = 0; call < expected.size(); ++call) {
       const Speed speed = speed_step(m, routine, [](QVContext*) {});
@@ -148,27 +145,27 @@ struct SpeedCase {
 
 TEST(WalkingSpeed, TurnsUphillAndTheTopOfTheRamp) {
   const SpeedCase cases[] = {
-      {"a turn restarts the ramp", kSpeedRight, 0, 0, 0, 0x10, {0, 1}},
-      {"a turn restarts the ramp", kSpeedLeft, 1, 0, 0, 0x10, {0, 1}},
-      {"uphill falls back to 4", kSpeedRight, 1, 0x01, 0, 0x15, {1, 5}},
-      {"uphill falls back to 4", kSpeedLeft, 0, 0x02, 0, 0x15, {1, 5}},
-      {"uphill below 8 goes on", kSpeedRight, 1, 0x01, 0, 0x07, {1, 8}},
-      {"the alternate form walks uphill", kSpeedRight, 1, 0x01, 1, 0x15, {3, 0x16}},
-      {"the other slope is downhill", kSpeedRight, 1, 0x12, 0, 0x15, {3, 0x16}},
-      {"the other slope is downhill", kSpeedLeft, 0, 0x11, 0, 0x15, {3, 0x16}},
-      {"the top wraps to 0x18", kSpeedLeft, 0, 0, 0, 0x1B, {4, 0x18}},
+      {"a turn restarts the ramp", walking_step_right, 0, 0, 0, 0x10, {0, 1}},
+      {"a turn restarts the ramp", walking_step_left, 1, 0, 0, 0x10, {0, 1}},
+      {"uphill falls back to 4", walking_step_right, 1, 0x01, 0, 0x15, {1, 5}},
+      {"uphill falls back to 4", walking_step_left, 0, 0x02, 0, 0x15, {1, 5}},
+      {"uphill below 8 goes on", walking_step_right, 1, 0x01, 0, 0x07, {1, 8}},
+      {"the alternate form walks uphill", walking_step_right, 1, 0x01, 1, 0x15, {3, 0x16}},
+      {"the other slope is downhill", walking_step_right, 1, 0x12, 0, 0x15, {3, 0x16}},
+      {"the other slope is downhill", walking_step_left, 0, 0x11, 0, 0x15, {3, 0x16}},
+      {"the top wraps to 0x18", walking_step_left, 0, 0, 0, 0x1B, {4, 0x18}},
       // Above the table the zeros behind it are read and the counter counts on.
-      {"above the table", kSpeedRight, 1, 0, 0, 0x1C, {0, 0x1D}},
-      {"above the table", kSpeedRight, 1, 0, 0, 0xFF, {0, 0x00}},
+      {"above the table", walking_step_right, 1, 0, 0, 0x1C, {0, 0x1D}},
+      {"above the table", walking_step_right, 1, 0, 0, 0xFF, {0, 0x00}},
   };
   for (const SpeedCase& t : cases) {
     SCOPED_TRACE(testing::Message() << t.what << " " << std::hex << t.routine);
     Machines m(QV_TEST_MONOCHROME);
     const Speed speed = speed_step(m, t.routine, [&](QVContext* c) {
-      memory(c, kFacing) = t.facing;
-      memory(c, kSlopeLast) = t.slope;
-      memory(c, kAltForm) = t.alt_form;
-      memory(c, kStepCounter) = t.counter;
+      memory(c, w_player_facing) = t.facing;
+      memory(c, w_slope_kind_prev) = t.slope;
+      memory(c, w_block_break_lock) = t.alt_form;
+      memory(c, w_player_state_counter) = t.counter;
     });
     EXPECT_EQ(speed.b, t.after.b);
     EXPECT_EQ(speed.counter, t.after.counter);

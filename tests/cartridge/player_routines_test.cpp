@@ -4,12 +4,8 @@
 
 namespace {
 
-constexpr uint16_t kStartLift = 0x0E49;
-constexpr uint16_t kResetToStanding = 0x0F2F;
-
-constexpr uint16_t kState = 0xC750, kFrame = 0xC74A, kAttr = 0xC74B, kTableHigh = 0xC74E, kTableLow = 0xC74F;
-constexpr uint16_t kBoxTop = 0xC65B, kBoxBottom = 0xC65C, kBoxLeft = 0xC65D, kBoxRight = 0xC65E;
-constexpr uint16_t kFlashPhase = 0xC6DC, kInitialised = 0xC721, kLowHold = 0xC685, kFacing = 0xD53E;
+constexpr uint16_t kTableLow = w_player_anim_table + 1;
+constexpr uint16_t kBoxBottom = w_player_hitbox + 1, kBoxLeft = w_player_hitbox + 2, kBoxRight = w_player_hitbox + 3;
 
 struct LiftCase {
   int model;
@@ -25,17 +21,20 @@ TEST(PlayerLift, EntersStateEightWithTheBoxAndFrameOfThePosture) {
   // Written by the lift; 0xC6DC becomes 0x10 from 1 (a running flash).
   for (const LiftCase& t : cases) {
     const std::vector<ByteAt> expected = {
-        {kInitialised, 1}, {kState, 8},     {0xC679, 0},       {0xC67F, 0},         {0xC657, 0},
-        {0xC656, 0},       {0xC751, 0},     {0xC74C, 0},       {0xC74D, 0},         {kAttr, t.attr},
-        {0xC72F, 1},       {kTableHigh, 0x42}, {kTableLow, 0xBD}, {kBoxBottom, 0xFF}, {kBoxLeft, 0xF7},
-        {kBoxRight, 0x09}, {kBoxTop, t.top}, {kFrame, t.frame}, {kFlashPhase, 0x10},
+        {w_player_initialised, 1}, {w_player_state, 8},     {w_player_charge_timer, 0},       {w_fall_attack, 0},
+                                                  {w_player_action_timer, 0},
+        {w_player_action, 0},       {w_player_state_counter, 0},     {w_player_anim_counter, 0},       {0xC74D, 0},
+                                                  {w_player_attr, t.attr},
+        {w_top_exit_armed, 1},       {w_player_anim_table, 0x42}, {kTableLow, 0xBD}, {kBoxBottom, 0xFF},
+                                          {kBoxLeft, 0xF7},
+        {kBoxRight, 0x09}, {w_player_hitbox, t.top}, {w_player_frame, t.frame}, {w_player_flash_timer, 0x10},
     };
-    QVContextPtr ctx = run_on_both_engines(t.model, kStartLift, [&](QVContext* c) {
+    QVContextPtr ctx = run_on_both_engines(t.model, start_player_lift, [&](QVContext* c) {
       preset_bytes(c, expected);
-      memory(c, kFlashPhase) = 1;
-      memory(c, kInitialised) = 0;
-      memory(c, kLowHold) = t.low_hold;
-      memory(c, kFacing) = t.facing;
+      memory(c, w_player_flash_timer) = 1;
+      memory(c, w_player_initialised) = 0;
+      memory(c, w_player_crouch) = t.low_hold;
+      memory(c, w_player_facing) = t.facing;
     });
     SCOPED_TRACE(testing::Message() << "model " << t.model << " low " << int(t.low_hold) << " facing " << int(t.facing));
     expect_bytes(ctx.get(), expected);
@@ -44,24 +43,31 @@ TEST(PlayerLift, EntersStateEightWithTheBoxAndFrameOfThePosture) {
 
 TEST(PlayerLift, OnceInitialisedOnlyASetFlashPhaseChanges) {
   for (const uint8_t phase : {0, 1}) {
-    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, kStartLift, [&](QVContext* c) {
-      memory(c, kFlashPhase) = phase;
-      memory(c, kInitialised) = 1;
-      put(c, kState, {0x33, 0x44});
-      put(c, kBoxTop, {0x11, 0x22, 0x33, 0x44});
-      memory(c, kFrame) = 0x66;
+    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, start_player_lift, [&](QVContext* c) {
+      memory(c, w_player_flash_timer) = phase;
+      memory(c, w_player_initialised) = 1;
+      put(c, w_player_state, {0x33, 0x44});
+      put(c, w_player_hitbox, {0x11, 0x22, 0x33, 0x44});
+      memory(c, w_player_frame) = 0x66;
     });
     QVContext* c = ctx.get();
-    EXPECT_EQ(memory(c, kFlashPhase), phase ? 0x10 : 0);
-    expect_bytes(c, {{kState, 0x33}, {0xC751, 0x44}, {kBoxTop, 0x11}, {kBoxRight, 0x44}, {kFrame, 0x66}});
+    EXPECT_EQ(memory(c, w_player_flash_timer), phase ? 0x10 : 0);
+    expect_bytes(c, {{w_player_state, 0x33},
+                     {w_player_state_counter, 0x44},
+                     {w_player_hitbox, 0x11},
+                     {kBoxRight, 0x44},
+                     {w_player_frame, 0x66}});
   }
 }
 
 // The cleared bytes of every reset, whether it stands or walks.
 const std::vector<ByteAt> kResetWrites = {
-    {kBoxBottom, 0xFF}, {kBoxTop, 0xE5}, {kBoxLeft, 0xF7}, {kBoxRight, 0x09}, {0xC74C, 0}, {0xC74D, 0},
-    {0xC751, 0},        {0xC67F, 0},     {0xC657, 0},      {0xC656, 0},       {0xC679, 0}, {kLowHold, 0},
-    {0xC6E1, 0},        {0xC6BF, 0},     {0xC731, 0},      {0xC698, 0},       {0xC699, 0},
+    {kBoxBottom, 0xFF},          {w_player_hitbox, 0xE5},    {kBoxLeft, 0xF7},
+    {kBoxRight, 0x09},           {w_player_anim_counter, 0}, {0xC74D, 0},
+    {w_player_state_counter, 0}, {w_fall_attack, 0},         {w_player_action_timer, 0},
+    {w_player_action, 0},        {w_player_charge_timer, 0}, {w_player_crouch, 0},
+    {w_player_grab_phase, 0},    {w_player_carried, 0},      {w_slow_floor_latch, 0},
+    {w_ground_drift, 0},         {w_ground_drift_seen, 0},
 };
 
 TEST(ResetToStanding, StandsOrWalksByTheHeldDirectionUnlessKeptStanding) {
@@ -75,18 +81,19 @@ TEST(ResetToStanding, StandsOrWalksByTheHeldDirectionUnlessKeptStanding) {
       {0, 0xC0, 1, 0, 0x02},                                                  // Up and Down do not walk
   };
   for (const Case& t : cases) {
-    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, kResetToStanding, [&](QVContext* c) {
+    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, reset_player_to_standing, [&](QVContext* c) {
       preset_bytes(c, kResetWrites);
-      memory(c, kState) = 0x33;
-      memory(c, 0xC6F6) = t.keep_standing;
-      memory(c, 0xC60B) = t.held;
-      memory(c, kFacing) = t.facing;
+      memory(c, w_player_state) = 0x33;
+      memory(c, w_ignore_held) = t.keep_standing;
+      memory(c, w_joy_held) = t.held;
+      memory(c, w_player_facing) = t.facing;
     });
     QVContext* c = ctx.get();
     SCOPED_TRACE(testing::Message() << "keep " << int(t.keep_standing) << " held " << int(t.held) << " facing "
                                     << int(t.facing));
     expect_bytes(c, kResetWrites);
-    expect_bytes(c, {{kState, t.state}, {kFrame, t.frame}, {kTableHigh, 0x42}, {kTableLow, 0xBD}});
+    expect_bytes(c, {{w_player_state, t.state}, {w_player_frame, t.frame}, {w_player_anim_table, 0x42},
+                     {kTableLow, 0xBD}});
     EXPECT_EQ(c->rom_bank, 1) << "the caller's bank again";
   }
 }

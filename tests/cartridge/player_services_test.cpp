@@ -9,10 +9,7 @@ namespace {
 
 using namespace player;
 
-constexpr uint16_t kShake = 0x77ED, kFlash = 0x78B0, kBandOfY = 0x77D2, kBandUp = 0x4264;
-constexpr uint16_t kProgressFlags = 0xC6A7, kShakeOffset = 0xC6E3, kFlashCounter = 0xC6DC, kAttr = 0xC74B;
-constexpr uint16_t kAltTileset = 0xC733, kFrameTick = 0xFFA9, kRepeatCounter = 0xC6B8;
-constexpr uint16_t kAnimTick = 0xC74D, kForwardTimer = 0xC679, kSlopeMode = 0xC688;
+constexpr uint16_t kAnimTick = w_player_anim_counter + 1;
 
 TEST(PlayerServices, InstructionsStartWhereOtherCodeReliesOnThem) {
   // 7847 starts state 0x22; the shake ends with a JR at 78AE, whose
@@ -36,19 +33,22 @@ struct ShakeFixture {
 };
 
 QVContextPtr shake(int model, const ShakeFixture& f) {
-  return run_on_both_engines(model, kShake, [&](QVContext* c) {
+  return run_on_both_engines(model, step_effect_timer, [&](QVContext* c) {
     map_bank_05(c);
-    for (const uint16_t clear : {kProgressFlags, kEffectLanding, kAction, kInWater, kAltTileset, uint16_t(0xC6E2),
-                                 uint16_t(0xC731), kOnObject, kCrouch}) {
+    for (const uint16_t clear :
+         Addresses{w_progress_flags, w_shake_by_player, w_player_action, w_inside_block_flag, w_alt_tileset_active,
+                   w_player_link_phase, w_slow_floor_latch, w_on_object, w_player_crouch}) {
       memory(c, clear) = 0;
     }
     if (f.flag != 0) memory(c, f.flag) = 1;
-    memory(c, kEffectTimer) = f.timer;
-    memory(c, kState) = f.state;
-    memory(c, kFacing) = f.facing;
-    memory(c, kCrouch) = f.crouch;
-    preset_bytes(c, {{kShakeOffset, 0}, {kTableHigh, 0}, {kTableLow, 0}, {kAnimStep, 0}, {kAnimTick, 0},
-                     {kActionTimer, 0}, {kForwardTimer, 0}, {kSlopeMode, 0}, {kSubmode, 0}, {kAttr, 0}, {kFrame, 0}});
+    memory(c, w_effect_timer) = f.timer;
+    memory(c, w_player_state) = f.state;
+    memory(c, w_player_facing) = f.facing;
+    memory(c, w_player_crouch) = f.crouch;
+    preset_bytes(c, {{w_scroll_shake_y, 0}, {w_player_anim_table, 0}, {kTableLow, 0}, {w_player_anim_counter, 0},
+                     {kAnimTick, 0},
+                     {w_player_action_timer, 0}, {w_player_charge_timer, 0}, {w_player_attack_mode, 0},
+                     {h_player_submode, 0}, {w_player_attr, 0}, {w_player_frame, 0}});
   });
 }
 
@@ -76,10 +76,12 @@ TEST(ScreenShake, StunsAGroundedPlayer) {
     f.crouch = t.crouch;
     const QVContextPtr ctx = shake(t.model, f);
     QVContext* c = ctx.get();
-    EXPECT_EQ(word_at(c, kTableHigh), t.table);
-    expect_bytes(c, {{kState, 0x22}, {kFrame, t.frame}, {kAction, t.action}, {kActionTimer, t.action_timer},
-                     {kEffectTimer, 0x0F}, {kShakeOffset, 2}, {kAttr, t.attr}, {kAnimStep, 0}, {kAnimTick, 0},
-                     {kForwardTimer, 0}, {kSlopeMode, 0}, {kSubmode, 0}});
+    EXPECT_EQ(word_at(c, w_player_anim_table), t.table);
+    expect_bytes(c, {{w_player_state, 0x22}, {w_player_frame, t.frame}, {w_player_action, t.action},
+                     {w_player_action_timer, t.action_timer},
+                     {w_effect_timer, 0x0F}, {w_scroll_shake_y, 2}, {w_player_attr, t.attr},
+                     {w_player_anim_counter, 0}, {kAnimTick, 0},
+                     {w_player_charge_timer, 0}, {w_player_attack_mode, 0}, {h_player_submode, 0}});
   }
 }
 
@@ -87,8 +89,8 @@ TEST(ScreenShake, StunsAGroundedPlayer) {
 // the timer down; the request of no sound shows in no state change.
 TEST(ScreenShake, CountsOnlyWhenThePlayerIsNotFreeToBeStunned) {
   std::vector<ShakeFixture> fixtures;
-  for (const uint16_t flag : {kEffectLanding, kAction, kInWater, kAltTileset, uint16_t(0xC6E2), uint16_t(0xC731),
-                              kOnObject}) {
+  for (const uint16_t flag : Addresses{w_shake_by_player, w_player_action, w_inside_block_flag, w_alt_tileset_active,
+                                       w_player_link_phase, w_slow_floor_latch, w_on_object}) {
     fixtures.push_back({.flag = flag});
   }
   fixtures.push_back({.timer = 0x0F});
@@ -98,8 +100,8 @@ TEST(ScreenShake, CountsOnlyWhenThePlayerIsNotFreeToBeStunned) {
     SCOPED_TRACE(testing::Message() << std::hex << "flag " << f.flag << " timer " << int(f.timer) << " state "
                                     << int(f.state));
     const QVContextPtr ctx = shake(QV_TEST_COLOUR, f);
-    expect_bytes(ctx.get(), {{kState, f.state}, {kEffectTimer, uint8_t(f.timer - 1)},
-                             {kShakeOffset, uint8_t((f.timer - 1) & 2)}, {kFrame, 0x5A}});
+    expect_bytes(ctx.get(), {{w_player_state, f.state}, {w_effect_timer, uint8_t(f.timer - 1)},
+                             {w_scroll_shake_y, uint8_t((f.timer - 1) & 2)}, {w_player_frame, 0x5A}});
   }
 }
 
@@ -108,28 +110,28 @@ TEST(ScreenShake, CountsOnlyWhenThePlayerIsNotFreeToBeStunned) {
 TEST(ScreenShake, AlternatesTheOffsetEveryTwoFrames) {
   Machines m(QV_TEST_MONOCHROME);
   for (QVContext* c : {m.interpreted.get(), m.dispatched.get()}) {
-    memory(c, kEffectTimer) = 0x20;
-    memory(c, kEffectLanding) = 1;
-    memory(c, kProgressFlags) = 0;
-    memory(c, kState) = 0;
+    memory(c, w_effect_timer) = 0x20;
+    memory(c, w_shake_by_player) = 1;
+    memory(c, w_progress_flags) = 0;
+    memory(c, w_player_state) = 0;
   }
   const uint8_t offsets[] = {2, 2, 0, 0, 2, 2};
   for (int frame = 0; frame < 6; ++frame) {
-    call_on_both(m, kShake, map_bank_05, {});
-    expect_bytes(m.dispatched.get(), {{kEffectTimer, uint8_t(0x1F - frame)}, {kShakeOffset, offsets[frame]},
-                                      {kState, 0}});
+    call_on_both(m, step_effect_timer, map_bank_05, {});
+    expect_bytes(m.dispatched.get(), {{w_effect_timer, uint8_t(0x1F - frame)}, {w_scroll_shake_y, offsets[frame]},
+                                      {w_player_state, 0}});
   }
   const struct {
     uint8_t timer, progress, timer_after, offset_after;
   } ends[] = {{1, 0, 0, 0}, {0, 0, 0, 0x5A}, {0x12, 1, 0x12, 0x5A}};
   for (const auto& t : ends) {
-    const QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, kShake, [&](QVContext* c) {
+    const QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, step_effect_timer, [&](QVContext* c) {
       map_bank_05(c);
-      memory(c, kEffectTimer) = t.timer;
-      memory(c, kProgressFlags) = t.progress;
-      memory(c, kShakeOffset) = 0x5A;
+      memory(c, w_effect_timer) = t.timer;
+      memory(c, w_progress_flags) = t.progress;
+      memory(c, w_scroll_shake_y) = 0x5A;
     });
-    expect_bytes(ctx.get(), {{kEffectTimer, t.timer_after}, {kShakeOffset, t.offset_after}});
+    expect_bytes(ctx.get(), {{w_effect_timer, t.timer_after}, {w_scroll_shake_y, t.offset_after}});
   }
 }
 
@@ -156,15 +158,15 @@ TEST(PaletteFlashing, CountsThroughItsPhasesAndRestoresThePalette) {
   };
   for (const FlashCase& t : cases) {
     SCOPED_TRACE(t.what);
-    const QVContextPtr ctx = run_on_both_engines(t.model, kFlash, [&](QVContext* c) {
+    const QVContextPtr ctx = run_on_both_engines(t.model, step_player_blink, [&](QVContext* c) {
       map_bank_05(c);
-      memory(c, kFlashCounter) = t.counter;
-      memory(c, kState) = t.state;
-      memory(c, kFrameTick) = t.tick;
-      memory(c, kAltTileset) = t.alt;
-      memory(c, kAttr) = t.attr;
+      memory(c, w_player_flash_timer) = t.counter;
+      memory(c, w_player_state) = t.state;
+      memory(c, h_frame_tick) = t.tick;
+      memory(c, w_alt_tileset_active) = t.alt;
+      memory(c, w_player_attr) = t.attr;
     });
-    expect_bytes(ctx.get(), {{kFlashCounter, t.counter_after}, {kAttr, t.attr_after}});
+    expect_bytes(ctx.get(), {{w_player_flash_timer, t.counter_after}, {w_player_attr, t.attr_after}});
   }
 }
 
@@ -174,7 +176,7 @@ TEST(PlayerBand, IsTheBandOfThePlayersY) {
   const std::pair<uint16_t, uint8_t> cases[] = {{0x0280, 1}, {0x027F, 2}, {0x0200, 2}, {0x01FF, 3}, {0x0100, 4},
                                                 {0x00FF, 5}, {0x0000, 6}, {0x0300, 6}, {0x0380, 5}};
   for (const auto& [y, band] : cases) {
-    const QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, kBandOfY, [&](QVContext* c) {
+    const QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, band_of_player_y, [&](QVContext* c) {
       map_bank_05(c);
       put_position(c, y, 0x0100);
       c->b = 0x12;
@@ -189,30 +191,32 @@ TEST(PlayerBand, IsTheBandOfThePlayersY) {
     EXPECT_EQ(de(c), 0x3456);
     EXPECT_EQ(qv_hl(c), 0x789A);
   }
-  const QVContextPtr shown = run_on_both_engines(QV_TEST_MONOCHROME, 0x77CA, [](QVContext* c) {
+  const QVContextPtr shown = run_on_both_engines(QV_TEST_MONOCHROME, set_band_of_player_y, [](QVContext* c) {
     map_bank_05(c);
     put_position(c, 0x01F0, 0x0100);
-    memory(c, kBand) = 0;
+    memory(c, w_view_band) = 0;
   });
-  EXPECT_EQ(memory(shown.get(), kBand), 3);
+  EXPECT_EQ(memory(shown.get(), w_view_band), 3);
 }
 
 // The upward change to band C: 128 pixels whatever the band, the direction
 // assigned (4), sound 0xC5, the objects halted; the level's kind stays.
 TEST(BandChangeUp, StartsAFullScrollUp) {
   for (const uint8_t band : {uint8_t(2), uint8_t(5)}) {
-    const QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, kBandUp, [&](QVContext* c) {
+    const QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, start_band_up, [&](QVContext* c) {
       map_bank_05(c);
       c->c = band;
-      memory(c, kBand) = 5;
-      memory(c, kBandScroll) = 0x0B;
-      memory(c, kBandScrollLeft) = 0x68;
-      memory(c, kObjectHalt) = 0;
-      memory(c, kLevelKind) = 1;
-      put(c, 0xFFAB, {0x5A, 0x5A});
+      memory(c, w_view_band) = 5;
+      memory(c, w_band_scroll) = 0x0B;
+      memory(c, w_band_scroll_left) = 0x68;
+      memory(c, w_object_halt) = 0;
+      memory(c, w_level_kind) = 1;
+      put(c, h_sfx_request, {0x5A, 0x5A});
     });
     QVContext* c = ctx.get();
-    expect_bytes(c, {{kBand, band}, {kBandScroll, 4}, {kBandScrollLeft, 0x80}, {kObjectHalt, 1}, {kLevelKind, 1}});
+    expect_bytes(
+        c,
+        {{w_view_band, band}, {w_band_scroll, 4}, {w_band_scroll_left, 0x80}, {w_object_halt, 1}, {w_level_kind, 1}});
     EXPECT_EQ(requested_sound_effect(c), 0xC5);
   }
 }
@@ -242,19 +246,19 @@ TEST(PlayerSounds, RequestByTheirPacing) {
     SCOPED_TRACE(t.what);
     const QVContextPtr ctx = run_on_both_engines(QV_TEST_MONOCHROME, t.routine, [&](QVContext* c) {
       map_bank_05(c);
-      memory(c, kRepeatCounter) = t.counter;
-      memory(c, kAnimStep) = t.anim_step;
-      memory(c, kFrameTick) = t.tick;
-      put(c, 0xFFAB, {0x5A, 0x5A});
+      memory(c, w_step_sound_timer) = t.counter;
+      memory(c, w_player_anim_counter) = t.anim_step;
+      memory(c, h_frame_tick) = t.tick;
+      put(c, h_sfx_request, {0x5A, 0x5A});
     });
     QVContext* c = ctx.get();
     if (t.effect < 0) {
-      EXPECT_EQ(memory(c, 0xFFAB), 0x5A) << "no request";
+      EXPECT_EQ(memory(c, h_sfx_request), 0x5A) << "no request";
     } else {
       const int effect = requested_sound_effect(c);
       EXPECT_TRUE(effect == t.effect || effect == t.other_effect) << effect;
     }
-    EXPECT_EQ(memory(c, kRepeatCounter), t.counter_after);
+    EXPECT_EQ(memory(c, w_step_sound_timer), t.counter_after);
   }
 }
 
@@ -262,10 +266,10 @@ TEST(PlayerSounds, RequestByTheirPacing) {
 TEST(PlayerSounds, TheFootstepKeepsNoCount) {
   Machines m(QV_TEST_COLOUR);
   for (int call = 0; call < 2; ++call) {
-    call_on_both(m, 0x6F8F, [](QVContext* c) {
+    call_on_both(m, sound_footstep, [](QVContext* c) {
       map_bank_05(c);
-      memory(c, kAnimStep) = 0;
-      put(c, 0xFFAB, {0x5A, 0x5A});
+      memory(c, w_player_anim_counter) = 0;
+      put(c, h_sfx_request, {0x5A, 0x5A});
     }, {});
     const int effect = requested_sound_effect(m.dispatched.get());
     EXPECT_TRUE(effect == 0x04 || effect == 0x05) << call;

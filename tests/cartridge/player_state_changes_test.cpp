@@ -5,10 +5,8 @@
 
 namespace {
 
-constexpr uint16_t kState = 0xC750, kFrame = 0xC74A, kAttr = 0xC74B, kTableHigh = 0xC74E, kTableLow = 0xC74F;
-constexpr uint16_t kBoxTop = 0xC65B, kBoxBottom = 0xC65C, kBoxLeft = 0xC65D, kBoxRight = 0xC65E;
-constexpr uint16_t kAction = 0xC656, kActionTimer = 0xC657, kSubmode = 0xFFB6;
-constexpr uint16_t kLowHold = 0xC685, kLowMode = 0xC688, kFacing = 0xD53E;
+constexpr uint16_t kTableLow = w_player_anim_table + 1;
+constexpr uint16_t kBoxBottom = w_player_hitbox + 1, kBoxLeft = w_player_hitbox + 2, kBoxRight = w_player_hitbox + 3;
 
 struct StateChange {
   const char* name;
@@ -22,36 +20,50 @@ struct StateChange {
 // Every byte that each change writes, with the frames of both facings.
 TEST(PlayerStateChanges, WriteTheNewStatesValues) {
   const StateChange changes[] = {
-      {"bump, facing left", 0x23C9, QV_TEST_COLOUR, {{kLowHold, 0}, {kFacing, 0}},
-       {{kActionTimer, 0x0E}, {kAction, 1}, {0xC67F, 0}, {kState, 0x10}, {0xC74C, 0}, {0xC6BB, 1}, {kTableHigh, 0x42},
-        {kTableLow, 0xBD}, {kSubmode, 0}, {kFrame, 0x02}}, 0x03},
-      {"bump, facing right", 0x23C9, QV_TEST_COLOUR, {{kLowHold, 0}, {kFacing, 1}}, {{kFrame, 0x00}}, 0x03},
-      {"bump held low, facing left", 0x23C9, QV_TEST_COLOUR, {{kLowHold, 1}, {kFacing, 0}}, {{kFrame, 0x0E}}, 0x03},
-      {"bump held low, facing right", 0x23C9, QV_TEST_COLOUR, {{kLowHold, 1}, {kFacing, 1}}, {{kFrame, 0x0B}}, 0x03},
-      {"arc jump, Up held", 0x2425, QV_TEST_COLOUR, {{0xC60B, 0x41}, {kFacing, 0}},
-       {{kActionTimer, 0}, {kState, 0x94}, {kTableHigh, 0x59}, {kTableLow, 0xDC}, {0xC74C, 0}, {kSubmode, 0},
-        {kAction, 2}, {kFrame, 0x00}}, 0x01},
-      {"arc jump, Right held", 0x2425, QV_TEST_COLOUR, {{0xC60B, 0x90}, {kFacing, 1}}, {{kAction, 1}, {kFrame, 0x04}},
+      {"bump, facing left", 0x23C9, QV_TEST_COLOUR, {{w_player_crouch, 0}, {w_player_facing, 0}},
+       {{w_player_action_timer, 0x0E}, {w_player_action, 1}, {w_fall_attack, 0}, {w_player_state, 0x10},
+        {w_player_anim_counter, 0}, {w_current_entry_off, 1}, {w_player_anim_table, 0x42},
+        {kTableLow, 0xBD}, {h_player_submode, 0}, {w_player_frame, 0x02}}, 0x03},
+      {"bump, facing right", 0x23C9, QV_TEST_COLOUR, {{w_player_crouch, 0}, {w_player_facing, 1}},
+       {{w_player_frame, 0x00}}, 0x03},
+      {"bump held low, facing left", 0x23C9, QV_TEST_COLOUR, {{w_player_crouch, 1}, {w_player_facing, 0}},
+       {{w_player_frame, 0x0E}}, 0x03},
+      {"bump held low, facing right", 0x23C9, QV_TEST_COLOUR, {{w_player_crouch, 1}, {w_player_facing, 1}},
+       {{w_player_frame, 0x0B}}, 0x03},
+      {"arc jump, Up held", 0x2425, QV_TEST_COLOUR, {{w_joy_held, 0x41}, {w_player_facing, 0}},
+       {{w_player_action_timer, 0}, {w_player_state, 0x94}, {w_player_anim_table, 0x59}, {kTableLow, 0xDC},
+        {w_player_anim_counter, 0}, {h_player_submode, 0},
+        {w_player_action, 2}, {w_player_frame, 0x00}}, 0x01},
+      {"arc jump, Right held", 0x2425, QV_TEST_COLOUR, {{w_joy_held, 0x90}, {w_player_facing, 1}},
+       {{w_player_action, 1}, {w_player_frame, 0x04}},
        0x01},
-      {"held by an object", 0x25FD, QV_TEST_COLOUR, {{kSubmode, 0x35}, {kFacing, 0}},
-       {{kSubmode, 0x32}, {kActionTimer, 0x18}, {kAction, 2}, {kState, 0x07}, {kTableHigh, 0x4A}, {kTableLow, 0x7D},
-        {0xC74C, 0}, {0xC698, 0}, {0xC699, 0}, {kFrame, 0x14}}, -1},
-      {"held by an object, facing right", 0x25FD, QV_TEST_COLOUR, {{kFacing, 1}}, {{kFrame, 0x17}}, -1},
-      {"transition", 0x263A, QV_TEST_COLOUR, {{kFacing, 0}, {0xC733, 0}, {0xC6D0, 0x01}, {0xC6D1, 0x07}},
-       {{0xC6F5, 1}, {0xC623, 2}, {kState, 0x98}, {0xC12F, 0}, {0xC69A, 0x01}, {0xC69B, 0x07}, {0xC74C, 0},
-        {0xC74D, 0}, {0xC751, 0}, {0xC679, 0}, {kLowMode, 0}, {0xC67F, 0}, {kSubmode, 0}, {kAttr, 2},
-        {kTableHigh, 0x42}, {kTableLow, 0xBD}, {kFrame, 0x00}}, -1},
-      {"transition, monochrome, facing right", 0x263A, QV_TEST_MONOCHROME, {{kFacing, 1}}, {{kAttr, 0}, {kFrame, 0x02}},
+      {"held by an object", 0x25FD, QV_TEST_COLOUR, {{h_player_submode, 0x35}, {w_player_facing, 0}},
+       {{h_player_submode, 0x32}, {w_player_action_timer, 0x18}, {w_player_action, 2}, {w_player_state, 0x07},
+        {w_player_anim_table, 0x4A}, {kTableLow, 0x7D},
+        {w_player_anim_counter, 0}, {w_ground_drift, 0}, {w_ground_drift_seen, 0}, {w_player_frame, 0x14}}, -1},
+      {"held by an object, facing right", 0x25FD, QV_TEST_COLOUR, {{w_player_facing, 1}}, {{w_player_frame, 0x17}}, -1},
+      {"transition", 0x263A, QV_TEST_COLOUR, {{w_player_facing, 0}, {w_alt_tileset_active, 0}, {w_level_music, 0x01},
+                                              {0xC6D1, 0x07}},
+       {{w_pause_lock, 1}, {w_object_halt, 2}, {w_player_state, 0x98}, {w_music_replaced, 0}, {w_music_request, 0x01},
+        {0xC69B, 0x07}, {w_player_anim_counter, 0},
+        {0xC74D, 0}, {w_player_state_counter, 0}, {w_player_charge_timer, 0}, {w_player_attack_mode, 0},
+        {w_fall_attack, 0}, {h_player_submode, 0}, {w_player_attr, 2},
+        {w_player_anim_table, 0x42}, {kTableLow, 0xBD}, {w_player_frame, 0x00}}, -1},
+      {"transition, monochrome, facing right", 0x263A, QV_TEST_MONOCHROME, {{w_player_facing, 1}},
+       {{w_player_attr, 0}, {w_player_frame, 0x02}},
        -1},
-      {"held low by an object", 0x271D, QV_TEST_COLOUR, {{kFacing, 0}},
-       {{kState, 0x1D}, {0xC74C, 0}, {0xC696, 0}, {0xC74D, 0}, {0xC6BD, 2}, {kBoxBottom, 0xFF}, {kBoxTop, 0xF1},
-        {kBoxLeft, 0xF7}, {kBoxRight, 0x09}, {kTableHigh, 0x4D}, {kTableLow, 0xCB}, {kFrame, 0x14}}, -1},
-      {"held low by an object, facing right", 0x271D, QV_TEST_COLOUR, {{kFacing, 1}}, {{kFrame, 0x17}}, -1},
+      {"held low by an object", 0x271D, QV_TEST_COLOUR, {{w_player_facing, 0}},
+       {{w_player_state, 0x1D}, {w_player_anim_counter, 0}, {w_swim_dash_count, 0}, {0xC74D, 0}, {w_player_attach, 2},
+        {kBoxBottom, 0xFF}, {w_player_hitbox, 0xF1},
+        {kBoxLeft, 0xF7}, {kBoxRight, 0x09}, {w_player_anim_table, 0x4D}, {kTableLow, 0xCB}, {w_player_frame, 0x14}},
+       -1},
+      {"held low by an object, facing right", 0x271D, QV_TEST_COLOUR, {{w_player_facing, 1}}, {{w_player_frame, 0x17}},
+       -1},
   };
   for (const StateChange& t : changes) {
     QVContextPtr ctx = run_on_both_engines(t.model, t.entry, [&](QVContext* c) {
       preset_bytes(c, t.expected);
-      put(c, 0xFFAB, {0x5A, 0x5A});
+      put(c, h_sfx_request, {0x5A, 0x5A});
       for (const ByteAt& byte : t.fixture) memory(c, byte.address) = byte.value;
     });
     SCOPED_TRACE(t.name);
@@ -77,12 +89,12 @@ void put_blocks_above(QVContext* ctx) {
 }
 
 void player_fixture(QVContext* ctx) {
-  put(ctx, 0xD53A, {0x01, 0x40, 0x01, 0x30});
-  memory(ctx, 0xC640) = 0x20;  // w_scroll_pending_x
-  put(ctx, 0xFFAB, {0x5A, 0x5A});
+  put(ctx, w_player_y, {0x01, 0x40, 0x01, 0x30});
+  memory(ctx, w_scroll_pending_x) = 0x20;
+  put(ctx, h_sfx_request, {0x5A, 0x5A});
 }
 
-uint16_t player_x(QVContext* ctx) { return uint16_t(memory(ctx, 0xD53C) << 8 | memory(ctx, 0xD53D)); }
+uint16_t player_x(QVContext* ctx) { return uint16_t(memory(ctx, w_player_x) << 8 | memory(ctx, 0xD53D)); }
 
 TEST(PlayerTurn, FacesTheOtherWayAndStepsUnlessBlocked) {
   struct Case {
@@ -102,15 +114,18 @@ TEST(PlayerTurn, FacesTheOtherWayAndStepsUnlessBlocked) {
   };
   for (const Case& t : cases) {
     const std::vector<ByteAt> writes = {
-        {kState, 0x1E}, {kActionTimer, 0x0A}, {kAction, 1}, {kBoxBottom, 0xFF}, {kBoxTop, 0xE5}, {kBoxLeft, 0xF7},
-        {kBoxRight, 0x09}, {0xC74C, 0}, {0xC679, 0}, {0xC698, 0}, {0xC699, 0}, {kTableHigh, t.table_high},
-        {kTableLow, t.table_low}, {kFrame, t.frame}, {kFacing, uint8_t(t.facing_before ^ 1)}, {kLowHold, 0x5A},
+        {w_player_state, 0x1E},   {w_player_action_timer, 0x0A}, {w_player_action, 1},
+        {kBoxBottom, 0xFF},       {w_player_hitbox, 0xE5},       {kBoxLeft, 0xF7},
+        {kBoxRight, 0x09},        {w_player_anim_counter, 0},    {w_player_charge_timer, 0},
+        {w_ground_drift, 0},      {w_ground_drift_seen, 0},      {w_player_anim_table, t.table_high},
+        {kTableLow, t.table_low}, {w_player_frame, t.frame},     {w_player_facing, uint8_t(t.facing_before ^ 1)},
+        {w_player_crouch, 0x5A},
     };
     QVContextPtr ctx = run_on_both_engines(t.model, t.entry, [&](QVContext* c) {
       player_fixture(c);
       preset_bytes(c, writes);
-      memory(c, kFacing) = t.facing_before;
-      memory(c, kLowMode) = 0;
+      memory(c, w_player_facing) = t.facing_before;
+      memory(c, w_player_attack_mode) = 0;
       if (t.block) cartridge_ram(c, 1, t.block) = 0x07;
     });
     QVContext* c = ctx.get();
@@ -118,7 +133,7 @@ TEST(PlayerTurn, FacesTheOtherWayAndStepsUnlessBlocked) {
                                     << t.block);
     expect_bytes(c, writes);
     EXPECT_EQ(player_x(c), t.x_after);
-    EXPECT_EQ(memory(c, 0xC640), uint8_t(0x20 + t.x_after - 0x0130)) << "the pending scroll moves with him";
+    EXPECT_EQ(memory(c, w_scroll_pending_x), uint8_t(0x20 + t.x_after - 0x0130)) << "the pending scroll moves with him";
     EXPECT_EQ(requested_sound_effect(c), t.entry == 0x2466 ? 0x03 : -1);
   }
 }
@@ -136,19 +151,20 @@ TEST(PlayerTurn, FromTheLowPostureKeepsTheLowBoxOnlyWhereTheTallOneMeetsABlock) 
       {QV_TEST_COLOUR, 0, true, 0x1B, 0x0131},  {QV_TEST_MONOCHROME, 1, true, 0x1D, 0x012F},
   };
   for (const Case& t : cases) {
-    QVContextPtr ctx = run_on_both_engines(t.model, 0x2466, [&](QVContext* c) {
+    QVContextPtr ctx = run_on_both_engines(t.model, turn_player, [&](QVContext* c) {
       player_fixture(c);
-      memory(c, kFacing) = t.facing_before;
-      memory(c, kLowMode) = 1;
-      memory(c, kLowHold) = 0;
-      memory(c, kActionTimer) = 0x5A;
+      memory(c, w_player_facing) = t.facing_before;
+      memory(c, w_player_attack_mode) = 1;
+      memory(c, w_player_crouch) = 0;
+      memory(c, w_player_action_timer) = 0x5A;
       if (t.block_above) put_blocks_above(c);
     });
     QVContext* c = ctx.get();
     SCOPED_TRACE(testing::Message() << "facing " << int(t.facing_before) << " block above " << t.block_above);
-    expect_bytes(c, {{kLowMode, 0}, {0xC74C, 0}, {kTableHigh, 0x42}, {kTableLow, 0xBD}, {kFrame, t.frame},
-                     {kBoxTop, 0xE5}, {kLowHold, uint8_t(t.block_above ? 1 : 0)},
-                     {kActionTimer, uint8_t(t.block_above ? 0x18 : 0x0A)}});
+    expect_bytes(c, {{w_player_attack_mode, 0}, {w_player_anim_counter, 0}, {w_player_anim_table, 0x42},
+                     {kTableLow, 0xBD}, {w_player_frame, t.frame},
+                     {w_player_hitbox, 0xE5}, {w_player_crouch, uint8_t(t.block_above ? 1 : 0)},
+                     {w_player_action_timer, uint8_t(t.block_above ? 0x18 : 0x0A)}});
     EXPECT_EQ(player_x(c), t.x_after);
   }
 }
@@ -170,19 +186,22 @@ TEST(PlayerHit, StateNineAndTheLowHoldCheck) {
   };
   for (const Case& t : cases) {
     const std::vector<ByteAt> writes = {
-        {0xC6DC, 1}, {kState, 0x09}, {kTableHigh, 0x42}, {kTableLow, t.table_low}, {kSubmode, 0}, {0xC679, 0},
-        {kLowMode, 0}, {0xC67F, 0}, {0xC6BB, 0}, {kAttr, uint8_t(t.model == QV_TEST_COLOUR ? 2 : 0)},
-        {kActionTimer, 6}, {kBoxBottom, 0xFF}, {kBoxLeft, 0xF7}, {kBoxRight, 0x09}, {kBoxTop, t.top},
-        {kAction, t.action}, {kLowHold, t.low_hold_after}, {kFrame, t.frame}, {0xC6EE, 0xC0},
-        {0xFFA5, 0x09}, {0xFFA6, 0x08}, {0xFFA7, 0x07}, {0xFFA8, 0x06},
+        {w_player_flash_timer, 1}, {w_player_state, 0x09}, {w_player_anim_table, 0x42}, {kTableLow, t.table_low},
+                                        {h_player_submode, 0}, {w_player_charge_timer, 0},
+        {w_player_attack_mode, 0}, {w_fall_attack, 0}, {w_current_entry_off, 0},
+                                        {w_player_attr, uint8_t(t.model == QV_TEST_COLOUR ? 2 : 0)},
+        {w_player_action_timer, 6}, {kBoxBottom, 0xFF}, {kBoxLeft, 0xF7}, {kBoxRight, 0x09}, {w_player_hitbox, t.top},
+        {w_player_action, t.action}, {w_player_crouch, t.low_hold_after}, {w_player_frame, t.frame},
+                                        {w_drain_timer, 0xC0},
+        {h_query_y, 0x09}, {0xFFA6, 0x08}, {h_query_x, 0x07}, {0xFFA8, 0x06},
     };
-    QVContextPtr ctx = run_on_both_engines(t.model, 0x2535, [&](QVContext* c) {
+    QVContextPtr ctx = run_on_both_engines(t.model, hit_player, [&](QVContext* c) {
       player_fixture(c);
       preset_bytes(c, writes);
-      put(c, 0xFFA5, {0x09, 0x08, 0x07, 0x06});
-      memory(c, 0xC6F0) = 0;
-      memory(c, kLowHold) = t.low_hold;
-      memory(c, kFacing) = t.facing;
+      put(c, h_query_y, {0x09, 0x08, 0x07, 0x06});
+      memory(c, w_alt_entry_flag) = 0;
+      memory(c, w_player_crouch) = t.low_hold;
+      memory(c, w_player_facing) = t.facing;
       if (t.block_above) put_blocks_above(c);
     });
     SCOPED_TRACE(testing::Message() << "low hold " << int(t.low_hold) << " block above " << t.block_above);
@@ -194,14 +213,14 @@ TEST(PlayerHit, StateNineAndTheLowHoldCheck) {
 // While w_alt_entry_flag is set the counter loss keeps nothing, and the hit
 // still puts back what w_saved_query_pos holds.
 TEST(PlayerHit, PutsBackTheSavedQueryPositionEvenWhenNoneWasSaved) {
-  QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, 0x2535, [](QVContext* c) {
+  QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, hit_player, [](QVContext* c) {
     player_fixture(c);
-    memory(c, 0xC6F0) = 1;
-    memory(c, kLowHold) = 0;
-    put(c, 0xC617, {0x01, 0x02, 0x03, 0x04});
-    put(c, 0xFFA5, {0x09, 0x08, 0x07, 0x06});
+    memory(c, w_alt_entry_flag) = 1;
+    memory(c, w_player_crouch) = 0;
+    put(c, w_saved_query_pos, {0x01, 0x02, 0x03, 0x04});
+    put(c, h_query_y, {0x09, 0x08, 0x07, 0x06});
   });
-  expect_bytes(ctx.get(), {{0xFFA5, 0x01}, {0xFFA6, 0x02}, {0xFFA7, 0x03}, {0xFFA8, 0x04}});
+  expect_bytes(ctx.get(), {{h_query_y, 0x01}, {0xFFA6, 0x02}, {h_query_x, 0x03}, {0xFFA8, 0x04}});
 }
 
 }  // namespace

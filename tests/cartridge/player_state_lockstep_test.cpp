@@ -18,8 +18,8 @@ constexpr uint64_t kFrames = 300;
 // The player on the floor (row 10) in `state`, the band his Y lies in shown.
 void player_in_state(QVContext* c, uint8_t state) {
   player::stand_on_floor(c);
-  memory(c, player::kState) = state;
-  memory(c, player::kBand) = 5;
+  memory(c, w_player_state) = state;
+  memory(c, w_view_band) = 5;
 }
 
 // The floor from column 8 to 23 of `code` of `level`.
@@ -34,18 +34,18 @@ std::vector<LockstepCase> lockstep_cases() {
        0,
        [](QVContext* c) {
          player_in_state(c, 0x2B);
-         put(c, 0xC6EA, {6});        // w_shake_count
-         put(c, 0xC6EE, {0x40});     // w_drain_timer
-         put(c, 0xC6EF, {0x20});     // w_shake_window
-         put(c, 0xD50E, {0x01, 0x23});
+         put(c, w_shake_count, {6});
+         put(c, w_drain_timer, {0x40});
+         put(c, w_shake_window, {0x20});
+         put(c, w_bcd_counter3, {0x01, 0x23});
        },
        "F60:A:2,F70:L:2,F80:B:2,F90:R:2,F100:A:2,F110:B:2"},
       {"Held",
        0,
        [](QVContext* c) {
          player_in_state(c, 0x37);
-         memory(c, 0xC6BD) = 0x11;  // w_player_held
-         memory(c, player::kLevelKind) = 0;
+         memory(c, w_player_held) = 0x11;
+         memory(c, w_level_kind) = 0;
        },
        nullptr},
       {"Launched",
@@ -59,14 +59,14 @@ std::vector<LockstepCase> lockstep_cases() {
        0,
        [](QVContext* c) {
          player_in_state(c, 0x04);
-         memory(c, player::kSubmode) = 0x81;
+         memory(c, h_player_submode) = 0x81;
        },
        "F80:R:40,F130:L:30,F170:A:20,F220:RA:15"},
       {"Throwing",
        0,
        [](QVContext* c) {
          player_in_state(c, 0x05);
-         memory(c, player::kSubmode) = 0x02;
+         memory(c, h_player_submode) = 0x02;
        },
        "F10:B:80,F120:A:20,F125:B:2"},
       {"SlowFloor",

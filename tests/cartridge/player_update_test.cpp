@@ -47,7 +47,7 @@ TEST(PlayerUpdate, InstructionsStartWhereTheCartridgeReliesOnThem) {
 TEST(PlayerUpdate, StatesFrom80RunInBank24) {
   Frames f(QV_TEST_COLOUR, [](QVContext* c) {
     stand_on_floor(c);
-    memory(c, kState) = 0x85;
+    memory(c, w_player_state) = 0x85;
   });
   constexpr uint16_t kBank24Returned = 0x0A09;  // in the far call 09FC
   const StoppedCall call = f.run(buttons(0), {kBank24Returned, 0x410B});
@@ -61,9 +61,9 @@ TEST(PlayerUpdate, ASpareStateRestartsTheGame) {
   for (const uint8_t state : {0x1B, 0x31, 0x32, 0x33, 0x42, 0x43, 0x44, 0x45, 0x46, 0x47}) {
     const QVContextPtr ctx = started_cartridge(QV_TEST_MONOCHROME);
     stand_on_floor(ctx.get());
-    memory(ctx.get(), kState) = state;
+    memory(ctx.get(), w_player_state) = state;
     push_word(ctx.get(), kReturnMarker);
-    run_until(ctx.get(), kUpdate, 0x015A, Engine::dispatcher);
+    run_until(ctx.get(), update_player, soft_reset, Engine::dispatcher);
     EXPECT_EQ(ctx->pc, 0x015A) << std::hex << int(state);
   }
 }
@@ -73,12 +73,12 @@ TEST(PlayerUpdate, ASpareStateRestartsTheGame) {
 TEST(PlayerUpdate, TheEffectStepsStateIsDispatchedInTheSameFrame) {
   Frames f(QV_TEST_COLOUR, [](QVContext* c) {
     stand_on_floor(c);
-    memory(c, kEffectTimer) = 0x10;
+    memory(c, w_effect_timer) = 0x10;
   });
   const StoppedCall call = f.run(buttons(0), {0x53CA, 0x410B});
   EXPECT_TRUE(call.at(0x53CA).reached);
   EXPECT_FALSE(call.stops[1].reached) << "the standing handler did not run";
-  EXPECT_EQ(memory(f.c(), kEffectTimer), 0x0F);
+  EXPECT_EQ(memory(f.c(), w_effect_timer), 0x0F);
 }
 
 struct HoldCase {
@@ -109,22 +109,22 @@ TEST(PlayerUpdate, AHeldPlayerStandsAndDropsToTheGround) {
       stand_on_floor(c);
       put_position(c, t.y, kStartX);
       if (t.water) block(c, kFloorRow - 1, kStartX / 16) = kWater;
-      memory(c, kState) = t.state;
-      memory(c, kInWater) = t.in_water;
-      memory(c, kHold) = 1;
-      memory(c, 0xC679) = 0x33;  // w_dash_timer
+      memory(c, w_player_state) = t.state;
+      memory(c, w_inside_block_flag) = t.in_water;
+      memory(c, w_player_hold) = 1;
+      memory(c, w_dash_timer) = 0x33;
     });
     f.run(buttons(t.held));
     QVContext* c = f.c();
-    EXPECT_EQ(memory(c, kState), t.state_after);
+    EXPECT_EQ(memory(c, w_player_state), t.state_after);
     EXPECT_EQ(y_of(c), t.y_after);
-    EXPECT_EQ(memory(c, 0xC6F6), 0) << "w_ignore_held";
+    EXPECT_EQ(memory(c, w_ignore_held), 0) << "w_ignore_held";
     if (t.in_water == 0) {
       // In state 0 no standing reset runs.
-      EXPECT_EQ(memory(c, 0xC679), t.state == 0 ? 0x33 : 0) << "w_dash_timer";
+      EXPECT_EQ(memory(c, w_player_charge_timer), t.state == 0 ? 0x33 : 0) << "w_dash_timer";
     }
     if (t.state == 1) {
-      EXPECT_EQ(memory(c, 0xC74B), 2) << "w_player_attr on the colour model";
+      EXPECT_EQ(memory(c, w_player_attr), 2) << "w_player_attr on the colour model";
     }
     expect_rom_code_translated(c);
   }

@@ -7,10 +7,6 @@
 
 namespace {
 
-constexpr uint16_t kSubstate = 0xC6F2;
-constexpr uint16_t kSceneTimer = 0xD010;
-constexpr uint16_t kXqvFlag = 0xFFFD;
-
 TEST(PointerSteps, AddAToAPointerWithTheCarryOfTheHighByte) {
   struct Case {
     uint16_t routine;
@@ -44,19 +40,19 @@ TEST(PointerSteps, AddAToAPointerWithTheCarryOfTheHighByte) {
 
 TEST(SubstateStep, ClearsTheSceneTimerAndAdvancesTheStep) {
   for (const uint8_t step : {0x03, 0xFF}) {
-    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, 0x3C23, [&](QVContext* c) {
-      memory(c, kSubstate) = step;
-      memory(c, kSceneTimer) = 0x33;
+    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, next_substate, [&](QVContext* c) {
+      memory(c, w_game_substate) = step;
+      memory(c, w_scene_timer) = 0x33;
       c->b = 0x11;
       c->c = 0x22;
       c->d = 0x33;
       c->e = 0x44;
     });
     QVContext* c = ctx.get();
-    EXPECT_EQ(memory(c, kSubstate), uint8_t(step + 1));
-    EXPECT_EQ(memory(c, kSceneTimer), 0);
+    EXPECT_EQ(memory(c, w_game_substate), uint8_t(step + 1));
+    EXPECT_EQ(memory(c, w_scene_timer), 0);
     EXPECT_EQ(c->a, 0);
-    EXPECT_EQ(qv_hl(c), kSubstate);
+    EXPECT_EQ(qv_hl(c), w_game_substate);
     EXPECT_EQ(flags(c), step == 0xFF ? 0xA0 : 0x00);  // Z and H of the wrap
     EXPECT_EQ(bc(c), 0x1122);
     EXPECT_EQ(de(c), 0x3344);
@@ -84,20 +80,20 @@ TEST(XqvCommandGate, WithASuperQuorvelCallsBank17AndRestoresTheCallersBank) {
     for (const Engine engine : {Engine::interpreter, Engine::dispatcher}) {
       QVContextPtr ctx = started_cartridge(QV_TEST_COLOUR);
       QVContext* c = ctx.get();
-      memory(c, kXqvFlag) = 1;
-      memory(c, kSubstate) = 2;
-      memory(c, 0xFFA4) = 0x14;
+      memory(c, h_xqv_flag) = 1;
+      memory(c, w_game_substate) = 2;
+      memory(c, h_rom_bank) = 0x14;
       qv_write8(c, 0x2100, 0x14);
       c->a = t.command;
       push_word(c, kReturnMarker);
       run_until(c, t.routine, 0x4000, engine);
       EXPECT_EQ(c->rom_bank, 0x17);
-      EXPECT_EQ(memory(c, 0xFFA4), 0x17);
+      EXPECT_EQ(memory(c, h_rom_bank), 0x17);
       EXPECT_EQ(c->a, t.command);
       run_until(c, 0x4000, kReturnMarker, engine);
       EXPECT_EQ(c->rom_bank, 0x14);
-      EXPECT_EQ(memory(c, 0xFFA4), 0x14);
-      EXPECT_EQ(memory(c, kSubstate), t.routine == 0x3C23 ? 3 : 2);
+      EXPECT_EQ(memory(c, h_rom_bank), 0x14);
+      EXPECT_EQ(memory(c, w_game_substate), t.routine == 0x3C23 ? 3 : 2);
     }
   }
 }

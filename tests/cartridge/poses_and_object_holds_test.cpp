@@ -13,9 +13,7 @@ namespace {
 
 using namespace player;
 
-constexpr uint16_t kLinkPhase = 0xC6E2, kAnimTick = 0xC74D, kStepTimer = 0xC610, kFrameTick = 0xFFA9;
-constexpr uint16_t kDrainTimer = 0xC6EE, kPressCount = 0xC6EA, kAttach = 0xC6BD, kSpriteOff = 0xC737;
-constexpr uint16_t kExitUpward = 0xC72F, kSfx = 0xFFAB;
+constexpr uint16_t kAnimTick = w_player_anim_counter + 1;
 
 TEST(PosesHoldsAndCarries, InstructionsStartWhereTheCartridgeReliesOnThem) {
   expect_fixed_instructions({{0x55DB, 0x5602, 0x3E, "the clear of the link phase after forty counts", 5},
@@ -45,23 +43,23 @@ TEST(ThrowPoses, TheGroundThrowPlaysFourSteps) {
     SCOPED_TRACE(int(submode));
     Frames f(QV_TEST_COLOUR, [&](QVContext* c) {
       stand_on_floor(c);
-      memory(c, kState) = 0x26;
-      memory(c, kFacing) = 0;
-      memory(c, kSubmode) = submode;
-      memory(c, kFrame) = 0x08;
-      put(c, kTableHigh, {0x46, 0x89});
-      put(c, kAnimStep, {0, 0});
+      memory(c, w_player_state) = 0x26;
+      memory(c, w_player_facing) = 0;
+      memory(c, h_player_submode) = submode;
+      memory(c, w_player_frame) = 0x08;
+      put(c, w_player_anim_table, {0x46, 0x89});
+      put(c, w_player_anim_counter, {0, 0});
     });
     std::set<int> shown;
     int frames = 0;
     bool sequence_ran = false;
-    while (memory(f.c(), kState) == 0x26 && frames < 400) {
-      shown.insert(memory(f.c(), kFrame));
+    while (memory(f.c(), w_player_state) == 0x26 && frames < 400) {
+      shown.insert(memory(f.c(), w_player_frame));
       sequence_ran |= f.run(buttons(0), {0x74E6}).stops[0].reached;
       ++frames;
     }
-    EXPECT_EQ(memory(f.c(), kState), 0x00);
-    EXPECT_EQ(memory(f.c(), kSubmode), 0);
+    EXPECT_EQ(memory(f.c(), w_player_state), 0x00);
+    EXPECT_EQ(memory(f.c(), h_player_submode), 0);
     EXPECT_EQ(sequence_ran, submode != 0);
     if (submode != 0) {
       EXPECT_EQ(shown, (std::set<int>{0x08, 0x09, 0x0A, 0x0B}));
@@ -76,21 +74,21 @@ TEST(ThrowPoses, TheAirThrowStartSetsUpTheAirThrow) {
   for (const uint8_t facing : {0, 1}) {
     Frames f(QV_TEST_MONOCHROME, [&](QVContext* c) {
       stand_on_floor(c);
-      memory(c, kState) = 0x27;
-      memory(c, kFacing) = facing;
-      memory(c, kSubmode) = 0xA3;
-      put(c, kStepTimer, {0x12, 0x34});
-      put(c, kAnimStep, {0x05, 0x07});
+      memory(c, w_player_state) = 0x27;
+      memory(c, w_player_facing) = facing;
+      memory(c, h_player_submode) = 0xA3;
+      put(c, w_step_timer, {0x12, 0x34});
+      put(c, w_player_anim_counter, {0x05, 0x07});
     });
     f.run(buttons(0));
     QVContext* c = f.c();
-    EXPECT_EQ(memory(c, kState), 0x28);
-    EXPECT_EQ(word_at(c, kStepTimer), 0);
-    EXPECT_EQ(memory(c, kAnimStep), 0);
+    EXPECT_EQ(memory(c, w_player_state), 0x28);
+    EXPECT_EQ(word_at(c, w_step_timer), 0);
+    EXPECT_EQ(memory(c, w_player_anim_counter), 0);
     EXPECT_EQ(memory(c, kAnimTick), 0x07) << "the tick byte is kept";
-    EXPECT_EQ(memory(c, kSubmode), 0xB6);
-    EXPECT_EQ(word_at(c, kTableHigh), 0x4A7D);
-    EXPECT_EQ(memory(c, kFrame), facing ? 0x18 : 0x15);
+    EXPECT_EQ(memory(c, h_player_submode), 0xB6);
+    EXPECT_EQ(word_at(c, w_player_anim_table), 0x4A7D);
+    EXPECT_EQ(memory(c, w_player_frame), facing ? 0x18 : 0x15);
   }
 }
 
@@ -102,25 +100,25 @@ TEST(ObjectHolds, TheShakenStateCountsFortyEighthTicks) {
     SCOPED_TRACE(let_go);
     Frames f(QV_TEST_COLOUR, [](QVContext* c) {
       stand_on_floor(c);
-      memory(c, kState) = 0x29;
-      memory(c, kFacing) = 0;
-      memory(c, kLinkPhase) = 0x81;
-      put(c, kAnimStep, {0, 0});
+      memory(c, w_player_state) = 0x29;
+      memory(c, w_player_facing) = 0;
+      memory(c, w_player_link_phase) = 0x81;
+      put(c, w_player_anim_counter, {0, 0});
     });
     std::set<int> shown;
     int tick = 0;
-    while (memory(f.c(), kState) == 0x29 && tick < 400) {
+    while (memory(f.c(), w_player_state) == 0x29 && tick < 400) {
       ++tick;
       f.run([&](QVContext* c) {
-        memory(c, kFrameTick) = uint8_t(tick);
-        if (let_go && tick == 100) memory(c, kLinkPhase) = 0;
+        memory(c, h_frame_tick) = uint8_t(tick);
+        if (let_go && tick == 100) memory(c, w_player_link_phase) = 0;
       });
-      if (memory(f.c(), kState) == 0x29) shown.insert(memory(f.c(), kFrame));
-      EXPECT_EQ(memory(f.c(), kFacing), 0);
+      if (memory(f.c(), w_player_state) == 0x29) shown.insert(memory(f.c(), w_player_frame));
+      EXPECT_EQ(memory(f.c(), w_player_facing), 0);
     }
     EXPECT_EQ(tick, let_go ? 100 : 320);
-    EXPECT_EQ(memory(f.c(), kState), 0x00);
-    EXPECT_EQ(memory(f.c(), kLinkPhase), 0);
+    EXPECT_EQ(memory(f.c(), w_player_state), 0x00);
+    EXPECT_EQ(memory(f.c(), w_player_link_phase), 0);
     const std::set<int> own{0x1B, 0x1C};
     EXPECT_TRUE(std::includes(own.begin(), own.end(), shown.begin(), shown.end()));
   }
@@ -134,30 +132,30 @@ TEST(ObjectHolds, TheGripHoldsUntilPhaseTwo) {
       SCOPED_TRACE(testing::Message() << int(phase) << " model " << model);
       Frames f(model, [&](QVContext* c) {
         stand_on_floor(c);
-        memory(c, kState) = 0x2A;
-        memory(c, kFacing) = 1;
-        memory(c, kLinkPhase) = phase;
-        put(c, kBoxTop, {0xF1, 0xFE, 0xF8, 0x08});
-        memory(c, kFrame) = 0x33;
+        memory(c, w_player_state) = 0x2A;
+        memory(c, w_player_facing) = 1;
+        memory(c, w_player_link_phase) = phase;
+        put(c, w_player_hitbox, {0xF1, 0xFE, 0xF8, 0x08});
+        memory(c, w_player_frame) = 0x33;
       });
       const bool goes_on = (phase & 0x0F) == 2;
       const StoppedCall call = f.run(buttons(0), {0x0C4A});
       QVContext* c = f.c();
       EXPECT_EQ(call.stops[0].reached, goes_on);
       if (!goes_on) {
-        EXPECT_EQ(memory(c, kState), 0x2A);
-        EXPECT_EQ(memory(c, kFrame), 0x33);
+        EXPECT_EQ(memory(c, w_player_state), 0x2A);
+        EXPECT_EQ(memory(c, w_player_frame), 0x33);
         continue;
       }
-      EXPECT_EQ(memory(c, kState), 0x2B);
-      EXPECT_EQ(memory(c, kAnimStep), 0);
-      EXPECT_EQ(memory(c, kDrainTimer), 0xC0);
-      EXPECT_EQ(memory(c, kPressCount), 6);
-      EXPECT_EQ(memory(c, kSfx + 1), 0x56);
-      EXPECT_EQ(word_at(c, kTableHigh), model == QV_TEST_COLOUR ? 0x42FD : 0x42BD);
-      EXPECT_EQ(word_at(c, kBoxTop), 0xE5FF);
-      EXPECT_EQ(word_at(c, kBoxTop + 2), 0xF709);
-      EXPECT_EQ(memory(c, kFrame), 0x1D);
+      EXPECT_EQ(memory(c, w_player_state), 0x2B);
+      EXPECT_EQ(memory(c, w_player_anim_counter), 0);
+      EXPECT_EQ(memory(c, w_drain_timer), 0xC0);
+      EXPECT_EQ(memory(c, w_shake_count), 6);
+      EXPECT_EQ(memory(c, h_sfx_request + 1), 0x56);
+      EXPECT_EQ(word_at(c, w_player_anim_table), model == QV_TEST_COLOUR ? 0x42FD : 0x42BD);
+      EXPECT_EQ(word_at(c, w_player_hitbox), 0xE5FF);
+      EXPECT_EQ(word_at(c, w_player_hitbox + 2), 0xF709);
+      EXPECT_EQ(memory(c, w_player_frame), 0x1D);
     }
   }
 }
@@ -175,30 +173,30 @@ TEST(ObjectHolds, TheHeldStatesReleaseIntoTheRisingStates) {
       SCOPED_TRACE(testing::Message() << int(t.state) << " " << int(t.attach) << " model " << model);
       Frames f(model, [&](QVContext* c) {
         stand_on_floor(c);
-        memory(c, kState) = t.state;
-        memory(c, kAttach) = t.attach;
-        memory(c, kSpriteOff) = 1;
-        memory(c, kFacing) = 0;
-        put(c, kAction, {0, 0x13});
-        put(c, kAnimStep, {3, 4});
-        memory(c, kExitUpward) = 0;
-        memory(c, kFrame) = 0x33;
+        memory(c, w_player_state) = t.state;
+        memory(c, w_player_attach) = t.attach;
+        memory(c, w_player_sprite_off) = 1;
+        memory(c, w_player_facing) = 0;
+        put(c, w_player_action, {0, 0x13});
+        put(c, w_player_anim_counter, {3, 4});
+        memory(c, w_top_exit_armed) = 0;
+        memory(c, w_player_frame) = 0x33;
       });
       f.run(buttons(0));
       QVContext* c = f.c();
-      EXPECT_EQ(memory(c, kState), t.state_after);
-      EXPECT_EQ(memory(c, kSpriteOff), t.sprite_after);
+      EXPECT_EQ(memory(c, w_player_state), t.state_after);
+      EXPECT_EQ(memory(c, w_player_sprite_off), t.sprite_after);
       if (t.state_after == t.state) {
-        EXPECT_EQ(memory(c, kFrame), 0x33);
+        EXPECT_EQ(memory(c, w_player_frame), 0x33);
         continue;
       }
-      EXPECT_EQ(memory(c, kAction), 1);
-      EXPECT_EQ(memory(c, kActionTimer), 0);
-      EXPECT_EQ(memory(c, kExitUpward), 1);
-      EXPECT_EQ(word_at(c, kAnimStep), 0);
-      EXPECT_EQ(word_at(c, kTableHigh), model == QV_TEST_COLOUR ? 0x42FD : 0x42BD);
-      EXPECT_EQ(word_at(c, kBoxTop), 0xE5FF);
-      EXPECT_EQ(memory(c, kFrame), 0x1B);
+      EXPECT_EQ(memory(c, w_player_action), 1);
+      EXPECT_EQ(memory(c, w_player_action_timer), 0);
+      EXPECT_EQ(memory(c, w_top_exit_armed), 1);
+      EXPECT_EQ(word_at(c, w_player_anim_counter), 0);
+      EXPECT_EQ(word_at(c, w_player_anim_table), model == QV_TEST_COLOUR ? 0x42FD : 0x42BD);
+      EXPECT_EQ(word_at(c, w_player_hitbox), 0xE5FF);
+      EXPECT_EQ(memory(c, w_player_frame), 0x1B);
     }
   }
 }
@@ -210,14 +208,14 @@ TEST(StateRoutines, TheEntryOfState2FKeepsTheDashSetUp) {
       m, 0x581E,
       [](QVContext* c) {
         stand_on_floor(c);
-        memory(c, kFacing) = 1;
-        memory(c, kState) = 0x00;
+        memory(c, w_player_facing) = 1;
+        memory(c, w_player_state) = 0x00;
       },
       {});
   QVContext* c = m.dispatched.get();
-  EXPECT_EQ(memory(c, kState), 0x2F);
-  EXPECT_EQ(word_at(c, kTableHigh), 0x4DCB);
-  EXPECT_EQ(memory(c, kFrame), 0x04);
+  EXPECT_EQ(memory(c, w_player_state), 0x2F);
+  EXPECT_EQ(word_at(c, w_player_anim_table), 0x4DCB);
+  EXPECT_EQ(memory(c, w_player_frame), 0x04);
 }
 
 // 05:5D4B keeps w_player_state_counter below 4.
@@ -230,12 +228,12 @@ TEST(StateRoutines, TheSlowFloorJumpStepWrapsItsCounterAtFour) {
         [&](QVContext* c) {
           stand_on_floor(c);
           put_position(c, 0x0080, kStartX);
-          put(c, kAction, {1, 0});
-          memory(c, kJoyHeld) = 0;
-          memory(c, kStepCounter) = counter;
+          put(c, w_player_action, {1, 0});
+          memory(c, w_joy_held) = 0;
+          memory(c, w_player_state_counter) = counter;
         },
         {});
-    EXPECT_EQ(memory(m.dispatched.get(), kStepCounter), counter < 4 ? counter : 0);
+    EXPECT_EQ(memory(m.dispatched.get(), w_player_state_counter), counter < 4 ? counter : 0);
   }
 }
 

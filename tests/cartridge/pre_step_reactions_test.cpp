@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr uint16_t kPreStep = 0x6576, kVanishHandler = 0x66E8, kAnimationStep = 0x51E1;
-constexpr uint16_t kObj = 0xFF80;
 constexpr int kFlags = 0, kType = 7, kSubstate = 8, kProps = 9, kFrame = 16, kAttr = 17, kFrameTable = 18, kTimer = 20,
               kWork = 21, kCounterFlags = 26, kState = 27, kPrestep = 28, kSides = 29, kHandler = 30;
 
@@ -26,7 +24,7 @@ ObjectCopy fixture_object() {
 }
 
 void put_object(QVContext* c, const ObjectCopy& obj) {
-  for (int k = 0; k < 32; ++k) memory(c, uint16_t(kObj + k)) = obj[k];
+  for (int k = 0; k < 32; ++k) memory(c, uint16_t(h_obj + k)) = obj[k];
 }
 
 void put_word_into(ObjectCopy& obj, int at, uint16_t word) {
@@ -36,7 +34,7 @@ void put_word_into(ObjectCopy& obj, int at, uint16_t word) {
 
 ObjectCopy object_of(QVContext* c) {
   ObjectCopy obj;
-  for (int k = 0; k < 32; ++k) obj[k] = memory(c, uint16_t(kObj + k));
+  for (int k = 0; k < 32; ++k) obj[k] = memory(c, uint16_t(h_obj + k));
   return obj;
 }
 
@@ -59,7 +57,7 @@ struct UpdatePass {
 StoppedCall expect_pre_step(const ObjectCopy& before, const ObjectCopy& after,
                             const std::vector<uint16_t>& stops = {}) {
   UpdatePass pass(before);
-  const StoppedCall call = pass.call(kPreStep, stops);
+  const StoppedCall call = pass.call(pre_step, stops);
   EXPECT_EQ(pass.object(), after);
   expect_rom_code_translated(pass.m.dispatched.get());
   return call;
@@ -89,7 +87,7 @@ TEST(PreStep, FifteenUpdatesWithoutContact) {
   obj[kPrestep] = 0x8F;
   UpdatePass pass(obj);
   for (int update = 1; update <= 15; ++update) {
-    pass.call(kPreStep);
+    pass.call(pre_step);
     EXPECT_EQ(pass.object()[kPrestep] == 0, update == 15) << "update " << update;
   }
 }
@@ -161,9 +159,9 @@ TEST(PreStep, Code8VanishesIn36Updates) {
   ObjectCopy obj = fixture_object();
   obj[kPrestep] = 0x08;
   UpdatePass pass(obj);
-  pass.call(kPreStep);
+  pass.call(pre_step);
   obj[kFlags] = 0x0B;
-  put_word_into(obj, kHandler, kVanishHandler);
+  put_word_into(obj, kHandler, vanish_handler);
   obj[kState] = 0;
   obj[kType] = 0;
   obj[kCounterFlags] = 0xB0;
@@ -180,8 +178,8 @@ TEST(PreStep, Code8VanishesIn36Updates) {
   }
   for (int update = 1; update <= 36; ++update) {
     SCOPED_TRACE(update);
-    if (update > 1) pass.call(kPreStep);
-    pass.call(kVanishHandler);
+    if (update > 1) pass.call(pre_step);
+    pass.call(vanish_handler);
     const ObjectCopy now = pass.object();
     EXPECT_EQ(now[kFrame], frames[update - 1]);
     EXPECT_EQ(now[kPrestep], 0x81);
@@ -208,7 +206,7 @@ TEST(AnimationStep, PicksThePairBelowTheWorkByte) {
       for (QVContext* c : {pass.m.interpreted.get(), pass.m.dispatched.get()}) {
         c->a = 0x11, c->b = 0x22, c->c = 0x33, c->d = 0x44, c->e = 0x55;
       }
-      pass.call(kAnimationStep);
+      pass.call(animation_step);
       const QVContext* c = pass.m.dispatched.get();
       if (timer == 1) {
         obj[kTimer] = t.duration;

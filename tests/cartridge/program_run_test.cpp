@@ -35,6 +35,7 @@
 #include <nlohmann/json.hpp>
 
 #include "state/savestate.h"
+#include "machine/machine.h"
 #include "support/fixtures.h"
 #include "support/lockstep.h"
 #include "support/program_run.h"
@@ -48,7 +49,8 @@ namespace {
 // the colour model, which alone calls them, the first instructions of bank
 // 01's attribute strips; neither has a translation.
 bool interpreted_code(bool colour, unsigned bank, unsigned address) {
-  const unsigned ram[][2] = {{0xC800, 0xCAFF}, {0xD600, 0xD7CA}, {0xD800, 0xDBFF}, {0xFF80, 0xFFFE}};
+  const unsigned ram[][2] = {
+      {w_vblank_handler, 0xCAFF}, {w_tile_copy_routine, 0xD7CA}, {w_saved_tiles, 0xDBFF}, {0xFF80, 0xFFFE}};
   for (const auto& range : ram) {
     if (address >= range[0] && address <= range[1]) return true;
   }
@@ -147,7 +149,7 @@ TEST_P(ProgramRunOnModel, FallsBackOnlyForCodeInRam) {
 // The object slots in use (bit 0 of byte 0) in a state dump: w_object_slots,
 // 32 bytes each.
 std::vector<std::vector<int>> slots_in_use(const std::filesystem::path& dump) {
-  const std::vector<int> table = dumped_bytes(dump, 0xC000, 256);
+  const std::vector<int> table = dumped_bytes(dump, w_object_slots, w_object_slots.size);
   std::vector<std::vector<int>> slots;
   for (auto slot = table.begin(); slot != table.end(); slot += 32) {
     if (*slot > 0 && (*slot & 1)) slots.emplace_back(slot, slot + 32);
@@ -177,14 +179,16 @@ bool holds_none(const std::vector<int>& ids, const std::vector<int>& unwanted) {
 }
 
 // w_game_state in a state dump.
-int game_state(const std::filesystem::path& dump) { return dumped_byte(dump, 0xC6F1); }
+int game_state(const std::filesystem::path& dump) { return dumped_byte(dump, w_game_state); }
 
 // The play sub-state of a level's group, 0xN1, by w_level_kind: group 1
 // below 0x10, 2 and 3 for 0x10-0x2F, 4 from 0x30 on.
 int play_substate(int level_kind) { return 0x11 + 0x10 * std::min(level_kind >> 4, 3); }
 
 // w_player_x, high byte first.
-int player_x(const std::filesystem::path& dump) { return dumped_byte(dump, 0xD53C) << 8 | dumped_byte(dump, 0xD53D); }
+int player_x(const std::filesystem::path& dump) {
+  return dumped_byte(dump, w_player_x) << 8 | dumped_byte(dump, w_player_x + 1);
+}
 
 // The headless program from Start at frame 100 to a level script's state
 // frame: its savestate and its state dump in `dir`.
@@ -236,8 +240,8 @@ TEST_P(ProgramRunOnModel, DoorBlockEndsTheLevel) {
     QVContextPtr ctx(qv_context_create(&config));
     qv_context_start_rom(ctx.get(), rom_data, rom_size);
     ASSERT_TRUE(qv_context_load_state_file(ctx.get(), (files.path / "start.state").c_str()));
-    const int feet = memory(ctx.get(), 0xD53A) << 8 | memory(ctx.get(), 0xD53B);
-    const int row = (feet - 4) / 16, column = (memory(ctx.get(), 0xD53C) << 8 | memory(ctx.get(), 0xD53D)) / 16;
+    const int feet = memory(ctx.get(), w_player_y) << 8 | memory(ctx.get(), w_player_y + 1);
+    const int row = (feet - 4) / 16, column = (memory(ctx.get(), w_player_x) << 8 | memory(ctx.get(), w_player_x + 1)) / 16;
     cartridge_ram(ctx.get(), 1 + row / 32, uint16_t((0xA0 + row % 32) << 8 | (column & 0xFF))) = 0x73;
     ASSERT_TRUE(qv_context_save_state_file(ctx.get(), door_state.c_str()));
   }
@@ -246,15 +250,15 @@ TEST_P(ProgramRunOnModel, DoorBlockEndsTheLevel) {
                                      "' --differential-frames 400 --differential-no-memory" + input("10:U:2") +
                                      " --dump-state '" + dump.string() + "'");
   EXPECT_EQ(run.exit_code, 0) << run.log;
-  EXPECT_EQ(dumped_byte(dump, 0xC6A7) & 0x81, 0x81) << "w_progress_flags";
-  EXPECT_GE(dumped_byte(dump, 0xC6F2), 0x50) << "w_game_substate";
+  EXPECT_EQ(dumped_byte(dump, w_progress_flags) & 0x81, 0x81) << "w_progress_flags";
+  EXPECT_GE(dumped_byte(dump, w_game_substate), 0x50) << "w_game_substate";
 }
 
 // w_object_slots' byte 0 of slot 7, the slot that the states of an object
 // beside the player put it in; the identifiers of the liftable block and of
 // the walker, those of their entries in level 0's object map (row 31, column
 // 150: page BF, offset FB; column 104: offset E4).
-constexpr uint16_t kObjectSlot = 0xC0E0;
+constexpr uint16_t kObjectSlot = w_object_slots + 7 * 32;
 constexpr int kBlockIdentifier = 0xBFFB, kWalkerIdentifier = 0xBFE4;
 
 // The savestate of an object beside the player: the program's in level play
@@ -269,10 +273,10 @@ void make_object_state(const std::string& model, bool colour, const std::filesys
   QVContextPtr ctx(qv_context_create(&config));
   qv_context_start_rom(ctx.get(), rom_data, rom_size);
   ASSERT_TRUE(qv_context_load_state_file(ctx.get(), (dir / "start.state").c_str()));
-  ASSERT_EQ(memory(ctx.get(), 0xD53E), 1) << "w_player_facing";
+  ASSERT_EQ(memory(ctx.get(), w_player_facing), 1) << "w_player_facing";
   ASSERT_EQ(memory(ctx.get(), kObjectSlot) & 1, 0) << "slot 7 in use";
-  const int y = memory(ctx.get(), 0xD53A) << 8 | memory(ctx.get(), 0xD53B);
-  const int x = (memory(ctx.get(), 0xD53C) << 8 | memory(ctx.get(), 0xD53D)) + dx;
+  const int y = memory(ctx.get(), w_player_y) << 8 | memory(ctx.get(), w_player_y + 1);
+  const int x = (memory(ctx.get(), w_player_x) << 8 | memory(ctx.get(), w_player_x + 1)) + dx;
   object[3] = uint8_t(y);
   object[4] = uint8_t(y >> 8);
   object[5] = uint8_t(x);
@@ -323,14 +327,14 @@ std::filesystem::path expect_lifted_carried_and_thrown(const std::string& model,
   ProgramRun run = run_program(model + " --headless --load-state-file '" + state.string() + "' --limit-frames " +
                                std::to_string(hold_frame) + input(presses) + " --dump-state '" + holding.string() + "'");
   EXPECT_EQ(run.exit_code, 0) << run.log;
-  EXPECT_EQ(dumped_hram_byte(holding, 0xFFB6) & 0x0F, 2) << "h_player_submode";
+  EXPECT_EQ(dumped_hram_byte(holding, h_player_submode) & 0x0F, 2) << "h_player_submode";
   EXPECT_EQ(dumped_byte(holding, kObjectSlot + 27), held_state) << "the object's state";
   run = run_program(model + " --differential --differential-state '" + state.string() + "' --differential-frames " +
                     std::to_string(frames) + " --differential-no-memory --differential-log 0" + input(presses) +
                     " --dump-state '" + end.string() + "'");
   EXPECT_EQ(run.exit_code, 0) << run.log;
   EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
-  EXPECT_EQ(dumped_hram_byte(end, 0xFFB6), 0) << "h_player_submode";
+  EXPECT_EQ(dumped_hram_byte(end, h_player_submode), 0) << "h_player_submode";
   run = run_program(model + " --differential --differential-state '" + state.string() +
                     "' --differential-frames 300 --differential-log 0" + input(presses));
   EXPECT_EQ(run.exit_code, 0) << run.log;
@@ -414,7 +418,7 @@ TEST_P(ProgramRunOnModel, WalkingToTheLiftableBlockSpawnsAndLiftsIt) {
   });
   ASSERT_NE(block, slots.end()) << "no slot holds the block";
   EXPECT_NE((*block)[27], 49) << "the block is still idle";
-  const int carry_phase = dumped_hram_byte(end, 0xFFB6) & 0x0F;
+  const int carry_phase = dumped_hram_byte(end, h_player_submode) & 0x0F;
   EXPECT_TRUE(carry_phase == 1 || carry_phase == 2) << "h_player_submode " << carry_phase;
 }
 
@@ -531,12 +535,12 @@ TEST_P(LevelProgramRunOnModel, TranslatedAndInterpretedRunsAgreeToTheEnd) {
   EXPECT_EQ(run.exit_code, 0) << run.log;
   EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
   EXPECT_EQ(game_state(dump), 3);
-  EXPECT_EQ(dumped_byte(dump, 0xC6F2), play_substate(dumped_byte(dump, 0xC678)));
+  EXPECT_EQ(dumped_byte(dump, w_game_substate), play_substate(dumped_byte(dump, w_level_kind)));
   if (script().walks_right) {
     EXPECT_GT(player_x(dump), player_x(files.path / "start.json"));
   }
   if (script().ends_standing) {
-    EXPECT_EQ(dumped_byte(dump, 0xC750), 0) << "w_player_state";
+    EXPECT_EQ(dumped_byte(dump, w_player_state), 0) << "w_player_state";
   }
   if (script().shows_objects) {
     // Type 0, handler 08:7AFE, the pre-step held at 0x81, in use and never

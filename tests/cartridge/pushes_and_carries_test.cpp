@@ -9,20 +9,16 @@ namespace {
 
 using namespace player;
 
-constexpr uint16_t kPushRequest = 0xC634, kPushLast = 0xC6EC, kPushFade = 0xC6ED, kPushBlock = 0xC6A8;
-constexpr uint16_t kCarryDir = 0xC726, kBlockCarryDir = 0xC698, kForwardTimer = 0xC679, kFrameCounter = 0xC626;
-constexpr uint16_t kServePushes = 0x769E, kCarryAtBody = 0x795A, kCarryUnderfoot = 0x7A36;
-
 // The player on the floor in open space, no push, no fade, no carry.
 void open_floor(QVContext* c) {
   stand_on_floor(c);
-  put(c, kPushLast, {0, 0});
-  memory(c, kPushRequest) = 0;
-  memory(c, kPushBlock) = 0;
-  memory(c, kForwardTimer) = 0;
-  memory(c, kCrouch) = 0;
-  memory(c, kStepCounter) = 0x55;
-  memory(c, kJoyHeld) = 0;
+  put(c, w_push_last, {0, 0});
+  memory(c, w_push_request) = 0;
+  memory(c, w_swim_blocked) = 0;
+  memory(c, w_player_charge_timer) = 0;
+  memory(c, w_player_crouch) = 0;
+  memory(c, w_player_state_counter) = 0x55;
+  memory(c, w_joy_held) = 0;
 }
 
 struct Move {
@@ -40,7 +36,7 @@ Move call_once(Machines& m, uint16_t address, const std::function<void(QVContext
 }
 
 std::function<void(QVContext*)> request(uint8_t bits) {
-  return [=](QVContext* c) { memory(c, kPushRequest) = bits; };
+  return [=](QVContext* c) { memory(c, w_push_request) = bits; };
 }
 
 // A push right for four calls, then none: 3 pixels each, nothing in the
@@ -50,18 +46,18 @@ TEST(Pushes, APushThenItsFade) {
   Machines m(QV_TEST_COLOUR);
   for (QVContext* c : {m.interpreted.get(), m.dispatched.get()}) open_floor(c);
   for (int call = 0; call < 4; ++call) {
-    EXPECT_EQ(call_once(m, kServePushes, request(1)), (Move{3, 0}));
-    EXPECT_EQ(memory(m.dispatched.get(), kPushLast), 1);
-    EXPECT_EQ(memory(m.dispatched.get(), kPushRequest), 0) << "the served bit is cleared";
+    EXPECT_EQ(call_once(m, push_player, request(1)), (Move{3, 0}));
+    EXPECT_EQ(memory(m.dispatched.get(), w_push_last), 1);
+    EXPECT_EQ(memory(m.dispatched.get(), w_push_request), 0) << "the served bit is cleared";
   }
-  EXPECT_EQ(call_once(m, kServePushes, request(0)), (Move{0, 0}));
-  EXPECT_EQ(memory(m.dispatched.get(), kPushFade), 0xF1);
-  EXPECT_EQ(memory(m.dispatched.get(), kPushLast), 0);
+  EXPECT_EQ(call_once(m, push_player, request(0)), (Move{0, 0}));
+  EXPECT_EQ(memory(m.dispatched.get(), w_push_fade), 0xF1);
+  EXPECT_EQ(memory(m.dispatched.get(), w_push_last), 0);
   for (int call = 0; call < 15; ++call) {
-    EXPECT_EQ(call_once(m, kServePushes, request(0)), (Move{2, 0})) << "fading call " << call;
-    EXPECT_EQ(memory(m.dispatched.get(), kPushFade), call < 14 ? 0xE1 - 0x10 * call : 0);
+    EXPECT_EQ(call_once(m, push_player, request(0)), (Move{2, 0})) << "fading call " << call;
+    EXPECT_EQ(memory(m.dispatched.get(), w_push_fade), call < 14 ? 0xE1 - 0x10 * call : 0);
   }
-  EXPECT_EQ(call_once(m, kServePushes, request(0)), (Move{0, 0}));
+  EXPECT_EQ(call_once(m, push_player, request(0)), (Move{0, 0}));
 }
 
 // Turns, blocks, walls and double requests, call by call.
@@ -95,14 +91,14 @@ TEST(Pushes, TurnsBlocksAndWalls) {
       if (t.wall_right) block(c, kFloorRow - 1, 16) = kSolid;
     }
     for (const Call& call : t.calls) {
-      const Move move = call_once(m, kServePushes, [&](QVContext* c) {
+      const Move move = call_once(m, push_player, [&](QVContext* c) {
         // 0xFF: the request the previous call left.
-        if (call.request != 0xFF) memory(c, kPushRequest) = call.request;
-        memory(c, kPushBlock) = call.block;
+        if (call.request != 0xFF) memory(c, w_push_request) = call.request;
+        memory(c, w_swim_blocked) = call.block;
       });
       EXPECT_EQ(move, call.move);
-      EXPECT_EQ(memory(m.dispatched.get(), kPushFade), call.fade_after);
-      EXPECT_EQ(memory(m.dispatched.get(), kPushLast), call.last_after);
+      EXPECT_EQ(memory(m.dispatched.get(), w_push_fade), call.fade_after);
+      EXPECT_EQ(memory(m.dispatched.get(), w_push_last), call.last_after);
     }
   }
 }
@@ -113,7 +109,7 @@ TEST(Pushes, TurnsBlocksAndWalls) {
 // of it.
 void carried_by(QVContext* c, uint8_t code) {
   open_floor(c);
-  memory(c, kCurrentWater) = 1;
+  memory(c, w_player_carried) = 1;
   const bool underfoot = code == kConveyorLeft || code == kConveyorRight;
   use_level_tile_table(c, underfoot ? kConveyorLevel : kCurrentLevel);
   for (int column = 4; column < 28; ++column) block(c, underfoot ? kFloorRow : kFloorRow - 1, column) = code;
@@ -133,7 +129,7 @@ TEST(Carries, SpeedsByInput) {
                      {"walking against it", kRight, 0, 0, {1, 0, 1, 0}, 3},
                      {"forward action facing with it", 0, 0x20, 0, {-2, -3, -2, -3}, 0x13},
                      {"forward action facing against it", kRight, 0x20, 1, {2, 2, 2, 2}, 0x55}};
-  for (const uint16_t routine : {kCarryAtBody, kCarryUnderfoot}) {
+  for (const uint16_t routine : {carry_at_body, carry_underfoot}) {
     for (const bool left : {true, false}) {
       for (const Case& t : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << routine << (left ? " left: " : " right: ") << t.name);
@@ -142,23 +138,23 @@ TEST(Carries, SpeedsByInput) {
         };
         Machines m(QV_TEST_COLOUR);
         for (QVContext* c : {m.interpreted.get(), m.dispatched.get()}) {
-          const uint8_t code = routine == kCarryAtBody ? (left ? kCurrentLeft : kCurrentRight)
+          const uint8_t code = routine == carry_at_body ? (left ? kCurrentLeft : kCurrentRight)
                                                        : (left ? kConveyorLeft : kConveyorRight);
           carried_by(c, code);
-          memory(c, kForwardTimer) = t.timer;
-          memory(c, kFacing) = left ? t.facing : 1 - t.facing;
+          memory(c, w_player_charge_timer) = t.timer;
+          memory(c, w_player_facing) = left ? t.facing : 1 - t.facing;
         }
         std::vector<int> moves;
         for (uint8_t frame = 0; frame < 4; ++frame) {
           const Move move = call_once(m, routine, [&](QVContext* c) {
-            memory(c, kJoyHeld) = mirror(t.held);
-            memory(c, kFrameCounter) = frame;
+            memory(c, w_joy_held) = mirror(t.held);
+            memory(c, w_frame_counter) = frame;
           });
           moves.push_back(left ? move.dx : -move.dx);
         }
         EXPECT_EQ(moves, t.moves);
-        EXPECT_EQ(memory(m.dispatched.get(), kStepCounter), t.counter);
-        EXPECT_EQ(memory(m.dispatched.get(), routine == kCarryAtBody ? kCarryDir : kBlockCarryDir), left ? 2 : 1);
+        EXPECT_EQ(memory(m.dispatched.get(), w_player_state_counter), t.counter);
+        EXPECT_EQ(memory(m.dispatched.get(), routine == carry_at_body ? w_current_dir : w_ground_drift), left ? 2 : 1);
       }
     }
   }
@@ -174,14 +170,15 @@ TEST(Carries, WallsCrouchAndRebound) {
     int dx;                  // the rebound (99) moves as 00:2466 does
     uint8_t counter, state;  // 0xFF: the state as it was
   } const cases[] = {
-      {"idle against a wall", kCarryAtBody, kCurrentLeft, 0, 0, 0, 0, 0, 15, 0, 0x55, 0xFF},
-      {"with the carry against a wall: the pace is set first", kCarryAtBody, kCurrentLeft, kLeft, 0, 0, 0, 0, 15, 0, 0x13, 0xFF},
-      {"against the carry on an odd frame", kCarryAtBody, kCurrentRight, kLeft, 0, 0, 0, 1, -1, 0, 3, 0xFF},
-      {"crouched, the other side held", kCarryUnderfoot, kConveyorLeft, kRight, 0, 0, 1, 0, -1, 0, 0x55, 0xFF},
-      {"crouched, idle", kCarryUnderfoot, kConveyorLeft, 0, 0, 0, 1, 0, -1, -1, 0x55, 0xFF},
-      {"forward action into a wall rebounds", kCarryUnderfoot, kConveyorLeft, 0, 0x20, 1, 0, 0, 17, 99, 0x55, 0x1E},
-      {"the body's carry never rebounds", kCarryAtBody, kCurrentLeft, 0, 0x20, 1, 0, 0, 17, 0, 0x55, 0xFF},
-      {"no carry", kCarryAtBody, kSolid, kLeft, 0, 0, 0, 0, -1, 0, 0x55, 0xFF},
+      {"idle against a wall", carry_at_body, kCurrentLeft, 0, 0, 0, 0, 0, 15, 0, 0x55, 0xFF},
+      {"with the carry against a wall: the pace is set first", carry_at_body, kCurrentLeft, kLeft, 0, 0, 0, 0, 15, 0,
+       0x13, 0xFF},
+      {"against the carry on an odd frame", carry_at_body, kCurrentRight, kLeft, 0, 0, 0, 1, -1, 0, 3, 0xFF},
+      {"crouched, the other side held", carry_underfoot, kConveyorLeft, kRight, 0, 0, 1, 0, -1, 0, 0x55, 0xFF},
+      {"crouched, idle", carry_underfoot, kConveyorLeft, 0, 0, 0, 1, 0, -1, -1, 0x55, 0xFF},
+      {"forward action into a wall rebounds", carry_underfoot, kConveyorLeft, 0, 0x20, 1, 0, 0, 17, 99, 0x55, 0x1E},
+      {"the body's carry never rebounds", carry_at_body, kCurrentLeft, 0, 0x20, 1, 0, 0, 17, 0, 0x55, 0xFF},
+      {"no carry", carry_at_body, kSolid, kLeft, 0, 0, 0, 0, -1, 0, 0x55, 0xFF},
   };
   for (const Case& t : cases) {
     SCOPED_TRACE(t.name);
@@ -192,27 +189,27 @@ TEST(Carries, WallsCrouchAndRebound) {
       // The wall probes look at X - 8 and X + 8: column 15 from X 0100,
       // column 17 from X 0108.
       if (t.wall_column == 17) put_position(c, kFloorY, 0x0108);
-      memory(c, kForwardTimer) = t.timer;
-      memory(c, kFacing) = t.facing;
-      memory(c, kCrouch) = t.crouch;
-      memory(c, kState) = 0x3D;
+      memory(c, w_player_charge_timer) = t.timer;
+      memory(c, w_player_facing) = t.facing;
+      memory(c, w_player_crouch) = t.crouch;
+      memory(c, w_player_state) = 0x3D;
     }
     const Move move = call_once(m, t.routine, [&](QVContext* c) {
-      memory(c, kJoyHeld) = t.held;
-      memory(c, kFrameCounter) = t.frame;
+      memory(c, w_joy_held) = t.held;
+      memory(c, w_frame_counter) = t.frame;
     });
     QVContext* c = m.dispatched.get();
     if (t.dx != 99) {
       EXPECT_EQ(move.dx, t.dx);
     }
-    EXPECT_EQ(memory(c, kStepCounter), t.counter);
-    EXPECT_EQ(memory(c, kState), t.state == 0xFF ? 0x3D : t.state);
+    EXPECT_EQ(memory(c, w_player_state_counter), t.counter);
+    EXPECT_EQ(memory(c, w_player_state), t.state == 0xFF ? 0x3D : t.state);
     if (t.state == 0x1E) {
-      EXPECT_EQ(memory(c, kFacing), 0) << "turned about";
+      EXPECT_EQ(memory(c, w_player_facing), 0) << "turned about";
       EXPECT_EQ(memory(c, 0xFFAC), 0x03) << "sound effect 3";
     }
     if (t.code == kSolid) {
-      EXPECT_EQ(memory(c, kCarryDir), 0);
+      EXPECT_EQ(memory(c, w_current_dir), 0);
     }
   }
 }
@@ -235,11 +232,11 @@ TEST(Pushes, TheBlocksPushTheSwimmingPlayer) {
       }
       put_position(c, 0x0080, kStartX);
       block(c, 0x7C / 16, kStartX / 16) = blocks.current;
-      memory(c, kState) = 0x17;
+      memory(c, w_player_state) = 0x17;
     });
     const uint16_t x = x_of(f.c());
     f.run(buttons(0));
-    EXPECT_EQ(memory(f.c(), kPushLast), t.bit);
+    EXPECT_EQ(memory(f.c(), w_push_last), t.bit);
     EXPECT_EQ(int(x_of(f.c())) - int(x), t.dx);
   }
 }

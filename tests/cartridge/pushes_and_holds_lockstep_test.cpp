@@ -55,8 +55,8 @@ std::vector<LockstepCase> lockstep_cases() {
                      [=](QVContext* c) {
                        pushing_pool(c, direction);
                        put_position(c, state == 0x18 || state == 0x19 ? 0x0020 : 0x0060, 0x00C0);
-                       memory(c, kState) = state;
-                       memory(c, kAnimStep) = 0;
+                       memory(c, w_player_state) = state;
+                       memory(c, w_player_anim_counter) = 0;
                      },
                      p.input});
   }
@@ -87,9 +87,9 @@ std::vector<LockstepCase> lockstep_cases() {
                      [=](QVContext* c) {
                        stand_on_floor(c);
                        block(c, 2, 16) = kSolid;
-                       memory(c, kState) = state;
-                       memory(c, 0xC6BD) = 0x11;
-                       memory(c, 0xC737) = state == 0x38 ? 1 : 0;
+                       memory(c, w_player_state) = state;
+                       memory(c, w_player_attach) = 0x11;
+                       memory(c, w_player_sprite_off) = state == 0x38 ? 1 : 0;
                      },
                      "F100:R:30"});
   }
@@ -97,31 +97,31 @@ std::vector<LockstepCase> lockstep_cases() {
   cases.push_back({"GroundThrowPose", QV_TEST_MONOCHROME,
                    [](QVContext* c) {
                      stand_on_floor(c);
-                     memory(c, kState) = 0x26;
-                     memory(c, kSubmode) = 0x06;
-                     put(c, kTableHigh, {0x46, 0x89});
+                     memory(c, w_player_state) = 0x26;
+                     memory(c, h_player_submode) = 0x06;
+                     put(c, w_player_anim_table, {0x46, 0x89});
                    },
                    "F60:R:30"});
   cases.push_back({"AirThrowStart", QV_TEST_COLOUR,
                    [](QVContext* c) {
                      stand_on_floor(c);
                      put_position(c, 0x0060, kStartX);
-                     memory(c, kState) = 0x27;
-                     memory(c, kSubmode) = 0x86;
+                     memory(c, w_player_state) = 0x27;
+                     memory(c, h_player_submode) = 0x86;
                    },
                    "F80:L:30"});
   cases.push_back({"ShakenByAnObject", QV_TEST_COLOUR,
                    [](QVContext* c) {
                      stand_on_floor(c);
-                     memory(c, kState) = 0x29;
-                     memory(c, 0xC6E2) = 0x81;
+                     memory(c, w_player_state) = 0x29;
+                     memory(c, w_player_link_phase) = 0x81;
                    },
                    "F40:A:3,F100:L:20"});
   cases.push_back({"GrippedThenShakingFree", QV_TEST_MONOCHROME,
                    [](QVContext* c) {
                      stand_on_floor(c);
-                     memory(c, kState) = 0x2A;
-                     memory(c, 0xC6E2) = 0x82;
+                     memory(c, w_player_state) = 0x2A;
+                     memory(c, w_player_link_phase) = 0x82;
                    },
                    "F20:A:2,F30:B:2,F40:A:2,F50:B:2,F60:A:2,F70:B:2,F100:R:30"});
   return cases;

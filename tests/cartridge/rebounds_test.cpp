@@ -29,11 +29,11 @@ constexpr uint8_t kRebounds[] = {0x10, 0x14, 0x1E};
 void rebounding(QVContext* c, uint8_t state, uint8_t index, uint16_t y) {
   in_state_on_floor(c, state, 1);
   put_position(c, y, kStartX);
-  put(c, kAction, {1, index});
-  memory(c, kCurrentWater) = 1;
-  memory(c, kCurrentEntryOff) = 1;
-  memory(c, kCrouch) = 0;
-  memory(c, kFallAttack) = 0;
+  put(c, w_player_action, {1, index});
+  memory(c, w_player_carried) = 1;
+  memory(c, w_current_entry_off) = 1;
+  memory(c, w_player_crouch) = 0;
+  memory(c, w_fall_attack) = 0;
 }
 
 // A head bump while rising sets the descent's index and ends the frame. The
@@ -49,7 +49,7 @@ TEST(ReboundStates, AHeadBumpStartsTheDescent) {
       block(c, 6, x / 16) = kSolid;  // at the box's top after the step up
     });
     f.run(buttons(0));
-    expect_bytes(f.c(), {{kState, state}, {kActionTimer, 0x18}});
+    expect_bytes(f.c(), {{w_player_state, state}, {w_player_action_timer, 0x18}});
     EXPECT_EQ(x_of(f.c()), x + 1) << "the drift the way he faces";
   }
 }
@@ -78,11 +78,12 @@ TEST(ReboundStates, WaterTheGroundOrAnExitWhileFalling) {
       });
       f.run(buttons(0));
       QVContext* c = f.c();
-      EXPECT_EQ(memory(c, kState), t.state_after);
+      EXPECT_EQ(memory(c, w_player_state), t.state_after);
       const bool bounce = state == 0x10;
-      if (t.state_after == 0x16) expect_bytes(c, {{kCurrentWater, uint8_t(!bounce)}, {kCurrentEntryOff, uint8_t(!bounce)}});
+      if (t.state_after == 0x16)
+        expect_bytes(c, {{w_player_carried, uint8_t(!bounce)}, {w_current_entry_off, uint8_t(!bounce)}});
       if (t.state_after == 0x00) {
-        expect_bytes(c, {{kFacing, 0}, {kCurrentEntryOff, uint8_t(!bounce)}});
+        expect_bytes(c, {{w_player_facing, 0}, {w_current_entry_off, uint8_t(!bounce)}});
         EXPECT_EQ(y_of(c), kFloorY);
       }
     }
@@ -99,9 +100,9 @@ TEST(ReboundStates, TheBounceChecksTheGroundInTheFrameOfASteerOut) {
     f.run(buttons(kLeft));
     QVContext* c = f.c();
     if (state == 0x10) {
-      expect_bytes(c, {{kState, 0x01}, {kFacing, 0}});
+      expect_bytes(c, {{w_player_state, 0x01}, {w_player_facing, 0}});
     } else {
-      expect_bytes(c, {{kState, 0x02}, {kActionTimer, 0x18}, {kFacing, 1}});
+      expect_bytes(c, {{w_player_state, 0x02}, {w_player_action_timer, 0x18}, {w_player_facing, 1}});
     }
   }
 }

@@ -9,23 +9,14 @@
 
 namespace {
 
-constexpr uint16_t kRecordScreens = 0x4D73, kSetUpOverview = 0x4DA1, kRunOverview = 0x4DB4;
-constexpr uint16_t kRunMarks = 0x4DF3, kSetUpChart = 0x4E1A, kRunChart = 0x4F6F, kChartScroll = 0x4F81;
-constexpr uint16_t kSetUpTotals = 0x4FF9, kRunTotals = 0x5052;
-constexpr uint16_t kSaveCounter = 0x5FC7, kCompletionCheck = 0x6060, kTotals = 0x608B;
-constexpr uint16_t kDrawTotal = 0x60FA, kBestTime = 0x6121;
-
-constexpr uint16_t kStepTimer = 0xC610, kSubstateDelay = 0xC6B8, kPressed = 0xC60C, kSubstate = 0xC6F2;
-constexpr uint16_t kScrollPhase = 0xC64A, kLcdcValue = 0xC6A9, kWyValue = 0xC6AB, kWxValue = 0xC6AC;
-
-uint16_t step_timer(QVContext* c) { return uint16_t(memory(c, kStepTimer + 1) << 8 | memory(c, kStepTimer)); }
+uint16_t step_timer(QVContext* c) { return uint16_t(memory(c, w_step_timer + 1) << 8 | memory(c, w_step_timer)); }
 
 void record_screen_fixture(QVContext* c, uint8_t substate) {
-  memory(c, 0xC6F1) = 0x0C;
-  memory(c, kSubstate) = substate;
-  memory(c, kPressed) = 0;
-  memory(c, kSubstateDelay) = 0;
-  put(c, 0xFFAB, {0xEE, 0xEE});
+  memory(c, w_game_state) = 0x0C;
+  memory(c, w_game_substate) = substate;
+  memory(c, w_joy_pressed) = 0;
+  memory(c, w_step_sound_timer) = 0;
+  put(c, h_sfx_request, {0xEE, 0xEE});
   qv_write8(c, 0xFF40, c->io[QV_IO_LCDC] & 0x7F);
 }
 
@@ -42,19 +33,19 @@ TEST(RecordScreens, PerFrameStepsLeaveOnTimeoutOrAButton) {
   const Case cases[] = {{0x0001, 0, true, 0},          {0x0002, 0, false, 0x0001},      {0x0100, 0, false, 0x00FF},
                         {0x01E0, PAD_A, true, 0},      {0x01E0, PAD_B, true, 0},        {0x01E0, PAD_START, true, 0},
                         {0x01E0, PAD_SELECT, false, 0x01DF}, {0x01E0, 0xF0, false, 0x01DF}};
-  for (uint16_t routine : {kRunOverview, kRunMarks, kRunTotals}) {
+  for (uint16_t routine : Addresses{run_overview_map, run_marks_screen, run_totals_screen}) {
     for (const Case& t : cases) {
       QVContextPtr ctx = run_level_routine(QV_TEST_COLOUR, routine, [&](QVContext* c) {
         record_screen_fixture(c, 8);
-        put(c, kStepTimer, {uint8_t(t.timer), uint8_t(t.timer >> 8)});
-        memory(c, kPressed) = t.pressed;
-        memory(c, kSubstateDelay) = 0x5A;
+        put(c, w_step_timer, {uint8_t(t.timer), uint8_t(t.timer >> 8)});
+        memory(c, w_joy_pressed) = t.pressed;
+        memory(c, w_step_sound_timer) = 0x5A;
       });
       QVContext* c = ctx.get();
       SCOPED_TRACE(testing::Message() << std::hex << routine << " timer " << t.timer << " pressed " << int(t.pressed));
       EXPECT_EQ(step_timer(c), t.timer_after);
-      EXPECT_EQ(memory(c, kSubstate), t.leaves ? 9 : 8);
-      EXPECT_EQ(memory(c, kSubstateDelay), t.leaves ? 0 : 0x5A);
+      EXPECT_EQ(memory(c, w_game_substate), t.leaves ? 9 : 8);
+      EXPECT_EQ(memory(c, w_step_sound_timer), t.leaves ? 0 : 0x5A);
       EXPECT_EQ(requested_sound_effect(c), t.leaves ? 0xC7 : -1);
     }
   }
@@ -64,18 +55,18 @@ TEST(RecordScreens, PerFrameStepsLeaveOnTimeoutOrAButton) {
 TEST(RecordScreens, ChartLeavesOnAOrBOnly) {
   const std::pair<uint8_t, bool> cases[] = {{PAD_A, true}, {PAD_B, true}, {PAD_START, false}, {PAD_SELECT, false}};
   for (const auto& [pressed, leaves] : cases) {
-    QVContextPtr ctx = run_level_routine(QV_TEST_COLOUR, kRunChart, [&](QVContext* c) {
+    QVContextPtr ctx = run_level_routine(QV_TEST_COLOUR, run_completion_chart, [&](QVContext* c) {
       record_screen_fixture(c, 13);
-      memory(c, kPressed) = pressed;
-      put(c, kStepTimer, {0x01, 0x00});
-      put(c, 0xFFA0, {0x00, 0x00});
-      memory(c, kScrollPhase) = 0;
+      memory(c, w_joy_pressed) = pressed;
+      put(c, w_step_timer, {0x01, 0x00});
+      put(c, h_scroll_y, {0x00, 0x00});
+      memory(c, w_chart_scroll_phase) = 0;
     });
     QVContext* c = ctx.get();
     SCOPED_TRACE(int(pressed));
-    EXPECT_EQ(memory(c, kSubstate), leaves ? 14 : 13);
+    EXPECT_EQ(memory(c, w_game_substate), leaves ? 14 : 13);
     EXPECT_EQ(requested_sound_effect(c), leaves ? 0xC7 : -1);
-    EXPECT_EQ(memory(c, 0xFFA0), 1) << "the scroll step runs first";
+    EXPECT_EQ(memory(c, h_scroll_y), 1) << "the scroll step runs first";
     EXPECT_EQ(step_timer(c), 1) << "no timer";
   }
 }
@@ -91,14 +82,14 @@ TEST(RecordScreens, OnePassHoldsEachScreenItsFrames) {
   record_screen_fixture(c, 0);
   std::map<int, int> frames;
   for (int frame = 0; frame < 4000; ++frame) {
-    const uint8_t substate = memory(c, kSubstate);
-    memory(c, kPressed) = substate == 13 && frames[13] == 1000 ? PAD_A : 0;
-    call_routine(c, kRecordScreens, Engine::dispatcher);
+    const uint8_t substate = memory(c, w_game_substate);
+    memory(c, w_joy_pressed) = substate == 13 && frames[13] == 1000 ? PAD_A : 0;
+    call_routine(c, run_record_screens, Engine::dispatcher);
     ++frames[substate];
     if (substate == 20) break;
   }
   expect_rom_code_translated(c);
-  EXPECT_EQ(memory(c, kSubstate), 0);
+  EXPECT_EQ(memory(c, w_game_substate), 0);
   for (int screen : {3, 8, 18}) EXPECT_EQ(frames[screen], 480) << "sub-state " << screen;
   for (int delay : {4, 9, 14, 19}) EXPECT_EQ(frames[delay], 18) << "sub-state " << delay;
   EXPECT_EQ(frames[13], 1001);
@@ -107,34 +98,35 @@ TEST(RecordScreens, OnePassHoldsEachScreenItsFrames) {
 }
 
 TEST(RecordScreens, OverviewSetUpLoadsTheTimer) {
-  QVContextPtr ctx = run_level_routine(QV_TEST_MONOCHROME, kSetUpOverview, [](QVContext* c) {
+  QVContextPtr ctx = run_level_routine(QV_TEST_MONOCHROME, set_up_overview_map, [](QVContext* c) {
     record_screen_fixture(c, 1);
-    put(c, 0xC627, {0x5A, 0x5A, 0x5A});
+    put(c, w_fade_bgp, {0x5A, 0x5A, 0x5A});
   });
   QVContext* c = ctx.get();
   EXPECT_EQ(step_timer(c), 0x01E0);
-  expect_bytes(c, {{0xC627, 0x5A}, {0xC628, 0x5A}, {0xC629, 0x2E}});
+  expect_bytes(c, {{w_fade_bgp, 0x5A}, {w_fade_obp0, 0x5A}, {w_fade_obp1, 0x2E}});
 }
 
 TEST(RecordScreens, TotalsScreenSetUp) {
   for (uint8_t stage : {0x51, 0x04}) {
-    QVContextPtr ctx = run_level_routine(QV_TEST_COLOUR, kSetUpTotals, [&](QVContext* c) {
+    QVContextPtr ctx = run_level_routine(QV_TEST_COLOUR, set_up_totals_screen, [&](QVContext* c) {
       record_screen_fixture(c, 16);
-      memory(c, 0xC6B7) = stage;
-      put(c, 0xC6D4, {0x01, 0x12, 0x00, 0x00, 0x00, 0x10});  // as the last count left them
-      put(c, 0xD52C, {0x12, 0x34});
+      memory(c, w_stage_code) = stage;
+      put(c, w_progress_totals, {0x01, 0x12, 0x00, 0x00, 0x00, 0x10});  // as the last count left them
+      put(c, w_record_value, {0x12, 0x34});
       memory(c, 0xD316) = 0x5A;
-      put(c, 0xC625, {0x5A});
-      put(c, 0xC627, {0x5A, 0x5A, 0x5A});
+      put(c, w_fade_step, {0x5A});
+      put(c, w_fade_bgp, {0x5A, 0x5A, 0x5A});
     });
     QVContext* c = ctx.get();
     SCOPED_TRACE(int(stage));
     EXPECT_EQ(c->io[0x4A], 0);
     EXPECT_EQ(c->io[0x4B], 7);
     EXPECT_EQ(c->io[QV_IO_LCDC], 0xE7);
-    expect_bytes(c, {{0xC627, 0xD2}, {0xC628, 0x5A}, {0xC629, 0x92}, {0xD316, 0}, {0xC625, 0}, {0xC6FE, 1}});
+    expect_bytes(c, {{w_fade_bgp, 0xD2}, {w_fade_obp0, 0x5A}, {w_fade_obp1, 0x92}, {0xD316, 0}, {w_fade_step, 0},
+                     {w_fade_active, 1}});
     EXPECT_EQ(step_timer(c), 0x01E0);
-    EXPECT_EQ(memory(c, kSubstate), 17);
+    EXPECT_EQ(memory(c, w_game_substate), 17);
     // The totals 112, 0 and 10 at 9CA7, 9D27 and 9DA7.
     for (const auto& [cell, tile] : std::vector<std::pair<uint16_t, uint8_t>>{
              {0x9CA7, 0x51}, {0x9CA8, 0x51}, {0x9CA9, 0x52}, {0x9D29, 0x50}, {0x9DA8, 0x51}, {0x9DA9, 0x50}}) {
@@ -149,13 +141,13 @@ TEST(RecordScreens, TotalsScreenSetUp) {
 // window below the screen, the fade targets and the nine sprite records.
 TEST(RecordScreens, ChartSetUp) {
   for (int model : {QV_TEST_MONOCHROME, QV_TEST_COLOUR}) {
-    QVContextPtr ctx = run_level_routine(model, kSetUpChart, [](QVContext* c) {
+    QVContextPtr ctx = run_level_routine(model, set_up_completion_chart, [](QVContext* c) {
       record_screen_fixture(c, 11);
-      for (uint16_t a = 0xCBC8; a < 0xCC00; ++a) memory(c, a) = 0x5A;
-      for (uint16_t a = 0xCCA0; a < 0xCCB0; ++a) memory(c, a) = 0x5A;
-      put(c, 0xFFA0, {0x34, 0x01, 0x22});
-      put(c, kScrollPhase, {0x42});
-      put(c, 0xC625, {0x5A});
+      for (uint16_t a = 0xCBC8; a < w_shadow_oam; ++a) memory(c, a) = 0x5A;
+      for (uint16_t a = w_scene_sprites2; a < w_scene_sprites2 + w_scene_sprites2.size; ++a) memory(c, a) = 0x5A;
+      put(c, h_scroll_y, {0x34, 0x01, 0x22});
+      put(c, w_chart_scroll_phase, {0x42});
+      put(c, w_fade_step, {0x5A});
       qv_write8(c, 0xFF42, 0x11);
       qv_write8(c, 0xFF43, 0x11);
     });
@@ -166,9 +158,11 @@ TEST(RecordScreens, ChartSetUp) {
     EXPECT_EQ(c->io[0x4A], 0x90);
     EXPECT_EQ(c->io[0x4B], 7);
     EXPECT_EQ(c->io[QV_IO_LCDC], 0xE7);
-    expect_bytes(c, {{0xFFA0, 0}, {0xFFA1, 0}, {0xFFA2, 0}, {kScrollPhase, 0}, {kLcdcValue, 0xE7}, {kWyValue, 0x90},
-                     {kWxValue, 7}, {0xC627, 0xD2}, {0xC628, 0xD0}, {0xC629, 0x2C}, {0xC625, 0}, {0xC6FE, 1},
-                     {kSubstate, 12}});
+    expect_bytes(c, {{h_scroll_y, 0}, {h_scroll_y_high, 0}, {h_scroll_x, 0}, {w_chart_scroll_phase, 0},
+                     {w_lcdc_value, 0xE7}, {w_wy_value, 0x90},
+                     {w_wx_value, 7}, {w_fade_bgp, 0xD2}, {w_fade_obp0, 0xD0}, {w_fade_obp1, 0x2C}, {w_fade_step, 0},
+                     {w_fade_active, 1},
+                     {w_game_substate, 12}});
     const std::array<std::array<uint8_t, 5>, 9> records = {{{0xC8, 0xF0, 0x18, 0x0F, 0x03},
                                                             {0xD0, 0xF0, 0x90, 0x0B, 0x01},
                                                             {0xD8, 0x98, 0x48, 0x14, 0x04},
@@ -179,7 +173,7 @@ TEST(RecordScreens, ChartSetUp) {
                                                             {0xA0, 0x98, 0x70, 0x18, 0x04},
                                                             {0xA8, 0xD8, 0x40, 0x19, 0x04}}};
     for (const auto& r : records) {
-      const uint16_t base = uint16_t((r[0] >= 0xC8 ? 0xCB00 : 0xCC00) | r[0]);
+      const uint16_t base = uint16_t((r[0] >= 0xC8 ? 0xCB00 : w_shadow_oam) | r[0]);
       SCOPED_TRACE(testing::Message() << std::hex << base);
       expect_bytes(c, {{base, 0}, {uint16_t(base + 1), r[1]}, {uint16_t(base + 2), 0}, {uint16_t(base + 3), r[2]},
                        {uint16_t(base + 4), r[3]}, {uint16_t(base + 5), r[4]}, {uint16_t(base + 6), 0},
@@ -198,15 +192,16 @@ std::vector<ScrollFrame> scroll_frames(Engine engine, int count) {
   QVContextPtr ctx = started_cartridge(QV_TEST_COLOUR);
   QVContext* c = ctx.get();
   map_rom_bank(c, kLevelBank);
-  put(c, 0xFFA0, {0, 0, 0});
-  memory(c, kScrollPhase) = 0;
-  memory(c, kWyValue) = 0x90;
-  memory(c, kLcdcValue) = 0xE7;
+  put(c, h_scroll_y, {0, 0, 0});
+  memory(c, w_chart_scroll_phase) = 0;
+  memory(c, w_wy_value) = 0x90;
+  memory(c, w_lcdc_value) = 0xE7;
   std::vector<ScrollFrame> frames;
   for (int i = 0; i < count; ++i) {
-    call_routine(c, kChartScroll, engine);
-    frames.push_back({uint16_t(memory(c, 0xFFA1) << 8 | memory(c, 0xFFA0)), memory(c, kScrollPhase),
-                      memory(c, kWyValue), memory(c, kLcdcValue)});
+    call_routine(c, scroll_completion_chart, engine);
+    frames.push_back({uint16_t(memory(c, h_scroll_y_high) << 8 | memory(c, h_scroll_y)),
+                      memory(c, w_chart_scroll_phase),
+                      memory(c, w_wy_value), memory(c, w_lcdc_value)});
   }
   if (engine == Engine::dispatcher) expect_rom_code_translated(c);
   return frames;
@@ -270,18 +265,18 @@ TEST(ProgressFigures, Totals) {
                         {{0x81, 0x00, 0x42, 0x00, 0x24, 0x00, 0x18}, 0, 0x16}};
   for (const Case& t : cases) {
     for (int which = 0; which < 3; ++which) {
-      const uint16_t set = std::array<uint16_t, 3>{0xD522, 0xD504, 0xD513}[which];
-      QVContextPtr ctx = run_level_routine(QV_TEST_COLOUR, kTotals, [&](QVContext* c) {
-        for (uint16_t s : {0xD522, 0xD504, 0xD513}) {
+      const uint16_t set = std::array<uint16_t, 3>{w_level_bits4, w_level_bits1, w_level_bits2}[which];
+      QVContextPtr ctx = run_level_routine(QV_TEST_COLOUR, compute_progress_totals, [&](QVContext* c) {
+        for (uint16_t s : {w_level_bits4, w_level_bits1, w_level_bits2}) {
           for (int i = 0; i < 7; ++i) memory(c, uint16_t(s + i)) = 0;
         }
         for (int i = 0; i < 7; ++i) memory(c, uint16_t(set + i)) = t.bits[i];
-        for (uint16_t a = 0xC6D4; a < 0xC6DA; ++a) memory(c, a) = 0x5A;
+        for (uint16_t a = w_progress_totals; a < 0xC6DA; ++a) memory(c, a) = 0x5A;
       });
       QVContext* c = ctx.get();
       SCOPED_TRACE(testing::Message() << "set " << which << std::hex << " bcd " << int(t.bcd));
       for (int total = 0; total < 3; ++total) {
-        EXPECT_EQ(memory(c, uint16_t(0xC6D4 + 2 * total)), total == which ? t.hundreds : 0) << total;
+        EXPECT_EQ(memory(c, uint16_t(w_progress_totals + 2 * total)), total == which ? t.hundreds : 0) << total;
         EXPECT_EQ(memory(c, uint16_t(0xC6D5 + 2 * total)), total == which ? t.bcd : 0) << total;
       }
       for (int i = 0; i < 7; ++i) EXPECT_EQ(memory(c, uint16_t(set + i)), t.bits[i]) << "byte " << i;
@@ -299,25 +294,25 @@ TEST(ProgressFigures, CompletionCheck) {
   // 0x03 in the last byte makes 50 bits (100); 0x01 makes 49 (98).
   const Case cases[] = {{0x03, 0, true}, {0x01, 0, false}, {0x03, 2, false}, {0xFF, 1, true}};
   for (const Case& t : cases) {
-    QVContextPtr ctx = run_level_routine(QV_TEST_COLOUR, kCompletionCheck, [&](QVContext* c) {
-      for (uint16_t s : {0xD522, 0xD504, 0xD513}) {
+    QVContextPtr ctx = run_level_routine(QV_TEST_COLOUR, check_completion, [&](QVContext* c) {
+      for (uint16_t s : {w_level_bits4, w_level_bits1, w_level_bits2}) {
         for (int i = 0; i < 6; ++i) memory(c, uint16_t(s + i)) = 0xFF;
         memory(c, uint16_t(s + 6)) = 0x03;
       }
       memory(c, 0xD528) = t.last_byte_of_set0;
-      memory(c, 0xD512) = t.mode;
-      memory(c, 0xD510) = memory(c, 0xD529) = 0x07;
-      memory(c, 0xD52B) = 0;
-      for (uint16_t a = 0xC6D4; a < 0xC6DA; ++a) memory(c, a) = 0x5A;
+      memory(c, w_progress_mode) = t.mode;
+      memory(c, w_level) = memory(c, w_alt_level) = 0x07;
+      memory(c, w_state6_request) = 0;
+      for (uint16_t a = w_progress_totals; a < 0xC6DA; ++a) memory(c, a) = 0x5A;
     });
     QVContext* c = ctx.get();
     SCOPED_TRACE(testing::Message() << std::hex << int(t.last_byte_of_set0) << " mode " << int(t.mode));
     EXPECT_EQ(memory(c, 0xC6D5), t.last_byte_of_set0 == 0x01 ? 0x98 : t.last_byte_of_set0 == 0xFF ? 0x12 : 0x00);
     EXPECT_EQ(memory(c, 0xC6D6), 1);
-    expect_bytes(c, {{0xD510, uint8_t(t.completes ? 0x32 : 0x07)},
-                     {0xD529, uint8_t(t.completes ? 0x32 : 0x07)},
-                     {0xD512, t.completes ? uint8_t(2) : t.mode},
-                     {0xD52B, uint8_t(t.completes ? 1 : 0)}});
+    expect_bytes(c, {{w_level, uint8_t(t.completes ? 0x32 : 0x07)},
+                     {w_alt_level, uint8_t(t.completes ? 0x32 : 0x07)},
+                     {w_progress_mode, t.completes ? uint8_t(2) : t.mode},
+                     {w_state6_request, uint8_t(t.completes ? 1 : 0)}});
   }
 }
 
@@ -325,11 +320,11 @@ TEST(ProgressFigures, SaveCounterCountsWithoutSaturation) {
   const std::pair<uint32_t, uint32_t> cases[] = {
       {0xFFFFFFFF, 0}, {0x000000FF, 0x100}, {0x00FFFFFF, 0x01000000}, {0x12345678, 0x12345679}};
   for (const auto& [before, after] : cases) {
-    QVContextPtr ctx = run_level_routine(QV_TEST_COLOUR, kSaveCounter, [&](QVContext* c) {
-      put(c, 0xD500, {uint8_t(before >> 24), uint8_t(before >> 16), uint8_t(before >> 8), uint8_t(before)});
+    QVContextPtr ctx = run_level_routine(QV_TEST_COLOUR, count_save, [&](QVContext* c) {
+      put(c, w_progress, {uint8_t(before >> 24), uint8_t(before >> 16), uint8_t(before >> 8), uint8_t(before)});
     });
     QVContext* c = ctx.get();
-    const uint32_t counted = uint32_t(memory(c, 0xD500)) << 24 | memory(c, 0xD501) << 16 | memory(c, 0xD502) << 8 |
+    const uint32_t counted = uint32_t(memory(c, w_progress)) << 24 | memory(c, 0xD501) << 16 | memory(c, 0xD502) << 8 |
                              memory(c, 0xD503);
     EXPECT_EQ(counted, after) << std::hex << before;
   }
@@ -344,7 +339,7 @@ TEST(ProgressFigures, DrawingATotal) {
   const Case cases[] = {{0, 0x00, {0x5A, 0x5A, 0x50}}, {0, 0x07, {0x5A, 0x5A, 0x57}}, {0, 0x10, {0x5A, 0x51, 0x50}},
                         {1, 0x00, {0x51, 0x50, 0x50}}, {1, 0x12, {0x51, 0x51, 0x52}}};
   for (const Case& t : cases) {
-    QVContextPtr ctx = run_level_routine(QV_TEST_COLOUR, kDrawTotal, [&](QVContext* c) {
+    QVContextPtr ctx = run_level_routine(QV_TEST_COLOUR, draw_total, [&](QVContext* c) {
       qv_write8(c, 0xFF40, c->io[QV_IO_LCDC] & 0x7F);
       qv_write8(c, 0xFF4F, 0);
       for (uint16_t a = 0x9D20; a < 0x9D30; ++a) memory(c, a) = 0x5A;
@@ -366,12 +361,12 @@ TEST(ProgressFigures, DrawingATotal) {
 // space after, then all four digits of the time.
 TEST(ProgressFigures, BestTimeLine) {
   for (uint8_t stage : {0x51, 0x50, 0x52}) {
-    QVContextPtr ctx = run_level_routine(QV_TEST_COLOUR, kBestTime, [&](QVContext* c) {
+    QVContextPtr ctx = run_level_routine(QV_TEST_COLOUR, draw_best_time_line, [&](QVContext* c) {
       qv_write8(c, 0xFF40, c->io[QV_IO_LCDC] & 0x7F);
       qv_write8(c, 0xFF4F, 0);
       for (uint16_t a = 0x9DE0; a < 0x9E00; ++a) memory(c, a) = 0x5A;
-      memory(c, 0xC6B7) = stage;
-      put(c, 0xD52C, {0x00, 0x07});
+      memory(c, w_stage_code) = stage;
+      put(c, w_record_value, {0x00, 0x07});
     });
     QVContext* c = ctx.get();
     SCOPED_TRACE(int(stage));

@@ -34,12 +34,14 @@ TEST(RollWindUpStart, FacesDownTheSlope) {
     const bool right = slope & 2;
     const QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, 0x4AAC, [&](QVContext* c) {
       in_state_on_floor(c, 0x0E, !right);
-      memory(c, kSlopeKind) = slope;
-      memory(c, kBoxTop) = 0xF1;
-      memory(c, kAnimStep) = 7;
+      memory(c, w_slope_kind) = slope;
+      memory(c, w_player_hitbox) = 0xF1;
+      memory(c, w_player_anim_counter) = 7;
     });
-    expect_bytes(ctx.get(), {{kState, 0x11}, {kFacing, uint8_t(right)}, {kFrame, uint8_t(right ? 0x12 : 0x10)},
-                             {kRollPhase, 1}, {kAnimStep, 0}, {kTableHigh, 0x4A}, {kTableLow, 0x7D}, {kBoxTop, 0xF1}});
+    expect_bytes(ctx.get(), {{w_player_state, 0x11}, {w_player_facing, uint8_t(right)},
+                             {w_player_frame, uint8_t(right ? 0x12 : 0x10)},
+                             {w_player_attack_mode, 1}, {w_player_anim_counter, 0}, {w_player_anim_table, 0x4A},
+                             {kTableLow, 0x7D}, {w_player_hitbox, 0xF1}});
     EXPECT_EQ(requested_sound_effect(ctx.get()), 0x0C);
   }
 }
@@ -49,20 +51,21 @@ TEST(RollWindUpStart, FacesDownTheSlope) {
 TEST(RollWindUpState, RollsAfter32Frames) {
   Frames f(QV_TEST_COLOUR, [](QVContext* c) {
     in_state_on_floor(c, 0x11, 1);
-    memory(c, kRollPhase) = 1;
-    memory(c, kAnimStep) = 0;
-    memory(c, kStepCounter) = 0;
+    memory(c, w_player_attack_mode) = 1;
+    memory(c, w_player_anim_counter) = 0;
+    memory(c, w_player_state_counter) = 0;
   });
   const std::vector<int> expected = {0, 1, 0, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2,
                                      2, 2, 3, 3, 2, 2, 3, 3, 2, 2, 3, 3, 2, 2, 3, 3};
   for (int frame = 0; frame < 32; ++frame) {
-    EXPECT_EQ(memory(f.c(), kState), 0x11) << frame;
+    EXPECT_EQ(memory(f.c(), w_player_state), 0x11) << frame;
     const uint16_t before = x_of(f.c());
     f.run(buttons(0));
     EXPECT_EQ(x_of(f.c()) - before, expected[frame]) << frame;
   }
   QVContext* c = f.c();
-  expect_bytes(c, {{kState, 0x13}, {kRollPhase, 2}, {kBoxTop, 0xF2}, {kFrame, 3}, {kAnimStep, 0}, {kAction, 0}});
+  expect_bytes(c, {{w_player_state, 0x13}, {w_player_attack_mode, 2}, {w_player_hitbox, 0xF2}, {w_player_frame, 3},
+                   {w_player_anim_counter, 0}, {w_player_action, 0}});
   EXPECT_EQ(requested_sound_effect(c), 0x0B);
 }
 
@@ -88,16 +91,16 @@ TEST(RollWindUpRoutine, JumpsStopsOrSteps) {
     const QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, 0x6F50, [&](QVContext* c) {
       in_state_on_floor(c, 0x11, 1);
       put_position(c, kFloorY, kStartX + 8);
-      memory(c, kRollPhase) = 1;
-      memory(c, kStepCounter) = 0x15;
+      memory(c, w_player_attack_mode) = 1;
+      memory(c, w_player_state_counter) = 0x15;
       if (t.wall) block(c, kFloorRow - 1, kStartX / 16 + 1) = kSolid;
       buttons(t.held, t.pressed)(c);
     });
     QVContext* c = ctx.get();
-    EXPECT_EQ(memory(c, kState), t.state);
-    EXPECT_EQ(memory(c, kRollPhase), t.state == 0x11 ? 1 : 0);
+    EXPECT_EQ(memory(c, w_player_state), t.state);
+    EXPECT_EQ(memory(c, w_player_attack_mode), t.state == 0x11 ? 1 : 0);
     if (t.state == 0x11) {
-      EXPECT_EQ(memory(c, kStepCounter), t.counter);
+      EXPECT_EQ(memory(c, w_player_state_counter), t.counter);
     }
     EXPECT_EQ(int(x_of(c)) - int(kStartX + 8), t.x_moved);
   }
@@ -109,15 +112,15 @@ TEST(RollState, SettlesAt3PixelsAFrame) {
   Frames f(QV_TEST_COLOUR, [](QVContext* c) {
     in_state_on_floor(c, 0x13, 0);
     put_position(c, kFloorY, kStartX + 0x80);
-    memory(c, kRollPhase) = 2;
-    memory(c, kStepCounter) = 0x10;
-    memory(c, kSlopeKind) = 0;
+    memory(c, w_player_attack_mode) = 2;
+    memory(c, w_player_state_counter) = 0x10;
+    memory(c, w_slope_kind) = 0;
   });
   std::vector<int> expected = {-2, -2, -3, -3};
   expected.resize(40, -3);
   EXPECT_EQ(moves_per_frame(f, 40, 0), expected);
-  EXPECT_EQ(memory(f.c(), kState), 0x13);
-  EXPECT_EQ(memory(f.c(), kStepCounter), 0x14) << "$18 goes back to $14";
+  EXPECT_EQ(memory(f.c(), w_player_state), 0x13);
+  EXPECT_EQ(memory(f.c(), w_player_state_counter), 0x14) << "$18 goes back to $14";
 }
 
 // A held jumps (state 0x12 from the arc's start, the roll box kept), yet the
@@ -131,21 +134,24 @@ TEST(RollState, AJumpAWallASlopeOrAnEdge) {
     std::vector<ByteAt> expected;
   };
   const Case cases[] = {
-      {"A held", kA, 0, false, true, {{kState, 0x12}, {kActionTimer, 0}, {kAction, 1}, {kBoxTop, 0xF2}, {kRollPhase, 2}}},
-      {"A held at a wall", kA, 0, true, true, {{kState, 0x1E}, {kRollPhase, 0}, {kFacing, 0}}},
-      {"a slope rising ahead", 0, 0x01, false, true, {{kState, 0x1E}, {kRollPhase, 0}}},
-      {"a slope falling ahead", 0, 0x12, false, true, {{kState, 0x13}, {kRollPhase, 2}}},
-      {"no ground", 0, 0, false, false, {{kState, 0x12}, {kActionTimer, 0x18}, {kBoxTop, 0xF2}}},
+      {"A held", kA, 0, false, true, {{w_player_state, 0x12}, {w_player_action_timer, 0}, {w_player_action, 1},
+                                      {w_player_hitbox, 0xF2}, {w_player_attack_mode, 2}}},
+      {"A held at a wall", kA, 0, true, true, {{w_player_state, 0x1E}, {w_player_attack_mode, 0},
+                                               {w_player_facing, 0}}},
+      {"a slope rising ahead", 0, 0x01, false, true, {{w_player_state, 0x1E}, {w_player_attack_mode, 0}}},
+      {"a slope falling ahead", 0, 0x12, false, true, {{w_player_state, 0x13}, {w_player_attack_mode, 2}}},
+      {"no ground", 0, 0, false, false, {{w_player_state, 0x12}, {w_player_action_timer, 0x18},
+                                         {w_player_hitbox, 0xF2}}},
   };
   for (const Case& t : cases) {
     SCOPED_TRACE(t.name);
     Frames f(QV_TEST_COLOUR, [&](QVContext* c) {
       in_state_on_floor(c, 0x13, 1);
       put_position(c, kFloorY, kStartX + 8);
-      memory(c, kBoxTop) = 0xF2;
-      memory(c, kRollPhase) = 2;
-      memory(c, kStepCounter) = 0x14;
-      memory(c, kSlopeKind) = t.slope;
+      memory(c, w_player_hitbox) = 0xF2;
+      memory(c, w_player_attack_mode) = 2;
+      memory(c, w_player_state_counter) = 0x14;
+      memory(c, w_slope_kind) = t.slope;
       if (t.wall) block(c, kFloorRow - 1, kStartX / 16 + 1) = kSolid;
       if (!t.floor) {
         for (int column = 0; column < 32; ++column) block(c, kFloorRow, column) = kLevelAir;
@@ -168,23 +174,27 @@ TEST(RollInAirState, RollsOnWhereItLands) {
     std::vector<ByteAt> expected;
   };
   const Case cases[] = {
-      {"a head bump", 0, 0x80, 6, {{kState, 0x12}, {kActionTimer, 0x18}}},
-      {"landing", 0x20, kFloorY - 1, -1, {{kState, 0x13}, {kBoxTop, 0xF2}, {kRollPhase, 2}, {0xFFAC, 0x0B}}},
+      {"a head bump", 0, 0x80, 6, {{w_player_state, 0x12}, {w_player_action_timer, 0x18}}},
+      {"landing",
+       0x20,
+       kFloorY - 1,
+       -1,
+       {{w_player_state, 0x13}, {w_player_hitbox, 0xF2}, {w_player_attack_mode, 2}, {0xFFAC, 0x0B}}},
   };
   for (const Case& t : cases) {
     SCOPED_TRACE(t.name);
     Frames f(QV_TEST_COLOUR, [&](QVContext* c) {
       in_state_on_floor(c, 0x12, 1);
       put_position(c, t.y, kStartX - 8);
-      put(c, kAction, {1, t.index});
-      memory(c, kBoxTop) = 0xE5;
-      memory(c, kStepCounter) = 0x17;
+      put(c, w_player_action, {1, t.index});
+      memory(c, w_player_hitbox) = 0xE5;
+      memory(c, w_player_state_counter) = 0x17;
       if (t.ceiling_row >= 0) block(c, t.ceiling_row, (kStartX - 5) / 16) = kSolid;
     });
     f.run(buttons(0));
     expect_bytes(f.c(), t.expected);
     EXPECT_EQ(x_of(f.c()), kStartX - 5);
-    EXPECT_EQ(memory(f.c(), kStepCounter), 0x14) << "$18 goes back to $14";
+    EXPECT_EQ(memory(f.c(), w_player_state_counter), 0x14) << "$18 goes back to $14";
   }
 }
 

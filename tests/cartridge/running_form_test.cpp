@@ -10,19 +10,15 @@ namespace {
 
 using namespace player;
 
-constexpr uint16_t kEnterRun = 0x5D37, kStart = 0x5D90, kRun = 0x5DCC, kFall = 0x5E90, kStop = 0x5F23;
-constexpr uint16_t kEnterWalkOpening = 0x5F41;
-constexpr uint16_t kQueryY = 0xFFA5, kQueryX = 0xFFA7, kSlopePrev = 0xC687, kBreakLock = 0xC72D;
-
 // Running in state 0xD5 on the floor, facing `facing`, at speed index `index`.
 std::function<void(QVContext*)> running(uint8_t facing, uint8_t index) {
   return [=](QVContext* c) {
-    memory(c, kState) = 0xD5;
-    memory(c, kFacing) = facing;
-    memory(c, kStepCounter) = index;
-    memory(c, kSlopePrev) = 0;
-    memory(c, kBreakLock) = 0;
-    put(c, kAnimStep, {0, 0});
+    memory(c, w_player_state) = 0xD5;
+    memory(c, w_player_facing) = facing;
+    memory(c, w_player_state_counter) = index;
+    memory(c, w_slope_kind_prev) = 0;
+    memory(c, w_block_break_lock) = 0;
+    put(c, w_player_anim_counter, {0, 0});
   };
 }
 
@@ -38,21 +34,27 @@ TEST(RunningForm, EntriesOfStates0xD4And0xDB) {
     std::vector<ByteAt> written;
   };
   const Case cases[] = {
-      {kEnterRun, QV_TEST_COLOUR, 1, 0x002E,
-       {{kState, 0xD4}, {kBoxTop, 0xE5}, {kBoxTop + 1, 0xFF}, {kBoxTop + 2, 0xF7}, {kBoxTop + 3, 0x09},
-        {kTableHigh, 0x67}, {kTableLow, 0x68}, {kAnimStep, 0}, {kAnimTick, 0}, {kAttr, 4}, {kFacing, 0}, {kFrame, 5}}},
-      {kEnterRun, QV_TEST_MONOCHROME, 0, 0x002E,
-       {{kState, 0xD4}, {kTableHigh, 0x67}, {kTableLow, 0x68}, {kAttr, 0}, {kFacing, 1}, {kFrame, 0}}},
-      {kEnterWalkOpening, QV_TEST_COLOUR, 1, 0x0061,
-       {{kState, 0xDB}, {kBoxTop, 0xF0}, {kBoxTop + 1, 0xFF}, {kBoxTop + 2, 0xF7}, {kBoxTop + 3, 0x09},
-        {kTableHigh, 0x69}, {kTableLow, 0xC4}, {kAnimStep, 0}, {kAnimTick, 0}, {kAttr, 4}, {kFacing, 1}, {kFrame, 0x0F}}},
-      {kEnterWalkOpening, QV_TEST_MONOCHROME, 0, 0x0061, {{kState, 0xDB}, {kAttr, 0}, {kFacing, 0}, {kFrame, 0x0F}}},
+      {form_entry_d4, QV_TEST_COLOUR, 1, 0x002E,
+       {{w_player_state, 0xD4}, {w_player_hitbox, 0xE5}, {w_player_hitbox + 1, 0xFF}, {w_player_hitbox + 2, 0xF7},
+        {w_player_hitbox + 3, 0x09},
+        {w_player_anim_table, 0x67}, {kTableLow, 0x68}, {w_player_anim_counter, 0}, {kAnimTick, 0}, {w_player_attr, 4},
+        {w_player_facing, 0}, {w_player_frame, 5}}},
+      {form_entry_d4, QV_TEST_MONOCHROME, 0, 0x002E,
+       {{w_player_state, 0xD4}, {w_player_anim_table, 0x67}, {kTableLow, 0x68}, {w_player_attr, 0},
+        {w_player_facing, 1}, {w_player_frame, 0}}},
+      {form_entry_db, QV_TEST_COLOUR, 1, 0x0061,
+       {{w_player_state, 0xDB}, {w_player_hitbox, 0xF0}, {w_player_hitbox + 1, 0xFF}, {w_player_hitbox + 2, 0xF7},
+        {w_player_hitbox + 3, 0x09},
+        {w_player_anim_table, 0x69}, {kTableLow, 0xC4}, {w_player_anim_counter, 0}, {kAnimTick, 0}, {w_player_attr, 4},
+        {w_player_facing, 1}, {w_player_frame, 0x0F}}},
+      {form_entry_db, QV_TEST_MONOCHROME, 0, 0x0061, {{w_player_state, 0xDB}, {w_player_attr, 0}, {w_player_facing, 0},
+                                                      {w_player_frame, 0x0F}}},
   };
   for (const Case& t : cases) {
     SCOPED_TRACE(testing::Message() << std::hex << t.entry << " model " << t.model << " facing " << int(t.facing));
     FormFrames f([&](QVContext* c) {
       preset_bytes(c, t.written);
-      memory(c, kFacing) = t.facing;
+      memory(c, w_player_facing) = t.facing;
     }, t.model);
     f.call(t.entry);
     expect_bytes(f.c(), t.written);
@@ -64,24 +66,24 @@ TEST(RunningForm, EntriesOfStates0xD4And0xDB) {
 // 2, 2 and 18 calls; the 40th enters state 0xD5 at speed index 0, frame 4.
 TEST(RunningForm, TheStartLastsFortyFrames) {
   FormFrames f([](QVContext* c) {
-    memory(c, kState) = 0xD4;
-    memory(c, kFacing) = 1;
-    memory(c, kStepCounter) = 0x33;
-    put(c, kAnimStep, {0, 0});
-    memory(c, kFrame) = 0;
+    memory(c, w_player_state) = 0xD4;
+    memory(c, w_player_facing) = 1;
+    memory(c, w_player_state_counter) = 0x33;
+    put(c, w_player_anim_counter, {0, 0});
+    memory(c, w_player_frame) = 0;
   });
   std::vector<uint8_t> frames;
-  EXPECT_EQ(f.calls_in(kStart, 0xD4, 60, [&](QVContext* c) {
-    if (c == f.c()) frames.push_back(memory(c, kFrame));
+  EXPECT_EQ(f.calls_in(run_start_state, 0xD4, 60, [&](QVContext* c) {
+    if (c == f.c()) frames.push_back(memory(c, w_player_frame));
   }), 40);
   const std::vector<size_t> changes = {16, 18, 20, 22};
   for (size_t i = 1; i < frames.size(); ++i) {
     const bool changed = frames[i] != frames[i - 1];
     EXPECT_EQ(changed, std::count(changes.begin(), changes.end(), i) == 1) << "call " << i;
   }
-  EXPECT_EQ(f.at(kState), 0xD5);
-  EXPECT_EQ(f.at(kStepCounter), 0);
-  EXPECT_EQ(f.at(kFrame), 4);
+  EXPECT_EQ(f.at(w_player_state), 0xD5);
+  EXPECT_EQ(f.at(w_player_state_counter), 0);
+  EXPECT_EQ(f.at(w_player_frame), 4);
   EXPECT_EQ(x_of(f.c()), kStartX);
 }
 
@@ -96,8 +98,8 @@ TEST(RunningForm, TheRunSpeedsUpToTwoAndAHalfPixels) {
     FormFrames f(running(facing, 0));
     for (size_t i = 0; i < expected.size(); ++i) {
       const uint16_t x = x_of(f.c());
-      f.call(kRun, buttons(facing ? kLeft : kRight));
-      ASSERT_EQ(f.at(kState), 0xD5) << "step " << i;
+      f.call(run_state, buttons(facing ? kLeft : kRight));
+      ASSERT_EQ(f.at(w_player_state), 0xD5) << "step " << i;
       EXPECT_EQ(facing ? x_of(f.c()) - x : x - x_of(f.c()), expected[i]) << "step " << i;
       EXPECT_EQ(y_of(f.c()), kFloorY);
     }
@@ -113,27 +115,27 @@ TEST(RunningForm, AFallLandsRunningAtSpeedTwo) {
     put_position(c, kFloorY, kStartX + 0x20);
     for (int column = 16; column < 32; ++column) block(c, kFloorRow, column) = kLevelAir;
     for (int column = 0; column < 32; ++column) block(c, kFloorRow + 3, column) = kSolid;
-    memory(c, kFrame) = 0x0A;
+    memory(c, w_player_frame) = 0x0A;
   });
-  f.call(kRun);
-  ASSERT_EQ(f.at(kState), 0xD6);
-  EXPECT_EQ(f.at(kActionTimer), 0x18);
-  EXPECT_EQ(f.at(kAction), 1);
-  EXPECT_EQ(f.at(kFrame), 0x0A);
+  f.call(run_state);
+  ASSERT_EQ(f.at(w_player_state), 0xD6);
+  EXPECT_EQ(f.at(w_player_action_timer), 0x18);
+  EXPECT_EQ(f.at(w_player_action), 1);
+  EXPECT_EQ(f.at(w_player_frame), 0x0A);
   uint16_t x = x_of(f.c());
-  f.call(kFall);  // the first frame of the fall still has the run's speed
-  for (x = x_of(f.c()); f.at(kState) == 0xD6;) {
-    f.call(kFall);
-    if (f.at(kState) == 0xD6) {
+  f.call(run_fall_state);  // the first frame of the fall still has the run's speed
+  for (x = x_of(f.c()); f.at(w_player_state) == 0xD6;) {
+    f.call(run_fall_state);
+    if (f.at(w_player_state) == 0xD6) {
       EXPECT_EQ(x_of(f.c()) - x, 1);
     }
     x = x_of(f.c());
   }
-  EXPECT_EQ(f.at(kState), 0xD5);
+  EXPECT_EQ(f.at(w_player_state), 0xD5);
   EXPECT_EQ(y_of(f.c()), kFloorY + 0x30);
-  EXPECT_EQ(f.at(kStepCounter), 0x10);
+  EXPECT_EQ(f.at(w_player_state_counter), 0x10);
   x = x_of(f.c());
-  f.call(kRun);
+  f.call(run_state);
   EXPECT_EQ(x_of(f.c()) - x, 2);
 }
 
@@ -142,16 +144,16 @@ TEST(RunningForm, AFallLandsRunningAtSpeedTwo) {
 TEST(RunningForm, WaterMetWhileFallingEndsTheForm) {
   FormFrames f([](QVContext* c) {
     running(1, 0x12)(c);
-    memory(c, kState) = 0xD6;
+    memory(c, w_player_state) = 0xD6;
     put_position(c, 0x0060, kStartX);
-    memory(c, kActionTimer) = 0x18;
-    memory(c, kAction) = 1;
+    memory(c, w_player_action_timer) = 0x18;
+    memory(c, w_player_action) = 1;
     for (int row = 0; row < kFloorRow; ++row) block(c, row, kStartX / 16) = kWater;
   });
-  f.call(kFall);
-  EXPECT_EQ(f.at(kState), 0x98);
-  EXPECT_EQ(word_at(f.c(), kNextRoutine), 0x2A44);
-  EXPECT_EQ(f.at(kFlash), 0x10);
+  f.call(run_fall_state);
+  EXPECT_EQ(f.at(w_player_state), 0x98);
+  EXPECT_EQ(word_at(f.c(), w_player_next_routine), 0x2A44);
+  EXPECT_EQ(f.at(w_player_flash_timer), 0x10);
 }
 
 // A wall on the facing side after the step: effect 2 sixteen pixels beyond
@@ -167,16 +169,16 @@ TEST(RunningForm, AWallStopsTheRunAndTurnsThePlayer) {
       for (int row = kFloorRow - 2; row < kFloorRow; ++row) block(c, row, column) = kSolid;
     });
     const uint16_t moved = facing ? kStartX + 9 : kStartX - 9;  // the speed of index 0x12 is 3
-    f.call(kRun);
-    EXPECT_EQ(f.at(kState), 0xD7);
+    f.call(run_state);
+    EXPECT_EQ(f.at(w_player_state), 0xD7);
     EXPECT_EQ(x_of(f.c()), moved);
-    EXPECT_EQ(word_at(f.c(), kQueryY), kFloorY);
-    EXPECT_EQ(word_at(f.c(), kQueryX), facing ? moved + 16 : moved - 16);
+    EXPECT_EQ(word_at(f.c(), h_query_y), kFloorY);
+    EXPECT_EQ(word_at(f.c(), h_query_x), facing ? moved + 16 : moved - 16);
     EXPECT_EQ(f.sound(), 0x38);
-    EXPECT_EQ(f.at(kFacing), facing ^ 1);
-    EXPECT_EQ(f.at(kFrame), facing ? 4 : 9);
-    EXPECT_EQ(f.at(kStepCounter), 0);
-    EXPECT_EQ(f.at(kTableHigh), 0x67);
+    EXPECT_EQ(f.at(w_player_facing), facing ^ 1);
+    EXPECT_EQ(f.at(w_player_frame), facing ? 4 : 9);
+    EXPECT_EQ(f.at(w_player_state_counter), 0);
+    EXPECT_EQ(f.at(w_player_anim_table), 0x67);
   }
 }
 
@@ -185,15 +187,15 @@ TEST(RunningForm, AWallStopsTheRunAndTurnsThePlayer) {
 TEST(RunningForm, TheStopEndsTheFormAfterFiftyOneFrames) {
   FormFrames f([](QVContext* c) {
     running(0, 0)(c);
-    memory(c, kState) = 0xD7;
-    memory(c, kFrame) = 4;
-    memory(c, 0xC733) = 1;
+    memory(c, w_player_state) = 0xD7;
+    memory(c, w_player_frame) = 4;
+    memory(c, w_alt_tileset_active) = 1;
   });
-  EXPECT_EQ(f.calls_in(kStop, 0xD7, 60), 51);
-  EXPECT_EQ(f.at(kState), 0x98);
-  EXPECT_EQ(word_at(f.c(), kNextRoutine), 0x0F2F);
-  EXPECT_EQ(f.at(kFlash), 0x10);
-  EXPECT_EQ(f.at(0xC733), 0) << "the form's reset";
+  EXPECT_EQ(f.calls_in(run_stop_state, 0xD7, 60), 51);
+  EXPECT_EQ(f.at(w_player_state), 0x98);
+  EXPECT_EQ(word_at(f.c(), w_player_next_routine), 0x0F2F);
+  EXPECT_EQ(f.at(w_player_flash_timer), 0x10);
+  EXPECT_EQ(f.at(w_alt_tileset_active), 0) << "the form's reset";
 }
 
 }  // namespace

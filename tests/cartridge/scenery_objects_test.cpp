@@ -7,11 +7,6 @@
 
 namespace {
 
-constexpr uint16_t kInitialiser = 0x7A7F, kHandler = 0x7A99;
-constexpr uint16_t kObjFlags = 0xFF80, kObjFrame = 0xFF90, kObjTimer = 0xFF94, kObjWork = 0xFF95;
-constexpr uint16_t kObjPrestep = 0xFF9C, kObjHandler = 0xFF9E;
-constexpr uint16_t kMusicReplaced = 0xC12F, kMusicRequest = 0xC69A, kProgressFlags = 0xC6A7;
-constexpr uint16_t kLevelMusic = 0xC6D0, kAltTileset = 0xC733;
 constexpr uint8_t kInView = 0x02;
 
 void run_object(Machines& m, uint16_t entry, const std::function<void(QVContext*)>& fixture) {
@@ -24,14 +19,14 @@ void run_object(Machines& m, uint16_t entry, const std::function<void(QVContext*
 
 TEST(TuneObject, InitialiserStartsTheCycleAndTheHandler) {
   Machines m(QV_TEST_COLOUR);
-  run_object(m, kInitialiser, [](QVContext* c) {
-    put(c, kObjFlags, {0x03});
-    put(c, kObjTimer, {0x5A, 0x5A});
-    memory(c, kObjPrestep) = 0;
+  run_object(m, tune_object_start, [](QVContext* c) {
+    put(c, h_obj, {0x03});
+    put(c, h_obj_timer, {0x5A, 0x5A});
+    memory(c, h_obj_prestep) = 0;
   });
   QVContext* c = m.dispatched.get();
-  expect_bytes(c, {{kObjFlags, 0x0B}, {kObjTimer, 1}, {kObjWork, 12}, {kObjPrestep, 0x81},
-                   {kObjHandler, 0x99}, {uint16_t(kObjHandler + 1), 0x7A}});
+  expect_bytes(c, {{h_obj, 0x0B}, {h_obj_timer, 1}, {h_obj_work, 12}, {h_obj_prestep, 0x81},
+                   {h_obj_handler, 0x99}, {uint16_t(h_obj_handler + 1), 0x7A}});
 }
 
 // From the initialiser's 12 and 1 the handler shows frames 0, 1, 2, 3, 2, 1
@@ -40,21 +35,21 @@ TEST(TuneObject, InitialiserStartsTheCycleAndTheHandler) {
 TEST(TuneObject, FramesCycleEverySixUpdates) {
   Machines m(QV_TEST_MONOCHROME);
   for (QVContext* c : {m.interpreted.get(), m.dispatched.get()}) {
-    put(c, kObjTimer, {1, 12});
-    memory(c, kObjFrame) = 0x5A;
-    memory(c, kProgressFlags) = 1;  // the animation alone
+    put(c, h_obj_timer, {1, 12});
+    memory(c, h_obj_frame) = 0x5A;
+    memory(c, w_progress_flags) = 1;  // the animation alone
   }
   const uint8_t frames[] = {0, 1, 2, 3, 2, 1, 0};
   const uint8_t positions[] = {10, 8, 6, 4, 2, 12, 10};
   for (int update = 1; update <= 37; ++update) {
     SCOPED_TRACE(update);
-    run_object(m, kHandler, [](QVContext*) {});
+    run_object(m, tune_object, [](QVContext*) {});
     QVContext* c = m.dispatched.get();
     const int pair = (update - 1) / 6;
-    EXPECT_EQ(memory(c, kObjFrame), frames[pair]);
-    EXPECT_EQ(memory(c, kObjTimer), 6 - (update - 1) % 6);
-    EXPECT_EQ(memory(c, kObjWork), positions[pair]);
-    EXPECT_EQ(memory(c, kObjPrestep), 0x81);
+    EXPECT_EQ(memory(c, h_obj_frame), frames[pair]);
+    EXPECT_EQ(memory(c, h_obj_timer), 6 - (update - 1) % 6);
+    EXPECT_EQ(memory(c, h_obj_work), positions[pair]);
+    EXPECT_EQ(memory(c, h_obj_prestep), 0x81);
   }
 }
 
@@ -79,20 +74,20 @@ TEST(TuneObject, MusicSwitchFollowsTheDisplayWindow) {
     SCOPED_TRACE(t.what);
     for (const uint8_t timer : {uint8_t(3), uint8_t(1)}) {
       Machines m(QV_TEST_COLOUR);
-      run_object(m, kHandler, [&](QVContext* c) {
-        put(c, kObjFlags, {t.flags});
-        put(c, kObjTimer, {timer, 6});
-        memory(c, kProgressFlags) = t.progress;
-        memory(c, kMusicReplaced) = t.replaced;
-        put(c, kMusicRequest, {0x5A, 0x5A});
-        put(c, kLevelMusic, {0x01, 0x12});
-        memory(c, kAltTileset) = 0;
+      run_object(m, tune_object, [&](QVContext* c) {
+        put(c, h_obj, {t.flags});
+        put(c, h_obj_timer, {timer, 6});
+        memory(c, w_progress_flags) = t.progress;
+        memory(c, w_music_replaced) = t.replaced;
+        put(c, w_music_request, {0x5A, 0x5A});
+        put(c, w_level_music, {0x01, 0x12});
+        memory(c, w_alt_tileset_active) = 0;
       });
       QVContext* c = m.dispatched.get();
-      EXPECT_EQ(memory(c, kMusicRequest) << 8 | memory(c, kMusicRequest + 1), t.request);
-      EXPECT_EQ(memory(c, kMusicReplaced), t.replaced_after);
-      EXPECT_EQ(memory(c, kObjTimer), timer == 3 ? 2 : 6) << "the animation goes on";
-      EXPECT_EQ(memory(c, kObjPrestep), 0x81);
+      EXPECT_EQ(memory(c, w_music_request) << 8 | memory(c, w_music_request + 1), t.request);
+      EXPECT_EQ(memory(c, w_music_replaced), t.replaced_after);
+      EXPECT_EQ(memory(c, h_obj_timer), timer == 3 ? 2 : 6) << "the animation goes on";
+      EXPECT_EQ(memory(c, h_obj_prestep), 0x81);
     }
   }
 }
@@ -104,9 +99,9 @@ TEST(TuneObject, MusicSwitchFollowsTheDisplayWindow) {
 TEST(SceneryObjects, AnimationPairsAndLayout) {
   const uint8_t pairs[] = {1, 6, 2, 6, 3, 6, 2, 6, 1, 6, 0, 6};
   for (int i = 0; i < 12; ++i) EXPECT_EQ(rom_byte(0x08, 0x7AE5u + i), pairs[i]) << i;
-  expect_fixed_operands(0x08, {{kHandler, 0x7AAC, 0xCD, 0x268E, "the music restore"}});
-  expect_straight_runs(0x08, {{kInitialiser, {kHandler}, {}},
-                              {kHandler, {0x7AAF, 0x7ADB, 0x7AE4}, {0x7ADA}},
+  expect_fixed_operands(0x08, {{tune_object, 0x7AAC, 0xCD, 0x268E, "the music restore"}});
+  expect_straight_runs(0x08, {{tune_object_start, {tune_object}, {}},
+                              {tune_object, {0x7AAF, 0x7ADB, 0x7AE4}, {0x7ADA}},
                               {0x7AF1, {0x7AF4, 0x7AFE, 0x7B02}, {0x7AF2, 0x7AF3, 0x7B01}}});
   EXPECT_EQ(rom_byte(0x08, 0x7AE4), 0xC9) << "the tune object's handler ends at 7AE4";
   EXPECT_EQ(rom_byte(0x08, 0x7B02), 0xC9) << "the still sprite object's at 7B02";

@@ -14,27 +14,22 @@
 
 namespace {
 
-constexpr uint16_t kSavedIe = 0xC61B;
-constexpr uint16_t kTilesetSelect = 0xC69F;
-constexpr uint16_t kAltActive = 0xC733;
-constexpr uint16_t kSavedTiles = 0xD800;
-constexpr uint16_t kAltTileset = 0xDC00;
 constexpr uint8_t kCallersBank = 0x14;
 constexpr uint8_t kStaleAlt = 0x99;
 constexpr uint8_t kOldTiles = 0x77;
 
 TEST(LcdSwitchOff, ReturnsAtOnceWithTheDisplayOff) {
-  QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, 0x1FB1, [](QVContext* c) {
+  QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, switch_lcd_off, [](QVContext* c) {
     qv_write8(c, 0xFF40, 0x13);
     qv_write8(c, 0xFFFF, 0x1F);
     qv_write8(c, 0xFF0F, 0x05);
-    memory(c, kSavedIe) = 0x77;
+    memory(c, w_saved_ie) = 0x77;
     c->f_c = 1;
   });
   QVContext* c = ctx.get();
   EXPECT_EQ(c->io[QV_IO_IE], 0x1F);
   EXPECT_EQ(c->io[QV_IO_IF] & 0x1F, 0x05);
-  EXPECT_EQ(memory(c, kSavedIe), 0x77);
+  EXPECT_EQ(memory(c, w_saved_ie), 0x77);
   EXPECT_EQ(c->a, 0x13);
   EXPECT_EQ(flags(c), 0xB0);  // Z and H from the bit test, carry kept
 }
@@ -45,7 +40,7 @@ TEST(LcdSwitchOff, SwitchesOffAtLine145WithVBlankMaskedAndDropsTheRequests) {
     QVContext* c = ctx.get();
     qv_write8(c, 0xFFFF, 0x1F);
     push_word(c, kReturnMarker);
-    run_until(c, 0x1FB1, 0x1FC5, engine);  // the wait is over
+    run_until(c, switch_lcd_off, 0x1FC5, engine);  // the wait is over
     EXPECT_EQ(c->io[QV_IO_IE], 0x1E);
     EXPECT_EQ(c->io[QV_IO_LY], 0x91);
     const uint8_t lcdc = c->io[QV_IO_LCDC];
@@ -53,7 +48,7 @@ TEST(LcdSwitchOff, SwitchesOffAtLine145WithVBlankMaskedAndDropsTheRequests) {
     EXPECT_EQ(c->io[QV_IO_LCDC], lcdc & 0x7F);
     EXPECT_EQ(c->io[QV_IO_IF] & 0x1F, 0);
     EXPECT_EQ(c->io[QV_IO_IE], 0x1F);
-    EXPECT_EQ(memory(c, kSavedIe), 0x1F);
+    EXPECT_EQ(memory(c, w_saved_ie), 0x1F);
     EXPECT_EQ(c->a, 0x1F);
     EXPECT_EQ(flags(c), 0x80);
   }
@@ -114,19 +109,19 @@ void loader_fixture(QVContext* ctx, uint8_t select, uint8_t active) {
   qv_write8(ctx, 0xFF40, 0x00);
   std::fill(ctx->vram, ctx->vram + 0x4000, kOldTiles);
   for (int i = 0; i < 0x400; ++i) {
-    memory(ctx, uint16_t(kSavedTiles + i)) = 0x88;
-    memory(ctx, uint16_t(kAltTileset + i)) = kStaleAlt;
+    memory(ctx, uint16_t(w_saved_tiles + i)) = 0x88;
+    memory(ctx, uint16_t(w_alt_tileset + i)) = kStaleAlt;
   }
-  memory(ctx, kTilesetSelect) = select;
-  memory(ctx, kAltActive) = active;
-  memory(ctx, 0xFFA4) = kCallersBank;
+  memory(ctx, w_tileset_select) = select;
+  memory(ctx, w_alt_tileset_active) = active;
+  memory(ctx, h_rom_bank) = kCallersBank;
   qv_write8(ctx, 0x2100, kCallersBank);
   qv_write8(ctx, 0xFF4F, 1);
 }
 
 void expect_callers_bank(QVContext* ctx, const std::string& name) {
   EXPECT_EQ(ctx->a, kCallersBank) << name;
-  EXPECT_EQ(memory(ctx, 0xFFA4), kCallersBank) << name;
+  EXPECT_EQ(memory(ctx, h_rom_bank), kCallersBank) << name;
   EXPECT_EQ(ctx->rom_bank, kCallersBank) << name;
 }
 
@@ -147,11 +142,12 @@ TEST(ScreenGraphics, LoaderDecodesSavesAndWritesBackTheChosenBlock) {
     const bool colour = t.model == QV_TEST_COLOUR;
     const std::string name = std::string(colour ? "colour" : "monochrome") + " set " + std::to_string(t.select) +
                              (t.active ? " active" : "");
-    QVContextPtr ctx = run_on_both_engines(t.model, 0x1FD4, [&](QVContext* c) { loader_fixture(c, t.select, t.active); });
+    QVContextPtr ctx = run_on_both_engines(t.model, load_screen_graphics,
+                                           [&](QVContext* c) { loader_fixture(c, t.select, t.active); });
     QVContext* c = ctx.get();
     const std::vector<uint8_t>& shown = t.active ? t.alt : tiles.player;
-    EXPECT_EQ(tiles_mismatch(&memory(c, kSavedTiles), kSavedTiles, tiles.player, 0, 0x400), "") << name << ": saved tiles";
-    EXPECT_EQ(tiles_mismatch(&memory(c, kAltTileset), kAltTileset, t.alt, 0, 0x400), "") << name << ": alternate set";
+    EXPECT_EQ(tiles_mismatch(&memory(c, w_saved_tiles), w_saved_tiles, tiles.player, 0, 0x400), "") << name << ": saved tiles";
+    EXPECT_EQ(tiles_mismatch(&memory(c, w_alt_tileset), w_alt_tileset, t.alt, 0, 0x400), "") << name << ": alternate set";
     EXPECT_EQ(tiles_mismatch(vram(c, 0, 0x8000), 0x8000, shown, 0, 0x400), "") << name << ": 8000";
     EXPECT_EQ(tiles_mismatch(vram(c, 0, 0x8400), 0x8400, tiles.player, 0x400, 0x600), "") << name << ": 8400";
     EXPECT_EQ(*vram(c, 0, 0x8A00), kOldTiles) << name;
@@ -165,15 +161,15 @@ TEST(ScreenGraphics, LoaderDecodesSavesAndWritesBackTheChosenBlock) {
 
 TEST(ScreenGraphics, AlternateSetOneOfBank23OnBothModels) {
   for (const int model : {QV_TEST_MONOCHROME, QV_TEST_COLOUR}) {
-    QVContextPtr ctx = run_on_both_engines(model, 0x2038, [](QVContext* c) {
+    QVContextPtr ctx = run_on_both_engines(model, load_alt_tileset_1, [](QVContext* c) {
       loader_fixture(c, 7, 0);
       qv_write8(c, 0xFF4F, 0);
     });
     QVContext* c = ctx.get();
-    EXPECT_EQ(memory(c, kTilesetSelect), 1);
-    EXPECT_EQ(memory(c, kAltActive), 1);
+    EXPECT_EQ(memory(c, w_tileset_select), 1);
+    EXPECT_EQ(memory(c, w_alt_tileset_active), 1);
     const std::vector<uint8_t>& form = loaded_tiles().player_form;
-    EXPECT_EQ(tiles_mismatch(&memory(c, kAltTileset), kAltTileset, form, 0, 0x400), "");
+    EXPECT_EQ(tiles_mismatch(&memory(c, w_alt_tileset), w_alt_tileset, form, 0, 0x400), "");
     EXPECT_EQ(tiles_mismatch(vram(c, 0, 0x8000), 0x8000, form, 0, 0x400), "");
     EXPECT_EQ(*vram(c, 0, 0x8400), kOldTiles);
     expect_callers_bank(c, "alternate set 1");
@@ -181,7 +177,8 @@ TEST(ScreenGraphics, AlternateSetOneOfBank23OnBothModels) {
 }
 
 TEST(ScreenGraphics, TileBlockGoesToTheSelectedVramBank) {
-  QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, 0x20C8, [](QVContext* c) { loader_fixture(c, 0, 0); });
+  QVContextPtr ctx =
+      run_on_both_engines(QV_TEST_COLOUR, load_tile_block, [](QVContext* c) { loader_fixture(c, 0, 0); });
   QVContext* c = ctx.get();
   EXPECT_EQ(tiles_mismatch(vram(c, 1, 0x8000), 0x8000, loaded_tiles().player, 0, 0xA00), "");
   EXPECT_EQ(*vram(c, 0, 0x8000), kOldTiles);
@@ -189,14 +186,14 @@ TEST(ScreenGraphics, TileBlockGoesToTheSelectedVramBank) {
 }
 
 TEST(ScreenGraphics, WriteBackLeavesItsRegisters) {
-  QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, 0x214D, [](QVContext* c) {
+  QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, write_back_tileset, [](QVContext* c) {
     loader_fixture(c, 0, 1);
     qv_write8(c, 0xFF4F, 0);
-    memory(c, kAltTileset + 0x3FF) = 0x3C;
+    memory(c, w_alt_tileset + 0x3FF) = 0x3C;
   });
   QVContext* c = ctx.get();
   EXPECT_EQ(*vram(c, 0, 0x83FF), 0x3C);
-  EXPECT_EQ(qv_hl(c), kAltTileset + 0x400);
+  EXPECT_EQ(qv_hl(c), w_alt_tileset + 0x400);
   EXPECT_EQ(de(c), 0x8400);
   EXPECT_EQ(bc(c), 0);
   EXPECT_EQ(c->a, 0x3C);

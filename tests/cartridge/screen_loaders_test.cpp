@@ -7,8 +7,6 @@
 namespace {
 
 constexpr uint8_t kUntouched = 0x5A;
-constexpr uint16_t kLoadBank = 0xC6A1;
-constexpr uint16_t kBgPalettes = 0x2D56, kObjPalettes = 0x2DF1;
 
 struct Loader {
   uint16_t far_call;
@@ -34,21 +32,21 @@ TEST(ScreenLoaders, TileMapOnBothModelsAttributesAndPalettesOnTheColourModel) {
             far_call_caller(c);
             screen_fixture(c, kUntouched);
           },
-          {kBgPalettes, kObjPalettes});
+          {load_bg_palettes, load_obj_palettes});
       QVContext* c = m.dispatched.get();
       expect_map(c, 0, 0x9800, 1, t.tiles, 0, "tile map");
       expect_map(c, 0, 0x9C00, 1, 0, kUntouched, "second map");
       expect_map(c, 1, 0x9800, 1, colour ? t.attributes : 0, kUntouched, "attribute map");
       expect_map(c, 1, 0x9C00, 1, 0, kUntouched, "second attribute map");
-      EXPECT_EQ(memory(c, kLoadBank), 1);
+      EXPECT_EQ(memory(c, w_load_bank), 1);
       EXPECT_EQ(c->vram_bank, 0);
-      ASSERT_EQ(reached(call, kBgPalettes), colour);
+      ASSERT_EQ(reached(call, load_bg_palettes), colour);
       if (colour) {
-        EXPECT_EQ(call.at(kBgPalettes).hl, t.bg_palettes);
+        EXPECT_EQ(call.at(load_bg_palettes).hl, t.bg_palettes);
       }
-      ASSERT_EQ(reached(call, kObjPalettes), colour && t.obj_palettes != 0);
-      if (reached(call, kObjPalettes)) {
-        EXPECT_EQ(call.at(kObjPalettes).hl, t.obj_palettes);
+      ASSERT_EQ(reached(call, load_obj_palettes), colour && t.obj_palettes != 0);
+      if (reached(call, load_obj_palettes)) {
+        EXPECT_EQ(call.at(load_obj_palettes).hl, t.obj_palettes);
       }
       expect_caller_bank(c);
     }
@@ -71,11 +69,11 @@ TEST(MapScreenLoader, SecondMapByProgressModeAndAttributesOnTheColourModel) {
     Machines m(t.model);
     // 0B28 maps bank 02 around both loaders, then loads the palettes on the colour model.
     call_on_both(
-        m, 0x0B28,
+        m, load_bank02_screen_maps,
         [&](QVContext* c) {
           far_call_caller(c);
           screen_fixture(c, kUntouched);
-          memory(c, 0xD512) = t.progress_mode;
+          memory(c, w_progress_mode) = t.progress_mode;
         },
         {});
     QVContext* c = m.dispatched.get();
@@ -83,7 +81,7 @@ TEST(MapScreenLoader, SecondMapByProgressModeAndAttributesOnTheColourModel) {
     expect_map(c, 0, 0x9C00, 2, t.second_map, 0, "rows 32-63");
     expect_map(c, 1, 0x9800, 2, colour ? 0x6D1B : 0, kUntouched, "attributes of rows 0-31");
     expect_map(c, 1, 0x9C00, 2, colour ? 0x6F1D : 0, kUntouched, "attributes of rows 32-63");
-    EXPECT_EQ(memory(c, kLoadBank), 2);
+    EXPECT_EQ(memory(c, w_load_bank), 2);
     EXPECT_EQ(c->vram_bank, 0);
   }
 }
@@ -92,7 +90,6 @@ TEST(MapScreenLoader, SecondMapByProgressModeAndAttributesOnTheColourModel) {
 // high byte first in w_level_music, then the song start, which leaves a running
 // sound alone; the start mark cleared in any case.
 TEST(LevelSong, FromTheTableOfTheLevel) {
-  constexpr uint16_t kLevelMusic = 0xC6D0, kSongStartMark = 0xC635, kSoundStopped = 0xC62F, kSongStart = 0x128F;
   for (const uint8_t level : {0, 7, 50, 0x80}) {
     const uint16_t entry = uint16_t(0x71E6 + uint8_t(2 * level));
     const uint16_t song = uint16_t(rom_byte(2, entry) | rom_byte(2, uint16_t(entry + 1)) << 8);
@@ -100,23 +97,23 @@ TEST(LevelSong, FromTheTableOfTheLevel) {
     EXPECT_LE(song, 0x0132);
     Machines m(QV_TEST_COLOUR);
     const StoppedCall call = call_on_both(
-        m, 0x0FAD,
+        m, set_level_song,
         [&](QVContext* c) {
           far_call_caller(c);
-          memory(c, 0xD510) = level;
-          put(c, kLevelMusic, {0x5A, 0x5A});
-          memory(c, kSongStartMark) = 0x5A;
-          memory(c, kSoundStopped) = 0;
-          put(c, 0xFFAB, {0x00, 0x33});
+          memory(c, w_level) = level;
+          put(c, w_level_music, {0x5A, 0x5A});
+          memory(c, w_song_start_mark) = 0x5A;
+          memory(c, w_sound_stopped) = 0;
+          put(c, h_sfx_request, {0x00, 0x33});
         },
-        {kSongStart});
+        {restart_level_song});
     QVContext* c = m.dispatched.get();
     SCOPED_TRACE(testing::Message() << "level " << int(level));
-    EXPECT_TRUE(reached(call, kSongStart));
-    EXPECT_EQ(call.at(kSongStart).rom_bank, 2);
-    expect_bytes(c, {{kLevelMusic, uint8_t(song >> 8)}, {0xC6D1, uint8_t(song)}, {kSongStartMark, 0}});
+    EXPECT_TRUE(reached(call, restart_level_song));
+    EXPECT_EQ(call.at(restart_level_song).rom_bank, 2);
+    expect_bytes(c, {{w_level_music, uint8_t(song >> 8)}, {0xC6D1, uint8_t(song)}, {w_song_start_mark, 0}});
     // With the sound running the song start leaves the request and the flag.
-    expect_bytes(c, {{kSoundStopped, 0}, {0xFFAB, 0x00}, {0xFFAC, 0x33}});
+    expect_bytes(c, {{w_sound_stopped, 0}, {h_sfx_request, 0x00}, {0xFFAC, 0x33}});
     expect_caller_bank(c);
   }
 }
@@ -126,10 +123,10 @@ TEST(LevelSong, StoredBeforeTheSongStart) {
     QVContextPtr ctx = started_cartridge(QV_TEST_MONOCHROME);
     QVContext* c = ctx.get();
     far_call_caller(c);
-    memory(c, 0xD510) = 50;  // the table's last entry, 724A-724B
+    memory(c, w_level) = 50;  // the table's last entry, 724A-724B
     push_word(c, kReturnMarker);
-    run_until(c, 0x0FAD, 0x128F, engine);
-    EXPECT_EQ(memory(c, 0xC6D0), rom_byte(2, 0x724B));
+    run_until(c, set_level_song, restart_level_song, engine);
+    EXPECT_EQ(memory(c, w_level_music), rom_byte(2, 0x724B));
     EXPECT_EQ(memory(c, 0xC6D1), rom_byte(2, 0x724A));
   }
 }

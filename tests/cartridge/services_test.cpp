@@ -24,13 +24,13 @@ TEST(JoypadRead, HeldAndNewlyPressedButtons) {
   };
   for (const Case& t : cases) {
     uint8_t lines[2] = {t.directions, t.buttons};
-    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, 0x1A62, [&](QVContext* c) {
+    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, read_joypad, [&](QVContext* c) {
       c->joypad_state = lines;
-      memory(c, 0xC60B) = t.held_before;
+      memory(c, w_joy_held) = t.held_before;
     });
     QVContext* c = ctx.get();
-    EXPECT_EQ(memory(c, 0xC60B), t.held) << int(t.directions) << " " << int(t.buttons);
-    EXPECT_EQ(memory(c, 0xC60C), t.pressed);
+    EXPECT_EQ(memory(c, w_joy_held), t.held) << int(t.directions) << " " << int(t.buttons);
+    EXPECT_EQ(memory(c, w_joy_pressed), t.pressed);
     EXPECT_EQ(c->c, t.held);
     EXPECT_EQ(c->b, t.held & 0xF0);
     EXPECT_EQ(c->a, 0x30);
@@ -44,8 +44,8 @@ TEST(OamDma, RoutineBytesAndItsCopyInHram) {
   for (size_t i = 0; i < sizeof routine; ++i) EXPECT_EQ(rom_data[0x1AA2 + i], routine[i]) << i;
 
   uint32_t cycles_before = 0;
-  QVContextPtr ctx = run_on_both_engines(QV_TEST_MONOCHROME, 0xFFE8, [&](QVContext* c) {
-    for (int i = 0; i < 0xA0; ++i) memory(c, uint16_t(0xCC00 + i)) = uint8_t(i ^ 0x5A);
+  QVContextPtr ctx = run_on_both_engines(QV_TEST_MONOCHROME, h_oam_dma_routine, [&](QVContext* c) {
+    for (int i = 0; i < 0xA0; ++i) memory(c, uint16_t(w_shadow_oam + i)) = uint8_t(i ^ 0x5A);
     c->a = 0xCC;
     c->f_c = 1;
     cycles_before = c->cycles;
@@ -64,7 +64,7 @@ TEST(MemoryFills, FillLeavesTheValueInAAndDAndCountsSixteenBits) {
   };
   // Whole passes only, odd bytes only, odd bytes then a pass.
   for (const Case t : {Case{0x0100, 0xD100}, Case{0x00CF, 0xD100}, Case{0x010E, 0xD0F0}}) {
-    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, 0x1AAF, [&](QVContext* c) {
+    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, fill_bytes, [&](QVContext* c) {
       for (uint16_t a = 0xD000; a < 0xD400; ++a) memory(c, a) = 0x00;
       qv_set_hl(c, t.first);
       c->b = uint8_t(t.count >> 8);
@@ -89,7 +89,7 @@ TEST(MemoryFills, FillLeavesTheValueInAAndDAndCountsSixteenBits) {
 }
 
 TEST(MemoryFills, ShortFillAndCopyTakeZeroFor256) {
-  QVContextPtr fill = run_on_both_engines(QV_TEST_COLOUR, 0x1AAA, [](QVContext* c) {
+  QVContextPtr fill = run_on_both_engines(QV_TEST_COLOUR, fill_short, [](QVContext* c) {
     qv_set_hl(c, 0xDA00);
     c->b = 0;
     c->a = 0x77;
@@ -102,7 +102,7 @@ TEST(MemoryFills, ShortFillAndCopyTakeZeroFor256) {
   EXPECT_EQ(fill->a, 0x77);
   EXPECT_EQ(flags(fill.get()), 0xD0);  // carry kept
 
-  QVContextPtr copy = run_on_both_engines(QV_TEST_COLOUR, 0x1ACD, [](QVContext* c) {
+  QVContextPtr copy = run_on_both_engines(QV_TEST_COLOUR, copy_short, [](QVContext* c) {
     for (int i = 0; i < 0x100; ++i) memory(c, uint16_t(0xDA00 + i)) = uint8_t(i + 1);
     qv_set_hl(c, 0xDA00);
     c->d = 0xDC;
@@ -122,7 +122,7 @@ TEST(MemoryFills, ShortFillAndCopyTakeZeroFor256) {
 
 TEST(MemoryFills, CopyCountsSixteenBits) {
   for (const uint16_t count : {0x0100, 0x00CF, 0x010E}) {
-    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, 0x1ABE, [&](QVContext* c) {
+    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, copy_bytes, [&](QVContext* c) {
       for (int i = 0; i < 0x200; ++i) memory(c, uint16_t(0xD000 + i)) = uint8_t(i * 7 + 1);
       qv_set_hl(c, 0xD000);
       c->d = 0xD8;

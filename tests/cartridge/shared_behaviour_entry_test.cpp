@@ -14,14 +14,10 @@
 
 namespace {
 
-constexpr uint16_t kFirstStub = 0x388A;
-constexpr uint16_t kHandlerCall = 0x3704;
-constexpr uint16_t kRestoreTail = 0x3710;
 constexpr uint16_t kHandler = 0xD800;  // handlers written for the test, in work RAM
 constexpr uint16_t kOwnCode = 0xD900;  // the handler's own code for every other state
 constexpr uint16_t kOwnMark = 0xD9F0;  // which the own code sets to 1
 constexpr uint8_t kType = 0x10, kHandlerBank = 0x31;
-constexpr uint16_t kObjState = 0xFF9B;
 
 // The far jumps in the order of their entries, with the routine each reaches
 // and the shared states whose table entries name it.
@@ -60,7 +56,7 @@ TEST(SharedBehaviourEntry, EachStubReachesTheRoutineOfTheIndex) {
   for (int k = 0; k < 48; ++k) {
     const Shared& s = kIndex[k];
     SCOPED_TRACE(testing::Message() << std::hex << s.stub);
-    EXPECT_EQ(s.stub, kFirstStub + 13 * k);
+    EXPECT_EQ(s.stub, defeat_object + 13 * k);
     EXPECT_EQ(rom_byte(0, s.stub + 10u), 0xC3);
     EXPECT_EQ(rom_word(0, s.stub + 11u), s.routine);
     caller_fixture(ctx.get());
@@ -76,7 +72,7 @@ TEST(SharedBehaviourEntry, EachStubReachesTheRoutineOfTheIndex) {
 // in work RAM and its state.
 void object_in_slot_loop(QVContext* c, uint8_t state) {
   slot_loop_caller(c, kType, kHandler);
-  memory(c, kObjState) = state;
+  memory(c, h_obj_state) = state;
 }
 
 // A handler that sets A = 0 with Z, H and C and calls a far jump: the routine
@@ -88,9 +84,9 @@ TEST(SharedBehaviourEntry, AHandlerThatCallsAStubGetsItsBankAAndFlagsBack) {
   constexpr uint16_t kAfterCall = kHandler + 7;
   for (const uint16_t stub : {0x39DC, 0x39E9, 0x3AAC, 0x3AB9, 0x3AC6, 0x3AD3, 0x38A4, 0x399B}) {
     SCOPED_TRACE(testing::Message() << std::hex << stub);
-    const uint16_t routine = kIndex[(stub - kFirstStub) / 13].routine;
+    const uint16_t routine = kIndex[(stub - defeat_object) / 13].routine;
     Machines m(QV_TEST_COLOUR);
-    const StoppedCall call = call_on_both(m, kHandlerCall, [&](QVContext* c) {
+    const StoppedCall call = call_on_both(m, call_object_handler, [&](QVContext* c) {
       object_in_slot_loop(c, 0x30);
       // ld a,$FF; add a,$01; call stub; ret
       put(c, kHandler, {0x3E, 0xFF, 0xC6, 0x01, 0xCD, uint8_t(stub & 0xFF), uint8_t(stub >> 8), 0xC9});
@@ -118,7 +114,7 @@ TEST(SharedBehaviourEntry, AStateTableNamingAStubRunsTheRoutineInTheSameUpdate) 
   for (const Shared& s : kIndex) {
     for (const uint8_t state : s.states) {
       SCOPED_TRACE(testing::Message() << "state " << int(state) << ", far jump " << std::hex << s.stub);
-      const StoppedCall call = call_on_both(m, kHandlerCall, [&](QVContext* c) {
+      const StoppedCall call = call_on_both(m, call_object_handler, [&](QVContext* c) {
         object_in_slot_loop(c, state);
         memory(c, 0xFF96) = 2;  // the rise's count, not yet over
         put(c, kHandler, {0xF0, 0x9B, 0xEF});  // ldh a,(h_obj_state); rst $28
@@ -127,10 +123,10 @@ TEST(SharedBehaviourEntry, AStateTableNamingAStubRunsTheRoutineInTheSameUpdate) 
         }
         put(c, kOwnCode, {0x3E, 0x01, 0xEA, uint8_t(kOwnMark & 0xFF), uint8_t(kOwnMark >> 8), 0xC9});
         memory(c, kOwnMark) = 0;
-      }, {s.routine, kRestoreTail, kOwnCode});
+      }, {s.routine, restore_saved_bank, kOwnCode});
       EXPECT_EQ(call.at(s.routine).rom_bank, 0x08);
       EXPECT_EQ(call.at(s.routine).h_rom_bank, 0x08);
-      EXPECT_EQ(call.at(kRestoreTail).arrivals, 2);
+      EXPECT_EQ(call.at(restore_saved_bank).arrivals, 2);
       EXPECT_FALSE(call.stops[2].reached) << "the handler's own code ran";
       EXPECT_EQ(memory(m.dispatched.get(), kOwnMark), 0);
       expect_back_in_the_slot_loop(m.dispatched.get());

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr uint16_t kObj = 0xFF80;
 constexpr int kFlags = 0, kY = 3, kX = 5, kProps = 9, kBox = 10, kScreenX = 15, kWork = 21, kState = 27;
 constexpr uint8_t kSolidBlock = 0x07;
 constexpr uint8_t kFallLeft = 38, kFallRight = 39;
@@ -42,7 +41,7 @@ uint16_t word_of(const ObjectCopy& obj, int at) { return uint16_t(obj[at] | obj[
 // A solid block in the level map's cell of the point (Y, X).
 void put_block(QVContext* c, uint16_t y, uint16_t x) {
   const int row = y >> 4;
-  cartridge_ram(c, 1 + row / 32, uint16_t(0xA000 + (row % 32) * 0x100 + (x >> 4))) = kSolidBlock;
+  cartridge_ram(c, 1 + row / 32, uint16_t(s_level_map + (row % 32) * 0x100 + (x >> 4))) = kSolidBlock;
 }
 
 // Both machines with the object in h_obj, called through the far jumps as a
@@ -50,7 +49,7 @@ void put_block(QVContext* c, uint16_t y, uint16_t x) {
 struct Hop {
   explicit Hop(const ObjectCopy& obj) : m(QV_TEST_COLOUR) {
     for (QVContext* c : {m.interpreted.get(), m.dispatched.get()}) {
-      for (int k = 0; k < 32; ++k) memory(c, uint16_t(kObj + k)) = obj[k];
+      for (int k = 0; k < 32; ++k) memory(c, uint16_t(h_obj + k)) = obj[k];
     }
   }
   void block_at(uint16_t y, uint16_t x) {
@@ -61,7 +60,7 @@ struct Hop {
     expect_back_at_caller(m.dispatched.get());
     expect_rom_code_translated(m.dispatched.get());
     ObjectCopy obj;
-    for (int k = 0; k < 32; ++k) obj[k] = memory(m.dispatched.get(), uint16_t(kObj + k));
+    for (int k = 0; k < 32; ++k) obj[k] = memory(m.dispatched.get(), uint16_t(h_obj + k));
     return obj;
   }
   Machines m;

@@ -14,8 +14,6 @@ namespace {
 constexpr int kBank = 0x08;
 constexpr uint8_t CALL = 0xCD, JP = 0xC3, JP_NZ = 0xC2, JR_Z = 0x28, LD_BC = 0x01, LD_A_N = 0x3E, LDH_N_A = 0xE0,
                   DEC_HL = 0x35;
-constexpr uint16_t kRestoreTail = 0x3710, kSpawnChild = 0x37D5, kPickupTemplate = 0x4B67;
-constexpr uint16_t kWallQuery = 0x14B8, kGroundQuery = 0x13CD, kEdgeQuery = 0x1434;
 
 // The far jumps' targets, the pushed states' passage into their steps, the
 // block queries, the child spawns and the jumps to the shared tail; the left
@@ -24,29 +22,29 @@ constexpr uint16_t kWallQuery = 0x14B8, kGroundQuery = 0x13CD, kEdgeQuery = 0x14
 TEST(SlidesAndKnockAwayLayout, EntriesCallsAndTailsStartWhereOtherCodeFindsThem) {
   expect_fixed_operands(kBank, {
       {0x4DF1, 0x4DF4, JP_NZ, 0x4E05, "pushed left: into the slide step"},
-      {0x4DF1, 0x4E02, JP, kRestoreTail, "pushed left: the pause's tail"},
-      {0x4E05, 0x4E19, CALL, kWallQuery, "slide left: the wall probe"},
-      {0x4E05, 0x4E56, CALL, kGroundQuery, "slide left: the ground probe"},
-      {0x4E05, 0x4E8A, CALL, kEdgeQuery, "slide left: the left edge"},
-      {0x4E05, 0x4E98, CALL, kEdgeQuery, "slide left: the right edge"},
-      {0x4E05, 0x4ED3, JP, kRestoreTail, "slide left: the tail"},
+      {0x4DF1, 0x4E02, JP, restore_saved_bank, "pushed left: the pause's tail"},
+      {0x4E05, 0x4E19, CALL, query_block_mode_10, "slide left: the wall probe"},
+      {0x4E05, 0x4E56, CALL, query_block_mode_01, "slide left: the ground probe"},
+      {0x4E05, 0x4E8A, CALL, query_block_mode_04, "slide left: the left edge"},
+      {0x4E05, 0x4E98, CALL, query_block_mode_04, "slide left: the right edge"},
+      {0x4E05, 0x4ED3, JP, restore_saved_bank, "slide left: the tail"},
       {0x4ED6, 0x4ED9, JP_NZ, 0x4EEA, "pushed right: into the slide step"},
-      {0x4EEA, 0x4EFD, CALL, kWallQuery, "slide right: the wall probe"},
-      {0x4EEA, 0x4F3A, CALL, kGroundQuery, "slide right: the ground probe"},
-      {0x4EEA, 0x4F6E, CALL, kEdgeQuery, "slide right: the right edge"},
-      {0x4EEA, 0x4F7C, CALL, kEdgeQuery, "slide right: the left edge"},
-      {0x4EEA, 0x4FB5, JP, kRestoreTail, "slide right: the tail"},
-      {0x4B78, 0x4B80, LD_BC, kPickupTemplate, "knock right: the pickup"},
-      {0x4B78, 0x4B83, CALL, kSpawnChild, "knock right: the child spawn"},
+      {0x4EEA, 0x4EFD, CALL, query_block_mode_10, "slide right: the wall probe"},
+      {0x4EEA, 0x4F3A, CALL, query_block_mode_01, "slide right: the ground probe"},
+      {0x4EEA, 0x4F6E, CALL, query_block_mode_04, "slide right: the right edge"},
+      {0x4EEA, 0x4F7C, CALL, query_block_mode_04, "slide right: the left edge"},
+      {0x4EEA, 0x4FB5, JP, restore_saved_bank, "slide right: the tail"},
+      {0x4B78, 0x4B80, LD_BC, pickup_template, "knock right: the pickup"},
+      {0x4B78, 0x4B83, CALL, spawn_child_object, "knock right: the child spawn"},
       {0x4B78, 0x4BC1, JR_Z, 0x4BC4, "knock right: the step's sign"},
       {0x4B78, 0x4BC4, LD_A_N, 0x81, "knock right: out of contact"},
       {0x4B78, 0x4BC6, LDH_N_A, 0x9C, "knock right: the pre-step"},
-      {0x4B78, 0x4BC8, JP, kRestoreTail, "knock right: the tail"},
-      {0x4BCB, 0x4BD3, LD_BC, kPickupTemplate, "knock left: the pickup"},
-      {0x4BCB, 0x4BD6, CALL, kSpawnChild, "knock left: the child spawn"},
+      {0x4B78, 0x4BC8, JP, restore_saved_bank, "knock right: the tail"},
+      {0x4BCB, 0x4BD3, LD_BC, pickup_template, "knock left: the pickup"},
+      {0x4BCB, 0x4BD6, CALL, spawn_child_object, "knock left: the child spawn"},
       {0x4BCB, 0x4C14, JR_Z, 0x4C17, "knock left: the step's sign"},
       {0x4BCB, 0x4C19, LDH_N_A, 0x9C, "knock left: the pre-step"},
-      {0x4BCB, 0x4C1B, JP, kRestoreTail, "knock left: the tail"},
+      {0x4BCB, 0x4C1B, JP, restore_saved_bank, "knock left: the tail"},
   });
   expect_fixed_instructions({{0x4B78, 0x4BC3, DEC_HL, "knock right: the upward step's borrow"},
                              {0x4BCB, 0x4C16, DEC_HL, "knock left: the upward step's borrow"}},

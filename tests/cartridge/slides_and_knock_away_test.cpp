@@ -13,13 +13,7 @@ namespace {
 using player::block;
 using player::kSolid;
 
-constexpr uint16_t kPushedLeft = 0x3AED, kPushedRight = 0x3AE0, kSlideLeft = 0x39C2, kSlideRight = 0x39CF;
-constexpr uint16_t kKnockRight = 0x3A37, kFlyRight = 0x3A44, kKnockLeft = 0x3A1D, kFlyLeft = 0x3A2A;
-
-constexpr uint16_t kFlags = 0xFF80, kY = 0xFF83, kX = 0xFF85, kProps = 0xFF89, kBox = 0xFF8A;
-constexpr uint16_t kScreenX = 0xFF8F, kWait = 0xFF96, kPickups = 0xFF97, kSpeed = 0xFF98, kIndex = 0xFF99;
-constexpr uint16_t kState = 0xFF9B, kPrestep = 0xFF9C, kTick = 0xFFA9, kSound = 0xFFAB;
-constexpr uint16_t kLastStep = 0xC120, kSlots = 0xC000;
+constexpr uint16_t kWait = 0xFF96, kPickups = 0xFF97, kSpeed = 0xFF98, kIndex = 0xFF99;
 
 // Level 21's steep slopes: 54 rises towards increasing X (kind 0x11), 55
 // towards decreasing X (0x12); both are 16 - x or x + 2 pixels below the
@@ -48,17 +42,17 @@ struct Slider {
 
 void slider_fixture(QVContext* c, const Slider& s) {
   caller_fixture(c);
-  put_word(c, kY, kFloorY);
-  put_word(c, kX, s.x);
-  put(c, kBox, {0xF4, 0x00, s.left, s.right});
-  memory(c, kFlags) = kStriking;
-  memory(c, kProps) = s.props;
-  memory(c, kScreenX) = s.screen_x;
+  put_word(c, h_obj_y, kFloorY);
+  put_word(c, h_obj_x, s.x);
+  put(c, h_obj_box, {0xF4, 0x00, s.left, s.right});
+  memory(c, h_obj) = kStriking;
+  memory(c, h_obj_props) = s.props;
+  memory(c, h_obj_screen_x) = s.screen_x;
   memory(c, kSpeed) = s.speed;
   memory(c, kWait) = s.wait;
-  memory(c, kState) = s.state;
-  memory(c, kTick) = s.tick;
-  put(c, kSound, {0x5A, 0x5A});
+  memory(c, h_obj_state) = s.state;
+  memory(c, h_frame_tick) = s.tick;
+  put(c, h_sfx_request, {0x5A, 0x5A});
 }
 
 // One update through `stub`, back at the caller with every instruction run
@@ -106,49 +100,53 @@ TEST(Slides, OneUpdateInEachCase) {
   const Slider light_tick_4{.tick = 4};
   const Slider tick_8{.tick = 8};
   const Case cases[] = {
-      {"left, flat, tick 1: no friction", kSlideLeft, {}, floor, 0x00FE, kFloorY, 2, 70, kStriking, 0x5A},
-      {"left, flat, tick 8: friction", kSlideLeft, tick_8, floor, 0x00FE, kFloorY, 1, 70, kStriking, 0x5A},
-      {"right, flat, tick 8: friction", kSlideRight, tick_8, floor, 0x0102, kFloorY, 1, 70, kStriking, 0x5A},
-      {"heavy, tick 4: friction", kSlideLeft, heavy_tick_4, floor, 0x00FE, kFloorY, 1, 70, kStriking, 0x5A},
-      {"light, tick 4: none", kSlideRight, light_tick_4, floor, 0x0102, kFloorY, 2, 70, kStriking, 0x5A},
-      {"left, a wall at X - 6: turns, stays, rubs", kSlideLeft, tick_8, wall_at(0x0F), kStartX, kFloorY, 1, 23,
+      {"left, flat, tick 1: no friction", slide_left_step, {}, floor, 0x00FE, kFloorY, 2, 70, kStriking, 0x5A},
+      {"left, flat, tick 8: friction", slide_left_step, tick_8, floor, 0x00FE, kFloorY, 1, 70, kStriking, 0x5A},
+      {"right, flat, tick 8: friction", slide_right_step, tick_8, floor, 0x0102, kFloorY, 1, 70, kStriking, 0x5A},
+      {"heavy, tick 4: friction", slide_left_step, heavy_tick_4, floor, 0x00FE, kFloorY, 1, 70, kStriking, 0x5A},
+      {"light, tick 4: none", slide_right_step, light_tick_4, floor, 0x0102, kFloorY, 2, 70, kStriking, 0x5A},
+      {"left, a wall at X - 6: turns, stays, rubs", slide_left_step, tick_8, wall_at(0x0F), kStartX, kFloorY, 1, 23,
        kStriking, 0x1B},
-      {"right, a wall at X + 5: turns", kSlideRight, {}, wall_at(0x10), kStartX, kFloorY, 2, 22, kStriking, 0x1B},
-      {"left offset FA is -6: no wall at X + FA", kSlideLeft, {}, wall_at(0x1F), 0x00FE, kFloorY, 2, 70, kStriking,
+      {"right, a wall at X + 5: turns", slide_right_step, {}, wall_at(0x10), kStartX, kFloorY, 2, 22, kStriking, 0x1B},
+      {"left offset FA is -6: no wall at X + FA", slide_left_step, {}, wall_at(0x1F), 0x00FE, kFloorY, 2, 70, kStriking,
        0x5A},
-      {"right offset FA is +250: the wall at X + FA", kSlideRight, {.right = 0xFA}, wall_at(0x1F), kStartX, kFloorY,
+      {"right offset FA is +250: the wall at X + FA", slide_right_step, {.right = 0xFA}, wall_at(0x1F), kStartX,
+       kFloorY,
        2, 22, kStriking, 0x1B},
-      {"left, screen X C8: far off, stops striking", kSlideLeft, {.screen_x = 0xC8}, floor, 0x00FE, kFloorY, 2, 70,
+      {"left, screen X C8: far off, stops striking", slide_left_step, {.screen_x = 0xC8}, floor, 0x00FE, kFloorY, 2, 70,
        0x03, 0x5A},
-      {"left, screen X C7: striking", kSlideLeft, {.screen_x = 0xC7}, floor, 0x00FE, kFloorY, 2, 70, kStriking,
+      {"left, screen X C7: striking", slide_left_step, {.screen_x = 0xC7}, floor, 0x00FE, kFloorY, 2, 70, kStriking,
        0x5A},
-      {"right, screen X E7: far off", kSlideRight, {.screen_x = 0xE7}, floor, 0x0102, kFloorY, 2, 70, 0x03, 0x5A},
-      {"right, screen X E8: striking", kSlideRight, {.screen_x = 0xE8}, floor, 0x0102, kFloorY, 2, 70, kStriking,
+      {"right, screen X E7: far off", slide_right_step, {.screen_x = 0xE7}, floor, 0x0102, kFloorY, 2, 70, 0x03, 0x5A},
+      {"right, screen X E8: striking", slide_right_step, {.screen_x = 0xE8}, floor, 0x0102, kFloorY, 2, 70, kStriking,
        0x5A},
-      {"left, down a slope while sliding: kept, no friction", kSlideLeft, {.tick = 8, .x = 0x010A},
+      {"left, down a slope while sliding: kept, no friction", slide_left_step, {.tick = 8, .x = 0x010A},
        slope_at_0108(kRisingRight), 0x0108, 0x00A8, 2, 70, 0x03, 0x5A},
-      {"left, down a slope while pushed: falls", kPushedLeft, {.state = 51, .x = 0x010A},
+      {"left, down a slope while pushed: falls", slide_left, {.state = 51, .x = 0x010A},
        slope_at_0108(kRisingRight), 0x0108, 0x00A8, 2, 20, 0x03, 0x5A},
-      {"left, up a slope: turns", kSlideLeft, {.tick = 8, .x = 0x010A}, slope_at_0108(kRisingLeft), 0x0108,
+      {"left, up a slope: turns", slide_left_step, {.tick = 8, .x = 0x010A}, slope_at_0108(kRisingLeft), 0x0108,
        0x00AA, 2, 23, 0x03, 0x5A},
-      {"right, down a slope while sliding: kept", kSlideRight, {.state = 71, .x = 0x0106},
+      {"right, down a slope while sliding: kept", slide_right_step, {.state = 71, .x = 0x0106},
        slope_at_0108(kRisingLeft), 0x0108, 0x00AA, 2, 71, 0x03, 0x5A},
-      {"right, down a slope while pushed: falls", kPushedRight, {.state = 50, .x = 0x0106},
+      {"right, down a slope while pushed: falls", slide_right, {.state = 50, .x = 0x0106},
        slope_at_0108(kRisingLeft), 0x0108, 0x00AA, 2, 21, 0x03, 0x5A},
-      {"right, up a slope: turns", kSlideRight, {.x = 0x0106}, slope_at_0108(kRisingRight), 0x0108, 0x00A8, 2, 22,
+      {"right, up a slope: turns", slide_right_step, {.x = 0x0106}, slope_at_0108(kRisingRight), 0x0108, 0x00A8, 2, 22,
        0x03, 0x5A},
-      {"left, over air: falls", kSlideLeft, tick_8, air, 0x00FE, kFloorY, 1, 20, kStriking, 0x5A},
-      {"right, over air: falls", kSlideRight, {}, air, 0x0102, kFloorY, 2, 21, kStriking, 0x5A},
-      {"left, past the ledge, right edge still on it", kSlideLeft, {.x = 0x0100}, floor_between(0x10, 0x1F), 0x00FE,
+      {"left, over air: falls", slide_left_step, tick_8, air, 0x00FE, kFloorY, 1, 20, kStriking, 0x5A},
+      {"right, over air: falls", slide_right_step, {}, air, 0x0102, kFloorY, 2, 21, kStriking, 0x5A},
+      {"left, past the ledge, right edge still on it", slide_left_step, {.x = 0x0100}, floor_between(0x10, 0x1F),
+       0x00FE,
        kFloorY, 2, 70, kStriking, 0x5A},
-      {"left, right edge off the ledge too", kSlideLeft, {.x = 0x00FB}, floor_between(0x10, 0x1F), 0x00F9, kFloorY, 2, 20,
+      {"left, right edge off the ledge too", slide_left_step, {.x = 0x00FB}, floor_between(0x10, 0x1F), 0x00F9,
+       kFloorY, 2, 20,
        kStriking, 0x5A},
-      {"right, past the ledge, left edge still on it", kSlideRight, {.x = 0x00FE}, floor_between(0x00, 0x0F), 0x0100,
+      {"right, past the ledge, left edge still on it", slide_right_step, {.x = 0x00FE}, floor_between(0x00, 0x0F),
+       0x0100,
        kFloorY, 2, 70, kStriking, 0x5A},
-      {"pushed left with speed: slides", kPushedLeft, {.state = 51}, floor, 0x00FE, kFloorY, 2, 51, kStriking, 0x5A},
-      {"pushed right, stopped: waits", kPushedRight, {.speed = 0, .state = 50, .wait = 2}, floor, kStartX, kFloorY,
+      {"pushed left with speed: slides", slide_left, {.state = 51}, floor, 0x00FE, kFloorY, 2, 51, kStriking, 0x5A},
+      {"pushed right, stopped: waits", slide_right, {.speed = 0, .state = 50, .wait = 2}, floor, kStartX, kFloorY,
        0, 50, kStriking, 0x5A, 1},
-      {"pushed left, stopped, wait over: pauses", kPushedLeft, {.speed = 0, .state = 51, .wait = 1}, floor, kStartX,
+      {"pushed left, stopped, wait over: pauses", slide_left, {.speed = 0, .state = 51, .wait = 1}, floor, kStartX,
        kFloorY, 0, 19, kStriking, 0x5A, 0},
   };
   for (const Case& t : cases) {
@@ -159,12 +157,12 @@ TEST(Slides, OneUpdateInEachCase) {
       slider_fixture(c, t.slider);
     });
     QVContext* c = m.dispatched.get();
-    EXPECT_EQ(word_at(c, kX), t.x);
-    EXPECT_EQ(word_at(c, kY), t.y);
+    EXPECT_EQ(word_at(c, h_obj_x), t.x);
+    EXPECT_EQ(word_at(c, h_obj_y), t.y);
     EXPECT_EQ(memory(c, kSpeed), t.speed);
-    EXPECT_EQ(memory(c, kState), t.state);
-    EXPECT_EQ(memory(c, kFlags), t.flags);
-    expect_bytes(c, {{kSound, 0x5A}, {uint16_t(kSound + 1), t.sound}, {kWait, t.wait}});
+    EXPECT_EQ(memory(c, h_obj_state), t.state);
+    EXPECT_EQ(memory(c, h_obj), t.flags);
+    expect_bytes(c, {{h_sfx_request, 0x5A}, {uint16_t(h_sfx_request + 1), t.sound}, {kWait, t.wait}});
   }
 }
 
@@ -186,13 +184,13 @@ TEST(Slides, FrictionStopsASlideOfSpeed2In9To16Frames) {
     }
     int frames = 0;
     for (uint8_t tick = t.first_tick; memory(m.dispatched.get(), kSpeed) != 0 && frames < 20; ++tick, ++frames) {
-      update(m, kSlideLeft, [&](QVContext* c) {
+      update(m, slide_left_step, [&](QVContext* c) {
         caller_fixture(c);
-        memory(c, kTick) = tick;
+        memory(c, h_frame_tick) = tick;
       });
     }
     EXPECT_EQ(frames, t.frames);
-    EXPECT_EQ(kStartX - word_at(m.dispatched.get(), kX), t.pixels);
+    EXPECT_EQ(kStartX - word_at(m.dispatched.get(), h_obj_x), t.pixels);
   }
 }
 
@@ -206,9 +204,9 @@ TEST(Slides, APushedObjectPausesOnThe32ndUpdateAfterStopping) {
   }
   for (int n = 1; n <= 32; ++n) {
     SCOPED_TRACE(n);
-    update(m, kPushedLeft, caller_fixture);
-    EXPECT_EQ(memory(m.dispatched.get(), kState), n < 32 ? 51 : 19);
-    EXPECT_EQ(word_at(m.dispatched.get(), kX), kStartX);
+    update(m, slide_left, caller_fixture);
+    EXPECT_EQ(memory(m.dispatched.get(), h_obj_state), n < 32 ? 51 : 19);
+    EXPECT_EQ(word_at(m.dispatched.get(), h_obj_x), kStartX);
   }
 }
 
@@ -231,15 +229,15 @@ void flier_fixture(QVContext* c, const Flier& f) {
   for (int row = 0; row < 96; ++row) {
     for (int column = 0; column < 48; ++column) block(c, row, column) = kSolid;
   }
-  for (int slot = 0; slot < 8; ++slot) memory(c, uint16_t(kSlots + 32 * slot)) = 0;
-  put_word(c, kY, f.y);
-  put_word(c, kX, f.x);
+  for (int slot = 0; slot < 8; ++slot) memory(c, uint16_t(w_object_slots + 32 * slot)) = 0;
+  put_word(c, h_obj_y, f.y);
+  put_word(c, h_obj_x, f.x);
   memory(c, kSpeed) = f.speed;
   memory(c, kPickups) = f.pickups;
   memory(c, kIndex) = f.index;
-  memory(c, kProps) = f.props;
-  memory(c, kPrestep) = 0;
-  memory(c, kState) = 52;
+  memory(c, h_obj_props) = f.props;
+  memory(c, h_obj_prestep) = 0;
+  memory(c, h_obj_state) = 52;
 }
 
 // The whole arc in both directions and with both tables, through solid
@@ -255,10 +253,10 @@ TEST(KnockAway, FliesTheArcThroughBlocks) {
     int direction;
   };
   const Case cases[] = {
-      {"right", kFlyRight, 0x00, kNormalSteps, 1},
-      {"left, heavy", kFlyLeft, 0x80, kHeavySteps, -1},
-      {"right, heavy, dropping nothing more", kKnockRight, 0x80, kHeavySteps, 1},
-      {"left", kKnockLeft, 0x00, kNormalSteps, -1},
+      {"right", drift_right, 0x00, kNormalSteps, 1},
+      {"left, heavy", drift_left, 0x80, kHeavySteps, -1},
+      {"right, heavy, dropping nothing more", spawn_then_drift_right, 0x80, kHeavySteps, 1},
+      {"left", spawn_then_drift_left, 0x00, kNormalSteps, -1},
   };
   for (const Case& t : cases) {
     SCOPED_TRACE(t.what);
@@ -272,13 +270,13 @@ TEST(KnockAway, FliesTheArcThroughBlocks) {
       const int8_t step = t.steps[n < 31 ? n : 30];
       y += step;
       x += 3 * t.direction;
-      EXPECT_EQ(word_at(c, kY), y);
-      EXPECT_EQ(word_at(c, kX), x);
-      EXPECT_EQ(int8_t(memory(c, kLastStep)), step);
+      EXPECT_EQ(word_at(c, h_obj_y), y);
+      EXPECT_EQ(word_at(c, h_obj_x), x);
+      EXPECT_EQ(int8_t(memory(c, w_player_point)), step);
       EXPECT_EQ(memory(c, kIndex), n < 31 ? n + 1 : 31);
-      EXPECT_EQ(memory(c, kPrestep), 0x81);
-      EXPECT_EQ(memory(c, kState), 52);
-      memory(m.interpreted.get(), kPrestep) = memory(c, kPrestep) = 0;
+      EXPECT_EQ(memory(c, h_obj_prestep), 0x81);
+      EXPECT_EQ(memory(c, h_obj_state), 52);
+      memory(m.interpreted.get(), h_obj_prestep) = memory(c, h_obj_prestep) = 0;
     }
   }
 }
@@ -296,11 +294,11 @@ TEST(KnockAway, StepsAcrossTheHighByteAndReadOnWithinThePage) {
   };
   const uint8_t page_start = rom_byte(8, 0x4100);
   const Case cases[] = {
-      {"right from Y 0103", kFlyRight, {.y = 0x0103}, 0x00FC, 0x0103, 0xF9, 1},
-      {"left from X 0101", kFlyLeft, {.x = 0x0101}, 0x00F9, 0x00FE, 0xF9, 1},
-      {"down across 00FF", kFlyLeft, {.index = 30, .y = 0x00FE}, 0x0105, 0x00FD, 7, 31},
-      {"index 32: the heavy table's first", kFlyRight, {.index = 32}, 0x00FC, 0x0103, 0xFC, 33},
-      {"heavy, index 32: the page's first byte", kFlyRight, {.index = 32, .props = 0x80},
+      {"right from Y 0103", drift_right, {.y = 0x0103}, 0x00FC, 0x0103, 0xF9, 1},
+      {"left from X 0101", drift_left, {.x = 0x0101}, 0x00F9, 0x00FE, 0xF9, 1},
+      {"down across 00FF", drift_left, {.index = 30, .y = 0x00FE}, 0x0105, 0x00FD, 7, 31},
+      {"index 32: the heavy table's first", drift_right, {.index = 32}, 0x00FC, 0x0103, 0xFC, 33},
+      {"heavy, index 32: the page's first byte", drift_right, {.index = 32, .props = 0x80},
        uint16_t(0x0100 + int8_t(page_start)), 0x0103, page_start, 33},
   };
   for (const Case& t : cases) {
@@ -308,9 +306,9 @@ TEST(KnockAway, StepsAcrossTheHighByteAndReadOnWithinThePage) {
     Machines m(QV_TEST_MONOCHROME);
     update(m, t.stub, [&](QVContext* c) { flier_fixture(c, t.flier); });
     QVContext* c = m.dispatched.get();
-    EXPECT_EQ(word_at(c, kY), t.y);
-    EXPECT_EQ(word_at(c, kX), t.x);
-    EXPECT_EQ(memory(c, kLastStep), t.step);
+    EXPECT_EQ(word_at(c, h_obj_y), t.y);
+    EXPECT_EQ(word_at(c, h_obj_x), t.x);
+    EXPECT_EQ(memory(c, w_player_point), t.step);
     EXPECT_EQ(memory(c, kIndex), t.index);
   }
 }
@@ -329,33 +327,33 @@ TEST(KnockAway, DropsPickupsFromTheFirstEntryOnly) {
     bool dropped;
   };
   const Case cases[] = {
-      {"right, one to drop", kKnockRight, 1, 0x03, 0, true},
-      {"left, two to drop", kKnockLeft, 2, 0x03, 1, true},
-      {"right, none left", kKnockRight, 0, 0x03, 0, false},
-      {"left, every slot in use: lost", kKnockLeft, 1, 0xFF, 0, false},
-      {"right, second entry", kFlyRight, 2, 0x03, 2, false},
-      {"left, second entry", kFlyLeft, 2, 0x03, 2, false},
+      {"right, one to drop", spawn_then_drift_right, 1, 0x03, 0, true},
+      {"left, two to drop", spawn_then_drift_left, 2, 0x03, 1, true},
+      {"right, none left", spawn_then_drift_right, 0, 0x03, 0, false},
+      {"left, every slot in use: lost", spawn_then_drift_left, 1, 0xFF, 0, false},
+      {"right, second entry", drift_right, 2, 0x03, 2, false},
+      {"left, second entry", drift_left, 2, 0x03, 2, false},
   };
   for (const Case& t : cases) {
     SCOPED_TRACE(t.what);
     Machines m(QV_TEST_COLOUR);
     update(m, t.stub, [&](QVContext* c) {
       flier_fixture(c, {.pickups = t.pickups, .y = 0x0123, .x = 0x0145});
-      for (int slot = 0; slot < 8; ++slot) memory(c, uint16_t(kSlots + 32 * slot)) = t.in_use >> slot & 1;
+      for (int slot = 0; slot < 8; ++slot) memory(c, uint16_t(w_object_slots + 32 * slot)) = t.in_use >> slot & 1;
     });
     QVContext* c = m.dispatched.get();
     EXPECT_EQ(memory(c, kPickups), t.pickups_after);
-    const uint16_t slot2 = kSlots + 2 * 32;
+    const uint16_t slot2 = w_object_slots + 2 * 32;
     for (int slot = 2; slot < 8; ++slot) {
       const bool expect_in_use = (t.in_use >> slot & 1) || (t.dropped && slot == 2);
-      EXPECT_EQ(memory(c, uint16_t(kSlots + 32 * slot)) & 1, expect_in_use ? 1 : 0) << "slot " << slot;
+      EXPECT_EQ(memory(c, uint16_t(w_object_slots + 32 * slot)) & 1, expect_in_use ? 1 : 0) << "slot " << slot;
     }
     if (!t.dropped) continue;
     EXPECT_EQ(word_at(c, slot2 + 3), 0x0123);
     EXPECT_EQ(word_at(c, slot2 + 5), 0x0145);
     EXPECT_EQ(memory(c, slot2 + 27), 0x19);     // the pickup's state
     EXPECT_EQ(word_at(c, slot2 + 30), 0x74C5);  // and handler
-    EXPECT_EQ(word_at(c, kY), 0x0123 - 7);
+    EXPECT_EQ(word_at(c, h_obj_y), 0x0123 - 7);
   }
 }
 

@@ -19,7 +19,7 @@ TEST(SlotServicesLayout, FixedEntriesAndTransfers) {
   expect_fixed_operands(kBank, {
                                    {0x7181, 0x7182, 0xCD, 0x71AC, "full reset: the slot fill"},
                                    {0x7181, 0x7185, 0xCD, 0x71B5, "full reset: the template fill"},
-                                   {0x7181, 0x7191, 0xEA, 0xC113, "full reset: the count at C113"},
+                                   {0x7181, 0x7191, 0xEA, w_defeat_count, "full reset: the count at C113"},
                                    {0x7181, 0x7194, 0xCD, 0x71BF, "full reset: the scratch fill"},
                                    {0x7198, 0x7199, 0xCD, 0x71AC, "entry reset: the slot fill"},
                                    {0x7198, 0x719C, 0xCD, 0x71B5, "entry reset: the template fill"},

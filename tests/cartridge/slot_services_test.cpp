@@ -9,20 +9,10 @@
 namespace {
 
 constexpr int kBank = 0x08;
-constexpr uint16_t kSlots = 0xC000;
 constexpr uint16_t kIdentifier = 0x1234;  // the current object's, in FF81-FF82
 constexpr uint16_t kObjWork1 = 0xFF96;
 
-constexpr uint16_t kCountDownChild = 0x3827;  // far calls of 08:6E4B, 6F00, 7071
-constexpr uint16_t kFindCounterFlags = 0x383B;
-constexpr uint16_t kSetChildState = 0x384F;
-constexpr uint16_t kCountInUse = 0x3863;  // far jumps into 08:7114, 6F9B, 702A
-constexpr uint16_t kCountChildren = 0x3870;
-constexpr uint16_t kCountSpawned = 0x387D;
-constexpr uint16_t kFullReset = 0x0771;  // far calls of 08:7181 and 7198
-constexpr uint16_t kEntryReset = 0x0785;
-
-uint16_t slot(int n) { return uint16_t(kSlots + 0x20 * n); }
+uint16_t slot(int n) { return uint16_t(w_object_slots + 0x20 * n); }
 
 void put_slot(QVContext *c, int n, uint8_t flags, uint16_t identifier, uint8_t work_1) {
   put(c, slot(n), {flags, uint8_t(identifier), uint8_t(identifier >> 8)});
@@ -42,7 +32,7 @@ void children(QVContext *c, uint8_t first_child_work_1) {
   put_slot(c, 3, 0xC1, kIdentifier, first_child_work_1);
   put_slot(c, 4, 0x41, kIdentifier, 0x09);
   put_slot(c, 5, 0x01, 0x0000, 0x07);
-  put_word(c, 0xFF81, kIdentifier);
+  put_word(c, h_obj_map_ref, kIdentifier);
   memory(c, kObjWork1) = 0x33;
 }
 
@@ -55,7 +45,7 @@ TEST(SlotSearch, TheFirstChildsCountdownEndsInTheCallersWorkByte) {
   for (const Case t : {Case{1, 0, 0xFF}, Case{5, 4, 0x33}, Case{0, 0, 0x33}}) {
     SCOPED_TRACE(int(t.before));
     Machines m(QV_TEST_COLOUR);
-    call_on_both(m, kCountDownChild, [&](QVContext *c) { children(c, t.before); }, {});
+    call_on_both(m, count_down_child_object, [&](QVContext *c) { children(c, t.before); }, {});
     QVContext *c = m.dispatched.get();
     EXPECT_EQ(memory(c, slot(3) + 22), t.after);
     EXPECT_EQ(memory(c, kObjWork1), t.obj_work_1);
@@ -78,12 +68,12 @@ TEST(SlotSearch, TheFindersReturnTheFirstChildsBytesOrSlotSevensIdentifier) {
     uint16_t hl, bc, de;   // de: D alone for the counter flags
   };
   const Case cases[] = {
-      {"counter flags", kFindCounterFlags, 0, uint16_t(slot(3) + 26), kIdentifier, 0x41},
-      {"counter flags, none, slot 7 free", kFindCounterFlags, 0x80, 0xC0E1, kIdentifier, 0x41},
-      {"counter flags, none, slot 7 another's child", kFindCounterFlags, 0x41, 0xC0E2, kIdentifier, 0x41},
-      {"state", kSetChildState, 0, uint16_t(slot(3) + 27), 0x412F, kIdentifier},
-      {"state, none, slot 7 free", kSetChildState, 0x01, 0xC0E1, 0x412F, kIdentifier},
-      {"state, none, slot 7 another's child", kSetChildState, 0x43, 0xC0E2, 0x412F, kIdentifier},
+      {"counter flags", find_child_object_flags, 0, uint16_t(slot(3) + 26), kIdentifier, 0x41},
+      {"counter flags, none, slot 7 free", find_child_object_flags, 0x80, 0xC0E1, kIdentifier, 0x41},
+      {"counter flags, none, slot 7 another's child", find_child_object_flags, 0x41, 0xC0E2, kIdentifier, 0x41},
+      {"state", set_child_object_action, 0, uint16_t(slot(3) + 27), 0x412F, kIdentifier},
+      {"state, none, slot 7 free", set_child_object_action, 0x01, 0xC0E1, 0x412F, kIdentifier},
+      {"state, none, slot 7 another's child", set_child_object_action, 0x43, 0xC0E2, 0x412F, kIdentifier},
   };
   for (const Case &t : cases) {
     SCOPED_TRACE(t.name);
@@ -98,20 +88,20 @@ TEST(SlotSearch, TheFindersReturnTheFirstChildsBytesOrSlotSevensIdentifier) {
                      memory(c, slot(4)) = 0x40;
                      put_slot(c, 7, t.slot_7_flags, 0x1299, 0x07);
                    }
-                   before.assign(&memory(c, kSlots), &memory(c, kSlots) + 0x100);
+                   before.assign(&memory(c, w_object_slots), &memory(c, w_object_slots) + 0x100);
                  },
                  {});
     QVContext *c = m.dispatched.get();
     EXPECT_EQ(qv_hl(c), t.hl);
     EXPECT_EQ(bc(c), t.bc);
-    if (t.stub == kSetChildState) {
+    if (t.stub == set_child_object_action) {
       EXPECT_EQ(de(c), t.de);
     } else {
       EXPECT_EQ(c->d, t.de);
     }
     std::vector<uint8_t> expected = before;
-    if (t.stub == kSetChildState && !t.slot_7_flags) expected[slot(3) + 27 - kSlots] = 0x2F;
-    EXPECT_EQ(std::vector<uint8_t>(&memory(c, kSlots), &memory(c, kSlots) + 0x100), expected);
+    if (t.stub == set_child_object_action && !t.slot_7_flags) expected[slot(3) + 27 - w_object_slots] = 0x2F;
+    EXPECT_EQ(std::vector<uint8_t>(&memory(c, w_object_slots), &memory(c, w_object_slots) + 0x100), expected);
     expect_back_at_caller(c);
   }
 }
@@ -120,7 +110,8 @@ TEST(SlotSearch, TheFindersReturnTheFirstChildsBytesOrSlotSevensIdentifier) {
 // in use whatever their identifier, and the children, every one counted.
 TEST(SlotSearch, TheCountsOfOneTable) {
   for (const auto &[stub, count] :
-       {std::pair<uint16_t, uint8_t>{kCountInUse, 5}, {kCountSpawned, 3}, {kCountChildren, 2}}) {
+       {std::pair<uint16_t, uint8_t>{count_objects_in_use, 5}, {count_spawned_objects, 3},
+        {count_children_of_object, 2}}) {
     SCOPED_TRACE(testing::Message() << std::hex << stub);
     Machines m(QV_TEST_MONOCHROME);
     call_on_both(m, stub, [&](QVContext *c) { children(c, 0x07); }, {});
@@ -133,20 +124,20 @@ TEST(SlotSearch, TheCountsOfOneTable) {
 // scratch bytes C120-C14F; only the full one clears the count at C113, and
 // neither touches C114-C11F or the draw list from C150 on.
 TEST(ObjectSystemReset, TheCountAtC113SurvivesOnlyTheResetAtAnEntryChange) {
-  for (const uint16_t stub : {kFullReset, kEntryReset}) {
+  for (const uint16_t stub : {reset_object_system, reset_object_system_keeping_c113}) {
     SCOPED_TRACE(testing::Message() << std::hex << stub);
     Machines m(QV_TEST_COLOUR);
     call_on_both(m, stub,
                  [&](QVContext *c) {
                    caller_fixture(c);
-                   for (uint16_t at = 0xC000; at < 0xC180; ++at) memory(c, at) = 0x5A;
-                   memory(c, 0xC113) = 3;
+                   for (uint16_t at = w_object_slots; at < w_object_draw_list + w_object_draw_list.size; ++at) memory(c, at) = 0x5A;
+                   memory(c, w_defeat_count) = 3;
                  },
                  {});
     QVContext *c = m.dispatched.get();
-    for (uint16_t at = 0xC000; at < 0xC180; ++at) {
-      const bool cleared = at < 0xC113 || (at >= 0xC120 && at < 0xC150);
-      const uint8_t expected = at == 0xC113 ? (stub == kFullReset ? 0 : 3) : cleared ? 0 : 0x5A;
+    for (uint16_t at = w_object_slots; at < w_object_draw_list + w_object_draw_list.size; ++at) {
+      const bool cleared = at < w_defeat_count || (at >= w_player_point && at < 0xC150);
+      const uint8_t expected = at == w_defeat_count ? (stub == reset_object_system ? 0 : 3) : cleared ? 0 : 0x5A;
       EXPECT_EQ(memory(c, at), expected) << std::hex << at;
     }
     expect_back_at_caller(c);
@@ -157,26 +148,26 @@ TEST(ObjectSystemReset, TheCountAtC113SurvivesOnlyTheResetAtAnEntryChange) {
 // the drawer gets the record's frame table in the sprite bank that bit 7 of
 // the object set names; the draw pass's bank comes back.
 TEST(ObjectDrawRecord, TheRecordReachesTheDrawerInTheObjectSetsSpriteBank) {
-  constexpr uint16_t kEntry = 0xC148, kFrameTable = 0xC400, kDrawer = 0x04CE;
+  constexpr uint16_t kEntry = 0xC148;
   for (const auto &[object_set, sprite_bank] : {std::pair<uint8_t, uint8_t>{0x80, 0x39}, {0x7F, 0x2F}}) {
     SCOPED_TRACE(int(object_set));
     Machines m(QV_TEST_COLOUR);
     const StoppedCall call = call_on_both(m, 0x73A8,
                                           [&](QVContext *c) {
                                             map_rom_bank(c, kBank);
-                                            memory(c, 0xC602) = object_set;
+                                            memory(c, w_object_set) = object_set;
                                             put(c, kEntry, {0x13, 0x31, 0x48, 0x28, 0x01, 0x02});
-                                            put_word(c, kEntry + 6, kFrameTable);
-                                            put_word(c, kFrameTable + 2, 0xC480);
+                                            put_word(c, kEntry + 6, w_block_table);
+                                            put_word(c, w_block_table + 2, 0xC480);
                                             put(c, 0xC480, {0x80});
                                             qv_set_hl(c, kEntry + 2);
                                           },
-                                          {kDrawer});
-    const Stop &drawer = call.at(kDrawer);
+                                          {draw_metasprite});
+    const Stop &drawer = call.at(draw_metasprite);
     EXPECT_EQ(drawer.rom_bank, sprite_bank);
-    EXPECT_EQ(drawer.hl, kFrameTable);
+    EXPECT_EQ(drawer.hl, w_block_table);
     QVContext *c = m.dispatched.get();
-    const std::vector<uint8_t> inputs(&memory(c, 0xFFB2), &memory(c, 0xFFB6));
+    const std::vector<uint8_t> inputs(&memory(c, h_sprite_y), &memory(c, h_sprite_attr_xor) + 1);
     EXPECT_EQ(inputs, (std::vector<uint8_t>{0x48, 0x28, 0x01, 0x02})) << "h_sprite_y, x, frame, attribute XOR";
     EXPECT_EQ(c->rom_bank, kBank);
   }

@@ -8,18 +8,17 @@ namespace {
 
 using namespace player;
 
-constexpr uint16_t kEnterStanding = 0x57AC, kPlatformFlag = 0xC6A0, kRepeatTimer = 0xC6B8;
 constexpr uint8_t kPlatformBlock = 0x40;
 
 // In state `state` of the form at Y `y`, the form's table set.
 std::function<void(QVContext*)> in_slow_state(uint8_t state, uint16_t y = kFloorY, uint8_t facing = 1) {
   return [=](QVContext* c) {
     put_position(c, y, kStartX);
-    memory(c, kFacing) = facing;
-    memory(c, kState) = state;
-    put(c, kTableHigh, {0x62, 0x93});
-    put(c, kAnimStep, {0, 0});
-    memory(c, kStepCounter) = 0;
+    memory(c, w_player_facing) = facing;
+    memory(c, w_player_state) = state;
+    put(c, w_player_anim_table, {0x62, 0x93});
+    put(c, w_player_anim_counter, {0, 0});
+    memory(c, w_player_state_counter) = 0;
   };
 }
 
@@ -30,18 +29,20 @@ TEST(SlowForm, TheEntryOfStateBCSetsTheFormsBoxTableAttributeAndFrame) {
     for (const uint8_t facing : {0, 1}) {
       SCOPED_TRACE(testing::Message() << name_of_model(model) << " facing " << int(facing));
       const std::vector<ByteAt> written = {
-          {kState, 0xBC},     {kBoxTop, 0xE5},   {kBoxTop + 1, 0xFF}, {kBoxTop + 2, 0xF7}, {kBoxTop + 3, 0x09},
-          {kTableHigh, 0x62}, {kTableLow, 0x93}, {kAnimStep, 0},      {kAnimTick, 0},
-          {kAttr, uint8_t(colour_model(model) ? 4 : 0)},                 {kFrame, uint8_t(facing ? 3 : 0)}};
-      QVContextPtr ctx = run_on_both_engines(model, kEnterStanding, [&](QVContext* c) {
+          {w_player_state, 0xBC},     {w_player_hitbox, 0xE5},   {w_player_hitbox + 1, 0xFF},
+                                           {w_player_hitbox + 2, 0xF7}, {w_player_hitbox + 3, 0x09},
+          {w_player_anim_table, 0x62}, {kTableLow, 0x93}, {w_player_anim_counter, 0},      {kAnimTick, 0},
+          {w_player_attr, uint8_t(colour_model(model) ? 4 : 0)},
+                                                           {w_player_frame, uint8_t(facing ? 3 : 0)}};
+      QVContextPtr ctx = run_on_both_engines(model, enter_slow_standing, [&](QVContext* c) {
         map_rom_bank(c, 0x24);
-        memory(c, kFacing) = facing;
+        memory(c, w_player_facing) = facing;
         preset_bytes(c, written);
-        put(c, kAction, {0x11, 0x12});
-        memory(c, kStepCounter) = 0x13;
+        put(c, w_player_action, {0x11, 0x12});
+        memory(c, w_player_state_counter) = 0x13;
       });
       expect_bytes(ctx.get(), written);
-      expect_bytes(ctx.get(), {{kAction, 0x11}, {kActionTimer, 0x12}, {kStepCounter, 0x13}});
+      expect_bytes(ctx.get(), {{w_player_action, 0x11}, {w_player_action_timer, 0x12}, {w_player_state_counter, 0x13}});
     }
   }
 }
@@ -68,10 +69,10 @@ TEST(SlowForm, WalkingStepsAtTheFirstFourSpeedsAndStopsAtAWall) {
     const uint16_t x = x_of(run.c());
     for (int frame = 0; frame < 8; ++frame) {
       run.frame(t.held);
-      ASSERT_EQ(run.at(kState), 0xBD);
-      EXPECT_LT(run.at(kStepCounter), 4);
+      ASSERT_EQ(run.at(w_player_state), 0xBD);
+      EXPECT_LT(run.at(w_player_state_counter), 4);
       if (t.wall) {
-        EXPECT_EQ(run.at(kStepCounter), 0);
+        EXPECT_EQ(run.at(w_player_state_counter), 0);
       }
     }
     EXPECT_EQ(x_of(run.c()), x + t.moved);
@@ -83,19 +84,19 @@ TEST(SlowForm, WalkingStepsAtTheFirstFourSpeedsAndStopsAtAWall) {
 TEST(SlowForm, ATurnFromStandingTakesAFrameOfWalkingThenFifteenOfTheTurn) {
   FormFrames run(in_slow_state(0xBC));
   run.frame(kLeft);
-  EXPECT_EQ(run.at(kState), 0xBD);
+  EXPECT_EQ(run.at(w_player_state), 0xBD);
   EXPECT_EQ(run.sound(), 0x2F);
-  EXPECT_EQ(run.at(kFrame), 3);
+  EXPECT_EQ(run.at(w_player_frame), 3);
   run.frame(kLeft);
-  EXPECT_EQ(run.at(kState), 0xBE);
-  EXPECT_EQ(run.at(kFacing), 0);
-  EXPECT_EQ(run.at(kFrame), 6);
+  EXPECT_EQ(run.at(w_player_state), 0xBE);
+  EXPECT_EQ(run.at(w_player_facing), 0);
+  EXPECT_EQ(run.at(w_player_frame), 6);
   EXPECT_EQ(run.frames_in(0xBE, 20, kLeft), 15);
-  EXPECT_EQ(run.at(kState), 0xBD);
+  EXPECT_EQ(run.at(w_player_state), 0xBD);
   EXPECT_EQ(run.sound(), 0x2F);
-  EXPECT_EQ(run.at(kFrame), 0);
+  EXPECT_EQ(run.at(w_player_frame), 0);
   run.frame();
-  EXPECT_EQ(run.at(kState), 0xBC) << "nothing held stands";
+  EXPECT_EQ(run.at(w_player_state), 0xBC) << "nothing held stands";
 }
 
 // No ground: the fall goes down the jump arc from its index 0x18 (1, 1, 1, 1,
@@ -104,30 +105,30 @@ TEST(SlowForm, ATurnFromStandingTakesAFrameOfWalkingThenFifteenOfTheTurn) {
 TEST(SlowForm, AFallDriftsDownTheArcAndItsLandingLasts52Frames) {
   FormFrames run([](QVContext* c) {
     in_slow_state(0xBC, 0x0050)(c);
-    memory(c, kRepeatTimer) = 5;
+    memory(c, w_step_sound_timer) = 5;
   });
   run.frame();
-  ASSERT_EQ(run.at(kState), 0xBF);
-  EXPECT_EQ(run.at(kRepeatTimer), 0);
-  EXPECT_EQ(run.at(kActionTimer), 0x18);
-  EXPECT_EQ(run.at(kAction), 1);
-  EXPECT_EQ(run.at(kFrame), 3);
+  ASSERT_EQ(run.at(w_player_state), 0xBF);
+  EXPECT_EQ(run.at(w_step_sound_timer), 0);
+  EXPECT_EQ(run.at(w_player_action_timer), 0x18);
+  EXPECT_EQ(run.at(w_player_action), 1);
+  EXPECT_EQ(run.at(w_player_frame), 3);
   const int fall[] = {1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4};
-  for (int i = 0; run.at(kState) == 0xBF && i < 40; ++i) {
+  for (int i = 0; run.at(w_player_state) == 0xBF && i < 40; ++i) {
     const uint16_t y = y_of(run.c()), x = x_of(run.c());
     run.frame();
-    if (run.at(kState) != 0xBF) break;
+    if (run.at(w_player_state) != 0xBF) break;
     EXPECT_EQ(y_of(run.c()) - y, i < 18 ? fall[i] : 4) << "frame " << i;
     EXPECT_EQ(x_of(run.c()) - x, i % 2) << "frame " << i;
   }
-  ASSERT_EQ(run.at(kState), 0xC0);
+  ASSERT_EQ(run.at(w_player_state), 0xC0);
   EXPECT_EQ(y_of(run.c()), kFloorY);
   EXPECT_EQ(run.sound(), 0x30);
-  EXPECT_EQ(run.at(kFrame), 0x0A);
-  EXPECT_EQ(run.at(kAction), 0);
+  EXPECT_EQ(run.at(w_player_frame), 0x0A);
+  EXPECT_EQ(run.at(w_player_action), 0);
   EXPECT_EQ(run.frames_in(0xC0, 60), 52);
-  EXPECT_EQ(run.at(kState), 0xBC);
-  EXPECT_EQ(run.at(kFrame), 3);
+  EXPECT_EQ(run.at(w_player_state), 0xBC);
+  EXPECT_EQ(run.at(w_player_frame), 3);
 }
 
 // Landed on a one-way platform, the player drops through it at the landing's
@@ -136,27 +137,27 @@ TEST(SlowForm, AFallDriftsDownTheArcAndItsLandingLasts52Frames) {
 TEST(SlowForm, AOneWayPlatformIsDroppedThroughOnce) {
   FormFrames run([](QVContext* c) {
     in_slow_state(0xBF, 0x0090)(c);
-    memory(c, kActionTimer) = 0x18;
+    memory(c, w_player_action_timer) = 0x18;
     for (int column = 0; column < 32; ++column) {
       block(c, kFloorRow, column) = kPlatformBlock;
       block(c, kFloorRow + 3, column) = kSolid;
     }
   });
   EXPECT_LT(run.frames_in(0xBF, 30), 30);
-  ASSERT_EQ(run.at(kState), 0xC0);
+  ASSERT_EQ(run.at(w_player_state), 0xC0);
   EXPECT_EQ(y_of(run.c()), kFloorY);
   EXPECT_EQ(run.frames_in(0xC0, 20), 5);
-  ASSERT_EQ(run.at(kState), 0xC1);
-  EXPECT_EQ(run.at(kFrame), 0x0B);
-  EXPECT_EQ(run.at(kActionTimer), 0x18);
+  ASSERT_EQ(run.at(w_player_state), 0xC1);
+  EXPECT_EQ(run.at(w_player_frame), 0x0B);
+  EXPECT_EQ(run.at(w_player_action_timer), 0x18);
   EXPECT_LT(run.frames_in(0xC1, 30), 30);
-  ASSERT_EQ(run.at(kState), 0xC0);
+  ASSERT_EQ(run.at(w_player_state), 0xC0);
   EXPECT_EQ(y_of(run.c()), kFloorY + 0x30);
   EXPECT_EQ(run.sound(), -1) << "no sound";
-  EXPECT_EQ(run.at(kAnimStep), 2);
-  EXPECT_EQ(run.at(kFrame), 0x0C);
+  EXPECT_EQ(run.at(w_player_anim_counter), 2);
+  EXPECT_EQ(run.at(w_player_frame), 0x0C);
   EXPECT_EQ(run.frames_in(0xC0, 60), 42);
-  EXPECT_EQ(run.at(kState), 0xBC);
+  EXPECT_EQ(run.at(w_player_state), 0xBC);
 }
 
 // The stun lasts 32 frames; the wearing off blinks on every eighth frame
@@ -165,35 +166,35 @@ TEST(SlowForm, AOneWayPlatformIsDroppedThroughOnce) {
 TEST(SlowForm, StunAndWearingOff) {
   FormFrames stun(in_slow_state(0xC2));
   EXPECT_EQ(stun.frames_in(0xC2, 40), 32);
-  EXPECT_EQ(stun.at(kState), 0xBC);
+  EXPECT_EQ(stun.at(w_player_state), 0xBC);
   for (const int model : {QV_TEST_MONOCHROME, QV_TEST_COLOUR}) {
     SCOPED_TRACE(name_of_model(model));
     const uint8_t blink = colour_model(model) ? 0x04 : 0x10;
     FormFrames run([&](QVContext* c) {
       in_slow_state(0xC3)(c);
-      memory(c, kAttr) = colour_model(model) ? 0x04 : 0x00;
-      memory(c, kAltActive) = 1;
+      memory(c, w_player_attr) = colour_model(model) ? 0x04 : 0x00;
+      memory(c, w_alt_tileset_active) = 1;
     }, model);
     int toggles = 0;
-    for (int frame = 1; run.at(kState) == 0xC3 && frame <= 70; ++frame) {
-      const uint8_t attr = run.at(kAttr);
+    for (int frame = 1; run.at(w_player_state) == 0xC3 && frame <= 70; ++frame) {
+      const uint8_t attr = run.at(w_player_attr);
       run.frame();
-      if (run.at(kState) != 0xC3) {
+      if (run.at(w_player_state) != 0xC3) {
         EXPECT_EQ(frame, 64);
         break;
       }
-      if (attr != run.at(kAttr)) {
+      if (attr != run.at(w_player_attr)) {
         EXPECT_EQ(frame % 8, 0);
-        EXPECT_EQ(attr ^ run.at(kAttr), blink);
+        EXPECT_EQ(attr ^ run.at(w_player_attr), blink);
         ++toggles;
       }
     }
     EXPECT_EQ(toggles, 7);
-    EXPECT_EQ(run.at(kState), 0x98);
-    EXPECT_EQ(word_at(run.c(), kNextRoutine), 0x0F2F);
-    EXPECT_EQ(run.at(kFlash), 0x10);
-    EXPECT_EQ(run.at(kStepCounter), 0);
-    EXPECT_EQ(run.at(kAltActive), 0) << "the form's conditions reset";
+    EXPECT_EQ(run.at(w_player_state), 0x98);
+    EXPECT_EQ(word_at(run.c(), w_player_next_routine), 0x0F2F);
+    EXPECT_EQ(run.at(w_player_flash_timer), 0x10);
+    EXPECT_EQ(run.at(w_player_state_counter), 0);
+    EXPECT_EQ(run.at(w_alt_tileset_active), 0) << "the form's conditions reset";
   }
 }
 
@@ -202,17 +203,17 @@ TEST(SlowForm, StunAndWearingOff) {
 TEST(SlowForm, AFallIntoABlockThatMarksThePlayerInsideEndsTheForm) {
   FormFrames run([](QVContext* c) {
     in_slow_state(0xBF, 0x0050)(c);
-    memory(c, kActionTimer) = 0x18;
-    memory(c, kAltActive) = 1;
+    memory(c, w_player_action_timer) = 0x18;
+    memory(c, w_alt_tileset_active) = 1;
     for (int row = 3; row < kFloorRow; ++row) {
       for (int column = 14; column <= 18; ++column) block(c, row, column) = kWater;
     }
   });
   run.frame();
-  EXPECT_EQ(run.at(kState), 0x98);
-  EXPECT_EQ(word_at(run.c(), kNextRoutine), 0x2A44);
-  EXPECT_EQ(run.at(kFlash), 0x10);
-  EXPECT_EQ(run.at(kAltActive), 0);
+  EXPECT_EQ(run.at(w_player_state), 0x98);
+  EXPECT_EQ(word_at(run.c(), w_player_next_routine), 0x2A44);
+  EXPECT_EQ(run.at(w_player_flash_timer), 0x10);
+  EXPECT_EQ(run.at(w_alt_tileset_active), 0);
 }
 
 }  // namespace

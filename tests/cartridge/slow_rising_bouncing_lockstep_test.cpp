@@ -15,15 +15,11 @@ namespace {
 
 using namespace player;
 
-constexpr uint16_t kNextRoutine = 0xC69C, kAltActive = 0xC733, kFormBytes = 0xC734, kFormTimer = 0xC702;
-constexpr uint16_t kFormBC = 0xC71F, kFormC4 = 0xC722, kFormCC = 0xC724;
-constexpr uint16_t kStunEntry = 0x50F9, kWearingOffEntry = 0x53CF;
-
 // `routine` of `bank` called on a machine between two frames, its program
 // counter, stack and mapped bank kept.
 void call_between_frames(QVContext* c, uint8_t bank, uint16_t routine) {
   const uint16_t pc = c->pc, sp = c->sp;
-  const uint8_t mapped = memory(c, 0xFFA4);
+  const uint8_t mapped = memory(c, h_rom_bank);
   map_rom_bank(c, bank);
   call_routine(c, routine, Engine::interpreter);
   map_rom_bank(c, mapped);
@@ -35,8 +31,8 @@ void call_between_frames(QVContext* c, uint8_t bank, uint16_t routine) {
 // that state 0x98 uses, installed by bank 27's level set-up.
 void install_level_frame_code(QVContext* c) {
   map_rom_bank(c, 0x27);
-  memory(c, 0xC320) = 0;
-  memory(c, 0xC389) = 0;
+  memory(c, w_bg_map_updates) = 0;
+  memory(c, w_bg_update_addr_len) = 0;
   for (const uint16_t routine : {0x552C, 0x5580, 0x56A2}) call_routine(c, routine, Engine::interpreter);
 }
 
@@ -55,15 +51,15 @@ struct FormRun {
       start_for_fixture(c);
       const uint16_t pc = c->pc, sp = c->sp;  // in the main loop
       stand_on_floor(c);
-      memory(c, kOnObject) = 0;
+      memory(c, w_on_object) = 0;
       level(c);
-      memory(c, kAltActive) = 1;
+      memory(c, w_alt_tileset_active) = 1;
       memory(c, s.flag) = 1;
-      put(c, kFormBytes, {s.form_bytes[0], s.form_bytes[1], s.form_bytes[2]});
-      put(c, kNextRoutine, {uint8_t(s.vector >> 8), uint8_t(s.vector)});
+      put(c, w_form_modes, {s.form_bytes[0], s.form_bytes[1], s.form_bytes[2]});
+      put(c, w_player_next_routine, {uint8_t(s.vector >> 8), uint8_t(s.vector)});
       install_level_frame_code(c);
       map_rom_bank(c, 0x24);
-      call_routine(c, 0x263A, Engine::interpreter);
+      call_routine(c, start_player_transition, Engine::interpreter);
       c->pc = pc;
       c->sp = sp;
     }
@@ -84,7 +80,7 @@ struct FormRun {
   void call(uint8_t bank, uint16_t routine) {
     for (QVContext* c : {translated.get(), interpreted.get()}) call_between_frames(c, bank, routine);
   }
-  uint8_t state() { return memory(translated.get(), kState); }
+  uint8_t state() { return memory(translated.get(), w_player_state); }
   // No ROM code of the run fell back to the interpreter.
   ~FormRun() { expect_rom_code_translated(translated.get()); }
   QVContextPtr translated, interpreted;
@@ -96,7 +92,7 @@ class SlowRisingBouncingLockstep : public testing::TestWithParam<int> {};
 // drop through it onto the floor below, a walk, a stun by a side contact, and
 // the wearing off by the block of bank 20 into the normal standing state.
 TEST_P(SlowRisingBouncingLockstep, SlowWithAPlatformDropAndAStun) {
-  FormRun run(GetParam(), {kFormBC, {3, 3, 2}, 0x57AC}, [](QVContext* c) {
+  FormRun run(GetParam(), {w_form_bc_active, {3, 3, 2}, 0x57AC}, [](QVContext* c) {
     put_position(c, 0x0070, kStartX);
     for (int column = 0; column < 32; ++column) {
       block(c, kFloorRow, column) = 0x40;
@@ -115,15 +111,15 @@ TEST_P(SlowRisingBouncingLockstep, SlowWithAPlatformDropAndAStun) {
   ASSERT_EQ(run.state(), 0xBC);
   EXPECT_EQ(run.frames_in(0xBC, 2, "R"), 1);
   EXPECT_EQ(run.frames_in(0xBD, 30, "R"), 30);
-  run.call(0x01, kStunEntry);
+  run.call(0x01, form_26_charge_hit);
   ASSERT_EQ(run.state(), 0xC2);
   EXPECT_EQ(run.frames_in(0xC2, 40, "R"), 32);
   ASSERT_EQ(run.state(), 0xBC);
-  run.call(0x20, kWearingOffEntry);
+  run.call(0x20, enter_form_end_state);
   ASSERT_EQ(run.state(), 0xC3);
   EXPECT_LE(run.frames_in(0xC3, 70), 64);
   ASSERT_EQ(run.state(), 0x98);
-  EXPECT_EQ(word_at(run.translated.get(), kNextRoutine), 0x0F2F);
+  EXPECT_EQ(word_at(run.translated.get(), w_player_next_routine), 0x0F2F);
   EXPECT_LT(run.frames_in(0x98, 20), 20);
   EXPECT_EQ(run.state(), 0x00) << "standing in the normal form";
 }
@@ -131,7 +127,7 @@ TEST_P(SlowRisingBouncingLockstep, SlowWithAPlatformDropAndAStun) {
 // Rising: the start, the rise steered right with a turn on the way, and the
 // head against the ceiling, until player control's fall after state 0x98.
 TEST_P(SlowRisingBouncingLockstep, Rising) {
-  FormRun run(GetParam(), {kFormC4, {1, 2, 1}, 0x591C}, [](QVContext* c) {
+  FormRun run(GetParam(), {w_form_c4_active, {1, 2, 1}, 0x591C}, [](QVContext* c) {
     for (int column = 0; column < 32; ++column) block(c, 5, column) = kSolid;
   });
   ASSERT_LT(run.frames_in(0x98, 20), 20) << "the change-over";
@@ -143,7 +139,7 @@ TEST_P(SlowRisingBouncingLockstep, Rising) {
   ASSERT_EQ(run.state(), 0xC7);
   EXPECT_EQ(run.frames_in(0xC7, 80), 64);
   ASSERT_EQ(run.state(), 0x98);
-  EXPECT_EQ(word_at(run.translated.get(), kNextRoutine), 0x2925);
+  EXPECT_EQ(word_at(run.translated.get(), w_player_next_routine), 0x2925);
   EXPECT_LT(run.frames_in(0x98, 20), 20);
   EXPECT_NE(run.state(), 0x98);
 }
@@ -152,8 +148,8 @@ TEST_P(SlowRisingBouncingLockstep, Rising) {
 // frame, until the form's end in the 600th counted call of states 0xCE and
 // 0xCF.
 TEST_P(SlowRisingBouncingLockstep, BouncingToThe600thCountedCall) {
-  FormRun run(GetParam(), {kFormCC, {1, 2, 1}, 0x5AB0}, [](QVContext* c) {
-    put(c, kFormTimer, {0x02, 0x58});
+  FormRun run(GetParam(), {w_form_cc_active, {1, 2, 1}, 0x5AB0}, [](QVContext* c) {
+    put(c, w_timed_state_countdown, {0x02, 0x58});
     put_position(c, 0x0060, kStartX);
   });
   ASSERT_LT(run.frames_in(0x98, 20), 20) << "the change-over";
@@ -165,7 +161,7 @@ TEST_P(SlowRisingBouncingLockstep, BouncingToThe600thCountedCall) {
   }
   EXPECT_EQ(run.state(), 0x98);
   EXPECT_EQ(calls, 600);
-  EXPECT_EQ(word_at(run.translated.get(), kNextRoutine), 0x2925);
+  EXPECT_EQ(word_at(run.translated.get(), w_player_next_routine), 0x2925);
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, SlowRisingBouncingLockstep, testing::Values(QV_TEST_MONOCHROME, QV_TEST_COLOUR),

@@ -9,7 +9,7 @@
 namespace {
 
 TEST(SpeedSwitch, AtTheRequestedSpeedReadsKey1OnceAndReturns) {
-  QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, 0x2F31, [](QVContext* c) {
+  QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, switch_to_double_speed, [](QVContext* c) {
     qv_write8(c, 0xFFFF, 0x05);
     qv_write8(c, 0xFF0F, 0x03);
     qv_write8(c, 0xFF00, 0x10);
@@ -59,12 +59,12 @@ int vram_holding(const QVContext* ctx, int bank, uint16_t first, uint32_t end, u
 }
 
 TEST(VramClears, ClearBothBanksOrTheAttributeMapsAndLeaveBankZeroSelected) {
-  QVContextPtr all = run_on_both_engines(QV_TEST_COLOUR, 0x2F79, preset_vram);
+  QVContextPtr all = run_on_both_engines(QV_TEST_COLOUR, clear_vram_banks, preset_vram);
   EXPECT_EQ(vram_holding(all.get(), 0, 0x8000, 0xA000, 0), 0x2000);
   EXPECT_EQ(vram_holding(all.get(), 1, 0x8000, 0xA000, 0), 0x2000);
   EXPECT_EQ(all->io[QV_IO_VBK] & 1, 0);
 
-  QVContextPtr maps = run_on_both_engines(QV_TEST_COLOUR, 0x2F97, preset_vram);
+  QVContextPtr maps = run_on_both_engines(QV_TEST_COLOUR, clear_attribute_maps, preset_vram);
   EXPECT_EQ(vram_holding(maps.get(), 1, 0x9800, 0xA000, 0), 0x800);
   EXPECT_EQ(vram_holding(maps.get(), 1, 0x8000, 0x9800, 0x77), 0x1800);
   EXPECT_EQ(vram_holding(maps.get(), 0, 0x8000, 0xA000, 0x77), 0x2000);
@@ -79,7 +79,7 @@ TEST(VramClears, ClearBothBanksOrTheAttributeMapsAndLeaveBankZeroSelected) {
 }
 
 TEST(WramClear, ClearsBanksOneToSevenAndSelectsBankOne) {
-  QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, 0x2FAD, [](QVContext* c) {
+  QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, clear_wram_banks, [](QVContext* c) {
     std::fill(c->wram + 0x100, c->wram + 0x8000, 0x77);  // C100 on, all the banks
   });
   QVContext* c = ctx.get();

@@ -10,13 +10,6 @@
 
 namespace {
 
-constexpr uint16_t kFillIndex = 0xC600;
-constexpr uint16_t kOamIndex = 0xFFB1;
-constexpr uint16_t kSpriteY = 0xFFB2;
-constexpr uint16_t kSpriteX = 0xFFB3;
-constexpr uint16_t kSpriteFrame = 0xFFB4;
-constexpr uint16_t kSpriteAttrXor = 0xFFB5;
-
 // A frame-pointer table in WRAM whose frame `frame` holds `entries`.
 constexpr uint16_t kFrameTable = 0xC000;
 constexpr uint16_t kFrame = 0xC400;
@@ -60,22 +53,22 @@ TEST(MetaspriteDrawer, FillsFromEachModelsEndAndCutsWhatDoesNotFit) {
       {"colour, empty frame", QV_TEST_COLOUR, 0x10, {}, {}, 0x10},
   };
   for (const Case& t : cases) {
-    QVContextPtr ctx = run_on_both_engines(t.model, 0x04CE, [&](QVContext* c) {
+    QVContextPtr ctx = run_on_both_engines(t.model, draw_metasprite, [&](QVContext* c) {
       preset_shadow_oam(c);
       put_frame(c, 0, t.frame);
-      put(c, kOamIndex, {t.index, 0x08, 0x10, 0x00, 0x20});
+      put(c, h_sprite_oam_index, {t.index, 0x08, 0x10, 0x00, 0x20});
       qv_set_hl(c, kFrameTable);
     });
     expect_shadow_oam(ctx.get(), t.written, t.name);
-    EXPECT_EQ(memory(ctx.get(), kOamIndex), t.index_after) << t.name;
+    EXPECT_EQ(memory(ctx.get(), h_sprite_oam_index), t.index_after) << t.name;
   }
 }
 
 TEST(MetaspriteDrawer, FrameNumbersIndexTheTableUnsignedAndNoMaskKeepsTheAttributes) {
-  QVContextPtr ctx = run_on_both_engines(QV_TEST_MONOCHROME, 0x04CE, [](QVContext* c) {
+  QVContextPtr ctx = run_on_both_engines(QV_TEST_MONOCHROME, draw_metasprite, [](QVContext* c) {
     preset_shadow_oam(c);
     put_frame(c, 0x90, {kSecond});  // its address at table + 0x120
-    put(c, kOamIndex, {0x00, 0x08, 0x10, 0x90, 0x00});
+    put(c, h_sprite_oam_index, {0x00, 0x08, 0x10, 0x90, 0x00});
     qv_set_hl(c, kFrameTable);
   });
   expect_shadow_oam(ctx.get(), {{0x00, {0x18, 0x30, 0x22, 0x02}}}, "frame 0x90");
@@ -94,31 +87,31 @@ TEST(EndOfSpriteFrame, BlanksTheEntriesNotFilledAndEmptiesTheIndex) {
       {QV_TEST_COLOUR, 0xA0, 0x00, 0xA0, 0xA0},     {QV_TEST_COLOUR, 0x00, 0, 0, 0xA0},
   };
   for (const Case& t : cases) {
-    QVContextPtr ctx = run_on_both_engines(t.model, 0x1A1D, [&](QVContext* c) {
+    QVContextPtr ctx = run_on_both_engines(t.model, end_sprite_frame, [&](QVContext* c) {
       preset_shadow_oam(c);
-      memory(c, kFillIndex) = t.index;
+      memory(c, w_oam_fill_index) = t.index;
     });
     QVContext* c = ctx.get();
     for (int i = 0; i < 0xA0; ++i) {
       const bool cleared = i >= t.cleared_first && i < t.cleared_end;
-      EXPECT_EQ(memory(c, uint16_t(kShadowOam + i)), cleared ? 0 : kUntouched)
+      EXPECT_EQ(memory(c, uint16_t(w_shadow_oam + i)), cleared ? 0 : kUntouched)
           << "model " << t.model << " index " << int(t.index) << " at " << i;
     }
-    EXPECT_EQ(memory(c, kFillIndex), t.index_after);
+    EXPECT_EQ(memory(c, w_oam_fill_index), t.index_after);
   }
 }
 
 TEST(ShadowOamClear, ClearsThePageAndOnlyTheColourModelEmptiesTheIndex) {
   for (const int model : {QV_TEST_MONOCHROME, QV_TEST_COLOUR}) {
-    QVContextPtr ctx = run_on_both_engines(model, 0x1770, [](QVContext* c) {
+    QVContextPtr ctx = run_on_both_engines(model, clear_shadow_oam, [](QVContext* c) {
       preset_shadow_oam(c);
-      memory(c, kFillIndex) = 0x24;
+      memory(c, w_oam_fill_index) = 0x24;
     });
     QVContext* c = ctx.get();
-    for (int i = 0; i < 0xA0; ++i) EXPECT_EQ(memory(c, uint16_t(kShadowOam + i)), 0) << i;
-    EXPECT_EQ(memory(c, kFillIndex), model == QV_TEST_COLOUR ? 0xA0 : 0x24);
+    for (int i = 0; i < 0xA0; ++i) EXPECT_EQ(memory(c, uint16_t(w_shadow_oam + i)), 0) << i;
+    EXPECT_EQ(memory(c, w_oam_fill_index), model == QV_TEST_COLOUR ? 0xA0 : 0x24);
     EXPECT_EQ(c->b, 0);
-    EXPECT_EQ(qv_hl(c), 0xCCA0);
+    EXPECT_EQ(qv_hl(c), w_scene_sprites2);
   }
 }
 
@@ -127,16 +120,16 @@ TEST(ShadowOamClear, ClearsThePageAndOnlyTheColourModelEmptiesTheIndex) {
 void player_fixture(QVContext* ctx) {
   preset_shadow_oam(ctx);
   put_frame(ctx, 3, {{0x00, 0x00, 0x44, 0x01}});
-  memory(ctx, 0xC65F) = 0x05;  // screen Y
-  memory(ctx, 0xC660) = 0x20;  // screen X
-  memory(ctx, 0xC74A) = 3;
-  memory(ctx, 0xC74B) = 0x60;
-  put(ctx, 0xC74E, {uint8_t(kFrameTable >> 8), uint8_t(kFrameTable)});  // high byte first
-  memory(ctx, 0xC737) = 0;
-  memory(ctx, 0xFFA0) = 0x20;
-  memory(ctx, 0xFFA2) = 0x08;
-  memory(ctx, kFillIndex) = 0x08;
-  memory(ctx, 0xFFA4) = 0x14;
+  memory(ctx, w_player_screen_y) = 0x05;  // screen Y
+  memory(ctx, w_player_screen_x) = 0x20;  // screen X
+  memory(ctx, w_player_frame) = 3;
+  memory(ctx, w_player_attr) = 0x60;
+  put(ctx, w_player_anim_table, {uint8_t(kFrameTable >> 8), uint8_t(kFrameTable)});  // high byte first
+  memory(ctx, w_player_sprite_off) = 0;
+  memory(ctx, h_scroll_y) = 0x20;
+  memory(ctx, h_scroll_x) = 0x08;
+  memory(ctx, w_oam_fill_index) = 0x08;
+  memory(ctx, h_rom_bank) = 0x14;
   qv_write8(ctx, 0x2100, 0x14);
   set_flags(ctx, 0x50);
 }
@@ -155,43 +148,43 @@ TEST(CharacterSprites, PlayerDrawersPlaceTheOriginAndRestoreTheCallersBank) {
   for (const Case& t : cases) {
     QVContextPtr ctx = run_on_both_engines(QV_TEST_MONOCHROME, t.routine, player_fixture);
     QVContext* c = ctx.get();
-    EXPECT_EQ(memory(c, kSpriteY), t.y) << std::hex << t.routine;
-    EXPECT_EQ(memory(c, kSpriteX), t.x);
+    EXPECT_EQ(memory(c, h_sprite_y), t.y) << std::hex << t.routine;
+    EXPECT_EQ(memory(c, h_sprite_x), t.x);
     expect_shadow_oam(c, {{0x08, {t.y, t.x, 0x44, 0x61}}}, "player");
-    EXPECT_EQ(memory(c, kFillIndex), 0x0C);
+    EXPECT_EQ(memory(c, w_oam_fill_index), 0x0C);
     EXPECT_EQ(c->rom_bank, 0x14);
-    EXPECT_EQ(memory(c, 0xFFA4), 0x14);
+    EXPECT_EQ(memory(c, h_rom_bank), 0x14);
     EXPECT_EQ(c->a, 0x14);
     EXPECT_EQ(flags(c), t.flags);
   }
 }
 
 TEST(CharacterSprites, PlayerDrawnWhileTheSpriteIsOffLeavesEverything) {
-  QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, 0x0443, [](QVContext* c) {
+  QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, draw_player_unless_off, [](QVContext* c) {
     player_fixture(c);
-    memory(c, 0xC737) = 1;
-    memory(c, 0xFFA4) = 0x33;  // a bank switch would map this one
+    memory(c, w_player_sprite_off) = 1;
+    memory(c, h_rom_bank) = 0x33;  // a bank switch would map this one
   });
   QVContext* c = ctx.get();
   expect_shadow_oam(c, {}, "sprite off");
-  EXPECT_EQ(memory(c, kFillIndex), 0x08);
+  EXPECT_EQ(memory(c, w_oam_fill_index), 0x08);
   EXPECT_EQ(c->rom_bank, 0x14);
-  EXPECT_EQ(memory(c, 0xFFA4), 0x33);
+  EXPECT_EQ(memory(c, h_rom_bank), 0x33);
   EXPECT_EQ(c->a, 1);
   EXPECT_EQ(c->f_z, 0);
 }
 
 TEST(CharacterSprites, SecondSpriteKeepsItsOriginEvenWhenThePageIsFull) {
   for (const uint8_t index : {0x08, 0xA0}) {
-    QVContextPtr ctx = run_on_both_engines(QV_TEST_MONOCHROME, 0x0482, [&](QVContext* c) {
+    QVContextPtr ctx = run_on_both_engines(QV_TEST_MONOCHROME, draw_second_sprite, [&](QVContext* c) {
       player_fixture(c);
-      put(c, 0xC710, {0x01, 0x30, 0x02, 0x40, 3, 0x20});  // Y, X (high bytes first), frame, attributes
-      put(c, 0xC71A, {uint8_t(kFrameTable >> 8), uint8_t(kFrameTable)});
-      put(c, 0xC71C, {0, 0});
-      memory(c, kFillIndex) = index;
+      put(c, w_second_sprite, {0x01, 0x30, 0x02, 0x40, 3, 0x20});  // Y, X (high bytes first), frame, attributes
+      put(c, w_second_sprite_table, {uint8_t(kFrameTable >> 8), uint8_t(kFrameTable)});
+      put(c, w_second_sprite_screen, {0, 0});
+      memory(c, w_oam_fill_index) = index;
     });
     QVContext* c = ctx.get();
-    EXPECT_EQ(memory(c, 0xC71C), 0x20);  // 0x30 + 16 - 0x20
+    EXPECT_EQ(memory(c, w_second_sprite_screen), 0x20);  // 0x30 + 16 - 0x20
     EXPECT_EQ(memory(c, 0xC71D), 0x40);  // 0x40 + 8 - 0x08
     if (index == 0xA0) {
       expect_shadow_oam(c, {}, "full page");
@@ -203,17 +196,17 @@ TEST(CharacterSprites, SecondSpriteKeepsItsOriginEvenWhenThePageIsFull) {
 }
 
 TEST(CharacterSprites, CameraSpriteDrawsFromTheCallersBank) {
-  QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, 0x2825, [](QVContext* c) {
+  QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, draw_camera_sprite, [](QVContext* c) {
     player_fixture(c);
-    memory(c, kFillIndex) = 0xA0;
-    put(c, 0xC681, {0x50, 0x60, 3, 0x00});
+    memory(c, w_oam_fill_index) = 0xA0;
+    put(c, w_draw_sprite, {0x50, 0x60, 3, 0x00});
     qv_set_hl(c, kFrameTable);
   });
   QVContext* c = ctx.get();
   expect_shadow_oam(c, {{0x9C, {0x40, 0x60, 0x44, 0x01}}}, "camera sprite");
-  EXPECT_EQ(memory(c, kFillIndex), 0x9C);
+  EXPECT_EQ(memory(c, w_oam_fill_index), 0x9C);
   EXPECT_EQ(c->rom_bank, 0x14);
-  EXPECT_EQ(memory(c, 0xFFA4), 0x14);
+  EXPECT_EQ(memory(c, h_rom_bank), 0x14);
 }
 
 TEST(SpriteDrawing, InstructionsThatCallersAndReturnsRelyOn) {

@@ -8,15 +8,10 @@
 
 namespace {
 
-constexpr uint16_t kFrames = 0x724C;
-constexpr uint16_t kFillIndex = 0xC600, kShadowOam = 0xCC00, kFrameTick = 0xFFA9;
-constexpr uint16_t kOamIndex = 0xFFB1, kSpriteY = 0xFFB2, kSpriteX = 0xFFB3, kSpriteFrame = 0xFFB4,
-                   kSpriteAttrXor = 0xFFB5;
-constexpr uint16_t kDrawMetasprite = 0x04CE;
 constexpr uint8_t kScrollY = 0x50, kScrollX = 0x30;
 
 // Record n's address: records 0-7 of w_scene_sprites, then 8 and 9 of w_scene_sprites2.
-uint16_t record_address(int n) { return uint16_t(n < 8 ? 0xCBC0 + 8 * n : 0xCCA0 + 8 * (n - 8)); }
+uint16_t record_address(int n) { return uint16_t(n < 8 ? w_scene_sprites + 8 * n : w_scene_sprites2 + 8 * (n - 8)); }
 
 // Record n: Y, X, frame and attribute XOR of its own.
 struct Fields {
@@ -32,15 +27,16 @@ void records_fixture(QVContext* ctx, uint8_t index) {
     const Fields f = fields(n);
     put(ctx, record_address(n), {0xA0, f.y, 0xA2, f.x, f.frame, f.attr, 0xA6, 0xA7});
   }
-  memory(ctx, 0xFFA0) = kScrollY;
-  memory(ctx, 0xFFA2) = kScrollX;
-  memory(ctx, kFillIndex) = index;
-  for (int i = 0; i < 0xA0; ++i) memory(ctx, uint16_t(kShadowOam + i)) = 0xEE;
+  memory(ctx, h_scroll_y) = kScrollY;
+  memory(ctx, h_scroll_x) = kScrollX;
+  memory(ctx, w_oam_fill_index) = index;
+  for (int i = 0; i < 0xA0; ++i) memory(ctx, uint16_t(w_shadow_oam + i)) = 0xEE;
 }
 
 // The entries of a frame of the table (dy, dx, tile, attributes).
 std::vector<std::array<uint8_t, 4>> frame_entries(uint8_t frame) {
-  uint16_t at = uint16_t(rom_byte(2, uint16_t(kFrames + 2 * frame)) | rom_byte(2, uint16_t(kFrames + 2 * frame + 1)) << 8);
+  uint16_t at = uint16_t(rom_byte(2, uint16_t(scene_frames + 2 * frame)) |
+                         rom_byte(2, uint16_t(scene_frames + 2 * frame + 1)) << 8);
   std::vector<std::array<uint8_t, 4>> entries;
   for (; rom_byte(2, at) != 0x80; at = uint16_t(at + 4)) {
     entries.push_back({rom_byte(2, at), rom_byte(2, uint16_t(at + 1)), rom_byte(2, uint16_t(at + 2)),
@@ -67,20 +63,20 @@ TEST(MapRecordDrawers, EachDrawsItsRecordMinusTheCamera) {
           m, far_calls[n],
           [&](QVContext* c) {
             records_fixture(c, index);
-            memory(c, kFrameTick) = 0x07;
+            memory(c, h_frame_tick) = 0x07;
           },
-          {kDrawMetasprite});
+          {draw_metasprite});
       const Fields f = fields(n);
-      const Stop& draw = call.at(kDrawMetasprite);
-      EXPECT_EQ(draw.hl, kFrames);
+      const Stop& draw = call.at(draw_metasprite);
+      EXPECT_EQ(draw.hl, scene_frames);
       EXPECT_EQ(draw.rom_bank, 2);
       QVContext* c = m.dispatched.get();
       // Y + 16 and X + 8 minus the camera, modulo 256 as they come out.
-      expect_bytes(c, {{kSpriteY, uint8_t(f.y + 16 - kScrollY)},
-                       {kSpriteX, uint8_t(f.x + 8 - kScrollX)},
-                       {kSpriteFrame, f.frame},
-                       {kSpriteAttrXor, f.attr},
-                       {kFillIndex, index_after(model, index, f.frame)}});
+      expect_bytes(c, {{h_sprite_y, uint8_t(f.y + 16 - kScrollY)},
+                       {h_sprite_x, uint8_t(f.x + 8 - kScrollX)},
+                       {h_sprite_frame, f.frame},
+                       {h_sprite_attr_xor, f.attr},
+                       {w_oam_fill_index, index_after(model, index, f.frame)}});
       expect_caller_bank(c);
     }
   }
@@ -90,15 +86,15 @@ TEST(MapRecordDrawers, RecordZeroOnlyOnTheFirstHalfOfEverySixteenTicks) {
   for (const uint8_t tick : {0x00, 0x07, 0x08, 0x0F, 0x17, 0xF8}) {
     Machines m(QV_TEST_MONOCHROME);
     const StoppedCall call = call_on_both(
-        m, 0x0B14,
+        m, draw_scene_record_0_blinking,
         [&](QVContext* c) {
           records_fixture(c, 0x20);
-          memory(c, kFrameTick) = tick;
+          memory(c, h_frame_tick) = tick;
         },
-        {kDrawMetasprite});
+        {draw_metasprite});
     const bool drawn = (tick & 0x0F) < 8;
-    EXPECT_EQ(reached(call, kDrawMetasprite), drawn) << int(tick);
-    EXPECT_EQ(memory(m.dispatched.get(), kFillIndex), drawn ? index_after(QV_TEST_MONOCHROME, 0x20, 1) : 0x20)
+    EXPECT_EQ(reached(call, draw_metasprite), drawn) << int(tick);
+    EXPECT_EQ(memory(m.dispatched.get(), w_oam_fill_index), drawn ? index_after(QV_TEST_MONOCHROME, 0x20, 1) : 0x20)
         << int(tick);
   }
 }
@@ -114,25 +110,25 @@ std::vector<uint8_t> screen_entries(int n) {
 }
 
 std::vector<uint8_t> shadow_oam(QVContext* ctx, uint8_t from, uint8_t to) {
-  return std::vector<uint8_t>(&memory(ctx, uint16_t(kShadowOam + from)), &memory(ctx, uint16_t(kShadowOam + to)));
+  return std::vector<uint8_t>(&memory(ctx, uint16_t(w_shadow_oam + from)), &memory(ctx, uint16_t(w_shadow_oam + to)));
 }
 
 // No camera: record 0 then record 1 (02:4342), record 2 (02:433D).
 TEST(ScreenRecordDrawers, RecordsZeroAndOneInThisOrderAndRecordTwo) {
   Machines m(QV_TEST_MONOCHROME);
-  call_on_both(m, 0x0EDC, [](QVContext* c) { records_fixture(c, 0x00); }, {});
+  call_on_both(m, draw_scene_sprite_pair, [](QVContext* c) { records_fixture(c, 0x00); }, {});
   QVContext* c = m.dispatched.get();
   std::vector<uint8_t> expected = screen_entries(0);
   const std::vector<uint8_t> second = screen_entries(1);
   expected.insert(expected.end(), second.begin(), second.end());
   EXPECT_EQ(shadow_oam(c, 0, uint8_t(expected.size())), expected);
-  EXPECT_EQ(memory(c, kFillIndex), expected.size());
+  EXPECT_EQ(memory(c, w_oam_fill_index), expected.size());
   expect_caller_bank(c);
 
-  call_on_both(m, 0x0E35, [](QVContext* ctx) { records_fixture(ctx, 0x40); }, {});
+  call_on_both(m, draw_scene_record_2_on_screen, [](QVContext* ctx) { records_fixture(ctx, 0x40); }, {});
   const std::vector<uint8_t> third = screen_entries(2);
   EXPECT_EQ(shadow_oam(c, 0x40, uint8_t(0x40 + third.size())), third);
-  EXPECT_EQ(memory(c, kFillIndex), 0x40 + third.size());
+  EXPECT_EQ(memory(c, w_oam_fill_index), 0x40 + third.size());
 }
 
 // A full shadow OAM takes nothing, and the drawers keep the index that the
@@ -144,8 +140,8 @@ TEST(ScreenRecordDrawers, FullShadowOamKeepsTheIndex) {
       Machines m(model);
       call_on_both(m, far_call, [&](QVContext* c) { records_fixture(c, full); }, {});
       QVContext* c = m.dispatched.get();
-      EXPECT_EQ(memory(c, kFillIndex), full) << std::hex << far_call;
-      EXPECT_EQ(memory(c, kOamIndex), full) << std::hex << far_call;
+      EXPECT_EQ(memory(c, w_oam_fill_index), full) << std::hex << far_call;
+      EXPECT_EQ(memory(c, h_sprite_oam_index), full) << std::hex << far_call;
       EXPECT_EQ(shadow_oam(c, 0, 0xA0), std::vector<uint8_t>(0xA0, 0xEE)) << std::hex << far_call;
     }
   }

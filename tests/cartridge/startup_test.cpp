@@ -10,10 +10,6 @@
 
 namespace {
 
-constexpr uint16_t kColdStart = 0x0150;
-constexpr uint16_t kRestart = 0x0189;
-constexpr uint16_t kReturnToLevel = 0x09A4;
-constexpr uint16_t kCallOfGameState = 0x036D;
 constexpr uint16_t kAfterGameState = 0x0370;
 
 bool rom_equals(QVContext* ctx, uint16_t ram, uint16_t rom, size_t length) {
@@ -72,34 +68,34 @@ TEST(HomeCoreAddresses, WhatOtherCodeFindsThere) {
 // One pass of the main loop from after the game state's frame: the animated
 // tiles, the tick, the HALT, the wait for the VBlank handler, the frame count
 // and the sound service, to the loop's first instruction.
-void main_loop_pass_after_game_state(QVContext* ctx) { run_until(ctx, kAfterGameState, kMainLoop, Engine::dispatcher); }
+void main_loop_pass_after_game_state(QVContext* ctx) { run_until(ctx, kAfterGameState, main_loop, Engine::dispatcher); }
 
 TEST_P(StartUp, ReachesTheMainLoopInTheKnownState) {
   const int model = GetParam();
   QVContextPtr ctx = make_cartridge_context(model);
   run_to_main_loop(ctx.get());
   QVContext* c = ctx.get();
-  EXPECT_EQ(memory(c, 0xFFFE), model == QV_TEST_COLOUR ? 1 : 0);  // h_kqv_flag
-  EXPECT_EQ(memory(c, 0xFFFD), 0);                                // h_xqv_flag: none detected
+  EXPECT_EQ(memory(c, h_kqv_flag), model == QV_TEST_COLOUR ? 1 : 0);
+  EXPECT_EQ(memory(c, h_xqv_flag), 0);                                // h_xqv_flag: none detected
   EXPECT_EQ(c->kqv_double_speed, model == QV_TEST_COLOUR ? 1 : 0);
-  EXPECT_TRUE(rom_equals(c, 0xC800, 0x1700, 14)) << "minimal VBlank handler";
-  EXPECT_EQ(memory(c, 0xCA00), 0xD9) << "STAT handler disabled";
-  EXPECT_TRUE(rom_equals(c, 0xFFE8, 0x1AA2, 14)) << "OAM-DMA routine";
+  EXPECT_TRUE(rom_equals(c, w_vblank_handler, 0x1700, 14)) << "minimal VBlank handler";
+  EXPECT_EQ(memory(c, w_stat_handler), 0xD9) << "STAT handler disabled";
+  EXPECT_TRUE(rom_equals(c, h_oam_dma_routine, 0x1AA2, 14)) << "OAM-DMA routine";
   EXPECT_EQ(c->io[QV_IO_IE], 0x01);
   EXPECT_EQ(c->io[QV_IO_LCDC], 0x80);
   EXPECT_EQ(c->rom_bank, 1);
-  EXPECT_EQ(memory(c, 0xFFA4), 1);    // h_rom_bank
-  EXPECT_EQ(memory(c, 0xC612), 1);    // w_soft_reset_lock
-  EXPECT_EQ(memory(c, 0xC6F1), 0);    // w_game_state
+  EXPECT_EQ(memory(c, h_rom_bank), 1);
+  EXPECT_EQ(memory(c, w_soft_reset_lock), 1);
+  EXPECT_EQ(memory(c, w_game_state), 0);
   EXPECT_EQ(memory(c, 0x9800), 0x7F);
   EXPECT_EQ(memory(c, 0x9C00), 0xFF);
   EXPECT_EQ(memory(c, 0x8000), 0x00);
   // The main loop counts each VBlank it sees and halts until the next.
-  const uint8_t counted = memory(c, 0xC626);
-  const uint8_t ticks = memory(c, 0xFFA9);
+  const uint8_t counted = memory(c, w_frame_counter);
+  const uint8_t ticks = memory(c, h_frame_tick);
   for (int pass = 0; pass < 3; ++pass) main_loop_pass_after_game_state(c);
-  EXPECT_EQ(uint8_t(memory(c, 0xC626) - counted), 3);
-  EXPECT_EQ(uint8_t(memory(c, 0xFFA9) - ticks), 3);
+  EXPECT_EQ(uint8_t(memory(c, w_frame_counter) - counted), 3);
+  EXPECT_EQ(uint8_t(memory(c, h_frame_tick) - ticks), 3);
 }
 
 // The pass decides before the game state's frame: unlocked, the soft reset
@@ -112,13 +108,13 @@ TEST_P(StartUp, SoftResetWithAllFourButtonsUnlessLocked) {
     HeldButtons held;
     held.hold_a_b_select_start();
     c->joypad_state = held.lines;
-    memory(c, 0xC612) = locked ? 1 : 0;
-    memory(c, 0xD510) = 0x2A;  // in the progress record
-    memory(c, 0xC6F1) = 3;
-    run_on_until(c, locked ? kCallOfGameState : kMainLoop, Engine::dispatcher);
-    EXPECT_EQ(memory(c, 0xD510), locked ? 0x2A : 0x00) << "locked " << locked;
-    EXPECT_EQ(memory(c, 0xC6F1), locked ? 3 : 0);
-    EXPECT_EQ(memory(c, 0xC612), 1);
+    memory(c, w_soft_reset_lock) = locked ? 1 : 0;
+    memory(c, w_level) = 0x2A;  // in the progress record
+    memory(c, w_game_state) = 3;
+    run_on_until(c, locked ? main_loop.run_state : main_loop, Engine::dispatcher);
+    EXPECT_EQ(memory(c, w_level), locked ? 0x2A : 0x00) << "locked " << locked;
+    EXPECT_EQ(memory(c, w_game_state), locked ? 3 : 0);
+    EXPECT_EQ(memory(c, w_soft_reset_lock), 1);
     c->joypad_state = nullptr;
   }
 }
@@ -127,14 +123,14 @@ TEST_P(StartUp, RestartKeepsTheProgressRecord) {
   QVContextPtr ctx = make_cartridge_context(GetParam());
   QVContext* c = ctx.get();
   run_to_main_loop(c);
-  memory(c, 0xD510) = 7;     // w_level, set before the jump
-  memory(c, 0xC6F1) = 8;
-  memory(c, 0xC100) = 0x55;
-  run_until(c, kRestart, kMainLoop, Engine::dispatcher);
-  EXPECT_EQ(memory(c, 0xD510), 7);
-  EXPECT_EQ(memory(c, 0xC6F1), 0);
-  EXPECT_EQ(memory(c, 0xC100), 0);
-  EXPECT_EQ(memory(c, 0xC612), 1);
+  memory(c, w_level) = 7;     // w_level, set before the jump
+  memory(c, w_game_state) = 8;
+  memory(c, w_object_templates) = 0x55;
+  run_until(c, restart, main_loop, Engine::dispatcher);
+  EXPECT_EQ(memory(c, w_level), 7);
+  EXPECT_EQ(memory(c, w_game_state), 0);
+  EXPECT_EQ(memory(c, w_object_templates), 0);
+  EXPECT_EQ(memory(c, w_soft_reset_lock), 1);
 }
 
 std::string model_name(const testing::TestParamInfo<int>& model) {
@@ -147,8 +143,8 @@ TEST(StartUpColdStart, ModelFlagFromTheStartValueOfA) {
   for (const uint8_t a : {0x11, 0x01}) {
     QVContextPtr ctx = make_cartridge_context(QV_TEST_MONOCHROME);
     ctx->a = a;
-    run_until(ctx.get(), kColdStart, kMainLoop, Engine::dispatcher);
-    EXPECT_EQ(memory(ctx.get(), 0xFFFE), a == 0x11 ? 1 : 0);
+    run_until(ctx.get(), cold_start, main_loop, Engine::dispatcher);
+    EXPECT_EQ(memory(ctx.get(), h_kqv_flag), a == 0x11 ? 1 : 0);
   }
 }
 
@@ -160,7 +156,7 @@ void animated_tiles_pass(QVContext* ctx, uint8_t line) {
 }
 
 void fill_animated_tile_frames(QVContext* ctx) {
-  for (int i = 0; i < 0x100; ++i) memory(ctx, static_cast<uint16_t>(0xC200 + i)) = static_cast<uint8_t>(i ^ 0x5A);
+  for (int i = 0; i < 0x100; ++i) memory(ctx, static_cast<uint16_t>(w_anim_tiles + i)) = static_cast<uint8_t>(i ^ 0x5A);
 }
 
 // A new frame of w_anim_tiles every `delay` passes, in the order 1, 2, 3, 0.
@@ -169,18 +165,18 @@ TEST(MainLoop, AnimatedTilesCopyTheNextFrameEveryDelayPasses) {
   QVContext* c = ctx.get();
   run_to_main_loop(c);
   fill_animated_tile_frames(c);
-  memory(c, 0xC630) = 1;  // w_anim_tiles_delay
-  memory(c, 0xC632) = 0;  // w_anim_tiles_frame
-  memory(c, 0xC633) = 0;
+  memory(c, w_anim_tiles_delay) = 1;
+  memory(c, w_anim_tiles_frame) = 0;
+  memory(c, w_anim_tiles_counter) = 0;
   for (const int frame : {1, 2, 3, 0}) {
     animated_tiles_pass(c, 0x10);
-    EXPECT_EQ(memory(c, 0xC632), frame);
+    EXPECT_EQ(memory(c, w_anim_tiles_frame), frame);
     for (int i = 0; i < 0x40; ++i) {
       ASSERT_EQ(memory(c, static_cast<uint16_t>(0x9000 + i)), uint8_t((0x40 * frame + i) ^ 0x5A))
           << "frame " << frame << " byte " << i;
     }
   }
-  memory(c, 0xC630) = 0;  // no animated tiles
+  memory(c, w_anim_tiles_delay) = 0;  // no animated tiles
   memory(c, 0x9000) = 0xEE;
   animated_tiles_pass(c, 0x10);
   EXPECT_EQ(memory(c, 0x9000), 0xEE);
@@ -198,12 +194,12 @@ TEST(MainLoop, AnimatedTilesWaitForAHighEnoughLine) {
     QVContext* c = ctx.get();
     run_to_main_loop(c);
     fill_animated_tile_frames(c);
-    memory(c, 0xC678) = t.level_kind;
-    memory(c, 0xC630) = 2;
-    memory(c, 0xC633) = 1;  // the pass that counts to 2
+    memory(c, w_level_kind) = t.level_kind;
+    memory(c, w_anim_tiles_delay) = 2;
+    memory(c, w_anim_tiles_counter) = 1;  // the pass that counts to 2
     animated_tiles_pass(c, t.line);
-    EXPECT_EQ(memory(c, 0xC633), t.copies ? 0 : 1) << int(t.level_kind) << " line " << int(t.line);
-    EXPECT_EQ(memory(c, 0xC632), t.copies ? 1 : 0);
+    EXPECT_EQ(memory(c, w_anim_tiles_counter), t.copies ? 0 : 1) << int(t.level_kind) << " line " << int(t.line);
+    EXPECT_EQ(memory(c, w_anim_tiles_frame), t.copies ? 1 : 0);
   }
 }
 
@@ -211,12 +207,12 @@ TEST(MainLoop, PauseFreezesTheTickButNotTheFrameCounter) {
   QVContextPtr ctx = make_cartridge_context(QV_TEST_MONOCHROME);
   QVContext* c = ctx.get();
   run_to_main_loop(c);
-  memory(c, 0xC655) = 1;
-  const uint8_t tick = memory(c, 0xFFA9);
-  const uint8_t frames = memory(c, 0xC626);
+  memory(c, w_pause_state) = 1;
+  const uint8_t tick = memory(c, h_frame_tick);
+  const uint8_t frames = memory(c, w_frame_counter);
   for (int pass = 0; pass < 2; ++pass) main_loop_pass_after_game_state(c);
-  EXPECT_EQ(memory(c, 0xFFA9), tick);
-  EXPECT_EQ(uint8_t(memory(c, 0xC626) - frames), 2);
+  EXPECT_EQ(memory(c, h_frame_tick), tick);
+  EXPECT_EQ(uint8_t(memory(c, w_frame_counter) - frames), 2);
 }
 
 TEST(ReturnToLevel, ResumesTheSavedStepOrSoftResets) {
@@ -226,21 +222,21 @@ TEST(ReturnToLevel, ResumesTheSavedStepOrSoftResets) {
   };
   for (const Case& t : {Case{0x55, true}, Case{0x5D, true}, Case{0x54, false}, Case{0x00, false}}) {
     if (t.resumes) {
-      QVContextPtr ctx =
-          run_on_both_engines(QV_TEST_COLOUR, kReturnToLevel, [&](QVContext* c) { memory(c, 0xC6CF) = t.saved; });
-      EXPECT_EQ(memory(ctx.get(), 0xC6F1), 3);
-      EXPECT_EQ(memory(ctx.get(), 0xC6F2), t.saved);
-      EXPECT_EQ(memory(ctx.get(), 0xC6FE), 1);
+      QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, return_to_level,
+                                             [&](QVContext* c) { memory(c, w_return_substate) = t.saved; });
+      EXPECT_EQ(memory(ctx.get(), w_game_state), 3);
+      EXPECT_EQ(memory(ctx.get(), w_game_substate), t.saved);
+      EXPECT_EQ(memory(ctx.get(), w_fade_active), 1);
     } else {
       QVContextPtr ctx = make_cartridge_context(QV_TEST_COLOUR);
       QVContext* c = ctx.get();
       run_to_main_loop(c);
-      memory(c, 0xC6CF) = t.saved;
-      memory(c, 0xD510) = 9;
+      memory(c, w_return_substate) = t.saved;
+      memory(c, w_level) = 9;
       c->sp = 0xCFF0;
-      run_until(c, kReturnToLevel, kMainLoop, Engine::dispatcher);
-      EXPECT_EQ(memory(c, 0xD510), 0) << "soft reset clears the progress record";
-      EXPECT_EQ(memory(c, 0xC6F1), 0);
+      run_until(c, return_to_level, main_loop, Engine::dispatcher);
+      EXPECT_EQ(memory(c, w_level), 0) << "soft reset clears the progress record";
+      EXPECT_EQ(memory(c, w_game_state), 0);
     }
   }
 }

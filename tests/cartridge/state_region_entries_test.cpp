@@ -147,7 +147,7 @@ constexpr uint16_t kFarCallTargets[] = {
     0x75F4, 0x7604, 0x760B, 0x761B, 0x7622, 0x7632, 0x7639, 0x7649, 0x7671, 0x77CA, 0x77D2,
 };
 
-constexpr uint16_t kTableJump = 0x4077, kStateTable = 0x4078;
+constexpr uint16_t kTableJump = 0x4077;
 constexpr int kStates = 0x48;
 
 // The instructions of bank 05 that run from its entries, following calls and
@@ -170,7 +170,7 @@ ReachedCode reached_code() {
     for (int i = 1; i < instruction.length; ++i) code.inside.insert(uint16_t(address + i));
     if (address == kTableJump) {
       for (int state = 0; state < kStates; ++state) {
-        const uint16_t entry = uint16_t(kStateTable + 2 * state);
+        const uint16_t entry = uint16_t(player_state_table + 2 * state);
         pending_starts.push_back(uint16_t(bank05.at(entry) | bank05.at(uint16_t(entry + 1)) << 8));
       }
       continue;
@@ -193,7 +193,8 @@ TEST(StateRegionEntries, EachLiesWhereItsClassSays) {
           EXPECT_TRUE(inside && !start) << std::hex << address << " lies inside an instruction";
           break;
         case kInStateTable:
-          EXPECT_TRUE(address >= kStateTable && address < kStateTable + 2 * kStates) << std::hex << address;
+          EXPECT_TRUE(address >= player_state_table && address < player_state_table + 2 * kStates)
+              << std::hex << address;
           break;
         case kNeverRun:
           EXPECT_TRUE(!start && !inside) << std::hex << address << " is never run";
@@ -257,7 +258,7 @@ TEST(StateRegionEntries, WhatOtherCodeFixesStartsInstructions) {
 TEST(StateRegionEntries, HandlerStartsAreTheTablesOwnEntries) {
   std::set<uint16_t> handlers;
   for (int state = 0; state < kStates; ++state) {
-    const uint8_t* entry = rom_data + 0x05 * 0x4000 + (kStateTable + 2 * state - 0x4000);
+    const uint8_t* entry = rom_data + 0x05 * 0x4000 + (player_state_table + 2 * state - 0x4000);
     handlers.insert(uint16_t(entry[0] | entry[1] << 8));
   }
   for (const uint16_t address : kEntries[0].addresses) EXPECT_TRUE(handlers.count(address)) << std::hex << address;

@@ -44,7 +44,6 @@ const OperandStream kStreams[] = {
     {0x4947, {0xE0, 0xAB, 0x3E, 0x04, 0xE0, 0xAC, 0xC9}, 0x494A, 3, 0x494D},
 };
 
-
 TEST(StateTableOperandStreams, HoldTheStatedBytesAndEndInARetOrRst) {
   for (const OperandStream& s : kStreams) {
     std::vector<uint8_t> bytes;
@@ -89,19 +88,19 @@ std::vector<std::string> entries_until_reset(uint8_t state) {
   const QVContextPtr ctx = started_cartridge(QV_TEST_MONOCHROME);
   QVContext* c = ctx.get();
   stand_on_floor(c);
-  memory(c, kState) = state;
-  memory(c, 0xD500) = 0x5A;
+  memory(c, w_player_state) = state;
+  memory(c, w_progress) = 0x5A;
   qv_write8(c, 0xFFFF, 0x00);
   push_word(c, kReturnMarker);
-  c->pc = kUpdate;
+  c->pc = update_player;
   const std::vector<std::string> traced = traced_entries(c, [&] {
-    for (int frame = 0; frame < 2 && memory(c, 0xD500) != 0; ++frame) {
+    for (int frame = 0; frame < 2 && memory(c, w_progress) != 0; ++frame) {
       qv_reset_frame(c);
       c->stopped = 0;
       qv_dispatch(c, c->pc);
     }
   });
-  EXPECT_EQ(memory(c, 0xD500), 0) << "the soft reset cleared the progress record";
+  EXPECT_EQ(memory(c, w_progress), 0) << "the soft reset cleared the progress record";
   std::vector<std::string> entries;
   for (const std::string& e : traced) {
     unsigned bank = 0, pc = 0;

@@ -14,8 +14,6 @@ namespace {
 
 using namespace player;
 
-constexpr uint16_t kAltActive = 0xC733, kStillFlag = 0xC70E, kNextRoutine = 0xC69C;
-
 struct FixtureRun {
   LockstepCase run;
   uint64_t frames;
@@ -30,11 +28,11 @@ void start_still_form(QVContext* c) {
   install_level_vblank(c);
   wram_byte(c, 1, 0xD602) = 0xDC;  // the swap into the form copies the other set
   stand_on_floor(c);
-  memory(c, kAltActive) = 1;
-  memory(c, kStillFlag) = 1;
-  put(c, 0xC734, {1, 2, 1});
-  put(c, kNextRoutine, {0x54, 0xD9});
-  call_routine(c, 0x263A, Engine::interpreter);
+  memory(c, w_alt_tileset_active) = 1;
+  memory(c, w_form_b8_active) = 1;
+  put(c, w_form_modes, {1, 2, 1});
+  put(c, w_player_next_routine, {0x54, 0xD9});
+  call_routine(c, start_player_transition, Engine::interpreter);
   c->pc = main_loop;
   map_bank_05(c);
 }
@@ -42,8 +40,8 @@ void start_still_form(QVContext* c) {
 // Low on the floor in state 0x0E with Down held.
 void low_on_floor(QVContext* c) {
   stand_on_floor(c);
-  memory(c, kState) = 0x0E;
-  memory(c, kBoxTop) = 0xF1;
+  memory(c, w_player_state) = 0x0E;
+  memory(c, w_player_hitbox) = 0xF1;
 }
 
 std::vector<FixtureRun> runs() {
@@ -64,10 +62,11 @@ TEST_P(StillFormLockstep, NoMismatch) {
   const QVContextPtr translated = expect_fixture_lockstep(t.run, t.frames);
   QVContext* c = translated.get();
   if (t.run.name.find("StillForm") != std::string::npos) {
-    EXPECT_LE(memory(c, kState), 0x01) << "standing or walking, as 00:0F2F leaves the player; state " << std::hex
-                                        << int(memory(c, kState));
-    EXPECT_EQ(memory(c, kAltActive), 0);
-    EXPECT_EQ(memory(c, kStillFlag), 0);
+    EXPECT_LE(memory(c, w_player_state),
+              0x01) << "standing or walking, as 00:0F2F leaves the player; state " << std::hex
+                                        << int(memory(c, w_player_state));
+    EXPECT_EQ(memory(c, w_alt_tileset_active), 0);
+    EXPECT_EQ(memory(c, w_form_b8_active), 0);
   }
   expect_rom_code_translated(c);
 }

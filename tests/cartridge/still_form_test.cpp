@@ -9,19 +9,16 @@ namespace {
 
 using namespace player;
 
-constexpr uint16_t kStillEntry = 0x54D9, kFormFlag = 0xC70E, kAltActive = 0xC733, kNextRoutine = 0xC69C;
-constexpr uint16_t kFlashTimer = 0xC6DC, kInsideBlock = 0xC697;
-
 // The player on the floor in the still form, its entry run, facing `facing`.
 std::function<void(QVContext*)> still_form(uint8_t facing) {
   return [=](QVContext* c) {
     stand_on_floor(c);
-    memory(c, kFacing) = facing;
-    memory(c, kAltActive) = 1;
-    memory(c, kFormFlag) = 1;
-    memory(c, kFlashTimer) = 0;
+    memory(c, w_player_facing) = facing;
+    memory(c, w_alt_tileset_active) = 1;
+    memory(c, w_form_b8_active) = 1;
+    memory(c, w_player_flash_timer) = 0;
     map_rom_bank(c, 0x24);
-    call_routine(c, kStillEntry, Engine::interpreter);
+    call_routine(c, enter_still_form, Engine::interpreter);
     map_bank_05(c);
   };
 }
@@ -45,23 +42,24 @@ TEST(StillForm, EntrySetsTheStateBoxTableAndFirstFrame) {
   for (const int model : {QV_TEST_MONOCHROME, QV_TEST_COLOUR}) {
     for (const uint8_t facing : {0, 1}) {
       Machines m(model);
-      call_on_both(m, kStillEntry, [&](QVContext* c) {
+      call_on_both(m, enter_still_form, [&](QVContext* c) {
         map_rom_bank(c, 0x24);
-        memory(c, kFacing) = facing;
-        put(c, kAnimStep, {0x5A, 0x5A});
-        memory(c, kStepCounter) = 0x33;
-        memory(c, kActionTimer) = 0x44;
+        memory(c, w_player_facing) = facing;
+        put(c, w_player_anim_counter, {0x5A, 0x5A});
+        memory(c, w_player_state_counter) = 0x33;
+        memory(c, w_player_action_timer) = 0x44;
       }, {});
       QVContext* c = m.dispatched.get();
-      EXPECT_EQ(memory(c, kState), 0xB8);
-      EXPECT_EQ(std::vector<uint8_t>({memory(c, 0xC65B), memory(c, 0xC65C), memory(c, 0xC65D), memory(c, 0xC65E)}),
-                std::vector<uint8_t>({0xE7, 0xFD, 0xF7, 0x09}));
-      EXPECT_EQ(word_at(c, kTableHigh), 0x6089);
-      EXPECT_EQ(word_at(c, kAnimStep), 0);
-      EXPECT_EQ(memory(c, 0xC74B), model == QV_TEST_COLOUR ? 4 : 0);
-      EXPECT_EQ(memory(c, kFrame), facing ? 8 : 1);
-      EXPECT_EQ(memory(c, kStepCounter), 0x33) << "left as it is";
-      EXPECT_EQ(memory(c, kActionTimer), 0x44) << "left as it is";
+      EXPECT_EQ(memory(c, w_player_state), 0xB8);
+      EXPECT_EQ(
+          std::vector<uint8_t>({memory(c, w_player_hitbox), memory(c, 0xC65C), memory(c, 0xC65D), memory(c, 0xC65E)}),
+          std::vector<uint8_t>({0xE7, 0xFD, 0xF7, 0x09}));
+      EXPECT_EQ(word_at(c, w_player_anim_table), 0x6089);
+      EXPECT_EQ(word_at(c, w_player_anim_counter), 0);
+      EXPECT_EQ(memory(c, w_player_attr), model == QV_TEST_COLOUR ? 4 : 0);
+      EXPECT_EQ(memory(c, w_player_frame), facing ? 8 : 1);
+      EXPECT_EQ(memory(c, w_player_state_counter), 0x33) << "left as it is";
+      EXPECT_EQ(memory(c, w_player_action_timer), 0x44) << "left as it is";
     }
   }
 }
@@ -76,9 +74,9 @@ TEST(StillForm, HoldsThePlayerAndAnimates) {
   std::vector<uint8_t> frames;
   for (int n = 0; n < 49; ++n) {
     f.run(buttons(kLeft | kA | kUp));
-    frames.push_back(memory(f.c(), kFrame));
+    frames.push_back(memory(f.c(), w_player_frame));
   }
-  EXPECT_EQ(memory(f.c(), kState), 0xB8);
+  EXPECT_EQ(memory(f.c(), w_player_state), 0xB8);
   EXPECT_EQ(y_of(f.c()), kFloorY);
   EXPECT_EQ(x_of(f.c()), kStartX);
   // Step 0's frame, which the entry stored, for the calls before the sixth.
@@ -109,16 +107,16 @@ TEST_P(StillFormEnd, GoesThroughTheChangeOver) {
   Frames f(QV_TEST_COLOUR, [&](QVContext* c) {
     still_form(1)(c);
     if (e.in_water) block(c, kFloorY >> 4, kStartX >> 4) = kWater;
-    memory(c, kInsideBlock) = 0;
+    memory(c, w_inside_block_flag) = 0;
   });
   f.run(buttons(e.pressed, e.pressed));
   QVContext* c = f.c();
-  EXPECT_EQ(memory(c, kState), 0x98);
-  EXPECT_EQ(word_at(c, kNextRoutine), e.next_routine);
-  EXPECT_EQ(memory(c, kFlashTimer), 0x10);
-  EXPECT_EQ(memory(c, kFormFlag), 0);
-  EXPECT_EQ(memory(c, kAltActive), 0);
-  EXPECT_EQ(memory(c, kInsideBlock), e.in_water && !e.pressed ? 1 : 0);
+  EXPECT_EQ(memory(c, w_player_state), 0x98);
+  EXPECT_EQ(word_at(c, w_player_next_routine), e.next_routine);
+  EXPECT_EQ(memory(c, w_player_flash_timer), 0x10);
+  EXPECT_EQ(memory(c, w_form_b8_active), 0);
+  EXPECT_EQ(memory(c, w_alt_tileset_active), 0);
+  EXPECT_EQ(memory(c, w_inside_block_flag), e.in_water && !e.pressed ? 1 : 0);
   expect_rom_code_translated(c);
 }
 

@@ -7,29 +7,27 @@
 
 namespace {
 
-constexpr uint16_t kInitialiser = 0x7AF1, kHandler = 0x7AFE;
-constexpr uint16_t kObjFlags = 0xFF80, kObjPrestep = 0xFF9C, kObjHandler = 0xFF9E;
-
 // The initialiser's first instruction, 7AF4 and the handler start
 // instructions; 7B01 is the operand of the pre-step's store.
 TEST(StillSpriteObjects, InitialiserGoesOnAsTheHandler) {
-  expect_straight_runs(0x08, {{kInitialiser, {0x7AF4, kHandler, 0x7B02}, {0x7AF2, 0x7B01}}});
+  expect_straight_runs(0x08, {{still_sprite_object_start, {0x7AF4, still_sprite_object, 0x7B02}, {0x7AF2, 0x7B01}}});
   struct Case {
     uint16_t entry;
     uint8_t flags, expected_flags;
     uint16_t expected_handler;
   };
-  for (const Case& t : {Case{kInitialiser, 0x03, 0x0B, kHandler}, Case{kHandler, 0x03, 0x03, kInitialiser}}) {
+  for (const Case& t : {Case{still_sprite_object_start, 0x03, 0x0B, still_sprite_object},
+                        Case{still_sprite_object, 0x03, 0x03, still_sprite_object_start}}) {
     SCOPED_TRACE(t.entry);
     QVContextPtr c = run_on_both_engines(QV_TEST_MONOCHROME, t.entry, [&](QVContext* m) {
       map_rom_bank(m, 0x08);
-      memory(m, kObjFlags) = t.flags;
-      memory(m, kObjPrestep) = 0;
-      put_word(m, kObjHandler, kInitialiser);
+      memory(m, h_obj) = t.flags;
+      memory(m, h_obj_prestep) = 0;
+      put_word(m, h_obj_handler, still_sprite_object_start);
     });
-    EXPECT_EQ(memory(c.get(), kObjFlags), t.expected_flags);
-    EXPECT_EQ(memory(c.get(), kObjPrestep), 0x81);
-    EXPECT_EQ(memory(c.get(), kObjHandler) | memory(c.get(), kObjHandler + 1) << 8, t.expected_handler);
+    EXPECT_EQ(memory(c.get(), h_obj), t.expected_flags);
+    EXPECT_EQ(memory(c.get(), h_obj_prestep), 0x81);
+    EXPECT_EQ(memory(c.get(), h_obj_handler) | memory(c.get(), h_obj_handler + 1) << 8, t.expected_handler);
   }
 }
 
@@ -40,19 +38,19 @@ TEST(StillSpriteObjects, InitialiserGoesOnAsTheHandler) {
 TEST(StillSpriteObjects, OneFrameOfTwoSpritesInBothSpriteBanks) {
   for (const uint8_t set : {uint8_t(0x04), uint8_t(0x84)}) {
     SCOPED_TRACE(int(set));
-    QVContextPtr c = run_on_both_engines(QV_TEST_MONOCHROME, 0x378F, [&](QVContext* m) {
+    QVContextPtr c = run_on_both_engines(QV_TEST_MONOCHROME, draw_object_metasprite, [&](QVContext* m) {
       map_rom_bank(m, 0x08);
-      memory(m, 0xC602) = set;  // w_object_set
-      put(m, 0xFFB1, {0x00, 0x60, 0x50, 0x00, 0x03});  // OAM index, Y, X, frame, attribute XOR
-      for (uint16_t a = 0xCC00; a < 0xCC0C; ++a) memory(m, a) = 0;
+      memory(m, w_object_set) = set;
+      put(m, h_sprite_oam_index, {0x00, 0x60, 0x50, 0x00, 0x03});  // OAM index, Y, X, frame, attribute XOR
+      for (uint16_t a = w_shadow_oam; a < 0xCC0C; ++a) memory(m, a) = 0;
       m->h = 0x40;
       m->l = 0xD0;
     });
     for (int i = 0; i < 12; ++i) {
       const std::vector<uint8_t> expected = {0x50, 0x48, 0xC0, 0x03, 0x50, 0x50, 0xC2, 0x03, 0, 0, 0, 0};
-      EXPECT_EQ(memory(c.get(), uint16_t(0xCC00 + i)), expected[i]) << "OAM byte " << i;
+      EXPECT_EQ(memory(c.get(), uint16_t(w_shadow_oam + i)), expected[i]) << "OAM byte " << i;
     }
-    EXPECT_EQ(memory(c.get(), 0xFFB1), 8);
+    EXPECT_EQ(memory(c.get(), h_sprite_oam_index), 8);
   }
 }
 

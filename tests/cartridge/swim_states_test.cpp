@@ -8,10 +8,6 @@ namespace {
 
 using namespace player;
 
-constexpr uint16_t kSwimBlocked = 0xC6A8, kDashDir = 0xC6BA, kDashCount = 0xC696, kSwimSlow = 0xC6E9;
-constexpr uint16_t kIgnoreHeld = 0xC6F6, kHeld = 0xC6BD, kShakeCount = 0xC6EA, kShakeWindow = 0xC6EF;
-constexpr uint16_t kHeldTurn = 0xC6EB, kTick = 0xFFA9;
-
 std::vector<uint8_t> bank_05_bytes(uint16_t address, int count) {
   std::vector<uint8_t> bytes;
   for (int i = 0; i < count; ++i) bytes.push_back(rom_byte(5, address + i));
@@ -76,15 +72,15 @@ void in_water(QVContext* c, uint8_t state, uint16_t y = 0x0060) {
     for (int column = 0; column < 32; ++column) block(c, row, column) = kWater;
   }
   put_position(c, y, kStartX);
-  memory(c, kState) = state;
-  put(c, kBoxTop, {0xF1, 0xFF, 0xF7, 0x09});
+  memory(c, w_player_state) = state;
+  put(c, w_player_hitbox, {0xF1, 0xFF, 0xF7, 0x09});
 }
 
 // Buttons and the frame tick of a frame.
 std::function<void(QVContext*)> frame_input(uint8_t held, uint8_t pressed, uint8_t tick) {
   return [=](QVContext* c) {
     buttons(held, pressed)(c);
-    memory(c, kTick) = tick;
+    memory(c, h_frame_tick) = tick;
   };
 }
 
@@ -109,7 +105,7 @@ TEST(SinkingState, SinksTwentyTwoPixelsOrToTheGround) {
     SCOPED_TRACE(t.name);
     Frames f(QV_TEST_COLOUR, [&](QVContext* c) {
       in_water(c, 0x16, t.y);
-      memory(c, kAnimStep) = 0;
+      memory(c, w_player_anim_counter) = 0;
     });
     std::vector<int> moves;
     for (int frame = 0; frame < t.frames; ++frame) {
@@ -117,15 +113,15 @@ TEST(SinkingState, SinksTwentyTwoPixelsOrToTheGround) {
       f.run(frame_input(t.held, 0, uint8_t(frame)));
       moves.push_back(y_of(f.c()) - before);
       if (frame + 1 < t.frames) {
-        EXPECT_EQ(memory(f.c(), kState), 0x16);
+        EXPECT_EQ(memory(f.c(), w_player_state), 0x16);
       }
     }
     if (t.frames == 14) {
       EXPECT_EQ(moves, (std::vector<int>{2, 2, 2, 2, 2, 2, 2, 2, 2, 1, 1, 1, 1, 0}));
     }
     EXPECT_EQ(y_of(f.c()), t.y_after);
-    EXPECT_EQ(memory(f.c(), kState), t.state_after);
-    EXPECT_EQ(memory(f.c(), kDashDir), t.dash_dir);
+    EXPECT_EQ(memory(f.c(), w_player_state), t.state_after);
+    EXPECT_EQ(memory(f.c(), w_swim_dash_dir), t.dash_dir);
     expect_rom_code_translated(f.c());
   }
 }
@@ -135,7 +131,7 @@ TEST(SinkingState, SinksTwentyTwoPixelsOrToTheGround) {
 TEST(SwimmingUnderWater, RisesToTheSurfaceByItself) {
   Frames f(QV_TEST_MONOCHROME, [](QVContext* c) { in_water(c, 0x17, 0x0020); });
   std::vector<int> moves;
-  for (int frame = 0; frame < 8 && memory(f.c(), kState) == 0x17; ++frame) {
+  for (int frame = 0; frame < 8 && memory(f.c(), w_player_state) == 0x17; ++frame) {
     const uint16_t before = y_of(f.c());
     f.run(frame_input(0, 0, uint8_t(frame)));
     moves.push_back(before - y_of(f.c()));
@@ -145,9 +141,9 @@ TEST(SwimmingUnderWater, RisesToTheSurfaceByItself) {
   EXPECT_EQ(moves, (std::vector<int>{1, 0, 1, 0, 1, 0, 1, 0}));
   f.run(frame_input(0, 0, 8));
   f.run(frame_input(0, 0, 9));
-  EXPECT_EQ(memory(f.c(), kState), 0x18);
-  EXPECT_EQ(memory(f.c(), kBoxTop), 0xE5);
-  EXPECT_EQ(memory(f.c(), kFrame), 0x12);
+  EXPECT_EQ(memory(f.c(), w_player_state), 0x18);
+  EXPECT_EQ(memory(f.c(), w_player_hitbox), 0xE5);
+  EXPECT_EQ(memory(f.c(), w_player_frame), 0x12);
 }
 
 // Held directions: sideways on odd frames, up or down on even ones; a turn
@@ -171,14 +167,14 @@ TEST(SwimmingUnderWater, MovesAPixelAFrameByTheHeldDirection) {
     SCOPED_TRACE(t.name);
     Frames f(QV_TEST_COLOUR, [&](QVContext* c) {
       in_water(c, 0x17, t.y_before);
-      memory(c, kFacing) = t.facing;
+      memory(c, w_player_facing) = t.facing;
     });
     f.run(frame_input(t.held, 0, t.tick));
     EXPECT_EQ(int(x_of(f.c())) - kStartX, t.x_moved);
     EXPECT_EQ(int(y_of(f.c())) - t.y_before, t.y_moved);
-    EXPECT_EQ(memory(f.c(), kFacing), t.facing_after);
-    EXPECT_EQ(memory(f.c(), kSwimBlocked), t.blocked);
-    EXPECT_EQ(memory(f.c(), kState), 0x17);
+    EXPECT_EQ(memory(f.c(), w_player_facing), t.facing_after);
+    EXPECT_EQ(memory(f.c(), w_swim_blocked), t.blocked);
+    EXPECT_EQ(memory(f.c(), w_player_state), 0x17);
   }
 }
 
@@ -200,12 +196,12 @@ TEST(SwimmingUnderWater, BlocksMarkTheirDirection) {
     Frames f(QV_TEST_MONOCHROME, [&](QVContext* c) {
       in_water(c, 0x17, 0x0068);  // the box's top at 0059, in row 5; the walls probed in row 6
       put_position(c, 0x0068, uint16_t(kStartX + (t.facing ? 8 : 7)));
-      memory(c, kFacing) = t.facing;
+      memory(c, w_player_facing) = t.facing;
       block(c, t.row, t.column) = kSolid;
     });
     const uint16_t x = x_of(f.c()), y = y_of(f.c());
     f.run(frame_input(t.held, 0, t.tick));
-    EXPECT_EQ(memory(f.c(), kSwimBlocked), t.blocked);
+    EXPECT_EQ(memory(f.c(), w_swim_blocked), t.blocked);
     EXPECT_EQ(x_of(f.c()), x);
     EXPECT_EQ(y_of(f.c()), y);
   }
@@ -223,7 +219,7 @@ TEST(SwimmingSlowed, StepsOnOneFrameInFour) {
     SCOPED_TRACE(int(t.state));
     Frames f(QV_TEST_COLOUR, [&](QVContext* c) {
       in_water(c, t.state, t.y);
-      memory(c, kSwimSlow) = 1;
+      memory(c, w_swim_slow) = 1;
     });
     std::vector<int> moves;
     for (int tick = 0; tick < 8; ++tick) {
@@ -253,14 +249,14 @@ TEST(FloatingAtSurface, TheButtonsThenTheDirectionChooseTheState) {
     SCOPED_TRACE(t.name);
     Frames f(QV_TEST_COLOUR, [&](QVContext* c) {
       in_water(c, 0x18, 0x001A);
-      memory(c, kFacing) = 0;
+      memory(c, w_player_facing) = 0;
     });
     f.run(frame_input(t.held, t.pressed, 1));
-    EXPECT_EQ(memory(f.c(), kState), t.state_after);
-    EXPECT_EQ(memory(f.c(), kDashDir), t.dash_dir);
+    EXPECT_EQ(memory(f.c(), w_player_state), t.state_after);
+    EXPECT_EQ(memory(f.c(), w_swim_dash_dir), t.dash_dir);
     if (t.state_after == 0x19) {
-      EXPECT_EQ(memory(f.c(), kBoxTop), 0xE5);
-      EXPECT_EQ(memory(f.c(), kFacing), t.held & kRight ? 1 : 0);
+      EXPECT_EQ(memory(f.c(), w_player_hitbox), 0xE5);
+      EXPECT_EQ(memory(f.c(), w_player_facing), t.held & kRight ? 1 : 0);
     }
   }
 }
@@ -283,7 +279,7 @@ TEST(SwimStates, TheBodyProbeTakesExits) {
       block(c, 5, kStartX / 16) = kSolid;        // no rise out of row 6
     });
     f.run(frame_input(t.held, t.pressed, 0));
-    EXPECT_EQ(memory(f.c(), kState) == 0x0C, t.enters);
+    EXPECT_EQ(memory(f.c(), w_player_state) == 0x0C, t.enters);
   }
 }
 
@@ -295,36 +291,36 @@ TEST(HeldInWater, SixPressesWithinTheWindowBreakFree) {
   auto held = [](uint8_t hold) {
     return [hold](QVContext* c) {
       in_water(c, 0x1D);
-      memory(c, kFacing) = 0;
-      memory(c, kHeld) = hold;
-      memory(c, kShakeCount) = 6;
-      memory(c, kShakeWindow) = 0;
-      memory(c, kHeldTurn) = 1;
+      memory(c, w_player_facing) = 0;
+      memory(c, w_player_attach) = hold;
+      memory(c, w_shake_count) = 6;
+      memory(c, w_shake_window) = 0;
+      memory(c, w_player_caught_side) = 1;
     };
   };
   Frames f(QV_TEST_MONOCHROME, held(0x01));
   const uint8_t presses[] = {kRight, kRight /* faced now: no count */, kLeft, kB, kA, kRight};
   for (const uint8_t press : presses) f.run(frame_input(press, press, 0));
-  EXPECT_EQ(memory(f.c(), kState), 0x1D);
-  EXPECT_EQ(memory(f.c(), kShakeCount), 1);
-  EXPECT_EQ(memory(f.c(), kShakeWindow), 0x20);
-  EXPECT_EQ(memory(f.c(), kFacing), 1);
+  EXPECT_EQ(memory(f.c(), w_player_state), 0x1D);
+  EXPECT_EQ(memory(f.c(), w_shake_count), 1);
+  EXPECT_EQ(memory(f.c(), w_shake_window), 0x20);
+  EXPECT_EQ(memory(f.c(), w_player_facing), 1);
   f.run(frame_input(kLeft, kLeft, 0));
-  EXPECT_EQ(memory(f.c(), kState), 0x17);
-  EXPECT_EQ(memory(f.c(), kHeld), 0);
-  EXPECT_EQ(memory(f.c(), kShakeCount), 0);
+  EXPECT_EQ(memory(f.c(), w_player_state), 0x17);
+  EXPECT_EQ(memory(f.c(), w_player_attach), 0);
+  EXPECT_EQ(memory(f.c(), w_shake_count), 0);
 
   Frames slow(QV_TEST_COLOUR, held(0x01));
   slow.run(frame_input(kA, kA, 0));
   for (int frame = 0; frame < 0x20; ++frame) slow.run(frame_input(0, 0, 0));
-  EXPECT_EQ(memory(slow.c(), kShakeCount), 6);
-  EXPECT_EQ(memory(slow.c(), kShakeWindow), 0x20);
-  EXPECT_EQ(memory(slow.c(), kFacing), 0) << "1 - w_held_turn";
+  EXPECT_EQ(memory(slow.c(), w_shake_count), 6);
+  EXPECT_EQ(memory(slow.c(), w_shake_window), 0x20);
+  EXPECT_EQ(memory(slow.c(), w_player_facing), 0) << "1 - w_held_turn";
 
   Frames fast(QV_TEST_COLOUR, held(0x11));
   for (int press = 0; press < 8; ++press) fast.run(frame_input(kA, kA, 0));
-  EXPECT_EQ(memory(fast.c(), kState), 0x1D);
-  EXPECT_EQ(memory(fast.c(), kShakeCount), 6);
+  EXPECT_EQ(memory(fast.c(), w_player_state), 0x1D);
+  EXPECT_EQ(memory(fast.c(), w_shake_count), 6);
 }
 
 // Frames of the swimming dash from its start until the state leaves 0x21 (at
@@ -336,13 +332,13 @@ struct DashRun {
 
 DashRun run_dash(Frames& f, uint8_t held, int max_frames = 60) {
   DashRun run;
-  for (int frame = 0; frame < max_frames && memory(f.c(), kState) == 0x21; ++frame) {
+  for (int frame = 0; frame < max_frames && memory(f.c(), w_player_state) == 0x21; ++frame) {
     const uint16_t x = x_of(f.c()), y = y_of(f.c());
     f.run(frame_input(held, 0, uint8_t(frame)));
     run.x_moves.push_back(x_of(f.c()) - x);
     run.y_moves.push_back(y_of(f.c()) - y);
   }
-  run.state_after = memory(f.c(), kState);
+  run.state_after = memory(f.c(), w_player_state);
   return run;
 }
 
@@ -357,9 +353,9 @@ int sum(const std::vector<int>& moves) {
 TEST(SwimmingDash, AnUnhinderedDashCovers54Pixels) {
   Frames f(QV_TEST_COLOUR, [](QVContext* c) { in_water(c, 0x17, 0x0060); });
   f.run(frame_input(kB | kRight, kB, 0));
-  ASSERT_EQ(memory(f.c(), kState), 0x21);
+  ASSERT_EQ(memory(f.c(), w_player_state), 0x21);
   EXPECT_EQ(requested_sound_effect(f.c()), 0x10);
-  EXPECT_EQ(memory(f.c(), kIgnoreHeld), 1);
+  EXPECT_EQ(memory(f.c(), w_ignore_held), 1);
   const DashRun run = run_dash(f, kB | kRight);
   std::vector<int> expected = {1};
   expected.insert(expected.end(), 18, 2);
@@ -395,13 +391,13 @@ TEST(SwimmingDash, StartsAndEnds) {
     SCOPED_TRACE(t.name);
     Frames f(QV_TEST_COLOUR, [&](QVContext* c) { in_water(c, t.state, t.y); });
     f.run(frame_input(t.start_held, t.start_pressed, 0));
-    ASSERT_EQ(memory(f.c(), kState), 0x21);
+    ASSERT_EQ(memory(f.c(), w_player_state), 0x21);
     const DashRun run = run_dash(f, t.held, t.frames);
     EXPECT_EQ(int(run.x_moves.size()), t.frames);
     EXPECT_EQ(sum(run.x_moves), t.x_moved);
     EXPECT_EQ(sum(run.y_moves), t.y_moved);
     EXPECT_EQ(run.state_after, t.state_after);
-    EXPECT_EQ(memory(f.c(), kFacing), t.facing_after);
+    EXPECT_EQ(memory(f.c(), w_player_facing), t.facing_after);
   }
 }
 
@@ -414,16 +410,16 @@ TEST(SwimmingDash, UpwardStrokesEndAtACeilingOrTheSurface) {
   });
   ceiling.run(frame_input(kA, kA, 0));
   ceiling.run(frame_input(0, 0, 1));
-  EXPECT_EQ(memory(ceiling.c(), kState), 0x16);
-  EXPECT_EQ(memory(ceiling.c(), kAnimStep), 8);
-  EXPECT_EQ(memory(ceiling.c(), kSwimBlocked), 0x40);
+  EXPECT_EQ(memory(ceiling.c(), w_player_state), 0x16);
+  EXPECT_EQ(memory(ceiling.c(), w_player_anim_counter), 8);
+  EXPECT_EQ(memory(ceiling.c(), w_swim_blocked), 0x40);
   EXPECT_EQ(y_of(ceiling.c()), 0x0080);
 
   Frames surface(QV_TEST_COLOUR, [](QVContext* c) { in_water(c, 0x17, 0x001C); });
   surface.run(frame_input(kA, kA, 0));
   surface.run(frame_input(0, 0, 1));
   surface.run(frame_input(0, 0, 2));
-  EXPECT_EQ(memory(surface.c(), kState), 0x18);
+  EXPECT_EQ(memory(surface.c(), w_player_state), 0x18);
 }
 
 // The surface dash of state 0x19: 39 frames sideways by the strokes, then
@@ -431,19 +427,19 @@ TEST(SwimmingDash, UpwardStrokesEndAtACeilingOrTheSurface) {
 TEST(SurfaceDash, Runs39FramesThenFloats) {
   Frames f(QV_TEST_COLOUR, [](QVContext* c) {
     in_water(c, 0x18, 0x001A);
-    memory(c, kFacing) = 0;
+    memory(c, w_player_facing) = 0;
   });
   f.run(frame_input(kB | kRight, kB, 0));
-  ASSERT_EQ(memory(f.c(), kState), 0x19);
+  ASSERT_EQ(memory(f.c(), w_player_state), 0x19);
   int frames = 0;
   const uint16_t x = x_of(f.c());
-  while (memory(f.c(), kState) == 0x19 && frames < 60) {
+  while (memory(f.c(), w_player_state) == 0x19 && frames < 60) {
     f.run(frame_input(kB | kRight, 0, uint8_t(frames)));
     ++frames;
   }
   EXPECT_EQ(frames, 40);
   EXPECT_EQ(x_of(f.c()) - x, 54);
-  EXPECT_EQ(memory(f.c(), kState), 0x18);
+  EXPECT_EQ(memory(f.c(), w_player_state), 0x18);
 }
 
 }  // namespace

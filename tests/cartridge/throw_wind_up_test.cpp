@@ -13,8 +13,8 @@ namespace {
 
 using namespace carried;
 
-constexpr uint16_t kSubmode = player::kSubmode, kJoyHeld = player::kJoyHeld;
-constexpr uint16_t kDescending = kWork + 1, kSpeed = kWork + 3, kStepIndex = kWork + 4;
+constexpr uint16_t kSubmode = h_player_submode, kJoyHeld = w_joy_held;
+constexpr uint16_t kDescending = h_obj_work + 1, kSpeed = h_obj_work + 3, kStepIndex = h_obj_work + 4;
 constexpr uint8_t kSolid = player::kSolid;
 
 // The player at Y 0190: the place behind the head is at Y 0172 (block row
@@ -35,8 +35,8 @@ const Facing* const kFacings[] = {&kLeftFacing, &kRightFacing};
 // A held object (flags with the held mark) in the wind-up of `facing`.
 void wind_up_fixture(QVContext* c, const Facing& facing, uint8_t submode) {
   fixture(c, kBeforeY, kBeforeX, kPlayerAtY, kPlayerAtX, submode);
-  memory(c, kFlags) = 0x0D;
-  memory(c, kState) = facing.wind_up_state;
+  memory(c, h_obj) = 0x0D;
+  memory(c, h_obj_state) = facing.wind_up_state;
   memory(c, kJoyHeld) = 0;
 }
 
@@ -55,9 +55,9 @@ TEST(ThrowWindUp, TheBeginningWindUpLeavesTheObjectWhereItHangs) {
       run(m, facing->far_jump, [&](QVContext* c) { wind_up_fixture(c, *facing, submode); });
       QVContext* c = m.dispatched.get();
       expect_position(c, kBeforeY, kBeforeX);
-      expect_bytes(c, {{kPrestep, 0x81}, {kState, facing->wind_up_state}, {kSubmode, submode}, {kFlags, 0x0D},
-                       {kSfx + 1, 0x44}, {kPoint, 0x5A}});
-      expect_kept(c, {kProps, kDescending, kSpeed, kStepIndex});
+      expect_bytes(c, {{h_obj_prestep, 0x81}, {h_obj_state, facing->wind_up_state}, {kSubmode, submode}, {h_obj, 0x0D},
+                       {h_sfx_request + 1, 0x44}, {w_player_point, 0x5A}});
+      expect_kept(c, {h_obj_props, kDescending, kSpeed, kStepIndex});
     }
   }
 }
@@ -82,16 +82,23 @@ TEST(ThrowWindUp, ChargedTheObjectIsHeldBehindTheHeadUnlessABlockIsThere) {
         if (t.block_row) player::block(c, t.block_row, x >> 4) = kSolid;
       });
       QVContext* c = m.dispatched.get();
-      EXPECT_EQ(word_of(c, kPoint), y) << "the place, taken or not";
-      EXPECT_EQ(word_of(c, kPoint + 2), x);
+      EXPECT_EQ(word_of(c, w_player_point), y) << "the place, taken or not";
+      EXPECT_EQ(word_of(c, w_player_point + 2), x);
       if (t.blocked) {
         expect_position(c, kBeforeY, kBeforeX);
-        expect_bytes(c, {{kSubmode, 0}, {kSfx, 0x33}, {kSfx + 1, 0x1B}, {kState, 18}, {kFlags, 0x09},
-                         {kPrestep, 0x81}});
+        expect_bytes(c, {{kSubmode, 0},
+                         {h_sfx_request, 0x33},
+                         {h_sfx_request + 1, 0x1B},
+                         {h_obj_state, 18},
+                         {h_obj, 0x09},
+                         {h_obj_prestep, 0x81}});
       } else {
         expect_position(c, y, x);
-        expect_bytes(c, {{kSubmode, 0x44}, {kSfx + 1, 0x44}, {kState, facing->wind_up_state}, {kFlags, 0x0D},
-                         {kPrestep, 0x81}});
+        expect_bytes(c, {{kSubmode, 0x44},
+                         {h_sfx_request + 1, 0x44},
+                         {h_obj_state, facing->wind_up_state},
+                         {h_obj, 0x0D},
+                         {h_obj_prestep, 0x81}});
       }
     }
   }
@@ -120,22 +127,22 @@ TEST(ThrowWindUp, TheThrowsSpeedAndState) {
       Machines m(QV_TEST_MONOCHROME);
       run(m, facing->far_jump, [&](QVContext* c) {
         wind_up_fixture(c, *facing, t.submode);
-        memory(c, kProps) = t.props;
+        memory(c, h_obj_props) = t.props;
         memory(c, kJoyHeld) = t.joy_held;
       });
       QVContext* c = m.dispatched.get();
       expect_position(c, kBeforeY, kBeforeX);
       expect_bytes(c, {{kSpeed, t.speed},
-                       {kState, t.charged ? facing->charged_state : facing->normal_state},
-                       {kProps, uint8_t(t.props & 0xC0)},
+                       {h_obj_state, t.charged ? facing->charged_state : facing->normal_state},
+                       {h_obj_props, uint8_t(t.props & 0xC0)},
                        {kDescending, 0},
                        {kStepIndex, 0},
-                       {kPrestep, 0x9F},
-                       {kFlags, 0x0D},
+                       {h_obj_prestep, 0x9F},
+                       {h_obj, 0x0D},
                        {kSubmode, t.submode},
-                       {kSfx, 0x33},
-                       {kSfx + 1, 0x1A}});
-      expect_kept(c, {kWork, kWork + 2, kWork + 5});
+                       {h_sfx_request, 0x33},
+                       {h_sfx_request + 1, 0x1A}});
+      expect_kept(c, {h_obj_work, h_obj_work + 2, h_obj_work + 5});
     }
   }
 }
@@ -150,8 +157,9 @@ TEST(ThrowWindUp, OtherPhasesDropTheObject) {
       run(m, facing->far_jump, [&](QVContext* c) { wind_up_fixture(c, *facing, submode); });
       QVContext* c = m.dispatched.get();
       expect_position(c, kBeforeY, kBeforeX);
-      expect_bytes(c, {{kState, 18}, {kFlags, 0x09}, {kPrestep, 0x81}, {kSubmode, submode}, {kSfx + 1, 0x44}});
-      expect_kept(c, {kProps, kDescending, kSpeed, kStepIndex});
+      expect_bytes(
+          c, {{h_obj_state, 18}, {h_obj, 0x09}, {h_obj_prestep, 0x81}, {kSubmode, submode}, {h_sfx_request + 1, 0x44}});
+      expect_kept(c, {h_obj_props, kDescending, kSpeed, kStepIndex});
     }
   }
 }

@@ -12,12 +12,7 @@
 
 namespace {
 
-constexpr uint16_t kObjFlags = 0xFF80, kObjY = 0xFF83, kObjX = 0xFF85, kObjProps = 0xFF89, kObjBox = 0xFF8A;
-constexpr uint16_t kObjScreenX = 0xFF8F, kObjWork = 0xFF95, kObjState = 0xFF9B, kQueryY = 0xFFA5;
-constexpr uint16_t kDescending = kObjWork + 1, kSpeed = kObjWork + 3, kIndex = kObjWork + 4;
-constexpr uint16_t kBreaksBlocks = 0xC60A, kBlockMark = 0xC6A0, kSpecialBlock = 0xC6E8, kPlayerPoint = 0xC120;
-constexpr uint16_t kSlopeKind = 0xC686;
-constexpr uint16_t kRestoreTail = 0x3710;
+constexpr uint16_t kDescending = h_obj_work + 1, kSpeed = h_obj_work + 3, kIndex = h_obj_work + 4;
 constexpr uint8_t kSolid = 0x05, kWater = 0x7C;  // level 21's table, which the map of air reads
 constexpr uint8_t kSlopeOrBlockUnder = 0x4F;    // answers 0x10 to a query at row 3, column 1 of it
 constexpr uint8_t kUnwritten = 0x5A;
@@ -89,15 +84,16 @@ uint8_t& block_at(QVContext* c, uint16_t y, uint16_t x) {
 }
 
 void thrown_object(QVContext* c, const Flight& f, const Start& s) {
-  put_word(c, kObjY, kY);
-  put_word(c, kObjX, kX);
-  put(c, kObjBox, {s.top, 0x00, s.left, kRight});
-  memory(c, kObjProps) = s.props;
-  memory(c, kObjFlags) = 0x05;
-  memory(c, kObjScreenX) = s.screen_x;
-  put(c, kObjWork, {0, s.descending, 0, s.speed, s.index});
-  memory(c, kObjState) = f.state;
-  for (uint16_t mark : {kBreaksBlocks, kBlockMark, kSpecialBlock, kPlayerPoint}) memory(c, mark) = kUnwritten;
+  put_word(c, h_obj_y, kY);
+  put_word(c, h_obj_x, kX);
+  put(c, h_obj_box, {s.top, 0x00, s.left, kRight});
+  memory(c, h_obj_props) = s.props;
+  memory(c, h_obj) = 0x05;
+  memory(c, h_obj_screen_x) = s.screen_x;
+  put(c, h_obj_work, {0, s.descending, 0, s.speed, s.index});
+  memory(c, h_obj_state) = f.state;
+  for (uint16_t mark : {w_query_breaks_blocks, w_query_block_mark, w_query_special_flag, w_player_point})
+    memory(c, mark) = kUnwritten;
 }
 
 // One update: the far jump called from a handler in bank 07, run to its
@@ -108,8 +104,8 @@ StoppedCall update(Machines& m, const Flight& f, const std::function<void(QVCont
   const StoppedCall call = call_on_both(m, f.stub, [&](QVContext* c) {
     far_call_caller(c);
     if (fixture) fixture(c);
-  }, {f.after_landing_probe, f.after_ceiling_probe, f.after_wall_probe, f.landing_tail, kRestoreTail});
-  EXPECT_TRUE(call.at(kRestoreTail).reached);
+  }, {f.after_landing_probe, f.after_ceiling_probe, f.after_wall_probe, f.landing_tail, restore_saved_bank});
+  EXPECT_TRUE(call.at(restore_saved_bank).reached);
   expect_caller_bank(m.dispatched.get());
   EXPECT_TRUE(rom_fallback_sites(m.dispatched.get()).empty()) << "ROM code ran in the interpreter";
   return call;
@@ -132,10 +128,10 @@ TEST(ThrownFlight, ANormalThrowOfSpeed3ProbesForGroundFirstInTheFourthUpdate) {
       const StoppedCall call = update(m, f);
       QVContext* c = m.dispatched.get();
       EXPECT_EQ(call.stops[0].reached, n == 4) << "the landing probe";
-      EXPECT_EQ(word_at(c, kObjX), kX + f.direction * 3 * n);
-      EXPECT_EQ(word_at(c, kObjY), y_after[n - 1]);
-      expect_bytes(c, {{kDescending, uint8_t(n >= 3)}, {kIndex, uint8_t(n)}, {kObjState, f.state},
-                       {kPlayerPoint, uint8_t(n >= 3)}});
+      EXPECT_EQ(word_at(c, h_obj_x), kX + f.direction * 3 * n);
+      EXPECT_EQ(word_at(c, h_obj_y), y_after[n - 1]);
+      expect_bytes(c, {{kDescending, uint8_t(n >= 3)}, {kIndex, uint8_t(n)}, {h_obj_state, f.state},
+                       {w_player_point, uint8_t(n >= 3)}});
     }
   }
 }
@@ -166,10 +162,10 @@ TEST(ThrownFlight, FlightsThroughOpenAirFollowTheirTables) {
         y += step;
         if (step != 0) descending = step > 0;
         QVContext* c = m.dispatched.get();
-        EXPECT_EQ(word_at(c, kObjY), uint16_t(y));
-        EXPECT_EQ(word_at(c, kObjX), uint16_t(kX + f.direction * t.speed * (n + 1)));
+        EXPECT_EQ(word_at(c, h_obj_y), uint16_t(y));
+        EXPECT_EQ(word_at(c, h_obj_x), uint16_t(kX + f.direction * t.speed * (n + 1)));
         expect_bytes(c, {{kIndex, uint8_t(std::min(n + 1, 31))}, {kDescending, uint8_t(descending)},
-                         {kPlayerPoint, uint8_t(step)}, {kObjState, f.state}});
+                         {w_player_point, uint8_t(step)}, {h_obj_state, f.state}});
         if (testing::Test::HasFailure()) return;
       }
     }
@@ -217,27 +213,27 @@ TEST(ThrownFlight, BlocksInTheWayEndTheFlight) {
       const uint16_t y0 = uint16_t(kY + row - (y & 0x0F)), x0 = uint16_t(kX + column - (x & 0x0F));
       const StoppedCall call = update(m, f, [&](QVContext* c) {
         thrown_object(c, f, {.descending = t.descending, .top = t.top, .left = t.left});
-        put_word(c, kObjY, y0);
-        put_word(c, kObjX, x0);
-        memory(c, kSlopeKind) = 0;
+        put_word(c, h_obj_y, y0);
+        put_word(c, h_obj_x, x0);
+        memory(c, w_slope_kind) = 0;
         block_at(c, uint16_t(y0 + y - kY), uint16_t(x0 + x - kX)) = t.code;
       });
       QVContext* c = m.dispatched.get();
-      EXPECT_EQ(word_at(c, kObjX), x0) << "moved sideways";
+      EXPECT_EQ(word_at(c, h_obj_x), x0) << "moved sideways";
       EXPECT_EQ(call.stops[1].reached, t.where != ground) << "the ceiling probe";
       EXPECT_EQ(call.stops[2].reached, t.where == wall) << "the wall probe";
       EXPECT_EQ(call.stops[3].reached, t.where == ground) << "the landing tail";
       if (t.where == ground) {
-        EXPECT_EQ(word_at(c, kObjY), y0 & 0xFFF0) << "the block's top";
-        expect_bytes(c, {{kObjState, f.landing_state}, {kSpeed, 2}});
+        EXPECT_EQ(word_at(c, h_obj_y), y0 & 0xFFF0) << "the block's top";
+        expect_bytes(c, {{h_obj_state, f.landing_state}, {kSpeed, 2}});
         continue;
       }
       if (t.code == kSlopeOrBlockUnder) {
         EXPECT_EQ(call.stops[1].a, 0x10) << "the fixture's block answers 0x10";
       }
-      EXPECT_EQ(word_at(c, kObjY), y0);
-      expect_bytes(c, {{kObjState, t.where == ceiling ? f.ceiling_state : f.wall_state},
-                       {kPlayerPoint, t.descending ? uint8_t(3) : kUnwritten}, {kIndex, 0}});
+      EXPECT_EQ(word_at(c, h_obj_y), y0);
+      expect_bytes(c, {{h_obj_state, t.where == ceiling ? f.ceiling_state : f.wall_state},
+                       {w_player_point, t.descending ? uint8_t(3) : kUnwritten}, {kIndex, 0}});
     }
   }
 }
@@ -256,9 +252,9 @@ TEST(ThrownFlight, SpecialBlocksAndSlopes) {
     });
     QVContext* c = m.dispatched.get();
     EXPECT_FALSE(call.stops[1].reached) << "the ceiling probe";
-    EXPECT_EQ(word_at(c, kObjX), kX);
-    expect_bytes(c, {{kObjState, 10}, {kBreaksBlocks, 1}, {kBlockMark, 0}, {kPlayerPoint, 3}});
-    EXPECT_NE(memory(c, kSpecialBlock), 0);
+    EXPECT_EQ(word_at(c, h_obj_x), kX);
+    expect_bytes(c, {{h_obj_state, 10}, {w_query_breaks_blocks, 1}, {w_query_block_mark, 0}, {w_player_point, 3}});
+    EXPECT_NE(memory(c, w_query_special_flag), 0);
 
     const uint16_t wall_x = uint16_t(f.direction < 0 ? kX - 4 : kX + kRight);
     const uint16_t x0 = uint16_t(kX + 1 - (wall_x & 0x0F));
@@ -266,13 +262,13 @@ TEST(ThrownFlight, SpecialBlocksAndSlopes) {
     call = update(m, f, [&](QVContext* c2) {
       block_at(c2, kY, kX) = kLevelAir;
       thrown_object(c2, f, {});
-      put_word(c2, kObjY, y0);
-      put_word(c2, kObjX, x0);
+      put_word(c2, h_obj_y, y0);
+      put_word(c2, h_obj_x, x0);
       block_at(c2, y0 - 8, uint16_t(x0 + wall_x - kX)) = kSlopeOrBlockUnder;
     });
     EXPECT_EQ(call.at(f.after_wall_probe).a, 0x10) << "the fixture's block answers 0x10";
-    EXPECT_EQ(word_at(c, kObjX), uint16_t(x0 + f.direction * 3));
-    EXPECT_EQ(memory(c, kObjState), f.state);
+    EXPECT_EQ(word_at(c, h_obj_x), uint16_t(x0 + f.direction * 3));
+    EXPECT_EQ(memory(c, h_obj_state), f.state);
   }
 }
 
@@ -287,7 +283,7 @@ TEST(ThrownFlight, ChargedFlightsStopStrikingInTheirScreenBand) {
       update(m, f, [&](QVContext* c) { thrown_object(c, f, {.screen_x = uint8_t(screen_x)}); });
       const int band = f.direction < 0 ? 0xC8 : 0xD8;
       const bool cleared = f.charged && screen_x >= band && screen_x < band + 0x10;
-      EXPECT_EQ(memory(m.dispatched.get(), kObjFlags), cleared ? 0x01 : 0x05);
+      EXPECT_EQ(memory(m.dispatched.get(), h_obj), cleared ? 0x01 : 0x05);
     }
   }
 }

@@ -18,10 +18,8 @@
 namespace {
 
 constexpr int kBank = 0x20;
-constexpr uint16_t kIndex = 0x5700, kFirstBlock = 0x5766, kBlockSize = 0x102, kUnusedBlock = 0x698A;
+constexpr uint16_t kBlockSize = 0x102;
 constexpr int kBlocks = 23;
-constexpr uint16_t kPassable = 0x47AB, kMarkedPassable = 0x4E8A;
-constexpr uint16_t kLevel = 0xD510, kTileDispatch = 0xC704;
 
 // The handlers of the collision vocabulary, with the id that each rewrites a
 // broken or collected cell to (0: none).
@@ -267,12 +265,12 @@ uint16_t table_block_of(int level) {
 // every one of them a handler of the vocabulary; zero follows the last block.
 TEST(TileBehaviourTables, TheIndexAndTheBlocksAsListed) {
   for (int level = 0; level <= 50; ++level) {
-    EXPECT_EQ(rom_word(kBank, kIndex + 2 * level), table_block_of(level)) << level;
+    EXPECT_EQ(rom_word(kBank, level_tile_table_ptrs + 2 * level), table_block_of(level)) << level;
   }
   ASSERT_EQ(std::size(kListings), size_t(kBlocks));
   std::set<uint16_t> named;
   for (int k = 0; k < kBlocks; ++k) {
-    const uint16_t block = uint16_t(kFirstBlock + kBlockSize * k);
+    const uint16_t block = uint16_t(tile_behaviours_5766 + kBlockSize * k);
     SCOPED_TRACE(testing::Message() << std::hex << block);
     ASSERT_EQ(kListings[k].block, block);
     EXPECT_EQ(rom_byte(kBank, block), 0x1A) << "ld a,(de)";
@@ -285,7 +283,7 @@ TEST(TileBehaviourTables, TheIndexAndTheBlocksAsListed) {
     }
   }
   EXPECT_EQ(named.size(), 97u);
-  for (uint32_t address = kFirstBlock + kBlocks * kBlockSize; address < 0x8000; ++address) {
+  for (uint32_t address = tile_behaviours_5766 + kBlocks * kBlockSize; address < 0x8000; ++address) {
     ASSERT_EQ(rom_byte(kBank, address), 0) << std::hex << address;
   }
 }
@@ -293,11 +291,11 @@ TEST(TileBehaviourTables, TheIndexAndTheBlocksAsListed) {
 // The level set-up's far call 00:0A38 copies the level's word, high byte first.
 TEST(TileBehaviourTables, LevelSetUpChoosesTheLevelsBlock) {
   for (const int level : {0, 3, 4, 27, 40, 50}) {
-    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, 0x0A38, [&](QVContext* c) {
-      wram_byte(c, 1, kLevel) = uint8_t(level);
+    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, select_tile_behaviours, [&](QVContext* c) {
+      wram_byte(c, 1, w_level) = uint8_t(level);
       map_rom_bank(c, 0x05);
     });
-    EXPECT_EQ(memory(ctx.get(), kTileDispatch) << 8 | memory(ctx.get(), kTileDispatch + 1), table_block_of(level))
+    EXPECT_EQ(memory(ctx.get(), w_tile_dispatch) << 8 | memory(ctx.get(), w_tile_dispatch + 1), table_block_of(level))
         << level;
     EXPECT_EQ(ctx->rom_bank, 0x05);
   }
@@ -306,9 +304,9 @@ TEST(TileBehaviourTables, LevelSetUpChoosesTheLevelsBlock) {
 // In every block that a level uses, each id that one of its handlers rewrites
 // a cell to is passable there, so a broken or collected cell never stays solid.
 TEST(TileBehaviourTables, RewriteIdsArePassableInTheirBlocks) {
-  const std::set<uint16_t> passable = {kPassable, kMarkedPassable, 0x4EDB, 0x505F};
+  const std::set<uint16_t> passable = {passable_tail, water_block, 0x4EDB, 0x505F};
   for (const Listing& l : kListings) {
-    if (l.block == kUnusedBlock) continue;
+    if (l.block == tile_behaviours_698a) continue;
     for (int id = 0; id < 128; ++id) {
       const uint8_t rewrite = kHandlers.at(handler_in_rom(l.block, id));
       if (rewrite == 0) continue;
@@ -342,10 +340,10 @@ TEST(TileBehaviourTables, IdsOtherPartsName) {
       {0x5F76, {0x48}, 0x53BB, "form-ending cell"},
       {0x6078, {0x43}, 0x53BB, "form-ending cell"},
       {0x6A8C, {0x32}, 0x53BB, "form-ending cell"},
-      {kUnusedBlock, {0x42}, 0x53BB, "form-ending cell"},
+      {tile_behaviours_698a, {0x42}, 0x53BB, "form-ending cell"},
       {0x5B6E, {0x4D, 0x4E, 0x4F, 0x6F}, 0x4A5D, "marking ledges"},
-      {kUnusedBlock, {0x36}, 0x512F, "direction mark"},
-      {kUnusedBlock, {0x79}, 0x5344, "entry block"},
+      {tile_behaviours_698a, {0x36}, 0x512F, "direction mark"},
+      {tile_behaviours_698a, {0x79}, 0x5344, "entry block"},
   };
   for (const Named& n : named) {
     for (const uint8_t id : n.ids) {
@@ -354,7 +352,7 @@ TEST(TileBehaviourTables, IdsOtherPartsName) {
   }
   // 512F and 5344 are named by the unused block alone.
   for (const Listing& l : kListings) {
-    if (l.block == kUnusedBlock) continue;
+    if (l.block == tile_behaviours_698a) continue;
     for (int id = 0; id < 128; ++id) {
       EXPECT_NE(handler_in_rom(l.block, id), 0x512F) << std::hex << l.block;
       EXPECT_NE(handler_in_rom(l.block, id), 0x5344) << std::hex << l.block;
@@ -395,21 +393,16 @@ TEST(TileBehaviourTables, EachBlockIsTranslatedAsAnEntry) {
   }
 }
 
-constexpr uint16_t kSelect = 0x4794, kDispatch = 0x4778;
-constexpr uint16_t kMapAddr = 0xC644, kQueryBank = 0xC68A, kMode = 0xC671, kProbe = 0xC689;
-constexpr uint16_t kQueryY = 0xFFA5, kSramBank = 0xFFA3, kVerdict = 0xC65A;
-constexpr uint16_t kPlayerBreaks = 0xC680, kObjectBreaks = 0xC60A, kMarked = 0xC6E8;
-
 // An object's ground query (mode 1) of the cell at A1:13 of cartridge-RAM
 // bank 2, holding `id` with the entry-point mark, in level `level`, bank 20
 // mapped as the far call maps it.
 void level_query_fixture(QVContext* c, int level, uint8_t id) {
-  wram_byte(c, 1, kLevel) = uint8_t(level);
-  put(c, kMapAddr, {0xA1, 0x13});
-  memory(c, kQueryBank) = 2;
-  memory(c, kMode) = 0x01;
-  memory(c, kProbe) = 0;
-  put(c, kQueryY, {0x02, 0x13, 0x01, 0x35});
+  wram_byte(c, 1, w_level) = uint8_t(level);
+  put(c, w_query_map_addr, {0xA1, 0x13});
+  memory(c, w_query_sram_bank) = 2;
+  memory(c, w_query_mode) = 0x01;
+  memory(c, w_probe_result) = 0;
+  put(c, h_query_y, {0x02, 0x13, 0x01, 0x35});
   cartridge_ram(c, 2, 0xA113) = uint8_t(0x80 | id);
   map_rom_bank(c, kBank);
 }
@@ -417,7 +410,7 @@ void level_query_fixture(QVContext* c, int level, uint8_t id) {
 // An id whose handler in the level's block differs from the one in level 0's
 // block (for level 0, level 1's), so that only the level's own block answers it.
 uint8_t telling_id(uint16_t block) {
-  const std::vector<uint16_t>& other = listed_handlers(block == kFirstBlock ? 0x5868 : kFirstBlock);
+  const std::vector<uint16_t>& other = listed_handlers(block == tile_behaviours_5766 ? 0x5868 : tile_behaviours_5766);
   const std::vector<uint16_t>& own = listed_handlers(block);
   for (int id = 0; id < 128; ++id) {
     if (own[id] != other[id]) return uint8_t(id);
@@ -429,8 +422,8 @@ uint8_t telling_id(uint16_t block) {
 QVContextPtr level_query(int level, uint8_t id, Engine engine) {
   QVContextPtr ctx = started_cartridge(QV_TEST_COLOUR);
   level_query_fixture(ctx.get(), level, id);
-  call_routine(ctx.get(), kSelect, engine);
-  call_routine(ctx.get(), kDispatch, engine);
+  call_routine(ctx.get(), select_level_tile_table, engine);
+  call_routine(ctx.get(), dispatch_block_behaviour, engine);
   return ctx;
 }
 
@@ -450,10 +443,10 @@ TEST(TileBehaviourTables, AQueryOfEveryLevelReachesItsHandlerThroughItsBlock) {
     QVContextPtr ctx = started_cartridge(QV_TEST_COLOUR);
     QVContext* c = ctx.get();
     level_query_fixture(c, level, id);
-    dispatch_call(c, kSelect);
-    EXPECT_EQ(memory(c, kTileDispatch) << 8 | memory(c, kTileDispatch + 1), block);
+    dispatch_call(c, select_level_tile_table);
+    EXPECT_EQ(memory(c, w_tile_dispatch) << 8 | memory(c, w_tile_dispatch + 1), block);
     std::vector<std::string> bank_20;
-    for (const std::string& e : traced_entries(c, [&] { dispatch_call(c, kDispatch); })) {
+    for (const std::string& e : traced_entries(c, [&] { dispatch_call(c, dispatch_block_behaviour); })) {
       unsigned bank = 0, address = 0;
       if (parse_entry(e, &bank, &address) && bank == kBank) bank_20.push_back(e);
     }
@@ -472,33 +465,32 @@ TEST(TileBehaviourTables, AQueryOfEveryLevelReachesItsHandlerThroughItsBlock) {
 // previous query's result comes back, the breaking flags stay and the cell's
 // cartridge-RAM bank stays mapped; a passable cell answers 0 through the exit.
 TEST(TileBehaviourTables, AnObjectsQueryOfAMarkedPassableCellAnswersThePreviousResult) {
-  constexpr uint16_t kObjectQuery = 0x14FB;
   constexpr int kLevelWithMarks = 7;
   struct Case {
     uint8_t id;
     uint16_t handler;
     uint8_t answer, breaking, sram_bank, marked;
   };
-  const Case cases[] = {{0x2B, kMarkedPassable, 1, 1, 2, 1}, {0x28, kPassable, 0, 0, 0, 0}};
+  const Case cases[] = {{0x2B, water_block, 1, 1, 2, 1}, {0x28, passable_tail, 0, 0, 0, 0}};
   for (const Case& t : cases) {
     SCOPED_TRACE(testing::Message() << std::hex << "id " << int(t.id));
     ASSERT_EQ(listed_handlers(table_block_of(kLevelWithMarks))[t.id], t.handler);
-    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, kObjectQuery, [&](QVContext* c) {
+    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, query_block_mode_80, [&](QVContext* c) {
       level_query_fixture(c, kLevelWithMarks, t.id);
-      call_routine(c, kSelect, Engine::interpreter);
+      call_routine(c, select_level_tile_table, Engine::interpreter);
       map_rom_bank(c, 0x07);
-      memory(c, kVerdict) = 1;  // the previous query's: solid
-      memory(c, kPlayerBreaks) = 1;
-      memory(c, kObjectBreaks) = 1;
+      memory(c, w_query_verdict) = 1;  // the previous query's: solid
+      memory(c, w_query_break) = 1;
+      memory(c, w_query_breaks_blocks) = 1;
     });
     QVContext* c = ctx.get();
     EXPECT_EQ(c->a, t.answer);
-    expect_bytes(c, {{kVerdict, t.answer},
-                     {kPlayerBreaks, t.breaking},
-                     {kObjectBreaks, t.breaking},
-                     {kSramBank, t.sram_bank},
-                     {kMarked, t.marked},
-                     {kMode, 0x80}});
+    expect_bytes(c, {{w_query_verdict, t.answer},
+                     {w_query_break, t.breaking},
+                     {w_query_breaks_blocks, t.breaking},
+                     {h_sram_bank, t.sram_bank},
+                     {w_query_special_flag, t.marked},
+                     {w_query_mode, 0x80}});
     EXPECT_EQ(c->ram_bank, t.sram_bank);
     EXPECT_EQ(c->rom_bank, 0x07);
   }

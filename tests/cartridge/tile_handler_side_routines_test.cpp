@@ -14,16 +14,6 @@
 namespace {
 
 constexpr uint8_t kBank20 = 0x20;
-constexpr uint16_t kBreakEffect = 0x4DDA, kEnterCarried = 0x5084, kMarkDriftFloor = 0x5173, kEnterFormEnd = 0x53CF;
-
-// RAM of the routines and of the services they reach.
-constexpr uint16_t kQueryY = 0xFFA5, kObjY = 0xFF83, kSavedQuery = 0xC617, kQueryBank = 0xC68A;
-constexpr uint16_t kCompoundBlock = 0xC690, kEffectRecords = 0xCCB0, kEffectCount = 0xC61E, kEffectNext = 0xC61F;
-constexpr uint16_t kSlots = 0xC000;
-constexpr uint16_t kKnockback = 0xC6BB, kCarried = 0xC6BF, kSubmode = 0xFFB6, kAction = 0xC656;
-constexpr uint16_t kChargeTimer = 0xC679, kDriftFloorKind = 0xC698, kDriftFloor = 0xC699, kState = 0xC750;
-constexpr uint16_t kAnimTable = 0xC74E, kAnimCounter = 0xC74C, kStateCounter = 0xC751, kSequence = 0xC6E4;
-constexpr uint16_t kFrame = 0xC74A, kFacing = 0xD53E, kAttr = 0xC74B, kHitbox = 0xC65B, kActionTimer = 0xC657;
 
 // --- Layout ---------------------------------------------------------------
 
@@ -42,15 +32,15 @@ TEST(TileHandlerSideRoutinesLayout, EachRoutineHasItsInstructionCount) {
 // pieces of the cartridge name.
 TEST(TileHandlerSideRoutinesLayout, CallsAndOperandsStandWhereOtherCodeNamesThem) {
   expect_fixed_operands(kBank20, {
-      {0x4B36, 0x4B5C, 0xCD, kBreakEffect, "the compound breakables' walk hit"},
-      {0x4C83, 0x4CAE, 0xCD, kBreakEffect, "a first hit and the other breaking cases"},
-      {0x4CBB, 0x4CE1, 0xCD, kBreakEffect, "the passable breaking cases"},
-      {0x4DAA, 0x4DC9, 0xCD, kBreakEffect, "the object-breakables"},
-      {0x503A, 0x5052, 0xCD, kEnterCarried, "the carrying cells of kind 1"},
-      {0x505F, 0x5077, 0xCD, kEnterCarried, "the carrying cells of kind 2"},
-      {0x513F, 0x5153, 0xCD, kMarkDriftFloor, "the drift floor of kind 2"},
-      {0x5159, 0x516D, 0xCD, kMarkDriftFloor, "the drift floor of kind 1"},
-      {0x53BB, 0x53C9, 0xCD, kEnterFormEnd, "the form-ending cells"},
+      {0x4B36, 0x4B5C, 0xCD, break_effect, "the compound breakables' walk hit"},
+      {0x4C83, 0x4CAE, 0xCD, break_effect, "a first hit and the other breaking cases"},
+      {0x4CBB, 0x4CE1, 0xCD, break_effect, "the passable breaking cases"},
+      {0x4DAA, 0x4DC9, 0xCD, break_effect, "the object-breakables"},
+      {0x503A, 0x5052, 0xCD, enter_carried_state, "the carrying cells of kind 1"},
+      {0x505F, 0x5077, 0xCD, enter_carried_state, "the carrying cells of kind 2"},
+      {0x513F, 0x5153, 0xCD, mark_drift_floor, "the drift floor of kind 2"},
+      {0x5159, 0x516D, 0xCD, mark_drift_floor, "the drift floor of kind 1"},
+      {0x53BB, 0x53C9, 0xCD, enter_form_end_state, "the form-ending cells"},
       {0x4DDA, 0x4DF0, 0xCD, 0x10C2, "the effect start, returning to 4DF3"},
       {0x4DDA, 0x4DF9, 0xF0, 0x04, "the read of DIV"},
       {0x4DDA, 0x4DFF, 0x01, 0x4B67, "the pickup's child template"},
@@ -148,7 +138,7 @@ void in_bank20(QVContext* c) {
 // translated.
 void expect_back_in_bank20(const QVContext* c) {
   EXPECT_EQ(c->rom_bank, kBank20);
-  EXPECT_EQ(c->hram[0xFFA4 - 0xFF80], kBank20);
+  EXPECT_EQ(c->hram[h_rom_bank - 0xFF80], kBank20);
   EXPECT_EQ(c->sp, kCallerStack);
   expect_rom_code_translated(c);
 }
@@ -178,17 +168,17 @@ void break_fixture(QVContext* c, const BreakCase& t, uint16_t divider) {
   in_bank20(c);
   c->h = kCellPage;
   c->l = kCellColumn;
-  memory(c, kQueryBank) = kCellBank;
-  memory(c, kCompoundBlock) = t.compound_block;
-  put(c, kQueryY, {kEntryY >> 8, kEntryY & 0xFF, kEntryX >> 8, kEntryX & 0xFF});
-  put(c, kObjY, {0x11, 0x22, 0x33, 0x44});
-  put(c, kSavedQuery, {0x5A, 0x5A, 0x5A, 0x5A});
-  for (uint16_t a = kEffectRecords; a < kEffectRecords + 32; ++a) memory(c, a) = 0;
-  memory(c, kEffectCount) = 0;
-  memory(c, kEffectNext) = 2;
+  memory(c, w_query_sram_bank) = kCellBank;
+  memory(c, w_chain_state) = t.compound_block;
+  put(c, h_query_y, {kEntryY >> 8, kEntryY & 0xFF, kEntryX >> 8, kEntryX & 0xFF});
+  put(c, h_obj_y, {0x11, 0x22, 0x33, 0x44});
+  put(c, w_saved_query_pos, {0x5A, 0x5A, 0x5A, 0x5A});
+  for (uint16_t a = w_effect_records; a < w_effect_records + 32; ++a) memory(c, a) = 0;
+  memory(c, w_effect_count) = 0;
+  memory(c, w_effect_next) = 2;
   for (int slot = 0; slot < 8; ++slot) {
-    for (int i = 0; i < 32; ++i) memory(c, uint16_t(kSlots + 32 * slot + i)) = 0x5A;
-    memory(c, uint16_t(kSlots + 32 * slot)) = slot < t.slots_in_use ? 0x03 : 0xFE;  // bit 0: in use
+    for (int i = 0; i < 32; ++i) memory(c, uint16_t(w_object_slots + 32 * slot + i)) = 0x5A;
+    memory(c, uint16_t(w_object_slots + 32 * slot)) = slot < t.slots_in_use ? 0x03 : 0xFE;  // bit 0: in use
   }
   c->div_counter = divider;
 }
@@ -206,14 +196,16 @@ TEST(BreakEffect, StartsTheEffectAndDropsAPickupOneTimeInFour) {
       SCOPED_TRACE(t.what);
       Machines m(model);
       // Where the divider is read: measured on a first run, the same on both engines.
-      const uint64_t to_read =
-          call_on_both(m, kBreakEffect, [&](QVContext* c) { break_fixture(c, BreakCase{"", 0, 0, 0, false, false}, 0); },
-                       {0x4DF9})
-              .at(0x4DF9)
-              .cycles +
-          11;
+      const uint64_t to_read = call_on_both(m, break_effect,
+                                            [&](QVContext* c) {
+                                              break_fixture(c, BreakCase{"", 0, 0, 0, false, false}, 0);
+                                            },
+                                            {0x4DF9})
+                                   .at(0x4DF9)
+                                   .cycles +
+                               11;
       const StoppedCall call = call_on_both(
-          m, kBreakEffect, [&](QVContext* c) { break_fixture(c, t, divider_for(to_read, t.div_low_bits)); },
+          m, break_effect, [&](QVContext* c) { break_fixture(c, t, divider_for(to_read, t.div_low_bits)); },
           {0x4DFB});
       QVContext* c = m.dispatched.get();
       const Stop& after_read = call.stops[0];
@@ -223,23 +215,23 @@ TEST(BreakEffect, StartsTheEffectAndDropsAPickupOneTimeInFour) {
       }
 
       // The effect: record 2 of type 1 at the cell, counted.
-      expect_bytes(c, {{kEffectRecords + 16, 1}, {kEffectRecords + 17, 0}, {kEffectRecords + 18, kCellY >> 8},
-                       {kEffectRecords + 19, kCellY & 0xFF}, {kEffectRecords + 20, kCellX >> 8},
-                       {kEffectRecords + 21, kCellX & 0xFF}, {kEffectCount, 1}, {kEffectNext, 3}});
+      expect_bytes(c, {{w_effect_records + 16, 1}, {w_effect_records + 17, 0}, {w_effect_records + 18, kCellY >> 8},
+                       {w_effect_records + 19, kCellY & 0xFF}, {w_effect_records + 20, kCellX >> 8},
+                       {w_effect_records + 21, kCellX & 0xFF}, {w_effect_count, 1}, {w_effect_next, 3}});
       // The caller's query position back, and kept in w_saved_query_pos.
-      for (const uint16_t at : {kQueryY, kSavedQuery}) {
+      for (const uint16_t at : {h_query_y, w_saved_query_pos}) {
         expect_bytes(c, {{at, kEntryY >> 8}, {uint16_t(at + 1), kEntryY & 0xFF}, {uint16_t(at + 2), kEntryX >> 8},
                          {uint16_t(at + 3), kEntryX & 0xFF}});
       }
       // The object position becomes the cell's, low bytes first, whether or
       // not a slot is free.
       if (t.dropped) {
-        expect_bytes(c, {{kObjY, kCellY & 0xFF}, {kObjY + 1, kCellY >> 8}, {kObjY + 2, kCellX & 0xFF},
-                         {kObjY + 3, kCellX >> 8}});
+        expect_bytes(c, {{h_obj_y, kCellY & 0xFF}, {h_obj_y + 1, kCellY >> 8}, {h_obj_y + 2, kCellX & 0xFF},
+                         {h_obj_y + 3, kCellX >> 8}});
       } else {
-        expect_bytes(c, {{kObjY, 0x11}, {kObjY + 1, 0x22}, {kObjY + 2, 0x33}, {kObjY + 3, 0x44}});
+        expect_bytes(c, {{h_obj_y, 0x11}, {h_obj_y + 1, 0x22}, {h_obj_y + 2, 0x33}, {h_obj_y + 3, 0x44}});
       }
-      const uint16_t slot = uint16_t(kSlots + 32 * t.slots_in_use);
+      const uint16_t slot = uint16_t(w_object_slots + 32 * t.slots_in_use);
       if (t.pickup) {
         // The child: the template's type 0, kind 2, box, frame table, state 0x19
         // and handler 08:74C5 at the cell.
@@ -253,7 +245,7 @@ TEST(BreakEffect, StartsTheEffectAndDropsAPickupOneTimeInFour) {
                          {uint16_t(slot + 29), 0x5A}, {uint16_t(slot + 30), 0xC5}, {uint16_t(slot + 31), 0x74}});
       } else {
         for (int s = 0; s < 8; ++s) {
-          const uint16_t at = uint16_t(kSlots + 32 * s);
+          const uint16_t at = uint16_t(w_object_slots + 32 * s);
           EXPECT_EQ(memory(c, at), s < t.slots_in_use ? 0x03 : 0xFE) << "slot " << s;
           EXPECT_EQ(memory(c, uint16_t(at + 27)), 0x5A) << "slot " << s;
         }
@@ -267,28 +259,28 @@ TEST(BreakEffect, StartsTheEffectAndDropsAPickupOneTimeInFour) {
 // drops the pickup at the cell, and the object's working position stays the
 // cell's: the object goes on from there.
 TEST(BreakEffect, AnObjectThatBreaksACellGoesOnFromTheCell) {
-  constexpr uint16_t kMapAddr = 0xC644, kSramBank = 0xFFA3, kObjectBreaks = 0xC60A, kObjFlags = 0xFF80;
   const BreakCase pickup{"", 0, 0, 1, true, true};
   Machines m(QV_TEST_COLOUR);
   auto fixture = [&](QVContext* c, uint16_t divider) {
     break_fixture(c, pickup, divider);
     qv_write8(c, 0x0000, 0x0A);
-    memory(c, kSramBank) = kCellBank;
+    memory(c, h_sram_bank) = kCellBank;
     qv_write8(c, 0x4100, kCellBank);
-    put(c, kMapAddr, {kCellPage, kCellColumn});
+    put(c, w_query_map_addr, {kCellPage, kCellColumn});
     cartridge_ram(c, kCellBank, uint16_t(kCellPage << 8 | kCellColumn)) = 0x8A;
-    memory(c, kObjectBreaks) = 1;
-    memory(c, kObjFlags) = 0x03;  // in use, in view
+    memory(c, w_query_breaks_blocks) = 1;
+    memory(c, h_obj) = 0x03;  // in use, in view
   };
-  const uint64_t to_read = call_on_both(m, 0x4D9C, [&](QVContext* c) { fixture(c, 0); }, {0x4DF9}).at(0x4DF9).cycles;
-  const StoppedCall call =
-      call_on_both(m, 0x4D9C, [&](QVContext* c) { fixture(c, divider_for(to_read + 11, 0)); }, {0x4DDA});
+  const uint64_t to_read =
+      call_on_both(m, object_breakable_block_78, [&](QVContext* c) { fixture(c, 0); }, {0x4DF9}).at(0x4DF9).cycles;
+  const StoppedCall call = call_on_both(
+      m, object_breakable_block_78, [&](QVContext* c) { fixture(c, divider_for(to_read + 11, 0)); }, {break_effect});
   QVContext* c = m.dispatched.get();
-  EXPECT_EQ(call.at(0x4DDA).hl, kCellPage << 8 | kCellColumn) << "the caller hands over the cell's map address";
+  EXPECT_EQ(call.at(break_effect).hl, kCellPage << 8 | kCellColumn) << "the caller hands over the cell's map address";
   EXPECT_EQ(cartridge_ram(c, kCellBank, uint16_t(kCellPage << 8 | kCellColumn)), 0xF8) << "broken, bit 7 kept";
-  expect_bytes(c, {{kObjY, kCellY & 0xFF}, {kObjY + 1, kCellY >> 8}, {kObjY + 2, kCellX & 0xFF},
-                   {kObjY + 3, kCellX >> 8}, {kQueryY, kEntryY >> 8}, {kQueryY + 1, kEntryY & 0xFF}});
-  EXPECT_EQ(memory(c, kSlots + 32), 0x41) << "the pickup in the first free slot";
+  expect_bytes(c, {{h_obj_y, kCellY & 0xFF}, {h_obj_y + 1, kCellY >> 8}, {h_obj_y + 2, kCellX & 0xFF},
+                   {h_obj_y + 3, kCellX >> 8}, {h_query_y, kEntryY >> 8}, {h_query_y + 1, kEntryY & 0xFF}});
+  EXPECT_EQ(memory(c, w_object_slots + 32), 0x41) << "the pickup in the first free slot";
   EXPECT_EQ(c->a, 0) << "passable";
   expect_rom_code_translated(c);
 }
@@ -313,31 +305,37 @@ TEST(CarriedStates, EnterTheCarriedVariantOfThePlayersState) {
     SCOPED_TRACE(t.what);
     Machines m(QV_TEST_MONOCHROME);
     call_on_both(
-        m, kEnterCarried,
+        m, enter_carried_state,
         [&](QVContext* c) {
           in_bank20(c);
-          put(c, kKnockback, {t.knockback});
-          put(c, kCarried, {t.carried});
-          put(c, kAction, {t.action});
-          put(c, kChargeTimer, {t.charge});
-          put(c, kSubmode, {0x22});
-          put(c, kState, {0x5A});
-          put(c, kDriftFloorKind, {1});
-          put(c, kDriftFloor, {1});
+          put(c, w_current_entry_off, {t.knockback});
+          put(c, w_player_carried, {t.carried});
+          put(c, w_player_action, {t.action});
+          put(c, w_player_charge_timer, {t.charge});
+          put(c, h_player_submode, {0x22});
+          put(c, w_player_state, {0x5A});
+          put(c, w_ground_drift, {1});
+          put(c, w_ground_drift_seen, {1});
         },
         {});
     QVContext* c = m.dispatched.get();
     expect_back_in_bank20(c);
     if (t.state < 0) {
-      expect_bytes(c, {{kState, 0x5A}, {kSubmode, 0x22}, {kCarried, t.carried}, {kAction, t.action}});
+      expect_bytes(c, {{w_player_state, 0x5A},
+                       {h_player_submode, 0x22},
+                       {w_player_carried, t.carried},
+                       {w_player_action, t.action}});
       continue;
     }
-    expect_bytes(c, {{kState, uint8_t(t.state)}, {kSubmode, 0}, {kCarried, 1}, {kChargeTimer, t.charge}});
-    if (t.state == 0x30) expect_bytes(c, {{kAction, 2}});
-    if (t.state == 0x2D || t.state == 0x2F) expect_bytes(c, {{kAction, 0}});
+    expect_bytes(c, {{w_player_state, uint8_t(t.state)},
+                     {h_player_submode, 0},
+                     {w_player_carried, 1},
+                     {w_player_charge_timer, t.charge}});
+    if (t.state == 0x30) expect_bytes(c, {{w_player_action, 2}});
+    if (t.state == 0x2D || t.state == 0x2F) expect_bytes(c, {{w_player_action, 0}});
     // The charge state's set-up clears the drift floor; the other changes keep it.
     const uint8_t drift = t.state == 0x2F ? 0 : 1;
-    expect_bytes(c, {{kDriftFloorKind, drift}, {kDriftFloor, drift}});
+    expect_bytes(c, {{w_ground_drift, drift}, {w_ground_drift_seen, drift}});
   }
 }
 
@@ -345,14 +343,14 @@ TEST(DriftFloorMark, SetsTheMarkOnlyWhenClear) {
   for (const uint8_t before : {0, 1, 7}) {
     Machines m(QV_TEST_MONOCHROME);
     call_on_both(
-        m, kMarkDriftFloor,
+        m, mark_drift_floor,
         [&](QVContext* c) {
           in_bank20(c);
-          put(c, kDriftFloor, {before});
-          put(c, kDriftFloorKind, {2});
+          put(c, w_ground_drift_seen, {before});
+          put(c, w_ground_drift, {2});
         },
         {});
-    expect_bytes(m.dispatched.get(), {{kDriftFloor, before == 0 ? uint8_t(1) : before}, {kDriftFloorKind, 2}});
+    expect_bytes(m.dispatched.get(), {{w_ground_drift_seen, before == 0 ? uint8_t(1) : before}, {w_ground_drift, 2}});
     expect_back_in_bank20(m.dispatched.get());
   }
 }
@@ -363,24 +361,28 @@ TEST(FormEnd, EntersStateC3WithTheFrameOfTheFacing) {
   };
   for (const Case& t : {Case{1, 3}, Case{0, 0}, Case{2, 0}}) {
     Machines m(QV_TEST_COLOUR);
-    const std::vector<ByteAt> kept = {{kAttr, 0x16},         {kHitbox, 0xE5},      {kHitbox + 1, 0xFF},
-                                      {kHitbox + 2, 0xF7},   {kHitbox + 3, 0x09},  {kAction, 3},
-                                      {kActionTimer, 0x18},  {kSubmode, 0x02}};
+    const std::vector<ByteAt> kept = {{w_player_attr, 0x16},         {w_player_hitbox, 0xE5},
+                                      {w_player_hitbox + 1, 0xFF},   {w_player_hitbox + 2, 0xF7},
+                                      {w_player_hitbox + 3, 0x09},   {w_player_action, 3},
+                                      {w_player_action_timer, 0x18}, {h_player_submode, 0x02}};
     call_on_both(
-        m, kEnterFormEnd,
+        m, enter_form_end_state,
         [&](QVContext* c) {
           in_bank20(c);
           for (const ByteAt& b : kept) memory(c, b.address) = b.value;
-          for (const uint16_t a : {kState, kAnimTable, uint16_t(kAnimTable + 1), kAnimCounter,
-                                   uint16_t(kAnimCounter + 1), kStateCounter, kSequence, kFrame}) {
+          for (const uint16_t a :
+               Addresses{w_player_state, w_player_anim_table, w_player_anim_table + 1, w_player_anim_counter,
+                         w_player_anim_counter + 1, w_player_state_counter, w_object_pass_hold, w_player_frame}) {
             memory(c, a) = 0x5A;
           }
-          wram_byte(c, 1, kFacing) = t.facing;
+          wram_byte(c, 1, w_player_facing) = t.facing;
         },
         {});
     QVContext* c = m.dispatched.get();
-    expect_bytes(c, {{kState, 0xC3}, {kAnimTable, 0x62}, {kAnimTable + 1, 0x93}, {kAnimCounter, 0},
-                     {kAnimCounter + 1, 0}, {kStateCounter, 0}, {kSequence, 1}, {kFrame, t.frame}});
+    expect_bytes(c, {{w_player_state, 0xC3}, {w_player_anim_table, 0x62}, {w_player_anim_table + 1, 0x93},
+                     {w_player_anim_counter, 0},
+                     {w_player_anim_counter + 1, 0}, {w_player_state_counter, 0}, {w_object_pass_hold, 1},
+                     {w_player_frame, t.frame}});
     expect_bytes(c, kept);
     expect_back_in_bank20(c);
   }

@@ -14,8 +14,6 @@ namespace {
 
 using namespace player;
 
-constexpr uint16_t kAltActive = 0xC733, kCountdown = 0xC702;
-
 struct FormRun {
   LockstepCase run;
   uint64_t frames;  // enough for the whole form and the swap after it
@@ -35,8 +33,8 @@ std::function<void(QVContext*)> form_from(uint16_t entry, uint16_t count) {
       block(c, kFloorRow - 1, column) = kSolid;
       block(c, kFloorRow - 2, column) = kSolid;
     }
-    memory(c, kAltActive) = 1;
-    put(c, kCountdown, {uint8_t(count >> 8), uint8_t(count)});
+    memory(c, w_alt_tileset_active) = 1;
+    put(c, w_timed_state_countdown, {uint8_t(count >> 8), uint8_t(count)});
     map_rom_bank(c, 0x24);
     call_routine(c, entry, Engine::interpreter);
     c->pc = main_loop;
@@ -76,10 +74,10 @@ TEST_P(TimedFormsLockstep, NoMismatchUntilTheFormHasEnded) {
   }
   expect_lockstep_frames(translated.get(), interpreted.get(), t.frames, t.run.input);
   QVContext* c = translated.get();
-  EXPECT_LE(memory(c, kState), 0x01) << "standing or walking, as 00:0F2F leaves the player; state " << std::hex
-                                      << int(memory(c, kState));
-  EXPECT_EQ(memory(c, kAltActive), 0);
-  EXPECT_EQ(word_at(c, kCountdown), 0);
+  EXPECT_LE(memory(c, w_player_state), 0x01) << "standing or walking, as 00:0F2F leaves the player; state " << std::hex
+                                      << int(memory(c, w_player_state));
+  EXPECT_EQ(memory(c, w_alt_tileset_active), 0);
+  EXPECT_EQ(word_at(c, w_timed_state_countdown), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, TimedFormsLockstep, testing::ValuesIn(form_runs()),

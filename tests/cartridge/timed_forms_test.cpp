@@ -14,14 +14,7 @@ namespace {
 using namespace player;
 
 constexpr int kBank = 0x24;
-constexpr uint16_t kAltActive = 0xC733, kCountdown = 0xC702, kNextRoutine = 0xC69C, kFlash = 0xC6DC;
-constexpr uint16_t kAttr = 0xC74B, kTick = 0xC74D, kMusic = 0xC69A, kPhase = 0xC70B, kFormClass = 0xC734;
-constexpr uint16_t kForwardTimer = 0xC679, kSlopeMode = 0xC688, kDownHeld = 0xC67F, kShakeByPlayer = 0xC6E6;
-
-// The entries.
-constexpr uint16_t kEnterChange = 0x465A, kEnterStanding = 0x472C, kEnterWalk = 0x477C, kEnterFall = 0x47E1;
-constexpr uint16_t kEnterLanding = 0x492A, kEnterTimedWalk = 0x4C54, kEnterSecondPhase = 0x4AB3;
-constexpr uint16_t kEnterEnd = 0x4D0E, kMoveRight = 0x2AA4, kMoveLeft = 0x2A90;
+constexpr uint16_t kTick = w_player_anim_counter + 1;
 
 // The player on the floor of player_level.h at X `x`, facing `facing`, in a
 // form whose entry `entry` has run (as the tile swap's vector runs it), with
@@ -29,9 +22,9 @@ constexpr uint16_t kEnterEnd = 0x4D0E, kMoveRight = 0x2AA4, kMoveLeft = 0x2A90;
 void in_form(QVContext* c, uint16_t entry, uint16_t count, uint8_t facing = 1, uint16_t x = kStartX) {
   stand_on_floor(c);
   put_position(c, kFloorY, x);
-  memory(c, kFacing) = facing;
-  memory(c, kAltActive) = 1;
-  put(c, kCountdown, {uint8_t(count >> 8), uint8_t(count)});
+  memory(c, w_player_facing) = facing;
+  memory(c, w_alt_tileset_active) = 1;
+  put(c, w_timed_state_countdown, {uint8_t(count >> 8), uint8_t(count)});
   map_rom_bank(c, kBank);
   call_routine(c, entry, Engine::interpreter);
   map_bank_05(c);
@@ -47,7 +40,7 @@ void wall_at(QVContext* c, int column) {
 // returns the frames run (at most `limit`).
 int frames_in_state(Frames& f, uint8_t state, int limit, const std::function<void(QVContext*)>& each = buttons(0)) {
   int frames = 0;
-  while (memory(f.c(), kState) == state && frames < limit) {
+  while (memory(f.c(), w_player_state) == state && frames < limit) {
     f.run(each);
     ++frames;
   }
@@ -56,8 +49,8 @@ int frames_in_state(Frames& f, uint8_t state, int limit, const std::function<voi
 
 // No sound requested yet, on both machines.
 void clear_sound(Frames& f) {
-  put(f.c(), 0xFFAB, {0x5A, 0x5A});
-  put(f.m.interpreted.get(), 0xFFAB, {0x5A, 0x5A});
+  put(f.c(), h_sfx_request, {0x5A, 0x5A});
+  put(f.m.interpreted.get(), h_sfx_request, {0x5A, 0x5A});
 }
 
 // Where other Parts of the cartridge fix instructions in the timed forms, and
@@ -157,19 +150,24 @@ TEST(TimedForms, EntriesLieAtInstructionsOrInsideThem) {
 TEST(TimedForms, TheFormsEntrySetsState0x90) {
   for (const int model : {QV_TEST_MONOCHROME, QV_TEST_COLOUR}) {
     for (const uint8_t facing : {0, 1, 2}) {
-      QVContextPtr ctx = run_on_both_engines(model, kEnterChange, [&](QVContext* c) {
+      QVContextPtr ctx = run_on_both_engines(model, enter_form_change, [&](QVContext* c) {
         map_rom_bank(c, kBank);
-        memory(c, kFacing) = facing;
-        preset_bytes(c, {{kActionTimer, 0}, {kAction, 0}, {kForwardTimer, 0}, {kCrouch, 0}, {kSlopeMode, 0}, {kAnimStep, 0}, {kTick, 0}});
-        put(c, 0xFFAB, {0x5A, 0x5A});
+        memory(c, w_player_facing) = facing;
+        preset_bytes(c, {{w_player_action_timer, 0}, {w_player_action, 0}, {w_player_charge_timer, 0},
+                         {w_player_crouch, 0}, {w_player_attack_mode, 0}, {w_player_anim_counter, 0}, {kTick, 0}});
+        put(c, h_sfx_request, {0x5A, 0x5A});
       });
       QVContext* c = ctx.get();
       SCOPED_TRACE(testing::Message() << "model " << model << " facing " << int(facing));
       EXPECT_EQ(requested_sound_effect(c), 0x27);
-      expect_bytes(c, {{kActionTimer, 0}, {kAction, 0}, {kForwardTimer, 0}, {kCrouch, 0}, {kSlopeMode, 0},
-                       {kAnimStep, 0}, {kTick, 0}, {kState, 0x90}, {kTableHigh, 0x59}, {kTableLow, 0xDC},
-                       {kBoxTop, 0xE5}, {kBoxTop + 1, 0xFF}, {kBoxTop + 2, 0xF7}, {kBoxTop + 3, 0x09},
-                       {kAttr, uint8_t(model == QV_TEST_COLOUR ? 4 : 0)}, {kFrame, uint8_t(facing == 1 ? 0x14 : 0x11)}});
+      expect_bytes(c, {{w_player_action_timer, 0}, {w_player_action, 0}, {w_player_charge_timer, 0},
+                       {w_player_crouch, 0}, {w_player_attack_mode, 0},
+                       {w_player_anim_counter, 0}, {kTick, 0}, {w_player_state, 0x90}, {w_player_anim_table, 0x59},
+                       {kTableLow, 0xDC},
+                       {w_player_hitbox, 0xE5}, {w_player_hitbox + 1, 0xFF}, {w_player_hitbox + 2, 0xF7},
+                       {w_player_hitbox + 3, 0x09},
+                       {w_player_attr, uint8_t(model == QV_TEST_COLOUR ? 4 : 0)},
+                       {w_player_frame, uint8_t(facing == 1 ? 0x14 : 0x11)}});
     }
   }
 }
@@ -177,28 +175,29 @@ TEST(TimedForms, TheFormsEntrySetsState0x90) {
 // The change of form lasts 160 frames and counts no frame of the form's clock;
 // its end brings the song, the wide box and state 0x91.
 TEST(TimedForms, TheChangeOfFormLasts160FramesThenStands) {
-  Frames f(QV_TEST_COLOUR, [](QVContext* c) { in_form(c, kEnterChange, 0x01A4); });
+  Frames f(QV_TEST_COLOUR, [](QVContext* c) { in_form(c, enter_form_change, 0x01A4); });
   EXPECT_EQ(frames_in_state(f, 0x90, 400), 160);
   QVContext* c = f.c();
-  expect_bytes(c, {{kState, 0x91}, {kMusic, 0x01}, {kMusic + 1, 0x21}, {kBoxTop + 2, 0xF5}, {kBoxTop + 3, 0x0B},
-                   {kFrame, 4}, {kAnimStep, 0}, {kTick, 0}});
-  EXPECT_EQ(word_at(c, kCountdown), 0x01A4);
+  expect_bytes(c, {{w_player_state, 0x91}, {w_music_request, 0x01}, {w_music_request + 1, 0x21},
+                   {w_player_hitbox + 2, 0xF5}, {w_player_hitbox + 3, 0x0B},
+                   {w_player_frame, 4}, {w_player_anim_counter, 0}, {kTick, 0}});
+  EXPECT_EQ(word_at(c, w_timed_state_countdown), 0x01A4);
   EXPECT_EQ(y_of(c), kFloorY);
 }
 
 TEST(TimedForms, EnteredInTheAirTheFormSinksOntoTheFirstGround) {
   Frames f(QV_TEST_MONOCHROME, [](QVContext* c) {
-    in_form(c, kEnterChange, 0x01A4);
+    in_form(c, enter_form_change, 0x01A4);
     put_position(c, kFloorY - 0x20, kStartX);
   });
   for (int frame = 1; frame < 16; ++frame) {
     f.run(buttons(0));
     ASSERT_EQ(y_of(f.c()), kFloorY - 0x20 + 2 * frame) << "frame " << frame;
-    EXPECT_EQ(memory(f.c(), kAction), 1) << "sinking, frame " << frame;
+    EXPECT_EQ(memory(f.c(), w_player_action), 1) << "sinking, frame " << frame;
   }
   f.run(buttons(0));
   EXPECT_EQ(y_of(f.c()), kFloorY) << "stopped on the ground";
-  EXPECT_EQ(memory(f.c(), kAction), 0);
+  EXPECT_EQ(memory(f.c(), w_player_action), 0);
   f.run(buttons(0));
   EXPECT_EQ(y_of(f.c()), kFloorY);
 }
@@ -207,16 +206,16 @@ TEST(TimedForms, EnteredInTheAirTheFormSinksOntoTheFirstGround) {
 // left, 2 pixels each, in the same frame.
 TEST(TimedForms, WallsOnBothSidesPushThePlayerBothWays) {
   Frames f(QV_TEST_COLOUR, [](QVContext* c) {
-    in_form(c, kEnterChange, 0x01A4, 1, 0x0108);
+    in_form(c, enter_form_change, 0x01A4, 1, 0x0108);
     wall_at(c, 15);
     wall_at(c, 17);
-    put(c, kAnimStep, {9, 0x1F});  // the last frame of the change's step 9
+    put(c, w_player_anim_counter, {9, 0x1F});  // the last frame of the change's step 9
   });
-  const StoppedCall call = f.run(buttons(0), {kMoveRight, kMoveLeft});
-  EXPECT_EQ(memory(f.c(), kState), 0x91);
-  EXPECT_LT(call.at(kMoveRight).cycles, call.at(kMoveLeft).cycles);
-  EXPECT_EQ(call.at(kMoveRight).bc >> 8, 2);
-  EXPECT_EQ(call.at(kMoveLeft).bc >> 8, 2);
+  const StoppedCall call = f.run(buttons(0), {move_player_right, move_player_left});
+  EXPECT_EQ(memory(f.c(), w_player_state), 0x91);
+  EXPECT_LT(call.at(move_player_right).cycles, call.at(move_player_left).cycles);
+  EXPECT_EQ(call.at(move_player_right).bc >> 8, 2);
+  EXPECT_EQ(call.at(move_player_left).bc >> 8, 2);
   EXPECT_EQ(x_of(f.c()), 0x0108);
 }
 
@@ -237,23 +236,23 @@ TEST(TimedForms, StandingInTheFormWaitsForInput) {
   };
   for (const Case& t : cases) {
     Frames f(QV_TEST_COLOUR, [&](QVContext* c) {
-      in_form(c, kEnterStanding, 0x01A4);
+      in_form(c, enter_form_standing, 0x01A4);
       if (!t.ground) block(c, kFloorRow, 15) = block(c, kFloorRow, 16) = kLevelAir;
-      put(c, 0xFFAB, {0x5A, 0x5A});
+      put(c, h_sfx_request, {0x5A, 0x5A});
     });
     f.run(buttons(t.held, t.pressed));
     QVContext* c = f.c();
     SCOPED_TRACE(testing::Message() << std::hex << "held " << int(t.held) << " ground " << t.ground);
-    expect_bytes(c, {{kState, t.state}, {kActionTimer, t.action_timer}, {kAction, t.action}});
+    expect_bytes(c, {{w_player_state, t.state}, {w_player_action_timer, t.action_timer}, {w_player_action, t.action}});
     EXPECT_EQ(requested_sound_effect(c), t.sound);
     if (!t.ground) {
-      EXPECT_EQ(memory(c, kDownHeld), 1);
+      EXPECT_EQ(memory(c, w_fall_attack), 1);
     }
   }
   // Inside the floor's block: 0x91 leaves the Y, 0x92 follows the ground.
   for (const uint8_t held : {uint8_t(0), kRight}) {
     Frames f(QV_TEST_MONOCHROME, [&](QVContext* c) {
-      in_form(c, held ? kEnterWalk : kEnterStanding, 0x01A4);
+      in_form(c, held ? enter_form_walk : enter_form_standing, 0x01A4);
       put_position(c, kFloorY + 4, kStartX);
     });
     f.run(buttons(held));
@@ -270,29 +269,29 @@ TEST(TimedForms, WalkingTurnsRoundBeforeStepping) {
   };
   for (const Case& t : {Case{1, kRight, 0x92}, Case{1, kRight | kLeft, 0x92}, Case{0, kRight, 0x93},
                         Case{1, kLeft, 0x93}, Case{1, 0, 0x91}}) {
-    Frames f(QV_TEST_COLOUR, [&](QVContext* c) { in_form(c, kEnterWalk, 0x01A4, t.facing, 0x0108); });
+    Frames f(QV_TEST_COLOUR, [&](QVContext* c) { in_form(c, enter_form_walk, 0x01A4, t.facing, 0x0108); });
     f.run(buttons(t.held));
     QVContext* c = f.c();
     SCOPED_TRACE(testing::Message() << std::hex << "facing " << int(t.facing) << " held " << int(t.held));
-    EXPECT_EQ(memory(c, kState), t.state);
-    EXPECT_EQ(word_at(c, kCountdown), 0x01A3);
+    EXPECT_EQ(memory(c, w_player_state), t.state);
+    EXPECT_EQ(word_at(c, w_timed_state_countdown), 0x01A3);
     if (t.state != 0x93) continue;
-    EXPECT_EQ(memory(c, kFacing), t.held == kRight ? 1 : 0);
-    EXPECT_EQ(memory(c, kFrame), 0x10);
+    EXPECT_EQ(memory(c, w_player_facing), t.held == kRight ? 1 : 0);
+    EXPECT_EQ(memory(c, w_player_frame), 0x10);
     EXPECT_EQ(x_of(c), 0x0108) << "no step before the turn";
     EXPECT_EQ(frames_in_state(f, 0x93, 40, buttons(t.held)), 13);
-    EXPECT_EQ(memory(c, kState), 0x92);
-    EXPECT_EQ(word_at(c, kCountdown), 0x01A3) << "the turn counts no frame";
+    EXPECT_EQ(memory(c, w_player_state), 0x92);
+    EXPECT_EQ(word_at(c, w_timed_state_countdown), 0x01A3) << "the turn counts no frame";
   }
 }
 
 // Walking, the ramp's position goes back to 4 whenever it reaches 8.
 TEST(TimedForms, TheWalkKeepsTheRampAtItsLowerSteps) {
-  Frames f(QV_TEST_MONOCHROME, [](QVContext* c) { in_form(c, kEnterWalk, 0x01A4, 1, 0x0060); });
+  Frames f(QV_TEST_MONOCHROME, [](QVContext* c) { in_form(c, enter_form_walk, 0x01A4, 1, 0x0060); });
   for (int frame = 1; frame <= 24; ++frame) {
     const uint16_t x = x_of(f.c());
     f.run(buttons(kRight));
-    EXPECT_LT(memory(f.c(), kStepCounter), 8) << "frame " << frame;
+    EXPECT_LT(memory(f.c(), w_player_state_counter), 8) << "frame " << frame;
     EXPECT_GE(x_of(f.c()), x);
   }
   EXPECT_GT(x_of(f.c()), 0x0060);
@@ -301,14 +300,17 @@ TEST(TimedForms, TheWalkKeepsTheRampAtItsLowerSteps) {
 // The clock's last frame in state 0x92 or 0x95 ends the form through the tile
 // swap, which then stands the player.
 TEST(TimedForms, TheFormEndsWhenItsClockRunsOut) {
-  for (const uint16_t entry : {kEnterWalk, kEnterLanding}) {
+  for (const uint16_t entry : Addresses{enter_form_walk, enter_form_landing}) {
     Frames f(QV_TEST_COLOUR, [&](QVContext* c) { in_form(c, entry, 0x0001); });
     f.run(buttons(kRight));
     QVContext* c = f.c();
     SCOPED_TRACE(testing::Message() << std::hex << entry);
-    expect_bytes(c, {{kState, 0x98}, {kAltActive, 0}, {kNextRoutine, 0x0F}, {kNextRoutine + 1, 0x2F},
-                     {kFlash, 0x10}});
-    EXPECT_EQ(word_at(c, kCountdown), 0);
+    expect_bytes(c, {{w_player_state, 0x98},
+                     {w_alt_tileset_active, 0},
+                     {w_player_next_routine, 0x0F},
+                     {w_player_next_routine + 1, 0x2F},
+                     {w_player_flash_timer, 0x10}});
+    EXPECT_EQ(word_at(c, w_timed_state_countdown), 0);
   }
 }
 
@@ -316,46 +318,50 @@ TEST(TimedForms, TheFormEndsWhenItsClockRunsOut) {
 // snaps to the ground, shakes the screen and sounds, then state 0x95 lasts as
 // long as the shake.
 TEST(TimedForms, TheJumpLandsWithAShake) {
-  Frames f(QV_TEST_COLOUR, [](QVContext* c) { in_form(c, kEnterStanding, 0x01A4); });
+  Frames f(QV_TEST_COLOUR, [](QVContext* c) { in_form(c, enter_form_standing, 0x01A4); });
   f.run(buttons(kA, kA));
-  ASSERT_EQ(memory(f.c(), kState), 0x94);
-  for (int frames = 0; memory(f.c(), kState) == 0x94 && frames < 100; ++frames) {
+  ASSERT_EQ(memory(f.c(), w_player_state), 0x94);
+  for (int frames = 0; memory(f.c(), w_player_state) == 0x94 && frames < 100; ++frames) {
     clear_sound(f);
     f.run(buttons(0));
-    if (memory(f.c(), kState) != 0x94) break;
-    EXPECT_EQ(memory(f.c(), kDownHeld), memory(f.c(), kActionTimer) >= 0x18 ? 1 : 0) << frames;
+    if (memory(f.c(), w_player_state) != 0x94) break;
+    EXPECT_EQ(memory(f.c(), w_fall_attack), memory(f.c(), w_player_action_timer) >= 0x18 ? 1 : 0) << frames;
   }
   QVContext* c = f.c();
-  expect_bytes(c, {{kState, 0x95}, {kEffectTimer, 0x20}, {kShakeByPlayer, 1}, {kDownHeld, 0}, {kFrame, 0x0B}});
+  expect_bytes(c, {{w_player_state, 0x95},
+                   {w_effect_timer, 0x20},
+                   {w_shake_by_player, 1},
+                   {w_fall_attack, 0},
+                   {w_player_frame, 0x0B}});
   EXPECT_EQ(requested_sound_effect(c), 0x29);
   EXPECT_EQ(y_of(c), kFloorY);
   EXPECT_GE(frames_in_state(f, 0x95, 100), 0x1F);
-  EXPECT_EQ(memory(c, kState), 0x91);
-  EXPECT_EQ(memory(c, kEffectTimer), 0);
+  EXPECT_EQ(memory(c, w_player_state), 0x91);
+  EXPECT_EQ(memory(c, w_effect_timer), 0);
 }
 
 TEST(TimedForms, ALandingDuringAShakeDoesNotRestartIt) {
   Frames f(QV_TEST_MONOCHROME, [](QVContext* c) {
-    in_form(c, kEnterFall, 0x01A4);
+    in_form(c, enter_form_fall, 0x01A4);
     put_position(c, kFloorY - 1, kStartX);
-    memory(c, kEffectTimer) = 5;
+    memory(c, w_effect_timer) = 5;
   });
   frames_in_state(f, 0x94, 10);
-  EXPECT_EQ(memory(f.c(), kState), 0x95);
-  EXPECT_LE(memory(f.c(), kEffectTimer), 4);
+  EXPECT_EQ(memory(f.c(), w_player_state), 0x95);
+  EXPECT_LE(memory(f.c(), w_effect_timer), 4);
   EXPECT_LE(frames_in_state(f, 0x95, 100), 6);
 }
 
 // A head blocked while rising turns the jump into the fall from the arc's top.
 TEST(TimedForms, ABlockedHeadEndsTheRise) {
   Frames f(QV_TEST_COLOUR, [](QVContext* c) {
-    in_form(c, kEnterStanding, 0x01A4, 1, 0x0108);
+    in_form(c, enter_form_standing, 0x01A4, 1, 0x0108);
     block(c, kFloorRow - 3, 16) = kSolid;
   });
   f.run(buttons(kA, kA));
-  for (int frame = 0; frame < 12 && memory(f.c(), kActionTimer) < 0x18; ++frame) f.run(buttons(0));
-  EXPECT_EQ(memory(f.c(), kState), 0x94);
-  EXPECT_EQ(memory(f.c(), kDownHeld), 1);
+  for (int frame = 0; frame < 12 && memory(f.c(), w_player_action_timer) < 0x18; ++frame) f.run(buttons(0));
+  EXPECT_EQ(memory(f.c(), w_player_state), 0x94);
+  EXPECT_EQ(memory(f.c(), w_fall_attack), 1);
   EXPECT_LT(y_of(f.c()), kFloorY);
   EXPECT_GT(y_of(f.c()), kFloorY - 0x20) << "stopped below the block";
 }
@@ -365,16 +371,21 @@ TEST(TimedForms, ABlockedHeadEndsTheRise) {
 TEST(TimedWalk, TheFirstPhasesEntrySetsState0xA0) {
   for (const int model : {QV_TEST_MONOCHROME, QV_TEST_COLOUR}) {
     for (const uint8_t facing : {0, 1}) {
-      QVContextPtr ctx = run_on_both_engines(model, kEnterTimedWalk, [&](QVContext* c) {
+      QVContextPtr ctx = run_on_both_engines(model, enter_timed_walk, [&](QVContext* c) {
         map_rom_bank(c, kBank);
-        memory(c, kFacing) = facing;
-        preset_bytes(c, {{kActionTimer, 0}, {kAction, 0}, {kForwardTimer, 0}, {kCrouch, 0}, {kSlopeMode, 0}, {kAnimStep, 0}, {kTick, 0}});
+        memory(c, w_player_facing) = facing;
+        preset_bytes(c, {{w_player_action_timer, 0}, {w_player_action, 0}, {w_player_charge_timer, 0},
+                         {w_player_crouch, 0}, {w_player_attack_mode, 0}, {w_player_anim_counter, 0}, {kTick, 0}});
       });
       SCOPED_TRACE(testing::Message() << "model " << model << " facing " << int(facing));
-      expect_bytes(ctx.get(), {{kActionTimer, 0}, {kAction, 0}, {kForwardTimer, 0}, {kCrouch, 0}, {kSlopeMode, 0},
-                               {kAnimStep, 0}, {kTick, 0}, {kState, 0xA0}, {kTableHigh, 0x5C}, {kTableLow, 0xD1},
-                               {kBoxTop, 0xE5}, {kBoxTop + 1, 0xFF}, {kBoxTop + 2, 0xF7}, {kBoxTop + 3, 0x09},
-                               {kAttr, uint8_t(model == QV_TEST_COLOUR ? 4 : 0)}, {kFrame, uint8_t(facing ? 2 : 0)}});
+      expect_bytes(ctx.get(), {{w_player_action_timer, 0}, {w_player_action, 0}, {w_player_charge_timer, 0},
+                               {w_player_crouch, 0}, {w_player_attack_mode, 0},
+                               {w_player_anim_counter, 0}, {kTick, 0}, {w_player_state, 0xA0},
+                               {w_player_anim_table, 0x5C}, {kTableLow, 0xD1},
+                               {w_player_hitbox, 0xE5}, {w_player_hitbox + 1, 0xFF}, {w_player_hitbox + 2, 0xF7},
+                               {w_player_hitbox + 3, 0x09},
+                               {w_player_attr, uint8_t(model == QV_TEST_COLOUR ? 4 : 0)},
+                               {w_player_frame, uint8_t(facing ? 2 : 0)}});
     }
   }
 }
@@ -383,8 +394,8 @@ TEST(TimedWalk, TheFirstPhasesEntrySetsState0xA0) {
 // then 2, 2, 3, 3 again and again; each frame counts the countdown down.
 TEST(TimedWalk, TheWalkRampsUpFromAStandstill) {
   Frames f(QV_TEST_COLOUR, [](QVContext* c) {
-    in_form(c, kEnterTimedWalk, 0x0258, 1, 0x0040);
-    memory(c, kStepCounter) = 0;
+    in_form(c, enter_timed_walk, 0x0258, 1, 0x0040);
+    memory(c, w_player_state_counter) = 0;
   });
   std::vector<int> steps;
   for (int frame = 0; frame < 28; ++frame) {
@@ -394,44 +405,48 @@ TEST(TimedWalk, TheWalkRampsUpFromAStandstill) {
   }
   EXPECT_EQ(steps, std::vector<int>({0, 1, 0, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 2, 2, 3, 3, 2, 2,
                                      3, 3}));
-  EXPECT_EQ(word_at(f.c(), kCountdown), 0x0258 - 28);
+  EXPECT_EQ(word_at(f.c(), w_timed_state_countdown), 0x0258 - 28);
 }
 
 // On the ground for 300 frames from 0x0258, turning at the walls; then the
 // second phase.
 TEST(TimedWalk, TheFirstPhaseLasts300FramesOnTheGround) {
   Frames f(QV_TEST_MONOCHROME, [](QVContext* c) {
-    in_form(c, kEnterTimedWalk, 0x0258);
+    in_form(c, enter_timed_walk, 0x0258);
     wall_at(c, 8);
     wall_at(c, 24);
   });
   EXPECT_EQ(frames_in_state(f, 0xA0, 400), 300);
   QVContext* c = f.c();
-  EXPECT_EQ(memory(c, kState), 0xA2);
-  EXPECT_EQ(word_at(c, kCountdown), 0x012C);
-  expect_bytes(c, {{kPhase, 2}, {kFormClass, 4}, {kFormClass + 1, 4}, {kFormClass + 2, 2}});
+  EXPECT_EQ(memory(c, w_player_state), 0xA2);
+  EXPECT_EQ(word_at(c, w_timed_state_countdown), 0x012C);
+  expect_bytes(c, {{w_player_a0_form_phase, 2}, {w_form_modes, 4}, {w_form_modes + 1, 4}, {w_form_modes + 2, 2}});
 }
 
 TEST(TimedWalk, TurnsAtWalls) {
   // Walled in over ground (the box's edges in the walls' columns): the first
   // turn sets the countdown to 0x012C and begins the second phase in that frame.
   Frames boxed(QV_TEST_COLOUR, [](QVContext* c) {
-    in_form(c, kEnterTimedWalk, 0x0200, 1, 0x0100);
+    in_form(c, enter_timed_walk, 0x0200, 1, 0x0100);
     wall_at(c, 15);
     wall_at(c, 16);
   });
   boxed.run(buttons(0));
-  EXPECT_EQ(memory(boxed.c(), kState), 0xA2);
-  EXPECT_EQ(word_at(boxed.c(), kCountdown), 0x012C);
-  EXPECT_EQ(memory(boxed.c(), kFacing), 0);
+  EXPECT_EQ(memory(boxed.c(), w_player_state), 0xA2);
+  EXPECT_EQ(word_at(boxed.c(), w_timed_state_countdown), 0x012C);
+  EXPECT_EQ(memory(boxed.c(), w_player_facing), 0);
   // At a wall with no ground below: the turn, then the fall in the same frame.
   Frames falling(QV_TEST_MONOCHROME, [](QVContext* c) {
-    in_form(c, kEnterTimedWalk, 0x0200, 1, 0x0108);
+    in_form(c, enter_timed_walk, 0x0200, 1, 0x0108);
     wall_at(c, 17);
     block(c, kFloorRow, 16) = kLevelAir;
   });
   falling.run(buttons(0));
-  expect_bytes(falling.c(), {{kState, 0xA1}, {kFacing, 0}, {kActionTimer, 0x18}, {kAction, 1}, {kFrame, 0}});
+  expect_bytes(falling.c(), {{w_player_state, 0xA1},
+                             {w_player_facing, 0},
+                             {w_player_action_timer, 0x18},
+                             {w_player_action, 1},
+                             {w_player_frame, 0}});
 }
 
 // A jump only on a new press of A and not under a block; it rises 36 pixels
@@ -444,18 +459,18 @@ TEST(TimedWalk, JumpsRiseAlongTheirTables) {
   };
   for (const Case& t : {Case{0, 18, 36}, Case{kUp, 20, 50}}) {
     Frames f(QV_TEST_COLOUR, [](QVContext* c) {
-      in_form(c, kEnterTimedWalk, 0x0200, 1, 0x0060);
-      put(c, 0xFFAB, {0x5A, 0x5A});
+      in_form(c, enter_timed_walk, 0x0200, 1, 0x0060);
+      put(c, h_sfx_request, {0x5A, 0x5A});
     });
     f.run(buttons(t.held | kA, kA));
     QVContext* c = f.c();
     SCOPED_TRACE(testing::Message() << "held " << int(t.held));
-    ASSERT_EQ(memory(c, kState), 0xA1);
+    ASSERT_EQ(memory(c, w_player_state), 0xA1);
     EXPECT_EQ(requested_sound_effect(c), 0x01);
-    const uint16_t count = word_at(c, kCountdown);
+    const uint16_t count = word_at(c, w_timed_state_countdown);
     int last_rise = 0;
     uint16_t top = y_of(c);
-    for (int frame = 1; memory(c, kState) == 0xA1 && frame < 100; ++frame) {
+    for (int frame = 1; memory(c, w_player_state) == 0xA1 && frame < 100; ++frame) {
       const uint16_t y = y_of(c);
       f.run(buttons(t.held));
       if (y_of(c) < y) last_rise = frame;
@@ -463,17 +478,17 @@ TEST(TimedWalk, JumpsRiseAlongTheirTables) {
     }
     EXPECT_EQ(last_rise, t.frames);
     EXPECT_EQ(kFloorY - top, t.pixels);
-    expect_bytes(c, {{kState, 0xA0}, {kAnimStep, 0}, {kTick, 0}, {kFrame, 2}});
+    expect_bytes(c, {{w_player_state, 0xA0}, {w_player_anim_counter, 0}, {kTick, 0}, {w_player_frame, 2}});
     EXPECT_EQ(y_of(c), kFloorY);
-    EXPECT_EQ(word_at(c, kCountdown), count);
+    EXPECT_EQ(word_at(c, w_timed_state_countdown), count);
   }
   // Under a block the press walks on.
   Frames blocked(QV_TEST_MONOCHROME, [](QVContext* c) {
-    in_form(c, kEnterTimedWalk, 0x0200, 1, 0x0108);
+    in_form(c, enter_timed_walk, 0x0200, 1, 0x0108);
     block(c, kFloorRow - 2, 16) = kSolid;
   });
   blocked.run(buttons(kA, kA));
-  EXPECT_EQ(memory(blocked.c(), kState), 0xA0);
+  EXPECT_EQ(memory(blocked.c(), w_player_state), 0xA0);
 }
 
 // The second phase: 1 pixel a frame; a wall stops the player; only a new press
@@ -499,18 +514,18 @@ TEST(TimedWalk, TheSecondPhaseWalksAPixelAFrame) {
   };
   for (const Case& t : cases) {
     Frames f(QV_TEST_COLOUR, [&](QVContext* c) {
-      in_form(c, kEnterSecondPhase, 0x012C, t.facing, 0x0108);
+      in_form(c, enter_timed_walk_second_phase, 0x012C, t.facing, 0x0108);
       if (t.wall_ahead) wall_at(c, 17);
     });
     f.run(buttons(t.held, t.pressed));
     QVContext* c = f.c();
     SCOPED_TRACE(testing::Message() << std::hex << "facing " << int(t.facing) << " pressed " << int(t.pressed)
                                     << " wall " << t.wall_ahead);
-    EXPECT_EQ(memory(c, kState), 0xA2);
-    EXPECT_EQ(memory(c, kFacing), t.facing_after);
-    EXPECT_EQ(memory(c, kFrame) & 0xFE, t.frame);
+    EXPECT_EQ(memory(c, w_player_state), 0xA2);
+    EXPECT_EQ(memory(c, w_player_facing), t.facing_after);
+    EXPECT_EQ(memory(c, w_player_frame) & 0xFE, t.frame);
     EXPECT_EQ(int(x_of(c)) - 0x0108, t.step);
-    EXPECT_EQ(word_at(c, kCountdown), 0x012B);
+    EXPECT_EQ(word_at(c, w_timed_state_countdown), 0x012B);
   }
 }
 
@@ -523,16 +538,18 @@ TEST(TimedWalk, TheSecondPhasesEntryFacesAHeldDirection) {
   for (const Case& t : {Case{0, kRight, 1, 8}, Case{1, kLeft, 0, 6}, Case{0, kLeft | kRight, 1, 8},
                         Case{1, 0, 1, 8}, Case{0, 0, 0, 6}}) {
     for (const int model : {QV_TEST_MONOCHROME, QV_TEST_COLOUR}) {
-      QVContextPtr ctx = run_on_both_engines(model, kEnterSecondPhase, [&](QVContext* c) {
+      QVContextPtr ctx = run_on_both_engines(model, enter_timed_walk_second_phase, [&](QVContext* c) {
         map_rom_bank(c, kBank);
-        memory(c, kFacing) = t.facing;
-        memory(c, kJoyHeld) = t.held;
-        put(c, kAnimStep, {3, 3});
+        memory(c, w_player_facing) = t.facing;
+        memory(c, w_joy_held) = t.held;
+        put(c, w_player_anim_counter, {3, 3});
       });
       SCOPED_TRACE(testing::Message() << std::hex << "facing " << int(t.facing) << " held " << int(t.held));
-      expect_bytes(ctx.get(), {{kState, 0xA2}, {kFacing, t.facing_after}, {kFrame, t.frame}, {kAnimStep, 0},
-                               {kTick, 0}, {kPhase, 2}, {kFormClass, 4}, {kFormClass + 1, 4}, {kFormClass + 2, 2},
-                               {kAttr, uint8_t(model == QV_TEST_COLOUR ? 4 : 0)}});
+      expect_bytes(ctx.get(), {{w_player_state, 0xA2}, {w_player_facing, t.facing_after}, {w_player_frame, t.frame},
+                               {w_player_anim_counter, 0},
+                               {kTick, 0}, {w_player_a0_form_phase, 2}, {w_form_modes, 4}, {w_form_modes + 1, 4},
+                               {w_form_modes + 2, 2},
+                               {w_player_attr, uint8_t(model == QV_TEST_COLOUR ? 4 : 0)}});
     }
   }
 }
@@ -541,26 +558,26 @@ TEST(TimedWalk, TheSecondPhasesEntryFacesAHeldDirection) {
 // edge stops the countdown, and the landing faces a held Right.
 TEST(TimedWalk, TheSecondPhaseEndsAtTheCountdownsOne) {
   Frames f(QV_TEST_MONOCHROME, [](QVContext* c) {
-    in_form(c, kEnterSecondPhase, 0x012C, 0, 0x0108);
+    in_form(c, enter_timed_walk_second_phase, 0x012C, 0, 0x0108);
     wall_at(c, 8);
   });
   clear_sound(f);
   EXPECT_EQ(frames_in_state(f, 0xA2, 400), 299);
-  expect_bytes(f.c(), {{kState, 0xA4}, {kFrame, 0x0A}, {kAnimStep, 0}, {kTick, 0}});
-  EXPECT_EQ(word_at(f.c(), kCountdown), 1);
+  expect_bytes(f.c(), {{w_player_state, 0xA4}, {w_player_frame, 0x0A}, {w_player_anim_counter, 0}, {kTick, 0}});
+  EXPECT_EQ(word_at(f.c(), w_timed_state_countdown), 1);
   EXPECT_EQ(requested_sound_effect(f.c()), 0x23);
 
   Frames edge(QV_TEST_COLOUR, [](QVContext* c) {
-    in_form(c, kEnterSecondPhase, 0x0100, 0, 0x0108);
+    in_form(c, enter_timed_walk_second_phase, 0x0100, 0, 0x0108);
     for (int column = 10; column <= 16; ++column) block(c, kFloorRow, column) = kLevelAir;
     for (int column = 10; column <= 16; ++column) block(c, kFloorRow + 3, column) = kSolid;
   });
   edge.run(buttons(0));
-  ASSERT_EQ(memory(edge.c(), kState), 0xA3);
-  const uint16_t count = word_at(edge.c(), kCountdown);
+  ASSERT_EQ(memory(edge.c(), w_player_state), 0xA3);
+  const uint16_t count = word_at(edge.c(), w_timed_state_countdown);
   EXPECT_GT(frames_in_state(edge, 0xA3, 100, buttons(kRight)), 1);
-  expect_bytes(edge.c(), {{kState, 0xA2}, {kFacing, 1}, {kFrame, 8}});
-  EXPECT_EQ(word_at(edge.c(), kCountdown), count);
+  expect_bytes(edge.c(), {{w_player_state, 0xA2}, {w_player_facing, 1}, {w_player_frame, 8}});
+  EXPECT_EQ(word_at(edge.c(), w_timed_state_countdown), count);
 }
 
 // State 0xA4: 64 frames, then the form ends and the tile swap follows with the
@@ -568,17 +585,20 @@ TEST(TimedWalk, TheSecondPhaseEndsAtTheCountdownsOne) {
 TEST(TimedWalk, TheEndLasts64FramesThenStandsOrCrouches) {
   for (const bool block_above : {false, true}) {
     Frames f(QV_TEST_COLOUR, [&](QVContext* c) {
-      in_form(c, kEnterEnd, 0x0001, 1, 0x0108);
-      memory(c, kPhase) = 2;
+      in_form(c, enter_timed_walk_end, 0x0001, 1, 0x0108);
+      memory(c, w_player_a0_form_phase) = 2;
       if (block_above) block(c, kFloorRow - 2, 16) = kSolid;
     });
     SCOPED_TRACE(testing::Message() << "block above " << block_above);
     EXPECT_EQ(frames_in_state(f, 0xA4, 100), 64);
     QVContext* c = f.c();
-    expect_bytes(c, {{kState, 0x98}, {kAltActive, 0}, {kPhase, 0}, {kFlash, 0x10},
-                     {kNextRoutine, uint8_t(block_above ? 0x06 : 0x0F)},
-                     {kNextRoutine + 1, uint8_t(block_above ? 0x09 : 0x2F)}});
-    EXPECT_EQ(word_at(c, kCountdown), 0);
+    expect_bytes(c, {{w_player_state, 0x98},
+                     {w_alt_tileset_active, 0},
+                     {w_player_a0_form_phase, 0},
+                     {w_player_flash_timer, 0x10},
+                     {w_player_next_routine, uint8_t(block_above ? 0x06 : 0x0F)},
+                     {w_player_next_routine + 1, uint8_t(block_above ? 0x09 : 0x2F)}});
+    EXPECT_EQ(word_at(c, w_timed_state_countdown), 0);
     EXPECT_EQ(requested_sound_effect(c), 0x13);
   }
 }

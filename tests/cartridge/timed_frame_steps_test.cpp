@@ -9,10 +9,6 @@ namespace {
 
 using namespace player;
 
-constexpr uint16_t kToggleBit0 = 0x739B, kSwimming = 0x73E4, kSwimmingDash = 0x7411, kHanging = 0x7442;
-constexpr uint16_t kClimbing = 0x7477, kAdvanceOnTicks = 0x74A3, kTwoFrames = 0x74B8, kThrow = 0x74E6;
-constexpr uint16_t kAirThrow = 0x7526;
-
 TEST(TimedFrameSteps, DurationAndFrameTables) {
   const std::pair<uint16_t, std::vector<uint8_t>> tables[] = {
       {0x7473, {0x10, 0x11, 0x12, 0x13}},
@@ -28,13 +24,13 @@ TEST(TimedFrameSteps, DurationAndFrameTables) {
 std::vector<AnimCall> over_ticks(AnimationStep& step) {
   std::vector<AnimCall> calls;
   for (int tick = 0x20; tick < 0x40; ++tick) {
-    calls.push_back(step.call([&](QVContext* c) { memory(c, kFrameTick) = uint8_t(tick); }));
+    calls.push_back(step.call([&](QVContext* c) { memory(c, h_frame_tick) = uint8_t(tick); }));
   }
   return calls;
 }
 
 TEST(TickToggles, FlipFrameBit0EveryEighthTickWithItsSound) {
-  AnimationStep step(kToggleBit0, animation(0, 0, 0, 0x0E));
+  AnimationStep step(toggle_frame_bit_0, animation(0, 0, 0, 0x0E));
   const std::vector<AnimCall> calls = over_ticks(step);
   for (size_t i = 0; i < calls.size(); ++i) {
     const int flips = int(i / 8) + 1;  // ticks 0x20, 0x28, 0x30, 0x38
@@ -50,8 +46,8 @@ TEST(TickToggles, SwimStrokesEverySixteenthTickTheSoundWithTheBase) {
     uint16_t routine;
     uint8_t facing, base, step_on_base_2;
   };
-  const Case cases[] = {{kSwimming, 0, 0x14, 1}, {kSwimming, 1, 0x17, 1}, {kSwimming, 2, 0x14, 1},
-                        {kClimbing, 0, 0x14, 2}, {kClimbing, 1, 0x17, 2}, {kClimbing, 2, 0x17, 2}};
+  const Case cases[] = {{animate_swimming, 0, 0x14, 1}, {animate_swimming, 1, 0x17, 1}, {animate_swimming, 2, 0x14, 1},
+                        {animate_climbing, 0, 0x14, 2}, {animate_climbing, 1, 0x17, 2}, {animate_climbing, 2, 0x17, 2}};
   for (const Case& t : cases) {
     SCOPED_TRACE(testing::Message() << std::hex << t.routine << " facing " << int(t.facing));
     AnimationStep step(t.routine, animation(t.facing));
@@ -68,7 +64,7 @@ TEST(TickToggles, SwimStrokesEverySixteenthTickTheSoundWithTheBase) {
 TEST(TickRhythms, HangingTurnsAtTick20AndAgainAt30) {
   for (const uint8_t facing : {0, 1}) {
     const uint8_t first = facing ? 0x12 : 0x10, second = uint8_t(first + 1);
-    AnimationStep step(kHanging, animation(facing));
+    AnimationStep step(animate_hanging, animation(facing));
     EXPECT_EQ(step.frames(31 + 16 + 32 + 16),
               frame_runs({{0x5A, 31}, {second, 16}, {first, 32}, {second, 16}}));
   }
@@ -77,8 +73,9 @@ TEST(TickRhythms, HangingTurnsAtTick20AndAgainAt30) {
 TEST(TickRhythms, TwoFramesInTwelveCallsWrittenEveryCall) {
   for (const uint8_t facing : {0, 1}) {
     const uint8_t base = facing ? 0x1B : 0x1D;  // the lower pair on facing 1
-    AnimationStep step(kTwoFrames, animation(facing));
-    EXPECT_EQ(step.frames(5 + 6 + 6 + 6), frame_runs({{base, 5}, {uint8_t(base + 1), 6}, {base, 6}, {uint8_t(base + 1), 6}}))
+    AnimationStep step(animate_two_frames, animation(facing));
+    EXPECT_EQ(step.frames(5 + 6 + 6 + 6),
+              frame_runs({{base, 5}, {uint8_t(base + 1), 6}, {base, 6}, {uint8_t(base + 1), 6}}))
         << "the 12th call clears the tick byte";
   }
 }
@@ -86,9 +83,9 @@ TEST(TickRhythms, TwoFramesInTwelveCallsWrittenEveryCall) {
 TEST(TimedSequences, SwimmingDashChangesOnItsSixthAndFourteenthCountsAndAgain256Later) {
   for (const uint8_t facing : {0, 1}) {
     const uint8_t base = facing ? 0x17 : 0x14;
-    AnimationStep step(kSwimmingDash, [&](QVContext* c) {
+    AnimationStep step(animate_swimming_dash, [&](QVContext* c) {
       animation(facing)(c);
-      memory(c, kResetStand) = 1;
+      memory(c, w_ignore_held) = 1;
     });
     std::vector<uint8_t> expected = frame_runs({{0x5A, 5}, {uint8_t(base + 1), 8}, {uint8_t(base + 2), 248},
                                                 {uint8_t(base + 1), 8}, {uint8_t(base + 2), 1}});
@@ -96,7 +93,7 @@ TEST(TimedSequences, SwimmingDashChangesOnItsSixthAndFourteenthCountsAndAgain256
     for (int n = 1; n <= 270; ++n) {
       frames.push_back(step.call().frame);
       if (n == 13 || n == 14) {
-        EXPECT_EQ(memory(step.c(), kResetStand), n == 14 ? 0 : 1) << n;
+        EXPECT_EQ(memory(step.c(), w_ignore_held), n == 14 ? 0 : 1) << n;
       }
     }
     EXPECT_EQ(frames, expected);
@@ -104,7 +101,7 @@ TEST(TimedSequences, SwimmingDashChangesOnItsSixthAndFourteenthCountsAndAgain256
 }
 
 TEST(TimedSequences, FrameAdvancesOnTickCounts10And24) {
-  AnimationStep step(kAdvanceOnTicks, animation(0, 0, 0, 0x20));
+  AnimationStep step(advance_frame_on_ticks, animation(0, 0, 0, 0x20));
   EXPECT_EQ(step.frames(36), frame_runs({{0x20, 15}, {0x21, 20}, {0x22, 1}}));
 }
 
@@ -119,28 +116,28 @@ TEST(TimedSequences, ThrowsAdvanceByTheirDurationsAndEndOnTheNibble) {
     int end;                    // the call that brings the nibble to the stop value
   };
   const Case cases[] = {
-      {kThrow, 0x06, 0, {5, 10, 18}, 24},
-      {kThrow, 0x46, 0, {3, 6, 14}, 20},
-      {kAirThrow, 0x06, 0, {4}, 11},
-      {kAirThrow, 0x46, 0, {3}, 6},
-      {kThrow, 0x06, 4, {1, 6, 14}, 20},  // a tick byte left by the previous state counts on
+      {animate_throw, 0x06, 0, {5, 10, 18}, 24},
+      {animate_throw, 0x46, 0, {3, 6, 14}, 20},
+      {animate_air_throw, 0x06, 0, {4}, 11},
+      {animate_air_throw, 0x46, 0, {3}, 6},
+      {animate_throw, 0x06, 4, {1, 6, 14}, 20},  // a tick byte left by the previous state counts on
   };
   for (const Case& t : cases) {
     SCOPED_TRACE(testing::Message() << std::hex << t.routine << " submode " << int(t.submode) << " tick " << int(t.tick));
     AnimationStep step(t.routine, [&](QVContext* c) {
       animation(0, 0, t.tick, 0x08)(c);
-      memory(c, kSubmode) = t.submode;
+      memory(c, h_player_submode) = t.submode;
     });
     uint8_t frame = 0x08;
-    const uint8_t stop = t.routine == kThrow ? 0x0A : 0x08;
+    const uint8_t stop = t.routine == animate_throw ? 0x0A : 0x08;
     for (int n = 1; n <= t.end; ++n) {
       const bool advances = std::find(t.advances.begin(), t.advances.end(), n) != t.advances.end();
       if (advances) ++frame;
       const AnimCall call = step.call();
       ASSERT_EQ(call.frame, frame) << n;
-      ASSERT_EQ((memory(step.c(), kSubmode) & 0x0F) == stop, n == t.end) << n;
+      ASSERT_EQ((memory(step.c(), h_player_submode) & 0x0F) == stop, n == t.end) << n;
     }
-    EXPECT_EQ(memory(step.c(), kSubmode) & 0x40, t.submode & 0x40);
+    EXPECT_EQ(memory(step.c(), h_player_submode) & 0x40, t.submode & 0x40);
   }
 }
 

@@ -154,9 +154,9 @@ TEST(CartridgeRamTrampolines, TheCallersBankComesBackAfterTheTargetsOwn) {
   for (const MapRecord& r : records) {
     SCOPED_TRACE(testing::Message() << std::hex << r.entry);
     Machines m(QV_TEST_COLOUR);
-    const StoppedCall call = call_on_both(m, 0x130D, [&](QVContext* c) {
+    const StoppedCall call = call_on_both(m, mark_object_map_entry, [&](QVContext* c) {
       caller_fixture(c);
-      memory(c, 0xFFA3) = 0;
+      memory(c, h_sram_bank) = 0;
       qv_write8(c, 0x4100, 0);
       qv_set_hl(c, r.last_byte);
       put(c, uint16_t(r.last_byte - 2), {r.flags, uint8_t(r.entry & 0xFF), uint8_t(r.entry >> 8)});
@@ -171,7 +171,7 @@ TEST(CartridgeRamTrampolines, TheCallersBankComesBackAfterTheTargetsOwn) {
     EXPECT_EQ(memory(c, uint16_t(r.last_byte - 2)), 0) << "the slot is free";
     EXPECT_EQ(qv_hl(c), r.last_byte - 2);
     EXPECT_EQ(c->ram_bank, 0);
-    EXPECT_EQ(memory(c, 0xFFA3), 0);
+    EXPECT_EQ(memory(c, h_sram_bank), 0);
     EXPECT_EQ(c->a, 0);
     EXPECT_EQ(flags(c), kCallerFlags);
     expect_caller_bank(c);
@@ -180,9 +180,9 @@ TEST(CartridgeRamTrampolines, TheCallersBankComesBackAfterTheTargetsOwn) {
 
 TEST(CartridgeRamTrampolines, StreamingRunsWithBankOne) {
   Machines m(QV_TEST_MONOCHROME);
-  const StoppedCall call = call_on_both(m, 0x136D, [](QVContext* c) {
+  const StoppedCall call = call_on_both(m, serve_background_stream, [](QVContext* c) {
     caller_fixture(c);
-    memory(c, 0xFFA3) = 2;
+    memory(c, h_sram_bank) = 2;
     qv_write8(c, 0x4100, 2);
   }, {0x1377, 0x4000});
   const QVContext* c = m.dispatched.get();
@@ -210,7 +210,7 @@ TEST(ModelTwins, ChooseTheBankByTheModelFlag) {
       Machines m(QV_TEST_COLOUR);
       const StoppedCall call = call_on_both(m, twin.entry, [&](QVContext* c) {
         caller_fixture(c);
-        memory(c, 0xFFFE) = kqv;
+        memory(c, h_kqv_flag) = kqv;
       }, {0x4000});
       const QVContext* c = m.dispatched.get();
       const uint8_t bank = kqv ? twin.colour_bank : uint8_t(twin.colour_bank + 0x40);
@@ -229,13 +229,13 @@ TEST(ModelTwins, ChooseTheBankByTheModelFlag) {
 TEST(ObjectSpriteTrampoline, BankByTheObjectSet) {
   for (const uint8_t set : {0x80, 0xFF, 0x7F, 0x00}) {
     Machines m(QV_TEST_MONOCHROME);
-    const StoppedCall call = call_on_both(m, 0x378F, [&](QVContext* c) {
+    const StoppedCall call = call_on_both(m, draw_object_metasprite, [&](QVContext* c) {
       caller_fixture(c);
-      memory(c, 0xC602) = set;
-    }, {0x04CE});
+      memory(c, w_object_set) = set;
+    }, {draw_metasprite});
     const QVContext* c = m.dispatched.get();
-    EXPECT_EQ(call.at(0x04CE).rom_bank, set & 0x80 ? 0x39 : 0x2F) << int(set);
-    EXPECT_EQ(call.at(0x04CE).hl, 0x5566);
+    EXPECT_EQ(call.at(draw_metasprite).rom_bank, set & 0x80 ? 0x39 : 0x2F) << int(set);
+    EXPECT_EQ(call.at(draw_metasprite).hl, 0x5566);
     expect_back_at_caller(c);
   }
 }
@@ -283,8 +283,8 @@ TEST(StoreAfterTheCall, OutlastsTheTarget) {
     uint16_t target, variable;
     uint8_t before, after, target_bank, a;
   };
-  const Case cases[] = {{0x2A2B, QV_TEST_COLOUR, 0x4280, 0xC74C, 0x33, 0x08, 0x05, 0x08},
-                        {0x3E3E, QV_TEST_MONOCHROME, 0x6EC7, 0xD01C, 6, 0, 0x14, kCallerBank}};
+  const Case cases[] = {{0x2A2B, QV_TEST_COLOUR, 0x4280, w_player_anim_counter, 0x33, 0x08, 0x05, 0x08},
+                        {0x3E3E, QV_TEST_MONOCHROME, 0x6EC7, w_kqv_effect, 6, 0, 0x14, kCallerBank}};
   for (const Case& t : cases) {
     SCOPED_TRACE(testing::Message() << std::hex << t.entry);
     Machines m(t.model);
@@ -305,17 +305,17 @@ TEST(StoreAfterTheCall, OutlastsTheTarget) {
 // 16-pixel block row, at his X; sound effect 0x0E; then action state 0x16.
 TEST(WaterEntry, SplashAtTheTopOfThePlayersBlockRow) {
   Machines m(QV_TEST_COLOUR);
-  const StoppedCall call = call_on_both(m, 0x2A44, [](QVContext* c) {
+  const StoppedCall call = call_on_both(m, enter_water, [](QVContext* c) {
     caller_fixture(c);
-    put(c, 0xD53A, {0x01, 0xF7, 0x01, 0x23});
+    put(c, w_player_y, {0x01, 0xF7, 0x01, 0x23});
   }, {0x40D5, 0x4280});
   QVContext* c = m.dispatched.get();
   EXPECT_EQ(call.at(0x40D5).rom_bank, 0x02);
   EXPECT_EQ(call.at(0x40D5).bc >> 8, 0x03);
   EXPECT_EQ(call.at(0x4280).rom_bank, 0x05);
-  expect_bytes(c, {{0xFFA5, 0x01}, {0xFFA6, 0xF0}, {0xFFA7, 0x01}, {0xFFA8, 0x23}});
+  expect_bytes(c, {{h_query_y, 0x01}, {0xFFA6, 0xF0}, {h_query_x, 0x01}, {0xFFA8, 0x23}});
   EXPECT_EQ(requested_sound_effect(c), 0x0E);
-  EXPECT_EQ(memory(c, 0xC750), 0x16);
+  EXPECT_EQ(memory(c, w_player_state), 0x16);
   EXPECT_EQ(c->a, kCallerBank);
   EXPECT_EQ(flags(c), 0x20) << "the far call at its end saves the flags of the row's AND";
   expect_caller_bank(c);
@@ -354,16 +354,16 @@ TEST(Trampolines, AJumpReturnsToTheJumpersCaller) {
 // each call comes back to its own caller's bank.
 TEST(Trampolines, NestedCallsEachRestoreTheirCallersBank) {
   Machines m(QV_TEST_COLOUR);
-  const StoppedCall call = call_on_both(m, 0x3704, [](QVContext* c) {
+  const StoppedCall call = call_on_both(m, call_object_handler, [](QVContext* c) {
     caller_fixture(c);
-    memory(c, 0xFFA4) = 0x08;
+    memory(c, h_rom_bank) = 0x08;
     qv_write8(c, 0x2100, 0x08);
     c->b = 0x30;
-    put(c, 0xFF9E, {uint8_t(kRamCode & 0xFF), uint8_t(kRamCode >> 8)});
+    put(c, h_obj_handler, {uint8_t(kRamCode & 0xFF), uint8_t(kRamCode >> 8)});
     put(c, kRamCode, {0xCD, 0x25, 0x29,                       // call 2925
                       0x3E, 0x12, 0xE0, 0xA4, 0xEA, 0x00, 0x21,  // bank 12 mapped, and named in h_rom_bank
                       0xC9});
-  }, {0x41DC, kRamCode + 3, 0x3710});
+  }, {0x41DC, kRamCode + 3, restore_saved_bank});
   const QVContext* c = m.dispatched.get();
   EXPECT_EQ(call.at(0x41DC).rom_bank, 0x05);
   EXPECT_EQ(call.at(0x41DC).sp, kCallerStack - 12);
@@ -371,9 +371,9 @@ TEST(Trampolines, NestedCallsEachRestoreTheirCallersBank) {
   EXPECT_EQ(call.at(kRamCode + 3).h_rom_bank, 0x30);
   EXPECT_EQ(call.at(kRamCode + 3).a, 0x30);
   EXPECT_EQ(call.at(kRamCode + 3).f, kCallerFlags) << "the flags at the handler's call";
-  EXPECT_EQ(call.at(0x3710).rom_bank, 0x12);
+  EXPECT_EQ(call.at(restore_saved_bank).rom_bank, 0x12);
   EXPECT_EQ(c->rom_bank, 0x08);
-  EXPECT_EQ(memory(m.dispatched.get(), 0xFFA4), 0x08);
+  EXPECT_EQ(memory(m.dispatched.get(), h_rom_bank), 0x08);
   EXPECT_EQ(c->a, 0x08);
   EXPECT_EQ(flags(c), kCallerFlags);
   EXPECT_EQ(c->sp, kCallerStack);

@@ -9,8 +9,6 @@ namespace {
 
 using namespace player;
 
-constexpr uint16_t kPendingY = 0xC63F, kPendingX = 0xC640, kCarryDir = 0xC726;
-
 // Walls in the row above the floor at columns 15 and 17: from X 0108 the right
 // probe meets the one, from X 0107 the left probe the other.
 constexpr uint16_t kByRightWall = kStartX + 8, kByLeftWall = kStartX + 7, kFree = kStartX + 0x40;
@@ -20,8 +18,8 @@ void between_walls(QVContext* c, uint16_t x) {
   block(c, kFloorRow - 1, 15) = kSolid;
   block(c, kFloorRow - 1, 17) = kSolid;
   put_position(c, kFloorY, x);
-  put(c, kPendingY, {0x10, 0x10});
-  memory(c, kFrame) = 0x5A;
+  put(c, w_scroll_pending_y, {0x10, 0x10});
+  memory(c, w_player_frame) = 0x5A;
 }
 
 TEST(TurnAndStep, InstructionsStartWhereOtherCodeReliesOnThem) {
@@ -71,15 +69,16 @@ TEST(TurnAndStep, TurnThenStepUnlessAWallBlocks) {
     SCOPED_TRACE(t.what);
     const QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, t.routine, [&](QVContext* c) {
       between_walls(c, t.x);
-      memory(c, kFacing) = t.facing;
-      memory(c, kJoyHeld) = t.held;
-      memory(c, kCarryDir) = t.carry;
-      memory(c, kStepCounter) = 5;
+      memory(c, w_player_facing) = t.facing;
+      memory(c, w_joy_held) = t.held;
+      memory(c, w_current_dir) = t.carry;
+      memory(c, w_player_state_counter) = 5;
     });
     QVContext* c = ctx.get();
     EXPECT_EQ(x_of(c), uint16_t(t.x + t.moved));
-    expect_bytes(c, {{kPendingX, uint8_t(0x10 + t.moved)}, {kFacing, t.facing_after}, {kFrame, t.frame_after},
-                     {kStepCounter, t.counter_after}});
+    expect_bytes(c, {{w_scroll_pending_x, uint8_t(0x10 + t.moved)}, {w_player_facing, t.facing_after},
+                     {w_player_frame, t.frame_after},
+                     {w_player_state_counter, t.counter_after}});
   }
 }
 
@@ -92,7 +91,7 @@ TEST(CarriedWalk, SpeedsAgainstAndWithTheCarry) {
   for (const auto& t : cases) {
     const QVContextPtr ctx = run_on_both_engines(QV_TEST_MONOCHROME, t.routine, [&](QVContext* c) {
       map_bank_05(c);
-      memory(c, kCarryDir) = t.carry;
+      memory(c, w_current_dir) = t.carry;
     });
     EXPECT_EQ(ctx->b, t.b) << std::hex << t.routine << " carry " << int(t.carry);
   }
@@ -104,10 +103,10 @@ TEST(VerticalSteps, MoveTwoPixelsWithThePendingScroll) {
     const QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, uint16_t(routine), [](QVContext* c) {
       map_bank_05(c);
       put_position(c, 0x0100, 0x0100);
-      put(c, kPendingY, {0x10, 0x10});
+      put(c, w_scroll_pending_y, {0x10, 0x10});
     });
     EXPECT_EQ(y_of(ctx.get()), uint16_t(0x0100 + moved));
-    expect_bytes(ctx.get(), {{kPendingY, uint8_t(0x10 + moved)}, {kPendingX, 0x10}});
+    expect_bytes(ctx.get(), {{w_scroll_pending_y, uint8_t(0x10 + moved)}, {w_scroll_pending_x, 0x10}});
   }
 }
 

@@ -48,7 +48,7 @@ TEST(Vectors, UntranslatedGapsGoToTheInterpreter) {
   c->pc = 0x0048;
   qv_debug_step(c, 0);
   EXPECT_EQ(c->dispatch_fallbacks, fallbacks) << "translated";
-  EXPECT_EQ(c->pc, 0xCA00);
+  EXPECT_EQ(c->pc, w_stat_handler);
 }
 
 // A routine in RAM (NOP; RET) entered with a VBlank request pending and IME set.
@@ -64,13 +64,13 @@ void pending_vblank_fixture(QVContext* ctx) {
   ctx->h = 0x9A;
   ctx->l = 0xBC;
   ctx->a = 0xDE;
-  memory(ctx, 0xC60F) = 0;
+  memory(ctx, w_vblank_done) = 0;
 }
 
 TEST(VBlankVector, MinimalHandlerFlagsTheFrameAndKeepsTheRegisters) {
   QVContextPtr ctx = run_on_both_engines(QV_TEST_MONOCHROME, 0xDC00, pending_vblank_fixture);
   QVContext* c = ctx.get();
-  EXPECT_EQ(memory(c, 0xC60F), 1);
+  EXPECT_EQ(memory(c, w_vblank_done), 1);
   EXPECT_EQ(c->io[QV_IO_IF] & 1, 0);
   EXPECT_EQ(qv_hl(c), 0x9ABC);
   EXPECT_EQ(c->b << 8 | c->c, 0x1234);
@@ -81,9 +81,9 @@ TEST(VBlankVector, MinimalHandlerFlagsTheFrameAndKeepsTheRegisters) {
 TEST(VBlankVector, ReturnsAtOnceWithRetiInRam) {
   QVContextPtr ctx = run_on_both_engines(QV_TEST_MONOCHROME, 0xDC00, [](QVContext* c) {
     pending_vblank_fixture(c);
-    memory(c, 0xC800) = 0xD9;
+    memory(c, w_vblank_handler) = 0xD9;
   });
-  EXPECT_EQ(memory(ctx.get(), 0xC60F), 0);
+  EXPECT_EQ(memory(ctx.get(), w_vblank_done), 0);
   EXPECT_EQ(ctx->ime, 1);
 }
 
@@ -95,15 +95,16 @@ TEST(RamHandlers, CopiesOfTheTemplatesAndTheRegistersLeft) {
   };
   for (const Case& t : {Case{0x16F4, 0x1700, 14}, Case{0x1721, 0x172D, 27}}) {
     QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, t.routine, [](QVContext* c) {
-      for (int i = 0; i < 0x20; ++i) memory(c, uint16_t(0xC800 + i)) = 0xEE;
+      for (int i = 0; i < 0x20; ++i) memory(c, uint16_t(w_vblank_handler + i)) = 0xEE;
     });
     QVContext* c = ctx.get();
     for (int i = 0; i < t.length; ++i) {
-      EXPECT_EQ(memory(c, uint16_t(0xC800 + i)), rom_data[t.template_address + i]) << std::hex << t.routine << " " << i;
+      EXPECT_EQ(memory(c, uint16_t(w_vblank_handler + i)), rom_data[t.template_address + i])
+          << std::hex << t.routine << " " << i;
     }
-    EXPECT_EQ(memory(c, uint16_t(0xC800 + t.length)), 0xEE);
+    EXPECT_EQ(memory(c, uint16_t(w_vblank_handler + t.length)), 0xEE);
     EXPECT_EQ(qv_hl(c), t.template_address + t.length);
-    EXPECT_EQ(c->d << 8 | c->e, 0xC800 + t.length);
+    EXPECT_EQ(c->d << 8 | c->e, w_vblank_handler + t.length);
     EXPECT_EQ(c->b, 0);
     EXPECT_EQ(c->a, 0xD9);
   }
@@ -111,28 +112,28 @@ TEST(RamHandlers, CopiesOfTheTemplatesAndTheRegistersLeft) {
 
 TEST(RamHandlers, StandardHandlerCopiesScrollAndShadowOam) {
   QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, 0xDC00, [](QVContext* c) {
-    call_routine(c, 0x1721, Engine::interpreter);
-    memory(c, 0xFFA0) = 0x21;
-    memory(c, 0xFFA2) = 0x43;
-    for (int i = 0; i < 0xA0; ++i) memory(c, uint16_t(0xCC00 + i)) = uint8_t(i + 1);
+    call_routine(c, install_standard_vblank_handler, Engine::interpreter);
+    memory(c, h_scroll_y) = 0x21;
+    memory(c, h_scroll_x) = 0x43;
+    for (int i = 0; i < 0xA0; ++i) memory(c, uint16_t(w_shadow_oam + i)) = uint8_t(i + 1);
     pending_vblank_fixture(c);
   });
   QVContext* c = ctx.get();
   EXPECT_EQ(c->io[0x42], 0x21);
   EXPECT_EQ(c->io[0x43], 0x43);
   for (int i = 0; i < 0xA0; ++i) ASSERT_EQ(c->oam[i], uint8_t(i + 1)) << i;
-  EXPECT_EQ(memory(c, 0xC60F), 1);
+  EXPECT_EQ(memory(c, w_vblank_done), 1);
   EXPECT_EQ(c->a, 0xDE);
 }
 
 TEST(RamHandlers, DisablingTheStatHandlerDropsPendingRequests) {
-  QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, 0x170E, [](QVContext* c) {
+  QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, disable_stat_handler, [](QVContext* c) {
     c->io[QV_IO_IF] = 0x03;
     c->io[QV_IO_IE] = 0x03;
     c->io[QV_IO_STAT] |= 0x40;
   });
   QVContext* c = ctx.get();
-  EXPECT_EQ(memory(c, 0xCA00), 0xD9);
+  EXPECT_EQ(memory(c, w_stat_handler), 0xD9);
   EXPECT_EQ(c->io[QV_IO_IF] & 0x1F, 0);
   EXPECT_EQ(c->io[QV_IO_IE], 0x01);
   EXPECT_EQ(c->io[QV_IO_STAT] & 0x40, 0);
@@ -148,16 +149,16 @@ void pushed_registers_fixture(QVContext* ctx) {
 }
 
 TEST(RamHandlers, TailRestoresLcdcBankAndRegisters) {
-  QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, 0x1748, [](QVContext* c) {
+  QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, vblank_tail_restore_bank, [](QVContext* c) {
     c->io[QV_IO_LCDC] = 0x80;
-    memory(c, 0xFFA3) = 2;
-    memory(c, 0xC60F) = 0;
+    memory(c, h_sram_bank) = 2;
+    memory(c, w_vblank_done) = 0;
     pushed_registers_fixture(c);
   }, Entry::jump);
   QVContext* c = ctx.get();
   EXPECT_EQ(c->io[QV_IO_LCDC], 0x83);
   EXPECT_EQ(c->ram_bank, 2);
-  EXPECT_EQ(memory(c, 0xC60F), 1);
+  EXPECT_EQ(memory(c, w_vblank_done), 1);
   EXPECT_EQ(c->a << 8 | c->f, 0x11F0);
   EXPECT_EQ(qv_hl(c), 0x6677);
   EXPECT_EQ(c->ime, 1);
@@ -187,7 +188,7 @@ TEST(RamHandlers, WaitReturnsAtTheStartOfTheNextHBlank) {
   while ((qv_read8(c, 0xFF41) & 3) != 0) qv_debug_step(c, 1);  // in line 0x20's HBlank
   c->ime = 0;
   c->sp = 0xCFF0;
-  call_routine(c, 0x1763, Engine::dispatcher);
+  call_routine(c, wait_hblank, Engine::dispatcher);
   EXPECT_EQ(qv_read8(c, 0xFF44), 0x21);
   EXPECT_EQ(qv_read8(c, 0xFF41) & 3, 0);
   EXPECT_EQ(c->a, 0);

@@ -9,31 +9,27 @@ namespace {
 
 using namespace player;
 
-constexpr uint16_t kOpening = 0x5F89, kStand = 0x5F9D, kWalk = 0x6068, kTurn = 0x6178, kAir = 0x6195;
-constexpr uint16_t kKnockBack = 0x6256;
-constexpr uint16_t kBreakLock = 0xC72D;
-
 // In state `state` of the form on the floor, facing `facing`.
 std::function<void(QVContext*)> in_state(uint8_t state, uint8_t facing) {
   return [=](QVContext* c) {
-    memory(c, kState) = state;
-    memory(c, kFacing) = facing;
-    memory(c, kBreakLock) = 1;
-    put(c, kBoxTop, {0xF0, 0xFF, 0xF7, 0x09});
-    put(c, kAnimStep, {0, 0});
-    memory(c, kStepCounter) = 0;
-    memory(c, kJoyHeld) = 0;
-    memory(c, kJoyPressed) = 0;
+    memory(c, w_player_state) = state;
+    memory(c, w_player_facing) = facing;
+    memory(c, w_block_break_lock) = 1;
+    put(c, w_player_hitbox, {0xF0, 0xFF, 0xF7, 0x09});
+    put(c, w_player_anim_counter, {0, 0});
+    memory(c, w_player_state_counter) = 0;
+    memory(c, w_joy_held) = 0;
+    memory(c, w_joy_pressed) = 0;
   };
 }
 
 // The opening lasts 48 frames whatever is pressed, then standing with sound 0x36.
 TEST(WalkingForm, TheOpeningLastsFortyEightFrames) {
   FormFrames f(in_state(0xDB, 1));
-  EXPECT_EQ(f.calls_in(kOpening, 0xDB, 60, buttons(kA | kRight, kA)), 48);
-  EXPECT_EQ(f.at(kState), 0xDC);
+  EXPECT_EQ(f.calls_in(walk_opening_state, 0xDB, 60, buttons(kA | kRight, kA)), 48);
+  EXPECT_EQ(f.at(w_player_state), 0xDC);
   EXPECT_EQ(f.sound(), 0x36);
-  EXPECT_EQ(f.at(kFrame), 4);
+  EXPECT_EQ(f.at(w_player_frame), 4);
 }
 
 // Standing: A jumps (arc 4 with Up); the direction faced walks, before the
@@ -58,22 +54,22 @@ TEST(WalkingForm, StandingReadsAThenTheDirections) {
   for (const Case& t : cases) {
     SCOPED_TRACE(t.what);
     FormFrames f(in_state(0xDC, t.facing));
-    f.call(kStand, buttons(t.held, t.pressed));
-    EXPECT_EQ(f.at(kState), t.state);
-    EXPECT_EQ(f.at(kFrame), t.frame);
+    f.call(walk_stand_state, buttons(t.held, t.pressed));
+    EXPECT_EQ(f.at(w_player_state), t.state);
+    EXPECT_EQ(f.at(w_player_frame), t.frame);
     EXPECT_EQ(f.sound(), t.sound);
-    EXPECT_EQ(f.at(kAction), t.action);
-    EXPECT_EQ(f.at(kActionTimer), t.action_timer);
+    EXPECT_EQ(f.at(w_player_action), t.action);
+    EXPECT_EQ(f.at(w_player_action_timer), t.action_timer);
     EXPECT_EQ(y_of(f.c()), kFloorY);
   }
   FormFrames f([](QVContext* c) {
     in_state(0xDC, 1)(c);
     for (int column = 15; column <= 17; ++column) block(c, kFloorRow, column) = kLevelAir;
   });
-  f.call(kStand);
-  EXPECT_EQ(f.at(kState), 0xDF) << "no ground: the fall";
-  EXPECT_EQ(f.at(kActionTimer), 0x18);
-  EXPECT_EQ(f.at(kAction), 3);
+  f.call(walk_stand_state);
+  EXPECT_EQ(f.at(w_player_state), 0xDF) << "no ground: the fall";
+  EXPECT_EQ(f.at(w_player_action_timer), 0x18);
+  EXPECT_EQ(f.at(w_player_action), 3);
 }
 
 // The walk speeds up to 2 pixels a frame (0, 1, 0, 1, 1, 1, 1, 1, 1, 1, then
@@ -88,8 +84,8 @@ TEST(WalkingForm, TheWalkSpeedsUpToTwoPixelsUntilAWall) {
   int walked = 0, blocked = 0;
   for (int i = 0; i < 40; ++i) {
     const uint16_t x = x_of(f.c());
-    f.call(kWalk, buttons(kRight));
-    ASSERT_EQ(f.at(kState), 0xDD);
+    f.call(walking_state, buttons(kRight));
+    ASSERT_EQ(f.at(w_player_state), 0xDD);
     const int step = x_of(f.c()) - x;
     if (step == 0 && walked >= 3) {
       ++blocked;
@@ -97,52 +93,52 @@ TEST(WalkingForm, TheWalkSpeedsUpToTwoPixelsUntilAWall) {
     }
     EXPECT_EQ(step, speeds[std::min<size_t>(walked, speeds.size() - 1)]) << "step " << walked;
     ++walked;
-    EXPECT_LT(f.at(kStepCounter), 0x10) << "folded back to 0x0C";
+    EXPECT_LT(f.at(w_player_state_counter), 0x10) << "folded back to 0x0C";
   }
   EXPECT_GT(blocked, 0) << "the wall at column 20";
-  f.call(kWalk, buttons(0));
-  EXPECT_EQ(f.at(kState), 0xDC);
+  f.call(walking_state, buttons(0));
+  EXPECT_EQ(f.at(w_player_state), 0xDC);
 }
 
 // The turn: six frames in place, then the walk the other way with sound 0x34;
 // A jumps even in the middle of the turn.
 TEST(WalkingForm, TheTurnLastsSixFramesUnlessAJumps) {
   FormFrames f(in_state(0xDE, 1));
-  EXPECT_EQ(f.calls_in(kTurn, 0xDE, 10, buttons(kLeft)), 6);
-  EXPECT_EQ(f.at(kState), 0xDD);
-  EXPECT_EQ(f.at(kFacing), 0);
+  EXPECT_EQ(f.calls_in(walk_turn_state, 0xDE, 10, buttons(kLeft)), 6);
+  EXPECT_EQ(f.at(w_player_state), 0xDD);
+  EXPECT_EQ(f.at(w_player_facing), 0);
   EXPECT_EQ(f.sound(), 0x34);
   EXPECT_EQ(x_of(f.c()), kStartX);
   FormFrames g(in_state(0xDE, 1));
-  g.call(kTurn);
-  g.call(kTurn, buttons(kA, kA));
-  EXPECT_EQ(g.at(kState), 0xDF);
+  g.call(walk_turn_state);
+  g.call(walk_turn_state, buttons(kA, kA));
+  EXPECT_EQ(g.at(w_player_state), 0xDF);
 }
 
 // A jump along arc 3 rises 50 pixels over 20 frames and lands standing; a
 // high jump along arc 4 that meets a ceiling falls along arc 3.
 TEST(WalkingForm, JumpsRiseAlongTheirArcsAndLand) {
   FormFrames f(in_state(0xDC, 1));
-  f.call(kStand, buttons(kA, kA));
+  f.call(walk_stand_state, buttons(kA, kA));
   uint16_t top = kFloorY;
   int frames = 0;
-  while (f.at(kState) == 0xDF && frames < 80) {
-    f.call(kAir);
+  while (f.at(w_player_state) == 0xDF && frames < 80) {
+    f.call(walk_air_state);
     top = std::min(top, y_of(f.c()));
     ++frames;
   }
   EXPECT_EQ(kFloorY - top, 50);
-  EXPECT_EQ(f.at(kState), 0xDC);
+  EXPECT_EQ(f.at(w_player_state), 0xDC);
   EXPECT_EQ(y_of(f.c()), kFloorY);
   FormFrames g([](QVContext* c) {
     in_state(0xDC, 1)(c);
     block(c, kFloorRow - 4, kStartX / 16) = kSolid;
   });
-  g.call(kStand, buttons(kA | kUp, kA));
-  EXPECT_EQ(g.at(kAction), 4);
-  for (int i = 0; i < 30 && g.at(kActionTimer) < 0x18; ++i) g.call(kAir, buttons(kUp));
-  EXPECT_EQ(g.at(kState), 0xDF);
-  EXPECT_EQ(g.at(kAction), 3) << "the ceiling's fall along arc 3";
+  g.call(walk_stand_state, buttons(kA | kUp, kA));
+  EXPECT_EQ(g.at(w_player_action), 4);
+  for (int i = 0; i < 30 && g.at(w_player_action_timer) < 0x18; ++i) g.call(walk_air_state, buttons(kUp));
+  EXPECT_EQ(g.at(w_player_state), 0xDF);
+  EXPECT_EQ(g.at(w_player_action), 3) << "the ceiling's fall along arc 3";
   EXPECT_GT(y_of(g.c()), kFloorY - 66);
 }
 
@@ -151,14 +147,14 @@ TEST(WalkingForm, WaterMetWhileFallingEndsTheForm) {
   FormFrames f([](QVContext* c) {
     in_state(0xDF, 1)(c);
     put_position(c, 0x0060, kStartX);
-    memory(c, kActionTimer) = 0x18;
-    memory(c, kAction) = 3;
+    memory(c, w_player_action_timer) = 0x18;
+    memory(c, w_player_action) = 3;
     for (int row = 0; row < kFloorRow; ++row) block(c, row, kStartX / 16) = kWater;
   });
-  f.call(kAir);
-  EXPECT_EQ(f.at(kState), 0x98);
-  EXPECT_EQ(word_at(f.c(), kNextRoutine), 0x2A44);
-  EXPECT_EQ(f.at(kFlash), 0x10);
+  f.call(walk_air_state);
+  EXPECT_EQ(f.at(w_player_state), 0x98);
+  EXPECT_EQ(word_at(f.c(), w_player_next_routine), 0x2A44);
+  EXPECT_EQ(f.at(w_player_flash_timer), 0x10);
 }
 
 // The knock-back as 01:4A40 leaves it: 14 frames back along arc 2 (8 frames
@@ -166,14 +162,14 @@ TEST(WalkingForm, WaterMetWhileFallingEndsTheForm) {
 TEST(WalkingForm, TheKnockBackEndsInAFallFacingAsBefore) {
   FormFrames f([](QVContext* c) {
     in_state(0xE3, 0)(c);  // flipped from facing 1
-    memory(c, kActionTimer) = 0x0A;
-    memory(c, kAction) = 1;
-    memory(c, kFrame) = 6;
+    memory(c, w_player_action_timer) = 0x0A;
+    memory(c, w_player_action) = 1;
+    memory(c, w_player_frame) = 6;
   });
-  EXPECT_EQ(f.calls_in(kKnockBack, 0xE3, 20), 14);
-  EXPECT_EQ(f.at(kState), 0xDF);
-  EXPECT_EQ(f.at(kFacing), 1);
-  EXPECT_EQ(f.at(kActionTimer), 0x18);
+  EXPECT_EQ(f.calls_in(walk_knock_back_state, 0xE3, 20), 14);
+  EXPECT_EQ(f.at(w_player_state), 0xDF);
+  EXPECT_EQ(f.at(w_player_facing), 1);
+  EXPECT_EQ(f.at(w_player_action_timer), 0x18);
   EXPECT_EQ(y_of(f.c()), kFloorY - 8);
   EXPECT_LT(x_of(f.c()), kStartX) << "moved backwards";
 }

@@ -36,8 +36,8 @@ std::vector<LockstepCase> lockstep_cases() {
                      [](QVContext* c) {
                        water_pool(c);
                        put_position(c, 0x0040, kStartX);
-                       memory(c, kState) = 0x16;
-                       memory(c, kAnimStep) = 0;
+                       memory(c, w_player_state) = 0x16;
+                       memory(c, w_player_anim_counter) = 0;
                      },
                      "F20:R:30,F60:DL:40,F110:U:80,F200:L:30,F235:D:20,F260:UR:30"});
     // Dashes under water (B, A, B with directions) and from the surface.
@@ -45,7 +45,7 @@ std::vector<LockstepCase> lockstep_cases() {
                      [](QVContext* c) {
                        water_pool(c);
                        put_position(c, 0x0080, kStartX);
-                       memory(c, kState) = 0x17;
+                       memory(c, w_player_state) = 0x17;
                      },
                      "F5:BR:45,F60:A:3,F90:BLD:30,F130:BU:50,F190:U:40,F235:BL:45"});
     // Standing in a current, walking with and against it, jumping and
@@ -57,7 +57,7 @@ std::vector<LockstepCase> lockstep_cases() {
                        for (int row = 6; row < kFloorRow; ++row) {
                          for (int column = 4; column < 28; ++column) block(c, row, column) = kCurrentRight;
                        }
-                       memory(c, kState) = 0x00;
+                       memory(c, w_player_state) = 0x00;
                      },
                      "F40:L:50,F100:R:30,F140:A:20,F180:LA:30,F230:R:60"});
   }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/context.h"
-#include "memory/cartridge.h"
+#include "machine/cartridge.h"
 #include "platform_sdl/input_bindings.h"
 #include "platform_sdl/input_recorder.h"
 #include "platform_sdl/presentation.h"

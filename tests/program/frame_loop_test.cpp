@@ -7,7 +7,7 @@
 
 #include "cpu/dispatcher.h"
 #include "cpu/run_loop.h"
-#include "memory/cartridge.h"
+#include "machine/cartridge.h"
 #include "ppu/ppu.h"
 #include "program_support.h"
 #include "run_loops.h"

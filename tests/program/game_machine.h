@@ -13,6 +13,7 @@
 #include "core/context.h"
 #include "cpu/run_loop.h"
 #include "game.h"
+#include "machine/machine.h"
 #include "persistence_versions.h"
 #include "state/savestate.h"
 

@@ -11,7 +11,8 @@
 
 #include "core/context.h"
 #include "cpu/run_loop.h"
-#include "memory/cartridge.h"
+#include "machine/cartridge.h"
+#include "machine/machine.h"
 #include "program_support.h"
 
 namespace {

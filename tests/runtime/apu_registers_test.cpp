@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "apu/apu.h"
+#include "machine/machine.h"
 #include "support/apu_harness.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/switches.h"
+#include "machine/machine.h"
 #include "memory/bus.h"
 #include "support/test_context.h"
 #include "timing/time_base.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cpu/run_loop.h"
-#include "memory/cartridge.h"
+#include "machine/cartridge.h"
 #include "ppu/ppu.h"
 #include "support/test_context.h"
 

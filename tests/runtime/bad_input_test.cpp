@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/context.h"
+#include "machine/machine.h"
 #include "memory/bank_controller.h"
 #include "memory/bus.h"
 #include "support/cartridge_images.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/context.h"
-#include "memory/cartridge.h"
+#include "machine/cartridge.h"
 #include "memory/cartridge_header.h"
 #include "support/cartridge_images.h"
 #include "support/persistence_spy.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "memory/bus.h"
+#include "memory/data_mod_bytes.h"
 #include "support/audio_temp_dir.h"
 #include "support/cartridge_images.h"
 #include "support/data_mod_file.h"

@@ -12,6 +12,7 @@
 #include "cpu/dispatcher.h"
 #include "cpu/interpreter.h"
 #include "differential/diff_report.h"
+#include "machine/machine.h"
 #include "memory/bus.h"
 #include "ppu/ppu.h"
 #include "support/rom_context.h"

@@ -9,6 +9,7 @@
 #include "cpu/halt_fast_forward.h"
 #include "cpu/run_loop.h"
 #include "diagnostics/machine_hash.h"
+#include "machine/machine.h"
 #include "memory/bus.h"
 #include "ppu/ppu.h"
 #include "support/rom_context.h"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/context.h"
+#include "machine/machine.h"
 #include "memory/bus.h"
 #include "ppu/ppu.h"
 #include "support/cartridge_images.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "cpu/run_loop.h"
+#include "machine/machine.h"
 #include "ppu/ppu.h"
 #include "support/rom_context.h"
 #include "timing/time_base.h"

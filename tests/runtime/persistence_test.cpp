@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "memory/cartridge.h"
+#include "machine/cartridge.h"
+#include "machine/machine.h"
 #include "memory/cartridge_header.h"
 #include "state/rtc_record.h"
 #include "support/cartridge_images.h"

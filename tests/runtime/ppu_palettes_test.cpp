@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ppu/compat_colourisation.h"
+#include "machine/machine.h"
 #include "support/ppu_fixture.h"
 
 namespace {

@@ -13,7 +13,8 @@
 
 #include "cpu/run_loop.h"
 #include "diagnostics/machine_hash.h"
-#include "memory/cartridge.h"
+#include "machine/cartridge.h"
+#include "machine/machine.h"
 #include "support/audio_temp_dir.h"
 #include "support/file_bytes.h"
 #include "support/file_size_limit.h"

@@ -12,7 +12,9 @@
 #include "apu/apu.h"
 #include "core/switches.h"
 #include "cpu/run_loop.h"
+#include "machine/machine.h"
 #include "ppu/ppu.h"
+#include "state/core_state.h"
 #include "support/rom_context.h"
 #include "timing/time_base.h"
 

@@ -12,6 +12,7 @@
 #include "cpu/timed_flow.h"
 #include "cpu/translated_code.h"
 #include "diagnostics/machine_hash.h"
+#include "machine/machine.h"
 #include "memory/bus.h"
 #include "ppu/ppu.h"
 #include "support/rom_context.h"

@@ -9,6 +9,7 @@
 #include "apu/apu.h"
 #include "core/context.h"
 #include "core/switches.h"
+#include "machine/machine.h"
 #include "memory/bus.h"
 #include "ppu/ppu.h"
 #include "timing/time_base.h"

@@ -60,14 +60,27 @@ TEST(AsmCli, ErrorsGoToStandardErrorAndNoImageIsWritten) {
   EXPECT_FALSE(exists(dir, "bad.qv"));
 }
 
-TEST(AsmCli, WritesTheSymbolListing) {
+TEST(AsmCli, WritesTheSymbolListingAndHeader) {
   const ScratchDir dir;
   const std::string source = dir.write("game.asm", "w_level wram 1, $D510\nstart: ld a, [w_level]\n");
   const std::string listing = (dir.path / "game.sym").string();
-  const CliRun run = run_asm(dir, "--symbols " + listing + " " + source);
+  const std::string header = (dir.path / "game_symbols.h").string();
+  const CliRun run = run_asm(dir, "--symbols " + listing + " --header " + header + " " + source);
   EXPECT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(qv_read_file(listing).value_or(""), "rom 00 0000 start\nwram 01 D510 w_level\n");
+  const std::string header_text = qv_read_file(header).value_or("");
+  EXPECT_NE(header_text.find("inline constexpr Label start{0x00, 0x0000};\n"), std::string::npos) << header_text;
   EXPECT_TRUE(exists(dir, "game.qv"));
+}
+
+TEST(AsmCli, ASymbolWithoutACxxNameWritesNoHeader) {
+  const ScratchDir dir;
+  const std::string source = dir.write("game.asm", "main:\nmain.a.b: nop\n");
+  const CliRun run = run_asm(dir, "--header " + (dir.path / "game_symbols.h").string() + " " + source);
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.err, source + ": error: 'main.a.b' cannot be written as a C++ name\n");
+  EXPECT_FALSE(exists(dir, "game_symbols.h"));
+  EXPECT_FALSE(exists(dir, "game.qv"));
 }
 
 TEST(AsmCli, UsageAndBadArguments) {
@@ -75,11 +88,12 @@ TEST(AsmCli, UsageAndBadArguments) {
   const std::string source = dir.write("game.asm", "  nop\n");
   const CliRun help = run_asm(dir, "--help");
   EXPECT_EQ(help.exit_code, 0);
-  EXPECT_EQ(help.out.rfind("usage: qv_asm [-o OUTPUT] [-I DIR]... [--symbols FILE] SOURCE\n", 0), 0u);
+  EXPECT_EQ(help.out.rfind("usage: qv_asm [-o OUTPUT] [-I DIR]... [--symbols FILE] [--header FILE] SOURCE\n", 0), 0u);
   for (const std::string& arguments :
        {std::string(""), std::string("-o"), std::string("--bogus ") + source, source + " " + source,
         "-o " + source + " " + source, (dir.path / "missing.asm").string(), std::string("--symbols"),
-        "--symbols " + source + " " + source, "-o out.qv --symbols out.qv " + source}) {
+        "--symbols " + source + " " + source, "-o out.qv --symbols out.qv " + source, std::string("--header"),
+        "--header " + source + " " + source, "--symbols out.sym --header out.sym " + source}) {
     const CliRun run = run_asm(dir, arguments);
     EXPECT_EQ(run.exit_code, 1) << arguments;
     EXPECT_NE(run.err, "") << arguments;

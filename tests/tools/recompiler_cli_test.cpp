@@ -70,6 +70,7 @@ TEST(RecompilerCli, BadInputFilesAndOptionsStopItWithAClearMessage) {
   const std::string image = write_image(dir);
   const std::string folder = dir.path.string();
   const std::string sites = dir.write("sites.txt", "05:4000\n05:70G0\n");
+  const std::string labels = dir.write("game.sym", "wram 01 D510 w_level\nrom 0X 0150 start\n");
   const std::string needed = " --out " + (dir.path / "out").string() + " --prefix p_";
   const struct {
     std::string arguments;
@@ -86,6 +87,9 @@ TEST(RecompilerCli, BadInputFilesAndOptionsStopItWithAClearMessage) {
       {"--image " + image + " --out " + folder + "/out --prefix 1p", "qv_recompile: --prefix \"1p\" cannot begin a C++ name\n"},
       {"--image " + image + needed + " --namespace a-b", "qv_recompile: --namespace \"a-b\" is no C++ identifier\n"},
       {"--image " + image + needed + " --namespace int", "qv_recompile: --namespace \"int\" is no C++ identifier\n"},
+      {"--image " + image + needed + " --labels " + folder, folder + ": error: cannot read the labels (it is a folder)\n"},
+      {"--image " + image + needed + " --labels " + labels,
+       labels + ":2: error: \"rom 0X 0150 start\" is no label line (rom BB AAAA NAME)\n"},
   };
   for (const auto& c : cases) {
     const CliRun run = run_recompile(dir, c.arguments);

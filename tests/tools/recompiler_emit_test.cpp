@@ -2,7 +2,8 @@
 // that each hold at most QV_MAX_CASES_PER_FUNCTION cases and together every
 // instruction once, behind the region's own function; a unit is continued in
 // slices that the build compiles apart; discovered code calls the steps that
-// the manifests' regions inline. (The translation tests run them.)
+// the manifests' regions inline; the source's labels show in the comments
+// only. (The translation tests run them.)
 
 #include <algorithm>
 #include <cctype>
@@ -151,6 +152,42 @@ TEST(RecompilerEmit, DiscoveredRegionsCallTheSharedSteps) {
     }
   }
   EXPECT_EQ(called, inlined);
+}
+
+// With the source's labels, each labelled instruction and entry function names
+// them in its comment, and nothing but the comments changes.
+TEST(RecompilerEmit, LabelsShowInTheCommentsOnly) {
+  const QVCartridgeImage image = assemble_image("  org $0150\n  inc a\n  jr nz, $0150\n  ret\n");
+  QVTranslationPlan plan;
+  const QVDiagnostics diagnostics =
+      plan_manifest("banks 00\nbody 00:0150\n  code 0150-0153\n  entry 0153\n", image, &plan);
+  ASSERT_TRUE(diagnostics.empty()) << diagnostics_text(diagnostics);
+  auto unit = [&] {
+    for (QVGeneratedFile& file : qv_emit_program(plan, {"p", "", "image", 0, 0})) {
+      if (file.name == "bank_00_t.cpp") return file.text;
+    }
+    return std::string();
+  };
+  const std::string plain = unit();
+  plan.labels = {{qv_code_key(0, 0x0150), "start"}, {qv_code_key(0, 0x0153), "start.done, other"}};
+  const std::string labelled = unit();
+  for (const char* line : {"QVTransfer func_0150(QVContext* ctx) { return body_0150(ctx); }  // start\n",
+                           "QVTransfer func_0153(QVContext* ctx) { return body_0150(ctx); }  // start.done, other\n",
+                           "// start\n// 00:0150-0153: 3 instructions", "  // 0150  start:  3C  INC A\n",
+                           "  // 0153  start.done, other:  C9  RET\n"}) {
+    EXPECT_NE(labelled.find(line), std::string::npos) << line << "in\n" << labelled;
+  }
+  auto without_comments = [](const std::string& text) {
+    std::string code;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+      const std::string kept = line.substr(0, line.find("//"));
+      if (kept.find_first_not_of(' ') != std::string::npos) code += kept.substr(0, kept.find_last_not_of(' ') + 1) + "\n";
+    }
+    return code;
+  };
+  EXPECT_NE(labelled, plain);
+  EXPECT_EQ(without_comments(labelled), without_comments(plain));
 }
 
 }  // namespace

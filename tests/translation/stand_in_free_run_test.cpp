@@ -11,7 +11,8 @@
 
 #include "free_run.h"
 #include "game/rom_data.h"
-#include "memory/cartridge.h"
+#include "machine/cartridge.h"
+#include "machine/machine.h"
 #include "support/test_context.h"
 #include "tolvermoor_translations/translated_program.h"
 

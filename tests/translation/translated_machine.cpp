@@ -3,8 +3,9 @@
 #include <map>
 
 #include "cpu/run_loop.h"
+#include "machine/cartridge.h"
+#include "machine/machine.h"
 #include "ppu/ppu.h"
-#include "memory/cartridge.h"
 
 namespace {
 

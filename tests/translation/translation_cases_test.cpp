@@ -14,9 +14,9 @@
 #include "cpu/run_loop.h"
 #include "diagnostics/machine_hash.h"
 #include "image_file.h"
+#include "machine/cartridge.h"
 #include "memory/bank_controller.h"
 #include "memory/bus.h"
-#include "memory/cartridge.h"
 #include "support/test_context.h"
 #include "translation_cases/translated_program.h"
 

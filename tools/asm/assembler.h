@@ -65,3 +65,10 @@ std::string qv_asm_format(const QVAsmDiagnostic& diagnostic);
 // "rom 01 4000 name", "wram 01 D510 name 2" (a size, when given), "hram -- FFA4 name",
 // "wram 01 D510 other = name" (an alias), "equ -- 002A name" (a constant's value).
 std::string qv_asm_symbol_listing(const QVAsmResult& result);
+
+// The labels and RAM variables as a C++ header of constants in namespace
+// `cartridge` (constants of the source stay out): `Label` {bank, address} and
+// `RamVariable` {bank, address, size}, both standing for their address; an
+// alias is a reference to what it names, a local label a member of its
+// routine's label. False, with the reason, for a name that has no C++ form.
+bool qv_asm_symbol_header(const QVAsmResult& result, std::string* header, std::string* error);

@@ -1,9 +1,7 @@
-#include <algorithm>
 #include <cstdio>
-#include <tuple>
-#include <vector>
 
 #include "asm/assembler.h"
+#include "asm/symbol_order.h"
 
 namespace {
 
@@ -22,9 +20,6 @@ const char* area_word(QVAsmArea area) {
   }
 }
 
-// ROM, the RAM areas, then constants; an alias after what it names.
-int area_rank(QVAsmArea area) { return area == QVAsmArea::constant ? 5 : static_cast<int>(area); }
-
 std::string listing_line(const std::string& name, const QVAsmSymbol& symbol) {
   char bank[12] = "--";
   if (symbol.bank >= 0) std::snprintf(bank, sizeof bank, "%02X", static_cast<unsigned>(symbol.bank));
@@ -42,15 +37,7 @@ std::string listing_line(const std::string& name, const QVAsmSymbol& symbol) {
 }  // namespace
 
 std::string qv_asm_symbol_listing(const QVAsmResult& result) {
-  using Entry = std::pair<const std::string*, const QVAsmSymbol*>;
-  std::vector<Entry> entries;
-  for (const auto& [name, symbol] : result.symbols) entries.emplace_back(&name, &symbol);
-  const auto key = [](const Entry& e) {
-    return std::tuple<int, int, int64_t, bool, const std::string&>(
-        area_rank(e.second->area), e.second->bank, e.second->value, !e.second->alias_of.empty(), *e.first);
-  };
-  std::stable_sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) { return key(a) < key(b); });
   std::string listing;
-  for (const auto& [name, symbol] : entries) listing += listing_line(*name, *symbol);
+  for (const auto& [name, symbol] : qv_ordered_symbols(result)) listing += listing_line(*name, *symbol);
   return listing;
 }

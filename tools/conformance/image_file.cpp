@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "memory/cartridge.h"
+#include "machine/cartridge.h"
 
 bool qv_read_image_file(const char* path, std::vector<uint8_t>* image) {
   FILE* file = std::fopen(path, "rb");

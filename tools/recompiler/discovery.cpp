@@ -191,14 +191,8 @@ QVManifestSet qv_discover_code(const QVTranslationPlan& plan, const QVCartridgeI
 }
 
 void qv_read_fallback_sites(const std::string& path, std::vector<QVCodeKey>* sites, QVDiagnostics* diagnostics) {
-  std::string text;
-  if (!qv_read_input_file(path, "fallback sites", &text, diagnostics)) return;
-  std::istringstream lines(text);
-  QVSourceLocation where{path, 0};
-  for (std::string line; std::getline(lines, line);) {
-    ++where.line;
-    if (std::string error = read_site_line(line, sites); !error.empty()) qv_report(diagnostics, where, std::move(error));
-  }
+  qv_read_input_lines(path, "fallback sites", diagnostics,
+                      [&](const std::string& line) { return read_site_line(line, sites); });
 }
 
 void qv_merge_manifests(QVManifestSet* into, const QVManifestSet& more) {

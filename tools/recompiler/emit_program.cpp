@@ -109,7 +109,7 @@ std::vector<QVEmittedFunction> unit_functions(const QVTranslationPlan& plan, con
     const bool is_own = region.subsystem == subsystem;
     for (const QVEntryFunction& entry : region.entries) {
       if (entry.address == region.address && entry.subsystem == subsystem && is_own) {
-        own.push_back(qv_emit_forwarder(region, entry));
+        own.push_back(qv_emit_forwarder(plan, region, entry));
       }
     }
     if (is_own) {
@@ -117,7 +117,7 @@ std::vector<QVEmittedFunction> unit_functions(const QVTranslationPlan& plan, con
     }
     for (const QVEntryFunction& entry : region.entries) {
       if (entry.subsystem != subsystem || (is_own && entry.address == region.address)) continue;
-      (is_own ? own : added).push_back(qv_emit_forwarder(region, entry));
+      (is_own ? own : added).push_back(qv_emit_forwarder(plan, region, entry));
     }
     if (is_own) own.back().text += "\n";
   }

@@ -50,6 +50,13 @@ bool lies_in_region_bank(const QVRegion& region, uint16_t address) {
   return region.bank == 0 ? address < 0x4000 : address >= 0x4000 && address < 0x8000;
 }
 
+// The source's labels at an address of the region's bank, or nullptr.
+const std::string* label_at(const QVTranslationPlan& plan, const QVRegion& region, uint16_t address) {
+  if (region.view.base >= 0x8000) return nullptr;
+  const auto label = plan.labels.find(qv_code_key(address < 0x4000 ? 0 : region.bank, address));
+  return label == plan.labels.end() ? nullptr : &label->second;
+}
+
 const std::string* guard_at(const RegionWriter& w, uint16_t address) {
   if (!lies_in_region_bank(w.region, address)) return nullptr;
   const auto guard = w.plan.guards.find(qv_code_key(address < 0x4000 ? 0 : w.region.bank, address));
@@ -219,12 +226,14 @@ std::vector<std::string> instruction_lines(RegionWriter& w, size_t index) {
   return lines;
 }
 
+// "case 0x4000:  // 4000  main:  FA 50 C7  LD A,($C750)", the label where the source has one.
 std::string case_line(const RegionWriter& w, const QVInstruction& instruction) {
   const std::string address = qv_format_address(instruction.address);
   std::string line = "    case 0x" + address + ":";
   if (w.labels.count(instruction.address) != 0) line += " L_" + address + ":";
-  return line + "  // " + address + "  " + qv_instruction_bytes(w.region.view, instruction) + "  " +
-         qv_instruction_text(instruction) + "\n";
+  line += "  // " + address + "  ";
+  if (const std::string* label = label_at(w.plan, w.region, instruction.address)) line += *label + ":  ";
+  return line + qv_instruction_bytes(w.region.view, instruction) + "  " + qv_instruction_text(instruction) + "\n";
 }
 
 std::string spans_text(const QVRegion& region) {
@@ -292,6 +301,7 @@ std::vector<QVEmittedFunction> qv_emit_region(const QVTranslationPlan& plan, con
   std::string heading = "// " + spans_text(region) + ": " + std::to_string(region.instructions.size()) + " instructions";
   if (!chunks.empty()) heading += " in " + std::to_string(chunks.size()) + " chunks";
   heading += "; any other pc runs from " + qv_format_address(region.start) + ".\n";
+  if (const std::string* label = label_at(plan, region, region.address)) heading = "// " + *label + "\n" + heading;
   std::vector<QVEmittedFunction> functions;
   if (chunks.empty()) {
     RegionWriter w{plan, region, chunks, 0, {}, {}, {}};
@@ -307,6 +317,10 @@ std::vector<QVEmittedFunction> qv_emit_region(const QVTranslationPlan& plan, con
   return functions;
 }
 
-QVEmittedFunction qv_emit_forwarder(const QVRegion& region, const QVEntryFunction& entry) {
-  return {"QVTransfer " + entry.name + "(QVContext* ctx) { return " + region.name + "(ctx); }\n", 0, {region.name}};
+QVEmittedFunction qv_emit_forwarder(const QVTranslationPlan& plan, const QVRegion& region,
+                                    const QVEntryFunction& entry) {
+  const std::string* label = label_at(plan, region, entry.address);
+  return {"QVTransfer " + entry.name + "(QVContext* ctx) { return " + region.name + "(ctx); }" +
+              (label ? "  // " + *label : "") + "\n",
+          0, {region.name}};
 }

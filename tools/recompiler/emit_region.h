@@ -29,4 +29,5 @@ struct QVEmittedFunction {
 std::vector<QVEmittedFunction> qv_emit_region(const QVTranslationPlan& plan, const QVRegion& region);
 
 // An entry function that only passes the context on to its region.
-QVEmittedFunction qv_emit_forwarder(const QVRegion& region, const QVEntryFunction& entry);
+QVEmittedFunction qv_emit_forwarder(const QVTranslationPlan& plan, const QVRegion& region,
+                                    const QVEntryFunction& entry);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <sstream>
 
 bool qv_read_input_file(const std::string& path, const std::string& what, std::string* bytes,
                         QVDiagnostics* diagnostics) {
@@ -23,4 +24,16 @@ bool qv_read_input_file(const std::string& path, const std::string& what, std::s
   if (reason.empty()) return true;
   qv_report(diagnostics, {path, 0}, "cannot read the " + what + " (" + reason + ")");
   return false;
+}
+
+void qv_read_input_lines(const std::string& path, const std::string& what, QVDiagnostics* diagnostics,
+                         const std::function<std::string(const std::string&)>& read_line) {
+  std::string text;
+  if (!qv_read_input_file(path, what, &text, diagnostics)) return;
+  std::istringstream lines(text);
+  QVSourceLocation where{path, 0};
+  for (std::string line; std::getline(lines, line);) {
+    ++where.line;
+    if (std::string error = read_line(line); !error.empty()) qv_report(diagnostics, where, std::move(error));
+  }
 }

@@ -11,6 +11,7 @@
 #include "cartridge_image.h"
 #include "discovery.h"
 #include "emit_program.h"
+#include "label_file.h"
 #include "manifest_reader.h"
 #include "manifest_writer.h"
 #include "memory/image_hash.h"
@@ -22,7 +23,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: qv_recompile --image FILE --out DIR --prefix PREFIX [--namespace NAME]\n"
     "                    [--manifest FILE]... [--discover] [--fallback-sites FILE]...\n"
-    "                    [--discovered-banks COUNT] [--write-manifest FILE]\n"
+    "                    [--discovered-banks COUNT] [--write-manifest FILE] [--labels FILE]\n"
     "  --image FILE           the cartridge image to translate\n"
     "  --out DIR              where the generated units go\n"
     "  --prefix PREFIX        of the dispatch functions and the fast path (\"Tolvermoor__USA__Rodevu_\")\n"
@@ -32,7 +33,9 @@ constexpr const char* kUsage =
     "  --fallback-sites FILE  further entry points: lines BB:AAAA, or a run's log, whose\n"
     "                         \"[INTERP] Fallback site\" lines count\n"
     "  --discovered-banks N   the number of banks the build expects the image to have\n"
-    "  --write-manifest FILE  writes the discovered code as a manifest\n";
+    "  --write-manifest FILE  writes the discovered code as a manifest\n"
+    "  --labels FILE          the image's symbol listing (qv_asm --symbols): the comments\n"
+    "                         name each label beside its address\n";
 
 constexpr size_t kShownErrors = 50;
 
@@ -40,6 +43,7 @@ struct CommandLine {
   std::string image;
   std::string out;
   std::string write_manifest;
+  std::string labels;
   QVProgramNames names;
   std::vector<std::string> manifests;
   std::vector<std::string> fallback_sites;
@@ -82,6 +86,8 @@ CommandLine parse_command_line(int argc, char** argv) {
       }
     } else if (arg == "--write-manifest") {
       line.write_manifest = argv[++i];
+    } else if (arg == "--labels") {
+      line.labels = argv[++i];
     } else {
       line.error = "unknown argument " + arg;
     }
@@ -155,6 +161,10 @@ int main(int argc, char** argv) {
   }
   QVTranslationPlan plan;
   if (!plan_program(line, image, &plan)) return 1;
+  if (!line.labels.empty()) {
+    qv_read_label_file(line.labels, &plan.labels, &diagnostics);
+    if (!report(diagnostics)) return 1;
+  }
   line.names.image_name = std::filesystem::path(line.image).filename().string();
   line.names.image_hash = qv_image_hash(image.bytes.data(), image.bytes.size());
   line.names.image_size = image.bytes.size();

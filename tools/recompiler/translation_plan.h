@@ -55,6 +55,9 @@ struct QVTranslationPlan {
   std::set<std::string> single_step_jump_regions;
   std::vector<QVManifestSet::Subsystem> subsystems;
   uint32_t bank_count = 0;
+  // The source's labels (qv_recompile --labels), which the comments name
+  // beside their addresses; the translated code is the same without them.
+  std::map<QVCodeKey, std::string> labels;
 };
 
 // The name of the translation of the OAM-DMA routine at FF80.

@@ -6,8 +6,7 @@
 
 namespace player {
 
-constexpr uint16_t kAnimTick = 0xC74D, kDownHeld = 0xC67F, kCarried = 0xC6BF, kResetStand = 0xC6F6;
-constexpr uint16_t kFrameTick = 0xFFA9, kRepeatCounter = 0xC6B8;
+constexpr uint16_t kAnimTick = w_player_anim_counter + 1;
 constexpr uint16_t kStandTable = 0x42BD, kPoseTable = 0x4DCB, kHoldTable = 0x4A7D;
 
 struct AnimCall {
@@ -29,12 +28,12 @@ class AnimationStep {
   // One call, after `each` has set what this frame holds.
   AnimCall call(const std::function<void(QVContext*)>& each = {}) {
     call_on_both(m_, routine_, [&](QVContext* c) {
-      put(c, 0xFFAB, {0x5A, 0x5A});
+      put(c, h_sfx_request, {0x5A, 0x5A});
       if (each) each(c);
     }, {});
     QVContext* c = m_.dispatched.get();
-    return {memory(c, kFrame), memory(c, kAnimStep), memory(c, kAnimTick), requested_sound_effect(c),
-            uint16_t(memory(c, kTableHigh) << 8 | memory(c, kTableLow))};
+    return {memory(c, w_player_frame), memory(c, w_player_anim_counter), memory(c, kAnimTick),
+            requested_sound_effect(c), uint16_t(memory(c, w_player_anim_table) << 8 | memory(c, kTableLow))};
   }
 
   // The frames of `count` calls.
@@ -67,10 +66,10 @@ inline std::vector<uint8_t> frame_runs(std::initializer_list<FrameRun> runs) {
 inline std::function<void(QVContext*)> animation(uint8_t facing, uint8_t step = 0, uint8_t tick = 0,
                                                  uint8_t frame = 0x5A) {
   return [=](QVContext* c) {
-    memory(c, kFacing) = facing;
-    memory(c, kAnimStep) = step;
+    memory(c, w_player_facing) = facing;
+    memory(c, w_player_anim_counter) = step;
     memory(c, kAnimTick) = tick;
-    memory(c, kFrame) = frame;
+    memory(c, w_player_frame) = frame;
   };
 }
 

@@ -68,8 +68,8 @@ inline StoppedCall call_stopping(QVContext* ctx, uint16_t address, Engine engine
       stop.reached = true;
       stop.cycles = cpu_cycles(ctx) - start;
       stop.rom_bank = ctx->rom_bank;
-      stop.h_rom_bank = memory(ctx, 0xFFA4);
-      stop.h_sram_bank = memory(ctx, 0xFFA3);
+      stop.h_rom_bank = memory(ctx, h_rom_bank);
+      stop.h_sram_bank = memory(ctx, h_sram_bank);
       stop.ram_bank = ctx->ram_bank;
       stop.wram_bank = ctx->wram_bank;
       stop.a = ctx->a;
@@ -118,9 +118,9 @@ constexpr uint16_t kCallerStack = 0xCFF0;
 
 inline void far_call_caller(QVContext* c) {
   c->sp = kCallerStack;
-  memory(c, 0xFFA4) = kCallerBank;
+  memory(c, h_rom_bank) = kCallerBank;
   qv_write8(c, 0x2100, kCallerBank);
-  memory(c, 0xC6A1) = kLoadBank;
+  memory(c, w_load_bank) = kLoadBank;
   set_flags(c, kCallerFlags);
 }
 
@@ -136,6 +136,6 @@ inline void far_call_caller_on_other_bank(QVContext* c) {
 
 inline void expect_caller_bank(const QVContext* c) {
   EXPECT_EQ(c->rom_bank, kCallerBank);
-  EXPECT_EQ(c->hram[0xFFA4 - 0xFF80], kCallerBank);
+  EXPECT_EQ(c->hram[h_rom_bank - 0xFF80], kCallerBank);
   EXPECT_EQ(c->sp, kCallerStack);
 }

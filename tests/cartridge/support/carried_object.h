@@ -8,10 +8,6 @@
 
 namespace carried {
 
-constexpr uint16_t kFlags = 0xFF80, kY = 0xFF83, kX = 0xFF85, kProps = 0xFF89, kBox = 0xFF8A;
-constexpr uint16_t kWork = 0xFF95, kState = 0xFF9B, kPrestep = 0xFF9C, kHandler = 0xFF9E;
-constexpr uint16_t kSfx = 0xFFAB, kPoint = 0xC120;
-
 // The working copy's bytes before the call: each a value of its own.
 inline uint8_t before(uint16_t at) { return uint8_t(at * 3); }
 
@@ -20,21 +16,21 @@ inline uint8_t before(uint16_t at) { return uint8_t(at * 3); }
 // `submode`; the sound request and w_player_point with values of their own.
 inline void fixture(QVContext* c, uint16_t y, uint16_t x, uint16_t player_y, uint16_t player_x, uint8_t submode) {
   caller_fixture(c);
-  for (int at = 0xFF80; at < 0xFFA0; ++at) memory(c, uint16_t(at)) = before(uint16_t(at));
-  put_word(c, kY, y);
-  put_word(c, kX, x);
+  for (int at = h_obj; at < h_obj + h_obj.size; ++at) memory(c, uint16_t(at)) = before(uint16_t(at));
+  put_word(c, h_obj_y, y);
+  put_word(c, h_obj_x, x);
   player::put_position(c, player_y, player_x);
-  memory(c, player::kSubmode) = submode;
-  put(c, kSfx, {0x33, 0x44});
-  put(c, kPoint, {0x5A, 0x5A, 0x5A, 0x5A});
+  memory(c, h_player_submode) = submode;
+  put(c, h_sfx_request, {0x33, 0x44});
+  put(c, w_player_point, {0x5A, 0x5A, 0x5A, 0x5A});
 }
 
 // A 16-bit field stored low byte first.
 inline uint16_t word_of(QVContext* c, uint16_t at) { return uint16_t(memory(c, at) | memory(c, at + 1) << 8); }
 
 inline void expect_position(QVContext* c, uint16_t y, uint16_t x) {
-  EXPECT_EQ(word_of(c, kY), y);
-  EXPECT_EQ(word_of(c, kX), x);
+  EXPECT_EQ(word_of(c, h_obj_y), y);
+  EXPECT_EQ(word_of(c, h_obj_x), x);
 }
 
 // The far jump run on both engines, back at its caller, all of it translated.

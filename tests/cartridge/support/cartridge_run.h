@@ -16,9 +16,10 @@
 #include "cpu/run_loop.h"
 #include "diagnostics/machine_hash.h"
 #include "game/rom_data.h"
+#include "machine/cartridge.h"
 #include "memory/bus.h"
-#include "memory/cartridge.h"
 #include "runtime/support/test_context.h"
+#include "stand_in_names.h"
 #include "tolvermoor_translations/translated_program.h"
 
 enum class Engine { interpreter, dispatcher };
@@ -109,21 +110,18 @@ inline void run_until(QVContext* ctx, uint16_t address, uint16_t end, Engine eng
   if (address != end) run_on_until(ctx, end, engine, max_steps);
 }
 
-// The main loop's first instruction. A started cartridge's state is checked,
-// and routine fixtures begin, where the start-up first reaches it, before any
-// game state has run.
-constexpr uint16_t kMainLoop = 0x0355;
-
-inline void run_to_main_loop(QVContext* ctx) { run_on_until(ctx, kMainLoop, Engine::dispatcher); }
+// To the main loop's first instruction: a started cartridge's state is
+// checked, and routine fixtures begin, where the start-up first reaches it,
+// before any game state has run.
+inline void run_to_main_loop(QVContext* ctx) { run_on_until(ctx, main_loop, Engine::dispatcher); }
 
 // Lets the CPU spin in the main loop's wait for the VBlank handler, with
 // interrupts off, until the PPU reaches the line.
 inline void run_to_line(QVContext* ctx, uint8_t line) {
-  constexpr uint16_t kVBlankWait = 0x03E3;
   ctx->ime = 0;
   ctx->halted = 0;
-  ctx->pc = kVBlankWait;
-  memory(ctx, 0xC60F) = 0;  // w_vblank_done
+  ctx->pc = main_loop.wait_vblank;
+  memory(ctx, w_vblank_done) = 0;
   while (qv_read8(ctx, 0xFF44) != line) qv_debug_step(ctx, 1);
 }
 
@@ -144,29 +142,28 @@ inline void call_routine(QVContext* ctx, uint16_t address, Engine engine, uint32
   run_until(ctx, address, kReturnMarker, engine, max_steps);
 }
 
-// Tile-behaviour tables of bank 20, which a level's set-up chooses: level 0's,
-// and level 21's, which has water and exits besides (7C water, 71 an exit
-// taken on contact, 77 the mark of one taken with Up); both take 05 and 07 for
-// solid blocks and 78 for air.
-constexpr uint16_t kLevel0TileTable = 0x5766, kLevel21TileTable = 0x6A8C;
+// Of the tile-behaviour tables of bank 20 that a level's set-up chooses, level
+// 0's (tile_behaviours_5766) and level 21's (tile_behaviours_6a8c), which has
+// water and exits besides (7C water, 71 an exit taken on contact, 77 the mark
+// of one taken with Up), both take 05 and 07 for solid blocks and 78 for air.
 constexpr uint8_t kLevelAir = 0x78;
 
 inline void use_tile_table(QVContext* ctx, uint16_t table) {
-  memory(ctx, 0xC704) = uint8_t(table >> 8);
+  memory(ctx, w_tile_dispatch) = uint8_t(table >> 8);
   memory(ctx, 0xC705) = uint8_t(table);
 }
 
 // Level `level` (w_level) with the table block its entry of the index at
 // 20:5700 names, as the level's set-up chooses it.
 inline void use_level_tile_table(QVContext* ctx, uint8_t level) {
-  ctx->wram[0x1000 + (0xD510 - 0xD000)] = level;  // WRAM bank 1
+  ctx->wram[0x1000 + (w_level - 0xD000)] = level;  // WRAM bank 1
   const uint8_t* entry = rom_data + 0x20 * 0x4000 + (0x5700 + 2 * level - 0x4000);
   use_tile_table(ctx, uint16_t(entry[0] | entry[1] << 8));
 }
 
 // A level map of air (cartridge-RAM banks 1-3), read through level 21's table.
 inline void use_map_of_air(QVContext* ctx) {
-  use_tile_table(ctx, kLevel21TileTable);
+  use_tile_table(ctx, tile_behaviours_6a8c);
   for (uint32_t offset = 0x2000; offset < 4 * 0x2000; ++offset) ctx->eram[offset] = kLevelAir;
 }
 

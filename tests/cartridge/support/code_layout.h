@@ -11,6 +11,7 @@
 
 #include "cpu/instruction_table.h"
 #include "game/rom_data.h"
+#include "stand_in_names.h"
 
 // The byte at `address` of ROM bank `bank` (bank 0: 0000-3FFF).
 inline uint8_t rom_byte(int bank, uint32_t address) {

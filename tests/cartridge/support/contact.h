@@ -11,9 +11,7 @@
 
 namespace contact {
 
-constexpr uint16_t kSlots = 0xC000, kSlotSize = 0x20;
-constexpr uint16_t kPass = 0x408E, kReport = 0x52CB, kSoftReset = 0x015A;
-constexpr uint16_t kSides = 0xC66C, kOverlaps = 0xC66D, kObjFlag = 0xC6BC, kOnSolid = 0xC6D3;
+constexpr uint16_t kSlotSize = 0x20;
 
 // The object's screen position and box (top, bottom, left, right), the
 // player's, and the side bits the contact pass reduces them to.
@@ -52,7 +50,7 @@ constexpr uint8_t kSolidBlock = 0x05, kOverheadMarkBlock = 0x7C;
 // Slot `slot` in use and inside the window, with the contact kind byte and the
 // object's facing (slot byte 26 bit 7).
 inline void put_object(QVContext* ctx, int slot, uint8_t kind, const Touch& touch, bool faces_right = false) {
-  const uint16_t base = uint16_t(kSlots + slot * kSlotSize);
+  const uint16_t base = uint16_t(w_object_slots + slot * kSlotSize);
   for (int i = 0; i < kSlotSize; ++i) memory(ctx, uint16_t(base + i)) = 0;
   memory(ctx, base) = 0x03;
   put(ctx, uint16_t(base + 9), {kind, touch.obj_box[0], touch.obj_box[1], touch.obj_box[2], touch.obj_box[3],
@@ -64,12 +62,12 @@ inline void put_object(QVContext* ctx, int slot, uint8_t kind, const Touch& touc
 // The player standing still at kPlayerY/kPlayerX, facing left, placed as the
 // touch says; bank 01 mapped as the far call of the pass leaves it.
 inline void put_player(QVContext* ctx, const Touch& touch) {
-  for (uint16_t slot = kSlots; slot < kSlots + 8 * kSlotSize; slot += kSlotSize) memory(ctx, slot) = 0;
-  put(ctx, 0xC65B, {touch.player_box[0], touch.player_box[1], touch.player_box[2], touch.player_box[3],
+  for (uint16_t slot = w_object_slots; slot < w_object_slots + 8 * kSlotSize; slot += kSlotSize) memory(ctx, slot) = 0;
+  put(ctx, w_player_hitbox, {touch.player_box[0], touch.player_box[1], touch.player_box[2], touch.player_box[3],
                     touch.player_y, touch.player_x});
-  put(ctx, 0xD53A, {uint8_t(kPlayerY >> 8), uint8_t(kPlayerY), uint8_t(kPlayerX >> 8), uint8_t(kPlayerX), 0});
-  put(ctx, 0xFFAB, {0x5A, 0x5A});
-  memory(ctx, 0xFFA4) = 0x01;
+  put(ctx, w_player_y, {uint8_t(kPlayerY >> 8), uint8_t(kPlayerY), uint8_t(kPlayerX >> 8), uint8_t(kPlayerX), 0});
+  put(ctx, h_sfx_request, {0x5A, 0x5A});
+  memory(ctx, h_rom_bank) = 0x01;
   qv_write8(ctx, 0x2100, 0x01);
 }
 
@@ -99,8 +97,8 @@ inline void run_call(QVContext* ctx, uint16_t entry, Engine engine, ContactRun* 
       record->routes.push_back(ctx->pc);
       record->route_b.push_back(ctx->b);
     }
-    if (record && ctx->pc == kReport) record->reports.push_back(ctx->b);
-    if (ctx->pc == kSoftReset) return;
+    if (record && ctx->pc == report_contact) record->reports.push_back(ctx->b);
+    if (ctx->pc == soft_reset) return;
   }
   if (engine == Engine::dispatcher) expect_rom_code_translated(ctx);
 }

@@ -80,7 +80,7 @@ constexpr uint8_t kPassedA = 0x03;
 
 inline void caller_fixture(QVContext* c) {
   far_call_caller(c);
-  memory(c, 0xC6CF) = 0x12;
+  memory(c, w_return_substate) = 0x12;
   c->a = kPassedA;
   c->b = 0x11;
   c->c = 0x22;
@@ -117,8 +117,8 @@ inline void expect_far_call(Machines& m, const Stub& s) {
     if (s.form == Form::bank_in_b) c->b = s.bank;
     // The counter screens' scaffolding returns to the level at 0x55; the
     // level state runs sub-state 1, which moves on to the card.
-    if (s.bank == 0x13 && s.target == 0x400E) memory(c, 0xC6CF) = 0x55;
-    if (s.bank == 0x27 && s.target == 0x4000) memory(c, 0xC6F2) = 1;
+    if (s.bank == 0x13 && s.target == 0x400E) memory(c, w_return_substate) = 0x55;
+    if (s.bank == 0x27 && s.target == 0x4000) memory(c, w_game_substate) = 1;
   }, {s.target, return_point(s)});
   const QVContext* c = m.dispatched.get();
   const Stop& target = call.at(s.target);

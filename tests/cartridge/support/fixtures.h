@@ -19,13 +19,13 @@ inline uint16_t de(const QVContext* ctx) { return uint16_t(ctx->d << 8 | ctx->e)
 
 // The sound effect last requested (FFAB must read 0).
 inline int requested_sound_effect(QVContext* ctx) {
-  return memory(ctx, 0xFFAB) == 0 ? memory(ctx, 0xFFAC) : -1;
+  return memory(ctx, h_sfx_request) == 0 ? memory(ctx, 0xFFAC) : -1;
 }
 
 // ROM bank `bank` mapped as the far calls map it: named in h_rom_bank, then
 // selected.
 inline void map_rom_bank(QVContext* ctx, uint8_t bank) {
-  memory(ctx, 0xFFA4) = bank;
+  memory(ctx, h_rom_bank) = bank;
   qv_write8(ctx, 0x2100, bank);
 }
 

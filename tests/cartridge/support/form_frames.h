@@ -7,9 +7,7 @@
 
 namespace player {
 
-constexpr uint16_t kActionDispatcher = 0x4000, kFrameTick = 0xFFA9, kFrameCounter = 0xC626;
-constexpr uint16_t kAttr = 0xC74B, kAnimTick = 0xC74D, kNextRoutine = 0xC69C, kFlash = 0xC6DC;
-constexpr uint16_t kAltActive = 0xC733, kFormTimer = 0xC702;
+constexpr uint16_t kAnimTick = w_player_anim_counter + 1;
 
 inline bool colour_model(int model) { return model == QV_TEST_COLOUR; }
 inline const char* name_of_model(int model) { return colour_model(model) ? "colour" : "monochrome"; }
@@ -18,9 +16,9 @@ struct FormFrames {
   explicit FormFrames(const std::function<void(QVContext*)>& fixture, int model = QV_TEST_COLOUR) : m(model) {
     for (QVContext* c : {m.interpreted.get(), m.dispatched.get()}) {
       stand_on_floor(c);
-      memory(c, kOnObject) = 0;
-      memory(c, kFrameTick) = 0;
-      memory(c, kFrameCounter) = 0;
+      memory(c, w_on_object) = 0;
+      memory(c, h_frame_tick) = 0;
+      memory(c, w_frame_counter) = 0;
       fixture(c);
       map_rom_bank(c, 0x24);
     }
@@ -28,10 +26,10 @@ struct FormFrames {
   // One frame with `held`: the tick and frame counter one on, the sound
   // request bytes marked unused, then the state's handler.
   void frame(uint8_t held = 0, const std::function<void(QVContext*)>& each = [](QVContext*) {}) {
-    call_on_both(m, kActionDispatcher, [&](QVContext* c) {
-      ++memory(c, kFrameTick);
-      ++memory(c, kFrameCounter);
-      put(c, 0xFFAB, {0x5A, 0x5A});
+    call_on_both(m, dispatch_action_state, [&](QVContext* c) {
+      ++memory(c, h_frame_tick);
+      ++memory(c, w_frame_counter);
+      put(c, h_sfx_request, {0x5A, 0x5A});
       buttons(held)(c);
       each(c);
     }, {});
@@ -40,7 +38,7 @@ struct FormFrames {
   // Frames while the state is `state` (at most `limit`); the frames run.
   int frames_in(uint8_t state, int limit, uint8_t held = 0) {
     int frames = 0;
-    while (at(kState) == state && frames < limit) {
+    while (at(w_player_state) == state && frames < limit) {
       frame(held);
       ++frames;
     }
@@ -50,7 +48,7 @@ struct FormFrames {
   // the tick left as it is.
   void call(uint16_t routine, const std::function<void(QVContext*)>& each = [](QVContext*) {}) {
     call_on_both(m, routine, [&](QVContext* c) {
-      put(c, 0xFFAB, {0x5A, 0x5A});
+      put(c, h_sfx_request, {0x5A, 0x5A});
       each(c);
     }, {});
     expect_rom_code_translated(m.dispatched.get());
@@ -59,7 +57,7 @@ struct FormFrames {
   int calls_in(uint16_t routine, uint8_t state, int limit,
                const std::function<void(QVContext*)>& each = [](QVContext*) {}) {
     int calls = 0;
-    while (at(kState) == state && calls < limit) {
+    while (at(w_player_state) == state && calls < limit) {
       call(routine, each);
       ++calls;
     }
@@ -67,7 +65,7 @@ struct FormFrames {
   }
   QVContext* c() { return m.dispatched.get(); }
   uint8_t at(uint16_t address) { return memory(c(), address); }
-  int sound() { return at(0xFFAB) == 0 ? at(0xFFAC) : -1; }
+  int sound() { return at(h_sfx_request) == 0 ? at(0xFFAC) : -1; }
   Machines m;
 };
 

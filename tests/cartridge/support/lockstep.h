@@ -63,8 +63,8 @@ inline void start_for_fixture(QVContext* c) {
 // Without them the swap's VBlank jumps into empty RAM and never returns.
 inline void install_level_vblank(QVContext* c) {
   map_rom_bank(c, 0x27);
-  memory(c, 0xC320) = 0;
-  memory(c, 0xC389) = 0;
+  memory(c, w_bg_map_updates) = 0;
+  memory(c, w_bg_update_addr_len) = 0;
   for (const uint16_t routine : {0x552C, 0x5580, 0x56A2}) call_routine(c, routine, Engine::interpreter);
   wram_byte(c, 1, 0xD602) = 0xD8;
 }

@@ -8,16 +8,8 @@
 
 namespace player {
 
-// Game RAM of the player (work RAM bank 1 for the position and facing).
-constexpr uint16_t kY = 0xD53A, kX = 0xD53C, kFacing = 0xD53E;
-constexpr uint16_t kState = 0xC750, kStepCounter = 0xC751, kFrame = 0xC74A, kAnimStep = 0xC74C;
-constexpr uint16_t kTableHigh = 0xC74E, kTableLow = 0xC74F, kBoxTop = 0xC65B;
-constexpr uint16_t kAction = 0xC656, kActionTimer = 0xC657, kJumpLatch = 0xC6F7, kWaterJump = 0xC6CA;
-constexpr uint16_t kJoyHeld = 0xC60B, kJoyPressed = 0xC60C, kSubmode = 0xFFB6;
-constexpr uint16_t kTileEvent = 0xC672, kInWater = 0xC697, kFallAttack = 0xC67F, kCrouch = 0xC685;
-constexpr uint16_t kOnObject = 0xC6D3, kHold = 0xC71E, kLevelKind = 0xC678, kBand = 0xC621;
-constexpr uint16_t kBandScroll = 0xC6DB, kBandScrollLeft = 0xC622, kObjectHalt = 0xC623;
-constexpr uint16_t kEffectTimer = 0xC6C8, kEffectLanding = 0xC6E6, kCurrentWater = 0xC6BF;
+// w_player_anim_table holds the frame table high byte first: its low byte.
+constexpr uint16_t kTableLow = w_player_anim_table + 1;
 
 constexpr uint8_t kA = 0x01, kB = 0x02, kRight = 0x10, kLeft = 0x20, kUp = 0x40, kDown = 0x80;
 
@@ -50,26 +42,23 @@ inline CurrentInWater use_current_in_water(QVContext* c, uint8_t push_bit) {
   return {0x44, push_bit == 2 ? uint8_t(0x61) : push_bit == 4 ? uint8_t(0x33) : uint8_t(0x62)};
 }
 
-// The player's update of one frame, through the home bank's far call.
-constexpr uint16_t kUpdate = 0x0F1B;
-
 inline uint16_t word_at(QVContext* c, uint16_t address) {
   return uint16_t(memory(c, address) << 8 | memory(c, address + 1));
 }
 inline void put_position(QVContext* c, uint16_t y, uint16_t x) {
-  put(c, kY, {uint8_t(y >> 8), uint8_t(y), uint8_t(x >> 8), uint8_t(x)});
+  put(c, w_player_y, {uint8_t(y >> 8), uint8_t(y), uint8_t(x >> 8), uint8_t(x)});
 }
-inline uint16_t y_of(QVContext* c) { return word_at(c, kY); }
-inline uint16_t x_of(QVContext* c) { return word_at(c, kX); }
+inline uint16_t y_of(QVContext* c) { return word_at(c, w_player_y); }
+inline uint16_t x_of(QVContext* c) { return word_at(c, w_player_x); }
 
 // The block at map row `row` (Y / 16, below 96) and column `column` (X / 16).
 inline uint8_t& block(QVContext* c, int row, int column) {
-  return cartridge_ram(c, 1 + row / 32, uint16_t(0xA000 + (row % 32) * 0x100 + column));
+  return cartridge_ram(c, 1 + row / 32, uint16_t(s_level_map + (row % 32) * 0x100 + column));
 }
 
 // Bank 05 mapped, for a call of its routines without the far call.
 inline void map_bank_05(QVContext* c) {
-  memory(c, 0xFFA4) = 0x05;
+  memory(c, h_rom_bank) = 0x05;
   qv_write8(c, 0x2100, 0x05);
 }
 
@@ -82,10 +71,10 @@ constexpr uint16_t kFloorY = 0x00A0, kStartX = 0x0100;
 inline void stand_on_floor(QVContext* c) {
   for (int column = 0; column < 32; ++column) block(c, kFloorRow, column) = kSolid;
   put_position(c, kFloorY, kStartX);
-  memory(c, kFacing) = 1;
-  put(c, kBoxTop, {0xE5, 0xFF, 0xF7, 0x09});
-  memory(c, kLevelKind) = 0x10;
-  put(c, 0xFFAB, {0x5A, 0x5A});
+  memory(c, w_player_facing) = 1;
+  put(c, w_player_hitbox, {0xE5, 0xFF, 0xF7, 0x09});
+  memory(c, w_level_kind) = 0x10;
+  put(c, h_sfx_request, {0x5A, 0x5A});
   map_bank_05(c);
 }
 
@@ -98,7 +87,7 @@ struct Frames {
   }
   StoppedCall run(const std::function<void(QVContext*)>& each = [](QVContext*) {},
                   const std::vector<uint16_t>& stops = {}) {
-    return call_on_both(m, kUpdate, each, stops);
+    return call_on_both(m, update_player, each, stops);
   }
   QVContext* c() { return m.dispatched.get(); }
   Machines m;
@@ -107,8 +96,8 @@ struct Frames {
 // The buttons of a frame: `held`, and `pressed` among them newly.
 inline std::function<void(QVContext*)> buttons(uint8_t held, uint8_t pressed = 0) {
   return [=](QVContext* c) {
-    memory(c, kJoyHeld) = held;
-    memory(c, kJoyPressed) = pressed;
+    memory(c, w_joy_held) = held;
+    memory(c, w_joy_pressed) = pressed;
   };
 }
 

@@ -6,16 +6,14 @@
 
 namespace player {
 
-constexpr uint16_t kDashTimer = 0xC679, kStepSoundTimer = 0xC6B8, kRollPhase = 0xC688, kAttr = 0xC74B;
-constexpr uint16_t kSlopeKind = 0xC686, kSlopeKindPrev = 0xC687, kCurrentEntryOff = 0xC6BB, kBlink = 0xC6DC;
-constexpr uint16_t kGroundDrift = 0xC698, kGroundDriftSeen = 0xC699, kAnimTicks = 0xC74D;
-constexpr uint16_t kBoxBottom = 0xC65C, kBoxLeft = 0xC65D, kBoxRight = 0xC65E;
+constexpr uint16_t kAnimTicks = w_player_anim_counter + 1;
+constexpr uint16_t kBoxBottom = w_player_hitbox + 1, kBoxLeft = w_player_hitbox + 2, kBoxRight = w_player_hitbox + 3;
 
 // The player in STATE on the floor of stand_on_floor, facing FACING.
 inline void in_state_on_floor(QVContext* c, uint8_t state, uint8_t facing) {
   stand_on_floor(c);
-  memory(c, kState) = state;
-  memory(c, kFacing) = facing;
+  memory(c, w_player_state) = state;
+  memory(c, w_player_facing) = facing;
 }
 
 // The x moved in each of `frames` frames with the buttons `held`.

@@ -9,13 +9,12 @@
 
 #include "cartridge_run.h"
 
-constexpr uint16_t kShadowOam = 0xCC00;
 constexpr uint8_t kUntouched = 0xEE;
 
 using OamEntry = std::array<uint8_t, 4>;  // Y, X, tile, attributes
 
 inline void preset_shadow_oam(QVContext* ctx) {
-  for (int i = 0; i < 0xA0; ++i) memory(ctx, uint16_t(kShadowOam + i)) = kUntouched;
+  for (int i = 0; i < 0xA0; ++i) memory(ctx, uint16_t(w_shadow_oam + i)) = kUntouched;
 }
 
 // The page untouched but for the entries `written` (offset, entry).
@@ -26,5 +25,5 @@ inline void expect_shadow_oam(QVContext* ctx, const std::vector<std::pair<uint8_
   for (const auto& [offset, entry] : written) {
     for (int i = 0; i < 4; ++i) expected[offset + i] = entry[i];
   }
-  for (int i = 0; i < 0xA0; ++i) EXPECT_EQ(memory(ctx, uint16_t(kShadowOam + i)), expected[i]) << name << " at " << i;
+  for (int i = 0; i < 0xA0; ++i) EXPECT_EQ(memory(ctx, uint16_t(w_shadow_oam + i)), expected[i]) << name << " at " << i;
 }

@@ -11,6 +11,7 @@
 #include "apu/apu.h"
 #include "apu/audio_diagnostics.h"
 #include "core/context.h"
+#include "machine/machine.h"
 
 using StereoSample = std::pair<int16_t, int16_t>;
 

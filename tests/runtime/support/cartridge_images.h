@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "core/context.h"
-#include "memory/cartridge.h"
+#include "machine/cartridge.h"
+#include "machine/machine.h"
 #include "memory/cartridge_header.h"
 #include "support/test_context.h"
 

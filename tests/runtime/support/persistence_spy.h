@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/context.h"
+#include "machine/machine.h"
 
 struct PersistenceSpy {
   static constexpr uint8_t kFill = 0xC3;  // what the battery loader hands back

@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "memory/cartridge.h"
+#include "machine/cartridge.h"
 #include "support/test_context.h"
 
 struct TestRom {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/context.h"
+#include "machine/machine.h"
 
 struct QVContextDeleter {
   void operator()(QVContext* ctx) const { qv_context_destroy(ctx); }

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "apu/apu.h"
-#include "core/context.h"
+#include "machine/machine.h"
 #include "memory/bank_controller.h"
 #include "memory/cartridge_header.h"
 #include "ppu/ppu.h"

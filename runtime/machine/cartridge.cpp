@@ -1,10 +1,10 @@
-#include "memory/cartridge.h"
+#include "machine/cartridge.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include "core/context.h"
+#include "machine/machine.h"
 #include "memory/bank_controller.h"
 #include "memory/cartridge_header.h"
 #include "state/data_mod.h"

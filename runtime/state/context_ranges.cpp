@@ -1,7 +1,7 @@
 // The ranges of a stored context's counts and banks, as the runtime keeps its own.
 
-#include "core/context.h"
 #include "ppu/ppu.h"
+#include "state/core_state.h"
 
 namespace {
 

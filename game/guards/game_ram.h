@@ -1,0 +1,21 @@
+#pragma once
+// The RAM that the guards read and write, at the addresses the game fixes: they
+// hold for a player's own image as for the stand-in, whose names they take (a
+// test checks each against the stand-in's variable of that name).
+
+#include <cstdint>
+
+namespace game_ram {
+
+inline constexpr uint16_t w_deferred_sprites = 0xC134;  // two sprites, in reverse byte order
+inline constexpr uint16_t w_deferred_sprites_flag = 0xC13C;
+inline constexpr uint16_t w_bg_update_count = 0xC320;
+inline constexpr uint16_t w_oam_fill_index = 0xC600;
+inline constexpr uint16_t w_joy_held = 0xC60B;
+inline constexpr uint16_t w_chain_state = 0xC690;
+inline constexpr uint16_t w_shadow_oam = 0xCC00;
+inline constexpr uint16_t w_level = 0xD510;           // in WRAM bank 1
+inline constexpr uint16_t w_player_facing = 0xD53E;  // in WRAM bank 1: 0 left, else right
+inline constexpr uint16_t h_kqv_flag = 0xFFFE;
+
+}  // namespace game_ram
