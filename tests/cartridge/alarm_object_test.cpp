@@ -11,11 +11,12 @@ namespace {
 
 using namespace kinds;
 
-constexpr uint16_t kInit = 0x5469, kMain = 0x5472, kChild = 0x5879;
-constexpr uint16_t kPlayerX = 0xD53C;  // high byte first
-constexpr uint16_t kPauseFloor = 0x3A10, kSlideLeft = 0x39C2, kSlideRight = 0x39CF, kStunFloor = 0x39F6,
-                   kRise = 0x3A03, kLiftRight = 0x3A51, kLiftLeft = 0x3A5E, kHoldRight = 0x3A6B, kHoldLeft = 0x3A78,
-                   kDropFall = 0x3A85, kFall = 0x39B5, kDefeatWithoutPuff = 0x38A4;
+constexpr uint16_t kInit = alarm_object_init, kMain = alarm_object, kChild = alarm_child;
+constexpr uint16_t kPauseFloor = check_ground_else_11, kSlideLeft = slide_left_step, kSlideRight = slide_right_step,
+                   kStunFloor = check_ground_else_12, kRise = rise_step, kLiftRight = keep_at_player_right,
+                   kLiftLeft = keep_at_player_left, kHoldRight = hold_above_player_right,
+                   kHoldLeft = hold_above_player_left, kDropFall = fall_to_state_0f, kFall = fall_on_signed_arc,
+                   kDefeatWithoutPuff = set_up_defeat;
 constexpr uint8_t kLevelSongHigh = 0x01, kLevelSongLow = 0x07;
 
 Obj alarm_object(uint8_t state, uint8_t counter_flags = 0x01) {
@@ -27,15 +28,15 @@ Obj alarm_object(uint8_t state, uint8_t counter_flags = 0x01) {
 // The music as the level left it: its song, not replaced, not ended; the
 // player at X 0400, far away.
 void level_music(QVContext* c) {
-  memory(c, kMusicReplaced) = 0;
-  memory(c, kProgress) = 0;
-  put(c, kMusicRequest, {0x00, 0x00});
-  put(c, kLevelMusic, {kLevelSongHigh, kLevelSongLow});
-  memory(c, 0xC733) = 0;  // w_alt_tileset_active
-  put(c, kPlayerX, {0x04, 0x00});
+  memory(c, w_music_replaced) = 0;
+  memory(c, w_progress_flags) = 0;
+  put(c, w_music_request, {0x00, 0x00});
+  put(c, w_level_music, {kLevelSongHigh, kLevelSongLow});
+  memory(c, w_alt_tileset_active) = 0;
+  put(c, w_player_x, {0x04, 0x00});
 }
 
-std::vector<uint8_t> music_request(Updates& u) { return {u.byte(kMusicRequest), u.byte(kMusicRequest + 1)}; }
+std::vector<uint8_t> music_request(Updates& u) { return {u.byte(w_music_request), u.byte(w_music_request + 1)}; }
 
 // The first update: the initialiser installs the main handler and runs on
 // into it: the alarm song in the window, then the reset (state 0x30, frame 2,
@@ -46,7 +47,7 @@ TEST(AlarmObject, FirstUpdateInitialisesPlaysTheSongAndResets) {
   EXPECT_EQ(u.run(), with(spawned, {{kHandler, kMain & 0xFF}, {kHandler + 1, kMain >> 8}, {kState, 0x30},
                                     {kWork + 4, 0}, {kFrame, 2}}));
   EXPECT_EQ(music_request(u), (std::vector<uint8_t>{0x01, 0x1F}));
-  EXPECT_EQ(u.byte(kMusicReplaced), 1);
+  EXPECT_EQ(u.byte(w_music_replaced), 1);
 }
 
 // The alarm song while the music is not ended: started once in the window,
@@ -71,12 +72,12 @@ TEST(AlarmObject, AlarmSongByTheWindow) {
     SCOPED_TRACE(t.what);
     Updates u(with(alarm_object(0x0B), {{kFlags, t.in_window ? kInUse : 0x01}}), [&](QVContext* c) {
       level_music(c);
-      memory(c, kMusicReplaced) = t.replaced;
-      memory(c, kProgress) = t.progress;
+      memory(c, w_music_replaced) = t.replaced;
+      memory(c, w_progress_flags) = t.progress;
     });
     u.run();
     EXPECT_EQ(music_request(u), t.request);
-    EXPECT_EQ(u.byte(kMusicReplaced), t.replaced_after);
+    EXPECT_EQ(u.byte(w_music_replaced), t.replaced_after);
   }
 }
 
@@ -87,7 +88,7 @@ TEST(AlarmObject, IdlesWithASoundEverySixtyFrames) {
   Updates u(alarm_object(0x01), level_music);
   std::vector<int> sounds;
   for (int update = 1; update <= 100; ++update) {
-    u.on_both([](QVContext* c) { memory(c, kSfx + 1) = 0; });
+    u.on_both([](QVContext* c) { memory(c, h_sfx_request + 1) = 0; });
     const Obj& obj = u.run();
     if (update == 1) {
       EXPECT_EQ(obj, with(alarm_object(0x01), {{kState, 0x31}, {kFrame, 3}, {kWork + 1, 1}, {kTimer, 0x1E},
@@ -130,8 +131,8 @@ TEST(AlarmObject, PlayerNearByItsDistances) {
                                                  {kWork + 2, 0x77}, {kTimer, 0x1E}});
     Updates u(before, [&](QVContext* c) {
       level_music(c);
-      put(c, kPlayerX, {uint8_t(t.player_x >> 8), uint8_t(t.player_x)});
-      memory(c, kPlayerScreenY) = uint8_t(0x80 - t.dy);
+      put(c, w_player_x, {uint8_t(t.player_x >> 8), uint8_t(t.player_x)});
+      memory(c, w_player_screen_y) = uint8_t(0x80 - t.dy);
     });
     const Obj& obj = u.run();
     EXPECT_EQ(obj[kState], t.near ? 0x2A : 0x31);
@@ -147,15 +148,15 @@ TEST(AlarmObject, PlayerNearByItsDistances) {
 TEST(AlarmObject, SoundsItsAlarmFor180Updates) {
   Updates u(alarm_object(0x01), [](QVContext* c) {
     level_music(c);
-    put(c, kPlayerX, {0x01, 0x10});
-    memory(c, kPlayerScreenY) = 0x80;
+    put(c, w_player_x, {0x01, 0x10});
+    memory(c, w_player_screen_y) = 0x80;
   });
   for (int update = 1; update < 7; ++update) EXPECT_EQ(u.run()[kState], 0x31) << update;
   EXPECT_EQ(u.run()[kState], 0x2A);
   std::vector<int> sounds, flips;
   uint8_t frame = 0;
   for (int update = 1; update <= 180; ++update) {
-    u.on_both([](QVContext* c) { memory(c, kSfx + 1) = 0; });
+    u.on_both([](QVContext* c) { memory(c, h_sfx_request + 1) = 0; });
     const Obj& obj = u.run();
     EXPECT_EQ(obj[kState], update < 180 ? 0x5A : 0x01);
     if (obj[kFrame] != frame) flips.push_back(update);
@@ -180,7 +181,7 @@ TEST(AlarmObject, ShakingGroundKeepsItPausing) {
     SCOPED_TRACE(int(state));
     Updates u(with(alarm_object(state), {{kFrame, 1}, {kWork + 1, 9}}), [](QVContext* c) {
       level_music(c);
-      memory(c, kEffectTimer) = 0x10;
+      memory(c, w_effect_timer) = 0x10;
     });
     const Obj& obj = u.run();
     EXPECT_EQ(obj[kState], 0x13);
@@ -221,7 +222,7 @@ TEST(AlarmObject, EventsSetUpTheirStates) {
       {0x0A, -1, -1, {}, kDefeatWithoutPuff},
   }, [](QVContext* c) {
     level_music(c);
-    memory(c, kProgress) = 1;
+    memory(c, w_progress_flags) = 1;
   });
 }
 
@@ -233,16 +234,17 @@ TEST(AlarmObject, FlungOffOrDefeatedItLeavesItsChild) {
     SCOPED_TRACE(code);
     Updates u(alarm_object(uint8_t(code)), [](QVContext* c) {
       level_music(c);
-      memory(c, kSlots) = 0;
+      memory(c, w_object_slots) = 0;
     });
     u.run(stop);
     const bool leaves_child = code != 0x28;
-    EXPECT_EQ(u.byte(kSlots), leaves_child ? 0x41 : 0x00);
+    EXPECT_EQ(u.byte(w_object_slots), leaves_child ? 0x41 : 0x00);
     if (leaves_child) {
-      EXPECT_EQ(std::vector<uint8_t>({u.byte(kSlots + kY), u.byte(kSlots + kX), u.byte(kSlots + kX + 1),
-                                      u.byte(kSlots + kType), u.byte(kSlots + kWork + 1)}),
+      EXPECT_EQ(std::vector<uint8_t>({u.byte(w_object_slots + kY), u.byte(w_object_slots + kX),
+                                      u.byte(w_object_slots + kX + 1), u.byte(w_object_slots + kType),
+                                      u.byte(w_object_slots + kWork + 1)}),
                 (std::vector<uint8_t>{0xA0, 0x00, 0x01, 0x04, 0x35}));
-      EXPECT_EQ(u.byte(kSlots + kHandler) | u.byte(kSlots + kHandler + 1) << 8, kChild);
+      EXPECT_EQ(u.byte(w_object_slots + kHandler) | u.byte(w_object_slots + kHandler + 1) << 8, kChild);
     }
   }
 }
@@ -256,16 +258,16 @@ TEST(AlarmChild, LivesFiftyThreeUpdates) {
                                                   {kBoxLeft, 0}, {kBoxRight, 0}, {kFrame, 7}, {kTimer, 1},
                                                   {kWork, 0x0E}, {kWork + 1, 0x35}, {kCounterFlags, 0},
                                                   {kState, 0}, {kPrestep, 0}});
-  Updates u(spawned, [](QVContext* c) { memory(c, kProgress) = 0x80; });
+  Updates u(spawned, [](QVContext* c) { memory(c, w_progress_flags) = 0x80; });
   std::vector<std::pair<int, int>> frames;
   for (int update = 1; update <= 53; ++update) {
-    u.on_both([](QVContext* c) { memory(c, kSfx + 1) = 0; });
+    u.on_both([](QVContext* c) { memory(c, h_sfx_request + 1) = 0; });
     const Obj& obj = u.run();
     SCOPED_TRACE(update);
     EXPECT_EQ(obj[kFlags], 0x49);
     EXPECT_EQ(obj[kPrestep], 0x81);
     EXPECT_EQ(u.sound(), update == 4 ? 0x69 : 0);
-    EXPECT_EQ(u.byte(kProgress), update < 34 ? 0x80 : 0x01);
+    EXPECT_EQ(u.byte(w_progress_flags), update < 34 ? 0x80 : 0x01);
     if (frames.empty() || frames.back().second != obj[kFrame]) frames.push_back({update, obj[kFrame]});
   }
   EXPECT_EQ(frames, (std::vector<std::pair<int, int>>{{1, 6}, {6, 7}, {12, 8}, {19, 9}, {27, 0x0A}, {36, 0x0B},

@@ -10,8 +10,9 @@ namespace {
 
 using namespace kinds;
 
-constexpr uint16_t kInit = 0x4DC6, kMain = 0x4DD8;
-constexpr uint16_t kDefeatWithoutPuff = 0x38A4, kVanishing = 0x38BE, kDriftRight = 0x3A44, kDriftLeft = 0x3A2A;
+constexpr uint16_t kInit = counted_thrower_init, kMain = counted_thrower;
+constexpr uint16_t kDefeatWithoutPuff = set_up_defeat, kVanishing = defeat_step, kDriftRight = drift_right,
+                   kDriftLeft = drift_left;
 
 Obj counted_thrower(uint8_t state, uint8_t counter_flags = 0x01) {
   return with(object(0x0F, kMain), {{kProps, 0x91}, {kBoxTop, 0xEE}, {kFrame, 0}, {kCounterFlags, counter_flags},
@@ -22,12 +23,12 @@ Obj counted_thrower(uint8_t state, uint8_t counter_flags = 0x01) {
 constexpr uint8_t kLevelSongHigh = 0x01, kLevelSongLow = 0x07;
 
 void counts_and_songs(QVContext* c, uint8_t count, uint8_t progress, uint8_t replaced) {
-  memory(c, kDefeatCount) = count;
-  memory(c, kProgress) = progress;
-  memory(c, kMusicReplaced) = replaced;
-  put(c, kMusicRequest, {0x00, 0x00});
-  put(c, kLevelMusic, {kLevelSongHigh, kLevelSongLow});
-  memory(c, 0xC733) = 0;  // w_alt_tileset_active: the level's own song comes back
+  memory(c, w_defeat_count) = count;
+  memory(c, w_progress_flags) = progress;
+  memory(c, w_music_replaced) = replaced;
+  put(c, w_music_request, {0x00, 0x00});
+  put(c, w_level_music, {kLevelSongHigh, kLevelSongLow});
+  memory(c, w_alt_tileset_active) = 0;  // the level's own song comes back
 }
 
 // The same first update of the thrower: hidden, out of the contact pass, its
@@ -57,8 +58,8 @@ TEST(CountedThrower, CountsOnceAndSoundsOnTheNextUpdate) {
         const Obj before = with(counted_thrower(t.code, facing), {{kWork + 2, 0x33}});
         Updates u(before, [&](QVContext* c) { counts_and_songs(c, count, 0, 0); });
         const Obj& obj = u.run(t.stop);
-        EXPECT_EQ(u.byte(kDefeatCount), count + 1);
-        EXPECT_EQ(u.byte(kProgress), count == 3 ? 1 : 0);
+        EXPECT_EQ(u.byte(w_defeat_count), count + 1);
+        EXPECT_EQ(u.byte(w_progress_flags), count == 3 ? 1 : 0);
         EXPECT_EQ(obj[kCounterFlags] & 0x40, 0x40) << "counted";
         EXPECT_EQ(u.sound(), 0);
         if (t.speed > 0) {
@@ -66,10 +67,10 @@ TEST(CountedThrower, CountsOnceAndSoundsOnTheNextUpdate) {
                                        {kFrame, facing & 0x80 ? 0x0C : 0x0A}, {kWork + 4, 0}, {kWork + 3, t.speed},
                                        {kPrestep, 0x81}}));
         }
-        u.on_both([&](QVContext* c) { memory(c, kObj + kState) = t.state; });
+        u.on_both([&](QVContext* c) { memory(c, h_obj + kState) = t.state; });
         EXPECT_EQ(u.run(t.next_stop)[kCounterFlags] & 0x40, 0);
         EXPECT_EQ(u.sound(), 0xD6);
-        u.on_both([](QVContext* c) { memory(c, kSfx + 1) = 0; });
+        u.on_both([](QVContext* c) { memory(c, h_sfx_request + 1) = 0; });
         u.run(t.next_stop);
         EXPECT_EQ(u.sound(), 0);
       }
@@ -103,8 +104,8 @@ TEST(CountedThrower, AlarmSongAtTheThirdCount) {
     Updates u(with(counted_thrower(0x0D, t.counter_flags), {{kFlags, t.in_window ? kInUse : 0x01}}),
               [&](QVContext* c) { counts_and_songs(c, t.count, t.progress, t.replaced); });
     u.run();
-    EXPECT_EQ(std::vector<uint8_t>({u.byte(kMusicRequest), u.byte(kMusicRequest + 1)}), t.request);
-    EXPECT_EQ(u.byte(kMusicReplaced), t.replaced_after);
+    EXPECT_EQ(std::vector<uint8_t>({u.byte(w_music_request), u.byte(w_music_request + 1)}), t.request);
+    EXPECT_EQ(u.byte(w_music_replaced), t.replaced_after);
   }
 }
 

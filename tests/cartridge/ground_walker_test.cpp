@@ -12,10 +12,11 @@ using namespace kinds;
 using player::block;
 using player::kSolid;
 
-constexpr uint16_t kInit = 0x4F2F, kMain = 0x4F41;
-constexpr uint16_t kSlideLeft = 0x39C2, kSlideRight = 0x39CF, kStunFloor = 0x39F6, kRise = 0x3A03,
-                   kPauseFloor = 0x3A10, kLiftRight = 0x3A51, kLiftLeft = 0x3A5E, kHoldRight = 0x3A6B,
-                   kHoldLeft = 0x3A78, kDropFall = 0x3A85, kFall = 0x39B5;
+constexpr uint16_t kInit = ground_walker_init, kMain = ground_walker;
+constexpr uint16_t kSlideLeft = slide_left_step, kSlideRight = slide_right_step, kStunFloor = check_ground_else_12,
+                   kRise = rise_step, kPauseFloor = check_ground_else_11, kLiftRight = keep_at_player_right,
+                   kLiftLeft = keep_at_player_left, kHoldRight = hold_above_player_right,
+                   kHoldLeft = hold_above_player_left, kDropFall = fall_to_state_0f, kFall = fall_on_signed_arc;
 
 Obj ground_walker(uint8_t state, uint8_t counter_flags = 0x01) {
   return with(object(0x03, kMain), {{kProps, 0xD0}, {kBoxTop, 0xF2}, {kFrame, 0}, {kTimer, 0x10}, {kWork, 4},
@@ -44,7 +45,7 @@ TEST(GroundWalker, InitialiserThenStart) {
 TEST(GroundWalker, WalkSetUpAndTenUpdatesStanding) {
   for (const uint8_t facing : {uint8_t(0x01), uint8_t(0x81)}) {
     const bool right = facing & 0x80;
-    Updates u(ground_walker(0x01, facing), [](QVContext* c) { memory(c, kFrameTick) = 1; });
+    Updates u(ground_walker(0x01, facing), [](QVContext* c) { memory(c, h_frame_tick) = 1; });
     const Obj& set_up = u.run();
     EXPECT_EQ(set_up[kFrame], right ? 0x0C : 3);
     EXPECT_EQ(set_up[kBoxLeft], right ? 0xF9 : 0xF6);
@@ -106,7 +107,7 @@ TEST(GroundWalker, SlidesAwayThenWaitsTenUpdates) {
     const Obj before = with(ground_walker(uint8_t(code), 0x81), {{kProps, 0xD1}});
     Updates u(before);
     EXPECT_EQ(u.run(slide), with(before, {{kState, code + 0x30}, {kFrame, frame}, {kWork + 3, 2}, {kWork + 1, 0x0A}}));
-    u.on_both([](QVContext* c) { memory(c, kObj + kWork + 3) = 0; });
+    u.on_both([](QVContext* c) { memory(c, h_obj + kWork + 3) = 0; });
     for (int update = 1; update < 10; ++update) EXPECT_EQ(u.run()[kState], code + 0x30);
     EXPECT_EQ(u.run()[kState], 0x13);
   }

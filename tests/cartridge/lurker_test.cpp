@@ -13,9 +13,10 @@ using namespace kinds;
 using player::block;
 using player::kSolid;
 
-constexpr uint16_t kMain = 0x58C9, kRestart = 0x59C5;
-constexpr uint16_t kRiseLeft = 0x390C, kRiseRight = 0x3926, kFlightLeft = 0x3967, kFlightRight = 0x3974,
-                   kPauseFloor = 0x3A10, kRise = 0x3A03, kFall = 0x39B5;
+constexpr uint16_t kMain = lurker, kRestart = lurker_restart;
+constexpr uint16_t kRiseLeft = knock_back_left_medium_step, kRiseRight = knock_back_right_medium_step,
+                   kFlightLeft = set_up_fall_left, kFlightRight = set_up_fall_right, kPauseFloor = check_ground_else_11,
+                   kRise = rise_step, kFall = fall_on_signed_arc;
 
 // A lurker in `state` in the window at the screen position (0x80, 0x80),
 // facing left, contact kind 0x0F, frame 0x12 as its template gives it.
@@ -27,8 +28,8 @@ Obj lurker(uint8_t state, uint8_t counter_flags = 0x01) {
 
 std::function<void(QVContext*)> player_at(uint8_t dy, uint8_t dx) {
   return [=](QVContext* c) {
-    memory(c, kPlayerScreenY) = uint8_t(0x80 - dy);
-    memory(c, kPlayerScreenX) = uint8_t(0x80 - dx);
+    memory(c, w_player_screen_y) = uint8_t(0x80 - dy);
+    memory(c, w_player_screen_x) = uint8_t(0x80 - dx);
   };
 }
 
@@ -267,7 +268,7 @@ TEST(Lurker, CodesSetUpJumpsAndFlings) {
 // shaking ground sets it up from the walk, the wait and the turn.
 TEST(Lurker, ShortHopOnTheShakingGround) {
   for (const uint8_t state : {uint8_t(0x31), uint8_t(0x43), uint8_t(0x5A)}) {
-    Updates shaken(lurker(state), [](QVContext* c) { memory(c, kEffectTimer) = 0x10; });
+    Updates shaken(lurker(state), [](QVContext* c) { memory(c, w_effect_timer) = 0x10; });
     EXPECT_EQ(shaken.run()[kState], 0x10) << int(state);
   }
   Updates u(lurker(0x10, 0x81));

@@ -10,8 +10,8 @@ namespace {
 
 using namespace kinds;
 
-constexpr uint16_t kThrowerInit = 0x46C9, kThrowerMain = 0x46DB, kWalkerMain = 0x41AF;
-constexpr uint16_t kFall = 0x39B5;  // the far jump after the walker's step
+constexpr uint16_t kThrowerInit = thrower_init, kThrowerMain = thrower, kWalkerMain = walker;
+constexpr uint16_t kFall = fall_on_signed_arc;  // the far jump after the walker's step
 constexpr uint16_t kRamHandler = 0xD8FF;
 
 // The walker falling (0x41) with the step's timer, phase and frame.

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kBank = 0x30;
 constexpr uint8_t kCall = 0xCD, kLoadA = 0x3E;
-constexpr uint16_t kAnimationStep = 0x4160;
+constexpr uint16_t kAnimationStep = step_object_animation;
 
 // The far jumps of the home bank into the shared behaviours that a state
 // table's common entries name, by state code.

@@ -350,7 +350,7 @@ void expect_only_code_in_ram_falls_back(const std::string& model, bool colour, c
   const ProgramRun run = run_program(model + " --headless --load-state-file '" + state.string() + "' --limit-frames " +
                                      std::to_string(frames) + input(presses) + " --report-interpreter-hotspots");
   expect_fallbacks_only_at(run, [&](unsigned bank, unsigned address) {
-    return interpreted_code(colour, bank, address) || (bank == 0x08 && address == 0x7AF1);
+    return interpreted_code(colour, bank, address) || (bank == 0x08 && address == still_sprite_object_start);
   });
 }
 
@@ -454,17 +454,17 @@ const ObjectLife kObjectLives[] = {
     {"up_throw", [](QVContext*) {}, "F10:R:20,F60:B:6,F62:U:8"},
     {"let_go", [](QVContext*) {}, "F10:R:20,F60:D:4"},
     {"puff", [](QVContext* c) { memory(c, kObjectSlot + 27) = 10; }, nullptr},
-    {"plain_fall", [](QVContext* c) { shared_behaviour_child(c, 0x39A8, 48, {0, 0, 0, 0, 0}); }, nullptr},
-    {"slide_right", [](QVContext* c) { shared_behaviour_child(c, 0x3AE0, 0, {0, 0, 0, 3, 0}); }, nullptr},
-    {"small_hop_left", [](QVContext* c) { shared_behaviour_child(c, 0x38D8, 0, {0, 0, 0, 1, 0}); }, nullptr},
-    {"bounce", [](QVContext* c) { shared_behaviour_child(c, 0x3981, 0, {0, 2, 0, 0, 0}); }, nullptr},
-    {"knock_away_right", [](QVContext* c) { shared_behaviour_child(c, 0x3A37, 0, {0, 0, 2, 2, 0}); }, nullptr},
-    {"knock_away_left", [](QVContext* c) { shared_behaviour_child(c, 0x3A1D, 0, {0, 0, 2, 2, 0}); }, nullptr},
+    {"plain_fall", [](QVContext* c) { shared_behaviour_child(c, fall_straight, 48, {0, 0, 0, 0, 0}); }, nullptr},
+    {"slide_right", [](QVContext* c) { shared_behaviour_child(c, slide_right, 0, {0, 0, 0, 3, 0}); }, nullptr},
+    {"small_hop_left", [](QVContext* c) { shared_behaviour_child(c, knock_back_left_weak_step, 0, {0, 0, 0, 1, 0}); }, nullptr},
+    {"bounce", [](QVContext* c) { shared_behaviour_child(c, set_up_rise, 0, {0, 2, 0, 0, 0}); }, nullptr},
+    {"knock_away_right", [](QVContext* c) { shared_behaviour_child(c, spawn_then_drift_right, 0, {0, 0, 2, 2, 0}); }, nullptr},
+    {"knock_away_left", [](QVContext* c) { shared_behaviour_child(c, spawn_then_drift_left, 0, {0, 0, 2, 2, 0}); }, nullptr},
     {"pickup", [](QVContext* c) {
        // The dropped pickup's child template 3E:4B67 in the slot, 16 pixels up.
        put(c, kObjectSlot + 7, {0x00, 0x00, 0x02, 0xF4, 0x00, 0xFC, 0x03});
        put(c, kObjectSlot + 16, {0x00, 0x01, 0x03, 0x40, 0x03, 0x04, 0x04, 0x00, 0x02, 0x00, 0x00, 0x19});
-       shared_behaviour_child(c, 0x74C5, 16, {0x04, 0x04, 0x00, 0x02, 0x00});
+       shared_behaviour_child(c, start_pickup, 16, {0x04, 0x04, 0x00, 0x02, 0x00});
      }, nullptr},
 };
 
@@ -549,7 +549,7 @@ TEST_P(LevelProgramRunOnModel, TranslatedAndInterpretedRunsAgreeToTheEnd) {
     EXPECT_FALSE(slots.empty()) << "no object in its slot";
     for (const std::vector<int>& slot : slots) {
       EXPECT_EQ(slot[7], 0) << "type";
-      EXPECT_EQ(slot[30] | slot[31] << 8, 0x7AFE) << "handler";
+      EXPECT_EQ(slot[30] | slot[31] << 8, still_sprite_object) << "handler";
       EXPECT_EQ(slot[28], 0x81) << "pre-step";
       EXPECT_EQ(slot[0] & 0x09, 0x09) << "flags";
     }

@@ -97,12 +97,13 @@ TEST_P(PicturesProgramRunOnModel, AFigureOnGroundAmongObjects) {
     ASSERT_EQ(picture->width, 160);
     EXPECT_GE(colours_in(*picture), 4u);
   }
-  ASSERT_EQ(dumped_byte(dump, 0xC6F1), 3) << "w_game_state: the level";
-  ASSERT_EQ(dumped_byte(dump, 0xC750), 0) << "w_player_state: standing";
-  // w_player_screen_y and _x, w_player_frame, w_player_anim_table (high byte first).
-  const int screen_y = dumped_byte(dump, 0xC65F), screen_x = dumped_byte(dump, 0xC660);
-  const uint16_t table = uint16_t(dumped_byte(dump, 0xC74E) << 8 | dumped_byte(dump, 0xC74F));
-  const Box box = player_frame_box(table, dumped_byte(dump, 0xC74A), screen_y, screen_x);
+  ASSERT_EQ(dumped_byte(dump, w_game_state), 3) << "w_game_state: the level";
+  ASSERT_EQ(dumped_byte(dump, w_player_state), 0) << "w_player_state: standing";
+  // w_player_anim_table stores its high byte first.
+  const int screen_y = dumped_byte(dump, w_player_screen_y), screen_x = dumped_byte(dump, w_player_screen_x);
+  const uint16_t table =
+      uint16_t(dumped_byte(dump, w_player_anim_table) << 8 | dumped_byte(dump, w_player_anim_table + 1));
+  const Box box = player_frame_box(table, dumped_byte(dump, w_player_frame), screen_y, screen_x);
   // The feet stand on the ground's first row; level 0 is flat, so it lies on
   // that row in both of its pictures.
   const int feet = screen_y - 16;

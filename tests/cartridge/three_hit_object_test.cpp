@@ -10,9 +10,9 @@ namespace {
 
 using namespace kinds;
 
-constexpr uint16_t kThreeHit = 0x5D3A, kCounter = 0x5DFE;
-constexpr uint16_t kChildSlot = kSlots;             // the first free slot
-constexpr uint16_t kChildHitsLeft = kSlots + kWork + 1;
+constexpr uint16_t kThreeHit = three_hit_object, kCounter = three_hit_counter;
+constexpr uint16_t kChildSlot = w_object_slots;  // the first free slot
+constexpr uint16_t kChildHitsLeft = w_object_slots + kWork + 1;
 
 Obj three_hit(uint8_t state) {
   return with(object(0x06, kThreeHit), {{kProps, 0x41}, {kBoxTop, 0xF8}, {kFrame, 0}, {kCounterFlags, 0x01},
@@ -23,7 +23,7 @@ Obj three_hit(uint8_t state) {
 // the way, and the child with `hits_left` in the first slot, carrying the
 // object's identifier.
 void ended_music_and_child(QVContext* c, uint8_t hits_left) {
-  memory(c, kProgress) = 1;
+  memory(c, w_progress_flags) = 1;
   put(c, kChildSlot, {0x41, 0xB4, 0xBF});
   memory(c, kChildHitsLeft) = hits_left;
 }
@@ -34,7 +34,7 @@ void ended_music_and_child(QVContext* c, uint8_t hits_left) {
 TEST(ThreeHitObject, FirstUpdateLeavesItsCounter) {
   const Obj before = three_hit(0x00);
   Updates u(before, [](QVContext* c) {
-    memory(c, kProgress) = 1;
+    memory(c, w_progress_flags) = 1;
     memory(c, kChildSlot) = 0;
   });
   EXPECT_EQ(u.run(), with(before, {{kState, 0x01}, {kWork + 1, 0}, {kBoxRight, 0x14}, {kBoxLeft, 0xFB},
@@ -59,13 +59,13 @@ TEST(ThreeHitObject, KnockPlaysTheHitAndTellsTheChild) {
     SCOPED_TRACE(int(code));
     Updates u(with(three_hit(code), {{kWork + 1, 0}, {kPrestep, 0x8F}}),
               [](QVContext* c) { ended_music_and_child(c, 3); });
-    u.on_both([](QVContext* c) { memory(c, kSfx) = 0x5A; });
+    u.on_both([](QVContext* c) { memory(c, h_sfx_request) = 0x5A; });
     std::vector<uint8_t> frames;
     for (int update = 1; update <= 34; ++update) {
       const Obj& obj = u.run();
       if (update == 1) {
         EXPECT_EQ(u.sound(), 0x54);
-        EXPECT_EQ(u.byte(kSfx), 0x5A);
+        EXPECT_EQ(u.byte(h_sfx_request), 0x5A);
         EXPECT_EQ(obj[kProps], 0x5C);
       }
       EXPECT_EQ(obj[kState], update < 34 ? 0x34 : 0x01);
@@ -92,12 +92,12 @@ TEST(ThreeHitObject, AfterTheLastHitKnocksDoNothing) {
                [](QVContext* c) { ended_music_and_child(c, 1); });
   EXPECT_EQ(last.run()[kWork + 1], 0xFF);
   EXPECT_EQ(last.byte(kChildHitsLeft), 0);
-  last.on_both([](QVContext* c) { memory(c, kObj + kState) = 0x04; });
+  last.on_both([](QVContext* c) { memory(c, h_obj + kState) = 0x04; });
   const Obj counted = last.obj();
   EXPECT_EQ(last.run(), with(counted, {{kState, 0x01}}));
 
   Updates no_child(with(three_hit(0x34), {{kWork + 1, 1}, {kTimer, 5}, {kWork, 4}}),
-                   [](QVContext* c) { memory(c, kProgress) = 1; memory(c, kChildSlot) = 0; });
+                   [](QVContext* c) { memory(c, w_progress_flags) = 1; memory(c, kChildSlot) = 0; });
   EXPECT_EQ(no_child.run()[kWork + 1], 0);
 
   Updates again(with(three_hit(0x05), {{kWork + 1, 9}, {kFrame, 2}, {kTimer, 3}}),
@@ -135,35 +135,35 @@ TEST(ThreeHitObject, IgnoresOtherCodesButRunsTheAnimationFromElevenToFourteen) {
 TEST(ThreeHitCounter, LoopsSwitchesAndEnds) {
   const Obj spawned = with(object(0x06, kCounter), {{kFlags, 0x41}, {kFrame, 4}, {kTimer, 4}, {kWork, 4}, {kWork + 1, 3},
                                                     {kWork + 2, 0}});
-  Updates u(spawned, [](QVContext* c) { memory(c, kProgress) = 0; });
+  Updates u(spawned, [](QVContext* c) { memory(c, w_progress_flags) = 0; });
   std::vector<std::pair<int, int>> changes;
   uint8_t frame = 4;
   for (int update = 1; update <= 32; ++update) {
-    u.on_both([](QVContext* c) { put(c, kSfx, {0x5A, 0x00}); });
+    u.on_both([](QVContext* c) { put(c, h_sfx_request, {0x5A, 0x00}); });
     const Obj& obj = u.run();
     EXPECT_EQ(obj[kPrestep], 0x81);
     if (obj[kFrame] != frame) changes.push_back({update, obj[kFrame]});
     frame = obj[kFrame];
     const bool sounds = update % 16 == 0;
-    EXPECT_EQ(u.byte(kSfx), sounds ? 0x00 : 0x5A) << update;
+    EXPECT_EQ(u.byte(h_sfx_request), sounds ? 0x00 : 0x5A) << update;
     EXPECT_EQ(u.sound(), sounds ? 0x50 : 0x00) << update;
   }
   EXPECT_EQ(changes, (std::vector<std::pair<int, int>>{{4, 5}, {8, 6}, {12, 7}, {16, 4}, {20, 5}, {24, 6}, {28, 7},
                                                        {32, 4}}));
-  u.on_both([](QVContext* c) { memory(c, kObj + kWork + 1) = 1; });
+  u.on_both([](QVContext* c) { memory(c, h_obj + kWork + 1) = 1; });
   EXPECT_EQ(u.run()[kWork + 2], 1);
   const Obj& switched = u.run();
   EXPECT_EQ(std::vector<uint8_t>({switched[kWork + 2], switched[kFrame], switched[kTimer], switched[kWork]}),
             (std::vector<uint8_t>{2, 8, 3, 4}));
-  u.on_both([](QVContext* c) { put(c, kSfx, {0x5A, 0x00}); });
+  u.on_both([](QVContext* c) { put(c, h_sfx_request, {0x5A, 0x00}); });
   for (int update = 0; update < 15; ++update) u.run();
   EXPECT_EQ(u.obj()[kFrame], 8);
   EXPECT_EQ(u.sound(), 0x51);
-  u.on_both([](QVContext* c) { memory(c, kObj + kWork + 1) = 0; });
+  u.on_both([](QVContext* c) { memory(c, h_obj + kWork + 1) = 0; });
   EXPECT_EQ(u.run()[kWork + 2], 3);
-  EXPECT_EQ(u.byte(kProgress), 0);
+  EXPECT_EQ(u.byte(w_progress_flags), 0);
   EXPECT_EQ(u.run()[kFlags], 0x00);
-  EXPECT_EQ(u.byte(kProgress), 1);
+  EXPECT_EQ(u.byte(w_progress_flags), 1);
 }
 
 }  // namespace

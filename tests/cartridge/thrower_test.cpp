@@ -11,11 +11,12 @@ namespace {
 
 using namespace kinds;
 
-constexpr uint16_t kMain = 0x46DB, kProjectile = 0x4C94;
-constexpr uint16_t kPauseFloor = 0x3A10, kSlideLeft = 0x39C2, kSlideRight = 0x39CF, kStunFloor = 0x39F6,
-                   kRise = 0x3A03, kLiftRight = 0x3A51, kLiftLeft = 0x3A5E, kHoldRight = 0x3A6B, kHoldLeft = 0x3A78,
-                   kDropFall = 0x3A85;
-constexpr uint16_t kChild = kSlots;  // the first free slot
+constexpr uint16_t kMain = thrower, kProjectile = projectile;
+constexpr uint16_t kPauseFloor = check_ground_else_11, kSlideLeft = slide_left_step, kSlideRight = slide_right_step,
+                   kStunFloor = check_ground_else_12, kRise = rise_step, kLiftRight = keep_at_player_right,
+                   kLiftLeft = keep_at_player_left, kHoldRight = hold_above_player_right,
+                   kHoldLeft = hold_above_player_left, kDropFall = fall_to_state_0f;
+constexpr uint16_t kChild = w_object_slots;  // the first free slot
 
 // A thrower in `state` in the window, on the floor at the screen position
 // (0x80, 0x80) of the level's middle, facing left, heavy with contact kind
@@ -30,8 +31,8 @@ Obj thrower(uint8_t state, uint8_t counter_flags = 0x01) {
 // to its side (dx), both the thrower's screen position minus the player's.
 std::function<void(QVContext*)> player_at(uint8_t dy, uint8_t dx) {
   return [=](QVContext* c) {
-    memory(c, kPlayerScreenY) = uint8_t(0x80 - dy);
-    memory(c, kPlayerScreenX) = uint8_t(0x80 - dx);
+    memory(c, w_player_screen_y) = uint8_t(0x80 - dy);
+    memory(c, w_player_screen_x) = uint8_t(0x80 - dx);
   };
 }
 
@@ -84,7 +85,7 @@ TEST(Thrower, WindsUpNinetySixUpdates) {
     std::vector<uint8_t> frames;
     std::vector<int> sounds;
     for (int frame = 0; frame < 96; ++frame) {
-      u.on_both([](QVContext* c) { memory(c, kSfx + 1) = 0; });
+      u.on_both([](QVContext* c) { memory(c, h_sfx_request + 1) = 0; });
       const Obj& obj = u.run(frame < 95 ? kPauseFloor : kReturnMarker);
       frames.push_back(obj[kFrame]);
       if (u.sound() != 0) {
@@ -119,7 +120,7 @@ TEST(Thrower, ThrowsItsProjectileIntoTheFirstFreeSlot) {
       SCOPED_TRACE(testing::Message() << "facing " << int(t.facing) << " slots full " << full);
       const Obj before = thrower(0x2B, t.facing);
       Updates u(before, [&](QVContext* c) {
-        for (int slot = 0; slot < 8; ++slot) memory(c, uint16_t(kSlots + 32 * slot)) = full ? 0x01 : 0x00;
+        for (int slot = 0; slot < 8; ++slot) memory(c, uint16_t(w_object_slots + 32 * slot)) = full ? 0x01 : 0x00;
       });
       EXPECT_EQ(u.run(kPauseFloor), with(before, {{kState, 0x5B}, {kFrame, t.frame}, {kWork + 1, 7}, {kProps, 0x90}}));
       EXPECT_EQ(u.sound(), 0x43);
@@ -153,16 +154,16 @@ TEST(Thrower, CatchesTheProjectileOnItsWayBack) {
                        {0x00, 0x08, false}, {0x00, 0xF7, false}}) {
     SCOPED_TRACE(testing::Message() << "dy " << std::hex << int(t.dy) << " dx " << int(t.dx));
     Updates u(thrower(0x2C), [&](QVContext* c) {
-      put(c, kSlots, {0x41, 0xB4, 0xBF});
-      put(c, kSlots + kScreenY, {uint8_t(0x80 - t.dy), uint8_t(0x80 - t.dx)});
+      put(c, w_object_slots, {0x41, 0xB4, 0xBF});
+      put(c, w_object_slots + kScreenY, {uint8_t(0x80 - t.dy), uint8_t(0x80 - t.dx)});
     });
     const Obj& obj = u.run(t.caught ? kReturnMarker : kPauseFloor);
     EXPECT_EQ(obj[kState], t.caught ? 0x01 : 0x5C);
     EXPECT_EQ(obj[kWork + 1], t.caught ? 0 : 0xF9);
-    EXPECT_EQ(u.byte(kSlots), t.caught ? 0x00 : 0x41);
+    EXPECT_EQ(u.byte(w_object_slots), t.caught ? 0x00 : 0x41);
   }
   Updates waiting(thrower(0x5C));
-  waiting.on_both([](QVContext* c) { memory(c, kObj + kWork + 1) = 2; });
+  waiting.on_both([](QVContext* c) { memory(c, h_obj + kWork + 1) = 2; });
   waiting.run(kPauseFloor);
   EXPECT_EQ(waiting.run()[kState], 0x01) << "the 250th update without a catch";
 }

@@ -12,10 +12,11 @@ using namespace kinds;
 using player::block;
 using player::kSolid;
 
-constexpr uint16_t kInit = 0x419D, kMain = 0x41AF;
-constexpr uint16_t kFall = 0x39B5, kSlideLeft = 0x39C2, kSlideRight = 0x39CF, kStunFloor = 0x39F6, kRise = 0x3A03,
-                   kPauseFloor = 0x3A10, kLiftRight = 0x3A51, kLiftLeft = 0x3A5E, kHoldRight = 0x3A6B,
-                   kHoldLeft = 0x3A78, kDropFall = 0x3A85;
+constexpr uint16_t kInit = walker_init, kMain = walker;
+constexpr uint16_t kSlideLeft = slide_left_step, kSlideRight = slide_right_step, kStunFloor = check_ground_else_12,
+                   kRise = rise_step, kPauseFloor = check_ground_else_11, kLiftRight = keep_at_player_right,
+                   kLiftLeft = keep_at_player_left, kHoldRight = hold_above_player_right,
+                   kHoldLeft = hold_above_player_left, kDropFall = fall_to_state_0f;
 constexpr uint8_t kFacingRight = 0x80;
 
 // A walker that has run its start, in `state`, facing left (counter flags of
@@ -69,7 +70,7 @@ TEST(Walker, WalkSetUpByTheFacing) {
 // animates; the 10th makes the front dangerous (kind 0x11); the walk begins
 // with the 11th. The 12th update after the set-up shows the base frame + 1.
 TEST(Walker, StandsTenUpdatesThenWalks) {
-  Updates u(walker(0x01), [](QVContext* c) { memory(c, kFrameTick) = 1; });
+  Updates u(walker(0x01), [](QVContext* c) { memory(c, h_frame_tick) = 1; });
   u.run();
   for (int update = 1; update <= 10; ++update) {
     SCOPED_TRACE(update);
@@ -88,7 +89,7 @@ TEST(Walker, ShakingGroundFromSixteenHopsIt) {
   for (const uint8_t timer : {uint8_t(0x0F), uint8_t(0x10), uint8_t(0xFF)}) {
     SCOPED_TRACE(int(timer));
     const Obj before = with(walker(0x31), {{kWork + 1, 0}, {kTimer, 0x0C}});
-    Updates u(before, [&](QVContext* c) { memory(c, kEffectTimer) = timer; });
+    Updates u(before, [&](QVContext* c) { memory(c, w_effect_timer) = timer; });
     const Obj& obj = u.run();
     if (timer < 0x10) {
       EXPECT_NE(obj[kState], 0x1A);
@@ -142,7 +143,7 @@ TEST(Walker, PausesFortyEightUpdatesAndTurnsRound) {
   EXPECT_EQ(obj[kCounterFlags], 0x01);
   EXPECT_EQ(obj[kFrame], 3) << "the frame stays while pausing";
 
-  Updates shaken(with(before, {{kState, 0x43}, {kWork + 1, 5}}), [](QVContext* c) { memory(c, kEffectTimer) = 0x10; });
+  Updates shaken(with(before, {{kState, 0x43}, {kWork + 1, 5}}), [](QVContext* c) { memory(c, w_effect_timer) = 0x10; });
   EXPECT_EQ(shaken.run()[kState], 0x1A);
 }
 
@@ -194,7 +195,7 @@ TEST(Walker, HeldTurnsWithThePlayerOncePerTurn) {
   for (const Case t : {Case{0x19, 1, kHoldRight, kInUse | 0x04}, {0x18, 0, kHoldLeft, kInUse | 0x04},
                        {0x49, 1, kHoldRight, kInUse}, {0x49, 0, kHoldLeft, kInUse | 0x04}}) {
     SCOPED_TRACE(testing::Message() << std::hex << int(t.state) << " facing " << int(t.player_facing));
-    Updates u(walker(t.state, 0x81), [&](QVContext* c) { memory(c, kPlayerFacing) = t.player_facing; });
+    Updates u(walker(t.state, 0x81), [&](QVContext* c) { memory(c, w_player_facing) = t.player_facing; });
     EXPECT_EQ(u.run(t.stop)[kFlags], t.flags_after);
   }
 }

@@ -24,12 +24,6 @@ constexpr int kFlags = 0, kMapRef = 1, kY = 3, kX = 5, kType = 7, kSubstate = 8,
               kFrameTable = 18, kTimer = 20, kWork = 21, kCounterFlags = 26, kState = 27, kPrestep = 28,
               kContactSides = 29, kHandler = 30;
 
-constexpr uint16_t kObj = 0xFF80, kHandlerCall = 0x3704;
-constexpr uint16_t kFrameTick = 0xFFA9, kSfx = 0xFFAB, kSubmode = 0xFFB6;
-constexpr uint16_t kSlots = 0xC000, kDefeatCount = 0xC113, kMusicReplaced = 0xC12F, kPlayerScreenY = 0xC65F,
-                   kPlayerScreenX = 0xC660, kMusicRequest = 0xC69A, kProgress = 0xC6A7, kEffectTimer = 0xC6C8,
-                   kLevelMusic = 0xC6D0, kPlayerFacing = 0xD53E;
-
 constexpr uint8_t kInUse = 0x03;  // flags: in use and in the window
 
 // An object of `type` whose update starts at `handler`, at Y 00A0 (on the
@@ -74,11 +68,11 @@ class Updates {
                    int model = QV_TEST_COLOUR)
       : m_(model) {
     for (QVContext* c : machines()) {
-      for (size_t i = 0; i < obj.size(); ++i) memory(c, uint16_t(kObj + i)) = obj[i];
-      memory(c, kPlayerScreenY) = 0x50;
-      memory(c, kPlayerScreenX) = 0x50;
-      memory(c, kEffectTimer) = 0;
-      put(c, kSfx, {0x00, 0x00});
+      for (size_t i = 0; i < obj.size(); ++i) memory(c, uint16_t(h_obj + i)) = obj[i];
+      memory(c, w_player_screen_y) = 0x50;
+      memory(c, w_player_screen_x) = 0x50;
+      memory(c, w_effect_timer) = 0;
+      put(c, h_sfx_request, {0x00, 0x00});
       lay_floor(c);
       fixture(c);
     }
@@ -90,24 +84,24 @@ class Updates {
   const Obj& run(uint16_t stop = kReturnMarker, const std::function<void(QVContext*)>& each = [](QVContext*) {}) {
     for (QVContext* c : machines()) {
       each(c);
-      slot_loop_caller(c, memory(c, kObj + kType), uint16_t(memory(c, kObj + kHandler) | memory(c, kObj + kHandler + 1) << 8));
+      slot_loop_caller(c, memory(c, h_obj + kType),
+                       uint16_t(memory(c, h_obj + kHandler) | memory(c, h_obj + kHandler + 1) << 8));
       push_word(c, kReturnMarker);
-      run_until(c, kHandlerCall, stop, c == m_.interpreted.get() ? Engine::interpreter : Engine::dispatcher);
+      run_until(c, call_object_handler, stop, c == m_.interpreted.get() ? Engine::interpreter : Engine::dispatcher);
     }
     EXPECT_EQ(qv_machine_hash(m_.interpreted.get()), qv_machine_hash(m_.dispatched.get()))
         << "translated and interpreted runs differ";
     if (stop == kReturnMarker) expect_back_in_the_slot_loop(c());
-    for (size_t i = 0; i < obj_.size(); ++i) obj_[i] = memory(c(), uint16_t(kObj + i));
+    for (size_t i = 0; i < obj_.size(); ++i) obj_[i] = memory(c(), uint16_t(h_obj + i));
     return obj_;
   }
 
   // The same after the slot loop's pre-step (08:6576), which turns a contact
   // code in h_obj_prestep into a state code.
   const Obj& run_after_pre_step(uint16_t stop = kReturnMarker) {
-    constexpr uint16_t kPreStep = 0x6576;
-    for (QVContext* c : machines()) {
+        for (QVContext* c : machines()) {
       map_rom_bank(c, 0x08);
-      call_routine(c, kPreStep, c == m_.interpreted.get() ? Engine::interpreter : Engine::dispatcher);
+      call_routine(c, pre_step, c == m_.interpreted.get() ? Engine::interpreter : Engine::dispatcher);
     }
     return run(stop);
   }
@@ -126,7 +120,7 @@ class Updates {
   const Obj& obj() const { return obj_; }
   uint8_t byte(uint16_t address) { return memory(c(), address); }
   // The sound effect requested in the effect byte of h_sfx_request (0: none).
-  uint8_t sound() { return byte(kSfx + 1); }
+  uint8_t sound() { return byte(h_sfx_request + 1); }
   QVContext* c() { return m_.dispatched.get(); }
 
  private:
@@ -177,7 +171,7 @@ inline void expect_event_set_ups(const std::function<Obj(uint8_t code, uint8_t c
       if (t.clears_counter_nibble) expected[kCounterFlags] &= 0xF0;
       Updates u(before, [&](QVContext* c) {
         fixture(c);
-        memory(c, kPlayerFacing) = t.code == 0x19 ? 1 : 0;
+        memory(c, w_player_facing) = t.code == 0x19 ? 1 : 0;
       });
       EXPECT_EQ(u.run(t.stop), expected);
     }
@@ -195,15 +189,16 @@ inline std::vector<std::pair<int, int>> plus(std::vector<std::pair<int, int>> a,
 // left, 08:4678) while he faces left, each change of his facing turning it
 // round once, in the update that sees it.
 inline void expect_held_turns(const std::function<Obj(uint8_t state, uint8_t counter_flags)>& object) {
-  constexpr uint16_t kHoldRight = 0x3A6B, kHoldLeft = 0x3A78;
   struct Case {
     uint8_t state, player_facing, state_after, counter_flags_after;
     uint16_t stop;
   };
-  for (const Case t : {Case{0x49, 1, 0x49, 0x81, kHoldRight}, {0x49, 0, 0x48, 0x01, kHoldLeft},
-                       {0x48, 0, 0x48, 0x81, kHoldLeft}, {0x48, 1, 0x49, 0x01, kHoldRight}}) {
+  for (const Case t : {Case{0x49, 1, 0x49, 0x81, hold_above_player_right},
+                       {0x49, 0, 0x48, 0x01, hold_above_player_left},
+                       {0x48, 0, 0x48, 0x81, hold_above_player_left},
+                       {0x48, 1, 0x49, 0x01, hold_above_player_right}}) {
     SCOPED_TRACE(testing::Message() << std::hex << int(t.state) << " facing " << int(t.player_facing));
-    Updates u(object(t.state, 0x81), [&](QVContext* c) { memory(c, kPlayerFacing) = t.player_facing; });
+    Updates u(object(t.state, 0x81), [&](QVContext* c) { memory(c, w_player_facing) = t.player_facing; });
     const Obj& obj = u.run(t.stop);
     EXPECT_EQ(obj[kState], t.state_after);
     EXPECT_EQ(obj[kCounterFlags], t.counter_flags_after);
@@ -235,7 +230,7 @@ inline Obj expect_walk_step(Obj walking, const WalkStep& t) {
   walking[kX + 1] = uint8_t(t.x >> 8);
   walking[kCounterFlags] = t.facing;
   Updates u(walking, [&](QVContext* c) {
-    memory(c, kFrameTick) = t.tick;
+    memory(c, h_frame_tick) = t.tick;
     t.map(c);
   });
   const Obj obj = u.run();
