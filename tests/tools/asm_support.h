@@ -2,7 +2,6 @@
 // Helpers for the assembler tests: assembling text and scratch directories.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "asm/assembler.h"
+#include "../helpers/scratch.h"
 
 inline std::string diagnostics_text(const QVAsmResult& result) {
   std::string text;
@@ -31,23 +31,9 @@ inline std::vector<uint8_t> assemble_bytes(const std::string& text, size_t count
   return {result.image.begin(), result.image.begin() + static_cast<std::ptrdiff_t>(count)};
 }
 
-// A fresh directory, removed with its contents at the end of the test.
-struct ScratchDir {
-  std::filesystem::path path;
-
-  ScratchDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "qv_asm_test_XXXXXX").string();
-    if (const char* made = mkdtemp(pattern.data())) {
-      path = made;
-    } else {
-      ADD_FAILURE() << "cannot create a scratch directory";
-    }
-  }
-  ~ScratchDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-
+// A fresh directory, removed with its contents at the end of the test, with
+// files written into it.
+struct ScratchDir : Scratch {
   std::string write(const std::string& name, const std::string& contents) const {
     const std::filesystem::path file = path / name;
     std::filesystem::create_directories(file.parent_path());

@@ -4,7 +4,6 @@
 // dialog is a stand-in chooser on PATH that names the file.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/wait.h>
 
 #include <filesystem>
@@ -13,22 +12,11 @@
 #include <string>
 
 #include "image_file.h"
+#include "../helpers/scratch.h"
 
 namespace {
 
 constexpr const char* kDiffersLine = "[VXRT] The chosen ROM differs from the embedded image";
-
-struct Scratch {
-  std::filesystem::path path;
-  Scratch() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "qv_program_image_XXXXXX").string();
-    if (const char* made = mkdtemp(pattern.data())) path = made;
-  }
-  ~Scratch() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-};
 
 std::string read_text(const std::filesystem::path& path) {
   std::ifstream in(path);

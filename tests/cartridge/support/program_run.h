@@ -2,7 +2,6 @@
 // The program run as a child process on its embedded image, and what its state
 // dumps at exit hold.
 
-#include <stdlib.h>
 #include <sys/wait.h>
 
 #include <cstdint>
@@ -15,18 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
-// A fresh folder, removed with its contents at the end.
-struct Scratch {
-  std::filesystem::path path;
-  Scratch() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "qv_program_run_XXXXXX").string();
-    if (const char* made = mkdtemp(pattern.data())) path = made;
-  }
-  ~Scratch() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-};
+#include "../../helpers/scratch.h"
 
 struct ProgramRun {
   int exit_code = -1;
