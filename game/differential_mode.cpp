@@ -32,7 +32,9 @@ bool load_data_mod(QVContext* generated, QVContext* interpreted, const char* pat
 
 bool load_state(QVContext* generated, QVContext* interpreted, const char* path) {
   if (!path) return true;
-  if (!qv_context_load_state_file(generated, path) || !qv_context_load_state_file(interpreted, path)) {
+  // Both machines load the file; the run's move to the file's model is said once.
+  if (!qv_context_load_state_file(generated, path) ||
+      !qv_context_load_state_file(interpreted, path, /*say_model_change=*/false)) {
     std::fprintf(stderr, "Failed to load differential state: %s\n", path);
     return false;
   }

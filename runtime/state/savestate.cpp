@@ -199,7 +199,7 @@ bool qv_context_save_state_file(QVContext* ctx, const char* path) {
   return true;
 }
 
-bool qv_context_load_state_file(QVContext* ctx, const char* path) {
+bool qv_context_load_state_file(QVContext* ctx, const char* path, bool say_model_change) {
   if (!ctx || !path || !path[0] || !has_memory_areas(ctx)) return false;
   std::string refusal;
   QVFile file = open_regular_file(path, &refusal);
@@ -226,7 +226,7 @@ bool qv_context_load_state_file(QVContext* ctx, const char* path) {
   const int32_t model_before = ctx->config.model;
   apply(ctx, core, body.data());
   std::printf("[VXRT] Loaded state from %s\n", path);
-  if (ctx->config.model != model_before) {
+  if (say_model_change && ctx->config.model != model_before) {
     std::printf("[VXRT] The state was saved on the %s model: the run goes on as that model\n",
                 ctx->config.model == 0 ? "monochrome" : "colour");
   }

@@ -21,4 +21,7 @@ constexpr uint32_t QV_SAVESTATE_VERSION = 9;
 // previous file. True when the whole file was written.
 bool qv_context_save_state_file(QVContext* ctx, const char* path);
 // True when the file was valid and is now applied; otherwise nothing changed.
-bool qv_context_load_state_file(QVContext* ctx, const char* path);
+// A state of the other model moves the context to that model, which a line
+// says unless `say_model_change` is false (the second of two machines that
+// load one file for one run).
+bool qv_context_load_state_file(QVContext* ctx, const char* path, bool say_model_change = true);

@@ -68,6 +68,7 @@ TEST(Differential, FallbackOptionsSwitchFallbackTrackingOn) {
   EXPECT_FALSE(has(run, "[DIFF] Generated fallback to interpreter")) << run.err;  // reports only when asked
 }
 
+// Both machines start from a comparison state, of either model.
 TEST(Differential, BothMachinesStartFromAComparisonState) {
   const ScratchDir dir;
   ProgramRun run = run_program(dir, {"--headless", "--limit-frames", "20", "--save-dir", dir.path.string(),
@@ -78,6 +79,17 @@ TEST(Differential, BothMachinesStartFromAComparisonState) {
   EXPECT_TRUE(has(run, "[DIFF] Loaded comparison state: start.state\n")) << run.err;
   EXPECT_NE(qv_read_file((dir.path / "after.json").string()).value_or("").find("\"completed_frames\": "),
             std::string::npos);
+
+  // Both machines move to the model of a state saved on the other one; the run says so once.
+  run = run_program(dir, {"--headless", "--model", "nqv", "--limit-frames", "20", "--save-dir", dir.path.string(),
+                          "--save-state-file", "monochrome.state"});
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  run = differential(dir, {"5000", "--model", "kqv", "--differential-state", "monochrome.state"});
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  const std::string line = "The state was saved on the monochrome model: the run goes on as that model\n";
+  const size_t first = run.out.find(line);
+  EXPECT_NE(first, std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find(line, first + 1), std::string::npos) << run.out;
 
   run = differential(dir, {"5000", "--differential-state", "missing.state"});
   EXPECT_EQ(run.exit_code, 1);
