@@ -300,11 +300,7 @@ TEST(LevelStateLayout, MapStreamsFillOneMapEach) {
 
 // The RAM code's templates, as the handler and the generator rely on them.
 TEST(LevelStateLayout, RamCodeTemplates) {
-  struct Template {
-    uint16_t address;
-    std::vector<uint8_t> bytes;
-  };
-  const Template templates[] = {
+  expect_rom_bytes(kBank, {
       // C854, monochrome: HL = C38A, BC = C321, jp C860.
       {0x5577, {0x21, 0x8A, 0xC3, 0x01, 0x21, 0xC3, 0xC3, 0x60, 0xC8}},
       // C9F0: the queue emptied, jp 00:1748 (both models).
@@ -323,12 +319,7 @@ TEST(LevelStateLayout, RamCodeTemplates) {
       {0x56DA, {0x2A, 0x12, 0x13}},
       {0x56DD, {0x18, 0x09, 0x13, 0x2A, 0x12, 0x13, 0x2A, 0x12, 0x13, 0x2A, 0x12, 0x3E, 0x01, 0xEA, 0x0F, 0xC6, 0xE1,
                 0xD1, 0xC1, 0xF1, 0xD9}},
-  };
-  for (const Template& t : templates) {
-    for (size_t i = 0; i < t.bytes.size(); ++i) {
-      EXPECT_EQ(rom_byte(kBank, uint16_t(t.address + i)), t.bytes[i]) << std::hex << t.address << " + " << i;
-    }
-  }
+  });
   // The level handler's 63 bytes begin with the four pushes and the load of
   // w_pause_state that the fades and state 0x98 patch at C804.
   const uint8_t handler_start[] = {0xF5, 0xC5, 0xD5, 0xE5, 0xFA, 0x55, 0xC6, 0xA7, 0x20};

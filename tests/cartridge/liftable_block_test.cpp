@@ -59,12 +59,6 @@ Snapshot block_update(const std::vector<uint8_t>& obj, uint8_t state, uint8_t fa
   return snapshot;
 }
 
-std::vector<uint8_t> rom_bytes_of(int bank, uint16_t address, size_t count) {
-  std::vector<uint8_t> bytes;
-  for (size_t i = 0; i < count; ++i) bytes.push_back(rom_byte(bank, uint32_t(address + i)));
-  return bytes;
-}
-
 // The state table: every state of the Part's rows, the far jumps that the
 // shared states name, and the destruction for all others.
 TEST(LiftableBlock, StateTableNamesEachStatesEntry) {
@@ -86,21 +80,14 @@ TEST(LiftableBlock, StateTableNamesEachStatesEntry) {
 // and the child templates 4C63 and 4C78 (state 6 and 7) of a block made from
 // the map.
 TEST(LiftableBlock, TemplatesHoldTheBlocksFields) {
-  struct Template {
-    uint16_t address;
-    std::vector<uint8_t> bytes;
-  };
-  const Template templates[] = {
+  expect_rom_bytes(0x3E, {
       {0x42A5, {0x00, 0x00, 0xF1, 0x00, 0x03, 0xDB, 0x40, 0x01, 0x03, 0x7B}},
       {0x42AF, {0x00, 0x00, 0xF1, 0x01, 0x03, 0xDB, 0x40, 0x01, 0x03, 0x7B}},
       {0x4C63, {0x00, 0x00, 0x00, 0xF1, 0x00, 0xF9, 0x06, 0x00, 0x03, 0xDB, 0x40,
                 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x06, 0x19, 0x7B}},
       {0x4C78, {0x00, 0x00, 0x00, 0xF1, 0x00, 0xF9, 0x06, 0x00, 0x03, 0xDB, 0x40,
                 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x07, 0x19, 0x7B}},
-  };
-  for (const Template& t : templates) {
-    EXPECT_EQ(rom_bytes_of(0x3E, t.address, t.bytes.size()), t.bytes) << std::hex << t.address;
-  }
+  });
 }
 
 // The entries start where the state table and the translation name them; the

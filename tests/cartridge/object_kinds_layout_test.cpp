@@ -179,12 +179,6 @@ TEST(ObjectKindsLayout, AnimationStepCallersLoadTheirReload) {
   }
 }
 
-std::vector<uint8_t> rom_bytes_of(int bank, uint16_t address, size_t count) {
-  std::vector<uint8_t> bytes;
-  for (size_t i = 0; i < count; ++i) bytes.push_back(rom_byte(bank, uint32_t(address + i)));
-  return bytes;
-}
-
 // The projectile's path thrown left, pair by pair as its runs give it, and
 // the same with dx negated thrown right, each ended by 0x80.
 std::vector<uint8_t> projectile_path(int out) {
@@ -229,11 +223,7 @@ TEST(ObjectKindsLayout, MotionAndFrameTables) {
 // spawn at an offset, then type, substate, kind, box, frame, attribute,
 // frame table, timer, work bytes, counter flags, state, handler).
 TEST(ObjectKindsLayout, TemplatesOfBank3E) {
-  struct Template {
-    uint16_t address;
-    std::vector<uint8_t> bytes;
-  };
-  const Template templates[] = {
+  expect_rom_bytes(0x3E, {
       {0x42B9, {0x01, 0x10, 0xF2, 0x00, 0x00, 0xF1, 0x40, 0x01, 0x9D, 0x41}},
       {0x42C3, {0x02, 0x91, 0xEE, 0x00, 0x05, 0x4C, 0x42, 0x01, 0xC9, 0x46}},
       {0x42CD, {0x0F, 0x91, 0xEE, 0x00, 0x06, 0x4C, 0x42, 0x01, 0xC6, 0x4D}},
@@ -251,10 +241,7 @@ TEST(ObjectKindsLayout, TemplatesOfBank3E) {
                 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x9D, 0x41}},
       {0x4BBB, {0x04, 0x00, 0x10, 0x00, 0x00, 0x00, 0x00, 0x07, 0x07, 0xD0, 0x44, 0x01, 0x0E, 0x35,
                 0x00, 0x00, 0x00, 0x00, 0x00, 0x79, 0x58}},
-  };
-  for (const Template& t : templates) {
-    EXPECT_EQ(rom_bytes_of(0x3E, t.address, t.bytes.size()), t.bytes) << std::hex << t.address;
-  }
+  });
 }
 
 }  // namespace

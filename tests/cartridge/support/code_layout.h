@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,26 @@ inline uint8_t rom_byte(int bank, uint32_t address) {
 // The little-endian word at `address` of ROM bank `bank`.
 inline uint16_t rom_word(int bank, uint32_t address) {
   return uint16_t(rom_byte(bank, address) | rom_byte(bank, address + 1) << 8);
+}
+
+// The `count` bytes from `address` of ROM bank `bank`.
+inline std::vector<uint8_t> rom_bytes_of(int bank, uint16_t address, size_t count) {
+  std::vector<uint8_t> bytes;
+  for (size_t i = 0; i < count; ++i) bytes.push_back(rom_byte(bank, uint32_t(address + i)));
+  return bytes;
+}
+
+// Bytes that a stretch of ROM holds from `address`: a template, a table.
+struct RomBytes {
+  uint16_t address;
+  std::vector<uint8_t> bytes;
+};
+
+// Each stretch of ROM bank `bank` holds its bytes.
+inline void expect_rom_bytes(int bank, std::initializer_list<RomBytes> stretches) {
+  for (const RomBytes& t : stretches) {
+    EXPECT_EQ(rom_bytes_of(bank, t.address, t.bytes.size()), t.bytes) << std::hex << t.address;
+  }
 }
 
 // Decodes instructions one after another from `from` until one starts at or
