@@ -23,6 +23,13 @@ inline uint16_t rom_word(int bank, uint32_t address) {
   return uint16_t(rom_byte(bank, address) | rom_byte(bank, address + 1) << 8);
 }
 
+// COUNT bytes of ROM bank `bank` from `address`.
+inline std::vector<uint8_t> rom_bytes_of(int bank, uint16_t address, size_t count) {
+  std::vector<uint8_t> bytes;
+  for (size_t i = 0; i < count; ++i) bytes.push_back(rom_byte(bank, uint32_t(address + i)));
+  return bytes;
+}
+
 // Decodes instructions one after another from `from` until one starts at or
 // past `address`; returns where it starts and counts the instructions before it.
 inline uint32_t decode_to(int bank, uint32_t from, uint32_t address, int* count = nullptr) {
