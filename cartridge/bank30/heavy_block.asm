@@ -5,9 +5,7 @@
 ; thud (sound 0x46) that shakes the ground (w_effect_timer). No state table:
 ; every code it does not know is a rest.
 
-HEAVY_THUD_SFX   equ $46
 HEAVY_SLIDE_SFX  equ $45
-HEAVY_THUD_SHAKE equ $20
 
 
   org $61B3
@@ -26,16 +24,8 @@ heavy_block_fall:
   call query_block_mode_02
   and a
   ret z
-  y_from_query
-  ld a, 1
-  ldh (h_obj_state), a
-  ldh a, (h_obj_substate)
-  and a
-  ret z
-  ld a, HEAVY_THUD_SFX
-  ldh (h_sfx_request + 1), a
-  ld b, HEAVY_THUD_SHAKE
-  jp start_effect_countdown
+  heavy_block_lands
+  heavy_block_thud
 
   org $620B
 heavy_block:

@@ -44,19 +44,11 @@ sinking_block_fall:
   ld a, (w_query_platform_flag)
   and a
   jr nz, .no_floor
-  y_from_query
-  ld a, 1
-  ldh (h_obj_state), a
-  ldh a, (h_obj_substate)
-  and a
-  ret z
+  heavy_block_lands
   ldh a, (h_obj_work + 2)
   and a
   ret nz
-  ld a, HEAVY_THUD_SFX
-  ldh (h_sfx_request + 1), a
-  ld b, HEAVY_THUD_SHAKE
-  jp start_effect_countdown
+  heavy_block_thud
 .no_floor:
   ldh a, (h_obj_work + 2)
   and a

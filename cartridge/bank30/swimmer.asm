@@ -10,6 +10,24 @@
 SWIMMER_WALK_LEFT  equ $08
 SWIMMER_WALK_RIGHT equ $09
 
+; Z clear when a wall stands 8 pixels above its feet and SIDE pixels to one
+; side (X OP SIDE, as query_x_at_hl).
+swimmer_wall_ahead macro op, carry_op, side
+  query_above_aside 8, op, carry_op, side
+  call query_block_mode_10
+  and $0F
+  endm
+
+; The animation from the next update and the wide box, H = 0xFF.
+swimmer_wide_box macro
+  ld l, low(h_obj_timer)
+  ld (hl), 1
+  ld l, low(h_obj_box + 3)
+  ld (hl), 8
+  dec l
+  ld (hl), -9 & $FF
+  endm
+
   org $6A08
 swimmer:
   ldh a, (h_obj_substate)

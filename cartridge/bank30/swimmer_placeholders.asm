@@ -20,12 +20,7 @@ swimmer_set_up:
   ld (hl), b
   ld l, low(h_obj_work + 1)
   ld (hl), c
-  ld l, low(h_obj_timer)
-  ld (hl), 1
-  ld l, low(h_obj_box + 3)
-  ld (hl), 8
-  dec l
-  ld (hl), -9 & $FF
+  swimmer_wide_box
   ret
 
 ; Substate 7, touched from below: stunned for 60 blocked updates.
@@ -117,9 +112,7 @@ swimmer_dashing macro op, carry_op, carry_step, side, turn, walk
   ld a, (hl)
   cp $32
   ret nc
-  query_above_aside 8, op, carry_op, side
-  call query_block_mode_10
-  and $0F
+  swimmer_wall_ahead op, carry_op, side
   jr z, .move
   ld a, turn
   ldh (h_obj_substate), a
@@ -201,9 +194,7 @@ swimmer_carrying macro op, carry_op, side, step, move_player, release
   and a
   jr z, release
   flip_frame_when_due 6
-  query_above_aside 8, op, carry_op, side
-  call query_block_mode_10
-  and $0F
+  swimmer_wall_ahead op, carry_op, side
   ret nz
   step
   ld b, 1

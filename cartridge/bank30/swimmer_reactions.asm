@@ -17,9 +17,7 @@ swimmer_pushed macro walk, op, carry_op, side, tumble
   ldh (h_obj_substate), a
   ret
 .wall:
-  query_above_aside 8, op, carry_op, side
-  call query_block_mode_10
-  and $0F
+  swimmer_wall_ahead op, carry_op, side
   jr z, .move
   ld a, tumble
   ldh (h_obj_substate), a

@@ -40,9 +40,7 @@ swimmer_tumbling macro table, op, carry_op, side, step, walk
   jr nz, .wall
   step .wall
 .wall:
-  query_above_aside 8, op, carry_op, side
-  call query_block_mode_10
-  and $0F
+  swimmer_wall_ahead op, carry_op, side
   ret z
 .walk:
   ld a, walk

@@ -13,12 +13,7 @@ swimmer_walk_set_up macro walking, face, frame
   face OBJ_FACING_BIT, (hl)
   ld l, low(h_obj_frame)
   ld (hl), frame
-  ld l, low(h_obj_timer)
-  ld (hl), 1
-  ld l, low(h_obj_box + 3)
-  ld (hl), 8
-  dec l
-  ld (hl), -9 & $FF
+  swimmer_wide_box
   endm
 
 ; One step of the walk towards the side of SIDE (X OP SIDE for the probes,
@@ -74,9 +69,7 @@ swimmer_walking macro close, reach, dash, op, carry_op, side, step, tumble, turn
   jr c, .wall
   step .wall
 .wall:
-  query_above_aside 8, op, carry_op, side
-  call query_block_mode_10
-  and $0F
+  swimmer_wall_ahead op, carry_op, side
   ret z
   ld a, turn
   ldh (h_obj_substate), a

@@ -360,7 +360,8 @@ std::filesystem::path expect_lifted_carried_and_thrown(const std::string& model,
 void expect_only_code_in_ram_falls_back(const std::string& model, bool colour, const std::filesystem::path& state,
                                         const std::string& presses, int frames) {
   const ProgramRun run = run_program(model + " --headless --load-state-file '" + state.string() + "' --limit-frames " +
-                                     std::to_string(frames) + input(presses) + " --report-interpreter-hotspots");
+                                     std::to_string(frames) + (presses.empty() ? "" : input(presses)) +
+                                     " --report-interpreter-hotspots");
   expect_fallbacks_only_at(run, [&](unsigned bank, unsigned address) {
     return interpreted_code(colour, bank, address) || (bank == 0x08 && address == still_sprite_object_start);
   });
