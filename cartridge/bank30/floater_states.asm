@@ -198,13 +198,7 @@ floater_pushed:
   call query_block_mode_10
   and $0F
   jr nz, .blocked_left
-  ld hl, h_obj_x
-  ld a, (hl)
-  sub 1
-  ld (hl+), a
-  ret nc
-  dec (hl)
-  ret
+  one_less_and_return h_obj_x
 ; A wall: a rolling push shows its next frame in 3 updates.
 .blocked_left:
   ld b, FLOATER_ROLL_LEFT

@@ -57,13 +57,7 @@ swimmer_stunned:
   ldh a, (h_frame_tick)
   rra
   ret nc
-  ld hl, h_obj_y
-  ld a, (hl)
-  sub 1
-  ld (hl+), a
-  ret nc
-  dec (hl)
-  ret
+  one_less_and_return h_obj_y
 .blocked:
   ld hl, h_obj_work + 1
   dec (hl)
