@@ -235,6 +235,28 @@ TEST(SinkingBlock, SinksIntoWaterWithASplash) {
   }
 }
 
+// Blocks solid from above only (the fixtures' platform, code 40) hold the heavy
+// block but not the sinking block: it falls through one and falls from a
+// rest whose edges lie on them.
+TEST(SinkingBlock, PlatformsDoNotHoldIt) {
+  constexpr uint8_t kPlatform = 0x40;
+  const auto platforms_under = [&](QVContext* c) {
+    for (int column = 0; column < 32; ++column) block(c, kFloorRow, column) = kPlatform;
+    for (int column = 0; column < 32; ++column) block(c, kFloorRow + 2, column) = kSolid;
+  };
+  for (const uint16_t handler : {uint16_t(heavy_block), uint16_t(sinking_block)}) {
+    SCOPED_TRACE(testing::Message() << std::hex << handler);
+    const bool sinking = handler == sinking_block;
+    Updates rest(at(heavy_block_in(0x01, handler), 0x00A0, 0x0108), platforms_under);
+    EXPECT_EQ(rest.run()[kState], sinking ? 0x00 : 0x01);
+    Updates fall(with(at(heavy_block_in(0x30, handler), 0x009C, 0x0108), {{kWork + 4, 20}, {kWork + 2, 0}}),
+                 platforms_under);
+    const Obj& obj = fall.run();
+    EXPECT_EQ(obj[kState], sinking ? 0x30 : 0x01);
+    EXPECT_EQ(y_of(obj), sinking ? 0x00A4 : 0x00A0);
+  }
+}
+
 // The song: in the window the alarm song replaces the level's once; out of
 // it the level's song is asked again; once the music is ended for good
 // (w_progress_flags) nothing changes.
