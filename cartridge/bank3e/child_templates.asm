@@ -41,6 +41,26 @@ walker_child_template:
   db $00, $00, $00, $00, $00, $00, $00, $00
   dw $419D
 
+; What a knocked object of kind 606A releases in object set 0x2F, objects of
+; bank 31: flying right and left 4 pixels above it (type 0x1E, the left one
+; facing left), and staying, 16 pixels above and to its right (type 0x10).
+bank31_child_template macro dy, dx, type, frame, counter, handler
+  db dy, dx
+  db type, $00, $26, -12 & $FF, 0, 0, 0
+  db frame, $07
+  dw $692F
+  db $00, $00, $00, $00, $00, $00, counter, $00
+  dw handler
+  endm
+
+  org $4911
+knocked_release_right_template:
+  bank31_child_template -4 & $FF, 0, $1E, 0, $00, $7A69
+knocked_release_left_template:
+  bank31_child_template -4 & $FF, 0, $1E, 2, $80, $7A69
+knocked_release_staying_template:
+  bank31_child_template -16 & $FF, 16, $10, 0, $00, $7AFF
+
 ; A dropped pickup: type 0, its Y the box's bottom, spin frames from table
 ; $4003, speed 2 and rise count 4, state $19.
 pickup_child_template macro kind, attribute, handler
@@ -77,6 +97,15 @@ lifted_block_template_right:
 lifted_block_template_left:
   lifted_block_template 7
 
+; The spawner's floater, falling from its first update (state 0x30).
+  org $4BA6
+floater_child_template:
+  db $0A, $00, $05, -22 & $FF, 0, -12 & $FF, 11
+  db $04, $05
+  dw $4993
+  db $00, $00, $00, $00, $00, $00, $00, $30
+  dw $6572
+
 ; The alarm object's child (kind 5879), at its parent's position: frames of
 ; the parent's table from 0x07 on, its animation's index 0x0E and its life of
 ; 0x35 updates in work bytes 0 and 1.
@@ -87,3 +116,13 @@ alarm_child_template:
   dw $44D0
   db $01, $0E, $35, $00, $00, $00, $00, $00
   dw $5879
+
+; The sinking block's splash (kind 64E0), at its parent's position: 30
+; updates to live and its animation's counter in work bytes 0 and 1.
+  org $4D4A
+sink_splash_template:
+  db $08, $00, $10, 0, 0, 0, 0
+  db $04, $03
+  dw $6A3D
+  db $01, $08, $1E, $00, $00, $00, $00, $00
+  dw $64E0

@@ -259,7 +259,7 @@ TEST_P(ProgramRunOnModel, DoorBlockEndsTheLevel) {
 // the walker, those of their entries in level 0's object map (row 31, column
 // 150: page BF, offset FB; column 104: offset E4).
 constexpr uint16_t kObjectSlot = w_object_slots + 7 * 32;
-constexpr int kBlockIdentifier = 0xBFFB, kWalkerIdentifier = 0xBFE4;
+constexpr int kBlockIdentifier = 0xBFFB, kWalkerIdentifier = 0xBFE4, kStatueIdentifier = 0xBFEB;
 
 // The savestate of an object beside the player: the program's in level play
 // (the player standing where the level put him, facing right), loaded into a
@@ -307,6 +307,18 @@ void make_walker_state(const std::string& model, bool colour, const std::filesys
                     40, "walker.state");
 }
 
+// A reacting statue beside the player: as the level spawns one from template
+// 3E:42FF (its map identifier, the handler 30:5E76), 40 pixels right of him,
+// with the state the pre-step makes of a contact's code 2 (0x04: the flipped
+// reaction), as "statue.state".
+void make_statue_state(const std::string& model, bool colour, const std::filesystem::path& dir) {
+  make_object_state(model, colour, dir,
+                    {0x81, kStatueIdentifier & 0xFF, kStatueIdentifier >> 8, 0, 0, 0, 0, 0x07, 0x00, 0x03, 0xF0, 0x00,
+                     0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x0F, 0x48, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x04, 0x00,
+                     0x00, 0x76, 0x5E},
+                    40, "statue.state");
+}
+
 // `address` of HRAM (FF80-FFFE) in a state dump; -1 without one.
 int dumped_hram_byte(const std::filesystem::path& dump, uint16_t address) {
   std::ifstream in(dump);
@@ -348,7 +360,8 @@ std::filesystem::path expect_lifted_carried_and_thrown(const std::string& model,
 void expect_only_code_in_ram_falls_back(const std::string& model, bool colour, const std::filesystem::path& state,
                                         const std::string& presses, int frames) {
   const ProgramRun run = run_program(model + " --headless --load-state-file '" + state.string() + "' --limit-frames " +
-                                     std::to_string(frames) + input(presses) + " --report-interpreter-hotspots");
+                                     std::to_string(frames) + (presses.empty() ? "" : input(presses)) +
+                                     " --report-interpreter-hotspots");
   expect_fallbacks_only_at(run, [&](unsigned bank, unsigned address) {
     return interpreted_code(colour, bank, address) || (bank == 0x08 && address == still_sprite_object_start);
   });
@@ -396,6 +409,39 @@ TEST_P(ProgramRunOnModel, WalkerFallsBackOnlyForCodeInRam) {
   Scratch files;
   make_walker_state(model(), colour(), files.path);
   expect_only_code_in_ram_falls_back(model(), colour(), files.path / "walker.state", kJumpLiftAndThrow, 900);
+}
+
+// From the statue's state, without a press: its flipped reaction ends on
+// its 88th update with the walker released 16 pixels above it, and the
+// statue's slot is freed on the next; at the end of 120 frames no slot holds
+// a type 0x07 object and one holds the statue's identifier: the walker, a
+// spawned child, not yet at the player. Full memory agrees over 300 frames.
+TEST_P(ProgramRunOnModel, StatueReleasesItsWalker) {
+  Scratch files;
+  make_statue_state(model(), colour(), files.path);
+  const std::filesystem::path state = files.path / "statue.state", end = files.path / "end.json";
+  ProgramRun run = run_program(model() + " --differential --differential-state '" + state.string() +
+                               "' --differential-frames 120 --differential-no-memory --dump-state '" + end.string() + "'");
+  EXPECT_EQ(run.exit_code, 0) << run.log;
+  std::vector<std::vector<int>> holding;
+  for (const std::vector<int>& slot : slots_in_use(end)) {
+    EXPECT_NE(slot[7], 0x07) << "a type 0x07 object is left";
+    if ((slot[1] | slot[2] << 8) == kStatueIdentifier) holding.push_back(slot);
+  }
+  ASSERT_EQ(holding.size(), 1u);
+  EXPECT_EQ(holding[0][7], 0x01);
+  EXPECT_EQ(holding[0][0] & 0x40, 0x40) << "a spawned child";
+  EXPECT_EQ(dumped_hram_byte(end, h_player_submode) & 0x0F, 0) << "the player is left alone";
+  run = run_program(model() + " --differential --differential-state '" + state.string() +
+                    "' --differential-frames 300 --differential-log 0");
+  EXPECT_EQ(run.exit_code, 0) << run.log;
+  EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
+}
+
+TEST_P(ProgramRunOnModel, StatueFallsBackOnlyForCodeInRam) {
+  Scratch files;
+  make_statue_state(model(), colour(), files.path);
+  expect_only_code_in_ram_falls_back(model(), colour(), files.path / "statue.state", "", 400);
 }
 
 // Level 0 from the start: Start at frame 80 and Right held from frame 90 walks

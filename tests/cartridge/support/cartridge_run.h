@@ -65,16 +65,25 @@ inline bool in_untranslated_strip(int bank, int address) {
 // translation: every spawned still sprite begins in the interpreter.
 inline bool at_still_sprite_start(int bank, int address) { return bank == 8 && address == 0x7AF1; }
 
-// The lurker's restart (object type 0x05), whose first instruction has no
-// translation in its bank: every restart begins in the interpreter.
-inline bool at_lurker_restart(int bank, int address) { return bank == 0x30 && address == 0x59C5; }
+// The reached addresses of bank 30's object kinds that have no translation:
+// the lurker's restart, the floater spawner's first two instructions and the
+// swimmer's tumble set-ups.
+inline bool in_untranslated_kind_code(int bank, int address) {
+  struct Span {
+    int first, last;
+  };
+  for (const Span& s : {Span{0x59C5, 0x59C6}, Span{0x6510, 0x6513}, Span{0x6C6C, 0x6C87}, Span{0x6D07, 0x6D22}}) {
+    if (bank == 0x30 && address >= s.first && address <= s.last) return true;
+  }
+  return false;
+}
 
 // Only code in RAM and the untranslated first instructions run in the
 // interpreter when the dispatcher runs.
 inline void expect_rom_code_translated(const QVContext* ctx) {
   for (const QVFallbackSite& site : ctx->fallback_sites) {
     if (site.in_use && site.address < 0x8000 && !in_untranslated_strip(site.bank, site.address) &&
-        !at_still_sprite_start(site.bank, site.address) && !at_lurker_restart(site.bank, site.address)) {
+        !at_still_sprite_start(site.bank, site.address) && !in_untranslated_kind_code(site.bank, site.address)) {
       ADD_FAILURE() << "ran in the interpreter: " << std::hex << site.bank << ":" << site.address << " reason "
                     << vxrt_dispatch_fallback_reason_name(site.reason);
     }

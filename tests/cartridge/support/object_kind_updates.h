@@ -21,7 +21,7 @@ using Obj = std::array<uint8_t, 32>;
 // h_obj's bytes by their offset in the slot.
 constexpr int kFlags = 0, kMapRef = 1, kY = 3, kX = 5, kType = 7, kSubstate = 8, kProps = 9, kBoxTop = 10,
               kBoxBottom = 11, kBoxLeft = 12, kBoxRight = 13, kScreenY = 14, kScreenX = 15, kFrame = 16,
-              kFrameTable = 18, kTimer = 20, kWork = 21, kCounterFlags = 26, kState = 27, kPrestep = 28,
+              kAttr = 17, kFrameTable = 18, kTimer = 20, kWork = 21, kCounterFlags = 26, kState = 27, kPrestep = 28,
               kContactSides = 29, kHandler = 30;
 
 constexpr uint8_t kInUse = 0x03;  // flags: in use and in the window
