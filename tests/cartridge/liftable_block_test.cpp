@@ -59,12 +59,6 @@ Snapshot block_update(const std::vector<uint8_t>& obj, uint8_t state, uint8_t fa
   return snapshot;
 }
 
-std::vector<uint8_t> rom_bytes_of(int bank, uint16_t address, size_t count) {
-  std::vector<uint8_t> bytes;
-  for (size_t i = 0; i < count; ++i) bytes.push_back(rom_byte(bank, uint32_t(address + i)));
-  return bytes;
-}
-
 // The state table: every state of the Part's rows, the far jumps that the
 // shared states name, and the destruction for all others.
 TEST(LiftableBlock, StateTableNamesEachStatesEntry) {

@@ -179,12 +179,6 @@ TEST(ObjectKindsLayout, AnimationStepCallersLoadTheirReload) {
   }
 }
 
-std::vector<uint8_t> rom_bytes_of(int bank, uint16_t address, size_t count) {
-  std::vector<uint8_t> bytes;
-  for (size_t i = 0; i < count; ++i) bytes.push_back(rom_byte(bank, uint32_t(address + i)));
-  return bytes;
-}
-
 // The projectile's path thrown left, pair by pair as its runs give it, and
 // the same with dx negated thrown right, each ended by 0x80.
 std::vector<uint8_t> projectile_path(int out) {

@@ -18,6 +18,13 @@ inline uint8_t rom_byte(int bank, uint32_t address) {
   return rom_data[bank == 0 ? address : bank * 0x4000 + (address - 0x4000)];
 }
 
+// `count` bytes from `address` of ROM bank `bank`.
+inline std::vector<uint8_t> rom_bytes_of(int bank, uint16_t address, size_t count) {
+  std::vector<uint8_t> bytes;
+  for (size_t i = 0; i < count; ++i) bytes.push_back(rom_byte(bank, uint32_t(address + i)));
+  return bytes;
+}
+
 // The little-endian word at `address` of ROM bank `bank`.
 inline uint16_t rom_word(int bank, uint32_t address) {
   return uint16_t(rom_byte(bank, address) | rom_byte(bank, address + 1) << 8);
