@@ -14,4 +14,7 @@
   include "dropping_spawners.asm"
   include "dropped_child.asm"
   include "link_child.asm"
+  include "projectile_thrower.asm"
+  include "projectile_thrower_throw.asm"
+  include "projectile_thrower_reactions.asm"
   include "thrown_projectile.asm"

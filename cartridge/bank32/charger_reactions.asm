@@ -132,21 +132,11 @@ charger_stunned:
 ; fall of state 0x00, facing as before the stun.
   org $4875
 charger_start_recovery_hop:
-  ld a, $40
-  ld (h_obj_state), a           ; long form
-  xor a
-  ld (h_obj_work + 4), a        ; long form
-  ld a, CHARGER_HOP_TIME
-  ldh (h_obj_work + 1), a
+  start_recovery_hop CHARGER_HOP_TIME
 charger_recovery_hop:
   ld a, CHARGER_REACTION_FRAMES
   call toggle_frame
-  ld hl, h_obj_work + 1
-  dec (hl)
-  jp nz, rise_step
-  xor a
-  ldh (h_obj_state), a
-  ret
+  recovery_hop_step
 
 ; States 0x08 and 0x09: knocked back along the shared arc to the right (0x38)
 ; or left (0x39), out of the contact pass for 15 updates.

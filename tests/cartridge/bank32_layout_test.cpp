@@ -1,5 +1,5 @@
-// Where the handler entry, the shared steps, the object types 0x20-0x24 and
-// the projectile of type 0x25 of bank 32 start and what stands where other code relies on it: the entry's
+// Where the handler entry, the shared steps and the object types 0x20-0x25
+// of bank 32 start and what stands where other code relies on it: the entry's
 // bytes, the two state tables entry by entry with the dispatch before each,
 // the handlers and routines the templates, tables and stored handlers name,
 // the calls of the shared steps and services, the frame-pair and motion
@@ -29,7 +29,7 @@ TEST(Bank32Layout, LabelsStandWhereTheGameFixesThem) {
       {0x4BCB, carrier_dormant}, {0x4C07, carrier_opening}, {0x4C32, carrier_rise}, {0x4C5F, carrier_waiting},
       {0x4D00, carrier_carrying}, {0x4E0F, spawner_start}, {0x4E25, spawner}, {0x4E6C, second_spawner_start},
       {0x4E82, second_spawner}, {0x4EC9, dropped_child}, {0x5099, link_child}, {0x57E2, projectile_flying_left},
-      {0x57EE, projectile_flying_right}, {0x585F, projectile_burst},
+      {0x57EE, projectile_flying_right}, {0x585F, projectile_burst}, {0x519B, projectile_thrower},
   };
   for (const auto& [address, label] : labels) {
     EXPECT_EQ(label.bank, kBank) << std::hex << address;
@@ -70,6 +70,22 @@ std::map<int, uint16_t> dropped_child_entries() {
   return entries;
 }
 
+std::map<int, uint16_t> thrower_entries() {
+  std::map<int, uint16_t> entries = kSharedEntries;
+  const std::map<int, uint16_t> own = {
+      {0x01, 0x52AC}, {0x02, 0x555C}, {0x03, 0x5564}, {0x04, 0x56BF}, {0x05, 0x56C7}, {0x06, 0x56EA}, {0x07, 0x5702},
+      {0x08, 0x5682}, {0x09, 0x568C}, {0x0A, 0x38B1}, {0x0F, 0x55FB}, {0x10, 0x5624}, {0x11, 0x528B}, {0x12, 0x5776},
+      {0x13, 0x563D}, {0x14, 0x55D6}, {0x15, 0x55DE}, {0x16, 0x5580}, {0x17, 0x55AB}, {0x18, 0x5748}, {0x19, 0x571A},
+      {0x1A, 0x5792}, {0x1C, 0x57B7}, {0x20, 0x38CB}, {0x21, 0x38E5}, {0x22, 0x38FF}, {0x23, 0x3919}, {0x24, 0x3933},
+      {0x25, 0x394D}, {0x28, 0x56B5}, {0x29, 0x56AB}, {0x2A, 0x53BB}, {0x2B, 0x5425}, {0x2C, 0x54F3}, {0x31, 0x52C2},
+      {0x32, 0x3AE0}, {0x33, 0x3AED}, {0x34, 0x3A37}, {0x35, 0x3A1D}, {0x36, 0x56FA}, {0x37, 0x5712}, {0x3A, 0x38BE},
+      {0x3F, 0x5608}, {0x40, 0x5631}, {0x41, 0x52A4}, {0x42, 0x578A}, {0x43, 0x5658}, {0x46, 0x559A}, {0x47, 0x55C5},
+      {0x48, 0x575E}, {0x49, 0x5730}, {0x50, 0x38D8}, {0x51, 0x38F2}, {0x52, 0x390C}, {0x53, 0x3926}, {0x54, 0x3940},
+      {0x55, 0x395A}, {0x5A, 0x53CC}, {0x5B, 0x5440}, {0x5C, 0x5504}};
+  for (const auto& [code, entry] : own) entries[code] = entry;
+  return entries;
+}
+
 // Each table's entries, the rest its restart; the dispatch right before it:
 // ldh a,(h_obj_state) and the jump-table restart.
 TEST(Bank32Layout, StateTablesNameEachCodesEntry) {
@@ -80,7 +96,8 @@ TEST(Bank32Layout, StateTablesNameEachCodesEntry) {
     std::map<int, uint16_t> entries;
   };
   for (const Table& t : {Table{"charger", 0x4415, 0x44CF, 93, charger_entries()},
-                         Table{"dropped child", 0x4ED6, 0x4FA8, 90, dropped_child_entries()}}) {
+                         Table{"dropped child", 0x4ED6, 0x4FA8, 90, dropped_child_entries()},
+                         Table{"projectile thrower", 0x519E, 0x5258, 93, thrower_entries()}}) {
     SCOPED_TRACE(t.kind);
     for (int code = 0; code < t.codes; ++code) {
       const auto entry = t.entries.find(code);
@@ -115,6 +132,28 @@ TEST(Bank32Layout, RoutinesStartWhereTheyAreNamed) {
       {0x502D, {0x5036, 0x5044, 0x504D}, {}},
       {0x505E, {0x5079, 0x5099, 0x50B0}, {}},
       {0x57E2, {0x57EE, 0x585F}, {}},
+      {0x5258, {0x528B, 0x52A4, 0x52AC, 0x52C2, 0x530B}, {}},
+      {0x537E, {0x537E}, {}},
+      {0x53BB, {0x53CC, 0x53F4}, {}},
+      {0x5425, {0x5425}, {}},
+      {0x5440, {0x54BA}, {}},
+      {0x54F3, {0x5504}, {}},
+      {0x555C, {0x555C}, {}},
+      {0x5564, {0x5564}, {}},
+      {0x5580, {0x5580}, {}},
+      {0x559A, {0x559A}, {}},
+      {0x55AB, {0x55AB}, {}},
+      {0x55C5, {0x55C5}, {}},
+      {0x55D6, {0x55D6}, {}},
+      {0x55DE, {0x55FB, 0x5608, 0x5624, 0x5631, 0x563D, 0x5658}, {}},
+      {0x5682, {0x5682}, {}},
+      {0x568C, {0x568C}, {}},
+      {0x56AB, {0x56AB}, {}},
+      {0x56B5, {0x56B5}, {}},
+      {0x56BF, {0x56BF}, {}},
+      {0x56C7, {0x56EA, 0x56FA, 0x5702, 0x5712, 0x571A, 0x5730}, {}},
+      {0x5740, {0x5748, 0x575E, 0x5776, 0x578A, 0x5792}, {}},
+      {0x57B7, {0x57B7}, {}},
   });
 }
 
@@ -124,7 +163,9 @@ TEST(Bank32Layout, RoutinesStartWhereTheyAreNamed) {
 TEST(Bank32Layout, CallsOfTheStepsAndServices) {
   for (const auto& [call, reload] : std::vector<std::pair<uint16_t, uint8_t>>{
            {0x44FF, 6}, {0x463D, 10}, {0x476B, 6}, {0x47D5, 9}, {0x480C, 9}, {0x4867, 9}, {0x4884, 9}, {0x48BB, 10},
-           {0x4990, 9}, {0x49A8, 9}, {0x49E1, 9}, {0x4A1B, 9}, {0x4A37, 9}, {0x4AD7, 8}, {0x4AF5, 3}, {0x4B94, 8}}) {
+           {0x4990, 9}, {0x49A8, 9}, {0x49E1, 9}, {0x4A1B, 9}, {0x4A37, 9}, {0x4AD7, 8}, {0x4AF5, 3}, {0x4B94, 8},
+           {0x52A6, 4}, {0x530D, 11}, {0x544E, 8}, {0x559C, 8}, {0x55C7, 8}, {0x5616, 8}, {0x56FC, 8}, {0x5714, 8},
+           {0x5742, 8}, {0x5770, 8}, {0x578C, 8}}) {
     SCOPED_TRACE(testing::Message() << std::hex << call);
     expect_fixed_operands(kBank, {{uint16_t(call - 2), uint16_t(call - 2), kLoadA, reload, "the reload"},
                                   {uint16_t(call - 2), call, kCall, 0x4390, "the two-frame toggle"}});
@@ -163,6 +204,22 @@ TEST(Bank32Layout, CallsOfTheStepsAndServices) {
       {0x50F3, 0x514D, kCall, 0x140F, "the link child's floor"},
       {0x50F3, 0x516E, kJump, 0x2853, "the landing's shake"},
       {0x57F8, 0x580E, kCall, 0x140F, "the projectile's block"},
+      {0x52C2, 0x531F, kCall, 0x13CD, "the patrol's ground"},
+      {0x52C2, 0x5346, kCall, 0x13F5, "the patrol's floor ahead, left"},
+      {0x52C2, 0x5364, kCall, 0x14B8, "the patrol's wall, left"},
+      {0x537E, 0x5386, kCall, 0x13FD, "the patrol's floor ahead, right"},
+      {0x537E, 0x53A4, kCall, 0x14B8, "the patrol's wall, right"},
+      {0x53CC, 0x53E6, kCall, 0x37C1, "the throw to the left"},
+      {0x53CC, 0x53F7, kCall, 0x37C1, "the throw to the right"},
+      {0x53CC, 0x540A, kCall, 0x43B6, "the throw's animation"},
+      {0x5440, 0x5460, kCall, 0x13CD, "the walk away's ground"},
+      {0x5440, 0x5486, kCall, 0x13F5, "the walk away's floor ahead, left"},
+      {0x5440, 0x54A4, kCall, 0x14B8, "the walk away's wall, left"},
+      {0x54BA, 0x54C2, kCall, 0x13FD, "the walk away's floor ahead, right"},
+      {0x54BA, 0x54E0, kCall, 0x14B8, "the walk away's wall, right"},
+      {0x5504, 0x5520, kCall, 0x43B6, "the re-arming, left"},
+      {0x5504, 0x5529, kCall, 0x43B6, "the re-arming, right"},
+      {0x57B7, 0x57DA, kCall, 0x37C1, "the projectile let go"},
       {0x585F, 0x586A, kJump, 0x43B6, "the projectile's burst"},
   });
   EXPECT_EQ(rom_byte(kBank, 0x4ED5), 0xEF) << "the dropped child's jump-table restart";
@@ -173,6 +230,12 @@ TEST(Bank32Layout, FramePairAndArcTables) {
             (std::vector<uint8_t>{0, 6, 1, 6, 2, 6, 1, 6, 3, 6, 4, 6, 5, 6, 4, 6, 0, 12, 1, 4, 2, 4, 3, 12, 4, 4, 5, 4}));
   EXPECT_EQ(rom_bytes_of(kBank, 0x4FD8, 12), (std::vector<uint8_t>{7, 4, 6, 4, 5, 3, 4, 3, 3, 3, 2, 3}));
   EXPECT_EQ(rom_bytes_of(kBank, 0x5871, 6), (std::vector<uint8_t>{0x12, 8, 0x11, 6, 0x10, 5}));
+  EXPECT_EQ(rom_bytes_of(kBank, 0x5415, 16), (std::vector<uint8_t>{0x06, 16, 0x05, 4, 0x04, 14, 0x00, 16, 0x09, 16, 0x08,
+                                                                    4, 0x07, 14, 0x02, 16}));
+  EXPECT_EQ(rom_bytes_of(kBank, 0x5534, 40),
+            (std::vector<uint8_t>{0x04, 32, 0x13, 6, 0x14, 6, 0x13, 6, 0x14, 6, 0x13, 6, 0x14, 6, 0x13, 6, 0x14, 6, 0x0B,
+                                  16, 0x07, 32, 0x18, 6, 0x17, 6, 0x18, 6, 0x17, 6, 0x18, 6, 0x17, 6, 0x18, 6, 0x17,
+                                  6, 0x0D, 16}));
   const std::vector<int> arc = {-1, -1, -1, -1, 0, -1, 0, -1, 0, -1, 0, 0, 1, 0, 1, 0,
                                 1,  1,  1,  2,  2, 2,  3, 3,  4, 4,  4, 4, 4, 4, 4};
   for (size_t i = 0; i < arc.size(); ++i) EXPECT_EQ(int8_t(rom_byte(kBank, uint32_t(0x4170 + i))), arc[i]) << i;

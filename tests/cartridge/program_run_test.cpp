@@ -439,18 +439,20 @@ std::vector<uint8_t> spawned_level_object(int identifier, Label level_template) 
 }
 
 // Bank 32's objects beside the player, with identifiers of level 0's unused
-// object-map bytes beyond every script's view (row 31, columns 152-156): a
+// object-map bytes beyond every script's view (row 31, columns 152-158): a
 // charger 48 pixels right of him, a hovering charger 56 left and 20 above, a
-// dropping spawner near the top of the view; three slots free; as
-// "bank32.state".
-constexpr int kChargerIdentifier = 0xBFFC, kHoveringIdentifier = 0xBFFD, kSpawnerIdentifier = 0xBFFE;
+// projectile thrower 40 left on the ground, a dropping spawner near the top
+// of the view; two slots free; as "bank32.state".
+constexpr int kChargerIdentifier = 0xBFFC, kHoveringIdentifier = 0xBFFD, kSpawnerIdentifier = 0xBFFE,
+              kThrowerIdentifier = 0xBFFF;
 
 void make_bank32_objects_state(const std::string& model, bool colour, const std::filesystem::path& dir) {
   make_objects_state(model, colour, dir,
                      {{7, spawned_level_object(kChargerIdentifier, charger_template), 48, 0},
                       {6, spawned_level_object(kHoveringIdentifier, hovering_charger_template), -56, -20},
-                      {5, spawned_level_object(kSpawnerIdentifier, spawner_template), 0, 0, true}},
-                     3, "bank32.state");
+                      {5, spawned_level_object(kSpawnerIdentifier, spawner_template), 0, 0, true},
+                      {4, spawned_level_object(kThrowerIdentifier, projectile_thrower_template), -40, 0}},
+                     2, "bank32.state");
 }
 
 // From that state for 1400 frames the translated run matches the
