@@ -3,6 +3,7 @@
   bank $3E
   include "object_spawning.asm"
   include "child_templates.asm"
+  include "bank32_templates.asm"
   include "object_set_loading.asm"
   include "level_templates.asm"
   include "object_sets.asm"

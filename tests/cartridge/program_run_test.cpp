@@ -17,7 +17,12 @@
 // only code in RAM falling back, and the lives of the block and of other
 // objects in lock-step. From a savestate with a walker of bank 30 beside the
 // player: the walker landed on, lifted, carried and thrown, translated and
-// interpreted runs agreeing, only code in RAM falling back.
+// interpreted runs agreeing, only code in RAM falling back. From a savestate
+// with a reacting statue of bank 30 beside him: the statue releases its
+// walker, translated and interpreted runs agreeing, only code in RAM falling
+// back. From a savestate with bank 32's charger, hovering charger, dropping
+// spawner and projectile thrower beside him: translated and interpreted runs
+// agree, falling back only where the level's own code does.
 // Long runs: their own CTest label (tests/CMakeLists.txt).
 
 #include <gtest/gtest.h>
@@ -27,6 +32,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -261,28 +267,57 @@ TEST_P(ProgramRunOnModel, DoorBlockEndsTheLevel) {
 constexpr uint16_t kObjectSlot = w_object_slots + 7 * 32;
 constexpr int kBlockIdentifier = 0xBFFB, kWalkerIdentifier = 0xBFE4, kStatueIdentifier = 0xBFEB;
 
-// The savestate of an object beside the player: the program's in level play
+// An object placed in slot `slot` of a level state: its slot's 32 bytes, its
+// Y and X those of the player moved by `dx` (right) and `dy` (down).
+// With `near_view_top`, Y is instead the one nearest his at which the
+// object's screen Y is 0x18 (the top of the view at 0x10).
+struct PlacedObject {
+  int slot;
+  std::vector<uint8_t> bytes;
+  int dx, dy;
+  bool near_view_top = false;
+};
+
+// The savestate of objects beside the player: the program's in level play
 // (the player standing where the level put him, facing right), loaded into a
-// context of the same model with an APU, `object` (a slot's 32 bytes, its Y
-// and X those of the player, `dx` pixels to his right) put in slot 7, and
-// saved again as `name`.
-void make_object_state(const std::string& model, bool colour, const std::filesystem::path& dir,
-                       std::vector<uint8_t> object, int dx, const char* name) {
+// context of the same model with an APU, the objects put in their free slots
+// (with `free_slots` other slots left free when given), and saved again as
+// `name`.
+void make_objects_state(const std::string& model, bool colour, const std::filesystem::path& dir,
+                        const std::vector<PlacedObject>& objects, std::optional<int> free_slots, const char* name) {
   make_level_state(model, kLevelScripts[0], dir);
   const QVConfig config = test_config(colour ? QV_TEST_COLOUR : QV_TEST_MONOCHROME, 0, 1);
   QVContextPtr ctx(qv_context_create(&config));
   qv_context_start_rom(ctx.get(), rom_data, rom_size);
   ASSERT_TRUE(qv_context_load_state_file(ctx.get(), (dir / "start.state").c_str()));
   ASSERT_EQ(memory(ctx.get(), w_player_facing), 1) << "w_player_facing";
-  ASSERT_EQ(memory(ctx.get(), kObjectSlot) & 1, 0) << "slot 7 in use";
-  const int y = memory(ctx.get(), w_player_y) << 8 | memory(ctx.get(), w_player_y + 1);
-  const int x = (memory(ctx.get(), w_player_x) << 8 | memory(ctx.get(), w_player_x + 1)) + dx;
-  object[3] = uint8_t(y);
-  object[4] = uint8_t(y >> 8);
-  object[5] = uint8_t(x);
-  object[6] = uint8_t(x >> 8);
-  for (size_t i = 0; i < object.size(); ++i) memory(ctx.get(), uint16_t(kObjectSlot + i)) = object[i];
+  int free = 0;
+  for (int slot = 0; slot < 8; ++slot) free += (memory(ctx.get(), uint16_t(w_object_slots + slot * 32)) & 1) == 0;
+  if (free_slots) {
+    ASSERT_EQ(free, int(objects.size()) + *free_slots) << "free slots";
+  }
+  const int player_y = memory(ctx.get(), w_player_y) << 8 | memory(ctx.get(), w_player_y + 1);
+  const int player_x = memory(ctx.get(), w_player_x) << 8 | memory(ctx.get(), w_player_x + 1);
+  for (const PlacedObject& placed : objects) {
+    const uint16_t slot = uint16_t(w_object_slots + placed.slot * 32);
+    ASSERT_EQ(memory(ctx.get(), slot) & 1, 0) << "slot " << placed.slot << " in use";
+    std::vector<uint8_t> object = placed.bytes;
+    const int to_top = int8_t(uint8_t(memory(ctx.get(), h_scroll_y) + 0x18 - 0x10 - player_y));
+    const int y = player_y + (placed.near_view_top ? to_top : placed.dy), x = player_x + placed.dx;
+    object[3] = uint8_t(y);
+    object[4] = uint8_t(y >> 8);
+    object[5] = uint8_t(x);
+    object[6] = uint8_t(x >> 8);
+    for (size_t i = 0; i < object.size(); ++i) memory(ctx.get(), uint16_t(slot + i)) = object[i];
+  }
   ASSERT_TRUE(qv_context_save_state_file(ctx.get(), (dir / name).c_str()));
+}
+
+// The savestate of an object beside the player, `dx` pixels to his right, in
+// slot 7.
+void make_object_state(const std::string& model, bool colour, const std::filesystem::path& dir,
+                       std::vector<uint8_t> object, int dx, const char* name) {
+  make_objects_state(model, colour, dir, {{7, std::move(object), dx, 0}}, std::nullopt, name);
 }
 
 // A liftable block beside the player: a level-placed block after its first
@@ -434,6 +469,82 @@ TEST_P(ProgramRunOnModel, StatueReleasesItsWalker) {
   EXPECT_EQ(dumped_hram_byte(end, h_player_submode) & 0x0F, 0) << "the player is left alone";
   run = run_program(model() + " --differential --differential-state '" + state.string() +
                     "' --differential-frames 300 --differential-log 0");
+  EXPECT_EQ(run.exit_code, 0) << run.log;
+  EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
+}
+
+// A level object before its first update as the level spawn writes it from
+// its template (type, contact kind, box top, frame, attribute, frame table,
+// counter flags, handler) with its identifier in the object map.
+std::vector<uint8_t> spawned_level_object(int identifier, Label level_template) {
+  uint8_t t[10];
+  for (int i = 0; i < 10; ++i) t[i] = rom_data[level_template.bank * 0x4000 + (level_template.address - 0x4000) + i];
+  return {0x81, uint8_t(identifier), uint8_t(identifier >> 8), 0, 0, 0, 0, t[0], 0x00, t[1], t[2], 0x00, 0x00, 0x00,
+          0x00, 0x00, t[3], t[4], t[5], t[6], 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, t[7], 0x00, 0x00, 0x00, t[8], t[9]};
+}
+
+// Bank 32's objects beside the player, with identifiers of level 0's unused
+// object-map bytes beyond every script's view (row 31, columns 152-158): a
+// charger 48 pixels right of him, a hovering charger 56 left and 20 above, a
+// projectile thrower 40 left on the ground, a dropping spawner near the top
+// of the view; two slots free; as "bank32.state".
+constexpr int kChargerIdentifier = 0xBFFC, kHoveringIdentifier = 0xBFFD, kSpawnerIdentifier = 0xBFFE,
+              kThrowerIdentifier = 0xBFFF;
+
+void make_bank32_objects_state(const std::string& model, bool colour, const std::filesystem::path& dir) {
+  make_objects_state(model, colour, dir,
+                     {{7, spawned_level_object(kChargerIdentifier, charger_template), 48, 0},
+                      {6, spawned_level_object(kHoveringIdentifier, hovering_charger_template), -56, -20},
+                      {5, spawned_level_object(kSpawnerIdentifier, spawner_template), 0, 0, true},
+                      {4, spawned_level_object(kThrowerIdentifier, projectile_thrower_template), -40, 0}},
+                     2, "bank32.state");
+}
+
+// From that state for 1400 frames the translated run matches the
+// interpreted one, falling back only where the level's own code does. 50
+// frames in (before the link child it dropped has taken the player away from
+// it) the spawner's handler is still its update, which stores no other, and
+// its first drop is in a slot.
+TEST_P(ProgramRunOnModel, Bank32ObjectsRunTranslated) {
+  Scratch files;
+  make_bank32_objects_state(model(), colour(), files.path);
+  const std::string state = " '" + (files.path / "bank32.state").string() + "'";
+  ProgramRun run = run_program(model() + " --differential --differential-state" + state +
+                               " --differential-frames 1400 --differential-no-memory --differential-log 0"
+                               " --differential-log-fallbacks");
+  ASSERT_EQ(run.exit_code, 0) << run.log;
+  EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
+  std::istringstream lines(run.log);
+  for (std::string line; std::getline(lines, line);) {
+    unsigned bank = 0, address = 0;
+    if (std::sscanf(line.c_str(), "[DIFF] Generated fallback to interpreter at %x:%x", &bank, &address) != 2) continue;
+    EXPECT_TRUE(interpreted_code(colour(), bank, address)) << line;
+  }
+  const std::filesystem::path early = files.path / "early.json";
+  run = run_program(model() + " --headless --load-state-file" + state + " --limit-frames 50 --dump-state '" +
+                    early.string() + "'");
+  ASSERT_EQ(run.exit_code, 0) << run.log;
+  const std::vector<std::vector<int>> slots = slots_in_use(early);
+  const auto handler_of = [&](int identifier) {
+    for (const std::vector<int>& slot : slots) {
+      if ((slot[1] | slot[2] << 8) == identifier) return slot[30] | slot[31] << 8;
+    }
+    return -1;
+  };
+  EXPECT_EQ(handler_of(kSpawnerIdentifier), int(uint16_t(spawner)));
+  EXPECT_TRUE(std::any_of(slots.begin(), slots.end(), [](const std::vector<int>& slot) {
+    const int handler = slot[30] | slot[31] << 8;
+    return slot[7] == 0x23 && (handler == link_child || handler == dropped_child);
+  })) << "a dropped child";
+}
+
+// The same state with all memory compared over 300 frames.
+TEST_P(ProgramRunOnModel, Bank32ObjectsAgreeInFullMemory) {
+  Scratch files;
+  make_bank32_objects_state(model(), colour(), files.path);
+  const ProgramRun run = run_program(model() + " --differential --differential-state '" +
+                                     (files.path / "bank32.state").string() +
+                                     "' --differential-frames 300 --differential-log 0");
   EXPECT_EQ(run.exit_code, 0) << run.log;
   EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
 }

@@ -89,11 +89,21 @@ class Updates {
       push_word(c, kReturnMarker);
       run_until(c, call_object_handler, stop, c == m_.interpreted.get() ? Engine::interpreter : Engine::dispatcher);
     }
-    EXPECT_EQ(qv_machine_hash(m_.interpreted.get()), qv_machine_hash(m_.dispatched.get()))
-        << "translated and interpreted runs differ";
     if (stop == kReturnMarker) expect_back_in_the_slot_loop(c());
-    for (size_t i = 0; i < obj_.size(); ++i) obj_[i] = memory(c(), uint16_t(h_obj + i));
-    return obj_;
+    return compared();
+  }
+
+  // A step of the type's handler bank called alone with A and DE, as a
+  // handler calls it, to its return.
+  const Obj& call(uint16_t step, uint8_t a, uint16_t de = 0) {
+    for (QVContext* c : machines()) {
+      map_rom_bank(c, uint8_t(0x30 | memory(c, h_obj + kType) >> 4));
+      c->a = a;
+      c->d = uint8_t(de >> 8);
+      c->e = uint8_t(de);
+      call_routine(c, step, c == m_.interpreted.get() ? Engine::interpreter : Engine::dispatcher);
+    }
+    return compared();
   }
 
   // The same after the slot loop's pre-step (08:6576), which turns a contact
@@ -125,6 +135,13 @@ class Updates {
 
  private:
   std::array<QVContext*, 2> machines() { return {m_.interpreted.get(), m_.dispatched.get()}; }
+  // h_obj after both machines ended alike.
+  const Obj& compared() {
+    EXPECT_EQ(qv_machine_hash(m_.interpreted.get()), qv_machine_hash(m_.dispatched.get()))
+        << "translated and interpreted runs differ";
+    for (size_t i = 0; i < obj_.size(); ++i) obj_[i] = memory(c(), uint16_t(h_obj + i));
+    return obj_;
+  }
   Machines m_;
   Obj obj_{};
 };

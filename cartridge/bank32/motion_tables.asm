@@ -1,0 +1,50 @@
+; Motion tables of the bank's object types. The step tables hold signed (the
+; fall: unsigned) per-frame steps in pixels, ended by $80: a reader at the end
+; mark uses the step before it again.
+
+; The thrown projectile's arc: a short rise, two frames level, then a fall
+; that speeds up to 4 pixels a frame.
+  org $4170
+projectile_arc:
+  db -1, -1, -1, -1, 0, -1, 0, -1, 0, -1, 0, 0, 1, 0, 1, 0
+  db 1, 1, 1, 2, 2, 2, 3, 3, 4, 4, 4, 4, 4, 4, 4, $80
+
+; The hovering charger's path: 18 records of (calls, dy, dx), each
+; displacement made once when its record is taken, then the end byte 0: an
+; oval and a small loop. The 110 calls of a round add up to no displacement,
+; and only the last record comes home, so every round starts where the first
+; did.
+  org $4300
+hover_path:
+  db 10, -1, 0
+  db 5, -1, 1
+  db 5, 0, 2
+  db 5, 0, 3
+  db 5, 1, 2
+  db 5, 1, 1
+  db 10, 1, 0
+  db 5, 1, -1
+  db 5, 0, -2
+  db 5, 0, -3
+  db 5, -1, -2
+  db 5, -1, 0
+  db 10, 1, 0
+  db 5, 0, 1
+  db 5, 0, -1
+  db 10, -1, 0
+  db 5, 0, 1
+  db 5, 0, -2
+  db 0
+
+; The link child's bounce away: up at 5 pixels a frame, slowing to the top,
+; then down, speeding up to 4.
+  org $4340
+link_child_bounce:
+  db -5, -4, -4, -3, -3, -2, -2, -2, -1, -1, -1, -1, 0, 0, 0, 0
+  db 0, 1, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 4, $80
+
+; The link child's fall: it hangs for seven frames, then drops ever faster, up
+; to 4 pixels a frame.
+  org $4360
+link_child_fall:
+  db 0, 0, 0, 0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, $80
