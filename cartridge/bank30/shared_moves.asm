@@ -2,20 +2,10 @@
 ; flips the frame between two pictures, and the moves of a slide by the speed
 ; in h_obj_work + 3, which the slides jump to as their last step.
 
-; h_obj_timer counted down; at 0 reloaded with A and bit 0 of h_obj_frame
-; flipped. HL = h_obj_timer while the count runs, h_obj_frame after a reload
-; (H = 0xFF either way: callers go on reading HRAM through L alone).
+; The countdown that flips the frame between two pictures.
   org $4179
 count_down_and_flip_frame:
-  ld hl, h_obj_timer
-  dec (hl)
-  ret nz
-  ld (hl), a
-  ld l, low(h_obj_frame)
-  ld a, (hl)
-  xor 1
-  ld (hl), a
-  ret
+  count_down_and_flip_frame_body
 
 ; X minus the speed, 16 bits; the update ends.
 move_left_by_speed:

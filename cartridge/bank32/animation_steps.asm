@@ -1,20 +1,10 @@
 ; The animation and motion steps that the bank's object types call once a
 ; frame on the current object's record in high RAM.
 
-; The two-frame toggle: once h_obj_timer runs out it is reloaded with A and
-; bit 0 of h_obj_frame flips. A reload of 0 lasts 256 calls. HL is left in
-; high RAM, at h_obj_timer or h_obj_frame.
+; The two-frame toggle, the countdown of bank 30's kinds.
   org $4390
 toggle_frame:
-  ld hl, h_obj_timer
-  dec (hl)
-  ret nz
-  ld (hl), a
-  ld l, low(h_obj_frame)
-  ld a, (hl)
-  xor 1
-  ld (hl), a
-  ret
+  count_down_and_flip_frame_body
 
 ; The frame-pair step: once h_obj_timer runs out the next pair (frame,
 ; duration) of the table at DE is shown, the pairs taken from the last to the
