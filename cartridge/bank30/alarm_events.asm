@@ -101,12 +101,7 @@ alarm_pausing:
   ldh (h_obj_prestep), a
   ld a, ALARM_EVENT_FRAME
   ldh (h_obj_frame), a
-  xor a
-  ldh (h_obj_work + 4), a
-  ld a, 2
-  ldh (h_obj_work + 3), a
-  ld a, 4
-  ldh (h_obj_work + 1), a
+  medium_hop_motion
   ld a, 1
   ldh (h_obj_timer), a
   ret

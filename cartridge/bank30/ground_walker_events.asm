@@ -99,12 +99,7 @@ ground_pausing:
   org $52E7
   state_pair_entries ground_hop_right_set_up, $38, $52F1, ground_hop_left_set_up, $39, ground_hop_away
   ldh (h_obj_state), a
-  xor a
-  ldh (h_obj_work + 4), a
-  ld a, 2
-  ldh (h_obj_work + 3), a
-  ld a, 4
-  ldh (h_obj_work + 1), a
+  medium_hop_motion
   ground_turned_over_look
   set_contact_kind 0
   ld a, $8F

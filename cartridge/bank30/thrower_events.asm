@@ -80,12 +80,7 @@ thrower_stand:
   state_pair_entries thrower_hop_right_set_up, $38, $4B6D, thrower_hop_left_set_up, $39, thrower_hop_away
   ldh (h_obj_state), a
   frame_for_facing $0A, $0C
-  xor a
-  ldh (h_obj_work + 4), a
-  ld a, 2
-  ldh (h_obj_work + 3), a
-  ld a, 4
-  ldh (h_obj_work + 1), a
+  medium_hop_motion
   ld a, $8F
   ldh (h_obj_prestep), a
   ret

@@ -115,12 +115,7 @@ walker_pausing:
   state_pair_entries walker_hop_right_set_up, $38, $453F, walker_hop_left_set_up, $39, walker_hop_away
   ldh (h_obj_state), a
   walker_turned_over_look
-  xor a
-  ldh (h_obj_work + 4), a
-  ld a, 2
-  ldh (h_obj_work + 3), a
-  ld a, 4
-  ldh (h_obj_work + 1), a
+  medium_hop_motion
   set_contact_kind 0
   ld a, $8F
   ldh (h_obj_prestep), a

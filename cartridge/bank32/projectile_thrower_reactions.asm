@@ -125,12 +125,7 @@ arc_thrower_knocked_back_left:
   frame_for_facing THROWER_HURT_FRAME, THROWER_HURT_FRAME + 2
   ld a, $8F
   ldh (h_obj_prestep), a
-  xor a
-  ldh (h_obj_work + 4), a
-  ld a, 2
-  ldh (h_obj_work + 3), a
-  ld a, 4
-  ldh (h_obj_work + 1), a
+  medium_hop_motion
   ret
 
 ; States $29, $28, $04 and $05: knocked flying right ($34) or left ($35) at
