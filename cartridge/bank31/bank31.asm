@@ -2,3 +2,4 @@
 
   bank $31
   include "object_handler_entry.inc"
+  include "shared_motion_rows.asm"
