@@ -6,4 +6,5 @@
   include "bank32_templates.asm"
   include "object_set_loading.asm"
   include "level_templates.asm"
+  include "boss_templates.asm"
   include "object_sets.asm"

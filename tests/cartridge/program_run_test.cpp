@@ -755,4 +755,59 @@ INSTANTIATE_TEST_SUITE_P(Scripts, LevelProgramRunOnModel, testing::ValuesIn(leve
 INSTANTIATE_TEST_SUITE_P(Models, ProgramRunOnModel, testing::Values("kqv", "nqv"),
                          [](const testing::TestParamInfo<const char*>& param) { return std::string(param.param); });
 
+
+// The boss of bank 31 (type 0x10) and its decoration (type 0x11).
+
+// The boss beside the player: level 0's state with the camera stopped
+// (w_scroll_locked 1), the boss as the level spawns it from 3E:438B with
+// identifier 0 (its counter flags 0x97 keep it in its slot) 64 pixels right
+// of him, as "boss.state".
+void make_boss_state(const std::string& model, bool colour, const std::filesystem::path& dir) {
+  make_object_state(model, colour, dir, spawned_level_object(0, boss_template), 64, "boss.state");
+  const QVConfig config = test_config(colour ? QV_TEST_COLOUR : QV_TEST_MONOCHROME, 0, 1);
+  QVContextPtr ctx(qv_context_create(&config));
+  qv_context_start_rom(ctx.get(), rom_data, rom_size);
+  ASSERT_TRUE(qv_context_load_state_file(ctx.get(), (dir / "boss.state").c_str()));
+  memory(ctx.get(), w_scroll_locked) = 1;
+  ASSERT_TRUE(qv_context_save_state_file(ctx.get(), (dir / "boss.state").c_str()));
+}
+
+// Its first frame holds the player and requests its song (left pending by the
+// sound placeholder); 900 frames later the fight runs under its main handler
+// and the player is free, translated and interpreted runs agreeing, only
+// code in RAM falling back.
+TEST_P(ProgramRunOnModel, BossEntranceHoldsThePlayerThenItFights) {
+  Scratch files;
+  make_boss_state(model(), colour(), files.path);
+  const std::string state = " '" + (files.path / "boss.state").string() + "'";
+  const std::filesystem::path first = files.path / "first.json", end = files.path / "end.json";
+  ProgramRun run = run_program(model() + " --headless --load-state-file" + state + " --limit-frames 1 --dump-state '" +
+                               first.string() + "'");
+  ASSERT_EQ(run.exit_code, 0) << run.log;
+  EXPECT_NE(dumped_byte(first, w_player_hold), 0) << "w_player_hold";
+  EXPECT_EQ(dumped_byte(first, w_music_request) << 8 | dumped_byte(first, w_music_request + 1), 0x0116);
+  run = run_program(model() + " --differential --differential-state" + state +
+                    " --differential-frames 900 --differential-no-memory --differential-log 0 --dump-state '" +
+                    end.string() + "'");
+  ASSERT_EQ(run.exit_code, 0) << run.log;
+  EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
+  const std::vector<std::vector<int>> slots = slots_in_use(end);
+  EXPECT_TRUE(std::any_of(slots.begin(), slots.end(), [](const std::vector<int>& slot) {
+    return slot[7] == 0x10 && (slot[30] | slot[31] << 8) == boss_fight;
+  })) << "the boss under its main handler";
+  EXPECT_EQ(dumped_byte(end, w_player_hold), 0) << "w_player_hold";
+  expect_only_code_in_ram_falls_back(model(), colour(), files.path / "boss.state", "", 900);
+}
+
+// The same state with all memory compared over 300 frames.
+TEST_P(ProgramRunOnModel, BossAgreesInFullMemory) {
+  Scratch files;
+  make_boss_state(model(), colour(), files.path);
+  const ProgramRun run = run_program(model() + " --differential --differential-state '" +
+                                     (files.path / "boss.state").string() +
+                                     "' --differential-frames 300 --differential-log 0");
+  EXPECT_EQ(run.exit_code, 0) << run.log;
+  EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
+}
+
 }  // namespace
