@@ -20,6 +20,19 @@ BOSS_CLOSING_FRAMES equ $9C
 BOSS_CLOSING_SFX_FROM equ $84   ; a sound every 8 frames while counting down
                                 ; from here
 
+; With HL = h_obj_work + 1: the next closing sub-state NEXT, its FRAMES in
+; h_obj_work + 1 and its animation TABLE from the first step on.
+boss_next_closing macro next, frames, table, table_end
+  ld (hl), frames
+  dec l
+  ld (hl), table_end - table
+  dec l
+  ld (hl), 1                      ; h_obj_timer
+  ld l, low(h_obj_substate)
+  ld (hl), next
+  ret
+  endm
+
 ; Sub-state 0x16.
   org $4912
 boss_carry_set_up:
@@ -88,14 +101,7 @@ boss_released:
   jp step_boss_animation
 .watch:
   ld hl, h_obj_work + 1
-  ld (hl), BOSS_WATCH_FRAMES
-  dec l
-  ld (hl), boss_watch_frames_end - boss_watch_frames
-  dec l
-  ld (hl), 1                      ; h_obj_timer
-  ld l, low(h_obj_substate)
-  ld (hl), BOSS_WATCHING
-  ret
+  boss_next_closing BOSS_WATCHING, BOSS_WATCH_FRAMES, boss_watch_frames, boss_watch_frames_end
 
 ; Pairs (frame, frames) played from the last back.
   org $49B0
@@ -120,14 +126,7 @@ boss_watching:
   ld a, (w_object_pass_hold)
   cp BOSS_PASS_CLOSE
   ret nz
-  ld (hl), BOSS_CLOSING_FRAMES
-  dec l
-  ld (hl), boss_closing_frames_end - boss_closing_frames
-  dec l
-  ld (hl), 1                      ; h_obj_timer
-  ld l, low(h_obj_substate)
-  ld (hl), BOSS_CLOSING
-  ret
+  boss_next_closing BOSS_CLOSING, BOSS_CLOSING_FRAMES, boss_closing_frames, boss_closing_frames_end
 
   org $49E0
 boss_watch_frames:
