@@ -14,6 +14,13 @@ using namespace kinds;
 
 constexpr uint8_t kRight = 0x80;
 
+// Updates whose translated runs leave no ROM code to the interpreter.
+class TranslatedUpdates : public Updates {
+ public:
+  using Updates::Updates;
+  ~TranslatedUpdates() { expect_rom_code_translated(c()); }
+};
+
 uint16_t x_of(const Obj& obj) { return uint16_t(obj[kX] | obj[kX + 1] << 8); }
 uint16_t handler_of(const Obj& obj) { return uint16_t(obj[kHandler] | obj[kHandler + 1] << 8); }
 uint16_t word_at(Updates& u, uint16_t address) { return uint16_t(u.byte(address) << 8 | u.byte(address + 1)); }
@@ -51,7 +58,7 @@ void clear_sound(QVContext* c) { put(c, h_sfx_request, {0, 0}); }
 // frames: its sound comes again in the 137th update.
 TEST(Boss, WaitsOutOfReachUntilTheCameraStops) {
   for (const uint8_t screen_x : {uint8_t(0xDF), uint8_t(0xE0)}) {
-    Updates u(with(spawned_boss(), {{kScreenX, screen_x}}), [](QVContext* c) { memory(c, w_scroll_locked) = 0; });
+    TranslatedUpdates u(with(spawned_boss(), {{kScreenX, screen_x}}), [](QVContext* c) { memory(c, w_scroll_locked) = 0; });
     EXPECT_EQ(u.run(), with(spawned_boss(), {{kScreenX, screen_x}, {kPrestep, 0x81},
                                              {kState, screen_x < 0xE0 ? 0x48 : 0}, {kSubstate, 1},
                                              {kBoxBottom, 0x0E}, {kBoxLeft, 0xF4}, {kBoxRight, 0x0E},
@@ -66,7 +73,7 @@ TEST(Boss, WaitsOutOfReachUntilTheCameraStops) {
 // entrance's first step (frame 3 facing right) at once; the main handler
 // installed by the 96th update, from which the fight starts in the low pose.
 TEST(Boss, EntranceHoldsThePlayerAndTheFightStartsAfter96Frames) {
-  Updates u(spawned_boss(), [](QVContext* c) {
+  TranslatedUpdates u(spawned_boss(), [](QVContext* c) {
     memory(c, w_scroll_locked) = 1;
     put(c, w_music_request, {0, 0});
   });
@@ -100,7 +107,7 @@ TEST(Boss, BlinksAfterAHit) {
                        {QV_TEST_COLOUR, 1, 0x07, 0x05}, {QV_TEST_COLOUR, 2, 0x05, 0x05},
                        {QV_TEST_MONOCHROME, 0x41, 0x05, 0x15}, {QV_TEST_MONOCHROME, 0x40, 0x15, 0x15}}) {
     SCOPED_TRACE(testing::Message() << "count " << int(t.count) << " attr " << int(t.attr));
-    Updates u(with(fighting_boss(1), {{kWork + 4, t.count}, {kAttr, t.attr}}), [](QVContext*) {}, t.model);
+    TranslatedUpdates u(with(fighting_boss(1), {{kWork + 4, t.count}, {kAttr, t.attr}}), [](QVContext*) {}, t.model);
     const Obj& obj = u.run();
     EXPECT_EQ(obj[kAttr], t.attr_after);
     EXPECT_EQ(obj[kWork + 4], t.count - 1);
@@ -114,7 +121,7 @@ TEST(Boss, RisesThroughThreePosesThenPatrols) {
     int update;
     uint8_t frame, top, bottom, left, right;
   };
-  Updates u(fighting_boss(0));
+  TranslatedUpdates u(fighting_boss(0));
   int update = 0;
   for (const Pose t : {Pose{1, 0x26, 0xF9, 0x0E, 0xF5, 0x07}, {17, 0x27, 0xE9, 0x01, 0xEE, 0x00},
                        {29, 0x28, 0xDA, 0xEF, 0xE6, 0xF8}}) {
@@ -152,7 +159,7 @@ TEST(Boss, PatrolReachesForThePlayerInFront) {
                                     << int(t.player_x) << " tick " << int(t.tick));
     const Obj before = with(fighting_boss(7, t.counter_flags), {{kScreenX, t.boss_x}, {kWork + 2, 0x20},
                                                                 {kWork + 3, 0x28}});
-    Updates u(before, [&](QVContext* c) {
+    TranslatedUpdates u(before, [&](QVContext* c) {
       memory(c, w_player_screen_x) = t.player_x;
       memory(c, h_frame_tick) = t.tick;
     });
@@ -176,7 +183,7 @@ TEST(Boss, PatrolTurnsAtAnEndOnlyWithThePlayerBehind) {
     SCOPED_TRACE(testing::Message() << std::hex << int(t.counter_flags) << " player " << int(t.player_x));
     const Obj before = with(fighting_boss(7, t.counter_flags), {{kWork + 2, t.room_left}, {kWork + 3, t.room_right},
                                                                 {kFrame, 0x77}});
-    Updates u(before, [&](QVContext* c) { memory(c, w_player_screen_x) = t.player_x; });
+    TranslatedUpdates u(before, [&](QVContext* c) { memory(c, w_player_screen_x) = t.player_x; });
     const Obj& obj = u.run();
     EXPECT_EQ(obj[kCounterFlags], t.counter_after);
     EXPECT_EQ(obj[kFrame], t.frame);
@@ -196,12 +203,12 @@ TEST(Boss, PatrolTurnsAtAnEndOnlyWithThePlayerBehind) {
 TEST(Boss, WindsUpAndReachesOutToGrab) {
   for (const auto& [counter_flags, wind_up] : {std::pair{0x97, 39}, {0x96, 39}, {0x95, 16}, {0x92, 16}}) {
     SCOPED_TRACE(counter_flags);
-    Updates u(fighting_boss(8, uint8_t(counter_flags)));
+    TranslatedUpdates u(fighting_boss(8, uint8_t(counter_flags)));
     EXPECT_EQ(u.run()[kFrame], 0x2B);
     EXPECT_EQ(u.sound(), 0x82);
     EXPECT_EQ(updates_until(u, [](const Obj& obj) { return obj[kSubstate] == 0x0A; }) + 1, wind_up);
   }
-  Updates u(fighting_boss(0x0A));
+  TranslatedUpdates u(fighting_boss(0x0A));
   const Obj& first_pose = u.run();
   EXPECT_EQ(first_pose[kProps], 0x89);
   EXPECT_EQ(first_pose[kBoxBottom], 0x04);
@@ -230,7 +237,7 @@ TEST(Boss, PushedAsideWithinItsRoom) {
                        {0x05, 0x04, 0x44, -4}}) {
     SCOPED_TRACE(testing::Message() << int(t.state) << " room " << int(t.room_left) << " " << int(t.room_right));
     const Obj before = with(fighting_boss(1), {{kState, t.state}, {kWork + 2, t.room_left}, {kWork + 3, t.room_right}});
-    Updates u(before);
+    TranslatedUpdates u(before);
     EXPECT_EQ(u.run()[kState], t.state + 0x30);
     const Obj& obj = u.run_times(5);
     EXPECT_EQ(obj[kState], 0);
@@ -245,13 +252,13 @@ TEST(Boss, PushedAsideWithinItsRoom) {
 // does not know stays while the sub-state runs.
 TEST(Boss, TouchFromBelowRestartsItsPose) {
   for (const auto& [top, pose] : {std::pair{0xF9, 0}, {0xE9, 2}, {0xDA, 4}}) {
-    Updates u(with(fighting_boss(5), {{kState, 0x0E}, {kBoxTop, top}}));
+    TranslatedUpdates u(with(fighting_boss(5), {{kState, 0x0E}, {kBoxTop, top}}));
     const Obj& obj = u.run();
     EXPECT_EQ(obj[kState], 0);
     EXPECT_EQ(obj[kSubstate], pose);
     EXPECT_EQ(u.sound(), 0x83);
   }
-  Updates u(with(fighting_boss(1), {{kState, 0x0B}}));
+  TranslatedUpdates u(with(fighting_boss(1), {{kState, 0x0B}}));
   const Obj& obj = u.run();
   EXPECT_EQ(obj[kState], 0x0B);
   EXPECT_EQ(obj[kWork + 1], 0x4F);
@@ -267,7 +274,7 @@ TEST(Boss, HitShowsItsFrameThenTheHitPose) {
   for (const Case t : {Case{0x08, 0xF9, 0x97, 6, 0x2E, 0x18, 0x2D, 0x02}, {0x09, 0xE9, 0x17, 6, 0x10, 0x1A, 0x0C, 0x04},
                        {0x0A, 0xDA, 0x97, 5, 0x32, 0x1C, 0x2B, 0x04}, {0x0A, 0xDA, 0x94, 2, 0x32, 0x1C, 0x2B, 0x04}}) {
     SCOPED_TRACE(testing::Message() << std::hex << int(t.state) << " " << int(t.top) << " " << int(t.counter_flags));
-    Updates u(with(fighting_boss(7, t.counter_flags), {{kState, t.state}, {kBoxTop, t.top}}));
+    TranslatedUpdates u(with(fighting_boss(7, t.counter_flags), {{kState, t.state}, {kBoxTop, t.top}}));
     const Obj& hit = u.run();
     EXPECT_EQ(hit[kState], 0x38);
     EXPECT_EQ(hit[kCounterFlags] & 0x0F, t.hits_after);
@@ -313,7 +320,7 @@ TEST(Boss, DefeatCollapsesSpawnsItsDecorationAndEndsTheLevel) {
   for (const Case t : {Case{0xDA, 0x92, 171, false}, {0xF9, 0x12, 267, false}, {0xDA, 0x92, 171, true}}) {
     SCOPED_TRACE(testing::Message() << std::hex << int(t.top) << " " << int(t.counter_flags) << " " << t.slots_full);
     const bool right = t.counter_flags & kRight;
-    Updates u(with(fighting_boss(7, t.counter_flags), {{kState, 0x08}, {kBoxTop, t.top}}), [&](QVContext* c) {
+    TranslatedUpdates u(with(fighting_boss(7, t.counter_flags), {{kState, 0x08}, {kBoxTop, t.top}}), [&](QVContext* c) {
       memory(c, w_progress_flags) = 0;
       for (int slot = 0; slot < 8; ++slot) memory(c, uint16_t(w_object_slots + slot * 32)) = t.slots_full ? 1 : 0;
     });
@@ -347,7 +354,7 @@ TEST(Boss, DefeatCollapsesSpawnsItsDecorationAndEndsTheLevel) {
 // side it faces for 16 and 24 frames.
 TEST(Boss, HoldsTheCapturedPlayerBesideIt) {
   for (const auto& [bottom, next] : {std::pair{0x11, 0x12}, {0x04, 0x14}, {0xEF, 0x16}}) {
-    Updates u(with(fighting_boss(0x10), {{kBoxBottom, bottom}}));
+    TranslatedUpdates u(with(fighting_boss(0x10), {{kBoxBottom, bottom}}));
     EXPECT_EQ(u.run()[kSubstate], next);
     EXPECT_EQ(u.sound(), 0xC8);
   }
@@ -359,7 +366,7 @@ TEST(Boss, HoldsTheCapturedPlayerBesideIt) {
   for (const Case t : {Case{0x12, 0x97, 0x1C, 0x0B, 16, 0x2D, 0x14}, {0x12, 0x17, 0x1C, -0x0C, 16, 0x2D, 0x14},
                        {0x14, 0x97, 0x0E, 5, 24, 0x2C, 0x16}, {0x14, 0x17, 0x0E, -7, 24, 0x0C, 0x16}}) {
     SCOPED_TRACE(testing::Message() << std::hex << int(t.substate) << " " << int(t.counter_flags));
-    Updates u(with(fighting_boss(t.substate, t.counter_flags), {{kFrame, 0x2D}}));
+    TranslatedUpdates u(with(fighting_boss(t.substate, t.counter_flags), {{kFrame, 0x2D}}));
     const Obj& obj = u.run_times(t.frames - 1);
     EXPECT_EQ(obj[kSubstate], t.substate + 1);
     EXPECT_EQ(obj[kFrame], t.frame);
@@ -377,7 +384,7 @@ TEST(Boss, CarriesThePlayerBackAndLetsHimGo) {
   for (const auto& [room_left, frames] : {std::pair{0x34, 49}, {0x30, 52}, {0x37, 51}}) {
     SCOPED_TRACE(room_left);
     const Obj before = with(fighting_boss(0x16, 0x17), {{kWork + 2, room_left}, {kWork + 3, 0x48 - room_left}});
-    Updates u(before, [](QVContext* c) { memory(c, w_player_attach) = 1; });
+    TranslatedUpdates u(before, [](QVContext* c) { memory(c, w_player_attach) = 1; });
     EXPECT_EQ(updates_until(u, [](const Obj& obj) { return obj[kSubstate] == 0x1E; }), frames);
     const Obj& obj = u.obj();
     EXPECT_EQ(x_of(obj), x_of(before) + 0x34 - room_left);
@@ -394,7 +401,7 @@ TEST(Boss, CarriesThePlayerBackAndLetsHimGo) {
 // 0x10 (no step in that frame), 64 frames, the wait for 0x20, then 156 frames
 // with sounds at counts 0x98, 0x90 and 0x88, and frame 4 (0x24) for good.
 TEST(Boss, ClosingSequenceFollowsThePlayersSequence) {
-  Updates u(with(fighting_boss(0x1E), {{kWork, 8}, {kTimer, 1}}), [](QVContext* c) { memory(c, w_object_pass_hold) = 2; });
+  TranslatedUpdates u(with(fighting_boss(0x1E), {{kWork, 8}, {kTimer, 1}}), [](QVContext* c) { memory(c, w_object_pass_hold) = 2; });
   EXPECT_EQ(u.run()[kFrame], 0x33);
   EXPECT_EQ(u.run_times(200)[kSubstate], 0x1E) << "a sequence that skips 0x10 keeps it waiting";
   u.on_both([](QVContext* c) { memory(c, w_object_pass_hold) = 0x10; });
@@ -431,7 +438,7 @@ TEST(Boss, ColoursOfTheColourModel) {
                         Case{boss_defeat_colours, 0x97, {0x68, 0x09, 0x77, 0x02},
                              {0x68, 0x09, 0xFF, 0x7F, 0x77, 0x02, 0x00, 0x00}}}) {
     SCOPED_TRACE(testing::Message() << std::hex << t.routine << " " << int(t.counter_flags));
-    Updates u(fighting_boss(0, t.counter_flags), [](QVContext* c) {
+    TranslatedUpdates u(fighting_boss(0, t.counter_flags), [](QVContext* c) {
       ASSERT_TRUE(qv_read8(c, 0xFF40) & 0x80) << "the LCD on: the routines wait for an HBlank";
       for (uint8_t& byte : c->ppu->obj_palette_ram) byte = 0x5A;
       for (uint8_t& byte : c->ppu->bg_palette_ram) byte = 0x5A;
@@ -450,7 +457,7 @@ TEST(BossDecoration, LoopsItsNineFrames) {
   const Obj spawned = with(object(0x11, boss_decoration), {{kProps, 0x10}, {kFrame, 0}, {kAttr, 1}, {kTimer, 4},
                                                             {kWork, 9}, {kCounterFlags, 0}, {kState, 0},
                                                             {kPrestep, 0}});
-  Updates u(spawned);
+  TranslatedUpdates u(spawned);
   EXPECT_EQ(u.run_times(3)[kFrame], 0);
   EXPECT_EQ(u.obj()[kPrestep], 0x81);
   EXPECT_EQ(u.run()[kFrame], 1);
