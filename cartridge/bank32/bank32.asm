@@ -18,3 +18,5 @@
   include "projectile_thrower_throw.asm"
   include "projectile_thrower_reactions.asm"
   include "thrown_projectile.asm"
+  include "hopper.asm"
+  include "hopper_reactions.asm"
