@@ -36,15 +36,13 @@ hopper:
   dw hopper_start_carried_left, hopper_start_carried_right               ; 18-19
   dw set_up_rise, rise_count, set_up_random_bounce                       ; 1A-1C
   dw hopper_start, hopper_start, hopper_start                            ; 1D-1F
-  dw knock_back_left_weak, knock_back_right_weak                         ; 20-21
-  dw knock_back_left_medium, knock_back_right_medium                     ; 22-23
-  dw knock_back_left_strong, knock_back_right_strong                     ; 24-25
-  dw set_up_fall_left, set_up_fall_right                                 ; 26-27
+  shared_bounce_entries                                                  ; 20-25
+  shared_flight_entries                                                  ; 26-27
   dw hopper_knocked_slowly_left, hopper_knocked_slowly_right             ; 28-29
   dw hopper_start, hopper_start, hopper_start                            ; 2A-2C
   dw hopper_rise, hopper_fall, hopper_start                              ; 2D-2F
   dw fall_straight, hopper_waiting                                       ; 30-31
-  dw slide_right, slide_left                                             ; 32-33
+  shared_bumped_entries                                                  ; 32-33
   dw spawn_then_drift_right, spawn_then_drift_left                       ; 34-35
   dw hopper_held_right, hopper_held_left                                 ; 36-37
   dw knock_back_right_medium_step, knock_back_left_medium_step           ; 38-39
@@ -52,16 +50,11 @@ hopper:
   dw hopper_start, hopper_start, hopper_start, hopper_start              ; 3B-3E
   dw hopper_stunned, hopper_recovery                                     ; 3F-40
   dw hopper_falling, hopper_dropped, hopper_standing                     ; 41-43
-  dw fall_left_step, fall_right_step                                     ; 44-45
+  shared_flight_steps                                                    ; 44-45
   dw hopper_sliding_left, hopper_sliding_right                           ; 46-47
   dw hopper_carried_left, hopper_carried_right                           ; 48-49
-  dw hold_for_throw_right, hold_for_throw_left                           ; 4A-4B
-  dw thrown_high_flight_left, thrown_high_flight_right                   ; 4C-4D
-  dw thrown_flight_left, thrown_flight_right                             ; 4E-4F
-  dw knock_back_left_weak_step, knock_back_right_weak_step               ; 50-51
-  dw knock_back_left_medium_step, knock_back_right_medium_step           ; 52-53
-  dw knock_back_left_strong_step, knock_back_right_strong_step           ; 54-55
-  dw fall_left_step, fall_right_step                                     ; 56-57
+  shared_throw_entries                                                   ; 4A-4F
+  shared_rise_steps                                                      ; 50-57
   dw hopper_start, hopper_start, hopper_start, hopper_start              ; 58-5B
   dw hopper_start                                                        ; 5C
 
@@ -93,18 +86,12 @@ hopper_start:
 ; State 0x11: the ground lost, the shared fall (0x41) from its first step.
   org $62BF
 hopper_ground_lost:
-  ld a, $41
-  ld (h_obj_state), a           ; long form
-  xor a
-  ldh (h_obj_work + 4), a
-  ret
+  start_ledge_fall
 
 ; State 0x41: falling with its frame toggling every second frame.
   org $62C9
 hopper_falling:
-  ld a, 2
-  call toggle_frame
-  jp fall_on_signed_arc
+  toggle_frame_and_fall 2
 
 ; State 0x01: the wait (0x31) set up, the frame toggling every 8 frames.
   org $62D1
@@ -127,11 +114,7 @@ hopper_waiting:
   set_contact_kind HOPPER_KIND
 .ground:
   ld l, low(h_obj_y)            ; H = 0xFF still
-  ld a, (hl+)
-  ldh (h_query_y + 1), a
-  ld a, (hl+)
-  ldh (h_query_y), a
-  query_x_here_at_hl
+  query_from_hl
   call query_block_mode_01
   and a
   jr z, .ground_lost
