@@ -6,6 +6,33 @@
 toggle_frame:
   count_down_and_flip_frame_body
 
+; The frame-delta step: once h_obj_timer runs out (reloaded with A) the next
+; of the four deltas of object_frame_steps is added to h_obj_frame, indexed by
+; h_obj_work counting 3, 2, 1, 0 and from 4 again after 0 (B = 4 then), so
+; that the frame runs base + 1, base, base + 2, base. HL = h_obj_frame and
+; DE points into the deltas after a change.
+  org $439D
+step_frame_deltas:
+  ld hl, h_obj_timer
+  dec (hl)
+  ret nz
+  ld (hl), a
+  inc l
+  dec (hl)
+  jr nz, .index
+  ld b, 4
+  ld (hl), b
+.index:
+  ld a, (hl)
+  and 3                         ; the 4 stored after 0 reads as index 0
+  ld d, high(object_frame_steps)
+  ld e, a
+  ld a, (de)
+  ld l, low(h_obj_frame)
+  add a, (hl)
+  ld (hl), a
+  ret
+
 ; The frame-pair step: once h_obj_timer runs out the next pair (frame,
 ; duration) of the table at DE is shown, the pairs taken from the last to the
 ; first and again from the last. h_obj_work counts the table down by 2 from A,

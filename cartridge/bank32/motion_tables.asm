@@ -48,3 +48,11 @@ link_child_bounce:
   org $4360
 link_child_fall:
   db 0, 0, 0, 0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, $80
+
+; The hopper's hop: the rise, 40 pixels in 14 frames and then level, and the
+; fall, speeding up to 4 pixels a frame.
+  org $4370
+hopper_rise_steps:
+  db -5, -4, -4, -4, -4, -3, -3, -3, -2, -2, -2, -2, -1, -1, 0, $80
+hopper_fall_steps:
+  db 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 4, 4, 4, 4, $80

@@ -505,24 +505,42 @@ void make_bank32_objects_state(const std::string& model, bool colour, const std:
 // frames in (before the link child it dropped has taken the player away from
 // it) the spawner's handler is still its update, which stores no other, and
 // its first drop is in a slot.
-TEST_P(ProgramRunOnModel, Bank32ObjectsRunTranslated) {
-  Scratch files;
-  make_bank32_objects_state(model(), colour(), files.path);
-  const std::string state = " '" + (files.path / "bank32.state").string() + "'";
-  ProgramRun run = run_program(model() + " --differential --differential-state" + state +
-                               " --differential-frames 1400 --differential-no-memory --differential-log 0"
-                               " --differential-log-fallbacks");
+// A differential run of 1400 frames from `state` (a quoted path) without
+// memory comparison: matched, every fallback it logs at a site that
+// `allowed` names.
+void expect_differential_falls_back_only_at(const std::string& model, const std::string& state,
+                                            const std::function<bool(unsigned, unsigned)>& allowed) {
+  const ProgramRun run = run_program(model + " --differential --differential-state" + state +
+                                     " --differential-frames 1400 --differential-no-memory --differential-log 0"
+                                     " --differential-log-fallbacks");
   ASSERT_EQ(run.exit_code, 0) << run.log;
   EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
   std::istringstream lines(run.log);
   for (std::string line; std::getline(lines, line);) {
     unsigned bank = 0, address = 0;
     if (std::sscanf(line.c_str(), "[DIFF] Generated fallback to interpreter at %x:%x", &bank, &address) != 2) continue;
-    EXPECT_TRUE(interpreted_code(colour(), bank, address)) << line;
+    EXPECT_TRUE(allowed(bank, address)) << line;
   }
+}
+
+// A differential run of 300 frames from the state at `state` with all memory
+// compared: matched.
+void expect_full_memory_agrees(const std::string& model, const std::filesystem::path& state) {
+  const ProgramRun run = run_program(model + " --differential --differential-state '" + state.string() +
+                                     "' --differential-frames 300 --differential-log 0");
+  EXPECT_EQ(run.exit_code, 0) << run.log;
+  EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
+}
+
+TEST_P(ProgramRunOnModel, Bank32ObjectsRunTranslated) {
+  Scratch files;
+  make_bank32_objects_state(model(), colour(), files.path);
+  const std::string state = " '" + (files.path / "bank32.state").string() + "'";
+  expect_differential_falls_back_only_at(
+      model(), state, [&](unsigned bank, unsigned address) { return interpreted_code(colour(), bank, address); });
   const std::filesystem::path early = files.path / "early.json";
-  run = run_program(model() + " --headless --load-state-file" + state + " --limit-frames 50 --dump-state '" +
-                    early.string() + "'");
+  const ProgramRun run = run_program(model() + " --headless --load-state-file" + state + " --limit-frames 50" +
+                                     " --dump-state '" + early.string() + "'");
   ASSERT_EQ(run.exit_code, 0) << run.log;
   const std::vector<std::vector<int>> slots = slots_in_use(early);
   const auto handler_of = [&](int identifier) {
@@ -542,11 +560,7 @@ TEST_P(ProgramRunOnModel, Bank32ObjectsRunTranslated) {
 TEST_P(ProgramRunOnModel, Bank32ObjectsAgreeInFullMemory) {
   Scratch files;
   make_bank32_objects_state(model(), colour(), files.path);
-  const ProgramRun run = run_program(model() + " --differential --differential-state '" +
-                                     (files.path / "bank32.state").string() +
-                                     "' --differential-frames 300 --differential-log 0");
-  EXPECT_EQ(run.exit_code, 0) << run.log;
-  EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
+  expect_full_memory_agrees(model(), files.path / "bank32.state");
 }
 
 TEST_P(ProgramRunOnModel, StatueFallsBackOnlyForCodeInRam) {
@@ -803,11 +817,62 @@ TEST_P(ProgramRunOnModel, BossEntranceHoldsThePlayerThenItFights) {
 TEST_P(ProgramRunOnModel, BossAgreesInFullMemory) {
   Scratch files;
   make_boss_state(model(), colour(), files.path);
-  const ProgramRun run = run_program(model() + " --differential --differential-state '" +
-                                     (files.path / "boss.state").string() +
-                                     "' --differential-frames 300 --differential-log 0");
-  EXPECT_EQ(run.exit_code, 0) << run.log;
-  EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
+  expect_full_memory_agrees(model(), files.path / "boss.state");
+}
+
+// The attacker, the hopper and the child thrower of bank 32 (types 0x28-0x2A).
+
+// The three beside the player, with identifiers of level 0's unused
+// object-map bytes beyond every script's view (row 31, BFF9-BFFB): an
+// attacker 40 pixels right of him, a hopper 56 and a child thrower 24 left
+// of him on the ground; three slots free; as "types_28_2a.state".
+constexpr int kAttackerIdentifier = 0xBFFB, kHopperIdentifier = 0xBFFA, kChildThrowerIdentifier = 0xBFF9;
+
+void make_types_28_2a_state(const std::string& model, bool colour, const std::filesystem::path& dir) {
+  make_objects_state(model, colour, dir,
+                     {{7, spawned_level_object(kAttackerIdentifier, object_type_28_template), 40, 0},
+                      {6, spawned_level_object(kHopperIdentifier, object_type_29_template), -56, 0},
+                      {5, spawned_level_object(kChildThrowerIdentifier, object_type_2a_template), -24, 0}},
+                     3, "types_28_2a.state");
+}
+
+// From that state for 1400 frames the translated run matches the
+// interpreted one, falling back only where the level's own code does and in
+// the first instructions of the child count (08:6F9B-6FAF). 150 frames in,
+// each runs its main handler and the attacker's child (sent out in its
+// attack's 17th frame, frame 116) is on its way.
+TEST_P(ProgramRunOnModel, Types28To2ARunTranslated) {
+  Scratch files;
+  make_types_28_2a_state(model(), colour(), files.path);
+  const std::string state = " '" + (files.path / "types_28_2a.state").string() + "'";
+  expect_differential_falls_back_only_at(model(), state, [&](unsigned bank, unsigned address) {
+    const bool child_count = bank == 0x08 && address >= 0x6F9B && address <= 0x6FAF;
+    return interpreted_code(colour(), bank, address) || child_count;
+  });
+  const std::filesystem::path dump = files.path / "types_28_2a.json";
+  const ProgramRun run = run_program(model() + " --headless --load-state-file" + state + " --limit-frames 150" +
+                                     " --dump-state '" + dump.string() + "'");
+  ASSERT_EQ(run.exit_code, 0) << run.log;
+  const std::vector<std::vector<int>> slots = slots_in_use(dump);
+  const auto handler_of = [&](int identifier) {
+    for (const std::vector<int>& slot : slots) {
+      if ((slot[1] | slot[2] << 8) == identifier && !(slot[0] & 0x40)) return slot[30] | slot[31] << 8;
+    }
+    return -1;
+  };
+  EXPECT_EQ(handler_of(kAttackerIdentifier), int(uint16_t(attacker)));
+  EXPECT_EQ(handler_of(kHopperIdentifier), int(uint16_t(hopper)));
+  EXPECT_EQ(handler_of(kChildThrowerIdentifier), int(uint16_t(child_thrower)));
+  EXPECT_TRUE(std::any_of(slots.begin(), slots.end(), [](const std::vector<int>& slot) {
+    return slot[7] == 0x28 && (slot[30] | slot[31] << 8) == int(uint16_t(attacker_child));
+  })) << "the attacker's child";
+}
+
+// The same state with all memory compared over 300 frames.
+TEST_P(ProgramRunOnModel, Types28To2AAgreeInFullMemory) {
+  Scratch files;
+  make_types_28_2a_state(model(), colour(), files.path);
+  expect_full_memory_agrees(model(), files.path / "types_28_2a.state");
 }
 
 }  // namespace

@@ -78,12 +78,19 @@ inline bool in_untranslated_kind_code(int bank, int address) {
   return false;
 }
 
+// The first instructions of the count of an object's children (08:6F9B-6FAF),
+// which have no translation.
+inline bool in_untranslated_child_count(int bank, int address) {
+  return bank == 8 && address >= 0x6F9B && address <= 0x6FAF;
+}
+
 // Only code in RAM and the untranslated first instructions run in the
 // interpreter when the dispatcher runs.
 inline void expect_rom_code_translated(const QVContext* ctx) {
   for (const QVFallbackSite& site : ctx->fallback_sites) {
     if (site.in_use && site.address < 0x8000 && !in_untranslated_strip(site.bank, site.address) &&
-        !at_still_sprite_start(site.bank, site.address) && !in_untranslated_kind_code(site.bank, site.address)) {
+        !at_still_sprite_start(site.bank, site.address) && !in_untranslated_kind_code(site.bank, site.address) &&
+        !in_untranslated_child_count(site.bank, site.address)) {
       ADD_FAILURE() << "ran in the interpreter: " << std::hex << site.bank << ":" << site.address << " reason "
                     << vxrt_dispatch_fallback_reason_name(site.reason);
     }
