@@ -7,3 +7,4 @@
   include "object_set_loading.asm"
   include "level_templates.asm"
   include "object_sets.asm"
+  include "walker_projectile_records.asm"
