@@ -752,6 +752,57 @@ std::vector<std::pair<const char*, const LevelScript*>> level_runs() {
 INSTANTIATE_TEST_SUITE_P(Scripts, LevelProgramRunOnModel, testing::ValuesIn(level_runs()),
                          [](const auto& param) { return model_and_name(param.param); });
 
+// The walkers of types 0x2B-0x2D of bank 32 and their projectiles.
+
+// The three walkers beside the player before their first update, with
+// identifiers of level 0's unused object-map bytes (row 31, columns 120-124):
+// the rusher 48 pixels right of him, the lobber 40 left, the tosser 56
+// right, all within their windows once they face him; three slots free for
+// the projectiles; as "walkers.state".
+constexpr int kRusherIdentifier = 0xBFEC, kLobberIdentifier = 0xBFED, kTosserIdentifier = 0xBFEE;
+
+void make_patrol_walkers_state(const std::string& model, bool colour, const std::filesystem::path& dir) {
+  make_objects_state(model, colour, dir,
+                     {{7, spawned_level_object(kRusherIdentifier, object_type_2b_template), 48, 0},
+                      {6, spawned_level_object(kLobberIdentifier, object_type_2c_template), -40, 0},
+                      {5, spawned_level_object(kTosserIdentifier, object_type_2d_template), 56, 0}},
+                     3, "walkers.state");
+}
+
+// From that state for 600 frames the translated run matches the interpreted
+// one, falling back only where the level's own code does, at the lobbed
+// projectile's left handler (32:77BA), the child count (08:6F9B) and, until
+// bank 32's four-frame cycle is built, the tosser's calls of 32:439D.
+TEST_P(ProgramRunOnModel, PatrolWalkersRunTranslated) {
+  Scratch files;
+  make_patrol_walkers_state(model(), colour(), files.path);
+  const ProgramRun run = run_program(model() + " --differential --differential-state '" +
+                                     (files.path / "walkers.state").string() +
+                                     "' --differential-frames 600 --differential-no-memory --differential-log 0"
+                                     " --differential-log-fallbacks");
+  ASSERT_EQ(run.exit_code, 0) << run.log;
+  EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
+  std::istringstream lines(run.log);
+  for (std::string line; std::getline(lines, line);) {
+    unsigned bank = 0, address = 0;
+    if (std::sscanf(line.c_str(), "[DIFF] Generated fallback to interpreter at %x:%x", &bank, &address) != 2) continue;
+    const bool walkers_own = (bank == 0x32 && (address == 0x77BA || (address >= 0x439D && address <= 0x43B5))) ||
+                             (bank == 0x08 && address == 0x6F9B);
+    EXPECT_TRUE(walkers_own || interpreted_code(colour(), bank, address)) << line;
+  }
+}
+
+// The same state with all memory compared over 300 frames.
+TEST_P(ProgramRunOnModel, PatrolWalkersAgreeInFullMemory) {
+  Scratch files;
+  make_patrol_walkers_state(model(), colour(), files.path);
+  const ProgramRun run = run_program(model() + " --differential --differential-state '" +
+                                     (files.path / "walkers.state").string() +
+                                     "' --differential-frames 300 --differential-log 0");
+  EXPECT_EQ(run.exit_code, 0) << run.log;
+  EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
+}
+
 INSTANTIATE_TEST_SUITE_P(Models, ProgramRunOnModel, testing::Values("kqv", "nqv"),
                          [](const testing::TestParamInfo<const char*>& param) { return std::string(param.param); });
 
