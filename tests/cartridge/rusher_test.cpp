@@ -84,7 +84,9 @@ TEST(Rusher, RushesAfterTwentyFramesForNinetyNine) {
     const Obj& obj = u.run();
     if (u.sound() == 0x6A) sounds.push_back(run);
     EXPECT_EQ(x_of(obj), 0x0100 + std::clamp(run - 20, 0, 99));
-    if (run < 120) ASSERT_EQ(obj[kState], 0x5A);
+    if (run < 120) {
+      ASSERT_EQ(obj[kState], 0x5A);
+    }
   }
   EXPECT_EQ(sounds, (std::vector<int>{1, 21, 41, 61, 81, 101}));
   EXPECT_EQ(u.obj()[kState], 0x01);
