@@ -4,37 +4,31 @@
 ; every 5 frames. A state that anything gives it, or a wall at its own X 4
 ; pixels above its feet, frees its slot at once, also while it waits.
 
-  org $6C5B
-child_flight_left:
+; The wait counted down, else X moved by 2 (OP add or sub, the high byte's
+; carry or borrow by CARRY, inc or dec); on into the frame's tail at the
+; instruction after it.
+child_flight_move macro op, carry
   ld hl, h_obj_work + 1
   ld a, (hl)
   and a
-  jr z, .move
+  jr z, @ + 5
   dec (hl)
   jr child_flight
-.move:
   ld l, low(h_obj_x)
   ld a, (hl)
-  sub 2
+  op 2
   ld (hl+), a
   jr nc, child_flight
-  dec (hl)
+  carry (hl)
+  endm
+
+  org $6C5B
+child_flight_left:
+  child_flight_move sub, dec
   jr child_flight
 
 child_flight_right:
-  ld hl, h_obj_work + 1
-  ld a, (hl)
-  and a
-  jr z, .move
-  dec (hl)
-  jr child_flight
-.move:
-  ld l, low(h_obj_x)
-  ld a, (hl)
-  add a, 2
-  ld (hl+), a
-  jr nc, child_flight
-  inc (hl)
+  child_flight_move add, inc
 
 ; The frame after the move: H = $FF from the toggle on, so that L alone
 ; addresses the record.

@@ -25,40 +25,7 @@ lobber_init:
 
 lobber:
   patrol_main
-  dw lobber_appear, lobber_start_walk                                   ; 00-01
-  dw lobber_pushed_right, lobber_pushed_left                            ; 02-03
-  dw lobber_flung_right_fast, lobber_flung_left_fast                    ; 04-05
-  dw lobber_carried_right_set_up, lobber_carried_left_set_up            ; 06-07
-  dw lobber_bounced_right, lobber_bounced_left                          ; 08-09
-  dw defeat_with_piece                                                  ; 0A
-  dw lobber_appear, lobber_appear, lobber_appear, lobber_appear         ; 0B-0E
-  dw lobber_dazed_set_up, lobber_get_up_set_up                          ; 0F-10
-  dw lobber_fall_set_up, lobber_let_go_set_up                           ; 11-12
-  dw lobber_rest_set_up                                                 ; 13
-  dw lobber_fall_left, lobber_fall_right                                ; 14-15
-  dw lobber_rebound_left_set_up, lobber_rebound_right_set_up            ; 16-17
-  dw lobber_lifted_left_set_up, lobber_lifted_right_set_up              ; 18-19
-  patrol_shared_entries_1a_27 lobber_appear                             ; 1A-27
-  dw lobber_flung_left, lobber_flung_right                              ; 28-29
-  dw lobber_wait_to_throw                                               ; 2A
-  dw lobber_appear, lobber_appear, lobber_appear                        ; 2B-2D
-  dw lobber_appear, lobber_appear                                       ; 2E-2F
-  dw fall_straight, lobber_walk                                         ; 30-31
-  shared_bumped_entries                                                 ; 32-33
-  dw spawn_then_drift_right, spawn_then_drift_left                      ; 34-35
-  dw lobber_carried_right, lobber_carried_left                          ; 36-37
-  dw knock_back_right_medium_step, knock_back_left_medium_step          ; 38-39
-  dw defeat_step                                                        ; 3A
-  dw lobber_appear, lobber_appear, lobber_appear, lobber_appear         ; 3B-3E
-  dw lobber_dazed, lobber_get_up, lobber_falling                        ; 3F-41
-  dw lobber_let_go, lobber_resting                                      ; 42-43
-  shared_flight_steps                                                   ; 44-45
-  dw lobber_rebound_left, lobber_rebound_right                          ; 46-47
-  dw lobber_lifted_left, lobber_lifted_right                            ; 48-49
-  shared_throw_entries                                                  ; 4A-4F
-  shared_rise_steps                                                     ; 50-57
-  dw lobber_appear, lobber_appear                                       ; 58-59
-  dw lobber_throw, lobber_appear, lobber_appear                         ; 5A-5C
+  patrol_state_table lobber_appear, lobber_start_walk, lobber_pushed_right, lobber_pushed_left, lobber_flung_right_fast, lobber_flung_left_fast, lobber_carried_right_set_up, lobber_carried_left_set_up, lobber_bounced_right, lobber_bounced_left, lobber_dazed_set_up, lobber_get_up_set_up, lobber_fall_set_up, lobber_let_go_set_up, lobber_rest_set_up, lobber_fall_left, lobber_fall_right, lobber_rebound_left_set_up, lobber_rebound_right_set_up, lobber_lifted_left_set_up, lobber_lifted_right_set_up, lobber_flung_left, lobber_flung_right, lobber_wait_to_throw, lobber_appear, lobber_walk, lobber_carried_right, lobber_carried_left, lobber_dazed, lobber_get_up, lobber_falling, lobber_let_go, lobber_resting, lobber_rebound_left, lobber_rebound_right, lobber_lifted_left, lobber_lifted_right, lobber_throw, lobber_appear
 
 ; State 0 and the codes without a role: facing the player, drawn again, the
 ; drop to the floor from the fall's first step.

@@ -27,40 +27,7 @@ rusher_init:
 
 rusher:
   patrol_main
-  dw rusher_appear, rusher_start_walk                                   ; 00-01
-  dw rusher_pushed_right, rusher_pushed_left                            ; 02-03
-  dw rusher_flung_right_fast, rusher_flung_left_fast                    ; 04-05
-  dw rusher_carried_right_set_up, rusher_carried_left_set_up            ; 06-07
-  dw rusher_bounced_right, rusher_bounced_left                          ; 08-09
-  dw defeat_with_piece                                                  ; 0A
-  dw rusher_appear, rusher_appear, rusher_appear, rusher_appear         ; 0B-0E
-  dw rusher_dazed_set_up, rusher_get_up_set_up                          ; 0F-10
-  dw rusher_fall_set_up, rusher_let_go_set_up                           ; 11-12
-  dw rusher_rest_set_up                                                 ; 13
-  dw rusher_fall_left, rusher_fall_right                                ; 14-15
-  dw rusher_rebound_left_set_up, rusher_rebound_right_set_up            ; 16-17
-  dw rusher_lifted_left_set_up, rusher_lifted_right_set_up              ; 18-19
-  patrol_shared_entries_1a_27 rusher_appear                             ; 1A-27
-  dw rusher_flung_left, rusher_flung_right                              ; 28-29
-  dw rusher_wind_up_set_up                                              ; 2A
-  dw rusher_appear, rusher_appear, rusher_appear                        ; 2B-2D
-  dw rusher_appear, rusher_appear                                       ; 2E-2F
-  dw fall_straight, rusher_walk                                         ; 30-31
-  shared_bumped_entries                                                 ; 32-33
-  dw spawn_then_drift_right, spawn_then_drift_left                      ; 34-35
-  dw rusher_carried_right, rusher_carried_left                          ; 36-37
-  dw knock_back_right_medium_step, knock_back_left_medium_step          ; 38-39
-  dw defeat_step                                                        ; 3A
-  dw rusher_appear, rusher_appear, rusher_appear, rusher_appear         ; 3B-3E
-  dw rusher_dazed, rusher_get_up, rusher_falling                        ; 3F-41
-  dw rusher_let_go, rusher_resting                                      ; 42-43
-  shared_flight_steps                                                   ; 44-45
-  dw rusher_rebound_left, rusher_rebound_right                          ; 46-47
-  dw rusher_lifted_left, rusher_lifted_right                            ; 48-49
-  shared_throw_entries                                                  ; 4A-4F
-  shared_rise_steps                                                     ; 50-57
-  dw rusher_appear, rusher_appear                                       ; 58-59
-  dw rusher_rush, rusher_appear, rusher_appear                          ; 5A-5C
+  patrol_state_table rusher_appear, rusher_start_walk, rusher_pushed_right, rusher_pushed_left, rusher_flung_right_fast, rusher_flung_left_fast, rusher_carried_right_set_up, rusher_carried_left_set_up, rusher_bounced_right, rusher_bounced_left, rusher_dazed_set_up, rusher_get_up_set_up, rusher_fall_set_up, rusher_let_go_set_up, rusher_rest_set_up, rusher_fall_left, rusher_fall_right, rusher_rebound_left_set_up, rusher_rebound_right_set_up, rusher_lifted_left_set_up, rusher_lifted_right_set_up, rusher_flung_left, rusher_flung_right, rusher_wind_up_set_up, rusher_appear, rusher_walk, rusher_carried_right, rusher_carried_left, rusher_dazed, rusher_get_up, rusher_falling, rusher_let_go, rusher_resting, rusher_rebound_left, rusher_rebound_right, rusher_lifted_left, rusher_lifted_right, rusher_rush, rusher_appear
 
 ; State 0 and the codes without a role: facing the player, drawn again, the
 ; drop to the floor from the fall's first step.

@@ -34,40 +34,7 @@ tosser_init:
 
 tosser:
   patrol_main
-  dw tosser_appear, tosser_start_walk                                   ; 00-01
-  dw tosser_pushed_right, tosser_pushed_left                            ; 02-03
-  dw tosser_flung_right_fast, tosser_flung_left_fast                    ; 04-05
-  dw tosser_carried_right_set_up, tosser_carried_left_set_up            ; 06-07
-  dw tosser_bounced_right, tosser_bounced_left                          ; 08-09
-  dw defeat_with_piece                                                  ; 0A
-  dw tosser_appear, tosser_appear, tosser_appear, tosser_appear         ; 0B-0E
-  dw tosser_dazed_set_up, tosser_get_up_set_up                          ; 0F-10
-  dw tosser_fall_set_up, tosser_let_go_set_up                           ; 11-12
-  dw tosser_rest_set_up                                                 ; 13
-  dw tosser_fall_left, tosser_fall_right                                ; 14-15
-  dw tosser_rebound_left_set_up, tosser_rebound_right_set_up            ; 16-17
-  dw tosser_lifted_left_set_up, tosser_lifted_right_set_up              ; 18-19
-  patrol_shared_entries_1a_27 tosser_appear                             ; 1A-27
-  dw tosser_flung_left, tosser_flung_right                              ; 28-29
-  dw tosser_throw_set_up, tosser_turn_set_up                            ; 2A-2B
-  dw tosser_appear, tosser_appear                                       ; 2C-2D
-  dw tosser_appear, tosser_appear                                       ; 2E-2F
-  dw fall_straight, tosser_walk                                         ; 30-31
-  shared_bumped_entries                                                 ; 32-33
-  dw spawn_then_drift_right, spawn_then_drift_left                      ; 34-35
-  dw tosser_carried_right, tosser_carried_left                          ; 36-37
-  dw knock_back_right_medium_step, knock_back_left_medium_step          ; 38-39
-  dw defeat_step                                                        ; 3A
-  dw tosser_appear, tosser_appear, tosser_appear, tosser_appear         ; 3B-3E
-  dw tosser_dazed, tosser_get_up, tosser_falling                        ; 3F-41
-  dw tosser_let_go, tosser_resting                                      ; 42-43
-  shared_flight_steps                                                   ; 44-45
-  dw tosser_rebound_left, tosser_rebound_right                          ; 46-47
-  dw tosser_lifted_left, tosser_lifted_right                            ; 48-49
-  shared_throw_entries                                                  ; 4A-4F
-  shared_rise_steps                                                     ; 50-57
-  dw tosser_appear, tosser_appear                                       ; 58-59
-  dw tosser_throw, tosser_turn, tosser_appear                           ; 5A-5C
+  patrol_state_table tosser_appear, tosser_start_walk, tosser_pushed_right, tosser_pushed_left, tosser_flung_right_fast, tosser_flung_left_fast, tosser_carried_right_set_up, tosser_carried_left_set_up, tosser_bounced_right, tosser_bounced_left, tosser_dazed_set_up, tosser_get_up_set_up, tosser_fall_set_up, tosser_let_go_set_up, tosser_rest_set_up, tosser_fall_left, tosser_fall_right, tosser_rebound_left_set_up, tosser_rebound_right_set_up, tosser_lifted_left_set_up, tosser_lifted_right_set_up, tosser_flung_left, tosser_flung_right, tosser_throw_set_up, tosser_turn_set_up, tosser_walk, tosser_carried_right, tosser_carried_left, tosser_dazed, tosser_get_up, tosser_falling, tosser_let_go, tosser_resting, tosser_rebound_left, tosser_rebound_right, tosser_lifted_left, tosser_lifted_right, tosser_throw, tosser_turn
 
 ; State 0 and the codes without a role: facing the player, drawn again, the
 ; drop to the floor from the fall's first step.

@@ -8,3 +8,4 @@
   include "level_templates.asm"
   include "object_sets.asm"
   include "walker_projectile_records.asm"
+  include "bank33_templates.asm"

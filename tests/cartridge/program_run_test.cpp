@@ -152,6 +152,17 @@ TEST_P(ProgramRunOnModel, FallsBackOnlyForCodeInRam) {
   }
 }
 
+// Each address at which a differential run's generated side fell back to the
+// interpreter ("[DIFF] Generated fallback ..." lines) is `allowed`.
+void expect_generated_fallbacks_only_at(const ProgramRun& run, const std::function<bool(unsigned, unsigned)>& allowed) {
+  std::istringstream lines(run.log);
+  for (std::string line; std::getline(lines, line);) {
+    unsigned bank = 0, address = 0;
+    if (std::sscanf(line.c_str(), "[DIFF] Generated fallback to interpreter at %x:%x", &bank, &address) != 2) continue;
+    EXPECT_TRUE(allowed(bank, address)) << line;
+  }
+}
+
 // The object slots in use (bit 0 of byte 0) in a state dump: w_object_slots,
 // 32 bytes each.
 std::vector<std::vector<int>> slots_in_use(const std::filesystem::path& dump) {
@@ -514,12 +525,9 @@ TEST_P(ProgramRunOnModel, Bank32ObjectsRunTranslated) {
                                " --differential-log-fallbacks");
   ASSERT_EQ(run.exit_code, 0) << run.log;
   EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
-  std::istringstream lines(run.log);
-  for (std::string line; std::getline(lines, line);) {
-    unsigned bank = 0, address = 0;
-    if (std::sscanf(line.c_str(), "[DIFF] Generated fallback to interpreter at %x:%x", &bank, &address) != 2) continue;
-    EXPECT_TRUE(interpreted_code(colour(), bank, address)) << line;
-  }
+  expect_generated_fallbacks_only_at(run, [&](unsigned bank, unsigned address) {
+    return interpreted_code(colour(), bank, address);
+  });
   const std::filesystem::path early = files.path / "early.json";
   run = run_program(model() + " --headless --load-state-file" + state + " --limit-frames 50 --dump-state '" +
                     early.string() + "'");
@@ -782,14 +790,11 @@ TEST_P(ProgramRunOnModel, PatrolWalkersRunTranslated) {
                                      " --differential-log-fallbacks");
   ASSERT_EQ(run.exit_code, 0) << run.log;
   EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
-  std::istringstream lines(run.log);
-  for (std::string line; std::getline(lines, line);) {
-    unsigned bank = 0, address = 0;
-    if (std::sscanf(line.c_str(), "[DIFF] Generated fallback to interpreter at %x:%x", &bank, &address) != 2) continue;
+  expect_generated_fallbacks_only_at(run, [&](unsigned bank, unsigned address) {
     const bool walkers_own = (bank == 0x32 && (address == 0x77BA || (address >= 0x439D && address <= 0x43B5))) ||
                              (bank == 0x08 && address == 0x6F9B);
-    EXPECT_TRUE(walkers_own || interpreted_code(colour(), bank, address)) << line;
-  }
+    return walkers_own || interpreted_code(colour(), bank, address);
+  });
 }
 
 // The same state with all memory compared over 300 frames.
