@@ -779,8 +779,8 @@ void make_patrol_walkers_state(const std::string& model, bool colour, const std:
 
 // From that state for 600 frames the translated run matches the interpreted
 // one, falling back only where the level's own code does, at the lobbed
-// projectile's left handler (32:77BA), the child count (08:6F9B) and, until
-// bank 32's four-frame cycle is built, the tosser's calls of 32:439D.
+// projectile's left handler (32:77BA) and in the child count's set-up
+// (08:6F9B-6FAF).
 TEST_P(ProgramRunOnModel, PatrolWalkersRunTranslated) {
   Scratch files;
   make_patrol_walkers_state(model(), colour(), files.path);
@@ -791,8 +791,8 @@ TEST_P(ProgramRunOnModel, PatrolWalkersRunTranslated) {
   ASSERT_EQ(run.exit_code, 0) << run.log;
   EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
   expect_generated_fallbacks_only_at(run, [&](unsigned bank, unsigned address) {
-    const bool walkers_own = (bank == 0x32 && (address == 0x77BA || (address >= 0x439D && address <= 0x43B5))) ||
-                             (bank == 0x08 && address == 0x6F9B);
+    const bool walkers_own =
+        (bank == 0x32 && address == 0x77BA) || (bank == 0x08 && address >= 0x6F9B && address <= 0x6FAF);
     return walkers_own || interpreted_code(colour(), bank, address);
   });
 }
