@@ -1,19 +1,52 @@
-; PLACEHOLDER for the flight of the child thrower's children (type 0x2A from
-; the records 3E:47CF and 3E:47E6), which a later change builds here: each
-; child frees its slot (h_obj_flags = 0) on its first update, the least the
-; thrower needs, since it waits for the count of its living children to be 0
-; before each further throw. Tests that depend on it: the long runs
-; ProgramRunOnModel.Types28To2ARunTranslated and Types28To2AAgreeInFullMemory
-; (program_run_test.cpp), whose thrower throws again as soon as its children
-; are gone; ChildThrower.* free the children themselves.
+; The flight of the child that object type 0x2A launches ahead of itself: it
+; waits where it appeared for the count its record gives (work byte 1), then
+; flies at 2 pixels a frame, left or right by its handler, toggling its frame
+; every 5 frames. A state that anything gives it, or a wall at its own X 4
+; pixels above its feet, frees its slot at once, also while it waits.
+
+; The wait counted down, else X moved by 2 (OP add or sub, the high byte's
+; carry or borrow by CARRY, inc or dec); on into the frame's tail at the
+; instruction after it.
+child_flight_move macro op, carry
+  ld hl, h_obj_work + 1
+  ld a, (hl)
+  and a
+  jr z, @ + 5
+  dec (hl)
+  jr child_flight
+  ld l, low(h_obj_x)
+  ld a, (hl)
+  op 2
+  ld (hl+), a
+  jr nc, child_flight
+  carry (hl)
+  endm
+
   org $6C5B
 child_flight_left:
-  xor a
-  ldh (h_obj_flags), a
-  ret
+  child_flight_move sub, dec
+  jr child_flight
 
-  org $6C70
 child_flight_right:
+  child_flight_move add, inc
+
+; The frame after the move: H = $FF from the toggle on, so that L alone
+; addresses the record.
+child_flight:
+  ld l, low(h_obj_flags)
+  set OBJ_NO_TARGET, (hl)
+  ld a, 5
+  call toggle_frame
+  ldh a, (h_obj_state)
+  and a
+  jr nz, .vanish
+  ld l, low(h_obj_y)
+  query_y_above_at_hl 4
+  query_x_here_at_hl
+  call query_block_mode_10
+  and a
+  ret z
+.vanish:
   xor a
   ldh (h_obj_flags), a
   ret

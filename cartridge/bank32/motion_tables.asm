@@ -2,12 +2,17 @@
 ; fall: unsigned) per-frame steps in pixels, ended by $80: a reader at the end
 ; mark uses the step before it again.
 
-; The thrown projectile's arc: a short rise, two frames level, then a fall
-; that speeds up to 4 pixels a frame.
-  org $4170
-projectile_arc:
+; The thrown projectiles' arc: a short rise, two frames level, then a fall
+; that speeds up to 4 pixels a frame. The walkers' projectiles read their own
+; copy (walker_projectiles.asm).
+thrown_arc_steps macro
   db -1, -1, -1, -1, 0, -1, 0, -1, 0, -1, 0, 0, 1, 0, 1, 0
   db 1, 1, 1, 2, 2, 2, 3, 3, 4, 4, 4, 4, 4, 4, 4, $80
+  endm
+
+  org $4170
+projectile_arc:
+  thrown_arc_steps
 
 ; The hovering charger's path: 18 records of (calls, dy, dx), each
 ; displacement made once when its record is taken, then the end byte 0: an

@@ -2,3 +2,7 @@
 
   bank $33
   include "object_handler_entry.inc"
+  include "step_tables.asm"
+  include "four_frame_step.asm"
+  include "stationary_thrower.asm"
+  include "tossed_object.asm"

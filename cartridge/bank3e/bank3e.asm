@@ -9,3 +9,5 @@
   include "level_templates.asm"
   include "boss_templates.asm"
   include "object_sets.asm"
+  include "walker_projectile_records.asm"
+  include "bank33_templates.asm"

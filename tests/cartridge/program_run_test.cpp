@@ -152,6 +152,17 @@ TEST_P(ProgramRunOnModel, FallsBackOnlyForCodeInRam) {
   }
 }
 
+// Each address at which a differential run's generated side fell back to the
+// interpreter ("[DIFF] Generated fallback ..." lines) is `allowed`.
+void expect_generated_fallbacks_only_at(const ProgramRun& run, const std::function<bool(unsigned, unsigned)>& allowed) {
+  std::istringstream lines(run.log);
+  for (std::string line; std::getline(lines, line);) {
+    unsigned bank = 0, address = 0;
+    if (std::sscanf(line.c_str(), "[DIFF] Generated fallback to interpreter at %x:%x", &bank, &address) != 2) continue;
+    EXPECT_TRUE(allowed(bank, address)) << line;
+  }
+}
+
 // The object slots in use (bit 0 of byte 0) in a state dump: w_object_slots,
 // 32 bytes each.
 std::vector<std::vector<int>> slots_in_use(const std::filesystem::path& dump) {
@@ -515,12 +526,7 @@ void expect_differential_falls_back_only_at(const std::string& model, const std:
                                      " --differential-log-fallbacks");
   ASSERT_EQ(run.exit_code, 0) << run.log;
   EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
-  std::istringstream lines(run.log);
-  for (std::string line; std::getline(lines, line);) {
-    unsigned bank = 0, address = 0;
-    if (std::sscanf(line.c_str(), "[DIFF] Generated fallback to interpreter at %x:%x", &bank, &address) != 2) continue;
-    EXPECT_TRUE(allowed(bank, address)) << line;
-  }
+  expect_generated_fallbacks_only_at(run, allowed);
 }
 
 // A differential run of 300 frames from the state at `state` with all memory
@@ -769,7 +775,6 @@ INSTANTIATE_TEST_SUITE_P(Scripts, LevelProgramRunOnModel, testing::ValuesIn(leve
 INSTANTIATE_TEST_SUITE_P(Models, ProgramRunOnModel, testing::Values("kqv", "nqv"),
                          [](const testing::TestParamInfo<const char*>& param) { return std::string(param.param); });
 
-
 // The boss of bank 31 (type 0x10) and its decoration (type 0x11).
 
 // The boss beside the player: level 0's state with the camera stopped
@@ -873,6 +878,50 @@ TEST_P(ProgramRunOnModel, Types28To2AAgreeInFullMemory) {
   Scratch files;
   make_types_28_2a_state(model(), colour(), files.path);
   expect_full_memory_agrees(model(), files.path / "types_28_2a.state");
+}
+
+// The walkers of types 0x2B-0x2D of bank 32 and their projectiles.
+
+// The three walkers beside the player before their first update, with
+// identifiers of level 0's unused object-map bytes (row 31, columns 120-124):
+// the rusher 48 pixels right of him, the lobber 40 left, the tosser 56
+// right, all within their windows once they face him; three slots free for
+// the projectiles; as "walkers.state".
+constexpr int kRusherIdentifier = 0xBFEC, kLobberIdentifier = 0xBFED, kTosserIdentifier = 0xBFEE;
+
+void make_patrol_walkers_state(const std::string& model, bool colour, const std::filesystem::path& dir) {
+  make_objects_state(model, colour, dir,
+                     {{7, spawned_level_object(kRusherIdentifier, object_type_2b_template), 48, 0},
+                      {6, spawned_level_object(kLobberIdentifier, object_type_2c_template), -40, 0},
+                      {5, spawned_level_object(kTosserIdentifier, object_type_2d_template), 56, 0}},
+                     3, "walkers.state");
+}
+
+// From that state for 600 frames the translated run matches the interpreted
+// one, falling back only where the level's own code does, at the lobbed
+// projectile's left handler (32:77BA) and in the child count's set-up
+// (08:6F9B-6FAF).
+TEST_P(ProgramRunOnModel, PatrolWalkersRunTranslated) {
+  Scratch files;
+  make_patrol_walkers_state(model(), colour(), files.path);
+  const ProgramRun run = run_program(model() + " --differential --differential-state '" +
+                                     (files.path / "walkers.state").string() +
+                                     "' --differential-frames 600 --differential-no-memory --differential-log 0"
+                                     " --differential-log-fallbacks");
+  ASSERT_EQ(run.exit_code, 0) << run.log;
+  EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
+  expect_generated_fallbacks_only_at(run, [&](unsigned bank, unsigned address) {
+    const bool walkers_own =
+        (bank == 0x32 && address == 0x77BA) || (bank == 0x08 && address >= 0x6F9B && address <= 0x6FAF);
+    return walkers_own || interpreted_code(colour(), bank, address);
+  });
+}
+
+// The same state with all memory compared over 300 frames.
+TEST_P(ProgramRunOnModel, PatrolWalkersAgreeInFullMemory) {
+  Scratch files;
+  make_patrol_walkers_state(model(), colour(), files.path);
+  expect_full_memory_agrees(model(), files.path / "walkers.state");
 }
 
 }  // namespace
