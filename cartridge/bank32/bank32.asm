@@ -24,7 +24,6 @@
   include "hopper_reactions.asm"
   include "child_thrower.asm"
   include "child_thrower_reactions.asm"
-  include "child_flight.asm"
   include "patrol_states.inc"
   include "child_flight.asm"
   include "rusher.asm"
