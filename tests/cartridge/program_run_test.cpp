@@ -828,10 +828,10 @@ TEST_P(ProgramRunOnModel, BossAgreesInFullMemory) {
 // The attacker, the hopper and the child thrower of bank 32 (types 0x28-0x2A).
 
 // The three beside the player, with identifiers of level 0's unused
-// object-map bytes beyond every script's view (row 31, BFF9-BFFB): an
+// object-map bytes (row 31, columns 144-148: BFF8-BFFA): an
 // attacker 40 pixels right of him, a hopper 56 and a child thrower 24 left
 // of him on the ground; three slots free; as "types_28_2a.state".
-constexpr int kAttackerIdentifier = 0xBFFB, kHopperIdentifier = 0xBFFA, kChildThrowerIdentifier = 0xBFF9;
+constexpr int kAttackerIdentifier = 0xBFF8, kHopperIdentifier = 0xBFFA, kChildThrowerIdentifier = 0xBFF9;
 
 void make_types_28_2a_state(const std::string& model, bool colour, const std::filesystem::path& dir) {
   make_objects_state(model, colour, dir,
@@ -843,9 +843,10 @@ void make_types_28_2a_state(const std::string& model, bool colour, const std::fi
 
 // From that state for 1400 frames the translated run matches the
 // interpreted one, falling back only where the level's own code does and in
-// the first instructions of the child count (08:6F9B-6FAF). 150 frames in,
-// each runs its main handler and the attacker's child (sent out in its
-// attack's 17th frame, frame 116) is on its way.
+// the first instructions of the child count (08:6F9B-6FAF). 40 frames in,
+// each runs its main handler and the child thrower's first child flies at
+// the player; by frame 150 its touch has turned him into the running form
+// (player action states 0xD4-0xD7).
 TEST_P(ProgramRunOnModel, Types28To2ARunTranslated) {
   Scratch files;
   make_types_28_2a_state(model(), colour(), files.path);
@@ -854,11 +855,15 @@ TEST_P(ProgramRunOnModel, Types28To2ARunTranslated) {
     const bool child_count = bank == 0x08 && address >= 0x6F9B && address <= 0x6FAF;
     return interpreted_code(colour(), bank, address) || child_count;
   });
-  const std::filesystem::path dump = files.path / "types_28_2a.json";
-  const ProgramRun run = run_program(model() + " --headless --load-state-file" + state + " --limit-frames 150" +
-                                     " --dump-state '" + dump.string() + "'");
-  ASSERT_EQ(run.exit_code, 0) << run.log;
-  const std::vector<std::vector<int>> slots = slots_in_use(dump);
+  const auto dump_at = [&](int frames) {
+    const std::filesystem::path dump = files.path / ("types_28_2a_" + std::to_string(frames) + ".json");
+    const ProgramRun run = run_program(model() + " --headless --load-state-file" + state + " --limit-frames " +
+                                       std::to_string(frames) + " --dump-state '" + dump.string() + "'");
+    EXPECT_EQ(run.exit_code, 0) << run.log;
+    return dump;
+  };
+  const std::filesystem::path early = dump_at(40);
+  const std::vector<std::vector<int>> slots = slots_in_use(early);
   const auto handler_of = [&](int identifier) {
     for (const std::vector<int>& slot : slots) {
       if ((slot[1] | slot[2] << 8) == identifier && !(slot[0] & 0x40)) return slot[30] | slot[31] << 8;
@@ -869,8 +874,10 @@ TEST_P(ProgramRunOnModel, Types28To2ARunTranslated) {
   EXPECT_EQ(handler_of(kHopperIdentifier), int(uint16_t(hopper)));
   EXPECT_EQ(handler_of(kChildThrowerIdentifier), int(uint16_t(child_thrower)));
   EXPECT_TRUE(std::any_of(slots.begin(), slots.end(), [](const std::vector<int>& slot) {
-    return slot[7] == 0x28 && (slot[30] | slot[31] << 8) == int(uint16_t(attacker_child));
-  })) << "the attacker's child";
+    return slot[7] == 0x2A && (slot[30] | slot[31] << 8) == int(uint16_t(child_flight_right));
+  })) << "the child thrower's child in flight";
+  const int form = dumped_byte(dump_at(150), w_player_state);
+  EXPECT_TRUE(form >= 0xD4 && form <= 0xD7) << "player action state " << form;
 }
 
 // The same state with all memory compared over 300 frames.
