@@ -3,3 +3,7 @@
   bank $31
   include "object_handler_entry.inc"
   include "shared_motion_rows.asm"
+  ; the shared animation and motion steps of the kinds 0x15-0x1F
+  include "frame_wobble_and_toggle.asm"
+  include "motion_script_step.asm"
+  include "upward_step.asm"
