@@ -3,7 +3,13 @@
   bank $31
   include "object_handler_entry.inc"
   include "shared_motion_rows.asm"
-  ; the shared animation and motion steps of the kinds 0x15-0x1F
+  ; the kinds 0x15-0x1F with the drifter, circlers and patrols of types 0x10
+  ; and 0x11, and the shared animation and motion steps
+  include "drifting_kinds.inc"
   include "frame_wobble_and_toggle.asm"
   include "motion_script_step.asm"
   include "upward_step.asm"
+  include "circle_script.asm"
+  include "drifter.asm"
+  include "flickering_circler.asm"
+  include "patrols_and_circler.asm"

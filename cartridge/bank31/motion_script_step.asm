@@ -31,7 +31,7 @@ step_motion_script:
   ld (hl), d
   ld l, low(h_obj_y)
   ld c, a
-; Y += B, signed, then X += C the same way.
+; Y += B, signed, then X += C.
   bit 7, b
   jr nz, .y_up
   ld a, b
@@ -48,19 +48,4 @@ step_motion_script:
   dec (hl)
 .x:
   inc l
-  bit 7, c
-  jr nz, .x_left
-  ld a, c
-  add (hl)
-  ld (hl+), a
-  ret nc
-  inc (hl)
-  ret
-.x_left:
-  ld a, c
-  add (hl)
-  ld (hl+), a
-  jr c, .done
-  dec (hl)
-.done:
-  ret
+  add_signed_and_return c

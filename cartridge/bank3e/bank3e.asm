@@ -4,6 +4,7 @@
   include "object_spawning.asm"
   include "child_templates.asm"
   include "bank32_templates.asm"
+  include "bank31_templates.asm"
   include "object_set_loading.asm"
   include "level_templates.asm"
   include "object_sets.asm"

@@ -14,7 +14,9 @@ constexpr int kBank = 0x31;
 TEST(Types15To1FLayout, LabelsStandWhereTheGameFixesThem) {
   const std::map<uint16_t, Label> labels = {
       {0x4449, wobble_frame}, {0x4462, toggle_frame_bit}, {0x446F, step_motion_script}, {0x507F, upward_step},
-      {0x40C0, upward_steps}, {0x4280, fall_steps},
+      {0x40C0, upward_steps}, {0x4280, fall_steps}, {0x4060, bob_steps}, {0x42B0, circle_script},
+      {0x7A69, drifter_start}, {0x7A8D, drifter}, {0x7AFF, flickering_circler_start}, {0x7B2A, flickering_circler},
+      {0x7B5B, patrol_start}, {0x7BA0, sideways_patrol}, {0x7BCE, upright_patrol}, {0x7BFC, wobbling_circler},
   };
   for (const auto& [address, label] : labels) {
     EXPECT_EQ(label.bank, kBank) << std::hex << address;
@@ -47,7 +49,85 @@ TEST(Types15To1FLayout, SharedStepsOperandBytes) {
   expect_fall_back_in_step(kBank, {{0x4449, 0x4452}, {0x4462, 0x4469}, {0x446F, 0x447B}, {0x446F, 0x4497},
                                    {0x446F, 0x449F}, {0x507F, 0x5084}, {0x507F, 0x5095}});
   // The last byte of each step is its return.
-  for (const uint16_t ret : {0x4461, 0x446E, 0x44B2, 0x509B}) EXPECT_EQ(rom_byte(kBank, ret), 0xC9) << std::hex << ret;
+  for (const uint16_t ret : {0x4461, 0x446E, 0x44AE, 0x509B}) EXPECT_EQ(rom_byte(kBank, ret), 0xC9) << std::hex << ret;
+}
+
+// The drifter's bob: 22 steps 32 pixels up, ten still, 22 back down, nine
+// still, then the marker.
+TEST(Types15To1FLayout, BobRowByteForByte) {
+  const std::vector<int> up = {-1, 0, -1, -1, -1, -2, -1, -2, -2, -2, -3, -3, -2, -2, -2, -1, -2, -1, -1, -1, 0, -1};
+  std::vector<uint8_t> row;
+  for (const int step : up) row.push_back(uint8_t(step));
+  row.insert(row.end(), 10, 0);
+  for (const int step : up) row.push_back(uint8_t(-step));
+  row.insert(row.end(), 9, 0);
+  row.push_back(0x80);
+  ASSERT_EQ(row.size(), 0x40u);
+  expect_rom_bytes(kBank, {{0x4060, row}});
+}
+
+// The circle: 128 records of one call, the end byte at 4430; its first
+// quarter as the game gives it, the second half the first turned round, and
+// the path through (-32, -32), (0, -64), (+32, -32) back home.
+TEST(Types15To1FLayout, CircleScriptCloses) {
+  const std::vector<int> first_dy = {-2, -1, -2, -1, -2, -1, -2, -1, -2, -1, -2, -1, -1, -1, -2, -1,
+                                     -1, -1, -1, -1, -1, 0,  -1, -1, -1, 0,  0,  0,  -1, 0,  0,  0};
+  const std::vector<int> first_dx = {0,  0,  -1, 0,  0,  0,  -1, 0,  -1, -1, -1, -1, -1, 0,  -1, -1,
+                                     -2, -1, -1, -1, -2, -1, -2, -1, -2, -1, -2, -1, -2, -1, -2, -1};
+  int dy = 0, dx = 0;
+  for (int record = 0; record < 128; ++record) {
+    const uint16_t at = uint16_t(0x42B0 + 3 * record);
+    ASSERT_EQ(rom_byte(kBank, at), 1) << record;
+    const int8_t y = int8_t(rom_byte(kBank, at + 1u)), x = int8_t(rom_byte(kBank, at + 2u));
+    if (record < 32) {
+      EXPECT_EQ(y, first_dy[size_t(record)]) << record;
+      EXPECT_EQ(x, first_dx[size_t(record)]) << record;
+    }
+    if (record >= 64) {
+      EXPECT_EQ(y, -int8_t(rom_byte(kBank, at - 192u + 1))) << record;
+      EXPECT_EQ(x, -int8_t(rom_byte(kBank, at - 192u + 2))) << record;
+    }
+    dy += y;
+    dx += x;
+    if (record % 32 == 31) {
+      const std::pair<int, int> expected[] = {{-32, -32}, {0, -64}, {32, -32}, {0, 0}};
+      EXPECT_EQ(std::make_pair(dy, dx), expected[record / 32]) << record + 1;
+    }
+  }
+  EXPECT_EQ(rom_byte(kBank, 0x4430), 0);
+}
+
+// The calls of the shared steps, their return points and the jumps into the
+// motion-script step, where the game fixes them.
+TEST(Types15To1FLayout, CallsAndReturnPoints) {
+  constexpr uint8_t kCall = 0xCD, kJump = 0xC3;
+  expect_fixed_operands(kBank, {{drifter, 0x7ABF, kCall, toggle_frame_bit, "the drifter's picture"},
+                                {flickering_circler, 0x7B52, kCall, toggle_frame_bit, "the circler's picture"},
+                                {flickering_circler, 0x7B58, kJump, step_motion_script, "the circler's step"},
+                                {sideways_patrol, 0x7BA2, kCall, wobble_frame, "the sideways wobble"},
+                                {upright_patrol, 0x7BD0, kCall, wobble_frame, "the upright wobble"},
+                                {wobbling_circler, 0x7BFE, kCall, wobble_frame, "the circler's wobble"},
+                                {wobbling_circler, 0x7C04, kJump, step_motion_script, "the circler's step"}});
+  expect_instruction_starts(kBank, drifter, {0x7AC2});
+  expect_instruction_starts(kBank, flickering_circler, {0x7B55});
+  expect_instruction_starts(kBank, sideways_patrol, {0x7BA5, 0x7BA8});
+  expect_instruction_starts(kBank, upright_patrol, {0x7BD3, 0x7BD6});
+  expect_instruction_starts(kBank, wobbling_circler, {0x7C01});
+  EXPECT_EQ(rom_byte(kBank, 0x7BA8), 0xD0) << "the sideways patrol still on even ticks";
+  EXPECT_EQ(rom_byte(kBank, 0x7BD6), 0xD8) << "the upright patrol still on odd ticks";
+}
+
+// The templates of bank 3E, and the child record that describes the
+// flickering circler.
+TEST(Types15To1FLayout, Templates) {
+  expect_rom_bytes(0x3E, {{0x44D5, {0x1E, 0x26, 0xF4, 0x00, 0x07, 0x2F, 0x69, 0x01, 0x69, 0x7A}},
+                          {0x44DF, {0x1E, 0x26, 0xF4, 0x02, 0x07, 0x2F, 0x69, 0x81, 0x69, 0x7A}},
+                          {0x44E9, {0x10, 0x26, 0xF4, 0x00, 0x07, 0x2F, 0x69, 0x01, 0xFF, 0x7A}},
+                          {0x44F3, {0x1F, 0x14, 0xF6, 0x00, 0x07, 0x5B, 0x69, 0x01, 0x5B, 0x7B}},
+                          {0x44FD, {0x11, 0x14, 0xF6, 0x00, 0x07, 0x5B, 0x69, 0x01, 0x5B, 0x7B}},
+                          {0x4507, {0x10, 0x14, 0xF6, 0x00, 0x07, 0x5B, 0x69, 0x01, 0x5B, 0x7B}},
+                          {0x4941, {0x10, 0x00, 0x26, 0xF4, 0, 0, 0, 0x00, 0x07, 0x2F, 0x69, 0, 0, 0, 0, 0, 0, 0,
+                                    0, 0xFF, 0x7A}}});
 }
 
 }  // namespace
