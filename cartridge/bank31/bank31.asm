@@ -13,3 +13,5 @@
   include "drifter.asm"
   include "flickering_circler.asm"
   include "patrols_and_circler.asm"
+  include "stunnable_idler.asm"
+  include "alerted_pacer.asm"

@@ -32,20 +32,6 @@ step_motion_script:
   ld l, low(h_obj_y)
   ld c, a
 ; Y += B, signed, then X += C.
-  bit 7, b
-  jr nz, .y_up
-  ld a, b
-  add (hl)
-  ld (hl+), a
-  jr nc, .x
-  inc (hl)
-  jr .x
-.y_up:
-  ld a, b
-  add (hl)
-  ld (hl+), a
-  jr c, .x
-  dec (hl)
-.x:
+  add_signed_step_at_hl b
   inc l
   add_signed_and_return c

@@ -16,7 +16,12 @@ TEST(Types15To1FLayout, LabelsStandWhereTheGameFixesThem) {
       {0x4449, wobble_frame}, {0x4462, toggle_frame_bit}, {0x446F, step_motion_script}, {0x507F, upward_step},
       {0x40C0, upward_steps}, {0x4280, fall_steps}, {0x4060, bob_steps}, {0x42B0, circle_script},
       {0x7A69, drifter_start}, {0x7A8D, drifter}, {0x7AFF, flickering_circler_start}, {0x7B2A, flickering_circler},
-      {0x7B5B, patrol_start}, {0x7BA0, sideways_patrol}, {0x7BCE, upright_patrol}, {0x7BFC, wobbling_circler},
+      {0x6D50, stunnable_idler_start}, {0x6D67, stunnable_idler_defeated}, {0x6D75, stunnable_idler},
+      {0x6D97, stunnable_idler_stun}, {0x6DA8, stunnable_idler_stunned}, {0x6DC6, stunnable_idler_flip},
+      {0x78EC, pacer_knocked_right}, {0x78F6, pacer_knocked_left}, {0x7925, pacer_defeated}, {0x7933, alerted_pacer},
+      {0x7958, pacer_start}, {0x797A, pacer_waiting}, {0x79A4, pacer_active}, {0x79F2, pacer_go_active},
+      {0x7A33, pacer_animate}, {0x7A5D, pacer_waiting_pairs}, {0x7A61, pacer_active_pairs}, {0x4100, pacer_steps},
+      {0x6DCB, stunnable_idler_knocked_left}, {0x6DD4, stunnable_idler_knocked_right}, {0x7B5B, patrol_start}, {0x7BA0, sideways_patrol}, {0x7BCE, upright_patrol}, {0x7BFC, wobbling_circler},
   };
   for (const auto& [address, label] : labels) {
     EXPECT_EQ(label.bank, kBank) << std::hex << address;
@@ -50,6 +55,29 @@ TEST(Types15To1FLayout, SharedStepsOperandBytes) {
                                    {0x446F, 0x449F}, {0x507F, 0x5084}, {0x507F, 0x5095}});
   // The last byte of each step is its return.
   for (const uint16_t ret : {0x4461, 0x446E, 0x44AE, 0x509B}) EXPECT_EQ(rom_byte(kBank, ret), 0xC9) << std::hex << ret;
+}
+
+// The pacers' animation pairs and step loop: 16 half steps, 12 steps and
+// three double steps out, 17 still, as many back, then the marker; the
+// second row the first with its halves exchanged.
+TEST(Types15To1FLayout, PacerRowsByteForByte) {
+  expect_rom_bytes(kBank, {{0x7A5D, {0x01, 0x20, 0x00, 0x18, 0x04, 0x08, 0x05, 0x0D, 0x04, 0x02, 0x09, 0x07}}});
+  const auto half = [](int out) {
+    std::vector<uint8_t> steps;
+    for (int i = 0; i < 16; ++i) steps.insert(steps.end(), {0, uint8_t(out)});
+    steps.insert(steps.end(), 12, uint8_t(out));
+    steps.insert(steps.end(), 3, uint8_t(2 * out));
+    return steps;
+  };
+  for (const auto& [address, out] : {std::pair{0x4100, -1}, {0x4170, 1}}) {
+    std::vector<uint8_t> row = half(out);
+    row.insert(row.end(), 17, 0);
+    const std::vector<uint8_t> back = half(-out);
+    row.insert(row.end(), back.begin(), back.end());
+    row.push_back(0x80);
+    ASSERT_EQ(row.size(), 0x70u);
+    expect_rom_bytes(kBank, {{uint16_t(address), row}});
+  }
 }
 
 // The drifter's bob: 22 steps 32 pixels up, ten still, 22 back down, nine
@@ -108,6 +136,11 @@ TEST(Types15To1FLayout, CallsAndReturnPoints) {
                                 {upright_patrol, 0x7BD0, kCall, wobble_frame, "the upright wobble"},
                                 {wobbling_circler, 0x7BFE, kCall, wobble_frame, "the circler's wobble"},
                                 {wobbling_circler, 0x7C04, kJump, step_motion_script, "the circler's step"}});
+  expect_fixed_operands(kBank, {{stunnable_idler_defeated, 0x6D72, kJump, defeat_with_piece, "the idler's puff"},
+                                {stunnable_idler_flip, 0x6DC8, kJump, toggle_frame_bit, "the idler's flip"},
+                                {pacer_defeated, 0x7930, kJump, defeat_with_piece, "the pacer's puff"}});
+  expect_instruction_starts(kBank, pacer_animate, {0x7A36});
+  EXPECT_EQ(rom_byte(kBank, 0x7A36), 0xC0) << "the animation's hold";
   expect_instruction_starts(kBank, drifter, {0x7AC2});
   expect_instruction_starts(kBank, flickering_circler, {0x7B55});
   expect_instruction_starts(kBank, sideways_patrol, {0x7BA5, 0x7BA8});
@@ -120,7 +153,10 @@ TEST(Types15To1FLayout, CallsAndReturnPoints) {
 // The templates of bank 3E, and the child record that describes the
 // flickering circler.
 TEST(Types15To1FLayout, Templates) {
-  expect_rom_bytes(0x3E, {{0x44D5, {0x1E, 0x26, 0xF4, 0x00, 0x07, 0x2F, 0x69, 0x01, 0x69, 0x7A}},
+  expect_rom_bytes(0x3E, {{0x4467, {0x1D, 0x10, 0x00, 0x00, 0x06, 0xFC, 0x5D, 0x01, 0x33, 0x79}},
+                          {0x4471, {0x10, 0x10, 0x00, 0x00, 0x06, 0xFC, 0x5D, 0x01, 0x33, 0x79}},
+                          {0x4417, {0x1A, 0x1C, 0xF8, 0x00, 0x06, 0x10, 0x57, 0x01, 0x50, 0x6D}},
+                          {0x44D5, {0x1E, 0x26, 0xF4, 0x00, 0x07, 0x2F, 0x69, 0x01, 0x69, 0x7A}},
                           {0x44DF, {0x1E, 0x26, 0xF4, 0x02, 0x07, 0x2F, 0x69, 0x81, 0x69, 0x7A}},
                           {0x44E9, {0x10, 0x26, 0xF4, 0x00, 0x07, 0x2F, 0x69, 0x01, 0xFF, 0x7A}},
                           {0x44F3, {0x1F, 0x14, 0xF6, 0x00, 0x07, 0x5B, 0x69, 0x01, 0x5B, 0x7B}},
