@@ -236,19 +236,7 @@ pacer_animate:
   ld l, low(h_obj_timer)
   dec (hl)
   ret nz
-  inc l
-  dec (hl)
-  ld c, (hl)
-  dec (hl)
-  jr nz, @ + 3
-  ld (hl), b
-  ld b, 0
-  ld h, d
-  ld l, e
-  add hl, bc
-  ld a, (hl-)
-  ldh (h_obj_timer), a
-  ld a, (hl)
+  next_pair_from_de
   ld hl, h_obj_counter_flags
   bit OBJ_FACING_BIT, (hl)
   jr z, @ + 4

@@ -15,3 +15,4 @@
   include "patrols_and_circler.asm"
   include "stunnable_idler.asm"
   include "alerted_pacer.asm"
+  include "vanishing_idler.asm"

@@ -4,20 +4,7 @@
 ; stays, so the rise goes on at that step for good.
   org $507F
 upward_step:
-  ld hl, h_obj_work + 4
-  ld a, (hl)
-  ld b, high(upward_steps)
-  add low(upward_steps)
-  ld c, a
-  ld a, (bc)
-  cp $80
-  jr nz, .next
-  dec bc
-  ld a, (bc)
-  jr .move
-.next:
-  inc (hl)
-.move:
+  next_row_step upward_steps
   and a
   ret z
   ld l, low(h_obj_y)

@@ -138,7 +138,14 @@ TEST(Types15To1FLayout, CallsAndReturnPoints) {
                                 {wobbling_circler, 0x7C04, kJump, step_motion_script, "the circler's step"}});
   expect_fixed_operands(kBank, {{stunnable_idler_defeated, 0x6D72, kJump, defeat_with_piece, "the idler's puff"},
                                 {stunnable_idler_flip, 0x6DC8, kJump, toggle_frame_bit, "the idler's flip"},
-                                {pacer_defeated, 0x7930, kJump, defeat_with_piece, "the pacer's puff"}});
+                                {pacer_defeated, 0x7930, kJump, defeat_with_piece, "the pacer's puff"},
+                                {idler_rise, 0x66B4, kJump, upward_step, "the idler's rise"},
+                                {idler_defeated, 0x66E7, kJump, defeat_object, "the idler's puff"},
+                                {ledge_falling, 0x7C61, kCall, wobble_frame, "the ledge's shake"},
+                                {ledge_falling, 0x7C71, kJump, fall_step, "the ledge's fall"}});
+  expect_instruction_starts(kBank, ledge_falling, {0x7C64});
+  expect_rom_bytes(kBank, {{0x6787, {2, 8, 0, 4, 1, 8, 0, 8, 7, 14, 6, 14, 7, 14, 6, 14, 5, 10, 4, 8,
+                                     3, 10, 4, 8, 5, 10, 4, 8, 3, 10, 4, 8, 7, 14, 6, 14, 7, 14, 6, 14}}});
   expect_instruction_starts(kBank, pacer_animate, {0x7A36});
   EXPECT_EQ(rom_byte(kBank, 0x7A36), 0xC0) << "the animation's hold";
   expect_instruction_starts(kBank, drifter, {0x7AC2});
@@ -153,7 +160,12 @@ TEST(Types15To1FLayout, CallsAndReturnPoints) {
 // The templates of bank 3E, and the child record that describes the
 // flickering circler.
 TEST(Types15To1FLayout, Templates) {
-  expect_rom_bytes(0x3E, {{0x4467, {0x1D, 0x10, 0x00, 0x00, 0x06, 0xFC, 0x5D, 0x01, 0x33, 0x79}},
+  expect_rom_bytes(0x3E, {{0x43EF, {0x17, 0x21, 0xF3, 0x00, 0x05, 0x1F, 0x53, 0x01, 0x11, 0x66}},
+                          {0x4575, {0x17, 0x0A, 0xF0, 0x00, 0x03, 0x8F, 0x70, 0x01, 0x11, 0x7C}},
+                          {0x457F, {0x17, 0x0A, 0xF0, 0x03, 0x03, 0x8F, 0x70, 0x01, 0x07, 0x7C}},
+                          {0x4589, {0x17, 0x0A, 0xF0, 0x00, 0x03, 0xE9, 0x70, 0x01, 0x11, 0x7C}},
+                          {0x4593, {0x17, 0x0A, 0xF0, 0x03, 0x03, 0xE9, 0x70, 0x01, 0x07, 0x7C}},
+                          {0x4467, {0x1D, 0x10, 0x00, 0x00, 0x06, 0xFC, 0x5D, 0x01, 0x33, 0x79}},
                           {0x4471, {0x10, 0x10, 0x00, 0x00, 0x06, 0xFC, 0x5D, 0x01, 0x33, 0x79}},
                           {0x4417, {0x1A, 0x1C, 0xF8, 0x00, 0x06, 0x10, 0x57, 0x01, 0x50, 0x6D}},
                           {0x44D5, {0x1E, 0x26, 0xF4, 0x00, 0x07, 0x2F, 0x69, 0x01, 0x69, 0x7A}},
