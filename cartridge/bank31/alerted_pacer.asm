@@ -96,12 +96,7 @@ pacer_start:
   ld a, PACER_WAITING
   ldh (h_obj_state), a
   ldh (h_obj_work + 2), a
-  ld l, low(h_obj_box + 3)
-  ld (hl), 4
-  dec l
-  ld (hl), -5 & $FF
-  dec l
-  ld (hl), -4 & $FF
+  set_box_below_and_sides -4 & $FF, -5 & $FF, 4
   dec l
   ld (hl), -12 & $FF
   dec l

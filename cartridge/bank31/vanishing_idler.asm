@@ -14,19 +14,8 @@ IDLER_RISE   equ $2F
   org $6611
 vanishing_idler_start:
   set_object_handler vanishing_idler
-  ld l, low(h_obj_box + 3)
-  ld (hl), 4
-  dec l
-  ld (hl), -5 & $FF
-  dec l
-  ld (hl), -6 & $FF
-  xor a
-  ldh (h_obj_state), a
-  ld l, low(h_obj_work)
-  ld (hl), 8
-  dec l
-  ld (hl), 1
-  ret
+  set_box_below_and_sides -6 & $FF, -5 & $FF, 4
+  jp idler_idle_again
 
 ; Down along fall_steps, a step of up to 4 pixels.
   org $6632
@@ -155,11 +144,12 @@ idler_back:
   ld (hl), $81
   ld l, low(h_obj_work + 1)
   dec (hl)
-  jr z, .idle_again
+  jr z, idler_idle_again
   ld de, idler_back_pairs
   ld a, 16
   jr idler_animate
-.idle_again:
+; State 0 with the idle loop's first pair due.
+idler_idle_again:
   xor a
   ldh (h_obj_state), a
   ld l, low(h_obj_work)

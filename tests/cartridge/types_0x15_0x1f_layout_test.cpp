@@ -135,8 +135,8 @@ TEST(Types15To1FLayout, CallsAndReturnPoints) {
                                 {sideways_patrol, 0x7BA2, kCall, wobble_frame, "the sideways wobble"},
                                 {upright_patrol, 0x7BD0, kCall, wobble_frame, "the upright wobble"},
                                 {wobbling_circler, 0x7BFE, kCall, wobble_frame, "the circler's wobble"},
-                                {wobbling_circler, 0x7C04, kJump, step_motion_script, "the circler's step"}});
-  expect_fixed_operands(kBank, {{stunnable_idler_defeated, 0x6D72, kJump, defeat_with_piece, "the idler's puff"},
+                                {wobbling_circler, 0x7C04, kJump, step_motion_script, "the circler's step"},
+                                {stunnable_idler_defeated, 0x6D72, kJump, defeat_with_piece, "the idler's puff"},
                                 {stunnable_idler_flip, 0x6DC8, kJump, toggle_frame_bit, "the idler's flip"},
                                 {pacer_defeated, 0x7930, kJump, defeat_with_piece, "the pacer's puff"},
                                 {idler_rise, 0x66B4, kJump, upward_step, "the idler's rise"},
