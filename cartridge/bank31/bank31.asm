@@ -12,3 +12,16 @@
   include "boss_grab.asm"
   include "boss_animation_and_colours.asm"
   include "boss_decoration.asm"
+  ; the kinds 0x15-0x1F with the drifter, circlers and patrols of types 0x10
+  ; and 0x11, and the shared animation and motion steps
+  include "drifting_kinds.inc"
+  include "frame_wobble_and_toggle.asm"
+  include "motion_script_step.asm"
+  include "upward_step.asm"
+  include "circle_script.asm"
+  include "drifter.asm"
+  include "flickering_circler.asm"
+  include "patrols_and_circler.asm"
+  include "stunnable_idler.asm"
+  include "alerted_pacer.asm"
+  include "vanishing_idler.asm"

@@ -5,6 +5,7 @@
   include "child_templates.asm"
   include "bank32_templates.asm"
   include "bank32_child_records.asm"
+  include "bank31_templates.asm"
   include "object_set_loading.asm"
   include "level_templates.asm"
   include "boss_templates.asm"
