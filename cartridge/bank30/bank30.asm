@@ -34,4 +34,6 @@
   include "swimmer_walk.asm"
   include "swimmer_tumble.asm"
   include "swimmer_reactions.asm"
-  include "swimmer_placeholders.asm"
+  include "swimmer_rise.asm"
+  include "swimmer_charge.asm"
+  include "swimmer_carry.asm"
