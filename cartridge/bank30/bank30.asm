@@ -37,3 +37,5 @@
   include "swimmer_rise.asm"
   include "swimmer_charge.asm"
   include "swimmer_carry.asm"
+  include "falling_object.asm"
+  include "lever.asm"

@@ -18,6 +18,16 @@ swimmer_wall_ahead macro op, carry_op, side
   and $0F
   endm
 
+; SUBSTATE with FRAME, the animation's next step in this update.
+swimmer_substate_and_frame macro substate, frame
+  ld a, substate
+  ldh (h_obj_substate), a
+  ld a, frame
+  ldh (h_obj_frame), a
+  ld a, 1
+  ldh (h_obj_timer), a
+  endm
+
 ; The animation from the next update and the wide box, H = 0xFF.
 swimmer_wide_box macro
   ld l, low(h_obj_timer)

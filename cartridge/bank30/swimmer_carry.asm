@@ -5,12 +5,7 @@
 ; The set-up: SUBSTATE, FRAME, the player at the swimmer's height, the
 ; swimmer 7 pixels up, sound 0x4D; the carry's step in the same update.
 swimmer_carry_set_up macro substate, frame
-  ld a, substate
-  ldh (h_obj_substate), a
-  ld a, frame
-  ldh (h_obj_frame), a
-  ld a, 1
-  ldh (h_obj_timer), a
+  swimmer_substate_and_frame substate, frame
   ld hl, h_obj_y + 1
   ld a, (hl-)
   ld (w_player_y), a

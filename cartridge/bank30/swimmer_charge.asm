@@ -4,12 +4,7 @@
 
 ; The set-up: SUBSTATE, FRAME, 70 updates, the first step in the same update.
 swimmer_charge_set_up macro substate, frame
-  ld a, substate
-  ldh (h_obj_substate), a
-  ld a, frame
-  ldh (h_obj_frame), a
-  ld a, 1
-  ldh (h_obj_timer), a
+  swimmer_substate_and_frame substate, frame
   ld a, $46
   ldh (h_obj_work + 1), a
   endm

@@ -6,4 +6,5 @@
   include "bank32_templates.asm"
   include "object_set_loading.asm"
   include "level_templates.asm"
+  include "bank30_late_templates.asm"
   include "object_sets.asm"

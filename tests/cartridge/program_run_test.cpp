@@ -22,7 +22,9 @@
 // walker, translated and interpreted runs agreeing, only code in RAM falling
 // back. From a savestate with bank 32's charger, hovering charger, dropping
 // spawner and projectile thrower beside him: translated and interpreted runs
-// agree, falling back only where the level's own code does.
+// agree, falling back only where the level's own code does. From a savestate
+// with a lever struck beside him: its swing ends the level, translated and
+// interpreted runs agreeing, only code in RAM falling back.
 // Long runs: their own CTest label (tests/CMakeLists.txt).
 
 #include <gtest/gtest.h>
@@ -754,5 +756,48 @@ INSTANTIATE_TEST_SUITE_P(Scripts, LevelProgramRunOnModel, testing::ValuesIn(leve
 
 INSTANTIATE_TEST_SUITE_P(Models, ProgramRunOnModel, testing::Values("kqv", "nqv"),
                          [](const testing::TestParamInfo<const char*>& param) { return std::string(param.param); });
+
+// The later kinds of bank 30: the lever that ends the level.
+
+// A lever beside the player: the level's lever after its init (its map
+// identifier, row 31, column 132: offset F2; its rest box at frame 0, never
+// struck, the handler 30:78CA) on the ground 24 pixels right of him, in the
+// state the pre-step makes of a strike from its left (0x04), as
+// "lever.state".
+constexpr int kLeverIdentifier = 0xBFF2;
+
+void make_lever_state(const std::string& model, bool colour, const std::filesystem::path& dir) {
+  make_object_state(model, colour, dir,
+                    {0x89, kLeverIdentifier & 0xFF, kLeverIdentifier >> 8, 0, 0, 0, 0, 0x0E, 0x00, 0x31, 0xEB, 0xFB,
+                     0xE9, 0xF2, 0x00, 0x00, 0x00, 0x00, 0x66, 0x70, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x04, 0x00,
+                     0x00, 0xCA, 0x78},
+                    24, "lever.state");
+}
+
+// From the lever's state, without a press: its swing to the right ends the
+// level (w_progress_flags 0x11, marked with the play state's bit 7) and its
+// own wait keeps the level end waiting (sub-state 0x50 near frame 380), the
+// translated and interpreted runs agreeing over 450 frames; all memory agrees
+// over 300.
+TEST_P(ProgramRunOnModel, LeverEndsTheLevel) {
+  Scratch files;
+  make_lever_state(model(), colour(), files.path);
+  const std::filesystem::path state = files.path / "lever.state", dump = files.path / "end.json";
+  ProgramRun run = run_program(model() + " --differential --differential-state '" + state.string() +
+                               "' --differential-frames 450 --differential-no-memory --dump-state '" + dump.string() + "'");
+  EXPECT_EQ(run.exit_code, 0) << run.log;
+  EXPECT_EQ(dumped_byte(dump, w_progress_flags) & 0x91, 0x91) << "w_progress_flags";
+  EXPECT_GE(dumped_byte(dump, w_game_substate), 0x50) << "w_game_substate";
+  run = run_program(model() + " --differential --differential-state '" + state.string() +
+                    "' --differential-frames 300 --differential-log 0");
+  EXPECT_EQ(run.exit_code, 0) << run.log;
+  EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
+}
+
+TEST_P(ProgramRunOnModel, LeverFallsBackOnlyForCodeInRam) {
+  Scratch files;
+  make_lever_state(model(), colour(), files.path);
+  expect_only_code_in_ram_falls_back(model(), colour(), files.path / "lever.state", "", 400);
+}
 
 }  // namespace
