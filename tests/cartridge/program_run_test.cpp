@@ -561,13 +561,15 @@ TEST_P(ProgramRunOnModel, StatueFallsBackOnlyForCodeInRam) {
 // the player to the liftable block that the level arms in its area's last
 // section (row 31, column 150). On the way he jumps over the walker of column
 // 104 as it comes towards him, unhurt and without touching it (the monochrome
-// model reaches it 31 frames earlier). The object scans of the walk spawn the
-// block into a slot, and by frame 1400 the player has walked into it: he lifts
+// model reaches it 31 frames earlier), then runs (B) and jumps over the lever
+// of column 132, which stops a walk, without striking it. The object scans of
+// the walk spawn the block into a slot, and by frame 1400 the player has walked into it: he lifts
 // or carries it (carry phase 1 or 2), and the block has left its idle state.
 TEST_P(ProgramRunOnModel, WalkingToTheLiftableBlockSpawnsAndLiftsIt) {
   Scratch files;
   const std::filesystem::path end = files.path / "end.json";
-  const std::string presses = colour() ? "80:S:2,90:R:1310,995:RA:25" : "80:S:2,90:R:1310,964:RA:25";
+  const std::string presses = colour() ? "80:S:2,90:R:1310,995:RA:25,1180:RB:45,1225:RAB:25"
+                                       : "80:S:2,90:R:1310,964:RA:25,1149:RB:45,1194:RAB:25";
   const ProgramRun run = run_program(model() + " --headless --limit-frames 1400" + input(presses) + " --dump-state '" +
                                      end.string() + "'");
   ASSERT_EQ(run.exit_code, 0) << run.log;
