@@ -2,19 +2,20 @@
 ; from offset B0 of every map page; a byte holds the entries of two block
 ; columns (high nibble: flag bit 7, template bits 4-6; low nibble: flag bit 3,
 ; template bits 0-2). The nibble of an entry marker is the entry's kind (0).
-; Level 0 places seven objects: on its first screens template 3 at row 31,
+; Level 0 places eight objects: on its first screens template 3 at row 31,
 ; column 8, in the view of its start, and template 4 at row 31, column 14;
 ; template 1 at row 31, column 20, and template 2 at row 30, column 41;
 ; template 0, the walker, at row 31, column 104, template 6, the reacting
-; statue, at row 31, column 118, and template 5, the liftable block, at row
-; 31, column 150, beyond the views of the level scripts.
+; statue, at row 31, column 118, template 7, the lever, at row 31, column
+; 132, and template 5, the liftable block, at row 31, column 150, beyond the
+; views of the level scripts.
 
   org $4000
 level_0_object_map:
   db $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00
   db $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00
   db $7F, $00, $7F, $00, $7F, $00, $07, $00, $81, $0A, $3F, $00, $81, $B0, $02, $00
-  db $81, $C0, $02, $00, $81, $90, $29, $00, $81, $80, $06, $00, $81, $E0, $0F, $00, $81, $D0
+  db $81, $C0, $02, $00, $81, $90, $29, $00, $81, $80, $06, $00, $81, $E0, $06, $00, $81, $F0, $08, $00, $81, $D0
   db $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00
   db $7F, $00, $7F, $00, $0E, $00
   db $00

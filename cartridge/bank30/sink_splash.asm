@@ -7,12 +7,7 @@ sink_splash:
   ld a, $81
   ldh (h_obj_prestep), a
   ld hl, h_obj_work + 1
-  dec (hl)
-  jr nz, .animate
-  xor a
-  ldh (h_obj_flags), a
-  ret
-.animate:
+  life_runs_out
   ld l, low(h_obj_timer)
   dec (hl)
   ret nz

@@ -1,8 +1,8 @@
 ; Type 0x0C, the swimmer: it swims left or right through the blocks that set
 ; w_query_special_flag (water), rising now and then, turns at a wall, and
-; out of the water tumbles down until it lands or meets a wall; it dashes at
-; a player ahead, seizes and carries a player who touches its front, and is
-; pushed away or stunned by other touches (swimmer_reactions.asm). Its
+; out of the water tumbles down until it lands or meets a wall; it charges at
+; a player ahead, carries a player who touches its front, rises when touched
+; from below and is pushed away by other touches (swimmer_reactions.asm). Its
 ; handler dispatches on h_obj_substate, never on h_obj_state: a set-up (n
 ; below 0x10) leads to its running substate n + 0x10. Bit 7 of
 ; h_obj_counter_flags is its facing (set: right).
@@ -16,6 +16,16 @@ swimmer_wall_ahead macro op, carry_op, side
   query_above_aside 8, op, carry_op, side
   call query_block_mode_10
   and $0F
+  endm
+
+; SUBSTATE with FRAME, the animation's next step in this update.
+swimmer_substate_and_frame macro substate, frame
+  ld a, substate
+  ldh (h_obj_substate), a
+  ld a, frame
+  ldh (h_obj_frame), a
+  ld a, 1
+  ldh (h_obj_timer), a
   endm
 
 ; The animation from the next update and the wide box, H = 0xFF.
@@ -32,17 +42,17 @@ swimmer_wide_box macro
 swimmer:
   ldh a, (h_obj_substate)
   rst $28
-  dw swimmer_start, swimmer_start, swimmer_seize_carrying_left, swimmer_seize_carrying_right                  ; 00
+  dw swimmer_start, swimmer_start, swimmer_carry_left_set_up, swimmer_carry_right_set_up      ; 00
   dw swimmer_push_right_set_up, swimmer_push_left_set_up, swimmer_push_away_set_up          ; 04
-  dw swimmer_stun_set_up                                                                    ; 07
+  dw swimmer_rise_set_up                                                                    ; 07
   dw swimmer_walk_left_set_up, swimmer_walk_right_set_up                                    ; 08
   dw swimmer_tumble_left_set_up, swimmer_tumble_right_set_up                                ; 0A
-  dw swimmer_dash_left_set_up, swimmer_dash_right_set_up                                    ; 0C
+  dw swimmer_charge_left_set_up, swimmer_charge_right_set_up                                ; 0C
   dw swimmer_turn_right_set_up, swimmer_turn_left_set_up                                    ; 0E
   dw swimmer_start, swimmer_start, swimmer_carrying_left, swimmer_carrying_right            ; 10
-  dw swimmer_pushed_right, swimmer_pushed_left, swimmer_start, swimmer_stunned              ; 14
+  dw swimmer_pushed_right, swimmer_pushed_left, swimmer_start, swimmer_rising               ; 14
   dw swimmer_walking_left, swimmer_walking_right, swimmer_tumbling_left, swimmer_tumbling_right ; 18
-  dw swimmer_dashing_left, swimmer_dashing_right, swimmer_turning_right, swimmer_turning_left ; 1C
+  dw swimmer_charging_left, swimmer_charging_right, swimmer_turning_right, swimmer_turning_left ; 1C
 
 ; A turn at a wall: 10 updates, two frames of TABLE, then the walk the other
 ; way (WALK).

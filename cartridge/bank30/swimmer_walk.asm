@@ -1,6 +1,6 @@
 ; The swimmer's walk (swimmer.asm): a pixel every other frame, a pixel up on
 ; frames whose DIV has bits 0 and 1 set; a player ahead within reach in its
-; band (24 above to 7 below it) makes it dash; its head out of the water
+; band (24 above to 7 below it) makes it charge; its head out of the water
 ; makes it tumble; a wall makes it turn.
 
 ; The walk's set-up: contact kind 6 (its front seizes), the facing (FACE
@@ -20,7 +20,7 @@ swimmer_walk_set_up macro walking, face, frame
 ; STEP the move): the player's screen X distance (the swimmer's less his)
 ; within reach when it sets the carry CLOSE (after cp REACH) starts DASH;
 ; no water at the head starts TUMBLE; a wall starts TURN.
-swimmer_walking macro close, reach, dash, op, carry_op, side, step, tumble, turn
+swimmer_walking macro close, reach, charge, op, carry_op, side, step, tumble, turn
   ld a, (w_player_screen_y)
   ld b, a
   ldh a, (h_obj_screen_y)
@@ -36,7 +36,7 @@ swimmer_walking macro close, reach, dash, op, carry_op, side, step, tumble, turn
   sub b
   cp reach
   jr close, .walk
-  ld a, dash
+  ld a, charge
   ldh (h_obj_substate), a
   ret
 .walk:

@@ -9,6 +9,7 @@
   include "object_set_loading.asm"
   include "level_templates.asm"
   include "boss_templates.asm"
+  include "bank30_late_templates.asm"
   include "object_sets.asm"
   include "walker_projectile_records.asm"
   include "bank33_templates.asm"

@@ -4,8 +4,8 @@
 ; (ended by the empty template unless it has eight entries) and, on the colour
 ; model, OBJ palettes 4-7. The stand-in has three sets: set 0 (the tune
 ; object), set 4 (level 0's entries: the walker of bank 30 as template 0,
-; still sprite objects, the liftable block as template 5 and the reacting
-; statue of bank 30 as template 6) and set $85
+; still sprite objects, the liftable block as template 5, the reacting
+; statue of bank 30 as template 6 and its lever as template 7) and set $85
 ; (four templates); every other number of a family names its family's first
 ; record.
 
@@ -65,7 +65,7 @@ colour_set_04:
   dw $4003, $41E5
   db $00
   dw walker_template, still_sprite_template, still_sprite_template, still_sprite_template
-  dw still_sprite_template, liftable_block_template, statue_template, still_sprite_template
+  dw still_sprite_template, liftable_block_template, statue_template, lever_template
   object_set_palettes
 
   org $6179
@@ -107,7 +107,7 @@ mono_set_04:
   dw $4003, $41E5
   db $00
   dw walker_template, still_sprite_template, still_sprite_template, still_sprite_template
-  dw still_sprite_template, liftable_block_template, statue_template, still_sprite_template
+  dw still_sprite_template, liftable_block_template, statue_template, lever_template
 
   org $6B13
 mono_second_family_sets:

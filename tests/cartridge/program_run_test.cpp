@@ -22,7 +22,9 @@
 // walker, translated and interpreted runs agreeing, only code in RAM falling
 // back. From a savestate with bank 32's charger, hovering charger, dropping
 // spawner and projectile thrower beside him: translated and interpreted runs
-// agree, falling back only where the level's own code does.
+// agree, falling back only where the level's own code does. From a savestate
+// with a lever struck beside him: its swing ends the level, translated and
+// interpreted runs agreeing, only code in RAM falling back.
 // Long runs: their own CTest label (tests/CMakeLists.txt).
 
 #include <gtest/gtest.h>
@@ -579,13 +581,15 @@ TEST_P(ProgramRunOnModel, StatueFallsBackOnlyForCodeInRam) {
 // the player to the liftable block that the level arms in its area's last
 // section (row 31, column 150). On the way he jumps over the walker of column
 // 104 as it comes towards him, unhurt and without touching it (the monochrome
-// model reaches it 31 frames earlier). The object scans of the walk spawn the
-// block into a slot, and by frame 1400 the player has walked into it: he lifts
+// model reaches it 31 frames earlier), then runs (B) and jumps over the lever
+// of column 132, which stops a walk, without striking it. The object scans of
+// the walk spawn the block into a slot, and by frame 1400 the player has walked into it: he lifts
 // or carries it (carry phase 1 or 2), and the block has left its idle state.
 TEST_P(ProgramRunOnModel, WalkingToTheLiftableBlockSpawnsAndLiftsIt) {
   Scratch files;
   const std::filesystem::path end = files.path / "end.json";
-  const std::string presses = colour() ? "80:S:2,90:R:1310,995:RA:25" : "80:S:2,90:R:1310,964:RA:25";
+  const std::string presses = colour() ? "80:S:2,90:R:1310,995:RA:25,1180:RB:45,1225:RAB:25"
+                                       : "80:S:2,90:R:1310,964:RA:25,1149:RB:45,1194:RAB:25";
   const ProgramRun run = run_program(model() + " --headless --limit-frames 1400" + input(presses) + " --dump-state '" +
                                      end.string() + "'");
   ASSERT_EQ(run.exit_code, 0) << run.log;
@@ -929,6 +933,46 @@ TEST_P(ProgramRunOnModel, PatrolWalkersAgreeInFullMemory) {
   Scratch files;
   make_patrol_walkers_state(model(), colour(), files.path);
   expect_full_memory_agrees(model(), files.path / "walkers.state");
+}
+
+// The later kinds of bank 30: the lever that ends the level.
+
+// A lever beside the player: the level's lever after its init (its map
+// identifier, row 31, column 132: offset F2; its rest box at frame 0, never
+// struck, the handler 30:78CA) on the ground 24 pixels right of him, in the
+// state the pre-step makes of a strike from its left (0x04), as
+// "lever.state".
+constexpr int kLeverIdentifier = 0xBFF2;
+
+void make_lever_state(const std::string& model, bool colour, const std::filesystem::path& dir) {
+  make_object_state(model, colour, dir,
+                    {0x89, kLeverIdentifier & 0xFF, kLeverIdentifier >> 8, 0, 0, 0, 0, 0x0E, 0x00, 0x31, 0xEB, 0xFB,
+                     0xE9, 0xF2, 0x00, 0x00, 0x00, 0x00, 0x66, 0x70, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x04, 0x00,
+                     0x00, 0xCA, 0x78},
+                    24, "lever.state");
+}
+
+// From the lever's state, without a press: its swing to the right ends the
+// level (w_progress_flags 0x11, marked with the play state's bit 7) and its
+// own wait keeps the level end waiting (sub-state 0x50 near frame 380), the
+// translated and interpreted runs agreeing over 450 frames; all memory agrees
+// over 300.
+TEST_P(ProgramRunOnModel, LeverEndsTheLevel) {
+  Scratch files;
+  make_lever_state(model(), colour(), files.path);
+  const std::filesystem::path state = files.path / "lever.state", dump = files.path / "end.json";
+  ProgramRun run = run_program(model() + " --differential --differential-state '" + state.string() +
+                               "' --differential-frames 450 --differential-no-memory --dump-state '" + dump.string() + "'");
+  EXPECT_EQ(run.exit_code, 0) << run.log;
+  EXPECT_EQ(dumped_byte(dump, w_progress_flags) & 0x91, 0x91) << "w_progress_flags";
+  EXPECT_GE(dumped_byte(dump, w_game_substate), 0x50) << "w_game_substate";
+  expect_full_memory_agrees(model(), state);
+}
+
+TEST_P(ProgramRunOnModel, LeverFallsBackOnlyForCodeInRam) {
+  Scratch files;
+  make_lever_state(model(), colour(), files.path);
+  expect_only_code_in_ram_falls_back(model(), colour(), files.path / "lever.state", "", 400);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // Type 0x0C, the swimmer of bank 30: its start by the facing, the walk's
-// set-up, the player watch that starts a dash, the rise, the head probe that
-// starts a tumble and the wall that starts a turn; the turn's and tumble's
-// frame tables and ends, and the pushes; each update entered as the slot
-// loop enters it and checked where it returns.
+// set-up, the player watch that starts a charge, the walk's rise, the head
+// probe that starts a tumble and the wall that starts a turn; the turn's and
+// tumble's frame tables and ends, the pushes, the rise when touched from
+// below, the charges and the carries; each update entered as the slot loop
+// enters it and checked where it returns.
 
 #include "support/object_kind_updates.h"
 
@@ -211,37 +212,194 @@ TEST(Swimmer, TumbleEndsWalkingTheOtherWay) {
   }
 }
 
-// The placeholders lead each set-up to its running substate and end in the
-// substates the phase machine expects: the dash's count ends in the walk,
-// the stun's in the push the way it faces, a carry without the player held
-// in the tumble, out of the contact pass.
-TEST(Swimmer, PlaceholderPhasesEnd) {
+// The rise: its set-up (frame 0x0C facing left, 0x0E facing right, contact
+// kind 0x15, the wide box, 60 blocked updates) and its first step in the
+// same update; a pixel up on updates whose tick is odd while water is over
+// its head on the left and nothing blocks the right, where no water is
+// needed; blocked, only the count runs.
+TEST(Swimmer, RisesWhileTheWayUpIsOpen) {
   struct Case {
-    uint8_t substate, facing, running;
-    int updates;
-    uint8_t end;
+    const char* what;
+    uint8_t tick;
+    std::function<void(QVContext*)> map;
+    uint16_t y;
+    uint8_t count;
   };
-  for (const Case t : {Case{0x0C, 0x01, 0x1C, 70, 0x08}, {0x0D, 0x81, 0x1D, 70, 0x09}, {0x07, 0x01, 0x17, 60, 0x05},
-                       {0x07, 0x81, 0x17, 60, 0x04}, {0x02, 0x01, 0x12, 1, 0x0B}, {0x03, 0x81, 0x13, 1, 0x0A}}) {
-    SCOPED_TRACE(testing::Message() << std::hex << int(t.substate));
-    Updates u(swimmer_in(t.substate, t.facing), [](QVContext* c) {
-      lay_water(c);
-      for (int column = 10; column < 23; ++column) block(c, 6, column) = kSolid;  // no rise
-      memory(c, w_player_held) = 0;
-    });
-    int updates = 0;
-    while (updates < t.updates) {
+  const auto open = [](QVContext*) {};
+  const Case cases[] = {
+      {"open, odd tick", 1, open, 0x7F, 0x3C},
+      {"open, even tick", 0, open, 0x80, 0x3C},
+      {"no water on the right", 1, [](QVContext* c) { block(c, 6, 17) = kLevelAir; }, 0x7F, 0x3C},
+      {"no water on the left", 1, [](QVContext* c) { block(c, 6, 15) = kLevelAir; }, 0x80, 0x3B},
+      {"a block on the left", 1, [](QVContext* c) { block(c, 6, 15) = kSolid; }, 0x80, 0x3B},
+      {"a block on the right", 1, [](QVContext* c) { block(c, 6, 17) = kSolid; }, 0x80, 0x3B},
+  };
+  for (const Case& t : cases) {
+    for (const uint8_t facing : {uint8_t(0x01), uint8_t(0x81)}) {
+      SCOPED_TRACE(testing::Message() << t.what << " facing " << std::hex << int(facing));
+      Updates u(swimmer_in(0x07, facing), [&](QVContext* c) {
+        lay_water(c);
+        t.map(c);
+        memory(c, h_frame_tick) = t.tick;
+      });
       const Obj& obj = u.run();
-      ++updates;
-      if (updates < t.updates) {
-        ASSERT_EQ(obj[kSubstate], t.running) << updates;
-      }
-    }
-    EXPECT_EQ(u.obj()[kSubstate], t.end);
-    if (t.substate < 4) {
-      EXPECT_EQ(u.obj()[kPrestep], 0xBF);
+      EXPECT_EQ(obj[kSubstate], 0x17);
+      EXPECT_EQ(obj[kFrame], facing & 0x80 ? 0x0F : 0x0D);
+      EXPECT_EQ(obj[kTimer], 9);
+      EXPECT_EQ(obj[kProps], 0xD5);
+      EXPECT_EQ(obj[kBoxLeft], 0xF7);
+      EXPECT_EQ(obj[kBoxRight], 0x08);
+      EXPECT_EQ(obj[kWork + 1], t.count);
+      EXPECT_EQ(y_of(obj), t.y);
     }
   }
+}
+
+// Blocked for good, the 60th blocked update pushes it the way it faces; open
+// updates between do not reset the count.
+TEST(Swimmer, RiseBlockedSixtyTimesEndsInThePush) {
+  for (const uint8_t facing : {uint8_t(0x01), uint8_t(0x81)}) {
+    SCOPED_TRACE(testing::Message() << "facing " << std::hex << int(facing));
+    Updates u(swimmer_in(0x07, facing), [](QVContext* c) {
+      lay_water(c);
+      block(c, 6, 15) = kSolid;
+    });
+    u.run_times(30);
+    u.on_both([](QVContext* c) { block(c, 6, 15) = kWater; });
+    u.run_times(5);
+    EXPECT_EQ(u.obj()[kWork + 1], 30);
+    u.on_both([](QVContext* c) { block(c, 6, 15) = kSolid; });
+    u.run_times(29);
+    EXPECT_EQ(u.obj()[kSubstate], 0x17);
+    EXPECT_EQ(u.run()[kSubstate], facing & 0x80 ? 4 : 5);
+  }
+}
+
+// The charge: its first update shows the pair's odd frame with sound 0x76
+// and does not move; 20 updates of wind-up, then 3 pixels on updates whose
+// tick is even until the 70th update walks on: 24 or 25 moves by the tick's
+// parity at its start.
+TEST(Swimmer, ChargeWindsUpThenDashes) {
+  struct Case {
+    uint8_t substate, facing, frame, walk;
+    int dx;
+  };
+  for (const Case t : {Case{0x0C, 0x01, 3, 0x08, -3}, {0x0D, 0x81, 7, 0x09, 3}}) {
+    for (const uint8_t first_tick : {uint8_t(0), uint8_t(1)}) {
+      SCOPED_TRACE(testing::Message() << std::hex << int(t.substate) << " first tick " << int(first_tick));
+      Updates u(swimmer_in(t.substate, t.facing), lay_water);
+      uint8_t tick = first_tick;
+      const auto next_tick = [&](QVContext* c) { memory(c, h_frame_tick) = tick; };
+      const Obj& first = u.run(kReturnMarker, next_tick);
+      EXPECT_EQ(first[kSubstate], t.substate + 0x10);
+      EXPECT_EQ(first[kFrame], t.frame);
+      EXPECT_EQ(u.sound(), 0x76);
+      EXPECT_EQ(x_of(first), 0x0108);
+      int moves = 0, sounds = 1;
+      for (int update = 2; update <= 70; ++update) {
+        tick ^= 1;
+        u.on_both([](QVContext* c) { put(c, h_sfx_request, {0x00, 0x00}); });
+        const uint16_t x = x_of(u.obj());
+        const Obj& obj = u.run(kReturnMarker, next_tick);
+        if (x_of(obj) != x) {
+          EXPECT_GT(update, 20);
+          EXPECT_EQ(x_of(obj), x + t.dx);
+          ++moves;
+        }
+        if (u.sound() == 0x76) ++sounds;
+        if (update < 70) {
+          ASSERT_EQ(obj[kSubstate], t.substate + 0x10) << update;
+        }
+      }
+      EXPECT_EQ(moves, first_tick ? 24 : 25);
+      EXPECT_EQ(sounds, 4);
+      EXPECT_EQ(u.obj()[kSubstate], t.walk);
+    }
+  }
+}
+
+// A wall ahead turns the charge once the wind-up is over, never before.
+TEST(Swimmer, ChargeTurnsAtAWallAfterTheWindUp) {
+  struct Case {
+    uint8_t substate, facing, turn;
+    int column;
+  };
+  for (const Case t : {Case{0x0C, 0x01, 0x0E, 15}, {0x0D, 0x81, 0x0F, 17}}) {
+    SCOPED_TRACE(testing::Message() << std::hex << int(t.substate));
+    Updates u(swimmer_in(t.substate, t.facing), [&](QVContext* c) {
+      lay_water(c);
+      block(c, 7, t.column) = kSolid;
+    });
+    u.run_times(20);
+    EXPECT_EQ(u.obj()[kSubstate], t.substate + 0x10);
+    EXPECT_EQ(u.run()[kSubstate], t.turn);
+    EXPECT_EQ(x_of(u.obj()), 0x0108);
+  }
+}
+
+// The carry: the player at the swimmer's height, the swimmer 7 pixels up,
+// sound 0x4D, then its step in the same update: the frames every 6 updates
+// and a pixel backwards with the player (and his scroll) unless a wall stops
+// both; once he is free, out of the contact pass for 63 updates, sinking the
+// other way, on its first update too.
+TEST(Swimmer, CarryDragsThePlayerUntilHeIsFree) {
+  struct Case {
+    const char* what;
+    uint8_t substate, facing;
+    uint8_t captured;
+    int wall_column;
+    uint8_t frame, substate_after, prestep;
+    int dx;
+  };
+  const Case cases[] = {
+      {"left", 0x02, 0x01, 2, -1, 0x13, 0x12, 0x00, -1},
+      {"right", 0x03, 0x81, 2, -1, 0x11, 0x13, 0x00, 1},
+      {"left against a wall", 0x02, 0x01, 2, 15, 0x13, 0x12, 0x00, 0},
+      {"right against a wall", 0x03, 0x81, 2, 17, 0x11, 0x13, 0x00, 0},
+      {"left, the player free", 0x02, 0x01, 0, -1, 0x12, 0x0B, 0xBF, 0},
+      {"right, the player free", 0x03, 0x81, 0, -1, 0x10, 0x0A, 0xBF, 0},
+  };
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.what);
+    Updates u(swimmer_in(t.substate, t.facing), [&](QVContext* c) {
+      lay_water(c);
+      if (t.wall_column >= 0) block(c, 7, t.wall_column) = kSolid;
+      memory(c, w_player_captured) = t.captured;
+      put(c, w_player_y, {0x00, 0x60});
+      put(c, w_player_x, {0x01, 0x20});
+      memory(c, w_scroll_pending_x) = 0;
+    });
+    const Obj& obj = u.run();
+    EXPECT_EQ(obj[kSubstate], t.substate_after);
+    EXPECT_EQ(obj[kFrame], t.frame);
+    EXPECT_EQ(obj[kPrestep], t.prestep);
+    EXPECT_EQ(y_of(obj), 0x79);
+    EXPECT_EQ(x_of(obj), 0x0108 + t.dx);
+    EXPECT_EQ(u.sound(), 0x4D);
+    EXPECT_EQ(u.byte(w_player_y), 0x00);
+    EXPECT_EQ(u.byte(w_player_y + 1), 0x80);
+    EXPECT_EQ(u.byte(w_player_x + 1), uint8_t(0x20 + t.dx));
+    EXPECT_EQ(u.byte(w_scroll_pending_x), uint8_t(t.dx));
+  }
+}
+
+// Held, the frames change every 6 updates; the player's release is seen in
+// the next update.
+TEST(Swimmer, CarryAnimatesAndLetsGo) {
+  Updates u(swimmer_in(0x02), [](QVContext* c) {
+    lay_water(c);
+    memory(c, w_player_captured) = 2;
+  });
+  std::vector<uint8_t> frames;
+  for (int update = 0; update < 13; ++update) frames.push_back(u.run()[kFrame]);
+  EXPECT_EQ(frames, (std::vector<uint8_t>{0x13, 0x13, 0x13, 0x13, 0x13, 0x13, 0x12, 0x12, 0x12, 0x12, 0x12, 0x12,
+                                          0x13}));
+  EXPECT_EQ(x_of(u.obj()), 0x0108 - 13);
+  u.on_both([](QVContext* c) { memory(c, w_player_captured) = 0; });
+  const Obj& free = u.run();
+  EXPECT_EQ(free[kSubstate], 0x0B);
+  EXPECT_EQ(free[kPrestep], 0xBF);
+  EXPECT_EQ(x_of(free), 0x0108 - 13);
 }
 
 }  // namespace

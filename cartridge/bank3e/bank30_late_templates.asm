@@ -1,0 +1,27 @@
+; Level templates of the later kinds of bank 30, and their children: the
+; falling object (type 0x0D) that breaks and shows again, and the lever (type
+; 0x0E) that ends the level, with its two sparkles (type 0x0F).
+  org $4601
+falling_object_template:
+  bank30_kind_template $0D, $32, -8 & $FF, $00, $07, $703A, falling_object_init
+  org $460B
+lever_template:
+  bank30_kind_template $0E, $31, -21 & $FF, $00, $00, $7066, lever_init
+
+; The lever's sparkles, 32 pixels below it at DX: frames of table $7403 from
+; their first update, the animation's index 0x16 and a life of 0x68 updates
+; in work bytes 0 and 1.
+lever_sparkle_template macro dx
+  db 32, dx
+  db $0F, $00, $10, 0, 0, 0, 0
+  db $00, $01
+  dw $7403
+  db $01, $16, $68, $00, $00, $00, $00, $00
+  dw lever_sparkle
+  endm
+
+  org $4B39
+lever_left_sparkle_template:
+  lever_sparkle_template -8 & $FF
+lever_right_sparkle_template:
+  lever_sparkle_template 25
