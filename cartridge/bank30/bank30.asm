@@ -39,3 +39,4 @@
   include "swimmer_carry.asm"
   include "falling_object.asm"
   include "lever.asm"
+  include "walking_child.asm"

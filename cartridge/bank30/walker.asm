@@ -7,6 +7,37 @@
 
 WALKER_RIGHT_FRAME equ 3                ; frames 0-2 face left, 3-5 right
 
+; The walker's state table, with the routines that a kind of its family
+; gives its own ends: flung right and left (0x04, 0x05), defeated (0x0A) and
+; its step (0x3A), the stun (0x0F), struck from an object (0x28, 0x29).
+walker_state_table macro flung_right, flung_left, defeated, stun, struck_left, struck_right, defeat_ends
+  dw walker_start, walker_walk_set_up, walker_bumped_from_left, walker_bumped_from_right    ; 00
+  dw flung_right, flung_left, walker_lift_right, walker_lift_left                           ; 04
+  dw walker_hop_right_set_up, walker_hop_left_set_up, defeated                              ; 08
+  dw walker_pushed_right, walker_pushed_left, walker_start, walker_start                    ; 0B
+  dw stun, walker_recovery_set_up, walker_fall_set_up, walker_drop_set_up                   ; 0F
+  dw walker_pause_set_up, walker_flight_left_set_up, walker_flight_right_set_up             ; 13
+  dw walker_slide_left_set_up, walker_slide_right_set_up                                    ; 16
+  dw walker_held_left_set_up, walker_held_right_set_up                                      ; 18
+  shared_hop_entries                                                                        ; 1A
+  dw walker_start, walker_start, walker_start                                               ; 1D
+  shared_bounce_entries                                                                     ; 20
+  shared_flight_entries                                                                     ; 26
+  dw struck_left, struck_right, walker_start, walker_start, walker_start                    ; 28
+  dw walker_hop_away_from_player, walker_start, walker_start                                ; 2D
+  dw fall_straight, walker_walk                                                             ; 30
+  shared_bumped_entries                                                                     ; 32
+  dw spawn_then_drift_right, spawn_then_drift_left, walker_lifted_right, walker_lifted_left ; 34
+  dw knock_back_right_medium_step, knock_back_left_medium_step, defeat_ends                 ; 38
+  dw walker_pushed_sliding_right, walker_pushed_sliding_left, walker_start, walker_start    ; 3B
+  dw walker_stunned, walker_recovery_hop, walker_falling, walker_dropped, walker_pausing    ; 3F
+  shared_flight_steps                                                                       ; 44
+  dw walker_sliding_left, walker_sliding_right, walker_held_left, walker_held_right         ; 46
+  shared_throw_entries                                                                      ; 4A
+  shared_rise_steps                                                                         ; 50
+  dw walker_start, walker_start, walker_start, walker_start, walker_start                   ; 58
+  endm
+
   org $419D
 walker_init:
   init_hidden walker
@@ -15,31 +46,7 @@ walker:
   ldh a, (h_obj_state)
   rst $28
 walker_states:
-  dw walker_start, walker_walk_set_up, walker_bumped_from_left, walker_bumped_from_right     ; 00
-  dw walker_fling_right_fast, walker_fling_left_fast, walker_lift_right, walker_lift_left   ; 04
-  dw walker_hop_right_set_up, walker_hop_left_set_up, defeat_with_piece                     ; 08
-  dw walker_pushed_right, walker_pushed_left, walker_start, walker_start                    ; 0B
-  dw walker_stun_set_up, walker_recovery_set_up, walker_fall_set_up, walker_drop_set_up     ; 0F
-  dw walker_pause_set_up, walker_flight_left_set_up, walker_flight_right_set_up             ; 13
-  dw walker_slide_left_set_up, walker_slide_right_set_up                                    ; 16
-  dw walker_held_left_set_up, walker_held_right_set_up                                      ; 18
-  shared_hop_entries                                                                        ; 1A
-  dw walker_start, walker_start, walker_start                                               ; 1D
-  shared_bounce_entries                                                                     ; 20
-  shared_flight_entries                                                                     ; 26
-  dw walker_fling_left, walker_fling_right, walker_start, walker_start, walker_start        ; 28
-  dw walker_hop_away_from_player, walker_start, walker_start                                ; 2D
-  dw fall_straight, walker_walk                                                             ; 30
-  shared_bumped_entries                                                                     ; 32
-  dw spawn_then_drift_right, spawn_then_drift_left, walker_lifted_right, walker_lifted_left ; 34
-  dw knock_back_right_medium_step, knock_back_left_medium_step, defeat_step                 ; 38
-  dw walker_pushed_sliding_right, walker_pushed_sliding_left, walker_start, walker_start    ; 3B
-  dw walker_stunned, walker_recovery_hop, walker_falling, walker_dropped, walker_pausing     ; 3F
-  shared_flight_steps                                                                       ; 44
-  dw walker_sliding_left, walker_sliding_right, walker_held_left, walker_held_right         ; 46
-  shared_throw_entries                                                                      ; 4A
-  shared_rise_steps                                                                         ; 50
-  dw walker_start, walker_start, walker_start, walker_start, walker_start                   ; 58
+  walker_state_table walker_fling_right_fast, walker_fling_left_fast, defeat_with_piece, walker_stun_set_up, walker_fling_left, walker_fling_right, defeat_step
 
 ; State 0x00 and every code without a role of its own.
 walker_start:

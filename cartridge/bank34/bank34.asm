@@ -2,3 +2,4 @@
 
   bank $34
   include "object_handler_entry.inc"
+  include "burst_placeholder.asm"

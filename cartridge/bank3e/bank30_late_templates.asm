@@ -1,6 +1,7 @@
 ; Level templates of the later kinds of bank 30, and their children: the
 ; falling object (type 0x0D) that breaks and shows again, and the lever (type
-; 0x0E) that ends the level, with its two sparkles (type 0x0F).
+; 0x0E) that ends the level, with its two sparkles (type 0x0F), and the
+; walking child (type 0x01) with the burst it leaves.
   org $4601
 falling_object_template:
   bank30_kind_template $0D, $32, -8 & $FF, $00, $07, $703A, falling_object_init
@@ -25,3 +26,25 @@ lever_left_sparkle_template:
   lever_sparkle_template -8 & $FF
 lever_right_sparkle_template:
   lever_sparkle_template 25
+
+; The walking child (type 0x01) that the type 0x44 object of bank 34 drops 24
+; pixels below itself, hidden until its first step, the animation phase 4 in
+; work byte 0.
+  org $4B0B
+walking_child_template:
+  db 24, 0
+  db $01, $00, $11, -14 & $FF, 0, -10 & $FF, 6
+  db $00, $00
+  dw $7818
+  db $0C, $04, $00, $00, $00, $00, $00, $00
+  dw walking_child_init
+
+; The burst that the walking child leaves where it vanishes (type 0x46 of
+; bank 34), at its place: frame 0x0A first, a life of 0x15 updates.
+  org $4D74
+walking_child_burst_template:
+  db $46, $00, $14, -21 & $FF, 5, -13 & $FF, 12
+  db $0A, $06
+  dw $76DB
+  db $01, $0A, $15, $00, $00, $00, $00, $00
+  dw burst
