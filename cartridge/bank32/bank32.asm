@@ -25,3 +25,6 @@
   include "child_thrower.asm"
   include "child_thrower_reactions.asm"
   include "child_flight.asm"
+  include "swooper.asm"
+  include "swooper_effect.asm"
+  include "swooper_hits.asm"
