@@ -33,3 +33,6 @@
   include "walker_projectiles.asm"
   include "tosser.asm"
   include "tosser_reactions.asm"
+  include "swooper.asm"
+  include "swooper_effect.asm"
+  include "swooper_hits.asm"

@@ -297,7 +297,8 @@ struct PlacedObject {
 // (with `free_slots` other slots left free when given), and saved again as
 // `name`.
 void make_objects_state(const std::string& model, bool colour, const std::filesystem::path& dir,
-                        const std::vector<PlacedObject>& objects, std::optional<int> free_slots, const char* name) {
+                        const std::vector<PlacedObject>& objects, std::optional<int> free_slots, const char* name,
+                        const std::vector<std::pair<uint16_t, uint8_t>>& ram = {}) {
   make_level_state(model, kLevelScripts[0], dir);
   const QVConfig config = test_config(colour ? QV_TEST_COLOUR : QV_TEST_MONOCHROME, 0, 1);
   QVContextPtr ctx(qv_context_create(&config));
@@ -323,6 +324,7 @@ void make_objects_state(const std::string& model, bool colour, const std::filesy
     object[6] = uint8_t(x >> 8);
     for (size_t i = 0; i < object.size(); ++i) memory(ctx.get(), uint16_t(slot + i)) = object[i];
   }
+  for (const auto& [address, value] : ram) memory(ctx.get(), address) = value;
   ASSERT_TRUE(qv_context_save_state_file(ctx.get(), (dir / name).c_str()));
 }
 
@@ -829,66 +831,70 @@ TEST_P(ProgramRunOnModel, BossAgreesInFullMemory) {
   expect_full_memory_agrees(model(), files.path / "boss.state");
 }
 
-// The attacker, the hopper and the child thrower of bank 32 (types 0x28-0x2A).
+// The swooper, the attacker, the hopper and the child thrower of bank 32
+// (types 0x26 and 0x28-0x2A).
 
-// The three beside the player, with identifiers of level 0's unused
-// object-map bytes (row 31, columns 144-148: BFF8-BFFA): an
-// attacker 40 pixels right of him, a hopper 56 and a child thrower 24 left
-// of him on the ground; three slots free; as "types_28_2a.state".
-constexpr int kAttackerIdentifier = 0xBFF8, kHopperIdentifier = 0xBFFA, kChildThrowerIdentifier = 0xBFF9;
+// The four beside the player, with identifiers of level 0's unused
+// object-map bytes (row 31, columns 142-148: BFF7-BFFA): the camera
+// stopped, as a kind-1 level's stop point sets it, a swooper 64 pixels right
+// of him and 48 above, an attacker 40 pixels right of him, a hopper 56 and a
+// child thrower 24 left of him on the ground; two slots free; as
+// "types_26_2a.state".
+constexpr int kAttackerIdentifier = 0xBFF8, kHopperIdentifier = 0xBFFA, kChildThrowerIdentifier = 0xBFF9,
+              kSwooperIdentifier = 0xBFF7;
 
-void make_types_28_2a_state(const std::string& model, bool colour, const std::filesystem::path& dir) {
+void make_types_26_2a_state(const std::string& model, bool colour, const std::filesystem::path& dir) {
   make_objects_state(model, colour, dir,
                      {{7, spawned_level_object(kAttackerIdentifier, object_type_28_template), 40, 0},
                       {6, spawned_level_object(kHopperIdentifier, object_type_29_template), -56, 0},
-                      {5, spawned_level_object(kChildThrowerIdentifier, object_type_2a_template), -24, 0}},
-                     3, "types_28_2a.state");
+                      {5, spawned_level_object(kChildThrowerIdentifier, object_type_2a_template), -24, 0},
+                      {4, spawned_level_object(kSwooperIdentifier, object_type_26_template), 64, -48}},
+                     2, "types_26_2a.state", {{uint16_t(w_camera_stop_flag), 1}});
+}
+
+// The handler of the level object `identifier` in the dump's slots; -1
+// without one.
+int handler_of_level_object(const std::filesystem::path& dump, int identifier) {
+  for (const std::vector<int>& slot : slots_in_use(dump)) {
+    if ((slot[1] | slot[2] << 8) == identifier && !(slot[0] & 0x40)) return slot[30] | slot[31] << 8;
+  }
+  return -1;
 }
 
 // From that state for 1400 frames the translated run matches the
 // interpreted one, falling back only where the level's own code does and in
-// the first instructions of the child count (08:6F9B-6FAF). 40 frames in,
-// each runs its main handler and the child thrower's first child flies at
-// the player; by frame 150 its touch has turned him into the running form
-// (player action states 0xD4-0xD7).
-TEST_P(ProgramRunOnModel, Types28To2ARunTranslated) {
+// the first instructions of the child count (08:6F9B-6FAF). 150 frames in,
+// the three on the ground each run their main handler and the attacker's
+// child (sent out in its attack's 17th frame, frame 116) is on its way,
+// while the swooper's introduction holds the player.
+TEST_P(ProgramRunOnModel, Types26To2ARunTranslated) {
   Scratch files;
-  make_types_28_2a_state(model(), colour(), files.path);
-  const std::string state = " '" + (files.path / "types_28_2a.state").string() + "'";
+  make_types_26_2a_state(model(), colour(), files.path);
+  const std::string state = " '" + (files.path / "types_26_2a.state").string() + "'";
   expect_differential_falls_back_only_at(model(), state, [&](unsigned bank, unsigned address) {
     const bool child_count = bank == 0x08 && address >= 0x6F9B && address <= 0x6FAF;
     return interpreted_code(colour(), bank, address) || child_count;
   });
-  const auto dump_at = [&](int frames) {
-    const std::filesystem::path dump = files.path / ("types_28_2a_" + std::to_string(frames) + ".json");
-    const ProgramRun run = run_program(model() + " --headless --load-state-file" + state + " --limit-frames " +
-                                       std::to_string(frames) + " --dump-state '" + dump.string() + "'");
-    EXPECT_EQ(run.exit_code, 0) << run.log;
-    return dump;
-  };
-  const std::filesystem::path early = dump_at(40);
+  const std::filesystem::path early = files.path / "early.json";
+  const ProgramRun run = run_program(model() + " --headless --load-state-file" + state + " --limit-frames 150" +
+                                     " --dump-state '" + early.string() + "'");
+  ASSERT_EQ(run.exit_code, 0) << run.log;
+  EXPECT_EQ(handler_of_level_object(early, kAttackerIdentifier), int(uint16_t(attacker)));
+  EXPECT_EQ(handler_of_level_object(early, kHopperIdentifier), int(uint16_t(hopper)));
+  EXPECT_EQ(handler_of_level_object(early, kChildThrowerIdentifier), int(uint16_t(child_thrower)));
   const std::vector<std::vector<int>> slots = slots_in_use(early);
-  const auto handler_of = [&](int identifier) {
-    for (const std::vector<int>& slot : slots) {
-      if ((slot[1] | slot[2] << 8) == identifier && !(slot[0] & 0x40)) return slot[30] | slot[31] << 8;
-    }
-    return -1;
-  };
-  EXPECT_EQ(handler_of(kAttackerIdentifier), int(uint16_t(attacker)));
-  EXPECT_EQ(handler_of(kHopperIdentifier), int(uint16_t(hopper)));
-  EXPECT_EQ(handler_of(kChildThrowerIdentifier), int(uint16_t(child_thrower)));
   EXPECT_TRUE(std::any_of(slots.begin(), slots.end(), [](const std::vector<int>& slot) {
-    return slot[7] == 0x2A && (slot[30] | slot[31] << 8) == int(uint16_t(child_flight_right));
-  })) << "the child thrower's child in flight";
-  const int form = dumped_byte(dump_at(150), w_player_state);
-  EXPECT_TRUE(form >= 0xD4 && form <= 0xD7) << "player action state " << form;
+    return slot[7] == 0x28 && (slot[30] | slot[31] << 8) == int(uint16_t(attacker_child));
+  })) << "the attacker's child";
+  EXPECT_EQ(handler_of_level_object(early, kSwooperIdentifier), int(uint16_t(swooper_introduction)));
+  EXPECT_EQ(dumped_byte(early, w_player_hold), 1);
 }
 
 // The same state with all memory compared over 300 frames.
-TEST_P(ProgramRunOnModel, Types28To2AAgreeInFullMemory) {
+TEST_P(ProgramRunOnModel, Types26To2AAgreeInFullMemory) {
   Scratch files;
-  make_types_28_2a_state(model(), colour(), files.path);
-  expect_full_memory_agrees(model(), files.path / "types_28_2a.state");
+  make_types_26_2a_state(model(), colour(), files.path);
+  expect_full_memory_agrees(model(), files.path / "types_26_2a.state");
 }
 
 // The walkers of types 0x2B-0x2D of bank 32 and their projectiles.
