@@ -12,3 +12,8 @@
   include "boss_grab.asm"
   include "boss_animation_and_colours.asm"
   include "boss_decoration.asm"
+  include "creature.inc"
+  include "creature.asm"
+  include "creature_walk.asm"
+  include "creature_knocks.asm"
+  include "creature_held.asm"
