@@ -154,6 +154,54 @@ TEST(Creature, WalksAlongItsFloorAndTurnsAtLedgesAndWalls) {
   }
 }
 
+// Running away: a pixel an update in the run's direction; a ledge ahead
+// makes it float away instead of turning, a wall holds it until its count
+// runs out and then turns it (0x13), no floor makes it fall (0x11), and a
+// shake makes it float away.
+TEST(Creature, FleesUntilAWallALedgeOrTheEndOfItsFloor) {
+  struct Case {
+    const char* what;
+    bool right;
+    uint16_t x;
+    int row, column;
+    uint8_t block, count, shake, state;
+    uint16_t x_after;
+    uint8_t count_after;
+  };
+  for (const Case t : {Case{"nothing ahead", false, 0x0108, 10, 15, kSolid, 2, 0, 0x2E, 0x0107, 2},
+                       {"ledge ahead", false, 0x0105, 10, 15, kLevelAir, 2, 0, 0x5A, 0x0105, 2},
+                       {"against a wall", false, 0x0100, 9, 15, kSolid, 2, 0, 0x2E, 0x0100, 1},
+                       {"wall count over", false, 0x0100, 9, 15, kSolid, 1, 0, 0x13, 0x0100, 0},
+                       {"no floor", false, 0x0108, 10, 16, kLevelAir, 2, 0, 0x11, 0x0108, 2},
+                       {"shaking", false, 0x0108, 10, 15, kSolid, 2, 0x10, 0x5A, 0x0108, 2},
+                       {"nothing ahead on the right", true, 0x0100, 10, 17, kSolid, 2, 0, 0x2F, 0x0101, 2},
+                       {"ledge on the right", true, 0x010B, 10, 17, kLevelAir, 2, 0, 0x5A, 0x010B, 2},
+                       {"wall on the right", true, 0x010B, 9, 17, kSolid, 1, 0, 0x13, 0x010B, 0}}) {
+    SCOPED_TRACE(t.what);
+    TranslatedUpdates u(with(creature_in(t.right ? 0x2F : 0x2E, t.right),
+                             {{kX, t.x & 0xFF}, {kX + 1, t.x >> 8}, {kWork + 1, t.count}}),
+                        [&](QVContext* c) {
+                          block(c, t.row, t.column) = t.block;
+                          memory(c, w_effect_timer) = t.shake;
+                        });
+    const Obj& obj = u.run();
+    EXPECT_EQ(obj[kState], t.state);
+    EXPECT_EQ(x_of(obj), t.x_after);
+    EXPECT_EQ(obj[kWork + 1], t.count_after);
+  }
+}
+
+// The turn's pause ends with the facing turned round and the walk started
+// again (0x01).
+TEST(Creature, TurnPauseEndsFacingTheOtherWay) {
+  for (const bool right : {false, true}) {
+    TranslatedUpdates u(with(creature_in(0x43, right), {{kWork + 1, 1}}));
+    const Obj& obj = u.run();
+    EXPECT_EQ(obj[kState], 0x01);
+    EXPECT_EQ(obj[kCounterFlags], right ? 0x01 : 0x81);
+  }
+}
+
 // The stun's last update decides by its own floor query: on a marked block
 // the creature is delivered (15 pixels above its marker, frame 0x0D or 0x0F,
 // sound 0x49, the level's end, out of reach), elsewhere it recovers (0x10);
