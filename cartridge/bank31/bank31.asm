@@ -25,3 +25,8 @@
   include "stunnable_idler.asm"
   include "alerted_pacer.asm"
   include "vanishing_idler.asm"
+  include "creature.inc"
+  include "creature.asm"
+  include "creature_walk.asm"
+  include "creature_knocks.asm"
+  include "creature_held.asm"

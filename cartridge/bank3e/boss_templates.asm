@@ -21,3 +21,18 @@ boss_decoration_left_record:
   boss_decoration_record -5 & $FF
 boss_decoration_right_record:
   boss_decoration_record 5
+
+; The creature of bank 31 (type 0x14): walking contact kind, facing left,
+; released into the object map outside the window; and the marker it leaves
+; on a delivery, out of every contact.
+  org $43C7
+creature_template:
+  bank30_kind_template $14, $10, $F2, $00, $07, $4FE4, $56F0
+
+  org $4BD0
+creature_marker_record:
+  db $14, $00, $20, $F2, $00, $FB, $04
+  db 5, $07
+  dw $4FE4
+  db 0, 0, 0, 0, 0, 0, $11, $00
+  dw $56E6

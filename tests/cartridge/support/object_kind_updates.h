@@ -146,6 +146,13 @@ class Updates {
   Obj obj_{};
 };
 
+// Updates whose translated runs leave no ROM code to the interpreter.
+class TranslatedUpdates : public Updates {
+ public:
+  using Updates::Updates;
+  ~TranslatedUpdates() { expect_rom_code_translated(c()); }
+};
+
 }  // namespace kinds
 
 namespace kinds {
