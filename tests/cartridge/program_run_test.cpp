@@ -831,25 +831,22 @@ TEST_P(ProgramRunOnModel, BossAgreesInFullMemory) {
   expect_full_memory_agrees(model(), files.path / "boss.state");
 }
 
-// The swooper, the attacker, the hopper and the child thrower of bank 32
-// (types 0x26 and 0x28-0x2A).
+// The swooper of bank 32 (type 0x26).
 
-// The four beside the player, with identifiers of level 0's unused
-// object-map bytes (row 31, columns 142-148: BFF7-BFFA): the camera
-// stopped, as a kind-1 level's stop point sets it, a swooper 64 pixels right
-// of him and 48 above, an attacker 40 pixels right of him, a hopper 56 and a
-// child thrower 24 left of him on the ground; two slots free; as
-// "types_26_2a.state".
-constexpr int kAttackerIdentifier = 0xBFF8, kHopperIdentifier = 0xBFFA, kChildThrowerIdentifier = 0xBFF9,
-              kSwooperIdentifier = 0xBFF7;
+// Identifiers of level 0's unused object-map bytes (row 31, columns 142-148)
+// for the objects of types 0x26 and 0x28-0x2A that the checks write into free
+// slots.
+constexpr int kSwooperIdentifier = 0xBFF7, kAttackerIdentifier = 0xBFF8, kChildThrowerIdentifier = 0xBFF9,
+              kHopperIdentifier = 0xBFFA;
 
-void make_types_26_2a_state(const std::string& model, bool colour, const std::filesystem::path& dir) {
-  make_objects_state(model, colour, dir,
-                     {{7, spawned_level_object(kAttackerIdentifier, object_type_28_template), 40, 0},
-                      {6, spawned_level_object(kHopperIdentifier, object_type_29_template), -56, 0},
-                      {5, spawned_level_object(kChildThrowerIdentifier, object_type_2a_template), -24, 0},
-                      {4, spawned_level_object(kSwooperIdentifier, object_type_26_template), 64, -48}},
-                     2, "types_26_2a.state", {{uint16_t(w_camera_stop_flag), 1}});
+// The swooper 64 pixels right of the standing player and 48 above, before its
+// first update, the camera stopped as a kind-1 level's stop point sets it, as
+// "swooper.state". (Alone: its introduction holds the player, and a touch of
+// another object while he is held stops the objects for good, since the
+// player's transition that the touch starts never runs while he is held.)
+void make_swooper_state(const std::string& model, bool colour, const std::filesystem::path& dir) {
+  make_objects_state(model, colour, dir, {{4, spawned_level_object(kSwooperIdentifier, object_type_26_template), 64, -48}},
+                     5, "swooper.state", {{uint16_t(w_camera_stop_flag), 1}});
 }
 
 // The handler of the level object `identifier` in the dump's slots; -1
@@ -861,40 +858,86 @@ int handler_of_level_object(const std::filesystem::path& dump, int identifier) {
   return -1;
 }
 
+// A headless run of `frames` frames from `state` (a quoted path), its state
+// dumped as `name`.
+std::filesystem::path dump_after(const std::string& model, const std::string& state, int frames,
+                                 const std::filesystem::path& name) {
+  const ProgramRun run = run_program(model + " --headless --load-state-file" + state + " --limit-frames " +
+                                     std::to_string(frames) + " --dump-state '" + name.string() + "'");
+  EXPECT_EQ(run.exit_code, 0) << run.log;
+  return name;
+}
+
+// From that state for 1400 frames the translated run matches the
+// interpreted one, falling back only where the level's own code does. 150
+// frames in its introduction holds the player; at the end (the introduction
+// took 572 updates) he is free and it hovers or swoops.
+TEST_P(ProgramRunOnModel, SwooperRunTranslated) {
+  Scratch files;
+  make_swooper_state(model(), colour(), files.path);
+  const std::string state = " '" + (files.path / "swooper.state").string() + "'";
+  expect_differential_falls_back_only_at(
+      model(), state, [&](unsigned bank, unsigned address) { return interpreted_code(colour(), bank, address); });
+  const std::filesystem::path early = dump_after(model(), state, 150, files.path / "early.json");
+  EXPECT_EQ(handler_of_level_object(early, kSwooperIdentifier), int(uint16_t(swooper_introduction)));
+  EXPECT_EQ(dumped_byte(early, w_player_hold), 1);
+  const std::filesystem::path end = dump_after(model(), state, 1400, files.path / "end.json");
+  const int handler = handler_of_level_object(end, kSwooperIdentifier);
+  EXPECT_TRUE(handler == 0x5969 || handler == 0x5B00) << "handler " << std::hex << handler;
+  EXPECT_EQ(dumped_byte(end, w_player_hold), 0);
+}
+
+// The same state with all memory compared over 300 frames.
+TEST_P(ProgramRunOnModel, SwooperAgreesInFullMemory) {
+  Scratch files;
+  make_swooper_state(model(), colour(), files.path);
+  expect_full_memory_agrees(model(), files.path / "swooper.state");
+}
+
+// The attacker, the hopper and the child thrower of bank 32 (types 0x28-0x2A).
+
+// The three beside the player: an attacker 40 pixels right of him, a hopper
+// 56 and a child thrower 24 left of him on the ground; three slots free; as
+// "types_28_2a.state".
+void make_types_28_2a_state(const std::string& model, bool colour, const std::filesystem::path& dir) {
+  make_objects_state(model, colour, dir,
+                     {{7, spawned_level_object(kAttackerIdentifier, object_type_28_template), 40, 0},
+                      {6, spawned_level_object(kHopperIdentifier, object_type_29_template), -56, 0},
+                      {5, spawned_level_object(kChildThrowerIdentifier, object_type_2a_template), -24, 0}},
+                     3, "types_28_2a.state");
+}
+
 // From that state for 1400 frames the translated run matches the
 // interpreted one, falling back only where the level's own code does and in
-// the first instructions of the child count (08:6F9B-6FAF). 150 frames in,
-// the three on the ground each run their main handler and the attacker's
-// child (sent out in its attack's 17th frame, frame 116) is on its way,
-// while the swooper's introduction holds the player.
-TEST_P(ProgramRunOnModel, Types26To2ARunTranslated) {
+// the first instructions of the child count (08:6F9B-6FAF). 40 frames in,
+// each runs its main handler and the child thrower's first child flies at
+// the player; by frame 150 its touch has turned him into the running form
+// (player action states 0xD4-0xD7).
+TEST_P(ProgramRunOnModel, Types28To2ARunTranslated) {
   Scratch files;
-  make_types_26_2a_state(model(), colour(), files.path);
-  const std::string state = " '" + (files.path / "types_26_2a.state").string() + "'";
+  make_types_28_2a_state(model(), colour(), files.path);
+  const std::string state = " '" + (files.path / "types_28_2a.state").string() + "'";
   expect_differential_falls_back_only_at(model(), state, [&](unsigned bank, unsigned address) {
     const bool child_count = bank == 0x08 && address >= 0x6F9B && address <= 0x6FAF;
     return interpreted_code(colour(), bank, address) || child_count;
   });
-  const std::filesystem::path early = files.path / "early.json";
-  const ProgramRun run = run_program(model() + " --headless --load-state-file" + state + " --limit-frames 150" +
-                                     " --dump-state '" + early.string() + "'");
-  ASSERT_EQ(run.exit_code, 0) << run.log;
+  const std::filesystem::path early = dump_after(model(), state, 40, files.path / "early.json");
   EXPECT_EQ(handler_of_level_object(early, kAttackerIdentifier), int(uint16_t(attacker)));
   EXPECT_EQ(handler_of_level_object(early, kHopperIdentifier), int(uint16_t(hopper)));
   EXPECT_EQ(handler_of_level_object(early, kChildThrowerIdentifier), int(uint16_t(child_thrower)));
   const std::vector<std::vector<int>> slots = slots_in_use(early);
   EXPECT_TRUE(std::any_of(slots.begin(), slots.end(), [](const std::vector<int>& slot) {
-    return slot[7] == 0x28 && (slot[30] | slot[31] << 8) == int(uint16_t(attacker_child));
-  })) << "the attacker's child";
-  EXPECT_EQ(handler_of_level_object(early, kSwooperIdentifier), int(uint16_t(swooper_introduction)));
-  EXPECT_EQ(dumped_byte(early, w_player_hold), 1);
+    return slot[7] == 0x2A && (slot[30] | slot[31] << 8) == int(uint16_t(child_flight_right));
+  })) << "the child thrower's child in flight";
+  const int form = dumped_byte(dump_after(model(), state, 150, files.path / "later.json"), w_player_state);
+  EXPECT_TRUE(form >= 0xD4 && form <= 0xD7) << "player action state " << form;
 }
 
 // The same state with all memory compared over 300 frames.
-TEST_P(ProgramRunOnModel, Types26To2AAgreeInFullMemory) {
+TEST_P(ProgramRunOnModel, Types28To2AAgreeInFullMemory) {
   Scratch files;
-  make_types_26_2a_state(model(), colour(), files.path);
-  expect_full_memory_agrees(model(), files.path / "types_26_2a.state");
+  make_types_28_2a_state(model(), colour(), files.path);
+  expect_full_memory_agrees(model(), files.path / "types_28_2a.state");
 }
 
 // The walkers of types 0x2B-0x2D of bank 32 and their projectiles.
