@@ -14,7 +14,6 @@ using namespace kinds;
 
 constexpr uint8_t kRight = 0x80;
 
-uint16_t x_of(const Obj& obj) { return uint16_t(obj[kX] | obj[kX + 1] << 8); }
 uint16_t handler_of(const Obj& obj) { return uint16_t(obj[kHandler] | obj[kHandler + 1] << 8); }
 uint16_t word_at(Updates& u, uint16_t address) { return uint16_t(u.byte(address) << 8 | u.byte(address + 1)); }
 

@@ -25,8 +25,6 @@ Obj charger_in(uint8_t state, uint8_t counter_flags = 0x01) {
                                       {kPrestep, 0}, {kScreenY, kPlayer}, {kScreenX, kPlayer + 0x60}});
 }
 
-uint16_t x_of(const Obj& obj) { return uint16_t(obj[kX] | obj[kX + 1] << 8); }
-
 void strong_shake(QVContext* c) { memory(c, w_effect_timer) = 0x10; }
 
 // Spawned (state 0): the box's sides, frame 0 or 2 by the facing, the fall

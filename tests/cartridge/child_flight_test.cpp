@@ -20,8 +20,6 @@ Obj child_at(uint16_t handler, uint16_t x, uint8_t wait = 0x10) {
                                       {kState, 0}, {kPrestep, 0}});
 }
 
-uint16_t x_of(const Obj& obj) { return uint16_t(obj[kX] | obj[kX + 1] << 8); }
-
 // Left from X 0102: frames 1-16 in place, then 2 a frame, 0101 passed into
 // 00FE; the frame 0x0D in frames 5-9, 0x0C in 10-14 ...; right mirrored.
 TEST(ChildFlight, WaitsSixteenFramesThenFliesTwoAFrame) {

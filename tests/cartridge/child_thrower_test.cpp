@@ -26,12 +26,6 @@ Obj thrower_in(uint8_t state, uint8_t counter_flags = 0x01) {
                {kScreenX, kPlayer + 0x60}});
 }
 
-uint16_t x_of(const Obj& obj) { return uint16_t(obj[kX] | obj[kX + 1] << 8); }
-
-void free_slots(QVContext* c) {
-  for (int slot = 0; slot < 8; ++slot) memory(c, uint16_t(kSlots + slot * 32)) = 0;
-}
-
 // The first update: out of the contact pass, hidden, its box's sides, the
 // main handler installed; state 0 then faces the player (level with him:
 // left; the columns just left of the screen count as left of him), drops it

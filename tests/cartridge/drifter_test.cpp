@@ -21,8 +21,6 @@ Obj started(uint8_t counter_flags = 0x01, uint8_t frame = 0) {
 }
 
 uint16_t y_of(const Obj& obj) { return uint16_t(obj[kY] | obj[kY + 1] << 8); }
-uint16_t x_of(const Obj& obj) { return uint16_t(obj[kX] | obj[kX + 1] << 8); }
-
 // The start installs the update and sets the bob, the picture's timer and
 // the box; it moves nothing.
 TEST(Drifter, StartSetsTheBobAndTheBox) {

@@ -17,7 +17,6 @@ using player::kWater;
 constexpr uint16_t kChild = w_object_slots;  // the first free slot
 constexpr uint8_t kStandingOn = 0x20;
 
-uint16_t x_of(const Obj& obj) { return uint16_t(obj[kX] | obj[kX + 1] << 8); }
 uint16_t y_of(const Obj& obj) { return uint16_t(obj[kY] | obj[kY + 1] << 8); }
 
 // A floater of HANDLER in `state`, at Y 0x0060 (its top at 0x004A) and X

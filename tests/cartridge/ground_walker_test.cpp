@@ -23,8 +23,6 @@ Obj ground_walker(uint8_t state, uint8_t counter_flags = 0x01) {
                                     {kCounterFlags, counter_flags}, {kState, state}, {kPrestep, 0}});
 }
 
-uint16_t x_of(const Obj& obj) { return uint16_t(obj[kX] | obj[kX + 1] << 8); }
-
 // The initialiser alone on the first update; the start on the next: facing
 // the player (frame 9 right of him, 0 else), the start fall, drawn.
 TEST(GroundWalker, InitialiserThenStart) {

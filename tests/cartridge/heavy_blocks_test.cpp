@@ -17,7 +17,6 @@ using player::kWater;
 constexpr uint16_t kChild = w_object_slots;  // the first free slot
 constexpr uint8_t kThud = 0x46, kSlideSound = 0x45;
 
-uint16_t x_of(const Obj& obj) { return uint16_t(obj[kX] | obj[kX + 1] << 8); }
 uint16_t y_of(const Obj& obj) { return uint16_t(obj[kY] | obj[kY + 1] << 8); }
 
 Obj at(Obj obj, uint16_t y, uint16_t x) {

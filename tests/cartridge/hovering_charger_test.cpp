@@ -21,8 +21,6 @@ Obj hovering(uint8_t state, std::initializer_list<std::pair<int, int>> bytes = {
               bytes);
 }
 
-uint16_t x_of(const Obj& obj) { return uint16_t(obj[kX] | obj[kX + 1] << 8); }
-
 TEST(HoveringCharger, FirstUpdateHidesItAndSetsThePathUp) {
   const Obj spawned = with(hovering(0), {{kHandler, hovering_charger_start & 0xFF},
                                          {kHandler + 1, hovering_charger_start >> 8}});

@@ -13,10 +13,6 @@ using namespace kinds;
 constexpr uint16_t kSlots = w_object_slots;
 constexpr uint8_t kNoTarget = 0x08, kInWindow = 0x02, kOutsideTheWindow = 0x01;
 
-void free_slots(QVContext* c) {
-  for (int slot = 0; slot < 8; ++slot) memory(c, uint16_t(kSlots + slot * 32)) = 0;
-}
-
 // The level going on with the level's song playing, no slot in use.
 void level_going_on(QVContext* c) {
   free_slots(c);

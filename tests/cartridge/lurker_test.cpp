@@ -33,7 +33,6 @@ std::function<void(QVContext*)> player_at(uint8_t dy, uint8_t dx) {
   };
 }
 
-uint16_t x_of(const Obj& obj) { return uint16_t(obj[kX] | obj[kX + 1] << 8); }
 uint16_t y_of(const Obj& obj) { return uint16_t(obj[kY] | obj[kY + 1] << 8); }
 
 // A freshly spawned lurker (state 0) and every code it has no use for restart

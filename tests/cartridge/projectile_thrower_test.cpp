@@ -25,12 +25,6 @@ Obj thrower_in(uint8_t state, uint8_t counter_flags = 0x01) {
                {kScreenX, kPlayer + 0x60}});
 }
 
-uint16_t x_of(const Obj& obj) { return uint16_t(obj[kX] | obj[kX + 1] << 8); }
-
-void free_slots(QVContext* c) {
-  for (int slot = 0; slot < 8; ++slot) memory(c, uint16_t(kSlots + slot * 32)) = 0;
-}
-
 // State 0 faces the player by the screen X plus 0x2A (level with him: left)
 // and drops to the floor with the patrol's box and kind.
 TEST(ProjectileThrower, StartFacesThePlayer) {

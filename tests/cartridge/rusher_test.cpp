@@ -18,8 +18,6 @@ Obj rusher_in(uint8_t state, uint8_t counter_flags = 0x01, std::initializer_list
   return patrol::walker_in(patrol::walkers()[0], state, counter_flags, bytes);
 }
 
-uint16_t x_of(const Obj& obj) { return uint16_t(obj[kX] | obj[kX + 1] << 8); }
-
 // The walk starts the wind-up (0x2A) with the player 24 pixels above to 23
 // below (dy 0x17 and 0xE8 in, 0x18 and 0xE7 out), 0-63 pixels left of it
 // facing left (dx 0x3F in, 0x40 out) or 1-64 right of it facing right (dx

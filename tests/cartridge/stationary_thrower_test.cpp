@@ -25,10 +25,6 @@ Obj thrower_in(uint8_t state, std::initializer_list<std::pair<int, int>> bytes =
   return with(obj, bytes);
 }
 
-void free_slots(QVContext* c) {
-  for (int slot = 0; slot < 8; ++slot) memory(c, uint16_t(kSlots + slot * 32)) = 0;
-}
-
 uint16_t word_at(const Obj& obj, int offset) { return uint16_t(obj[size_t(offset)] | obj[size_t(offset) + 1] << 8); }
 
 TEST(StationaryThrower, FirstUpdateInitialises) {

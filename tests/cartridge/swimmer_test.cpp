@@ -14,7 +14,6 @@ using player::block;
 using player::kSolid;
 using player::kWater;
 
-uint16_t x_of(const Obj& obj) { return uint16_t(obj[kX] | obj[kX + 1] << 8); }
 uint16_t y_of(const Obj& obj) { return uint16_t(obj[kY] | obj[kY + 1] << 8); }
 
 // A swimmer in SUBSTATE facing by COUNTER_FLAGS, at Y 0x0080 and X 0x0108,

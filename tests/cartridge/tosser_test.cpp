@@ -21,12 +21,7 @@ Obj tosser_in(uint8_t state, uint8_t counter_flags = 0x01, std::initializer_list
   return patrol::walker_in(patrol::walkers()[2], state, counter_flags, bytes);
 }
 
-uint16_t x_of(const Obj& obj) { return uint16_t(obj[kX] | obj[kX + 1] << 8); }
 uint16_t y_of(const Obj& obj) { return uint16_t(obj[kY] | obj[kY + 1] << 8); }
-
-void free_slots(QVContext* c) {
-  for (int slot = 0; slot < 8; ++slot) memory(c, uint16_t(kSlots + slot * 32)) = 0;
-}
 
 // The walk starts the throw (0x2A) with the player 32 above or below and in
 // front; it walks left on odd ticks and right on even ones, the probes 7 to

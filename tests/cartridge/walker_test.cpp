@@ -28,8 +28,6 @@ Obj walker(uint8_t state, uint8_t counter_flags = 0x01) {
                                     {kState, state}, {kPrestep, 0}});
 }
 
-uint16_t x_of(const Obj& obj) { return uint16_t(obj[kX] | obj[kX + 1] << 8); }
-
 // The first update runs the initialiser only: out of the contact pass until
 // the next pre-step, the main handler installed, not drawn.
 TEST(Walker, InitialiserHidesItAndInstallsTheMainHandler) { expect_hidden_start(walker(0), kInit, kMain); }

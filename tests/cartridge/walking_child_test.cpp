@@ -12,10 +12,6 @@ using namespace kinds;
 
 constexpr uint8_t kStriker = 0x04, kNoTarget = 0x08;
 
-void free_slots(QVContext* c) {
-  for (int slot = 0; slot < 8; ++slot) memory(c, uint16_t(w_object_slots + slot * 32)) = 0;
-}
-
 // The child after its init in STATE at screen X 0x50, facing by
 // COUNTER_FLAGS, its frame FRAME; the player in sub-mode 5, no slot in use.
 Obj child_in(uint8_t state, uint8_t counter_flags = 0x00, uint8_t frame = 0) {
@@ -27,8 +23,6 @@ void in_sub_mode_5(QVContext* c) {
   free_slots(c);
   memory(c, h_player_submode) = 5;
 }
-
-uint16_t x_of(const Obj& obj) { return uint16_t(obj[kX] | obj[kX + 1] << 8); }
 
 TEST(WalkingChild, InitStartsHidden) { expect_hidden_start(child_in(0), walking_child_init, walking_child); }
 

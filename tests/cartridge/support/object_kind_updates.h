@@ -52,6 +52,14 @@ inline Obj with(Obj obj, std::initializer_list<std::pair<int, int>> bytes) {
   return obj;
 }
 
+// The object's X position.
+inline uint16_t x_of(const Obj& obj) { return uint16_t(obj[kX] | obj[kX + 1] << 8); }
+
+// Every object slot free, so that spawns find room.
+inline void free_slots(QVContext* c) {
+  for (int slot = 0; slot < 8; ++slot) memory(c, uint16_t(w_object_slots + slot * 32)) = 0;
+}
+
 // The fixtures' floor: map row 10 (its top at Y 00A0) solid in columns 0-31.
 constexpr int kFloorRow = 10;
 
