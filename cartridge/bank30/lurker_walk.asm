@@ -183,13 +183,7 @@ lurker_turning:
   fling_entries lurker_fling_right, $5CC3, lurker_fling_left, $5CCD, lurker_fling_right_fast, $5CD5, lurker_fling_left_fast, lurker_fling
   ldh (h_obj_state), a
   frame_for_facing 6, 7
-  xor a
-  ldh (h_obj_work + 4), a
-  ld a, b
-  ldh (h_obj_work + 3), a
-  ld a, $81
-  ldh (h_obj_prestep), a
-  ret
+  start_fling_at_speed_b
 
 ; Landed on: a jump in its facing's direction.
   org $5CF2

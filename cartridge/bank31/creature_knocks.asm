@@ -184,13 +184,7 @@ creature_fly_off_left_fast:
 creature_fly_off_set_up:
   ldh (h_obj_state), a
   frame_for_facing $0C, $0E
-  xor a
-  ldh (h_obj_work + 4), a
-  ld a, b
-  ldh (h_obj_work + 3), a
-  ld a, $81
-  ldh (h_obj_prestep), a
-  ret
+  start_fling_at_speed_b
 
 ; Delivered: the marker child at its position, the creature 15 pixels above
 ; it, its sound, the level's end; inert from then on.
