@@ -9,7 +9,6 @@ namespace {
 
 using namespace kinds;
 
-constexpr uint8_t kPlayer = 0x50;  // the harness's player screen position
 
 // A hovering charger past its first two updates, in `state`, watching from
 // the player's screen position, in the window, its path resting for 5 calls.

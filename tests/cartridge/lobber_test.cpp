@@ -11,7 +11,6 @@ namespace {
 using namespace kinds;
 using player::block;
 
-constexpr uint8_t kPlayer = 0x50;  // the harness's player screen position
 constexpr uint16_t kSlots = w_object_slots;
 
 Obj lobber_in(uint8_t state, uint8_t counter_flags = 0x01, std::initializer_list<std::pair<int, int>> bytes = {}) {

@@ -12,7 +12,6 @@ using namespace kinds;
 using player::block;
 using player::kSolid;
 
-constexpr uint8_t kPlayer = 0x50;  // the harness's player screen position
 constexpr uint16_t kSlots = w_object_slots;
 
 // A thrower in `state` on the fixtures' floor at X 0100, facing left, far

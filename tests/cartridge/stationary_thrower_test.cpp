@@ -13,7 +13,6 @@ using namespace kinds;
 using player::block;
 using player::kSolid;
 
-constexpr uint8_t kPlayer = 0x50;  // the harness's player screen position
 constexpr uint16_t kSlots = w_object_slots;
 
 // The thrower watching, facing left, the player out of its window.

@@ -9,7 +9,6 @@ namespace {
 
 using namespace kinds;
 
-constexpr uint8_t kPlayer = 0x50;  // the harness's player screen position
 
 uint16_t word_of(const Obj& obj, int offset) { return uint16_t(obj[offset] | obj[offset + 1] << 8); }
 

@@ -14,7 +14,6 @@ namespace {
 
 using namespace kinds;
 
-constexpr uint8_t kPlayer = 0x50;  // the harness's player screen position
 constexpr uint8_t kHome = 0x90;    // a screen X right of the player
 
 uint16_t word_of(const Obj& obj, int offset) { return uint16_t(obj[offset] | obj[offset + 1] << 8); }

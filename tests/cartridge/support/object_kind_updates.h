@@ -67,8 +67,11 @@ inline void lay_floor(QVContext* c) {
   for (int column = 0; column < 32; ++column) player::block(c, kFloorRow, column) = player::kSolid;
 }
 
+// The player's screen position that the harness sets: the screen's middle.
+constexpr uint8_t kPlayer = 0x50;
+
 // Both machines with the object in h_obj, the player's screen position at
-// the screen's middle (0x50, 0x50), no shake, no sound requested, the floor
+// (kPlayer, kPlayer), no shake, no sound requested, the floor
 // laid and then `fixture`.
 class Updates {
  public:
@@ -77,8 +80,8 @@ class Updates {
       : m_(model) {
     for (QVContext* c : machines()) {
       for (size_t i = 0; i < obj.size(); ++i) memory(c, uint16_t(h_obj + i)) = obj[i];
-      memory(c, w_player_screen_y) = 0x50;
-      memory(c, w_player_screen_x) = 0x50;
+      memory(c, w_player_screen_y) = kPlayer;
+      memory(c, w_player_screen_x) = kPlayer;
       memory(c, w_effect_timer) = 0;
       put(c, h_sfx_request, {0x00, 0x00});
       lay_floor(c);
