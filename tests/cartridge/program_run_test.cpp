@@ -183,6 +183,25 @@ std::vector<int> identifiers(const std::vector<std::vector<int>>& slots) {
   return ids;
 }
 
+// The handler of the level object `identifier` in the dump's slots; -1
+// without one.
+int handler_of_level_object(const std::filesystem::path& dump, int identifier) {
+  for (const std::vector<int>& slot : slots_in_use(dump)) {
+    if ((slot[1] | slot[2] << 8) == identifier && !(slot[0] & 0x40)) return slot[30] | slot[31] << 8;
+  }
+  return -1;
+}
+
+// A headless run of `frames` frames from `state` (a quoted path), its state
+// dumped as `name`.
+std::filesystem::path dump_after(const std::string& model, const std::string& state, int frames,
+                                 const std::filesystem::path& name) {
+  const ProgramRun run = run_program(model + " --headless --load-state-file" + state + " --limit-frames " +
+                                     std::to_string(frames) + " --dump-state '" + name.string() + "'");
+  EXPECT_EQ(run.exit_code, 0) << run.log;
+  return name;
+}
+
 // The object-map references of the still sprite objects on level 0's start
 // screen: row 31, columns 8 and 14.
 const std::vector<int> kStartScreenObjects = {0xBFB4, 0xBFB7};
@@ -548,18 +567,9 @@ TEST_P(ProgramRunOnModel, Bank32ObjectsRunTranslated) {
   const std::string state = " '" + (files.path / "bank32.state").string() + "'";
   expect_differential_falls_back_only_at(
       model(), state, [&](unsigned bank, unsigned address) { return interpreted_code(colour(), bank, address); });
-  const std::filesystem::path early = files.path / "early.json";
-  const ProgramRun run = run_program(model() + " --headless --load-state-file" + state + " --limit-frames 50" +
-                                     " --dump-state '" + early.string() + "'");
-  ASSERT_EQ(run.exit_code, 0) << run.log;
+  const std::filesystem::path early = dump_after(model(), state, 50, files.path / "early.json");
+  EXPECT_EQ(handler_of_level_object(early, kSpawnerIdentifier), int(uint16_t(spawner)));
   const std::vector<std::vector<int>> slots = slots_in_use(early);
-  const auto handler_of = [&](int identifier) {
-    for (const std::vector<int>& slot : slots) {
-      if ((slot[1] | slot[2] << 8) == identifier) return slot[30] | slot[31] << 8;
-    }
-    return -1;
-  };
-  EXPECT_EQ(handler_of(kSpawnerIdentifier), int(uint16_t(spawner)));
   EXPECT_TRUE(std::any_of(slots.begin(), slots.end(), [](const std::vector<int>& slot) {
     const int handler = slot[30] | slot[31] << 8;
     return slot[7] == 0x23 && (handler == link_child || handler == dropped_child);
@@ -788,13 +798,8 @@ INSTANTIATE_TEST_SUITE_P(Models, ProgramRunOnModel, testing::Values("kqv", "nqv"
 // identifier 0 (its counter flags 0x97 keep it in its slot) 64 pixels right
 // of him, as "boss.state".
 void make_boss_state(const std::string& model, bool colour, const std::filesystem::path& dir) {
-  make_object_state(model, colour, dir, spawned_level_object(0, boss_template), 64, "boss.state");
-  const QVConfig config = test_config(colour ? QV_TEST_COLOUR : QV_TEST_MONOCHROME, 0, 1);
-  QVContextPtr ctx(qv_context_create(&config));
-  qv_context_start_rom(ctx.get(), rom_data, rom_size);
-  ASSERT_TRUE(qv_context_load_state_file(ctx.get(), (dir / "boss.state").c_str()));
-  memory(ctx.get(), w_scroll_locked) = 1;
-  ASSERT_TRUE(qv_context_save_state_file(ctx.get(), (dir / "boss.state").c_str()));
+  make_objects_state(model, colour, dir, {{7, spawned_level_object(0, boss_template), 64, 0}}, std::nullopt,
+                     "boss.state", {{uint16_t(w_scroll_locked), 1}});
 }
 
 // Its first frame holds the player and requests its song (left pending by the
@@ -847,25 +852,6 @@ constexpr int kSwooperIdentifier = 0xBFF7, kAttackerIdentifier = 0xBFF8, kChildT
 void make_swooper_state(const std::string& model, bool colour, const std::filesystem::path& dir) {
   make_objects_state(model, colour, dir, {{4, spawned_level_object(kSwooperIdentifier, object_type_26_template), 64, -48}},
                      5, "swooper.state", {{uint16_t(w_camera_stop_flag), 1}});
-}
-
-// The handler of the level object `identifier` in the dump's slots; -1
-// without one.
-int handler_of_level_object(const std::filesystem::path& dump, int identifier) {
-  for (const std::vector<int>& slot : slots_in_use(dump)) {
-    if ((slot[1] | slot[2] << 8) == identifier && !(slot[0] & 0x40)) return slot[30] | slot[31] << 8;
-  }
-  return -1;
-}
-
-// A headless run of `frames` frames from `state` (a quoted path), its state
-// dumped as `name`.
-std::filesystem::path dump_after(const std::string& model, const std::string& state, int frames,
-                                 const std::filesystem::path& name) {
-  const ProgramRun run = run_program(model + " --headless --load-state-file" + state + " --limit-frames " +
-                                     std::to_string(frames) + " --dump-state '" + name.string() + "'");
-  EXPECT_EQ(run.exit_code, 0) << run.log;
-  return name;
 }
 
 // From that state for 1400 frames the translated run matches the
