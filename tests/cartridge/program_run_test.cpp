@@ -904,8 +904,7 @@ TEST_P(ProgramRunOnModel, Types28To2ARunTranslated) {
   make_types_28_2a_state(model(), colour(), files.path);
   const std::string state = " '" + (files.path / "types_28_2a.state").string() + "'";
   expect_differential_falls_back_only_at(model(), state, [&](unsigned bank, unsigned address) {
-    const bool child_count = bank == 0x08 && address >= 0x6F9B && address <= 0x6FAF;
-    return interpreted_code(colour(), bank, address) || child_count;
+    return interpreted_code(colour(), bank, address) || in_untranslated_child_count(int(bank), int(address));
   });
   const std::filesystem::path early = dump_after(model(), state, 40, files.path / "early.json");
   EXPECT_EQ(handler_of_level_object(early, kAttackerIdentifier), int(uint16_t(attacker)));
@@ -958,7 +957,7 @@ TEST_P(ProgramRunOnModel, PatrolWalkersRunTranslated) {
   EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
   expect_generated_fallbacks_only_at(run, [&](unsigned bank, unsigned address) {
     const bool walkers_own =
-        (bank == 0x32 && address == 0x77BA) || (bank == 0x08 && address >= 0x6F9B && address <= 0x6FAF);
+        (bank == 0x32 && address == 0x77BA) || in_untranslated_child_count(int(bank), int(address));
     return walkers_own || interpreted_code(colour(), bank, address);
   });
 }
