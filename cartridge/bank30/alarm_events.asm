@@ -66,12 +66,7 @@ alarm_recovery_set_up:
 alarm_recovery_hop:
   ld b, $1E
   call alarm_frame_flip
-  ld hl, h_obj_work + 1
-  dec (hl)
-  jp nz, rise_step
-  xor a
-  ldh (h_obj_state), a
-  ret
+  recovery_hop_count
 
 ; The pause: 20 updates standing with the floor tested; the shaking ground
 ; sets it up again on every update.

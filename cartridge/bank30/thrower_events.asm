@@ -59,12 +59,7 @@ thrower_stunned:
 thrower_recovery_set_up:
   recovery_set_up
 thrower_recovery_hop:
-  ld hl, h_obj_work + 1
-  dec (hl)
-  jp nz, rise_step
-  xor a
-  ldh (h_obj_state), a
-  ret
+  recovery_hop_count
 
   org $4B1C
 thrower_stop:

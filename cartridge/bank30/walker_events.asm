@@ -91,12 +91,7 @@ walker_recovery_set_up:
   recovery_set_up
 walker_recovery_hop:
   walker_animation
-  ld hl, h_obj_work + 1
-  dec (hl)
-  jp nz, rise_step
-  xor a
-  ldh (h_obj_state), a
-  ret
+  recovery_hop_count
 
 ; The pause at a wall, a ledge or after a fall: 48 updates still, then the
 ; walk the other way.

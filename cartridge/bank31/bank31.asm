@@ -30,3 +30,7 @@
   include "creature_walk.asm"
   include "creature_knocks.asm"
   include "creature_held.asm"
+  ; type 0x15, the patrolling walker
+  include "patrolling_walker.inc"
+  include "patrolling_walker.asm"
+  include "patrolling_walker_reactions.asm"

@@ -17,12 +17,7 @@ wobble_frame:
   ld a, 4
   ld (hl), a
 .step:
-  ld b, 0
-  ld hl, object_frame_steps
-  add hl, bc
-  ldh a, (h_obj_frame)
-  add (hl)
-  ldh (h_obj_frame), a
+  add_phase_step_to_frame
   ret
 
 ; Bit 0 of h_obj_frame flipped: two pictures in turn.

@@ -13,3 +13,5 @@
   include "object_sets.asm"
   include "walker_projectile_records.asm"
   include "bank33_templates.asm"
+  ; bank 31: the patrolling walker and the charging patroller
+  include "walker_and_patroller_templates.asm"

@@ -179,3 +179,108 @@ TEST(Types15To1FLayout, Templates) {
 }
 
 }  // namespace
+
+// The patrolling walker (type 0x15).
+namespace {
+
+constexpr int kWalkerBank = 0x31;
+constexpr uint8_t kCall = 0xCD, kJump = 0xC3;
+
+// The words of a state table: each address given for one code or a run of
+// codes.
+std::vector<uint8_t> table_bytes(std::initializer_list<std::pair<int, uint16_t>> runs) {
+  std::vector<uint8_t> bytes;
+  for (const auto& [count, address] : runs) {
+    for (int i = 0; i < count; ++i) bytes.insert(bytes.end(), {uint8_t(address), uint8_t(address >> 8)});
+  }
+  return bytes;
+}
+
+TEST(PatrollingWalkerLayout, RoutinesStandWhereTheGameFixesThem) {
+  const std::map<uint16_t, Label> labels = {
+      {0x5E15, patrolling_walker}, {0x5ED2, patrolling_walker_start}, {0x5EEF, patrolling_walker_fall_set_up},
+      {0x5F0B, patrolling_walker_falling}, {0x5F29, patrolling_walker_rushing},
+      {0x5FF6, patrolling_walker_rush_pairs}, {0x5FFE, patrolling_walker_stand},
+      {0x6013, patrolling_walker_standing}, {0x6075, patrolling_walker_stand_pairs},
+      {0x607D, patrolling_walker_walk_set_up}, {0x60A4, patrolling_walker_walking}, {0x60C8, patrolling_walker_rush},
+      {0x61E0, patrolling_walker_bumped_right}, {0x61E8, patrolling_walker_bumped_left},
+      {0x620C, patrolling_walker_slide_left_set_up}, {0x622A, patrolling_walker_sliding_left},
+      {0x6239, patrolling_walker_slide_right_set_up}, {0x6257, patrolling_walker_sliding_right},
+      {0x6266, patrolling_walker_fall_left_set_up}, {0x626E, patrolling_walker_fall_right_set_up},
+      {0x628F, patrolling_walker_stun_set_up}, {0x629C, patrolling_walker_stunned},
+      {0x62AA, patrolling_walker_recovery_set_up}, {0x62B7, patrolling_walker_recovery_hop},
+      {0x62C5, patrolling_walker_pause_set_up}, {0x62E4, patrolling_walker_pausing},
+      {0x6302, patrolling_walker_knocked_right}, {0x630C, patrolling_walker_knocked_left},
+      {0x632F, patrolling_walker_lift_right}, {0x633F, patrolling_walker_lifted_right},
+      {0x6345, patrolling_walker_lift_left}, {0x6355, patrolling_walker_lifted_left},
+      {0x635B, patrolling_walker_held_right_set_up}, {0x6375, patrolling_walker_held_right},
+      {0x638A, patrolling_walker_held_left_set_up}, {0x63A4, patrolling_walker_held_left},
+      {0x63BA, patrolling_walker_drop_set_up}, {0x63CE, patrolling_walker_dropped},
+      {0x63D4, patrolling_walker_struck_right}, {0x63DE, patrolling_walker_struck_left},
+      {0x63E8, patrolling_walker_pushed_right}, {0x63F4, patrolling_walker_pushed_sliding_right},
+      {0x63FE, patrolling_walker_pushed_left}, {0x640A, patrolling_walker_pushed_sliding_left},
+      {0x6414, patrolling_walker_slide_over}, {0x6423, patrolling_walker_toggle},
+  };
+  for (const auto& [address, label] : labels) {
+    EXPECT_EQ(label.bank, kWalkerBank) << std::hex << address;
+    EXPECT_EQ(label.address, address);
+  }
+}
+
+// The walker's handler, its 93-entry state table and its two frame-pair
+// tables, byte for byte.
+TEST(PatrollingWalkerLayout, StateTableAndPairsByteForByte) {
+  const uint16_t start = 0x5ED2;
+  expect_rom_bytes(kWalkerBank, {
+      {0x5E15, {0xF0, 0x9B, 0xEF}},
+      {0x5E18, table_bytes({{1, start},  {1, 0x607D}, {1, 0x61E0}, {1, 0x61E8}, {1, 0x6302}, {1, 0x630C},
+                            {1, 0x632F}, {1, 0x6345}, {1, 0x6302}, {1, 0x630C}, {1, 0x38B1}, {1, 0x63E8},
+                            {1, 0x63FE}, {2, start},  {1, 0x628F}, {1, 0x62AA}, {1, 0x5EEF}, {1, 0x63BA},
+                            {1, 0x62C5}, {1, 0x6266}, {1, 0x626E}, {1, 0x620C}, {1, 0x6239}, {1, 0x638A},
+                            {1, 0x635B}, {6, start},  {1, 0x38CB}, {1, 0x38E5}, {1, 0x38FF}, {1, 0x3919},
+                            {1, 0x3933}, {1, 0x394D}, {1, 0x3967}, {1, 0x3974}, {1, 0x63DE}, {1, 0x63D4},
+                            {3, start},  {1, 0x6013}, {1, 0x5F29}, {1, start},  {1, 0x39A8}, {1, 0x60A4},
+                            {1, 0x3AE0}, {1, 0x3AED}, {2, start},  {1, 0x633F}, {1, 0x6355}, {1, 0x3926},
+                            {1, 0x390C}, {1, 0x38BE}, {1, 0x63F4}, {1, 0x640A}, {2, start},  {1, 0x629C},
+                            {1, 0x62B7}, {1, 0x5F0B}, {1, 0x63CE}, {1, 0x62E4}, {1, 0x39DC}, {1, 0x39E9},
+                            {1, 0x622A}, {1, 0x6257}, {1, 0x63A4}, {1, 0x6375}, {1, 0x3A92}, {1, 0x3A9F},
+                            {1, 0x3AC6}, {1, 0x3AD3}, {1, 0x3AAC}, {1, 0x3AB9}, {1, 0x38D8}, {1, 0x38F2},
+                            {1, 0x390C}, {1, 0x3926}, {1, 0x3940}, {1, 0x395A}, {1, 0x39DC}, {1, 0x39E9},
+                            {5, start}})},
+      {0x5FF6, {0x02, 0x06, 0x05, 0x06, 0x01, 0x06, 0x05, 0x06}},
+      {0x6075, {0x03, 0x08, 0x04, 0x20, 0x03, 0x08, 0x00, 0x20}},
+  });
+  EXPECT_EQ(rom_word(kWalkerBank, 0x5E18 + 2 * 0x5C), start) << "the last of 93 entries";
+  EXPECT_EQ(patrolling_walker_start.address, 0x5E18 + 2 * 93);
+}
+
+// The walker's jumps into its stand and its rush, the reads and jumps the
+// game fixes, and the frame toggle's load whose operand the translation
+// decodes.
+TEST(PatrollingWalkerLayout, FixedJumpsAndReads) {
+  expect_fixed_operands(kWalkerBank,
+                        {{patrolling_walker_falling, 0x5F26, kJump, fall_on_signed_arc, "the wobbling fall"},
+                         {patrolling_walker_standing, 0x6018, 0xD2, patrolling_walker_rush, "the stand's rush"},
+                         {patrolling_walker_walk_set_up, 0x6082, 0xC2, patrolling_walker_stand, "the first stand"},
+                         {patrolling_walker_walking, 0x60A9, 0xD2, patrolling_walker_rush, "the walk's rush"},
+                         {patrolling_walker_walking, 0x60AC, 0xFA, w_type14_flag, "the carried creature's flag"},
+                         {patrolling_walker_walking, 0x60C4, 0x18, patrolling_walker_rush, "the rush facing right"},
+                         {patrolling_walker_walking, 0x60F7, 0xCA, patrolling_walker_stand, "the chance stand"},
+                         {patrolling_walker_held_left, 0x63B1, kJump, patrolling_walker_held_right_set_up,
+                          "the held turn"},
+                         {patrolling_walker_struck_right, 0x63DB, kJump, patrolling_walker_knocked_right, "struck"},
+                         {patrolling_walker_struck_left, 0x63E5, kJump, patrolling_walker_knocked_left, "struck"},
+                         {patrolling_walker_slide_over, 0x641C, 0xCA, patrolling_walker_rush, "the slide's rush"},
+                         {patrolling_walker_toggle, 0x6428, 0x3E, 0x09, "the toggle's reload"}});
+  expect_instruction_starts(kWalkerBank, patrolling_walker_walking, {0x60C6, 0x60C8});
+  EXPECT_EQ(rom_byte(kWalkerBank, 0x6431), 0xC9) << "the toggle's return";
+  for (const uint16_t entry : {0x622A, 0x6257, 0x629C, 0x62B7, 0x633F, 0x6355, 0x63CE}) {
+    expect_fixed_operands(kWalkerBank, {{entry, entry, kCall, patrolling_walker_toggle, "a state's toggle"}});
+  }
+}
+
+TEST(PatrollingWalkerLayout, Templates) {
+  expect_rom_bytes(0x3E, {{0x43D1, {0x15, 0x99, 0xEF, 0x00, 0x05, 0xBB, 0x50, 0x01, 0x15, 0x5E}}});
+}
+
+}  // namespace
