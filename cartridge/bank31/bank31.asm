@@ -34,3 +34,6 @@
   include "patrolling_walker.inc"
   include "patrolling_walker.asm"
   include "patrolling_walker_reactions.asm"
+  ; type 0x19, the charging patroller
+  include "charging_patroller.inc"
+  include "charging_patroller.asm"

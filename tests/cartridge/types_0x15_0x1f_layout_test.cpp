@@ -180,7 +180,7 @@ TEST(Types15To1FLayout, Templates) {
 
 }  // namespace
 
-// The patrolling walker (type 0x15).
+// The patrolling walker (type 0x15) and the charging patroller (type 0x19).
 namespace {
 
 constexpr int kWalkerBank = 0x31;
@@ -220,6 +220,17 @@ TEST(PatrollingWalkerLayout, RoutinesStandWhereTheGameFixesThem) {
       {0x63E8, patrolling_walker_pushed_right}, {0x63F4, patrolling_walker_pushed_sliding_right},
       {0x63FE, patrolling_walker_pushed_left}, {0x640A, patrolling_walker_pushed_sliding_left},
       {0x6414, patrolling_walker_slide_over}, {0x6423, patrolling_walker_toggle},
+      {0x6960, charging_patroller}, {0x6968, charging_patroller_substates}, {0x69A8, charging_patroller_in_state},
+      {0x69B1, charging_patroller_turn_after_left}, {0x69C1, charging_patroller_turning_to_right},
+      {0x69D1, charging_patroller_turn_after_right}, {0x69EE, charging_patroller_turning_to_left},
+      {0x69FE, charging_patroller_start}, {0x6A1E, charging_patroller_walk_left_set_up},
+      {0x6A3B, charging_patroller_walking_left}, {0x6A9D, charging_patroller_walk_right_set_up},
+      {0x6ABA, charging_patroller_walking_right}, {0x6B1A, charging_patroller_dash_right_set_up},
+      {0x6B38, charging_patroller_dashing_right}, {0x6B71, charging_patroller_dash_left_set_up},
+      {0x6B8F, charging_patroller_dashing_left}, {0x6BC8, charging_patroller_run_away_set_up},
+      {0x6BFB, charging_patroller_rise_set_up}, {0x6C23, charging_patroller_rising},
+      {0x6C8A, charging_patroller_wait_left}, {0x6C9F, charging_patroller_charging_left},
+      {0x6CED, charging_patroller_wait_right}, {0x6D02, charging_patroller_charging_right},
   };
   for (const auto& [address, label] : labels) {
     EXPECT_EQ(label.bank, kWalkerBank) << std::hex << address;
@@ -279,8 +290,54 @@ TEST(PatrollingWalkerLayout, FixedJumpsAndReads) {
   }
 }
 
+// The patroller's handler and its 32-entry substate table, byte for byte.
+TEST(ChargingPatrollerLayout, SubstateTableByteForByte) {
+  const uint16_t start = 0x69FE;
+  expect_rom_bytes(kWalkerBank, {
+      {0x6965, {0xF0, 0x88, 0xEF}},
+      {0x6968, table_bytes({{4, start},  {1, 0x6B1A}, {1, 0x6B71}, {1, 0x6BC8}, {1, 0x6BFB}, {1, 0x6A1E},
+                            {1, 0x6A9D}, {2, start},  {1, 0x6C8A}, {1, 0x6CED}, {1, 0x69B1}, {1, 0x69D1},
+                            {4, start},  {1, 0x6B38}, {1, 0x6B8F}, {1, start},  {1, 0x6C23}, {1, 0x6A3B},
+                            {1, 0x6ABA}, {2, start},  {1, 0x6C9F}, {1, 0x6D02}, {1, 0x69C1}, {1, 0x69EE}})},
+  });
+  EXPECT_EQ(charging_patroller_in_state.address, 0x6968 + 2 * 32);
+  EXPECT_EQ(rom_byte(kWalkerBank, 0x69B0), 0xC9) << "any other state returns at once";
+}
+
+// The toggle's calls and jumps, the block queries' calls (their return
+// points start instructions) and the load at 6A27, whose operand the
+// translation decodes as a jump to 6AA1.
+TEST(ChargingPatrollerLayout, CallsAndReturnPoints) {
+  expect_fixed_operands(kWalkerBank,
+                        {{charging_patroller_turning_to_right, 0x69C9, kJump, toggle_frame_bit, "the turn's toggle"},
+                         {charging_patroller_turning_to_left, 0x69F6, kJump, toggle_frame_bit, "the turn's toggle"},
+                         {charging_patroller_walking_left, 0x6A66, kCall, toggle_frame_bit, "the walk's toggle"},
+                         {charging_patroller_walking_left, 0x6A92, kCall, query_block_mode_10, "the walk's wall"},
+                         {charging_patroller_walking_right, 0x6AE5, kCall, toggle_frame_bit, "the walk's toggle"},
+                         {charging_patroller_walking_right, 0x6B0F, kCall, query_block_mode_10, "the walk's wall"},
+                         {charging_patroller_dashing_right, 0x6B3A, kCall, toggle_frame_bit, "the dash's toggle"},
+                         {charging_patroller_dashing_right, 0x6B59, kCall, query_block_mode_10, "the dash's wall"},
+                         {charging_patroller_dashing_left, 0x6B91, kCall, toggle_frame_bit, "the dash's toggle"},
+                         {charging_patroller_dashing_left, 0x6BB0, kCall, query_block_mode_10, "the dash's wall"},
+                         {charging_patroller_rising, 0x6C25, kCall, toggle_frame_bit, "the rise's toggle"},
+                         {charging_patroller_rising, 0x6C3F, kCall, query_block_mode_08, "the left ceiling"},
+                         {charging_patroller_rising, 0x6C62, kCall, query_block_mode_08, "the right ceiling"},
+                         {charging_patroller_charging_left, 0x6CD2, kCall, query_block_mode_10, "the charge's wall"},
+                         {charging_patroller_charging_right, 0x6D35, kCall, query_block_mode_10, "the charge's wall"},
+                         {charging_patroller_walk_left_set_up, 0x6A27, 0x3E, 0x18, "the walk's substate"}});
+  const std::pair<Label, std::vector<uint16_t>> returns[] = {
+      {charging_patroller_walking_left, {0x6A69, 0x6A95}},  {charging_patroller_walking_right, {0x6AE8, 0x6B12}},
+      {charging_patroller_dashing_right, {0x6B3D, 0x6B5C}}, {charging_patroller_dashing_left, {0x6B94, 0x6BB3}},
+      {charging_patroller_rising, {0x6C28, 0x6C42, 0x6C65}}, {charging_patroller_charging_left, {0x6CD5}},
+      {charging_patroller_charging_right, {0x6D38}}};
+  for (const auto& [from, points] : returns) expect_instruction_starts(kWalkerBank, from, points);
+  expect_rom_bytes(kWalkerBank, {{0x6A28, {0x18, 0x77}}});
+  expect_instruction_starts(kWalkerBank, charging_patroller_walk_right_set_up, {0x6AA1});
+}
+
 TEST(PatrollingWalkerLayout, Templates) {
-  expect_rom_bytes(0x3E, {{0x43D1, {0x15, 0x99, 0xEF, 0x00, 0x05, 0xBB, 0x50, 0x01, 0x15, 0x5E}}});
+  expect_rom_bytes(0x3E, {{0x43D1, {0x15, 0x99, 0xEF, 0x00, 0x05, 0xBB, 0x50, 0x01, 0x15, 0x5E}},
+                          {0x440D, {0x19, 0x17, 0xF4, 0x00, 0x06, 0x24, 0x56, 0x01, 0x60, 0x69}}});
 }
 
 }  // namespace
