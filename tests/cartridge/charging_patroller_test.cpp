@@ -14,6 +14,7 @@ using player::kWater;
 
 constexpr uint8_t kFacingRight = 0x80;
 constexpr uint8_t kKind = 0x17, kTurningKind = 0x15;
+constexpr uint8_t kAnswer10 = 0x4F;  // the block under a slope: 0x10 to every query
 
 // A patroller in `substate` (state 0), facing left (the template's counter
 // flags), its box set, its props with bit 7 set so that a kind's write must
@@ -205,6 +206,21 @@ TEST(ChargingPatroller, ChargeTurnsAtAWall) {
     EXPECT_EQ(obj[kSubstate], t.substate);
     EXPECT_EQ(x_of(obj), t.x_after);
   }
+}
+
+// A wall answer whose low nibble is 0 (0x10, the block under a slope) is
+// free: the walk and the charge go on.
+TEST(ChargingPatroller, WallAnswerWithALowNibbleOfZeroIsFree) {
+  const auto map = [](QVContext* c) {
+    block(c, kFloorRow - 1, 16) = kAnswer10;
+    memory(c, h_frame_tick) = 0;
+  };
+  Updates walk(at_x(with(patroller(0x18), {{kWork + 1, 5}, {kTimer, 5}}), 0x0118), map);
+  EXPECT_EQ(walk.run()[kSubstate], 0x18);
+  Updates charge(at_x(with(patroller(0x1C), {{kWork + 1, 0x20}, {kTimer, 3}}), 0x0117), map);
+  const Obj& obj = charge.run();
+  EXPECT_EQ(obj[kSubstate], 0x1C);
+  EXPECT_EQ(x_of(obj), 0x0115);
 }
 
 // Touched on a side: the dash away (0x04 right, 0x05 left), set up without

@@ -13,6 +13,7 @@ using player::block;
 using player::kSolid;
 
 constexpr uint8_t kFacingRight = 0x80;
+constexpr uint8_t kAnswer10 = 0x4F;  // the block under a slope: 0x10 to every query
 
 // A walker that has run its start, in `state`, facing left (the template's
 // counter flags), its props with bits 6 and 7 set so that a kind's write
@@ -232,6 +233,23 @@ TEST(PatrollingWalker, WalksAlongItsFloorAndPausesAtLedgesAndWalls) {
     EXPECT_EQ(obj[kY], t.state == 0x11 ? 0xA3 : 0xA0) << "the floor's height";
     EXPECT_EQ(obj[kProps], t.state == 0x11 ? 0x99 : 0xD9);
   }
+}
+
+// A floor that answers 0x10 (the block under a slope) skips the walk's ledge
+// and wall checks and the rush's wall check: both go on.
+TEST(PatrollingWalker, SlopeAnswerSkipsTheChecksAhead) {
+  const auto map = [](QVContext* c) {
+    block(c, kFloorRow, 17) = kAnswer10;
+    block(c, kFloorRow, 16) = kLevelAir;
+    block(c, kFloorRow - 1, 16) = kSolid;
+    memory(c, h_frame_tick) = 0;
+  };
+  Updates walk(with(walker(0x31), {{kFrame, 1}, {kX, 0x17}, {kX + 1, 0x01}, {kTimer, 5}, {kWork, 3}}), map);
+  EXPECT_EQ(walk.run()[kState], 0x31);
+  Updates rush(with(rush_set_up(walker(0x2E)), {{kX, 0x15}, {kX + 1, 0x01}, {kWork + 1, 0x50}, {kTimer, 5}}), map);
+  const Obj& obj = rush.run();
+  EXPECT_EQ(obj[kState], 0x2E);
+  EXPECT_EQ(x_of(obj), 0x0114);
 }
 
 // The wobble: every 10 updates the next frame of base + 1, base, base + 2,
