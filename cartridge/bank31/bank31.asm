@@ -30,3 +30,11 @@
   include "creature_walk.asm"
   include "creature_knocks.asm"
   include "creature_held.asm"
+  ; the throwers of types 0x1B and 0x1C, on the walkers' common states of
+  ; bank 32
+  include "bank32/object_steps.inc"
+  include "bank32/patrol_states.inc"
+  include "throwers.inc"
+  include "lobbing_thrower.asm"
+  include "lobbing_thrower_reactions.asm"
+  include "lobbed_projectile.asm"

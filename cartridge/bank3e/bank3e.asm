@@ -13,3 +13,5 @@
   include "object_sets.asm"
   include "walker_projectile_records.asm"
   include "bank33_templates.asm"
+  ; the throwers of types 0x1B and 0x1C
+  include "thrower_templates.asm"
