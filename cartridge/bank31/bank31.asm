@@ -38,3 +38,6 @@
   include "lobbing_thrower.asm"
   include "lobbing_thrower_reactions.asm"
   include "lobbed_projectile.asm"
+  include "patrolling_thrower.asm"
+  include "patrolling_thrower_reactions.asm"
+  include "patrol_thrown_projectile.asm"

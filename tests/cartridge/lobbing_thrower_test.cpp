@@ -5,7 +5,7 @@
 // away, the strong shake, the event set-ups of its state table, and its
 // projectile's arc.
 
-#include "support/object_kind_updates.h"
+#include "support/thrower_kinds.h"
 
 namespace {
 
@@ -15,14 +15,9 @@ using player::kSolid;
 
 constexpr uint16_t kSlots = w_object_slots;
 
-// A thrower in `state` on the fixtures' floor at X 0100, facing left, far
-// from the player on the screen, its props with bits 6 and 7 set and a kind
-// of 0x23 so that a written kind shows; the animation's timer far from its end.
+// The thrower in `state`, facing left unless `counter_flags` say so.
 Obj thrower_in(uint8_t state, uint8_t counter_flags = 0x01) {
-  return with(object(0x1B, lobbing_thrower),
-              {{kProps, 0xE3}, {kBoxTop, 0xF1}, {kBoxBottom, 0}, {kBoxLeft, 0xF8}, {kBoxRight, 7}, {kFrame, 0x00},
-               {kAttr, 0}, {kTimer, 0x77}, {kCounterFlags, counter_flags}, {kState, state}, {kPrestep, 0},
-               {kScreenY, kPlayer}, {kScreenX, kPlayer + 0x60}});
+  return thrower_of_kind(0x1B, lobbing_thrower, 0xF1, 0, state, counter_flags);
 }
 
 uint16_t handler_of_slot(Updates& u, int slot) {
@@ -210,28 +205,20 @@ TEST(LobbingThrower, StunThenGetUp) {
 // Each event's set-up as the state table leads it; 0x04, 0x05, 0x28 and
 // 0x29 clear the counter nibble.
 TEST(LobbingThrower, EventSetUps) {
-  const auto flight = [](uint8_t state, uint8_t speed) {
-    return std::vector<std::pair<int, int>>{{kState, state}, {kWork + 4, 0}, {kWork + 3, speed}, {kWork + 2, 1},
-                                            {kPrestep, 0x81}};
-  };
-  const auto knock_back = [](uint8_t state) {
-    return std::vector<std::pair<int, int>>{{kState, state}, {kPrestep, 0x8F}, {kWork + 4, 0}, {kWork + 3, 2},
-                                            {kWork + 1, 4}};
-  };
   const auto kind_0 = std::vector<std::pair<int, int>>{{kProps, 0xC0}};
   expect_event_set_ups(
       [](uint8_t code, uint8_t facing) { return thrower_in(code, facing); },
       {{0x01, 0, 2, {{kState, 0x31}, {kTimer, 0x09}}, kReturnMarker},
        {0x02, 8, 9, {{kState, 0x32}, {kWork + 3, 2}, {kWork + 1, 0x20}}, kReturnMarker},
        {0x03, 8, 9, {{kState, 0x33}, {kWork + 3, 2}, {kWork + 1, 0x20}}, kReturnMarker},
-       {0x04, 0x0E, 0x10, flight(0x34, 3), kReturnMarker, true},
-       {0x05, 0x0E, 0x10, flight(0x35, 3), kReturnMarker, true},
-       {0x29, 0x0E, 0x10, flight(0x34, 2), kReturnMarker, true},
-       {0x28, 0x0E, 0x10, flight(0x35, 2), kReturnMarker, true},
+       {0x04, 0x0E, 0x10, flight_writes(0x34, 3), kReturnMarker, true},
+       {0x05, 0x0E, 0x10, flight_writes(0x35, 3), kReturnMarker, true},
+       {0x29, 0x0E, 0x10, flight_writes(0x34, 2), kReturnMarker, true},
+       {0x28, 0x0E, 0x10, flight_writes(0x35, 2), kReturnMarker, true},
        {0x06, -1, -1, {{kState, 0x36}, {kWork + 4, 0x42}, {kWork + 3, 0x00}, {kWork + 2, 1}}, keep_at_player_right},
        {0x07, -1, -1, {{kState, 0x37}, {kWork + 4, 0x42}, {kWork + 3, 0x20}, {kWork + 2, 1}}, keep_at_player_left},
-       {0x08, 0x0E, 0x10, knock_back(0x38), kReturnMarker},
-       {0x09, 0x0E, 0x10, knock_back(0x39), kReturnMarker},
+       {0x08, 0x0E, 0x10, knock_back_writes(0x38), kReturnMarker},
+       {0x09, 0x0E, 0x10, knock_back_writes(0x39), kReturnMarker},
        {0x0F, -1, -1, {{kState, 0x3F}, {kWork + 1, 0x63}, {kTimer, 0x76}, {kFlags, kInUse}}, check_ground_else_12},
        {0x10, -1, -1, {{kState, 0x40}, {kWork + 4, 0}, {kWork + 1, 6}}, rise_step},
        {0x11, 0, 2, {{kState, 0x41}, {kWork + 4, 0}, {kTimer, 3}}, fall_on_signed_arc},

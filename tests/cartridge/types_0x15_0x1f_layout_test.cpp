@@ -293,4 +293,78 @@ TEST(Types15To1FLayout, LobbingThrowerDataAndTemplates) {
                                     0x57, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x84, 0x73}}});
 }
 
+TEST(Types15To1FLayout, PatrollingThrowerLabels) {
+  const std::map<uint16_t, Label> labels = {
+      {0x73BE, patrolling_thrower_init}, {0x73D0, patrolling_thrower}, {0x73D3, patrolling_thrower_states},
+      {0x748D, patrolling_thrower_start}, {0x74C4, patrolling_thrower_fall_set_up},
+      {0x74DC, patrolling_thrower_falling}, {0x74E4, patrolling_thrower_start_walk},
+      {0x74FE, patrolling_thrower_walk}, {0x75ED, patrolling_thrower_throw}, {0x7615, patrolling_thrower_throwing},
+      {0x7631, patrolling_thrower_pushed_right}, {0x7639, patrolling_thrower_pushed_left},
+      {0x7655, patrolling_thrower_rebound_left_set_up}, {0x766F, patrolling_thrower_rebound_left},
+      {0x7680, patrolling_thrower_rebound_right_set_up}, {0x769A, patrolling_thrower_rebound_right},
+      {0x76AB, patrolling_thrower_fall_left}, {0x76B3, patrolling_thrower_fall_right},
+      {0x76D0, patrolling_thrower_dazed_set_up}, {0x76DD, patrolling_thrower_dazed},
+      {0x76F9, patrolling_thrower_get_up_set_up}, {0x7706, patrolling_thrower_get_up},
+      {0x7712, patrolling_thrower_rest_set_up}, {0x772D, patrolling_thrower_resting},
+      {0x7757, patrolling_thrower_bounced_right}, {0x7761, patrolling_thrower_bounced_left},
+      {0x7780, patrolling_thrower_flung_right}, {0x778A, patrolling_thrower_flung_left},
+      {0x7794, patrolling_thrower_flung_right_fast}, {0x779C, patrolling_thrower_flung_left_fast},
+      {0x77BF, patrolling_thrower_carried_right_set_up}, {0x77CF, patrolling_thrower_carried_right},
+      {0x77D2, patrolling_thrower_carried_left_set_up}, {0x77E2, patrolling_thrower_carried_left},
+      {0x77E5, patrolling_thrower_lifted_right_set_up}, {0x77FB, patrolling_thrower_lifted_right},
+      {0x7813, patrolling_thrower_lifted_left_set_up}, {0x7829, patrolling_thrower_lifted_left},
+      {0x7841, patrolling_thrower_let_go_set_up}, {0x7855, patrolling_thrower_let_go},
+      {0x785D, patrol_thrown_left}, {0x7872, patrol_thrown_right}, {0x40E0, patrol_thrown_arc_steps}};
+  for (const auto& [address, label] : labels) {
+    EXPECT_EQ(label.bank, kThrowersBank) << std::hex << address;
+    EXPECT_EQ(label.address, address);
+  }
+  expect_thrower_state_table(
+      0x73D3, 0x748D, 21,
+      {{0x01, 0x74E4}, {0x02, 0x7631}, {0x03, 0x7639}, {0x04, 0x7794}, {0x05, 0x779C}, {0x06, 0x77BF},
+       {0x07, 0x77D2}, {0x08, 0x7757}, {0x09, 0x7761}, {0x0F, 0x76D0}, {0x10, 0x76F9}, {0x11, 0x74C4},
+       {0x12, 0x7841}, {0x13, 0x7712}, {0x14, 0x76AB}, {0x15, 0x76B3}, {0x16, 0x7655}, {0x17, 0x7680},
+       {0x18, 0x7813}, {0x19, 0x77E5}, {0x28, 0x778A}, {0x29, 0x7780}, {0x2A, 0x75ED}, {0x31, 0x74FE},
+       {0x36, 0x77CF}, {0x37, 0x77E2}, {0x3F, 0x76DD}, {0x40, 0x7706}, {0x41, 0x74DC}, {0x42, 0x7855},
+       {0x43, 0x772D}, {0x46, 0x766F}, {0x47, 0x769A}, {0x48, 0x7829}, {0x49, 0x77FB}, {0x5A, 0x7615}});
+}
+
+// The main handler's restart, the return points of the calls of the two
+// animations and of the block queries, and the jumps between the held
+// states.
+TEST(Types15To1FLayout, PatrollingThrowerCallsAndReturnPoints) {
+  EXPECT_EQ(rom_bytes_of(kThrowersBank, 0x73D0, 3), (std::vector<uint8_t>{0xF0, 0x9B, 0xEF}));
+  struct Call {
+    uint16_t from, return_point, callee;
+  };
+  for (const Call t : {Call{0x74DC, 0x74E1, toggle_frame_bit}, {0x74FE, 0x7542, wobble_frame},
+                       {0x74FE, 0x7554, query_block_mode_01}, {0x74FE, 0x757B, query_block_left},
+                       {0x74FE, 0x7599, query_block_mode_10}, {0x74FE, 0x75BB, query_block_right},
+                       {0x74FE, 0x75D9, query_block_mode_10}, {0x7615, 0x7626, toggle_frame_bit},
+                       {0x766F, 0x7674, toggle_frame_bit}, {0x769A, 0x769F, toggle_frame_bit},
+                       {0x76DD, 0x76EE, toggle_frame_bit}, {0x77FB, 0x7810, toggle_frame_bit},
+                       {0x7829, 0x783E, toggle_frame_bit}, {0x7855, 0x785A, toggle_frame_bit},
+                       {0x7872, 0x788E, toggle_frame_bit}, {0x7872, 0x78A5, query_block_mode_02},
+                       {0x7872, 0x78C1, query_block_mode_10}}) {
+    SCOPED_TRACE(testing::Message() << std::hex << t.return_point);
+    expect_fixed_operands(kThrowersBank, {{t.from, uint16_t(t.return_point - 3), kCallOpcode, t.callee, "a call"}});
+    expect_instruction_starts(kThrowersBank, t.from, {t.return_point});
+  }
+  expect_fixed_operands(kThrowersBank, {{0x77FB, 0x7809, 0x18, 0x7813, "turned to the left side"},
+                                        {0x7829, 0x7837, 0x18, 0x77E5, "turned to the right side"}});
+}
+
+// The projectile's arc, and the templates of bank 3E: the thrower's and its
+// projectile's, thrown to the left and to the right.
+TEST(Types15To1FLayout, PatrollingThrowerDataAndTemplates) {
+  std::vector<uint8_t> arc(21, 0x00);
+  arc.insert(arc.end(), {0xFE, 0xFE, 0xFF, 0xFF, 0xFF, 0x00, 0x01, 0x01, 0x01, 0x02, 0x80});
+  expect_rom_bytes(kThrowersBank, {{0x40E0, arc}});
+  expect_rom_bytes(0x3E, {{0x442B, {0x1C, 0x10, 0xEF, 0x00, 0x05, 0xE0, 0x58, 0x01, 0xBE, 0x73}},
+                          {0x4745, {0xEF, 0xFE, 0x1C, 0x00, 0x14, 0xFC, 0x00, 0xFE, 0x01, 0x08, 0x01, 0xE0,
+                                    0x58, 0x05, 0x00, 0x15, 0x00, 0x00, 0x00, 0x00, 0x00, 0x5D, 0x78}},
+                          {0x475C, {0xEF, 0x01, 0x1C, 0x00, 0x14, 0xFC, 0x00, 0xFE, 0x01, 0x08, 0x01, 0xE0,
+                                    0x58, 0x05, 0x00, 0x15, 0x00, 0x00, 0x00, 0x00, 0x00, 0x72, 0x78}}});
+}
+
 }  // namespace
