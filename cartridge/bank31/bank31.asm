@@ -37,3 +37,14 @@
   ; type 0x19, the charging patroller
   include "charging_patroller.inc"
   include "charging_patroller.asm"
+  ; the throwers of types 0x1B and 0x1C, on the walkers' common states of
+  ; bank 32
+  include "bank32/object_steps.inc"
+  include "bank32/patrol_states.inc"
+  include "throwers.inc"
+  include "lobbing_thrower.asm"
+  include "lobbing_thrower_reactions.asm"
+  include "lobbed_projectile.asm"
+  include "patrolling_thrower.asm"
+  include "patrolling_thrower_reactions.asm"
+  include "patrol_thrown_projectile.asm"

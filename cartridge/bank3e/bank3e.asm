@@ -15,3 +15,5 @@
   include "bank33_templates.asm"
   ; bank 31: the patrolling walker and the charging patroller
   include "walker_and_patroller_templates.asm"
+  ; the throwers of types 0x1B and 0x1C
+  include "thrower_templates.asm"
