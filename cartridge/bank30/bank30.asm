@@ -40,3 +40,7 @@
   include "falling_object.asm"
   include "lever.asm"
   include "walking_child.asm"
+  ; the carrier spawner and its rising carrier, the platform dropper and its
+  ; platform, the throwing walker and its projectile
+  include "rising_carrier_steps.asm"
+  include "rising_carrier.asm"

@@ -48,3 +48,17 @@ walking_child_burst_template:
   dw $76DB
   db $01, $0A, $15, $00, $00, $00, $00, $00
   dw burst
+
+; The carrier spawner (type 0x0D), never drawn, and the carrier it releases
+; at its own position (type 0x0E): rising out of the contact pass for 32
+; updates, its frames every 8 updates, 48 steps to its first reversal.
+  org $4377
+rising_carrier_spawner_template:
+  bank30_kind_template $0D, $10, $00, $00, $00, $4000, rising_carrier_spawner
+  org $4B91
+rising_carrier_template:
+  db $0E, $00, $07, -24 & $FF, -7 & $FF, -9 & $FF, $08
+  db $00, $05
+  dw $4C65
+  db $08, $04, $20, $30, $00, $00, $00, $00
+  dw rising_carrier
