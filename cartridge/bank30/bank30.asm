@@ -44,3 +44,4 @@
   ; platform, the throwing walker and its projectile
   include "rising_carrier_steps.asm"
   include "rising_carrier.asm"
+  include "platform_dropper.asm"

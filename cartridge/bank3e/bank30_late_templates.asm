@@ -62,3 +62,16 @@ rising_carrier_template:
   dw $4C65
   db $08, $04, $20, $30, $00, $00, $00, $00
   dw rising_carrier
+
+; The platform dropper (type 0x0A), never drawn, and the platform it drops
+; at its own position, falling from its first update (state 0x30).
+  org $4381
+platform_dropper_template:
+  bank30_kind_template $0A, $10, $00, $00, $00, $4000, platform_dropper_init
+  org $4C0F
+floating_platform_template:
+  db $0A, $00, $05, -22 & $FF, 0, -12 & $FF, 11
+  db $08, $06
+  dw $48A9
+  db $00, $00, $00, $00, $00, $00, $00, $30
+  dw floating_platform
