@@ -45,3 +45,4 @@
   include "rising_carrier_steps.asm"
   include "rising_carrier.asm"
   include "platform_dropper.asm"
+  include "splitting_walker.asm"

@@ -75,3 +75,35 @@ floating_platform_template:
   dw $48A9
   db $00, $00, $00, $00, $00, $00, $00, $30
   dw floating_platform
+
+; The splitting walker (type 0x0C), its projectile thrown left and right (3
+; pixels above it, 18 to the left or 17 to the right, its flight 5 updates
+; later) and the lower of the two walkers it splits into, which starts in
+; the walker's handler 4 pixels above it (the upper one is the walker's
+; child, 3E:46D2).
+  org $45F7
+splitting_walker_template:
+  bank30_kind_template $0C, $90, -17 & $FF, $00, $06, $6F26, splitting_walker_init
+  org $46E9
+split_lower_walker_template:
+  db -4 & $FF, 0
+  db $01, $00, $10, -14 & $FF, 0, 0, 0
+  db $00, $00
+  dw $40F1
+  db $00, $00, $00, $00, $00, $00, $00, $2D
+  dw walker
+
+splitting_walker_projectile_template macro dx, frame, counter, handler
+  db -3 & $FF, dx
+  db $0C, $00, $2E, -10 & $FF, -6 & $FF, -3 & $FF, 2
+  db frame, $01
+  dw $6F26
+  db $04, $00, $05, $00, $00, $00, counter, $00
+  dw handler
+  endm
+
+  org $4984
+projectile_thrown_left_template:
+  splitting_walker_projectile_template -18 & $FF, 8, $00, splitting_walker_projectile_left
+projectile_thrown_right_template:
+  splitting_walker_projectile_template 17, $0A, $80, splitting_walker_projectile_right
