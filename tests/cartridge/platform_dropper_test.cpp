@@ -197,19 +197,19 @@ TEST(FloatingPlatform, DriftsWithTheCurrentAndVanishesAtAWall) {
                        {"into a wall on the right", 0, 1, kFloating, 17, 0},
                        {"into a wall on the left while pushed", 0, 2, kPushed, 15, 0}}) {
     SCOPED_TRACE(t.what);
-    TranslatedUpdates u(with(platform(t.state), {{kWork + 1, 3}, {kContactSides, 0x20}, {kFlags, 0x41 | kStoodOn}}),
-              [&](QVContext* c) {
-                const auto water = player::use_current_in_water(c, t.current);
-                for (int row = 4; row < 10; ++row) {
-                  for (int column = 12; column < 21; ++column) block(c, row, column) = water.water;
-                }
-                block(c, 5, 16) = water.current;
-                if (t.wall_column >= 0) block(c, 5, t.wall_column) = kSolid;
-                memory(c, h_frame_tick) = t.tick;
-                memory(c, w_push_slowdown) = t.state == kPushed ? 1 : 0;
-                player::put_position(c, 0x0040, 0x0108);
-                put(c, w_player_hitbox, {0xE5, 0xFF, 0xF7, 0x09});
-              });
+    const Obj before = with(platform(t.state), {{kWork + 1, 3}, {kContactSides, 0x20}, {kFlags, 0x41 | kStoodOn}});
+    TranslatedUpdates u(before, [&](QVContext* c) {
+      const auto water = player::use_current_in_water(c, t.current);
+      for (int row = 4; row < 10; ++row) {
+        for (int column = 12; column < 21; ++column) block(c, row, column) = water.water;
+      }
+      block(c, 5, 16) = water.current;
+      if (t.wall_column >= 0) block(c, 5, t.wall_column) = kSolid;
+      memory(c, h_frame_tick) = t.tick;
+      memory(c, w_push_slowdown) = t.state == kPushed ? 1 : 0;
+      player::put_position(c, 0x0040, 0x0108);
+      put(c, w_player_hitbox, {0xE5, 0xFF, 0xF7, 0x09});
+    });
     const Obj& obj = u.run();
     if (t.wall_column >= 0) {
       EXPECT_EQ(obj[kPrestep], 8);

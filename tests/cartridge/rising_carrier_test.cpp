@@ -222,14 +222,14 @@ TEST(RisingCarrier, TheDpadSteersTheCarry) {
                        {"drift right, Right", 0x10, 0x80, 1, 15},
                        {"drift right, Left", 0x20, 0x80, -1, 0}}) {
     SCOPED_TRACE(t.what);
-    TranslatedUpdates u(with(carrier_in(kCarrying, kInWindow), {{kCounterFlags, t.counter_flags}, {kWork + 3, 14}}),
-              [&](QVContext* c) {
-                lay_water(c);
-                memory(c, w_player_captured) = 0x13;
-                memory(c, w_joy_held) = t.joy;
-                memory(c, h_frame_tick) = 1;
-                memory(c, w_scroll_pending_x) = 0;
-              });
+    const Obj before = with(carrier_in(kCarrying, kInWindow), {{kCounterFlags, t.counter_flags}, {kWork + 3, 14}});
+    TranslatedUpdates u(before, [&](QVContext* c) {
+      lay_water(c);
+      memory(c, w_player_captured) = 0x13;
+      memory(c, w_joy_held) = t.joy;
+      memory(c, h_frame_tick) = 1;
+      memory(c, w_scroll_pending_x) = 0;
+    });
     const Obj& obj = u.run();
     EXPECT_EQ(x_of(obj), 0x0108 + t.dx);
     EXPECT_EQ(player::x_of(u.c()), 0x0108 + t.dx);
@@ -255,13 +255,13 @@ TEST(RisingCarrier, ReversesItsDriftAwayFromWalls) {
                        {"drifting right into a wall", 20, 0x80, 7, 17, 0x00},
                        {"drifting left into a wall", 20, 0x00, 6, 15, 0x80}}) {
     SCOPED_TRACE(t.what);
-    TranslatedUpdates u(with(carrier_in(kTouchable, kInWindow),
-                   {{kCounterFlags, t.counter_flags}, {kWork + 2, t.steps_left}, {kWork + 3, 14}}),
-              [&](QVContext* c) {
-                lay_water(c);
-                if (t.wall_row >= 0) block(c, t.wall_row, t.wall_column) = kSolid;
-                memory(c, h_frame_tick) = 1;
-              });
+    const Obj before = with(carrier_in(kTouchable, kInWindow),
+                           {{kCounterFlags, t.counter_flags}, {kWork + 2, t.steps_left}, {kWork + 3, 14}});
+    TranslatedUpdates u(before, [&](QVContext* c) {
+      lay_water(c);
+      if (t.wall_row >= 0) block(c, t.wall_row, t.wall_column) = kSolid;
+      memory(c, h_frame_tick) = 1;
+    });
     const Obj& obj = u.run();
     EXPECT_EQ(x_of(obj), 0x0108);
     EXPECT_EQ(obj[kCounterFlags], t.counter_flags_after);

@@ -142,7 +142,7 @@ TEST(SplittingWalker, ThrowsThreeTimesThenTurnsRound) {
     SCOPED_TRACE(facing == kRight ? "right" : "left");
     const bool right = facing == kRight;
     TranslatedUpdates u(with(walker_in(kThrowing, facing), {{kWork + 1, 0x2B}, {kTimer, 0}, {kFrame, right ? 4 : 0}}),
-              free_slots);
+                        free_slots);
     std::vector<int> throws;
     int update = 0;
     while (u.obj()[kState] != 0x01 || update == 0) {
