@@ -40,3 +40,9 @@
   include "falling_object.asm"
   include "lever.asm"
   include "walking_child.asm"
+  ; the carrier spawner and its rising carrier, the platform dropper and its
+  ; platform, the throwing walker and its projectile
+  include "rising_carrier_steps.asm"
+  include "rising_carrier.asm"
+  include "platform_dropper.asm"
+  include "splitting_walker.asm"

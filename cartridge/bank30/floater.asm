@@ -31,64 +31,13 @@ rolling_floater:
 ; A drift into a wall: the object system turns it into a puff.
   org $6569
 floater_vanish:
-  ld a, 8
-  ldh (h_obj_prestep), a
-  ld a, $62
-  ldh (h_sfx_request + 1), a
-  ret
+  vanish_in_a_puff
 
 ; The spawner's child: on even frames the current of the water under its top
 ; (bit 0 right, any other bit left) moves it and the player on it a pixel,
 ; unless the player's side is blocked.
 drifting_floater:
-  ldh a, (h_frame_tick)
-  rra
-  jp c, floater_roll_of_child
-  query_above 4
-  call query_block_mode_80
-  ld a, (w_query_drift_dir)
-  and a
-  jr z, floater_roll_of_child
-  dec a
-  jr z, floater_drift_right
-  query_above_aside $10, sub, sbc, $0C
-  call query_block_mode_10
-  and a
-  jr nz, floater_vanish
-  ld hl, h_obj_x
-  ld a, (hl)
-  sub 1
-  ld (hl+), a
-  jr nc, @ + 3
-  dec (hl)
-  ld l, low(h_obj_flags)
-  bit FLOATER_STANDING_ON, (hl)
-  jr z, floater_roll_of_child
-  call probe_left_side
-  and a
-  jr nz, floater_roll_of_child
-  ld b, 1
-  call move_player_left
-  jr floater_roll_of_child
-
-floater_drift_right:
-  query_above_aside $10, add, adc, $0B
-  call query_block_mode_10
-  and a
-  jp nz, floater_vanish
-  ld hl, h_obj_x
-  inc (hl)
-  jr nz, @ + 4
-  inc l
-  inc (hl)
-  ld l, low(h_obj_flags)
-  bit FLOATER_STANDING_ON, (hl)
-  jr z, floater_roll_of_child
-  call probe_right_side
-  and a
-  jr nz, floater_roll_of_child
-  ld b, 1
-  call move_player_right
+  drift_with_current floater_roll_of_child, floater_vanish
 
 ; The roll: a frame on (direction 2) or back (1) through 0-7, the odd frame
 ; held 8 updates, the even one ends it with its sound; on odd frames out of

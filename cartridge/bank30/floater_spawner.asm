@@ -9,40 +9,9 @@ SPAWNER_RETRY     equ 50
 ; The initialiser: the first check on the handler's first update, hidden.
   org $6510
 floater_spawner_init:
-  ld a, 1
-  ldh (h_obj_work + 1), a
-  ld hl, h_obj_flags
-  set OBJ_HIDDEN, (hl)
-  ld a, low(floater_spawner)
-  ldh (h_obj_handler), a
-  ld a, high(floater_spawner)
-  ldh (h_obj_handler + 1), a
-  ret
+  spawner_init floater_spawner
 
 floater_spawner:
   ld a, $81
   ldh (h_obj_prestep), a
-  ld hl, h_obj_work + 1
-  ld a, (hl)
-  cp SPAWNER_SPAWN_NOW
-  jr z, .spawn
-  dec (hl)
-  ret nz
-  compare_with_player_x
-  jr c, .later
-  call count_spawned_objects
-  ld a, e
-  cp 2
-  jr nc, .later
-  ld (hl), SPAWNER_SPAWN_NOW
-  ret
-
-  org $6549
-.spawn:
-  ld (hl), SPAWNER_SPAWN_NOW - 1
-  ld bc, floater_child_template
-  jp spawn_child_object
-.later:
-  ld a, SPAWNER_RETRY
-  ld (hl), a
-  ret
+  timed_spawn SPAWNER_SPAWN_NOW, SPAWNER_RETRY, floater_child_template, $6549

@@ -21,12 +21,7 @@ statue_waiting_for_walker:
   and $0F
   ret nz
   ld hl, h_obj_counter_flags
-  ld a, (hl)
-  and $F0
-  ld (hl), a
-  xor a
-  ldh (h_obj_flags), a
-  ret
+  free_with_counter_cleared
 
 statue:
   ldh a, (h_obj_state)

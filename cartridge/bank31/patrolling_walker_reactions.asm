@@ -86,7 +86,7 @@ patrolling_walker_pause_set_up:
 
   org $62E4
 patrolling_walker_pausing:
-  pause_count
+  pause_countdown
 
 ; Knocked away to the right (0x04, 0x08) or the left (0x05, 0x09): the
 ; shared rise of the medium row at 3 pixels an update, out of the contact

@@ -48,3 +48,62 @@ walking_child_burst_template:
   dw $76DB
   db $01, $0A, $15, $00, $00, $00, $00, $00
   dw burst
+
+; The carrier spawner (type 0x0D), never drawn, and the carrier it releases
+; at its own position (type 0x0E): rising out of the contact pass for 32
+; updates, its frames every 8 updates, 48 steps to its first reversal.
+  org $4377
+rising_carrier_spawner_template:
+  bank30_kind_template $0D, $10, $00, $00, $00, $4000, rising_carrier_spawner
+  org $4B91
+rising_carrier_template:
+  db $0E, $00, $07, -24 & $FF, -7 & $FF, -9 & $FF, $08
+  db $00, $05
+  dw $4C65
+  db $08, $04, $20, $30, $00, $00, $00, $00
+  dw rising_carrier
+
+; The platform dropper (type 0x0A), never drawn, and the platform it drops
+; at its own position, falling from its first update (state 0x30).
+  org $4381
+platform_dropper_template:
+  bank30_kind_template $0A, $10, $00, $00, $00, $4000, platform_dropper_init
+  org $4C0F
+floating_platform_template:
+  db $0A, $00, $05, -22 & $FF, 0, -12 & $FF, 11
+  db $08, $06
+  dw $48A9
+  db $00, $00, $00, $00, $00, $00, $00, $30
+  dw floating_platform
+
+; The splitting walker (type 0x0C), its projectile thrown left and right (3
+; pixels above it, 18 to the left or 17 to the right, its flight 5 updates
+; later) and the lower of the two walkers it splits into, which starts in
+; the walker's handler 4 pixels above it (the upper one is the walker's
+; child, 3E:46D2).
+  org $45F7
+splitting_walker_template:
+  bank30_kind_template $0C, $90, -17 & $FF, $00, $06, $6F26, splitting_walker_init
+  org $46E9
+split_lower_walker_template:
+  db -4 & $FF, 0
+  db $01, $00, $10, -14 & $FF, 0, 0, 0
+  db $00, $00
+  dw $40F1
+  db $00, $00, $00, $00, $00, $00, $00, $2D
+  dw walker
+
+splitting_walker_projectile_template macro dx, frame, counter, handler
+  db -3 & $FF, dx
+  db $0C, $00, $2E, -10 & $FF, -6 & $FF, -3 & $FF, 2
+  db frame, $01
+  dw $6F26
+  db $04, $00, $05, $00, $00, $00, counter, $00
+  dw handler
+  endm
+
+  org $4984
+projectile_thrown_left_template:
+  splitting_walker_projectile_template -18 & $FF, 8, $00, splitting_walker_projectile_left
+projectile_thrown_right_template:
+  splitting_walker_projectile_template 17, $0A, $80, splitting_walker_projectile_right
