@@ -13,3 +13,5 @@
   include "object_sets.asm"
   include "walker_projectile_records.asm"
   include "bank33_templates.asm"
+  ; the lifting pair, hovering droppers and falling blocks of bank 31
+  include "pair_templates.asm"
