@@ -13,25 +13,10 @@ DROPPER_FLY_OFF equ $5C
 
 ; The first variant's entry and its jump run in the interpreter.
   org $527F
-dropper_init:
-  xor a
-  jr dropper_variant_set_up
-second_dropper_init:
-  ld a, $80
-dropper_variant_set_up:
-  ldh (h_obj_work + 3), a
-  ld a, low(dropper)
-  ld (h_obj_handler), a         ; long form
-  ld a, high(dropper)
-  ldh (h_obj_handler + 1), a
+  variant_entries dropper_init, second_dropper_init, dropper_variant_set_up, dropper
   xor a
   ldh (h_obj_work + 4), a
-  ld hl, h_obj_box + 3
-  ld (hl), -4 & $FF
-  dec l
-  ld (hl), -13 & $FF
-  dec l
-  ld (hl), -7 & $FF
+  pair_box
   ld a, 6
   ldh (h_obj_work), a
   ld a, 1
@@ -122,11 +107,7 @@ dropper_climb:
   jr z, dropper_hover_again
   call hover_frames_step
   ld hl, h_obj_y
-  ld a, (hl)
-  sub 1
-  ld (hl+), a
-  jr nc, @ + 3
-  dec (hl)
+  y_one_up_at_hl
   ld a, (w_player_carry_phase)
   and $80
   ld l, low(h_obj_work + 3)

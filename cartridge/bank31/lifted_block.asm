@@ -83,14 +83,7 @@ lifted_block_lifted:
   dec (hl)
   ret
   ld l, low(h_obj_flags)
-  bit 5, (hl)
-  jr z, @ + 6
-  ldh a, (h_frame_tick)
-  rra
-  ret c
-  ld l, low(h_obj_work + 1)
-  dec (hl)
-  jr z, .risen
+  rise_count_or_end .risen
   ld l, low(h_obj_y)
   ld a, (hl)
   sub 1
@@ -129,14 +122,7 @@ lifted_block_falling:
   cp 1
   jr z, .catch
   next_row_step lifted_block_fall_steps
-  and a
-  jr z, .query
-  ld b, a
-  ld l, low(h_obj_y)
-  add (hl)
-  ld (hl+), a
-  jr nc, @ + 3
-  inc (hl)
+  fall_step_or .query
   ld a, (w_player_grab_phase)
   cp 4
   jr nz, .query

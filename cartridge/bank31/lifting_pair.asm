@@ -15,12 +15,7 @@ PAIR_FLY_OFF equ $5C
 ; the animation from its first step; h_obj_work + 1 = A.
   org $4D6A
 lifting_pair_box:
-  ld hl, h_obj_box + 3
-  ld (hl), -4 & $FF
-  dec l
-  ld (hl), -13 & $FF
-  dec l
-  ld (hl), -7 & $FF
+  pair_box
   ld l, low(h_obj_work + 1)
   ld (hl), a
   dec l
@@ -108,20 +103,9 @@ lifting_pair:
 lifting_pair_rise:
   call pair_frames_step
   ld hl, h_obj_flags
-  bit 5, (hl)
-  jr z, @ + 6
-  ldh a, (h_frame_tick)
-  rra
-  ret c
-  ld l, low(h_obj_work + 1)
-  dec (hl)
-  jr z, lifting_pair_rise_end
+  rise_count_or_end lifting_pair_rise_end
   ld l, low(h_obj_y)
-  ld a, (hl)
-  sub 1
-  ld (hl+), a
-  jr nc, @ + 3
-  dec (hl)
+  y_one_up_at_hl
   ld a, (w_player_grab_phase)
   and a
   ret z

@@ -21,17 +21,7 @@ falling_block_fall_steps:
   db 1, 1, 2, 3, 4, 4, 5, 5, 5, 5, $80
 
   org $553E
-falling_block_init:
-  xor a
-  jr falling_block_variant_set_up
-second_falling_block_init:
-  ld a, $80
-falling_block_variant_set_up:
-  ldh (h_obj_work + 3), a
-  ld a, low(falling_block)
-  ld (h_obj_handler), a         ; long form
-  ld a, high(falling_block)
-  ldh (h_obj_handler + 1), a
+  variant_entries falling_block_init, second_falling_block_init, falling_block_variant_set_up, falling_block
   ld hl, h_obj_box + 1
   ld (hl), $1B
   inc l
@@ -130,11 +120,7 @@ falling_block_climb:
   jr z, falling_block_climb_end
   call block_frames_step
   ld hl, h_obj_y
-  ld a, (hl)
-  sub 1
-  ld (hl+), a
-  jr nc, @ + 3
-  dec (hl)
+  y_one_up_at_hl
   ld a, (w_player_grab_phase)
   ld c, a
   and $0F
@@ -180,14 +166,7 @@ falling_block_drop:
   jp z, .catch
 .fall:
   next_row_step falling_block_fall_steps
-  and a
-  jr z, .query
-  ld b, a
-  ld l, low(h_obj_y)
-  add (hl)
-  ld (hl+), a
-  jr nc, @ + 3
-  inc (hl)
+  fall_step_or .query
   ld a, (w_player_grab_phase)
   ld c, a
   and $0F

@@ -6,7 +6,7 @@
 // tile set, and the hand-offs to the shared behaviours; each update entered
 // as the slot loop enters it.
 
-#include "support/object_kind_updates.h"
+#include "support/pair_reactions.h"
 
 namespace {
 
@@ -193,15 +193,7 @@ TEST(HoveringDropper, FliesOffAndOnTheAlternateSetHoversAgain) {
 
 // Knocked: the shared drifts at speed 3; defeated: the shared puff at once.
 TEST(HoveringDropper, ReactionsHandItToTheSharedBehaviours) {
-  for (const auto& [state, drift] : {std::pair<uint8_t, uint16_t>{0x04, drift_right}, {0x05, drift_left}}) {
-    const Obj knocked = dropper_in(state, 0x80, {{kWork + 4, 0x33}});
-    Updates u(knocked, scene());
-    EXPECT_EQ(u.run(), with(knocked, {{kHandler, drift & 0xFF}, {kHandler + 1, drift >> 8}, {kWork + 4, 0},
-                                      {kWork + 3, 3}, {kFrame, 0x0E}}));
-  }
-  Updates defeated(dropper_in(0x0A), scene());
-  const Obj& gone = defeated.run(defeat_object);
-  EXPECT_EQ(gone[kHandler] | gone[kHandler + 1] << 8, defeat_step_marking_map);
+  expect_pair_reactions([](uint8_t state) { return dropper_in(state, 0x80); }, scene());
 }
 
 }  // namespace
