@@ -221,13 +221,7 @@ dropper_drop:
   ld a, (w_player_carry_phase)
   own_carry_phase_or .fall
   ld l, low(h_obj_work + 1)
-  ld (hl), $28
-  dec l
-  ld (hl), 6
-  dec l
-  ld (hl), 1
-  ld l, low(h_obj_state)
-  ld (hl), DROPPER_HOLD
+  count_and_state $28, DROPPER_HOLD
   ld a, (w_alt_tileset_active)
   and a
   ld b, $1A
@@ -256,13 +250,7 @@ dropper_drop:
   ret nz
   y_from_query
   ld hl, h_obj_work + 1
-  ld (hl), $58
-  dec l
-  ld (hl), 6
-  dec l
-  ld (hl), 1
-  ld l, low(h_obj_state)
-  ld (hl), DROPPER_CLIMB
+  count_and_state $58, DROPPER_CLIMB
   ld l, low(h_obj_props)
   set_contact_kind_at_hl $10
   ld l, low(h_obj_box + 1)

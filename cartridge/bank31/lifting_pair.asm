@@ -126,13 +126,7 @@ lifting_pair_wait:
   ld hl, h_obj_work + 1
   dec (hl)
   ret nz
-  ld (hl), $28
-  dec l
-  ld (hl), 6
-  dec l
-  ld (hl), 1
-  ld l, low(h_obj_state)
-  ld (hl), PAIR_DESCEND
+  count_and_state $28, PAIR_DESCEND
   ret
 
 ; Down a pixel an update until its screen Y (as last drawn) is 29 above the

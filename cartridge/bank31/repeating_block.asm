@@ -103,13 +103,7 @@ falling_block_rest:
   ld hl, h_obj_work + 1
   dec (hl)
   ret nz
-  ld (hl), $2D
-  dec l
-  ld (hl), 6
-  dec l
-  ld (hl), 1
-  ld l, low(h_obj_state)
-  ld (hl), FALLING_BLOCK_CLIMB
+  count_and_state $2D, FALLING_BLOCK_CLIMB
   ret
 
 ; A pixel up an update for 44 updates (H = 0xFF), lifting a player of its
