@@ -48,3 +48,11 @@
   include "patrolling_thrower.asm"
   include "patrolling_thrower_reactions.asm"
   include "patrol_thrown_projectile.asm"
+  ; the lifting pair, the hovering droppers and the falling blocks of types
+  ; 0x12 and 0x13 with their animation and bob steps
+  include "pair_kinds.inc"
+  include "pair_animation_steps.asm"
+  include "lifting_pair.asm"
+  include "lifted_block.asm"
+  include "hovering_dropper.asm"
+  include "repeating_block.asm"

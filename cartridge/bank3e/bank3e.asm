@@ -17,3 +17,5 @@
   include "walker_and_patroller_templates.asm"
   ; the throwers of types 0x1B and 0x1C
   include "thrower_templates.asm"
+  ; the lifting pair, hovering droppers and falling blocks of bank 31
+  include "pair_templates.asm"
