@@ -6,3 +6,5 @@
   include "four_frame_step.asm"
   include "stationary_thrower.asm"
   include "tossed_object.asm"
+  ; the lift's and the encounter's shared steps
+  include "shared_steps_placeholder.asm"
