@@ -107,12 +107,7 @@ player_lift_first_frame:
 ; The player's side (both screen X shifted, so that they wrap apart; a tie
 ; is the left) gives the facing, the frame and the child's record.
 player_lift_hang_child:
-  ld a, (w_player_screen_x)
-  add a, $2A
-  ld b, a
-  ldh a, (h_obj_screen_x)
-  add a, $2A
-  cp b
+  compare_with_player_screen_x
   ld hl, h_obj_counter_flags
   jr c, .player_right
   res OBJ_FACING_BIT, (hl)
@@ -277,9 +272,4 @@ player_lift_child:
   ldh (h_sfx_request + 1), a
 .rise:
   ld hl, h_obj_y
-  ld a, (hl)
-  sub 1
-  ld (hl+), a
-  ret nc
-  dec (hl)
-  ret
+  word_down_and_return
