@@ -370,12 +370,7 @@ swooper_turn:
   dec (hl)
   ret
 .look:
-  ld a, (w_player_screen_x)
-  add a, $2A
-  ld b, a
-  ldh a, (h_obj_screen_x)
-  add a, $2A
-  cp b
+  compare_with_player_screen_x
   sbc a, a                      ; bit 7: he is to the right
   ld hl, h_obj_counter_flags
   xor (hl)

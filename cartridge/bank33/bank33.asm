@@ -6,3 +6,7 @@
   include "four_frame_step.asm"
   include "stationary_thrower.asm"
   include "tossed_object.asm"
+  ; the lift's and the encounter's shared steps
+  include "shared_steps_placeholder.asm"
+  ; type 0x30, the player lift
+  include "player_lift.asm"

@@ -4,9 +4,9 @@
 
   org $4511
 lift_template:
-  level_kind_template $30, $10, -22 & $FF, $00, $05, $6997, $01, $4866
+  level_kind_template $30, $10, -22 & $FF, $00, $05, $6997, $01, player_lift_init
 second_lift_template:
-  level_kind_template $30, $10, -22 & $FF, $00, $05, $6997, $01, $4869
+  level_kind_template $30, $10, -22 & $FF, $00, $05, $6997, $01, second_player_lift_init
 
   org $4561
 stationary_thrower_template:
@@ -29,11 +29,14 @@ bank33_child_record macro dy, dx, type, substate, kind, top, bottom, left, right
 ; The lift's hanging children, 96 (or 80, the second kind) pixels below it,
 ; their box on the side of the player.
   org $4859
-lift_child_record:
-  bank33_child_record $60, 0, $30, $00, $2C, -12 & $FF, -5 & $FF, -20 & $FF, -13 & $FF, 8, 3, $6997, 0, 1, 0, $00, $4AB6
-  bank33_child_record $60, 0, $30, $00, $2C, -12 & $FF, -5 & $FF, 12, 19, 9, 3, $6997, 0, 1, 0, $80, $4AB6
-  bank33_child_record $50, 0, $30, $80, $2D, -12 & $FF, -5 & $FF, -20 & $FF, -13 & $FF, 8, 3, $6997, 0, 1, 0, $00, $4AB6
-  bank33_child_record $50, 0, $30, $80, $2D, -12 & $FF, -5 & $FF, 12, 19, 9, 3, $6997, 0, 1, 0, $80, $4AB6
+player_lift_child_left_record:
+  bank33_child_record $60, 0, $30, $00, $2C, -12 & $FF, -5 & $FF, -20 & $FF, -13 & $FF, 8, 3, $6997, 0, 1, 0, $00, player_lift_child
+player_lift_child_right_record:
+  bank33_child_record $60, 0, $30, $00, $2C, -12 & $FF, -5 & $FF, 12, 19, 9, 3, $6997, 0, 1, 0, $80, player_lift_child
+second_player_lift_child_left_record:
+  bank33_child_record $50, 0, $30, $80, $2D, -12 & $FF, -5 & $FF, -20 & $FF, -13 & $FF, 8, 3, $6997, 0, 1, 0, $00, player_lift_child
+second_player_lift_child_right_record:
+  bank33_child_record $50, 0, $30, $80, $2D, -12 & $FF, -5 & $FF, 12, 19, 9, 3, $6997, 0, 1, 0, $80, player_lift_child
 
 ; The stationary thrower's tossed objects, 30 pixels to its left or 14 to
 ; its right, a pixel a move, their four-frame cycle from its start.

@@ -1009,4 +1009,24 @@ TEST_P(ProgramRunOnModel, LeverFallsBackOnlyForCodeInRam) {
   expect_only_code_in_ram_falls_back(model(), colour(), files.path / "lever.state", "", 400);
 }
 
+// Bank 32's walkers with bank 33's lift and stationary thrower in slots 3-7
+// (level 0's own objects hold slots 0 and 1; slot 2 stays free for a child):
+// the walkers of types 0x2B-0x2D placed as in "walkers.state"; a lift 16
+// pixels left of the player and 88 above him; a stationary thrower 24 right
+// and 40 above, with him in its toss window; identifiers of level 0's unused
+// object-map bytes; all memory compared over 300 frames.
+constexpr int kLiftIdentifier = 0xBFFC, kStationaryThrowerIdentifier = 0xBFFD;
+
+TEST_P(ProgramRunOnModel, Bank32And33KindsAgreeInFullMemory) {
+  Scratch files;
+  make_objects_state(model(), colour(), files.path,
+                     {{3, spawned_level_object(kRusherIdentifier, object_type_2b_template), 48, 0},
+                      {4, spawned_level_object(kLobberIdentifier, object_type_2c_template), -40, 0},
+                      {5, spawned_level_object(kTosserIdentifier, object_type_2d_template), 56, 0},
+                      {6, spawned_level_object(kLiftIdentifier, lift_template), -16, -0x58},
+                      {7, spawned_level_object(kStationaryThrowerIdentifier, stationary_thrower_template), 24, -40}},
+                     1, "kinds.state");
+  expect_full_memory_agrees(model(), files.path / "kinds.state");
+}
+
 }  // namespace
