@@ -30,3 +30,7 @@
   include "creature_walk.asm"
   include "creature_knocks.asm"
   include "creature_held.asm"
+  ; the spawner of leapers (type 0x16) and the rising grabber (types 0x18
+  ; and 0x11)
+  include "leaping_spawner.asm"
+  include "rising_grabber.asm"

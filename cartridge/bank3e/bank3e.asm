@@ -13,3 +13,4 @@
   include "object_sets.asm"
   include "walker_projectile_records.asm"
   include "bank33_templates.asm"
+  include "leaper_and_grabber_templates.asm"
