@@ -30,6 +30,14 @@
   include "creature_walk.asm"
   include "creature_knocks.asm"
   include "creature_held.asm"
+  ; the throwers of types 0x1B and 0x1C, on the walkers' common states of
+  ; bank 32
+  include "bank32/object_steps.inc"
+  include "bank32/patrol_states.inc"
+  include "throwers.inc"
+  include "lobbing_thrower.asm"
+  include "lobbing_thrower_reactions.asm"
+  include "lobbed_projectile.asm"
   ; the spawner of leapers (type 0x16) and the rising grabber (types 0x18
   ; and 0x11)
   include "leaping_spawner.asm"

@@ -3,7 +3,6 @@
   bank $32
   include "object_handler_entry.inc"
   include "position_steps.inc"
-  include "object_steps.inc"
   include "motion_tables.asm"
   include "animation_steps.asm"
   include "charger_states.asm"
@@ -24,7 +23,6 @@
   include "hopper_reactions.asm"
   include "child_thrower.asm"
   include "child_thrower_reactions.asm"
-  include "patrol_states.inc"
   include "child_flight.asm"
   include "rusher.asm"
   include "rusher_reactions.asm"

@@ -13,4 +13,6 @@
   include "object_sets.asm"
   include "walker_projectile_records.asm"
   include "bank33_templates.asm"
+  ; the throwers of types 0x1B and 0x1C
+  include "thrower_templates.asm"
   include "leaper_and_grabber_templates.asm"

@@ -262,3 +262,118 @@ TEST(Types15To1FLayout, LeaperAndGrabberTemplates) {
 }
 
 }  // namespace
+
+// The throwers of types 0x1B and 0x1C.
+namespace {
+
+constexpr int kThrowersBank = 0x31;
+constexpr uint8_t kCallOpcode = 0xCD;
+
+// The state codes that the throwers' tables (93 words after the main
+// handler's restart) send to the shared behaviours, as the home bank's far
+// jumps name them.
+std::map<int, uint16_t> shared_state_entries() {
+  std::map<int, uint16_t> entries = {
+      {0x0A, defeat_with_piece}, {0x1A, set_up_rise}, {0x1B, rise_count}, {0x1C, set_up_random_bounce},
+      {0x20, knock_back_left_weak}, {0x21, knock_back_right_weak}, {0x22, knock_back_left_medium},
+      {0x23, knock_back_right_medium}, {0x24, knock_back_left_strong}, {0x25, knock_back_right_strong},
+      {0x26, set_up_fall_left}, {0x27, set_up_fall_right}, {0x30, fall_straight}, {0x32, slide_right},
+      {0x33, slide_left}, {0x34, spawn_then_drift_right}, {0x35, spawn_then_drift_left},
+      {0x38, knock_back_right_medium_step}, {0x39, knock_back_left_medium_step}, {0x3A, defeat_step},
+      {0x44, fall_left_step}, {0x45, fall_right_step}, {0x4A, hold_for_throw_right}, {0x4B, hold_for_throw_left},
+      {0x4C, thrown_high_flight_left}, {0x4D, thrown_high_flight_right}, {0x4E, thrown_flight_left},
+      {0x4F, thrown_flight_right}, {0x50, knock_back_left_weak_step}, {0x51, knock_back_right_weak_step},
+      {0x52, knock_back_left_medium_step}, {0x53, knock_back_right_medium_step}, {0x54, knock_back_left_strong_step},
+      {0x55, knock_back_right_strong_step}, {0x56, fall_left_step}, {0x57, fall_right_step}};
+  EXPECT_EQ(entries.size(), 36u);
+  return entries;
+}
+
+// The 93 words at `table`: the shared entries, the type's own routines
+// (`own`), and `start` for every other code, `to_start` codes in all.
+void expect_thrower_state_table(uint16_t table, uint16_t start, int to_start_codes,
+                                const std::map<int, uint16_t>& own) {
+  std::map<int, uint16_t> entries = shared_state_entries();
+  entries.insert(own.begin(), own.end());
+  int to_start = 0;
+  for (int code = 0; code <= 0x5C; ++code) {
+    const auto entry = entries.find(code);
+    const uint16_t expected = entry == entries.end() ? start : entry->second;
+    to_start += expected == start;
+    EXPECT_EQ(rom_word(kThrowersBank, table + 2u * code), expected) << std::hex << "code " << code;
+  }
+  EXPECT_EQ(to_start, to_start_codes);
+}
+
+TEST(Types15To1FLayout, LobbingThrowerLabels) {
+  const std::map<uint16_t, Label> labels = {
+      {0x6DF3, lobbing_thrower_init}, {0x6E05, lobbing_thrower}, {0x6E08, lobbing_thrower_states},
+      {0x6EC2, lobbing_thrower_start}, {0x6EF9, lobbing_thrower_fall_set_up}, {0x6F11, lobbing_thrower_falling},
+      {0x6F19, lobbing_thrower_start_walk}, {0x6F2F, lobbing_thrower_walk}, {0x702C, lobbing_thrower_aim},
+      {0x7062, lobbing_thrower_after_throw}, {0x707E, lobbing_thrower_turn_away}, {0x7099, lobbing_thrower_run},
+      {0x714C, lobbing_thrower_pushed_right}, {0x7154, lobbing_thrower_pushed_left},
+      {0x7170, lobbing_thrower_rebound_left_set_up}, {0x718A, lobbing_thrower_rebound_left},
+      {0x719B, lobbing_thrower_rebound_right_set_up}, {0x71B5, lobbing_thrower_rebound_right},
+      {0x71C6, lobbing_thrower_fall_left}, {0x71CE, lobbing_thrower_fall_right},
+      {0x71EB, lobbing_thrower_dazed_set_up}, {0x71F8, lobbing_thrower_dazed},
+      {0x7214, lobbing_thrower_get_up_set_up}, {0x7221, lobbing_thrower_get_up},
+      {0x722D, lobbing_thrower_rest_set_up}, {0x7248, lobbing_thrower_resting},
+      {0x7272, lobbing_thrower_bounced_right}, {0x727C, lobbing_thrower_bounced_left},
+      {0x729B, lobbing_thrower_flung_right}, {0x72A5, lobbing_thrower_flung_left},
+      {0x72AF, lobbing_thrower_flung_right_fast}, {0x72B7, lobbing_thrower_flung_left_fast},
+      {0x72DA, lobbing_thrower_carried_right_set_up}, {0x72EA, lobbing_thrower_carried_right},
+      {0x72ED, lobbing_thrower_carried_left_set_up}, {0x72FD, lobbing_thrower_carried_left},
+      {0x7300, lobbing_thrower_lifted_right_set_up}, {0x7316, lobbing_thrower_lifted_right},
+      {0x732E, lobbing_thrower_lifted_left_set_up}, {0x7344, lobbing_thrower_lifted_left},
+      {0x735C, lobbing_thrower_let_go_set_up}, {0x7370, lobbing_thrower_let_go},
+      {0x7378, lobbed_projectile_left}, {0x7384, lobbed_projectile_right}, {0x4260, lobbed_arc_steps}};
+  for (const auto& [address, label] : labels) {
+    EXPECT_EQ(label.bank, kThrowersBank) << std::hex << address;
+    EXPECT_EQ(label.address, address);
+  }
+  expect_thrower_state_table(
+      0x6E08, 0x6EC2, 19,
+      {{0x01, 0x6F19}, {0x02, 0x714C}, {0x03, 0x7154}, {0x04, 0x72AF}, {0x05, 0x72B7}, {0x06, 0x72DA},
+       {0x07, 0x72ED}, {0x08, 0x7272}, {0x09, 0x727C}, {0x0F, 0x71EB}, {0x10, 0x7214}, {0x11, 0x6EF9},
+       {0x12, 0x735C}, {0x13, 0x722D}, {0x14, 0x71C6}, {0x15, 0x71CE}, {0x16, 0x7170}, {0x17, 0x719B},
+       {0x18, 0x732E}, {0x19, 0x7300}, {0x28, 0x72A5}, {0x29, 0x729B}, {0x2A, 0x702C}, {0x2B, 0x707E},
+       {0x31, 0x6F2F}, {0x36, 0x72EA}, {0x37, 0x72FD}, {0x3F, 0x71F8}, {0x40, 0x7221}, {0x41, 0x6F11},
+       {0x42, 0x7370}, {0x43, 0x7248}, {0x46, 0x718A}, {0x47, 0x71B5}, {0x48, 0x7344}, {0x49, 0x7316},
+       {0x5A, 0x7062}, {0x5B, 0x7099}});
+}
+
+// The main handler's restart, the return points of the calls of the toggle
+// and of the block queries, and the jumps between the held states.
+TEST(Types15To1FLayout, LobbingThrowerCallsAndReturnPoints) {
+  EXPECT_EQ(rom_bytes_of(kThrowersBank, 0x6E05, 3), (std::vector<uint8_t>{0xF0, 0x9B, 0xEF}));
+  struct Call {
+    uint16_t from, return_point, callee;
+  };
+  for (const Call t : {Call{0x6F2F, 0x6F81, toggle_frame_bit}, {0x6F2F, 0x6FD8, query_block_mode_10},
+                       {0x6F2F, 0x6FFA, query_block_right}, {0x6F2F, 0x7018, query_block_mode_10},
+                       {0x7062, 0x7073, toggle_frame_bit}, {0x7099, 0x70AA, toggle_frame_bit},
+                       {0x7099, 0x70BC, query_block_mode_01}, {0x7099, 0x70E2, query_block_left},
+                       {0x7099, 0x711E, query_block_right}, {0x7099, 0x713C, query_block_mode_10},
+                       {0x71F8, 0x7209, toggle_frame_bit}}) {
+    SCOPED_TRACE(testing::Message() << std::hex << t.return_point);
+    expect_fixed_operands(kThrowersBank, {{t.from, uint16_t(t.return_point - 3), kCallOpcode, t.callee, "a call"}});
+    expect_instruction_starts(kThrowersBank, t.from, {t.return_point});
+  }
+  expect_fixed_operands(kThrowersBank, {{0x7316, 0x7324, 0x18, 0x732E, "turned to the left side"},
+                                        {0x7344, 0x7352, 0x18, 0x7300, "turned to the right side"}});
+}
+
+// The projectile's arc, and the templates of bank 3E: the thrower's and its
+// projectile's, thrown to the left and to the right.
+TEST(Types15To1FLayout, LobbingThrowerDataAndTemplates) {
+  expect_rom_bytes(kThrowersBank, {{0x4260, {0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0xFF, 0x00,
+                                             0x00, 0x01, 0x00, 0x01, 0x00, 0x01, 0x01, 0x01, 0x02, 0x02, 0x02,
+                                             0x03, 0x03, 0x04, 0x04, 0x04, 0x04, 0x04, 0x04, 0x04, 0x80}}});
+  expect_rom_bytes(0x3E, {{0x4421, {0x1B, 0x10, 0xF1, 0x00, 0x00, 0x57, 0x57, 0x01, 0xF3, 0x6D}},
+                          {0x4717, {0xF2, 0xF7, 0x1B, 0x00, 0x22, 0xF6, 0x00, 0xFB, 0x06, 0x12, 0x00, 0x57,
+                                    0x57, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x78, 0x73}},
+                          {0x472E, {0xF2, 0x08, 0x1B, 0x00, 0x22, 0xF6, 0x00, 0xFB, 0x06, 0x12, 0x00, 0x57,
+                                    0x57, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x84, 0x73}}});
+}
+
+}  // namespace
