@@ -56,3 +56,7 @@
   include "lifted_block.asm"
   include "hovering_dropper.asm"
   include "repeating_block.asm"
+  ; the spawner of leapers (type 0x16) and the rising grabber (types 0x18
+  ; and 0x11)
+  include "leaping_spawner.asm"
+  include "rising_grabber.asm"

@@ -19,3 +19,4 @@
   include "thrower_templates.asm"
   ; the lifting pair, hovering droppers and falling blocks of bank 31
   include "pair_templates.asm"
+  include "leaper_and_grabber_templates.asm"

@@ -35,6 +35,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -183,13 +184,19 @@ std::vector<int> identifiers(const std::vector<std::vector<int>>& slots) {
   return ids;
 }
 
+// The slot of the level object `identifier` in the dump; empty without one.
+std::vector<int> slot_of_level_object(const std::filesystem::path& dump, int identifier) {
+  for (const std::vector<int>& slot : slots_in_use(dump)) {
+    if ((slot[1] | slot[2] << 8) == identifier && !(slot[0] & 0x40)) return slot;
+  }
+  return {};
+}
+
 // The handler of the level object `identifier` in the dump's slots; -1
 // without one.
 int handler_of_level_object(const std::filesystem::path& dump, int identifier) {
-  for (const std::vector<int>& slot : slots_in_use(dump)) {
-    if ((slot[1] | slot[2] << 8) == identifier && !(slot[0] & 0x40)) return slot[30] | slot[31] << 8;
-  }
-  return -1;
+  const std::vector<int> slot = slot_of_level_object(dump, identifier);
+  return slot.empty() ? -1 : slot[30] | slot[31] << 8;
 }
 
 // A headless run of `frames` frames from `state` (a quoted path), its state
@@ -1015,7 +1022,7 @@ TEST_P(ProgramRunOnModel, LeverFallsBackOnlyForCodeInRam) {
 // pixels left of the player and 88 above him; a stationary thrower 24 right
 // and 40 above, with him in its toss window; identifiers of level 0's unused
 // object-map bytes; all memory compared over 300 frames.
-constexpr int kLiftIdentifier = 0xBFFC, kStationaryThrowerIdentifier = 0xBFFD;
+constexpr int kLiftIdentifier = 0xBFEF, kStationaryThrowerIdentifier = 0xBFF0;
 
 TEST_P(ProgramRunOnModel, Bank32And33KindsAgreeInFullMemory) {
   Scratch files;
@@ -1027,6 +1034,66 @@ TEST_P(ProgramRunOnModel, Bank32And33KindsAgreeInFullMemory) {
                       {7, spawned_level_object(kStationaryThrowerIdentifier, stationary_thrower_template), 24, -40}},
                      1, "kinds.state");
   expect_full_memory_agrees(model(), files.path / "kinds.state");
+
+// Bank 31's kinds from type 0x15 on: the lobbing thrower, the leapers' spawner, the rising grabber, a pacer.
+
+// Identifiers of level 0's unused object-map bytes (row 31, columns 134-140)
+// for the objects that the checks write into free slots.
+constexpr int kLobbingThrowerIdentifier = 0xBFF3, kLeapingSpawnerIdentifier = 0xBFF4, kGrabberIdentifier = 0xBFF5,
+              kPacerIdentifier = 0xBFF6;
+
+// The lobbing thrower 40 pixels right of the standing player, the high
+// variant's spawner of leapers right of him, the grabber of type 0x18 40
+// left of him at his height and a pacer 72 left, each before its first
+// update; two slots free; as "bank31.state".
+void make_bank31_kinds_state(const std::string& model, bool colour, const std::filesystem::path& dir) {
+  make_objects_state(model, colour, dir,
+                     {{7, spawned_level_object(kLobbingThrowerIdentifier, lobbing_thrower_template), 40, 0},
+                      {6, spawned_level_object(kLeapingSpawnerIdentifier, high_leaping_spawner_template), 64, 0},
+                      {5, spawned_level_object(kGrabberIdentifier, rising_grabber_template), -40, 0},
+                      {4, spawned_level_object(kPacerIdentifier, pacer_template), -72, 0}},
+                     2, "bank31.state");
+}
+
+// From that state for 1400 frames the translated run matches the
+// interpreted one, falling back only at the starts that have no translation
+// (31:6432 with 6434, 31:67AF) and where the level's own code does. At the
+// end the grabber has turned to him and never risen (40 pixels off), and the
+// spawner keeps its update with its variant.
+TEST_P(ProgramRunOnModel, Bank31KindsRunTranslated) {
+  Scratch files;
+  make_bank31_kinds_state(model(), colour(), files.path);
+  const std::filesystem::path state = files.path / "bank31.state", end = files.path / "end.json";
+  const ProgramRun run = run_program(model() + " --differential --differential-state '" + state.string() +
+                                     "' --differential-frames 1400 --differential-no-memory"
+                                     " --differential-log-fallbacks --dump-state '" + end.string() + "'");
+  ASSERT_EQ(run.exit_code, 0) << run.log;
+  EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
+  const auto untranslated_start = [](unsigned bank, unsigned address) {
+    return bank == 0x31 && (address == 0x6432 || address == 0x6434 || address == 0x67AF);
+  };
+  std::set<std::pair<unsigned, unsigned>> sites;
+  expect_generated_fallbacks_only_at(run, [&](unsigned bank, unsigned address) {
+    sites.insert({bank, address});
+    return untranslated_start(bank, address) || interpreted_code(colour(), bank, address);
+  });
+  EXPECT_TRUE(sites.count({0x31, 0x6432})) << "the spawner's start";
+  EXPECT_TRUE(sites.count({0x31, 0x67AF})) << "the grabber's start";
+  const std::vector<int> grabber = slot_of_level_object(end, kGrabberIdentifier);
+  ASSERT_FALSE(grabber.empty());
+  EXPECT_EQ(grabber[30] | grabber[31] << 8, int(uint16_t(rising_grabber)));
+  EXPECT_EQ(grabber[26] & 0x80, 0x80) << "turned to him";
+  const std::vector<int> spawner = slot_of_level_object(end, kLeapingSpawnerIdentifier);
+  ASSERT_FALSE(spawner.empty());
+  EXPECT_EQ(spawner[30] | spawner[31] << 8, int(uint16_t(leaping_spawner)));
+  EXPECT_EQ(spawner[23], 1) << "the high variant";
+}
+
+// The same state with all memory compared over 300 frames.
+TEST_P(ProgramRunOnModel, Bank31KindsAgreeInFullMemory) {
+  Scratch files;
+  make_bank31_kinds_state(model(), colour(), files.path);
+  expect_full_memory_agrees(model(), files.path / "bank31.state");
 }
 
 }  // namespace

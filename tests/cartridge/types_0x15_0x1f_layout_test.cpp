@@ -11,6 +11,14 @@ namespace {
 
 constexpr int kBank = 0x31;
 
+// Each label at its address in bank 31.
+void expect_labels_at(const std::map<uint16_t, Label>& labels) {
+  for (const auto& [address, label] : labels) {
+    EXPECT_EQ(label.bank, kBank) << std::hex << address;
+    EXPECT_EQ(label.address, address);
+  }
+}
+
 TEST(Types15To1FLayout, LabelsStandWhereTheGameFixesThem) {
   const std::map<uint16_t, Label> labels = {
       {0x4449, wobble_frame}, {0x4462, toggle_frame_bit}, {0x446F, step_motion_script}, {0x507F, upward_step},
@@ -23,10 +31,7 @@ TEST(Types15To1FLayout, LabelsStandWhereTheGameFixesThem) {
       {0x7A33, pacer_animate}, {0x7A5D, pacer_waiting_pairs}, {0x7A61, pacer_active_pairs}, {0x4100, pacer_steps},
       {0x6DCB, stunnable_idler_knocked_left}, {0x6DD4, stunnable_idler_knocked_right}, {0x7B5B, patrol_start}, {0x7BA0, sideways_patrol}, {0x7BCE, upright_patrol}, {0x7BFC, wobbling_circler},
   };
-  for (const auto& [address, label] : labels) {
-    EXPECT_EQ(label.bank, kBank) << std::hex << address;
-    EXPECT_EQ(label.address, address);
-  }
+  expect_labels_at(labels);
 }
 
 TEST(Types15To1FLayout, MotionRowsByteForByte) {
@@ -176,6 +181,84 @@ TEST(Types15To1FLayout, Templates) {
                           {0x4507, {0x10, 0x14, 0xF6, 0x00, 0x07, 0x5B, 0x69, 0x01, 0x5B, 0x7B}},
                           {0x4941, {0x10, 0x00, 0x26, 0xF4, 0, 0, 0, 0x00, 0x07, 0x2F, 0x69, 0, 0, 0, 0, 0, 0, 0,
                                     0, 0xFF, 0x7A}}});
+}
+
+// The spawner of leapers (type 0x16) and the rising grabber (types 0x18 and
+// 0x11): their routines where the game's tables and templates enter them,
+// the operand bytes before their interpreted starts, the leaper's rows, the
+// calls and jumps with their return points, and their templates.
+TEST(Types15To1FLayout, LeaperAndGrabberLabels) {
+  const std::map<uint16_t, Label> labels = {
+      {0x6432, high_leaping_spawner_start}, {0x6436, leaping_spawner_start}, {0x644B, leaping_spawner},
+      {0x648D, leaper_end_leap}, {0x649A, leaper_leap}, {0x64E5, leaper_rise}, {0x6522, leaper_swim},
+      {0x653E, leaper_gone}, {0x6541, leaper}, {0x6574, leaper_vanish}, {0x657D, leaper_knocked_right},
+      {0x6581, leaper_knocked_right_fast}, {0x659A, leaper_knocked_left}, {0x659E, leaper_knocked_left_fast},
+      {0x65B7, leaper_fall}, {0x4200, leap_steps}, {0x4220, high_leap_steps}, {0x4240, leaper_fall_steps},
+      {0x67AF, rising_grabber_start}, {0x67D6, grabber_carry}, {0x681D, rising_grabber}, {0x682F, grabber_grab},
+      {0x6864, grabber_rise}, {0x6887, grabber_return}, {0x68E0, grabber_watch}, {0x6935, grabber_idle},
+      {0x694D, grabber_released}};
+  expect_labels_at(labels);
+}
+
+// Both leaps 2 pixels left a step, 53 and 74 pixels up in 16 steps, then 15
+// level; the fall 1 to 4 pixels down, then 4; each row ends at its marker.
+TEST(Types15To1FLayout, LeaperRowsByteForByte) {
+  const auto row = [](std::vector<int> first, int then) {
+    std::vector<uint8_t> bytes;
+    for (const int step : first) bytes.push_back(uint8_t(step));
+    bytes.insert(bytes.end(), 15, uint8_t(then));
+    bytes.push_back(0x80);
+    return bytes;
+  };
+  expect_rom_bytes(kBank, {{0x4200, row({-6, -6, -5, -5, -5, -4, -4, -3, -3, -3, -2, -2, -2, -1, -1, -1}, 0)},
+                           {0x4220, row({-8, -7, -7, -6, -6, -6, -5, -5, -5, -4, -4, -3, -3, -2, -2, -1}, 0)},
+                           {0x4240, row({1, 1, 1, 1, 1, 1, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3}, 4)}});
+}
+
+TEST(Types15To1FLayout, LeaperAndGrabberCallsJumpsAndReturnPoints) {
+  expect_rom_bytes(kBank, {{0x6432, {0x3E, 0x01, 0x18, 0x01}}, {0x67AE, {0x0E, 0x21, 0x9F, 0xFF}}});
+  constexpr uint8_t kCall = 0xCD, kJump = 0xC3, kJumpIfZero = 0xCA, kJr = 0x18, kJrIfZero = 0x28;
+  expect_fixed_operands(kBank, {{leaping_spawner, 0x646B, kCall, count_spawned_objects, "the children's count"},
+                                {leaping_spawner, 0x6485, kCall, spawn_child_object, "the leaper's spawn"},
+                                {leaper, 0x6547, kJumpIfZero, leaper_leap, "the leap's dispatch"},
+                                {leaper, 0x654C, kJrIfZero, leaper_rise, "the rise's dispatch"},
+                                {leaper_leap, 0x649D, kJrIfZero, leaper_end_leap, "the leap's end"},
+                                {leaper_rise, 0x6500, kCall, query_block_mode_08, "the rise's flag"},
+                                {leaper_fall, 0x65E9, kCall, query_block_mode_02, "the fall's floor"},
+                                {leaper_fall, 0x65FC, kCall, query_block_mode_08, "the fall's flag"},
+                                {rising_grabber_start, 0x67C6, kJrIfZero, 0x67CC, "the interpreter's stop, type 0x18"},
+                                {rising_grabber_start, 0x67CA, kJr, 0x67CE, "the interpreter's stop, other types"},
+                                {grabber_carry, 0x67D8, kCall, wobble_frame, "the carry's wobble"},
+                                {grabber_carry, 0x67EE, kCall, query_block_mode_04, "the block below"},
+                                {grabber_carry, 0x6803, kJump, move_player_down, "the player down with it"},
+                                {rising_grabber, 0x6820, kJumpIfZero, grabber_watch, "the watch's dispatch"},
+                                {grabber_rise, 0x6866, kCall, toggle_frame_bit, "the rise's flip"},
+                                {grabber_return, 0x68AD, kCall, toggle_frame_bit, "the return's flip"},
+                                {grabber_released, 0x6953, kCall, wobble_frame, "the drift's wobble"}});
+  expect_instruction_starts(kBank, leaping_spawner, {0x646E, 0x6488});
+  expect_instruction_starts(kBank, leaper_rise, {0x6503});
+  expect_instruction_starts(kBank, leaper_fall, {0x65EC, 0x65FF});
+  expect_instruction_starts(kBank, leaping_spawner_start, {0x6437});
+  expect_instruction_starts(kBank, rising_grabber_start, {0x67CC, 0x67CE});
+  expect_instruction_starts(kBank, grabber_carry, {0x67DB, 0x67F1});
+  expect_instruction_starts(kBank, grabber_rise, {0x6869});
+  expect_instruction_starts(kBank, grabber_return, {0x68B0});
+  expect_instruction_starts(kBank, grabber_released, {0x6956});
+  // The last byte of each kind's code is a return.
+  for (const uint16_t ret : {0x6610, 0x695F}) EXPECT_EQ(rom_byte(kBank, ret), 0xC9) << std::hex << ret;
+}
+
+TEST(Types15To1FLayout, LeaperAndGrabberTemplates) {
+  const auto leaper_record = [](uint8_t variant) {
+    return std::vector<uint8_t>{0x16, 0x00, 0x0F, 0xF3, 0x00, 0xFA, 0x05, 0x10, 0x05, 0x43, 0x52,
+                                0x0B, 0x00, 0x1A, variant, 0x00, 0x00, 0x00, 0x2D, 0x41, 0x65};
+  };
+  expect_rom_bytes(0x3E, {{0x43DB, {0x16, 0x10, 0x00, 0x00, 0x00, 0x00, 0x40, 0x01, 0x36, 0x64}},
+                          {0x43E5, {0x16, 0x10, 0x00, 0x00, 0x00, 0x00, 0x40, 0x01, 0x32, 0x64}},
+                          {0x43F9, {0x18, 0x16, 0xF2, 0x00, 0x06, 0x8A, 0x53, 0x01, 0xAF, 0x67}},
+                          {0x4403, {0x11, 0x16, 0xF2, 0x00, 0x06, 0x8A, 0x53, 0x01, 0xAF, 0x67}},
+                          {0x4BE5, leaper_record(0)},
+                          {0x4BFA, leaper_record(1)}});
 }
 
 }  // namespace
