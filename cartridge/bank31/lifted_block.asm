@@ -85,12 +85,7 @@ lifted_block_lifted:
   ld l, low(h_obj_flags)
   rise_count_or_end .risen
   ld l, low(h_obj_y)
-  ld a, (hl)
-  sub 1
-  ld (hl+), a
-  ret nc
-  dec (hl)
-  ret
+  word_down_and_return
 .risen:
   xor a
   ldh (h_obj_state), a

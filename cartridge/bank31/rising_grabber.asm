@@ -131,12 +131,7 @@ grabber_rise:
   jr z, .pause
   dec (hl)
   ld l, low(h_obj_y)
-  ld a, (hl)
-  sub 1
-  ld (hl+), a
-  ret nc
-  dec (hl)
-  ret
+  word_down_and_return
 .pause:
   ld l, low(h_obj_work + 2)
   dec (hl)
