@@ -8,3 +8,10 @@
   include "tossed_object.asm"
   ; the lift's and the encounter's shared steps
   include "shared_steps_placeholder.asm"
+  ; the encounter of type 0x36
+  include "encounter.inc"
+  include "encounter_entrance.asm"
+  include "encounter_phases.asm"
+  include "encounter_reactions.asm"
+  include "encounter_meter.asm"
+  include "encounter_steps.asm"

@@ -67,13 +67,15 @@ inline bool at_still_sprite_start(int bank, int address) { return bank == 8 && a
 
 // The reached addresses of the object kinds that have no translation: bank
 // 30's lurker's restart, floater spawner's first two instructions and
-// swimmer's tumble set-ups; the lobbed projectile's left handler of bank 32.
+// swimmer's tumble set-ups; the lobbed projectile's left handler of bank 32;
+// the encounter's parked handler and its right-moving child's handler.
 inline bool in_untranslated_kind_code(int bank, int address) {
   struct Span {
     int bank, first, last;
   };
   for (const Span& s : {Span{0x30, 0x59C5, 0x59C6}, Span{0x30, 0x6510, 0x6513}, Span{0x30, 0x6C6C, 0x6C87},
-                        Span{0x30, 0x6D07, 0x6D22}, Span{0x32, 0x77BA, 0x77BA}}) {
+                        Span{0x30, 0x6D07, 0x6D22}, Span{0x32, 0x77BA, 0x77BA},
+                        Span{0x33, 0x4E3D, 0x4E3D}, Span{0x33, 0x5263, 0x5266}}) {
     if (bank == s.bank && address >= s.first && address <= s.last) return true;
   }
   return false;
