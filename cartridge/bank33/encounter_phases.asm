@@ -20,24 +20,6 @@ ENCOUNTER_HOP_TIME equ 3
 ENCOUNTER_CARRY_SONG_HIGH equ $01
 ENCOUNTER_CARRY_SONG_LOW equ $34
 
-; The margin test of phases 0 and 2: with T = h_obj_screen_x + 0x2A, facing
-; left it turns below 0x1A, facing right from 0xE9 (the turn at 33:5090);
-; jumps to TURN, else goes on.
-margin_test macro turn
-  ldh a, (h_obj_screen_x)
-  add a, $2A
-  ld b, a
-  ldh a, (h_obj_counter_flags)
-  rlca
-  ld a, b
-  jr c, @ + 8
-  cp $1A
-  jr c, turn
-  jr @ + 6
-  cp $E9
-  jr nc, turn
-  endm
-
 ; A ground query at the object's position.
 query_under_encounter macro
   query_at_object
