@@ -10,3 +10,10 @@
   include "shared_steps_placeholder.asm"
   ; type 0x30, the player lift
   include "player_lift.asm"
+  ; the encounter of type 0x36
+  include "encounter.inc"
+  include "encounter_entrance.asm"
+  include "encounter_phases.asm"
+  include "encounter_reactions.asm"
+  include "encounter_meter.asm"
+  include "encounter_steps.asm"

@@ -57,5 +57,7 @@ tossed_object_right_record:
 
 ; The encounter's children, 30 pixels above it, at 4 pixels a frame.
   org $4956
+encounter_child_left_record:
   bank33_child_record -30 & $FF, 0, $36, $00, $14, -10 & $FF, -3 & $FF, -4 & $FF, 3, $0A, 0, $4F8A, 7, 0, 4, $00, $5268
+encounter_child_right_record:
   bank33_child_record -30 & $FF, 0, $36, $00, $14, -10 & $FF, -3 & $FF, -4 & $FF, 3, $0A, 0, $4F8A, 7, 0, 4, $80, $5263

@@ -18,4 +18,9 @@ inline constexpr uint16_t w_level = 0xD510;           // in WRAM bank 1
 inline constexpr uint16_t w_player_facing = 0xD53E;  // in WRAM bank 1: 0 left, else right
 inline constexpr uint16_t h_kqv_flag = 0xFFFE;
 
+// The encounter of type 0x36.
+inline constexpr uint16_t w_encounter_hud_off = 0xC112;
+inline constexpr uint16_t w_encounter_carries = 0xC6F3;
+inline constexpr uint16_t h_obj_counter_flags = 0xFF9A;
+
 }  // namespace game_ram

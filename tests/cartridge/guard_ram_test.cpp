@@ -24,6 +24,9 @@ TEST(GuardRam, EachAddressIsTheStandInVariableOfItsName) {
       {"w_level", game_ram::w_level, cartridge::w_level},
       {"w_player_facing", game_ram::w_player_facing, cartridge::w_player_facing},
       {"h_kqv_flag", game_ram::h_kqv_flag, cartridge::h_kqv_flag},
+      {"w_encounter_hud_off", game_ram::w_encounter_hud_off, cartridge::w_encounter_hud_off},
+      {"w_encounter_carries", game_ram::w_encounter_carries, cartridge::w_encounter_carries},
+      {"h_obj_counter_flags", game_ram::h_obj_counter_flags, cartridge::h_obj_counter_flags},
   };
   for (const Case& t : cases) {
     EXPECT_EQ(t.guard, t.stand_in.address) << t.name;

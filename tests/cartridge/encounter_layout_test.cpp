@@ -1,0 +1,83 @@
+// What stands where other code relies on it in the encounter of type 0x36
+// (bank 33): its routines' labels, the calls and jumps that the bank's
+// other code and the player's moves fix, the instructions that other parts
+// of the game name, and its pose and phase tables.
+
+#include <map>
+
+#include "support/code_layout.h"
+
+namespace {
+
+constexpr int kBank = 0x33;
+
+TEST(EncounterLayout, LabelsStandWhereTheGameFixesThem) {
+  const std::map<uint16_t, Label> labels = {
+      {0x4CD0, encounter_init},          {0x4D0A, encounter_entrance_delay}, {0x4D30, encounter_drop_in},
+      {0x4D71, encounter_landing_pause}, {0x4D8E, encounter_landing_loop},   {0x4DCA, encounter_landing_poses},
+      {0x4DD0, encounter_entrance_sequence}, {0x4E0B, encounter_entrance_poses}, {0x4E3D, encounter_parked},
+      {0x4E42, encounter_grab},          {0x4EC1, encounter_hit},            {0x4EE3, encounter_main},
+      {0x4F36, encounter_park},          {0x4F40, encounter_descent},        {0x4FC0, encounter_ground_pause},
+      {0x4FCB, encounter_jump_start},    {0x4FEE, encounter_launch_set_up},  {0x500E, encounter_launch},
+      {0x504C, encounter_launch_poses_left}, {0x5052, encounter_launch_poses_right},
+      {0x5058, encounter_jump_phase},    {0x50A3, encounter_recoil},         {0x50AE, encounter_jump_set_up},
+      {0x50C1, encounter_carry_hop},     {0x5108, encounter_carry_fall},     {0x5134, encounter_carry_drop},
+      {0x5149, encounter_fall_with_player}, {0x5168, encounter_carry_landing}, {0x51CF, encounter_carry_leap},
+      {0x520D, encounter_carry_end},     {0x533B, encounter_reaction},       {0x554A, encounter_meter},
+      {0x5775, encounter_rise_step},     {0x578F, encounter_fall_step}};
+  for (const auto& [address, label] : labels) {
+    EXPECT_EQ(label.bank, kBank) << std::hex << address;
+    EXPECT_EQ(label.address, address);
+  }
+}
+
+// The drop-in's calls and their return points, the ends of the entrance and
+// of the descent, the meter's call, the moves by w3 and the player's moves
+// that the carry phases make.
+TEST(EncounterLayout, CallsAndJumpsStandWhereOthersFixThem) {
+  expect_fixed_operands(kBank, {{0x4D30, 0x4D36, 0xCD, 0x4491, "the drop-in's two-frame step"},
+                                {0x4D30, 0x4D39, 0xCD, 0x4513, "the drop-in's step left"},
+                                {0x4D30, 0x4D4B, 0xCD, 0x13CD, "the drop-in's ground query"},
+                                {0x4D30, 0x4D4F, 0xCA, 0x578F, "the drop-in's fall"},
+                                {0x4DD0, 0x4E08, 0xC3, 0x4FEE, "the end of the entrance"},
+                                {0x4EE3, 0x4EEA, 0xCD, 0x554A, "the main handler's meter"},
+                                {0x4F40, 0x4F50, 0xCD, 0x44CD, "the descent left"},
+                                {0x4F40, 0x4F5C, 0xCD, 0x44D9, "the descent right"},
+                                {0x4F40, 0x4F72, 0xCA, 0x578F, "the descent's fall"},
+                                {0x50C1, 0x50CD, 0xCD, 0x44CD, "the hop left"},
+                                {0x50C1, 0x50D0, 0xCD, 0x2A90, "the hop's player left"},
+                                {0x50C1, 0x50D5, 0xCD, 0x44D9, "the hop right"},
+                                {0x50C1, 0x50D8, 0xCD, 0x2AA4, "the hop's player right"},
+                                {0x50C1, 0x50FC, 0xC3, 0x2AB8, "the hop's player up"},
+                                {0x5108, 0x5124, 0xCD, 0x44CD, "the carry fall left"},
+                                {0x5108, 0x5127, 0xCD, 0x2A90, "the carry fall's player left"},
+                                {0x5108, 0x512C, 0xCD, 0x44D9, "the carry fall right"},
+                                {0x5108, 0x512F, 0xCD, 0x2AA4, "the carry fall's player right"},
+                                {0x5149, 0x5165, 0xC3, 0x2AE0, "the carry's player down"},
+                                {0x51CF, 0x51DB, 0xCD, 0x44CD, "the leap left"},
+                                {0x51CF, 0x51DE, 0xCD, 0x2A90, "the leap's player left"},
+                                {0x51CF, 0x51E3, 0xCD, 0x44D9, "the leap right"},
+                                {0x51CF, 0x51E6, 0xCD, 0x2AA4, "the leap's player right"},
+                                {0x51CF, 0x520A, 0xC3, 0x2AB8, "the leap's player up"}});
+  // The drop-in's return points; the grab's player position and its link 1
+  // near an edge; the end of the carry's link 4.
+  expect_straight_runs(kBank, {{0x4D30, {0x4D39, 0x4D3C, 0x4D4E}, {}},
+                               {0x4E42, {0x4E60, 0x4EA7}, {}},
+                               {0x520D, {0x5221}, {}},
+                               {0x5775, {0x5779, 0x577E, 0x578C}, {0x577D, 0x577F, 0x5788}},
+                               {0x578F, {}, {0x5794, 0x57A0}}});
+  expect_fixed_operands(kBank, {{0x4EA5, 0x4EA7, 0xEA, 0xC72E, "the link 1 near an edge"},
+                                {0x520D, 0x5221, 0xEA, 0xC72E, "the link 4 after a carry"}});
+}
+
+TEST(EncounterLayout, TablesHoldTheGamesBytes) {
+  expect_rom_bytes(kBank, {{0x4DCA, {4, 4, 3, 6, 2, 9}},
+                           {0x4E0B, {9, 24, 1, 12, 9, 9, 1, 9, 9, 9, 1, 9, 9, 9, 1, 9, 8, 3, 7, 3, 6, 3, 8, 3, 7,
+                                     3, 6, 3, 8, 3, 7, 3, 6, 3, 8, 3, 7, 3, 6, 3, 8, 3, 7, 3, 6, 3, 6, 16, 1, 40}},
+                           {0x504C, {0x0D, 0x10, 0x0C, 0x17, 0x01, 0x18, 0x10, 0x10, 0x0F, 0x17, 0x0E, 0x18}}});
+  const uint16_t phases[17] = {0x4F40, 0x4FC0, 0x5058, 0x500E, 0x5108, 0x50C1, 0x51CF, 0x5134, 0x4F40,
+                               0x4F40, 0x4F40, 0x4F40, 0x4F40, 0x4F40, 0x4F40, 0x4F40, 0x50A3};
+  for (int i = 0; i < 17; ++i) EXPECT_EQ(rom_word(kBank, 0x4F14 + 2 * i), phases[i]) << "phase " << i;
+}
+
+}  // namespace
