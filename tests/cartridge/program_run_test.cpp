@@ -1034,6 +1034,7 @@ TEST_P(ProgramRunOnModel, Bank32And33KindsAgreeInFullMemory) {
                       {7, spawned_level_object(kStationaryThrowerIdentifier, stationary_thrower_template), 24, -40}},
                      1, "kinds.state");
   expect_full_memory_agrees(model(), files.path / "kinds.state");
+}
 
 // Bank 31's kinds from type 0x15 on: the lobbing thrower, the leapers' spawner, the rising grabber, a pacer.
 
