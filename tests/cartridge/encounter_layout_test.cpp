@@ -23,7 +23,8 @@ TEST(EncounterLayout, LabelsStandWhereTheGameFixesThem) {
       {0x5058, encounter_jump_phase},    {0x50A3, encounter_recoil},         {0x50AE, encounter_jump_set_up},
       {0x50C1, encounter_carry_hop},     {0x5108, encounter_carry_fall},     {0x5134, encounter_carry_drop},
       {0x5149, encounter_fall_with_player}, {0x5168, encounter_carry_landing}, {0x51CF, encounter_carry_leap},
-      {0x520D, encounter_carry_end},     {0x533B, encounter_reaction},       {0x554A, encounter_meter},
+      {0x520D, encounter_carry_end},     {0x5263, encounter_child_right},    {0x5268, encounter_child_left},
+      {0x533B, encounter_reaction},       {0x554A, encounter_meter},
       {0x5775, encounter_rise_step},     {0x578F, encounter_fall_step}};
   for (const auto& [address, label] : labels) {
     EXPECT_EQ(label.bank, kBank) << std::hex << address;
@@ -58,12 +59,21 @@ TEST(EncounterLayout, CallsAndJumpsStandWhereOthersFixThem) {
                                 {0x51CF, 0x51DE, 0xCD, 0x2A90, "the leap's player left"},
                                 {0x51CF, 0x51E3, 0xCD, 0x44D9, "the leap right"},
                                 {0x51CF, 0x51E6, 0xCD, 0x2AA4, "the leap's player right"},
-                                {0x51CF, 0x520A, 0xC3, 0x2AB8, "the leap's player up"}});
+                                {0x51CF, 0x520A, 0xC3, 0x2AB8, "the leap's player up"},
+                                {0x5263, 0x5263, 0xCD, 0x44D9, "the right child's move"},
+                                {0x5263, 0x5268, 0xCD, 0x44CD, "the left child's move"},
+                                {0x5263, 0x526D, 0xCD, 0x4491, "the children's two-frame step"},
+                                {0x5263, 0x52C1, 0xC2, 0x5775, "the child's rise"},
+                                {0x5263, 0x52E0, 0xCA, 0x578F, "the child's fall"}});
   // The drop-in's return points; the grab's player position and its link 1
-  // near an edge; the end of the carry's link 4.
+  // near an edge; the end of the carry's link 4; the children's routines
+  // and the operand bytes that their translations start on.
   expect_straight_runs(kBank, {{0x4D30, {0x4D39, 0x4D3C, 0x4D4E}, {}},
                                {0x4E42, {0x4E60, 0x4EA7}, {}},
                                {0x520D, {0x5221}, {}},
+                               {0x5263, {0x5266, 0x5268, 0x526B, 0x527B, 0x529F, 0x52A4, 0x52B9, 0x52C1, 0x52C6,
+                                         0x52C8, 0x52CD, 0x52E0, 0x52E5},
+                                {0x5267, 0x526E, 0x526F, 0x52A3, 0x52C5, 0x52C7}},
                                {0x5775, {0x5779, 0x577E, 0x578C}, {0x577D, 0x577F, 0x5788}},
                                {0x578F, {}, {0x5794, 0x57A0}}});
   expect_fixed_operands(kBank, {{0x4EA5, 0x4EA7, 0xEA, 0xC72E, "the link 1 near an edge"},
