@@ -41,7 +41,7 @@ TEST(Bank30SwimKindsLayout, RoutinesStartWhereTheyAreNamed) {
   });
 }
 
-// The calls that other routines' specifications place in these kinds: the
+// The calls that other routines rely on finding in these kinds: the
 // counts of spawned objects (08:702A) and of the walker's own (08:6F9B), the
 // player's moves of bank 05, the walk's animation step and the projectile's
 // frame flicker with their reloads in A, and the carrier's capture test.
