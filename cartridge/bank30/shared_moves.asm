@@ -11,13 +11,7 @@ count_down_and_flip_frame:
 move_left_by_speed:
   ldh a, (h_obj_work + 3)
   ld b, a
-  ld hl, h_obj_x
-  ld a, (hl)
-  sub b
-  ld (hl+), a
-  ret nc
-  dec (hl)
-  ret
+  less_and_return h_obj_x, b
 
 ; X plus the speed, 16 bits; the update ends.
 move_right_by_speed:

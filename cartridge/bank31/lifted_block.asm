@@ -85,7 +85,7 @@ lifted_block_lifted:
   ld l, low(h_obj_flags)
   rise_count_or_end .risen
   ld l, low(h_obj_y)
-  word_down_and_return
+  word_less_and_return 1
 .risen:
   xor a
   ldh (h_obj_state), a

@@ -55,12 +55,7 @@ patrol macro still_on, position
   inc (hl)
   ret
 .back:
-  ld a, (hl)
-  sub 1
-  ld (hl+), a
-  ret nc
-  dec (hl)
-  ret
+  word_less_and_return 1
   endm
 
   org $7BA0

@@ -131,7 +131,7 @@ grabber_rise:
   jr z, .pause
   dec (hl)
   ld l, low(h_obj_y)
-  word_down_and_return
+  word_less_and_return 1
 .pause:
   ld l, low(h_obj_work + 2)
   dec (hl)

@@ -285,13 +285,7 @@ swooper_swoop:
   ld a, (hl)
   add a, e
   ld (hl), a
-  ld hl, h_obj_x
-  ld a, (hl)
-  sub e
-  ld (hl+), a
-  ret nc
-  dec (hl)
-  ret
+  less_and_return h_obj_x, e
 .right:
   ld a, (hl)
   sub e

@@ -272,4 +272,4 @@ player_lift_child:
   ldh (h_sfx_request + 1), a
 .rise:
   ld hl, h_obj_y
-  word_down_and_return
+  word_less_and_return 1
