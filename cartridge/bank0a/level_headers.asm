@@ -36,52 +36,28 @@ level_headers_end:
 LEVEL_WIDTH equ 160
 XQV_LEVEL_PALETTE equ $01
 
+; A header record of a plain level, 160 blocks wide, with the level tiles of
+; one model.
+level_header macro block_map, object_map, tiles3, tiles1, tiles2
+  db LEVEL_TYPE_PLAIN, LEVEL_WIDTH, bank(block_map)
+  dw block_map, object_map, tiles3
+  db bank(tiles1)
+  dw tiles1
+  db bank(tiles2)
+  dw tiles2, level_blocks, level_block_attributes
+  db XQV_LEVEL_PALETTE
+  endm
+
   org $4400
 level_0_header_colour:
-  db LEVEL_TYPE_PLAIN, LEVEL_WIDTH, bank(level_0_block_map)
-  dw level_0_block_map, level_0_object_map, level_tiles3_colour
-  db bank(level_tiles1_colour)
-  dw level_tiles1_colour
-  db bank(level_tiles2_colour)
-  dw level_tiles2_colour, level_blocks, level_block_attributes
-  db XQV_LEVEL_PALETTE
+  level_header level_0_block_map, level_0_object_map, level_tiles3_colour, level_tiles1_colour, level_tiles2_colour
 level_1_header_colour:
-  db LEVEL_TYPE_PLAIN, LEVEL_WIDTH, bank(level_1_block_map)
-  dw level_1_block_map, level_1_object_map, level_tiles3_colour
-  db bank(level_tiles1_colour)
-  dw level_tiles1_colour
-  db bank(level_tiles2_colour)
-  dw level_tiles2_colour, level_blocks, level_block_attributes
-  db XQV_LEVEL_PALETTE
+  level_header level_1_block_map, level_1_object_map, level_tiles3_colour, level_tiles1_colour, level_tiles2_colour
 common_level_header_colour:
-  db LEVEL_TYPE_PLAIN, LEVEL_WIDTH, bank(common_block_map)
-  dw common_block_map, common_object_map, level_tiles3_colour
-  db bank(level_tiles1_colour)
-  dw level_tiles1_colour
-  db bank(level_tiles2_colour)
-  dw level_tiles2_colour, level_blocks, level_block_attributes
-  db XQV_LEVEL_PALETTE
+  level_header common_block_map, common_object_map, level_tiles3_colour, level_tiles1_colour, level_tiles2_colour
 level_0_header_monochrome:
-  db LEVEL_TYPE_PLAIN, LEVEL_WIDTH, bank(level_0_block_map)
-  dw level_0_block_map, level_0_object_map, level_tiles3_monochrome
-  db bank(level_tiles1_monochrome)
-  dw level_tiles1_monochrome
-  db bank(level_tiles2_monochrome)
-  dw level_tiles2_monochrome, level_blocks, level_block_attributes
-  db XQV_LEVEL_PALETTE
+  level_header level_0_block_map, level_0_object_map, level_tiles3_monochrome, level_tiles1_monochrome, level_tiles2_monochrome
 level_1_header_monochrome:
-  db LEVEL_TYPE_PLAIN, LEVEL_WIDTH, bank(level_1_block_map)
-  dw level_1_block_map, level_1_object_map, level_tiles3_monochrome
-  db bank(level_tiles1_monochrome)
-  dw level_tiles1_monochrome
-  db bank(level_tiles2_monochrome)
-  dw level_tiles2_monochrome, level_blocks, level_block_attributes
-  db XQV_LEVEL_PALETTE
+  level_header level_1_block_map, level_1_object_map, level_tiles3_monochrome, level_tiles1_monochrome, level_tiles2_monochrome
 common_level_header_monochrome:
-  db LEVEL_TYPE_PLAIN, LEVEL_WIDTH, bank(common_block_map)
-  dw common_block_map, common_object_map, level_tiles3_monochrome
-  db bank(level_tiles1_monochrome)
-  dw level_tiles1_monochrome
-  db bank(level_tiles2_monochrome)
-  dw level_tiles2_monochrome, level_blocks, level_block_attributes
-  db XQV_LEVEL_PALETTE
+  level_header common_block_map, common_object_map, level_tiles3_monochrome, level_tiles1_monochrome, level_tiles2_monochrome
