@@ -68,3 +68,11 @@ entry_of_kind_20:
   db $21, $03, $09, $20, $04, $05, $00, $03
 entry_of_kind_30:
   db $21, $03, $09, $30, $04, $05, $00, $03
+
+; Level 11, the encounter's: the start of levels 2-50 in a level of kind 1,
+; whose camera locks 0x78 pixels right of where it starts, with the
+; encounter's object set $0B; no animated tiles.
+entry_list_level_11:
+  dw entry_of_encounter_level, no_level_entry
+entry_of_encounter_level:
+  db $21, $03, $09, $01, $0B, $05, $00, $03

@@ -4,14 +4,14 @@
 ; object map's pointer (bank 0F), tile set 3's pointer (bank 0C, 4C on the
 ; monochrome model), tile sets 1 and 2 with their banks, the block table's
 ; pointer (bank 06), the block attributes' pointer (bank 3C) and the Super
-; Quorvel palette command. Pointers low byte first. The stand-in's levels 2-50
-; share one record.
+; Quorvel palette command. Pointers low byte first. The stand-in's levels 2-10
+; and 12-50 share one record.
 
   org $4195
 level_headers_colour:
   dw level_0_header_colour, level_1_header_colour
   dw common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour
-  dw common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour
+  dw common_level_header_colour, common_level_header_colour, level_11_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour
   dw common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour
   dw common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour
   dw common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour
@@ -22,7 +22,7 @@ level_headers_colour:
 level_headers_monochrome:
   dw level_0_header_monochrome, level_1_header_monochrome
   dw common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome
-  dw common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome
+  dw common_level_header_monochrome, common_level_header_monochrome, level_11_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome
   dw common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome
   dw common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome
   dw common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome
@@ -61,3 +61,9 @@ level_1_header_monochrome:
   level_header level_1_block_map, level_1_object_map, level_tiles3_monochrome, level_tiles1_monochrome, level_tiles2_monochrome
 common_level_header_monochrome:
   level_header common_block_map, common_object_map, level_tiles3_monochrome, level_tiles1_monochrome, level_tiles2_monochrome
+; Level 11, the encounter's: the ground of levels 2-50 with an object map of
+; its own.
+level_11_header_colour:
+  level_header common_block_map, level_11_object_map, level_tiles3_colour, level_tiles1_colour, level_tiles2_colour
+level_11_header_monochrome:
+  level_header common_block_map, level_11_object_map, level_tiles3_monochrome, level_tiles1_monochrome, level_tiles2_monochrome

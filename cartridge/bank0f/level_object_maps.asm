@@ -33,3 +33,13 @@ common_object_map:
   db $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00
   db $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $1E, $00
   db $00
+
+; Level 11, the encounter's: template 0 of its set, the encounter of type
+; 0x36, at row 37, column 30, over the ground of row 41 in the view where the
+; camera locks.
+level_11_object_map:
+  db $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00
+  db $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00
+  db $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $36, $00
+  db $81, $80, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $66, $00
+  db $00

@@ -5,8 +5,9 @@
 ; model, OBJ palettes 4-7. The stand-in has three sets: set 0 (the tune
 ; object), set 4 (level 0's entries: the walker of bank 30 as template 0,
 ; still sprite objects, the liftable block as template 5, the reacting
-; statue of bank 30 as template 6 and its lever as template 7) and set $85
-; (four templates); every other number of a family names its family's first
+; statue of bank 30 as template 6 and its lever as template 7), set $0B
+; (level 11's: the encounter of type 0x36 as template 0) and set $85 (four
+; templates); every other number of a family names its family's first
 ; record.
 
 ; Eight entries of a set table that name one record.
@@ -39,7 +40,7 @@ object_set_palettes macro
   org $4DB3
 colour_first_family_sets:
   dw colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_04, colour_set_00, colour_set_00, colour_set_00
-  records_8 colour_set_00
+  dw colour_set_00, colour_set_00, colour_set_00, colour_encounter_set, colour_set_00, colour_set_00, colour_set_00, colour_set_00
   records_8 colour_set_00
   records_8 colour_set_00
   records_8 colour_set_00
@@ -82,7 +83,7 @@ colour_set_85:
   org $638D
 mono_first_family_sets:
   dw mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_04, mono_set_00, mono_set_00, mono_set_00
-  records_8 mono_set_00
+  dw mono_set_00, mono_set_00, mono_set_00, mono_encounter_set, mono_set_00, mono_set_00, mono_set_00, mono_set_00
   records_8 mono_set_00
   records_8 mono_set_00
   records_8 mono_set_00
@@ -118,3 +119,18 @@ mono_set_85:
   db $0A
   dw tune_object_template, still_sprite_template, second_empty_template, still_sprite_template
   dw empty_template
+
+; Set $0B, level 11's: the encounter of type 0x36 as template 0, with the
+; sprite tiles of set 4.
+  org $4F11
+colour_encounter_set:
+  dw $4003, $41E5
+  db $00
+  dw encounter_template, empty_template
+  object_set_palettes
+
+  org $64AB
+mono_encounter_set:
+  dw $4003, $41E5
+  db $00
+  dw encounter_template, empty_template

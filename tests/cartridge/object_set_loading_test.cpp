@@ -60,6 +60,9 @@ TEST(ObjectSetLoading, TemplatePointersAndSelectByteOnBothModels) {
                     still_sprite_template, liftable_block_template, statue_template, lever_template}, 8},
       {0x85, 0x0A, {tune_object_template, still_sprite_template, second_empty_template, still_sprite_template,
                     empty_template, empty_template, empty_template, empty_template}, 5},
+      // Level 11's set: the encounter of type 0x36.
+      {0x0B, 0x00, {encounter_template, empty_template, empty_template, empty_template, empty_template,
+                    empty_template, empty_template, empty_template}, 2},
   };
   for (const Case& t : cases) {
     for (const int model : {QV_TEST_MONOCHROME, QV_TEST_COLOUR}) {
