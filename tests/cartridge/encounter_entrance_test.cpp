@@ -143,6 +143,27 @@ TEST(EncounterEntrance, PlaysItsEntranceAfterTheStop) {
   EXPECT_EQ(obj[kCounterFlags], 0x94) << "facing right, toward the player";
 }
 
+// Over a column without ground (the fixtures' floor ends at column 31) the
+// drop-in never lands: after the fall table's 45 pixels in 15 calls it falls
+// 4 a call for ever, carrying into Y's high byte, its index held at the end
+// mark, a pixel left a call.
+TEST(EncounterEntrance, ADropInWithoutGroundFallsForEver) {
+  const Obj dropping = with(from_template(), {{kHandler, encounter_drop_in & 0xFF}, {kHandler + 1, encounter_drop_in >> 8},
+                                              {kX, 0x00}, {kX + 1, 0x03}, {kTimer, 0x10}, {kWork + 4, 0}});
+  TranslatedUpdates u(dropping);
+  const int fall_table[15] = {1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 4, 4, 4, 4};
+  int y = 0x50;
+  for (int call = 1; call <= 100; ++call) {
+    const Obj& obj = update(u);
+    y += call <= 15 ? fall_table[call - 1] : 4;
+    ASSERT_EQ(obj[kY] | obj[kY + 1] << 8, y) << "call " << call;
+    ASSERT_EQ(handler_of(obj), encounter_drop_in) << "call " << call;
+  }
+  EXPECT_EQ(y, 0x50 + 45 + 85 * 4);
+  EXPECT_EQ(u.obj()[kWork + 4], 15);
+  EXPECT_EQ(x_of(u.obj()), 0x0300 - 100);
+}
+
 // The launch set-up's side test on the two screen X moved by 0x2A, which
 // wrap: right of the player or level with him it faces left.
 TEST(EncounterEntrance, TheHandOverFacesThePlayer) {
