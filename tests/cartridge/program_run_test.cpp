@@ -24,7 +24,11 @@
 // spawner and projectile thrower beside him: translated and interpreted runs
 // agree, falling back only where the level's own code does. From a savestate
 // with a lever struck beside him: its swing ends the level, translated and
-// interpreted runs agreeing, only code in RAM falling back.
+// interpreted runs agreeing, only code in RAM falling back. From level 11's
+// start, made from level 0's state: a walk to where its camera stops, where
+// the encounter of type 0x36 plays its entrance and its phases, translated
+// and interpreted runs agreeing; and bank 32's walkers with bank 33's lift and
+// stationary thrower beside the player there, all memory agreeing.
 // Long runs: their own CTest label (tests/CMakeLists.txt).
 
 #include <gtest/gtest.h>
@@ -45,6 +49,7 @@
 
 #include "state/savestate.h"
 #include "machine/machine.h"
+#include "support/code_layout.h"
 #include "support/fixtures.h"
 #include "support/lockstep.h"
 #include "support/program_run.h"
@@ -317,19 +322,18 @@ struct PlacedObject {
   bool near_view_top = false;
 };
 
-// The savestate of objects beside the player: the program's in level play
-// (the player standing where the level put him, facing right), loaded into a
+// Objects beside the player in the savestate `base` of level play (the
+// player standing where the level put him, facing right): loaded into a
 // context of the same model with an APU, the objects put in their free slots
 // (with `free_slots` other slots left free when given), and saved again as
-// `name`.
-void make_objects_state(const std::string& model, bool colour, const std::filesystem::path& dir,
-                        const std::vector<PlacedObject>& objects, std::optional<int> free_slots, const char* name,
-                        const std::vector<std::pair<uint16_t, uint8_t>>& ram = {}) {
-  make_level_state(model, kLevelScripts[0], dir);
+// `name` in `base`'s folder.
+void place_objects(bool colour, const std::filesystem::path& base, const std::vector<PlacedObject>& objects,
+                   std::optional<int> free_slots, const char* name,
+                   const std::vector<std::pair<uint16_t, uint8_t>>& ram = {}) {
   const QVConfig config = test_config(colour ? QV_TEST_COLOUR : QV_TEST_MONOCHROME, 0, 1);
   QVContextPtr ctx(qv_context_create(&config));
   qv_context_start_rom(ctx.get(), rom_data, rom_size);
-  ASSERT_TRUE(qv_context_load_state_file(ctx.get(), (dir / "start.state").c_str()));
+  ASSERT_TRUE(qv_context_load_state_file(ctx.get(), base.c_str()));
   ASSERT_EQ(memory(ctx.get(), w_player_facing), 1) << "w_player_facing";
   int free = 0;
   for (int slot = 0; slot < 8; ++slot) free += (memory(ctx.get(), uint16_t(w_object_slots + slot * 32)) & 1) == 0;
@@ -351,7 +355,15 @@ void make_objects_state(const std::string& model, bool colour, const std::filesy
     for (size_t i = 0; i < object.size(); ++i) memory(ctx.get(), uint16_t(slot + i)) = object[i];
   }
   for (const auto& [address, value] : ram) memory(ctx.get(), address) = value;
-  ASSERT_TRUE(qv_context_save_state_file(ctx.get(), (dir / name).c_str()));
+  ASSERT_TRUE(qv_context_save_state_file(ctx.get(), (base.parent_path() / name).c_str()));
+}
+
+// The savestate of objects beside the player in the program's level 0.
+void make_objects_state(const std::string& model, bool colour, const std::filesystem::path& dir,
+                        const std::vector<PlacedObject>& objects, std::optional<int> free_slots, const char* name,
+                        const std::vector<std::pair<uint16_t, uint8_t>>& ram = {}) {
+  make_level_state(model, kLevelScripts[0], dir);
+  place_objects(colour, dir / "start.state", objects, free_slots, name, ram);
 }
 
 // The savestate of an object beside the player, `dx` pixels to his right, in
@@ -1016,26 +1028,6 @@ TEST_P(ProgramRunOnModel, LeverFallsBackOnlyForCodeInRam) {
   expect_only_code_in_ram_falls_back(model(), colour(), files.path / "lever.state", "", 400);
 }
 
-// Bank 32's walkers with bank 33's lift and stationary thrower in slots 3-7
-// (level 0's own objects hold slots 0 and 1; slot 2 stays free for a child):
-// the walkers of types 0x2B-0x2D placed as in "walkers.state"; a lift 16
-// pixels left of the player and 88 above him; a stationary thrower 24 right
-// and 40 above, with him in its toss window; identifiers of level 0's unused
-// object-map bytes; all memory compared over 300 frames.
-constexpr int kLiftIdentifier = 0xBFEF, kStationaryThrowerIdentifier = 0xBFF0;
-
-TEST_P(ProgramRunOnModel, Bank32And33KindsAgreeInFullMemory) {
-  Scratch files;
-  make_objects_state(model(), colour(), files.path,
-                     {{3, spawned_level_object(kRusherIdentifier, object_type_2b_template), 48, 0},
-                      {4, spawned_level_object(kLobberIdentifier, object_type_2c_template), -40, 0},
-                      {5, spawned_level_object(kTosserIdentifier, object_type_2d_template), 56, 0},
-                      {6, spawned_level_object(kLiftIdentifier, lift_template), -16, -0x58},
-                      {7, spawned_level_object(kStationaryThrowerIdentifier, stationary_thrower_template), 24, -40}},
-                     1, "kinds.state");
-  expect_full_memory_agrees(model(), files.path / "kinds.state");
-}
-
 // Bank 31's kinds from type 0x15 on: the lobbing thrower, the leapers' spawner, the rising grabber, a pacer.
 
 // Identifiers of level 0's unused object-map bytes (row 31, columns 134-140)
@@ -1095,6 +1087,98 @@ TEST_P(ProgramRunOnModel, Bank31KindsAgreeInFullMemory) {
   Scratch files;
   make_bank31_kinds_state(model(), colour(), files.path);
   expect_full_memory_agrees(model(), files.path / "bank31.state");
+}
+
+
+// The encounter of type 0x36 (bank 33) in level 11, where the camera stops.
+
+// A level's start from the program's level-0 state: that state loaded into a
+// context of the same model with an APU, w_level set to `level` and
+// w_game_substate 0, so that game state 3 runs the level's start (the card,
+// the set-up and the fade-in); saved and run headless for `frames` frames,
+// its end saved as `name` in `dir`. Returns the state's path.
+std::filesystem::path make_level_start_state(const std::string& model, bool colour, const std::filesystem::path& dir,
+                                             int level, int frames, const char* name) {
+  make_level_state(model, kLevelScripts[0], dir);
+  const std::filesystem::path entry = dir / "level_entry.state", state = dir / name;
+  {
+    const QVConfig config = test_config(colour ? QV_TEST_COLOUR : QV_TEST_MONOCHROME, 0, 1);
+    QVContextPtr ctx(qv_context_create(&config));
+    qv_context_start_rom(ctx.get(), rom_data, rom_size);
+    EXPECT_TRUE(qv_context_load_state_file(ctx.get(), (dir / "start.state").c_str()));
+    memory(ctx.get(), w_level) = uint8_t(level);
+    memory(ctx.get(), w_game_substate) = 0;
+    EXPECT_TRUE(qv_context_save_state_file(ctx.get(), entry.c_str()));
+  }
+  const ProgramRun run = run_program(model + " --headless --load-state-file '" + entry.string() + "' --limit-frames " +
+                                     std::to_string(frames) + " --save-state-file '" + state.string() + "'");
+  EXPECT_EQ(run.exit_code, 0) << run.log;
+  return state;
+}
+
+// Level 11 in play, 150 frames after its start, the player standing where
+// its entry put him, before the camera has reached its stop: "encounter.state".
+constexpr int kEncounterLevel = 11;
+
+std::filesystem::path make_encounter_level_state(const std::string& model, bool colour, const std::filesystem::path& dir) {
+  return make_level_start_state(model, colour, dir, kEncounterLevel, 150, "encounter.state");
+}
+
+// The encounter's identifier: its entry in level 11's object map, row 37,
+// column 30 (page A0 + 37, offset B0 + 15).
+constexpr int kEncounterIdentifier = 0xC5BF;
+
+// From that state, Right held for 120 frames walks the player to where the
+// camera stops; over 1000 frames the translated run matches the interpreted
+// one, falling back in banks 32 and 33 only at the encounter's and the lift's
+// untranslated entries, elsewhere only where the level's own code does. At
+// the end the encounter has played its entrance and runs its phases or its
+// reactions, and it has kept the level's song for its end, low byte first.
+TEST_P(ProgramRunOnModel, EncounterLevelRunTranslated) {
+  Scratch files;
+  const std::filesystem::path state = make_encounter_level_state(model(), colour(), files.path);
+  const std::filesystem::path end = files.path / "end.json";
+  const ProgramRun run = run_program(model() + " --differential --differential-state '" + state.string() +
+                                     "' --differential-frames 1000 --differential-no-memory"
+                                     " --differential-log-fallbacks" + input("10:R:120") + " --dump-state '" +
+                                     end.string() + "'");
+  ASSERT_EQ(run.exit_code, 0) << run.log;
+  EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
+  expect_generated_fallbacks_only_at(run, [&](unsigned bank, unsigned address) {
+    return (bank == 0x33 && in_untranslated_kind_code(int(bank), int(address))) ||
+           interpreted_code(colour(), bank, address);
+  });
+  EXPECT_EQ(dumped_byte(end, w_scroll_stop_reached), 1) << "the camera stopped";
+  const std::vector<int> encounter = slot_of_level_object(end, kEncounterIdentifier);
+  ASSERT_FALSE(encounter.empty()) << "no slot holds the encounter";
+  EXPECT_EQ(encounter[7], 0x36);
+  const int handler = encounter[30] | encounter[31] << 8;
+  EXPECT_TRUE(handler == int(uint16_t(encounter_main)) || handler == int(uint16_t(encounter_reaction)))
+      << "handler " << std::hex << handler;
+  const uint16_t song = rom_word(level_songs.bank, level_songs + 2 * kEncounterLevel);
+  EXPECT_EQ(dumped_byte(end, w_saved_level_music), song & 0xFF);
+  EXPECT_EQ(dumped_byte(end, w_saved_level_music + 1), song >> 8);
+}
+
+// Bank 32's walkers with bank 33's lift and stationary thrower in slots 1-5
+// of level 11's state, the slots around them free: the walkers of types
+// 0x2B-0x2D placed as in "walkers.state"; a lift 16 pixels left of the
+// player and 88 above him; a stationary thrower 24 right and 40 above, with
+// him in its toss window; identifiers of unused object-map bytes far from
+// the level's views (row 31, columns 120-128); all memory compared over 300
+// frames.
+constexpr int kLiftIdentifier = 0xBFEF, kStationaryThrowerIdentifier = 0xBFF0;
+
+TEST_P(ProgramRunOnModel, Bank32And33KindsAgreeInFullMemory) {
+  Scratch files;
+  place_objects(colour(), make_encounter_level_state(model(), colour(), files.path),
+                {{1, spawned_level_object(kRusherIdentifier, object_type_2b_template), 48, 0},
+                 {2, spawned_level_object(kLobberIdentifier, object_type_2c_template), -40, 0},
+                 {3, spawned_level_object(kTosserIdentifier, object_type_2d_template), 56, 0},
+                 {4, spawned_level_object(kLiftIdentifier, lift_template), -16, -0x58},
+                 {5, spawned_level_object(kStationaryThrowerIdentifier, stationary_thrower_template), 24, -40}},
+                3, "kinds.state");
+  expect_full_memory_agrees(model(), files.path / "kinds.state");
 }
 
 }  // namespace
