@@ -2,7 +2,7 @@
 ; number, then the records. A record: tile streams A and B (first family) or
 ; one tile stream (second family), the tile-set select byte, the template list
 ; (ended by the empty template unless it has eight entries) and, on the colour
-; model, OBJ palettes 4-7. The stand-in has three sets: set 0 (the tune
+; model, OBJ palettes 4-7. The stand-in has four sets: set 0 (the tune
 ; object), set 4 (level 0's entries: the walker of bank 30 as template 0,
 ; still sprite objects, the liftable block as template 5, the reacting
 ; statue of bank 30 as template 6 and its lever as template 7), set $0B
