@@ -113,6 +113,34 @@ TEST(HoveringDiver, AttacksOnlyAPlayerBelowAndInReach) {
   }
 }
 
+// The attack check comes only with the bob's end marker: 32 updates from the
+// index 0 (the bob, 5 pixels down and back, ends where it began), then
+// every 31 updates while no attack starts.
+TEST(HoveringDiver, ChecksForAnAttackOnceEachBob) {
+  TranslatedUpdates u(diver(0, {{kWork + 4, 0}}), [](QVContext* c) { memory(c, w_alt_tileset_active) = 1; });
+  EXPECT_EQ(u.run_times(31)[kWork + 4], kBobEnd);
+  EXPECT_EQ(y_of(u.obj()), 0x0060);
+  EXPECT_EQ(u.run()[kWork + 4], 1) << "the bob starts again";
+  u.on_both([](QVContext* c) { memory(c, w_alt_tileset_active) = 0; });
+  EXPECT_EQ(u.run_times(30)[kSubstate], 0);
+  EXPECT_NE(u.run()[kSubstate], 0) << "the attack at the next end marker";
+}
+
+// A dive and its climb: after the 16 updates of the pause the diver goes
+// down 2 pixels an update (the player's screen position staying in reach)
+// until it stands on the fixtures' floor at Y 00A0, then climbs as many
+// updates back to the height it dived from and hovers again.
+TEST(HoveringDiver, ClimbsBackToTheHeightOfTheDive) {
+  TranslatedUpdates u(diver(1, {{kWork + 1, 0x10}, {kWork + 2, 0}, {kWork + 3, 1}}));
+  EXPECT_EQ(u.run_times(16)[kWork + 1], 0);
+  EXPECT_EQ(y_of(u.run_times(32)), 0x00A0);
+  EXPECT_EQ(u.obj()[kWork + 2], 32);
+  EXPECT_EQ(u.run()[kSubstate], 2) << "the floor ends the dive";
+  EXPECT_EQ(y_of(u.run_times(32)), 0x0060);
+  EXPECT_EQ(u.obj()[kWork + 2], 0);
+  EXPECT_EQ(u.run()[kSubstate], 0);
+}
+
 // Codes 0x0A and 4 up. 0x0A: the shared puff with a reward, its step the
 // handler from the next update. Every other code from 4 sends the diver along
 // the fall-away arc by its parity, 0x28 toward smaller X although even and
