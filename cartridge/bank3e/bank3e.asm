@@ -20,3 +20,5 @@
   ; the lifting pair, hovering droppers and falling blocks of bank 31
   include "pair_templates.asm"
   include "leaper_and_grabber_templates.asm"
+  ; the hovering diver of type 0x35
+  include "hovering_diver_templates.asm"
