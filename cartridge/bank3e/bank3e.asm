@@ -20,3 +20,5 @@
   ; the lifting pair, hovering droppers and falling blocks of bank 31
   include "pair_templates.asm"
   include "leaper_and_grabber_templates.asm"
+  ; the walker and the level-end trigger of bank 34 and its children
+  include "bank34_templates.asm"
