@@ -309,3 +309,79 @@ TEST(HeavyWalker, HangsTwentyUpdatesOffALedge) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace kinds;
+
+// Knocked back and at rest: stunned for 100 updates (the floor tested
+// meanwhile), then six updates rising 3, 2, 1, 1, 1, 1 pixels, then the fall
+// towards the player (state 0x00). The turn lasts 48 updates on the old
+// facing's frame and ends in the walk's set-up facing the other way.
+TEST(HeavyWalker, RecoversAndTurnsInTheirCounts) {
+  TranslatedUpdates u(walker_in(0x0F), no_song_change);
+  int stunned = 0;
+  while (u.run()[kState] == 0x3F && stunned < 200) ++stunned;
+  EXPECT_EQ(stunned + 1, 100) << "updates in the stun, its set-up's included";
+  EXPECT_EQ(u.obj()[kState], 0x10);
+  std::vector<int> rises;
+  uint16_t y = y_of(u.obj());
+  for (int update = 0; update < 7; ++update) {
+    const Obj& obj = u.run();
+    rises.push_back(y - y_of(obj));
+    y = y_of(obj);
+  }
+  EXPECT_EQ(rises, (std::vector<int>{3, 2, 1, 1, 1, 1, 0}));
+  EXPECT_EQ(u.obj()[kState], 0x00);
+
+  TranslatedUpdates turn(walker_in(0x13, 0x8A), no_song_change);
+  EXPECT_EQ(turn.run()[kFrame], 3);
+  for (int update = 1; update < 48; ++update) ASSERT_EQ(turn.run()[kState], 0x43) << update;
+  const Obj& turned = turn.run();
+  EXPECT_EQ(turned[kState], 0x01);
+  EXPECT_EQ(turned[kCounterFlags], 0x0A);
+  EXPECT_EQ(turned[kFrame], 3) << "the frame kept during the turn";
+}
+
+// Held over the player's head it turns with him, in the update that sees his
+// turn; a slide that starts without speed goes to the stun at once.
+TEST(HeavyWalker, HeldTurnsWithThePlayerAndSlidesEndWithoutSpeed) {
+  expect_held_turns([](uint8_t state, uint8_t counter_flags) { return walker_in(state, counter_flags); });
+  for (const uint8_t state : {uint8_t(0x46), uint8_t(0x47)}) {
+    TranslatedUpdates u(with(walker_in(state), {{kWork + 3, 0}}), no_song_change);
+    EXPECT_EQ(u.run()[kState], 0x0F);
+  }
+}
+
+// The landing shake: sound 0x77 in any case, the shake only when none runs.
+TEST(HeavyWalker, LandingShakeLeavesARunningShake) {
+  for (const uint8_t running : {uint8_t(0), uint8_t(5)}) {
+    TranslatedUpdates u(walker_in(0x43), [running](QVContext* c) { memory(c, w_effect_timer) = running; });
+    u.call(heavy_walker_landing_shake, 0);
+    EXPECT_EQ(u.sound(), 0x77);
+    EXPECT_EQ(u.byte(w_effect_timer), running ? running : 0x10);
+  }
+}
+
+// In the window with no temporary song: the alarm song once; out of it with
+// one playing: the level's song back; neither while the level ends.
+TEST(HeavyWalker, PlaysTheAlarmSongWhileInTheWindow) {
+  struct Case {
+    uint8_t flags, replaced, progress;
+    uint16_t song;
+  };
+  for (const Case t : {Case{kInUse, 0, 0, 0x011F}, {0x01, 1, 0, 0x0107}, {kInUse, 0, 1, 0}, {0x01, 1, 1, 0}}) {
+    SCOPED_TRACE(testing::Message() << int(t.flags) << int(t.replaced) << int(t.progress));
+    TranslatedUpdates u(with(walker_in(0x43), {{kFlags, t.flags}, {kWork + 1, 0x20}}), [&](QVContext* c) {
+      memory(c, w_alt_tileset_active) = 0;
+      put(c, w_level_music, {0x01, 0x07});
+      put(c, w_music_request, {0, 0});
+      memory(c, w_music_replaced) = t.replaced;
+      memory(c, w_progress_flags) = t.progress;
+    });
+    u.run();
+    EXPECT_EQ(u.byte(w_music_request) << 8 | u.byte(w_music_request + 1), t.song);
+  }
+}
+
+}  // namespace
