@@ -8,6 +8,7 @@
   include "player.inc"
   include "far_call.inc"
   include "object_record.inc"
+  include "object_animation_steps.inc"
   include "screen_maps.inc"
   include "palette.inc"
   include "graphics.inc"

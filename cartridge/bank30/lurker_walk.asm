@@ -53,16 +53,7 @@ lurker_walk:
   inc l
   inc (hl)
 .stepped:
-  query_at_object
-  call query_block_mode_01
-  ld hl, h_obj_props
-  and a
-  jr nz, .floor
-  res OBJ_ON_FLOOR, (hl)
-  set_state $11
-  ret
-.floor:
-  set OBJ_ON_FLOOR, (hl)
+  floor_or_ledge_fall
   ld b, a
   y_from_query
   ld a, b

@@ -2,7 +2,6 @@
 
   bank $32
   include "object_handler_entry.inc"
-  include "position_steps.inc"
   include "motion_tables.asm"
   include "animation_steps.asm"
   include "charger_states.asm"

@@ -22,3 +22,5 @@
   include "leaper_and_grabber_templates.asm"
   ; the hovering diver of type 0x35
   include "hovering_diver_templates.asm"
+  ; the walker and the level-end trigger of bank 34 and its children
+  include "bank34_templates.asm"

@@ -1,0 +1,242 @@
+// What stands where other code relies on it in bank 34: the entry with its
+// jump through the handler, the motion data, the shared steps and the
+// level-end trigger with its child at the addresses the game fixes them, the
+// translated regions that hold them with their entry functions, and the
+// templates of bank 3E.
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "support/code_layout.h"
+#include "support/generated_units.h"
+
+namespace {
+
+constexpr int kBank = 0x34;
+
+std::string function_name(const char* kind, uint16_t address) {
+  char name[16];
+  std::snprintf(name, sizeof name, "%s_34_%04x", kind, address);
+  return name;
+}
+
+TEST(Bank34Layout, LabelsStandWhereTheGameFixesThem) {
+  const std::map<uint16_t, Label> labels = {
+      {0x4020, ledge_fall_steps},     {0x4040, heavy_walker_fall_steps},         {0x4050, hop_steps},
+      {0x4070, slow_drop_steps},      {0x4080, displacement_dance},        {0x40A0, pair_animation_step},
+      {0x40B8, delta_animation_step}, {0x40D1, frame_toggle_step},         {0x40DE, four_frame_animation_step},
+      {0x40F5, move_y_minus_speed},   {0x4101, move_y_plus_speed},         {0x410D, move_x_minus_speed},
+      {0x4119, move_x_plus_speed},    {0x4125, move_y_plus_1},             {0x412D, move_y_minus_1},
+      {0x4137, move_y_minus_2},       {0x4141, move_y_plus_2},             {0x414B, move_x_plus_1},
+      {0x4153, move_x_minus_1},       {0x415D, move_x_plus_2},             {0x4167, move_x_minus_2},
+      {0x4171, move_x_plus_3},        {0x417B, move_x_minus_3},            {0x4185, move_x_plus_16},
+      {0x418F, move_x_minus_16},      {0x4199, move_y_minus_3},            {0x41A3, move_y_minus_4},
+      {0x41AD, y_motion_step},        {0x41CE, x_motion_step},             {0x41EF, x_motion_loop_step},
+      {0x4214, displacement_step},    {0x4258, heavy_walker_init},         {0x426A, heavy_walker},
+      {0x42D7, heavy_walker_states},  {0x4391, heavy_walker_heavy_landing_left},
+      {0x43A4, heavy_walker_heavy_landing_right}, {0x43B7, heavy_walker_hit}, {0x4411, heavy_walker_defeated},
+      {0x4436, heavy_walker_fall_start}, {0x4464, heavy_walker_falling}, {0x44AA, heavy_walker_ledge_set_up},
+      {0x44B4, heavy_walker_ledge_falling}, {0x4503, heavy_walker_drop_set_up}, {0x4517, heavy_walker_dropped},
+      {0x455B, heavy_walker_walk_set_up}, {0x458F, heavy_walker_walking}, {0x466F, heavy_walker_pushed_right},
+      {0x4677, heavy_walker_pushed_left}, {0x46A7, heavy_walker_slide_left_after_set_up},
+      {0x46D6, heavy_walker_sliding_left_after}, {0x46E8, heavy_walker_slide_right_after_set_up},
+      {0x4717, heavy_walker_sliding_right_after}, {0x4729, heavy_walker_fall_left_set_up},
+      {0x4731, heavy_walker_fall_right_set_up}, {0x475F, heavy_walker_stun_set_up}, {0x476C, heavy_walker_stunned},
+      {0x477D, heavy_walker_recovery_set_up}, {0x478A, heavy_walker_recovery_hop},
+      {0x479B, heavy_walker_turn_set_up}, {0x47BC, heavy_walker_turning}, {0x47DA, heavy_walker_knocked_right},
+      {0x47E4, heavy_walker_knocked_left}, {0x4820, heavy_walker_slide_right_set_up},
+      {0x482C, heavy_walker_sliding_right}, {0x4839, heavy_walker_slide_left_set_up},
+      {0x4845, heavy_walker_sliding_left}, {0x4852, heavy_walker_struck_right}, {0x485C, heavy_walker_struck_left},
+      {0x4866, heavy_walker_lift_right}, {0x4876, heavy_walker_lifted_right}, {0x487E, heavy_walker_lift_left},
+      {0x488E, heavy_walker_lifted_left}, {0x4896, heavy_walker_held_right_set_up},
+      {0x48BD, heavy_walker_held_right}, {0x48D4, heavy_walker_held_left_set_up}, {0x48FB, heavy_walker_held_left},
+      {0x4913, heavy_walker_landing_shake}, {0x491D, heavy_walker_colours}, {0x60F5, level_end_trigger_init},    {0x6118, level_end_trigger},
+      {0x6196, level_end_trigger_climb}, {0x61AE, level_end_trigger_struck}, {0x61D9, level_end_child}};
+  for (const auto& [address, label] : labels) {
+    EXPECT_EQ(label.bank, kBank) << std::hex << address;
+    EXPECT_EQ(label.address, address);
+  }
+}
+
+// The entry loads h_obj_handler and jumps through HL at 4006; the idle step
+// of the trigger ends in the jump to the frame-pair step with its table and
+// length; the strike's spawn and the flights' far jumps.
+TEST(Bank34Layout, CallsAndJumpsStandWhereOthersFixThem) {
+  expect_straight_runs(kBank, {{0x4000, {0x4000, 0x4003, 0x4004, 0x4005, 0x4006}, {0x4001, 0x4002}}});
+  EXPECT_EQ(rom_byte(kBank, 0x4006), 0xE9) << "jp hl";
+  EXPECT_EQ(rom_byte(kBank, 0x4002), 0xFF) << "the load's high operand byte";
+  expect_fixed_operands(kBank, {{0x4000, 0x4000, 0x21, 0xFF9E, "the handler's address"},
+                                {0x615E, 0x615E, 0x11, 0x6166, "the idle pairs"},
+                                {0x615E, 0x6161, 0x3E, 0x0C, "their length"},
+                                {0x615E, 0x6163, 0xC3, 0x40A0, "the frame-pair step"},
+                                {0x617E, 0x6184, 0xCD, 0x6196, "the flight's climb"},
+                                {0x617E, 0x618B, 0xCA, 0x3A44, "the flight to the right"},
+                                {0x617E, 0x618E, 0xC3, 0x3A2A, "the flight to the left"},
+                                {0x61AE, 0x61D3, 0xC3, 0x37D5, "the child's spawn"}});
+  EXPECT_EQ(rom_byte(kBank, 0x42D6), 0xEF) << "the walker's rst $28 before its table";
+  EXPECT_EQ(rom_word(kBank, 0x42D7 + 2 * 0x1C), 0x399B) << "the random bounce of code 0x1C";
+  // The walker's calls of the frame-delta step, where the step's callers are
+  // fixed, and the instructions they return to.
+  for (const auto& [from, call] : std::vector<std::pair<uint16_t, uint16_t>>{
+           {0x44B4, 0x44B6}, {0x4517, 0x4519}, {0x46D6, 0x46D8}, {0x4717, 0x4719}, {0x476C, 0x476E},
+           {0x478A, 0x478C}, {0x4876, 0x4878}, {0x488E, 0x4890}, {0x48BD, 0x48CE}, {0x48FB, 0x490D}}) {
+    expect_fixed_operands(kBank, {{from, call, 0xCD, 0x40B8, "the frame-delta step"}});
+    expect_instruction_starts(kBank, from, {uint16_t(call + 3)});
+  }
+  expect_straight_runs(kBank, {{0x60F4, {0x60F4, 0x60F5, 0x60FA, 0x60FE, 0x6100, 0x6117}, {}},
+                               {0x6196, {0x6196, 0x61AD}, {0x6197}},
+                               {0x61D9, {0x61D9, 0x6238}, {0x61DE}}});
+}
+
+TEST(Bank34Layout, MotionDataAndTablesHoldTheGamesBytes) {
+  expect_rom_bytes(kBank, {
+      {0x4007, std::vector<uint8_t>(25, 0)},
+      {0x4020, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 8, 8, 8, 0x80}},
+      {0x4040, {1, 2, 3, 4, 5, 6, 7, 8, 8, 8, 8, 8, 8, 8, 8, 0x80}},
+      {0x4050, {0xFD, 0xFE, 0xFE, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                1, 1, 1, 1, 1, 1, 2, 2, 2, 3, 3, 3, 3, 3, 3, 0x80}},
+      {0x4070, {0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 0x80}},
+      {0x4080, {10, 0xF0, 16, 10, 0, 0xE0, 10, 24, 0, 10, 0, 32, 10, 0xF0, 0xF0, 10, 8, 0, 0}},
+      {0x4093, std::vector<uint8_t>(13, 0)},
+      {0x6166, {0x09, 0x08, 0x0A, 0x08, 0x0B, 0x08, 0x0A, 0x08, 0x09, 0x08, 0x00, 0x08}},
+  });
+}
+
+// The trigger's level templates, its children's templates, and the landed
+// type-0 object that the defeated walker leaves, with the fields it needs.
+TEST(Bank34Layout, TemplatesHoldTheGamesBytes) {
+  expect_rom_bytes(0x3E, {
+      {0x4543, {0x4A, 0xB1, 0xE0, 0x00, 0x06, 0xFC, 0x6A, 0x01, 0xF5, 0x60}},
+      {0x454D, {0x4B, 0xB1, 0xE0, 0x00, 0x06, 0xFC, 0x6A, 0x01, 0xF5, 0x60}},
+      {0x4C8D, {0x40, 0x00, 0x1C, 0x00, 0x00, 0x00, 0x00, 0x08, 0x07, 0x93, 0x49, 0x04, 0x09, 0x24, 0x00, 0x00,
+                0x00, 0x00, 0x00, 0xD9, 0x61}},
+      {0x4CA2, {0x41, 0x00, 0x1C, 0x00, 0x00, 0x00, 0x00, 0x08, 0x07, 0x93, 0x49, 0x04, 0x09, 0x24, 0x00, 0x00,
+                0x00, 0x00, 0x00, 0xD9, 0x61}},
+      {0x4B7C, {0x00, 0x00, 0x33, 0xF4, 0x00, 0xFC, 0x03, 0x00, 0x10, 0x03, 0x40, 0x03, 0x04, 0x04, 0x00, 0x02,
+                0x00, 0x00, 0x19, 0xE5, 0x74}},
+  });
+}
+
+// A region of the bank with its entry functions other than its start; a
+// single-entry region ("func") has none.
+struct Region {
+  const char* kind;
+  uint16_t start;
+  std::vector<uint16_t> entries;
+};
+
+const std::vector<Region> kRegions = {
+    {"body", 0x4000, {0x4002, 0x4006}},
+    {"body", 0x4074, {0x4079, 0x407A, 0x4080, 0x4087, 0x4089, 0x40A0, 0x40A3, 0x6118, 0x6120, 0x6121, 0x6132,
+                      0x613E, 0x6166, 0x6168, 0x6178, 0x617C, 0x6188, 0x61AF, 0x61C2, 0x61C6}},
+    {"func", 0x40AA, {}},
+    {"body", 0x40B8, {0x40C1, 0x40C3, 0x40CB}},
+    {"body", 0x40D1, {0x40D2, 0x40D5, 0x4125, 0x412D, 0x4132, 0x4137, 0x413C, 0x413E, 0x414B, 0x4153, 0x4158,
+                      0x415D, 0x4162, 0x4167, 0x416C, 0x4171, 0x4176, 0x417B, 0x4180, 0x4199, 0x419C, 0x419E,
+                      0x41A3, 0x41A8, 0x4436, 0x4447, 0x4464, 0x4470, 0x448E, 0x44B4, 0x44C3, 0x4503, 0x4517,
+                      0x453E, 0x454E, 0x4913, 0x443A, 0x443D, 0x443E, 0x4450, 0x4469, 0x4478, 0x4497, 0x44B5,
+                      0x44CA, 0x44CD, 0x44CF, 0x44DD, 0x44EA, 0x44F0, 0x44FA, 0x4507, 0x4521, 0x4530, 0x4548,
+                      0x4911}},
+    {"func", 0x40D8, {}},
+    {"body", 0x40DE, {0x40E0, 0x40E1, 0x40F0}},
+    {"func", 0x40F2, {}},
+    {"body", 0x40F5, {0x40F6, 0x40FA, 0x40FE, 0x4100}},
+    {"body", 0x4101, {0x4106, 0x4107}},
+    {"body", 0x410D, {0x410E, 0x4114}},
+    {"body", 0x4119, {0x411A, 0x411C, 0x4120, 0x4121}},
+    {"body", 0x4141, {0x4146}},
+    {"body", 0x4185, {0x4186, 0x418A}},
+    {"body", 0x418F, {0x4194, 0x4195}},
+    {"body", 0x41AD, {0x41AE, 0x41B5, 0x41B8, 0x41BE, 0x41CD}},
+    {"body", 0x41CE, {0x41DC, 0x41DD, 0x41E0}},
+    {"body", 0x41EF, {0x41F0, 0x41FA, 0x41FD, 0x41FE, 0x4206, 0x4208}},
+    {"body", 0x4214, {0x4220, 0x4221, 0x4235, 0x423E, 0x4244, 0x424E}},
+    {"body", 0x4258, {0x425D, 0x4264}},
+    {"body", 0x426A, {0x427D, 0x4280, 0x4288, 0x42B6, 0x42B8, 0x42BC, 0x42CC, 0x42CD, 0x42D3, 0x427F, 0x42B3,
+                      0x42C7, 0x42CB, 0x42CE, 0x42D0, 0x42E7, 0x42EB, 0x4303, 0x431A}},
+    {"body", 0x4375, {0x4377, 0x438A, 0x4391}},
+    {"body", 0x43A4, {0x43A5}},
+    {"body", 0x43B7, {0x43C7, 0x43C9, 0x43CD, 0x43DB, 0x43E0, 0x43F8, 0x440C, 0x47DA, 0x47E0, 0x47E4, 0x47EA, 0x4811,
+                      0x4852, 0x485C, 0x43BB, 0x43C5, 0x43E7, 0x43E8, 0x47DE, 0x47E1, 0x47E3, 0x47E8, 0x47F0,
+                      0x47F6, 0x47FA, 0x4858}},
+    {"body", 0x4411, {0x4412, 0x4414, 0x4418, 0x4421, 0x4428, 0x4430}},
+    {"func", 0x445C, {}},
+    {"func", 0x44AA, {}},
+    {"func", 0x44AE, {}},
+    {"body", 0x455B, {0x455F, 0x4572}},
+    {"func", 0x457A, {}},
+    {"body", 0x458F, {0x45D1, 0x45EA, 0x460E, 0x4628, 0x465E, 0x4594, 0x459B, 0x45CA, 0x45CD, 0x45E5, 0x4633, 0x463E}},
+    {"func", 0x45E0, {}},
+    {"func", 0x462D, {}},
+    {"func", 0x466B, {}},
+    {"body", 0x466F, {0x4677, 0x4698, 0x4676, 0x4678, 0x4686}},
+    {"body", 0x46A7, {0x46D6, 0x46C6, 0x46CD, 0x46E0, 0x46AB, 0x46B6}},
+    {"body", 0x46E8, {0x4717, 0x46EE, 0x470F, 0x4721, 0x46EA, 0x46EC, 0x46F7, 0x4700, 0x470D, 0x471A, 0x4722}},
+    {"func", 0x4727, {}},
+    {"body", 0x4729, {0x4731, 0x4737, 0x473F, 0x4741, 0x4744, 0x4745, 0x474E, 0x472A, 0x4730, 0x473A, 0x473E, 0x4740,
+                      0x4742, 0x4746, 0x4747}},
+    {"body", 0x475F, {0x476C, 0x4765, 0x4778, 0x4760, 0x4762, 0x4777}},
+    {"func", 0x4779, {}},
+    {"body", 0x477D, {0x478A, 0x4784, 0x478F, 0x4798, 0x477F, 0x4781, 0x4787, 0x478E, 0x4794}},
+    {"body", 0x479B, {0x47A0, 0x47A2, 0x47A9, 0x479F, 0x47AA}},
+    {"func", 0x47AC, {}},
+    {"body", 0x47BC, {0x47C0, 0x47C3, 0x47C6, 0x47C8, 0x47CD, 0x47C1, 0x47C9}},
+    {"func", 0x47D5, {}},
+    {"body", 0x4820, {0x482C, 0x4821, 0x4823}},
+    {"body", 0x4839, {0x4845, 0x4851, 0x483A, 0x483E}},
+    {"body", 0x4866, {0x4876, 0x486A}},
+    {"body", 0x487E, {0x488E, 0x4886}},
+    {"body", 0x4896, {0x48D4, 0x48FB, 0x48BD, 0x48A4, 0x48C1, 0x489A, 0x48A5, 0x48CD, 0x48CF, 0x48D2, 0x48E3, 0x48EA,
+                      0x48F0}},
+    {"body", 0x491D, {0x4921, 0x4931, 0x4939, 0x491E, 0x493C, 0x493E, 0x4946, 0x4948, 0x4950, 0x495A}},
+    {"body", 0x60F4, {0x60F9, 0x60FA, 0x60FE, 0x6100}},
+    {"body", 0x6196, {0x6197}},
+    {"func", 0x61AB, {}},
+    {"body", 0x61D9, {0x61DE, 0x61FA, 0x6203, 0x620B, 0x6223}},
+    {"func", 0x6205, {}},
+    {"func", 0x621F, {}},
+    {"func", 0x6231, {}},
+};
+
+// Each entry function forwards to the region that holds its address, and a
+// single-entry region is a function of its own; the dispatch rows name each
+// entry function for its address.
+TEST(Bank34Layout, RegionsAndTheirEntryFunctions) {
+  const std::set<uint16_t> defined = generated_functions_of_bank(kBank, " {");
+  const std::set<uint16_t> forwarding = generated_functions_of_bank(kBank, " { return ");
+  for (const Region& region : kRegions) {
+    const std::string body = function_name(region.kind, region.start);
+    SCOPED_TRACE(body);
+    if (std::string(region.kind) == "func") {
+      EXPECT_TRUE(defined.count(region.start));
+      EXPECT_FALSE(forwarding.count(region.start)) << "a region of its own";
+      EXPECT_EQ(dispatched_function(kBank, region.start), body);
+      continue;
+    }
+    const std::set<uint16_t> forwarders = forwarders_of_region(kBank, body);
+    std::vector<uint16_t> entries = region.entries;
+    entries.push_back(region.start);
+    for (const uint16_t entry : entries) {
+      EXPECT_TRUE(forwarders.count(entry)) << function_name("func", entry) << " -> " << body;
+      EXPECT_EQ(dispatched_function(kBank, entry), function_name("func", entry));
+    }
+  }
+}
+
+// A resume point inside the entry is served by the function on the load's
+// operand byte before it; the trigger's init, which has no entry function of
+// its own, by the function on the zero byte before it; a call into the step
+// by 16 pixels ends in its own region.
+TEST(Bank34Layout, ResumePointsAndTheirFunctions) {
+  EXPECT_EQ(dispatched_function(kBank, 0x4003), "func_34_4002");
+  EXPECT_EQ(dispatched_function(kBank, 0x60F5), "func_34_60f4");
+  EXPECT_TRUE(forwarders_of_region(kBank, "body_34_4185").count(0x4185));
+  EXPECT_EQ(dispatched_function(kBank, 0x6167), "func_34_6166") << "the idle pairs' decode";
+  const std::string at_436c = dispatched_function(kBank, 0x436C);
+  ASSERT_EQ(at_436c.rfind("func_34_", 0), 0u) << "the heavy landings' unit starts in the table";
+  EXPECT_TRUE(forwarders_of_region(kBank, "body_34_4375").count(uint16_t(std::stoi(at_436c.substr(8), nullptr, 16))));
+  EXPECT_EQ(dispatched_function(kBank, 0x4391), "func_34_4391");
+}
+
+}  // namespace
