@@ -809,10 +809,10 @@ void make_boss_state(const std::string& model, bool colour, const std::filesyste
                      "boss.state", {{uint16_t(w_scroll_locked), 1}});
 }
 
-// Its first frame holds the player and requests its song, which the sound
-// service starts in that frame; 900 frames later the fight runs under its main handler
-// and the player is free, translated and interpreted runs agreeing, only
-// code in RAM falling back.
+// Its first frame holds the player and requests its song (still pending at
+// the frame's VBlank, after which the sound service starts it); 900 frames
+// later the fight runs under its main handler and the player is free,
+// translated and interpreted runs agreeing, only code in RAM falling back.
 TEST_P(ProgramRunOnModel, BossEntranceHoldsThePlayerThenItFights) {
   Scratch files;
   make_boss_state(model(), colour(), files.path);
@@ -822,8 +822,7 @@ TEST_P(ProgramRunOnModel, BossEntranceHoldsThePlayerThenItFights) {
                                first.string() + "'");
   ASSERT_EQ(run.exit_code, 0) << run.log;
   EXPECT_NE(dumped_byte(first, w_player_hold), 0) << "w_player_hold";
-  const std::vector<int> song = dumped_bytes(first, w_sound_music_id, 2);
-  EXPECT_EQ(song[0] | song[1] << 8, 0x0116) << "w_sound_music_id";
+  EXPECT_EQ(dumped_byte(first, w_music_request) << 8 | dumped_byte(first, w_music_request + 1), 0x0116);
   run = run_program(model() + " --differential --differential-state" + state +
                     " --differential-frames 900 --differential-no-memory --differential-log 0 --dump-state '" +
                     end.string() + "'");
