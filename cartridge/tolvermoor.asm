@@ -35,6 +35,11 @@
   include "bank15/bank15.asm"
   include "bank16/bank16.asm"
   include "bank17/bank17.asm"
+  ; the sound driver and its data
+  include "bank18/bank18.asm"
+  include "bank19/bank19.asm"
+  include "bank1a/bank1a.asm"
+  include "bank1b/bank1b.asm"
   include "bank1c/bank1c.asm"
   include "bank20/bank20.asm"
   include "bank21/bank21.asm"

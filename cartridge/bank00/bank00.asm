@@ -25,7 +25,7 @@
   include "level_engine_far_calls.asm"
   include "dpad_repeat.asm"
   include "level_reentry.asm"
-  include "sound_placeholders.asm"
+  include "sound_service.asm"
   include "ram_handlers.asm"
   include "two_plane_decoders.asm"
   include "bg_map_fills.asm"
@@ -65,3 +65,4 @@
   include "level_entry_lists.asm"
   include "level_state_far_calls.asm"
   include "level_state_service_placeholders.asm"
+  include "sound_entry_stubs.asm"

@@ -256,7 +256,6 @@ TEST(PlayPrologue, StartTogglesThePause) {
       memory(c, w_anim_tiles_hold) = 0x5A;
       memory(c, w_resume_byte) = 0x5A;
       memory(c, w_fade_bgp) = 0xD2;
-      c->c = 0x77;
     });
     QVContext* c = ctx.get();
     SCOPED_TRACE(testing::Message() << std::hex << int(t.stage) << " " << int(t.pause_before));
@@ -273,7 +272,6 @@ TEST(PlayPrologue, StartTogglesThePause) {
       EXPECT_EQ(memory(c, w_resume_byte), 0);
       EXPECT_EQ(c->io[0x47], 0xD2) << "BGP from the fade target";
     }
-    EXPECT_EQ(c->c, 0x77) << "C kept";
   }
   // The lock: no sound, no toggle.
   QVContextPtr locked = run_level_routine(QV_TEST_MONOCHROME, run_play_prologue, [](QVContext* c) {

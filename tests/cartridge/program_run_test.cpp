@@ -821,10 +821,10 @@ void make_boss_state(const std::string& model, bool colour, const std::filesyste
                      "boss.state", {{uint16_t(w_scroll_locked), 1}});
 }
 
-// Its first frame holds the player and requests its song (left pending by the
-// sound placeholder); 900 frames later the fight runs under its main handler
-// and the player is free, translated and interpreted runs agreeing, only
-// code in RAM falling back.
+// Its first frame holds the player and requests its song (still pending at
+// the frame's VBlank, after which the sound service starts it); 900 frames
+// later the fight runs under its main handler and the player is free,
+// translated and interpreted runs agreeing, only code in RAM falling back.
 TEST_P(ProgramRunOnModel, BossEntranceHoldsThePlayerThenItFights) {
   Scratch files;
   make_boss_state(model(), colour(), files.path);
@@ -1089,7 +1089,6 @@ TEST_P(ProgramRunOnModel, Bank31KindsAgreeInFullMemory) {
   expect_full_memory_agrees(model(), files.path / "bank31.state");
 }
 
-
 // The encounter of type 0x36 (bank 33) in level 11, where the camera stops.
 
 // A level's start from the program's level-0 state: that state loaded into a
@@ -1179,6 +1178,54 @@ TEST_P(ProgramRunOnModel, Bank32And33KindsAgreeInFullMemory) {
                  {5, spawned_level_object(kStationaryThrowerIdentifier, stationary_thrower_template), 24, -40}},
                 3, "kinds.state");
   expect_full_memory_agrees(model(), files.path / "kinds.state");
+}
+
+// Music and sound effects: the sound interface of the home bank and the driver of bank 18.
+
+// The sound registers' writes, in order, from a run's audio trace.
+std::vector<std::pair<unsigned, unsigned>> sound_register_writes(const std::filesystem::path& trace) {
+  std::vector<std::pair<unsigned, unsigned>> writes;
+  std::ifstream in(trace);
+  for (std::string line; std::getline(in, line);) {
+    unsigned cycles = 0, address = 0, value = 0;
+    char name[16] = {};
+    if (std::sscanf(line.c_str(), "[WRITE] cyc=%u addr=%x %15s <= %x", &cycles, &address, name, &value) == 4) {
+      writes.emplace_back(address, value);
+    }
+  }
+  return writes;
+}
+
+// From Start into level 0 with a jump at frame 700: the driver runs natively
+// every frame, its start-up writes the sound unit first, and at the end level
+// 0's song is the current one with a music track active, the sound not
+// stopped and no channel held by an effect.
+TEST_P(ProgramRunOnModel, SoundDriverRunsTranslated) {
+  Scratch files;
+  const std::filesystem::path dump = files.path / "end.json";
+  const ProgramRun run = run_program(model() + " --headless --limit-frames 1000 --input \"100:S:2,700:A:2\""
+                                     " --debug-audio-trace --report-interpreter-hotspots --dump-state '" +
+                                     dump.string() + "'", files.path);
+  expect_fallbacks_only_at(run, [](unsigned bank, unsigned address) {
+    const bool driver = bank == 0x18 || (bank == 0 && ((address >= 0x122E && address <= 0x12AB) ||
+                                                        (address >= 0x3F00 && address <= 0x3FC2)));
+    return !driver;
+  });
+  std::vector<std::pair<unsigned, unsigned>> writes = sound_register_writes(files.path / "debug_audio_trace.log");
+  const std::vector<std::pair<unsigned, unsigned>> start_up = {
+      {0xFF26, 0x80}, {0xFF25, 0x00}, {0xFF12, 0x08}, {0xFF17, 0x08}, {0xFF21, 0x08}, {0xFF14, 0x80},
+      {0xFF19, 0x80}, {0xFF23, 0x80}, {0xFF1A, 0x00}, {0xFF25, 0xFF}, {0xFF24, 0x77}};
+  writes.resize(std::min(writes.size(), start_up.size()));
+  EXPECT_EQ(writes, start_up);
+  const std::vector<int> song = dumped_bytes(dump, w_sound_music_id, 2);
+  EXPECT_EQ(song[0] | song[1] << 8, 0x0100) << "w_sound_music_id";
+  EXPECT_NE(dumped_byte(dump, w_sound_status) & 0xF0, 0) << "w_sound_status";
+  EXPECT_EQ(dumped_byte(dump, w_sound_stopped), 0);
+  const std::vector<int> channels = dumped_bytes(dump, w_sound_channels, 4 * 0x18);
+  for (int n = 0; n < 4; ++n) {
+    const bool effect_holds = (channels[size_t(n * 0x18)] & 0x80) && (channels[size_t(n * 0x18 + 2)] & 0x80);
+    EXPECT_FALSE(effect_holds) << "channel " << n + 1;
+  }
 }
 
 }  // namespace

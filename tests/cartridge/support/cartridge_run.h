@@ -25,11 +25,13 @@
 enum class Engine { interpreter, dispatcher };
 
 // A context of the model with the cartridge started as the console starts it,
-// its translations installed and every fallback to the interpreter recorded.
-inline QVContextPtr make_cartridge_context(int model) {
+// its translations installed and every fallback to the interpreter recorded;
+// with the sound unit when `audio` is set.
+inline QVContextPtr make_cartridge_context(int model, uint8_t audio = 0) {
   vxrt_install_dispatch_table(&Tolvermoor__USA__Rodevu__dispatch_table);
   vxrt_dispatch_fallback_tracking_enabled = 1;
-  QVContextPtr ctx = make_test_context(model);
+  const QVConfig config = test_config(model, 0, audio);
+  QVContextPtr ctx(qv_context_create(&config));
   qv_context_start_rom(ctx.get(), rom_data, rom_size);
   return ctx;
 }
@@ -190,9 +192,9 @@ inline void use_map_of_air(QVContext* ctx) {
 }
 
 // A started cartridge at its first arrival at the main loop, interrupts off,
-// with the stack at CFF0 and a map of air.
-inline QVContextPtr started_cartridge(int model) {
-  QVContextPtr ctx = make_cartridge_context(model);
+// with the stack at CFF0 and a map of air (and the sound unit when `audio`).
+inline QVContextPtr started_cartridge(int model, uint8_t audio = 0) {
+  QVContextPtr ctx = make_cartridge_context(model, audio);
   run_to_main_loop(ctx.get());
   ctx->ime = 0;
   ctx->sp = 0xCFF0;

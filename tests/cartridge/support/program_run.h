@@ -22,11 +22,13 @@ struct ProgramRun {
 };
 
 // The program with `options`, its saves in a folder of its own, without a
-// desktop for the ROM dialog.
-inline ProgramRun run_program(const std::string& options) {
+// desktop for the ROM dialog; in `folder` when one is given (files it writes
+// to its working folder land there).
+inline ProgramRun run_program(const std::string& options, const std::filesystem::path& folder = {}) {
   Scratch scratch;
   const std::filesystem::path err = scratch.path / "stderr.txt";
-  const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY '") + QV_PROGRAM_EXE + "' " + options +
+  const std::string in_folder = folder.empty() ? "" : "cd '" + folder.string() + "' && ";
+  const std::string command = in_folder + "env -u DISPLAY -u WAYLAND_DISPLAY '" + QV_PROGRAM_EXE + "' " + options +
                               " --save-dir '" + scratch.path.string() + "' >/dev/null 2>'" + err.string() + "'";
   const int status = std::system(command.c_str());
   ProgramRun run;

@@ -1,0 +1,4 @@
+; Bank 19: songs.
+
+  bank $19
+  song_header_of_silence

@@ -1,0 +1,4 @@
+; Bank 1B: songs.
+
+  bank $1B
+  song_header_of_silence
