@@ -80,17 +80,6 @@ one_more_and_return macro coordinate
   ret
   endm
 
-; The word at COORDINATE AMOUNT more; HL = its high byte.
-more_and_return macro coordinate, amount
-  ld hl, coordinate
-  ld a, (hl)
-  add amount
-  ld (hl+), a
-  ret nc
-  inc (hl)
-  ret
-  endm
-
   org $44B5
 y_minus_speed:
   step_by_speed h_obj_y, sub, dec
