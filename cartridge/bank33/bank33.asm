@@ -17,3 +17,8 @@
   include "encounter_reactions.asm"
   include "encounter_meter.asm"
   include "encounter_steps.asm"
+  ; the encounter's reactions: its arcs, hits, defeat, carries and holds
+  include "encounter_arcs.asm"
+  include "encounter_hits.asm"
+  include "encounter_defeat.asm"
+  include "encounter_held.asm"
