@@ -134,7 +134,7 @@ TEST(EncounterReactionHandler, ScoresHitsInsideTheTargetWindow) {
 
 // After a hop or a throw flight of the shared behaviours, a marked block
 // gives a middle arc (hops, 2 pixels a frame) or a strong one (throws, 1)
-// in the step's direction; the mark is read even when the step made no
+// in the direction of the code the step left; the mark is read even when the step made no
 // probe (a throw flight rising). Outside the window that arc is all.
 TEST(EncounterReactionHandler, AHopOrAThrowOnAMarkedBlockArcsOn) {
   struct Case {
@@ -152,6 +152,17 @@ TEST(EncounterReactionHandler, AHopOrAThrowOnAMarkedBlockArcsOn) {
     EXPECT_EQ(obj[kState], t.next);
     EXPECT_EQ(obj[kWork + 3], t.speed);
     EXPECT_EQ(u.sound(), 0) << "outside the window";
+  }
+  // A hop that lands on a floor of platforms, which mark the query.
+  for (const uint8_t code : {0x56, 0x57}) {
+    SCOPED_TRACE(int(code));
+    TranslatedUpdates u(reacting({{kState, code}, {kY, 0x9E}, {kWork + 3, 1}, {kWork + 4, 8}}), [](QVContext* c) {
+      quiet(c);
+      for (int column = 0; column < 32; ++column) player::block(c, kFloorRow, column) = 0x40;
+    });
+    const Obj& obj = u.run();
+    EXPECT_EQ(obj[kState] & 0xFE, 0x22);
+    EXPECT_EQ(obj[kWork + 3], 2);
   }
   // Without the mark the flight goes on under its own code.
   TranslatedUpdates u(reacting({{kState, 0x4E}, {kWork + 1, 0}, {kWork + 3, 2}, {kWork + 4, 0}}), [](QVContext* c) {
