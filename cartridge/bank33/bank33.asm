@@ -17,6 +17,11 @@
   include "encounter_reactions.asm"
   include "encounter_meter.asm"
   include "encounter_steps.asm"
+  ; the encounter's reactions: its arcs, hits, defeat, carries and holds
+  include "encounter_arcs.asm"
+  include "encounter_hits.asm"
+  include "encounter_defeat.asm"
+  include "encounter_held.asm"
   ; type 0x35, the hovering diver
   include "diver_motion_tables.asm"
   include "hovering_diver.asm"

@@ -11,6 +11,14 @@ namespace {
 
 constexpr int kBank = 0x33;
 
+// Each label stands in bank 33 at its address.
+void expect_labels(const std::map<uint16_t, Label>& labels) {
+  for (const auto& [address, label] : labels) {
+    EXPECT_EQ(label.bank, kBank) << std::hex << address;
+    EXPECT_EQ(label.address, address);
+  }
+}
+
 TEST(EncounterLayout, LabelsStandWhereTheGameFixesThem) {
   const std::map<uint16_t, Label> labels = {
       {0x4CD0, encounter_init},          {0x4D0A, encounter_entrance_delay}, {0x4D30, encounter_drop_in},
@@ -26,10 +34,7 @@ TEST(EncounterLayout, LabelsStandWhereTheGameFixesThem) {
       {0x520D, encounter_carry_end},     {0x5263, encounter_child_right},    {0x5268, encounter_child_left},
       {0x533B, encounter_reaction},       {0x554A, encounter_meter},
       {0x5775, encounter_rise_step},     {0x578F, encounter_fall_step}};
-  for (const auto& [address, label] : labels) {
-    EXPECT_EQ(label.bank, kBank) << std::hex << address;
-    EXPECT_EQ(label.address, address);
-  }
+  expect_labels(labels);
 }
 
 // The drop-in's calls and their return points, the ends of the entrance and
@@ -88,6 +93,73 @@ TEST(EncounterLayout, TablesHoldTheGamesBytes) {
   const uint16_t phases[17] = {0x4F40, 0x4FC0, 0x5058, 0x500E, 0x5108, 0x50C1, 0x51CF, 0x5134, 0x4F40,
                                0x4F40, 0x4F40, 0x4F40, 0x4F40, 0x4F40, 0x4F40, 0x4F40, 0x50A3};
   for (int i = 0; i < 17; ++i) EXPECT_EQ(rom_word(kBank, 0x4F14 + 2 * i), phases[i]) << "phase " << i;
+}
+
+// The reaction handler and its codes: where the handler, its edge turns,
+// its codes and the defeat stand, the table of 93 codes, the jumps back to
+// the main handler, the shared arc steps its codes 0x38 and 0x39 name, and
+// the instructions and operand bytes that the translations start on.
+TEST(EncounterLayout, ReactionsStandWhereTheGameFixesThem) {
+  const std::map<uint16_t, Label> labels = {
+      {0x52E5, encounter_left_edge_turn},   {0x5310, encounter_right_edge_turn},
+      {0x540C, encounter_sound_left_weak},  {0x5412, encounter_sound_right_weak},
+      {0x5418, encounter_sound_left_medium}, {0x541E, encounter_sound_right_medium},
+      {0x5424, encounter_sound_left_strong}, {0x542A, encounter_sound_right_strong},
+      {0x5430, encounter_defeat},           {0x5459, encounter_defeat_rising},
+      {0x5486, encounter_defeat_hovering},  {0x54B0, encounter_arc_right},
+      {0x54B7, encounter_arc_left},         {0x54C8, encounter_hop_left},
+      {0x54CD, encounter_hop_right},        {0x54E5, encounter_thrown_high_left},
+      {0x54EA, encounter_thrown_high_right}, {0x54EF, encounter_thrown_left},
+      {0x54F4, encounter_thrown_right},     {0x550A, encounter_window_test},
+      {0x561D, encounter_hit_fall_start},   {0x5626, encounter_hit_fall},
+      {0x567F, encounter_arc_away},         {0x5695, encounter_knocked_right},
+      {0x569F, encounter_knocked_left},     {0x56A7, encounter_arc_start},
+      {0x56B7, encounter_back_to_main},     {0x56F5, encounter_carry_right_start},
+      {0x5705, encounter_carried_right},    {0x5708, encounter_carry_left_start},
+      {0x5718, encounter_carried_left},     {0x571B, encounter_held_right_start},
+      {0x5724, encounter_held_right},       {0x5748, encounter_held_left_start},
+      {0x5751, encounter_held_left},        {0x57AA, encounter_hop_sound}};
+  expect_labels(labels);
+  const uint16_t arc_away = 0x567F, right = 0x5695, left = 0x569F;
+  const uint16_t codes[93] = {
+      0x561D, arc_away, right, left, right, left, 0x56F5, 0x5708, right, left,                      // 00-09
+      arc_away, arc_away, arc_away, arc_away, arc_away, arc_away, arc_away, arc_away, arc_away,   // 0A-12
+      arc_away, arc_away, arc_away, 0x54B7, 0x54B0, 0x5748, 0x571B,                               // 13-19
+      arc_away, arc_away, arc_away, arc_away, arc_away, arc_away,                                 // 1A-1F
+      0x540C, 0x5412, 0x5418, 0x541E, 0x5424, 0x542A, 0x3967, 0x3974, arc_away, arc_away, 0x5430, // 20-2A
+      arc_away, arc_away, arc_away, arc_away, arc_away, 0x5626,                                   // 2B-30
+      arc_away, arc_away, arc_away, arc_away, arc_away, 0x5705, 0x5718, 0x395A, 0x3940,           // 31-39
+      arc_away, arc_away, arc_away, arc_away, arc_away, arc_away, arc_away, arc_away, arc_away,   // 3A-42
+      arc_away, arc_away, arc_away, arc_away, arc_away, 0x5751, 0x5724, 0x3A92, 0x3A9F,           // 43-4B
+      0x54E5, 0x54EA, 0x54EF, 0x54F4, 0x38D8, 0x38F2, 0x390C, 0x3926, 0x3940, 0x395A,             // 4C-55
+      0x54C8, 0x54CD, arc_away, arc_away, arc_away, arc_away, arc_away};                          // 56-5C
+  for (int code = 0; code < 93; ++code) EXPECT_EQ(rom_word(kBank, 0x5352 + 2 * code), codes[code]) << code;
+  EXPECT_EQ(rom_byte(kBank, 0x5351), 0xEF) << "the dispatch on the code";
+  expect_fixed_operands(kBank, {{0x533B, 0x533B, 0xCD, 0x554A, "the reaction handler's meter"},
+                                {0x52E5, 0x530D, 0xC3, 0x56B7, "the left edge's return"},
+                                {0x5310, 0x5338, 0xC3, 0x56B7, "the right edge's return"},
+                                {0x571B, 0x5735, 0xC3, 0x56B7, "the right hold's break-free"},
+                                {0x5748, 0x5762, 0xC3, 0x56B7, "the left hold's break-free"},
+                                {0x5626, 0x5641, 0xCA, 0x578F, "the hit's fall on no ground"},
+                                {0x5626, 0x5648, 0xC2, 0x578F, "the hit's fall through a marked block"},
+                                {0x540C, 0x540C, 0xCD, 0x57AA, "the landing sound of code 0x20"},
+                                {0x540C, 0x542A, 0xCD, 0x57AA, "the landing sound of code 0x25"}});
+  // The defeat's handler stores; the runs that the translations enter, with
+  // the operand bytes they start on; the return at the end of the arc start.
+  expect_straight_runs(kBank, {{0x52E5, {0x530D, 0x5310, 0x5338, 0x533B, 0x5351}, {0x5339}},
+                               {0x540C, {0x540F, 0x5412, 0x5415, 0x5418, 0x541B, 0x541E, 0x5421, 0x5424,
+                                         0x5427, 0x542A, 0x542D, 0x5430},
+                                {0x5416, 0x5422, 0x5428, 0x542E}},
+                               {0x5430, {0x543E, 0x544C, 0x5459, 0x5472, 0x5474, 0x5486, 0x5497, 0x5499, 0x54B0},
+                                {0x544B, 0x5473, 0x5498}},
+                               {0x54B0, {0x54B7, 0x54C2, 0x54C8, 0x54CD, 0x54E5, 0x54EA, 0x54EF, 0x54F4, 0x550A,
+                                         0x552C, 0x5536, 0x553E, 0x5543, 0x554A},
+                                {0x54B4, 0x54C3, 0x54C9, 0x54CC, 0x54F3, 0x5506, 0x5540}},
+                               {0x561D, {0x5626, 0x5641, 0x5648, 0x5676, 0x567F, 0x5695, 0x569F, 0x56A7, 0x56B6,
+                                         0x56B7, 0x56F5, 0x5705, 0x5708, 0x5718, 0x571B, 0x5724, 0x5735, 0x5748,
+                                         0x5751, 0x5762, 0x5775},
+                                {0x56F9, 0x5700, 0x5703, 0x570B, 0x5710, 0x5766}},
+                               {0x57AA, {0x57AC}, {0x57AB}}});
 }
 
 }  // namespace
