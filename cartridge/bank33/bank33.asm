@@ -17,3 +17,10 @@
   include "encounter_reactions.asm"
   include "encounter_meter.asm"
   include "encounter_steps.asm"
+  ; the arena of types 0x38 and 0x39: the lifting flyer and the swaying objects
+  include "pending_shared_steps.inc"
+  include "sway_table.asm"
+  include "swaying_riser.asm"
+  include "lifting_flyer_entrance.asm"
+  include "lifting_flyer_fight.asm"
+  include "lifting_flyer_defeat.asm"

@@ -20,3 +20,5 @@
   ; the lifting pair, hovering droppers and falling blocks of bank 31
   include "pair_templates.asm"
   include "leaper_and_grabber_templates.asm"
+  ; the arena of the lifting flyer (type 0x38) and its swaying objects (0x39)
+  include "lifting_flyer_templates.asm"
