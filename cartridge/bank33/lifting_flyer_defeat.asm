@@ -159,12 +159,7 @@ lifting_flyer_defeat:
   ld a, LIFTING_FLYER_FRANTIC_TOGGLE
   call two_frame_toggle
   frantic_bounce h_obj_screen_x, LIFTING_FLYER_RIGHT_EDGE, LIFTING_FLYER_LEFT_EDGE, OBJ_FACING_BIT, FLYER_DOWN, FRANTIC_LEFT_UP, FRANTIC_LEFT_DOWN, FRANTIC_RIGHT_UP, FRANTIC_RIGHT_DOWN, .left_edge, .side_bounce, .across
-  jr nz, .right
-  call x_minus_speed
-  jr .vertical
-.right:
-  call x_plus_speed
-.vertical:
+  step_x_by_facing
   frantic_bounce h_obj_screen_y, LIFTING_FLYER_BOTTOM_EDGE, LIFTING_FLYER_TOP_EDGE, FLYER_DOWN, OBJ_FACING_BIT, FRANTIC_LEFT_UP, FRANTIC_RIGHT_UP, FRANTIC_LEFT_DOWN, FRANTIC_RIGHT_DOWN, .top_edge, .end_bounce, .up_or_down
   jp nz, y_plus_speed
   jp y_minus_speed

@@ -105,17 +105,7 @@ lifting_flyer_walk:
 lifting_flyer_landing:
   ld a, $81
   ldh (h_obj_prestep), a
-  ld hl, h_obj_timer
-  dec (hl)
-  ret nz
-  inc l
-  ld a, (hl)
-  and a
-  jr z, .landed
-  dec (hl)
-  ld c, (hl)
-  dec (hl)
-  ld b, 0
+  next_frame_pair_unless_last .landed
   ld hl, lifting_flyer_landing_pairs
   load_animation_pair
   cp LIFTING_FLYER_LANDING_SOUND_FRAME

@@ -32,6 +32,15 @@ SFX_LIFTING_FLYER_HURT_OVER equ $90
 FLYER_DOWN equ 6                      ; h_obj_counter_flags, with the facing bit 7
 OBJ_SPAWNED equ 6                     ; h_obj_flags: a child, not a level object
 
+; X plus the speed when Z is clear (the flyer facing right), else minus it;
+; the update goes on after it.
+step_x_by_facing macro
+  jr nz, @ + 7
+  call x_minus_speed
+  jr @ + 5
+  call x_plus_speed
+  endm
+
 ; State 4 (the player at its right) or 5 (at its left) in A: cleared, and a
 ; flyer moving toward the player turns round, both ways.
   org $5908
@@ -171,14 +180,7 @@ lifting_flyer_by_substate:
   ld a, LIFTING_FLYER_HOLDING
   ldh (h_obj_substate), a
   ld hl, w_player_y
-  ld a, (hl+)
-  ldh (h_obj_y + 1), a
-  ld a, (hl+)
-  ldh (h_obj_y), a
-  ld a, (hl+)
-  ldh (h_obj_x + 1), a
-  ld a, (hl)
-  ldh (h_obj_x), a
+  object_position_from_hl
   ld hl, h_obj_work + 1
   ld (hl), LIFTING_FLYER_HOLD_TIME
   ld l, low(h_obj_timer)
@@ -298,12 +300,7 @@ lifting_flyer_flight:
 .across:
   ld hl, h_obj_counter_flags
   bit OBJ_FACING_BIT, (hl)
-  jr nz, .right
-  call x_minus_speed
-  jr .vertical
-.right:
-  call x_plus_speed
-.vertical:
+  step_x_by_facing
   ld l, low(h_obj_counter_flags)
   ldh a, (h_obj_screen_y)
   cp LIFTING_FLYER_BOTTOM_EDGE
