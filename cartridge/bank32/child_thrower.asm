@@ -24,17 +24,6 @@ THROWER2_BOX_LEFT equ -7 & $FF
 THROWER2_BOX_RIGHT equ 6
 THROWER2_SFX_THROW equ $6B
 
-; A = the object's screen coordinate OBJECT + $2A less the player's PLAYER +
-; $2A (modulo 256). B changes.
-thrower2_screen_distance macro player, object
-  ld a, (player)
-  add $2A
-  ld b, a
-  ldh a, (object)
-  add $2A
-  sub b
-  endm
-
 ; Standing with the frame of the facing (0 or 2): STATE with TIMER frames to
 ; the animation's next step.
 thrower2_stand macro state, timer
@@ -201,13 +190,13 @@ thrower2_walk:
   ld a, (w_alt_tileset_active)
   and a
   jr nz, .ground
-  thrower2_screen_distance w_player_screen_y, h_obj_screen_y
+  screen_distance_from_player w_player_screen_y, h_obj_screen_y
   cp THROWER2_NEAR_ABOVE
   jr c, .near
   cp THROWER2_NEAR_BELOW
   jr c, .ground
 .near:
-  thrower2_screen_distance w_player_screen_x, h_obj_screen_x
+  screen_distance_from_player w_player_screen_x, h_obj_screen_x
   ld hl, h_obj_counter_flags
   bit OBJ_FACING_BIT, (hl)
   jr z, .facing_left

@@ -6,8 +6,8 @@
   include "four_frame_step.asm"
   include "stationary_thrower.asm"
   include "tossed_object.asm"
-  ; the lift's and the encounter's shared steps
-  include "shared_steps_placeholder.asm"
+  ; the shared frame animators, position steps and motion-table steppers
+  include "shared_steps.asm"
   ; type 0x30, the player lift
   include "player_lift.asm"
   ; the encounter of type 0x36
@@ -17,8 +17,10 @@
   include "encounter_reactions.asm"
   include "encounter_meter.asm"
   include "encounter_steps.asm"
+  ; type 0x35, the hovering diver
+  include "diver_motion_tables.asm"
+  include "hovering_diver.asm"
   ; the arena of types 0x38 and 0x39: the lifting flyer and the swaying objects
-  include "pending_shared_steps.inc"
   include "sway_table.asm"
   include "swaying_riser.asm"
   include "lifting_flyer_entrance.asm"

@@ -20,5 +20,7 @@
   ; the lifting pair, hovering droppers and falling blocks of bank 31
   include "pair_templates.asm"
   include "leaper_and_grabber_templates.asm"
+  ; the hovering diver of type 0x35
+  include "hovering_diver_templates.asm"
   ; the arena of the lifting flyer (type 0x38) and its swaying objects (0x39)
   include "lifting_flyer_templates.asm"

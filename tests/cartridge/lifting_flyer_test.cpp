@@ -420,4 +420,37 @@ TEST(LiftingFlyer, TheDefeatFliesSpinsAndFallsAway) {
   }
 }
 
+// Below its fight line it rises a pixel a frame; a flyer above the line
+// goes on rising.
+TEST(LiftingFlyer, RisesAPixelAFrameUntilItsLine) {
+  for (const uint8_t screen_y : {0x61, 0x5F}) {
+    TranslatedUpdates u(flyer_at(lifting_flyer_rise, {{kFrame, 0}, {kTimer, 0x0A}, {kWork, 4}, {kWork + 1, 0x64},
+                                                      {kScreenY, screen_y}}));
+    const Obj& obj = u.run();
+    EXPECT_EQ(y_of(obj), 0x009F) << int(screen_y);
+    EXPECT_EQ(obj[kWork + 1], 0x64);
+    EXPECT_EQ(handler_of(obj), lifting_flyer_rise);
+  }
+}
+
+// The lift: with the point 32 pixels above free, the player and the flyer
+// go up a pixel together.
+TEST(LiftingFlyer, LiftsThePlayerAPixelAFrame) {
+  TranslatedUpdates u(flying({{kSubstate, 0x11}, {kWork + 1, 0}, {kTimer, 6}, {kFrame, 0x12}}),
+                      [](QVContext* c) { put(c, w_player_y, {0x00, 0xA0, 0x01, 0x00}); });
+  for (int frame = 1; frame <= 3; ++frame) {
+    const Obj& obj = u.run();
+    EXPECT_EQ(y_of(obj), 0x00A0 - frame);
+    EXPECT_EQ(u.byte(w_player_y) << 8 | u.byte(w_player_y + 1), 0x00A0 - frame);
+    EXPECT_EQ(handler_of(obj), lifting_flyer_fight);
+  }
+}
+
+// After hovering it sinks a pixel a frame.
+TEST(LiftingFlyer, SinksAPixelAFrameAfterHovering) {
+  TranslatedUpdates u(with(flying({{kProps, 0x94}, {kWork + 1, 0}}),
+                           {{kHandler, lifting_flyer_sinking & 0xFF}, {kHandler + 1, lifting_flyer_sinking >> 8}}));
+  for (int frame = 1; frame <= 3; ++frame) EXPECT_EQ(y_of(u.run()), 0x00A0 + frame);
+}
+
 }  // namespace

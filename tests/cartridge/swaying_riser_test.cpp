@@ -3,6 +3,8 @@
 // view locks, the 20-frame delay after the lock, the removal outside the
 // window before any move, the sway and the rise with its hum.
 
+#include <algorithm>
+
 #include "support/object_kind_updates.h"
 
 namespace {
@@ -68,17 +70,37 @@ TEST(SwayingRiser, WaitsTwentyFramesThenLeavesOutsideTheWindow) {
 }
 
 // Moving: the hum only on ticks that are multiples of 64, never on odd
-// ticks.
-TEST(SwayingRiser, HumsOnTicksThatAreMultiplesOfSixtyFour) {
+// ticks; the sway a step a frame, the rise a pixel on even ticks.
+TEST(SwayingRiser, SwaysEveryFrameRisesOnEvenTicksAndHums) {
   for (const uint8_t tick : {0x00, 0x40, 0x80, 0xC0, 0x01, 0x41, 0x02, 0x20, 0x3E}) {
     SCOPED_TRACE(int(tick));
-    Updates u(with(riser_set_up(), {{kWork + 1, 0}, {kWork + 3, 5}}), [tick](QVContext* c) {
+    TranslatedUpdates u(with(riser_set_up(), {{kWork + 1, 0}, {kWork + 3, 3}}), [tick](QVContext* c) {
       lock_view(c);
       memory(c, h_frame_tick) = tick;
     });
-    u.run();
+    const Obj& obj = u.run();
     EXPECT_EQ(u.sound(), (tick & 0x3F) == 0 ? 0x24 : 0);
+    EXPECT_EQ(obj[kWork + 3], 4);
+    EXPECT_EQ(x_of(obj), 0x00FF);  // the sway's fourth step, -1
+    EXPECT_EQ(obj[kY], tick & 1 ? 0xA0 : 0x9F);
   }
+}
+
+// A whole sway: 29 pixels to the left and back in 95 frames; the end mark
+// applies the first step again and the index goes on from 1, so the sway
+// repeats every 95 frames. 32 pixels up in 64 frames.
+TEST(SwayingRiser, SwaysTwentyNinePixelsLeftAndBack) {
+  int tick = 0;
+  TranslatedUpdates u(with(riser_set_up(), {{kWork + 1, 0}, {kY, 0}, {kY + 1, 0x01}}), lock_view);
+  auto tick_on = [&tick](QVContext* c) { memory(c, h_frame_tick) = uint8_t(tick); };
+  std::vector<int> xs;
+  for (int frame = 1; frame <= 96 + 95; ++frame, ++tick) xs.push_back(x_of(u.run(kReturnMarker, tick_on)));
+  EXPECT_EQ(*std::min_element(xs.begin(), xs.end()), 0x0100 - 29);
+  EXPECT_EQ(xs[94], 0x0100);  // after the 95 steps
+  EXPECT_EQ(xs[95], 0x0100);  // the end mark's frame: the first step, 0
+  EXPECT_EQ(u.obj()[kWork + 3], 1);  // the last frame met the end mark again
+  EXPECT_EQ(std::vector<int>(xs.begin() + 96, xs.end()), std::vector<int>(xs.begin() + 1, xs.begin() + 96));
+  EXPECT_EQ(u.obj()[kY] | u.obj()[kY + 1] << 8, 0x0100 - 96);
 }
 
 }  // namespace
