@@ -18,14 +18,7 @@ break_effect:
   jr nz, .restore
   ld bc, pickup_template
   ld hl, h_query_y                ; high bytes first into low bytes first
-  ld a, (hl+)
-  ldh (h_obj_y + 1), a
-  ld a, (hl+)
-  ldh (h_obj_y), a
-  ld a, (hl+)
-  ldh (h_obj_x + 1), a
-  ld a, (hl)
-  ldh (h_obj_x), a
+  object_position_from_hl
   call spawn_child_object
 .restore:
   restore_query_position

@@ -25,3 +25,9 @@
   ; type 0x35, the hovering diver
   include "diver_motion_tables.asm"
   include "hovering_diver.asm"
+  ; the arena of types 0x38 and 0x39: the lifting flyer and the swaying objects
+  include "sway_table.asm"
+  include "swaying_riser.asm"
+  include "lifting_flyer_entrance.asm"
+  include "lifting_flyer_fight.asm"
+  include "lifting_flyer_defeat.asm"

@@ -123,17 +123,7 @@ encounter_landing_poses:
 ; end of the entrance.
 encounter_entrance_sequence:
   encounter_untouchable
-  ld hl, h_obj_timer
-  dec (hl)
-  ret nz
-  inc l
-  ld a, (hl)
-  and a
-  jr z, .over
-  dec (hl)
-  ld c, (hl)
-  dec (hl)
-  ld b, 0
+  next_frame_pair_unless_last .over
   ld hl, encounter_entrance_poses
   load_animation_pair
   cp ENCOUNTER_SEQUENCE_SOUND_FRAME

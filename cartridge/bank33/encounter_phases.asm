@@ -277,17 +277,7 @@ encounter_launch_set_up:
 ; second; then a jump.
   org $500E
 encounter_launch:
-  ld hl, h_obj_timer
-  dec (hl)
-  ret nz
-  inc l
-  ld a, (hl)
-  and a
-  jr z, encounter_jump_start
-  dec (hl)
-  ld c, (hl)
-  dec (hl)
-  ld b, 0
+  next_frame_pair_unless_last encounter_jump_start
   ld hl, encounter_launch_poses_left
   ldh a, (h_obj_counter_flags)
   rlca

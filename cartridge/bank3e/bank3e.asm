@@ -24,3 +24,5 @@
   include "hovering_diver_templates.asm"
   ; the walker and the level-end trigger of bank 34 and its children
   include "bank34_templates.asm"
+  ; the arena of the lifting flyer (type 0x38) and its swaying objects (0x39)
+  include "lifting_flyer_templates.asm"
