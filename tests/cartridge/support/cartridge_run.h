@@ -20,6 +20,7 @@
 #include "memory/bus.h"
 #include "runtime/support/test_context.h"
 #include "stand_in_names.h"
+#include "timing/time_base.h"
 #include "tolvermoor_translations/translated_program.h"
 
 enum class Engine { interpreter, dispatcher };
@@ -212,13 +213,21 @@ inline QVContextPtr run_routine(int model, uint16_t address, Engine engine,
   return ctx;
 }
 
+// Whether the two machines are one. The sound unit is stepped lazily, each
+// engine handing its batch over where its own ticks cross the next sample, so
+// both hand the open batch over first: how much of it was stepped is no state.
+inline bool same_machine(QVContext* interpreted, QVContext* dispatched) {
+  vxrt_audio_sync(interpreted);
+  vxrt_audio_sync(dispatched);
+  return qv_machine_hash(interpreted) == qv_machine_hash(dispatched);
+}
+
 // Runs the fixture and routine on both engines and expects one machine state;
 // returns the dispatcher's context for the test's own checks.
 inline QVContextPtr run_on_both_engines(int model, uint16_t address,
                                         const std::function<void(QVContext*)>& fixture, Entry entry = Entry::call) {
   QVContextPtr interpreted = run_routine(model, address, Engine::interpreter, fixture, entry);
   QVContextPtr dispatched = run_routine(model, address, Engine::dispatcher, fixture, entry);
-  EXPECT_EQ(qv_machine_hash(interpreted.get()), qv_machine_hash(dispatched.get()))
-      << "translated and interpreted runs differ";
+  EXPECT_TRUE(same_machine(interpreted.get(), dispatched.get())) << "translated and interpreted runs differ";
   return dispatched;
 }

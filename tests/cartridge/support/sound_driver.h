@@ -39,11 +39,12 @@ inline void set_driver_arguments(QVContext* c, const DriverCall& call) {
   c->e = call.e;
 }
 
-// The fixture, then the calls one after another, each from its own return.
+// The fixture, then the calls one after another, each from its own return,
+// with the sound unit on.
 inline QVContextPtr driver_calls_on_both(int model, const std::function<void(QVContext*)>& fixture,
                                          const std::vector<DriverCall>& calls) {
   auto run = [&](Engine engine) {
-    QVContextPtr ctx = started_cartridge(model);
+    QVContextPtr ctx = started_cartridge(model, 1);
     fixture(ctx.get());
     for (const DriverCall& call : calls) {
       set_driver_arguments(ctx.get(), call);
@@ -53,8 +54,7 @@ inline QVContextPtr driver_calls_on_both(int model, const std::function<void(QVC
   };
   QVContextPtr interpreted = run(Engine::interpreter);
   QVContextPtr dispatched = run(Engine::dispatcher);
-  EXPECT_EQ(qv_machine_hash(interpreted.get()), qv_machine_hash(dispatched.get()))
-      << "translated and interpreted runs differ";
+  EXPECT_TRUE(same_machine(interpreted.get(), dispatched.get())) << "translated and interpreted runs differ";
   return dispatched;
 }
 
