@@ -15,3 +15,5 @@
   ; the level-end trigger of types 0x4A and 0x4B and its children
   include "level_end_trigger.asm"
   include "level_end_child.asm"
+  ; the group walker's step and its colours
+  include "group_walker_step_and_colours.asm"

@@ -1,8 +1,8 @@
 // What stands where other code relies on it in bank 34: the entry with its
-// jump through the handler, the motion data, the shared steps and the
-// level-end trigger with its child at the addresses the game fixes them, the
-// translated regions that hold them with their entry functions, and the
-// templates of bank 3E.
+// jump through the handler, the motion data, the shared steps, the level-end
+// trigger with its child and the group walker's step and colours at the
+// addresses the game fixes them, the translated regions that hold them with
+// their entry functions, and the templates of bank 3E.
 
 #include <map>
 #include <set>
@@ -52,7 +52,8 @@ TEST(Bank34Layout, LabelsStandWhereTheGameFixesThem) {
       {0x488E, heavy_walker_lifted_left}, {0x4896, heavy_walker_held_right_set_up},
       {0x48BD, heavy_walker_held_right}, {0x48D4, heavy_walker_held_left_set_up}, {0x48FB, heavy_walker_held_left},
       {0x4913, heavy_walker_landing_shake}, {0x491D, heavy_walker_colours}, {0x60F5, level_end_trigger_init},    {0x6118, level_end_trigger},
-      {0x6196, level_end_trigger_climb}, {0x61AE, level_end_trigger_struck}, {0x61D9, level_end_child}};
+      {0x6196, level_end_trigger_climb}, {0x61AE, level_end_trigger_struck}, {0x61D9, level_end_child},
+      {0x5369, group_walker_step}, {0x537C, group_walker_hit_colours}, {0x539F, group_walker_full_colours}};
   for (const auto& [address, label] : labels) {
     EXPECT_EQ(label.bank, kBank) << std::hex << address;
     EXPECT_EQ(label.address, address);
@@ -84,6 +85,14 @@ TEST(Bank34Layout, CallsAndJumpsStandWhereOthersFixThem) {
     expect_fixed_operands(kBank, {{from, call, 0xCD, 0x40B8, "the frame-delta step"}});
     expect_instruction_starts(kBank, from, {uint16_t(call + 3)});
   }
+  // The group walker's colours wait for an HBlank and come back after it.
+  expect_fixed_operands(kBank, {{0x537C, 0x5382, 0x28, 0x539F, "the colours of 3 hits"},
+                                {0x537C, 0x538D, 0xCD, 0x1763, "the HBlank of 2 hits' colours"},
+                                {0x539F, 0x53A5, 0xCD, 0x1763, "the HBlank of 3 hits' colours"}});
+  expect_instruction_starts(kBank, 0x537C, {0x537E, 0x5380, 0x5390});
+  expect_instruction_starts(kBank, 0x539F, {0x53A3, 0x53A8, 0x53B6});
+  EXPECT_FALSE(starts_instruction(0x539F, 0x53A2, kBank)) << "an operand byte";
+  EXPECT_EQ(rom_byte(kBank, 0x53B6), 0xC9) << "ret";
   expect_straight_runs(kBank, {{0x60F4, {0x60F4, 0x60F5, 0x60FA, 0x60FE, 0x6100, 0x6117}, {}},
                                {0x6196, {0x6196, 0x61AD}, {0x6197}},
                                {0x61D9, {0x61D9, 0x6238}, {0x61DE}}});
@@ -137,7 +146,7 @@ const std::vector<Region> kRegions = {
                       0x41A3, 0x41A8, 0x4436, 0x4447, 0x4464, 0x4470, 0x448E, 0x44B4, 0x44C3, 0x4503, 0x4517,
                       0x453E, 0x454E, 0x4913, 0x443A, 0x443D, 0x443E, 0x4450, 0x4469, 0x4478, 0x4497, 0x44B5,
                       0x44CA, 0x44CD, 0x44CF, 0x44DD, 0x44EA, 0x44F0, 0x44FA, 0x4507, 0x4521, 0x4530, 0x4548,
-                      0x4911}},
+                      0x4911, 0x5369}},
     {"func", 0x40D8, {}},
     {"body", 0x40DE, {0x40E0, 0x40E1, 0x40F0}},
     {"func", 0x40F2, {}},
@@ -190,6 +199,7 @@ const std::vector<Region> kRegions = {
     {"body", 0x4896, {0x48D4, 0x48FB, 0x48BD, 0x48A4, 0x48C1, 0x489A, 0x48A5, 0x48CD, 0x48CF, 0x48D2, 0x48E3, 0x48EA,
                       0x48F0}},
     {"body", 0x491D, {0x4921, 0x4931, 0x4939, 0x491E, 0x493C, 0x493E, 0x4946, 0x4948, 0x4950, 0x495A}},
+    {"body", 0x537C, {0x537D, 0x537F, 0x5380, 0x539F, 0x53A2}},
     {"body", 0x60F4, {0x60F9, 0x60FA, 0x60FE, 0x6100}},
     {"body", 0x6196, {0x6197}},
     {"func", 0x61AB, {}},
@@ -237,6 +247,11 @@ TEST(Bank34Layout, ResumePointsAndTheirFunctions) {
   ASSERT_EQ(at_436c.rfind("func_34_", 0), 0u) << "the heavy landings' unit starts in the table";
   EXPECT_TRUE(forwarders_of_region(kBank, "body_34_4375").count(uint16_t(std::stoi(at_436c.substr(8), nullptr, 16))));
   EXPECT_EQ(dispatched_function(kBank, 0x4391), "func_34_4391");
+  // The colours resume after a yield or after their HBlank through the
+  // functions on the operand bytes and the inner instruction before.
+  EXPECT_EQ(dispatched_function(kBank, 0x537E), "func_34_537d");
+  EXPECT_EQ(dispatched_function(kBank, 0x5390), "func_34_5380");
+  EXPECT_EQ(dispatched_function(kBank, 0x53A8), "func_34_53a2");
 }
 
 }  // namespace
