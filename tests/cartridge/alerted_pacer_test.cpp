@@ -161,7 +161,7 @@ TEST(AlertedPacer, DefeatRaisesTheAlert) {
   Updates u = pacing(waiting(0x1D, {{kState, 0x0A}}));
   const Obj& obj = u.run(defeat_with_piece);
   EXPECT_EQ(u.byte(w_object_alert), 0x38);
-  EXPECT_EQ(obj[kHandler] | obj[kHandler + 1] << 8, defeat_step);
+  EXPECT_EQ(handler_of(obj), defeat_step);
 }
 
 }  // namespace

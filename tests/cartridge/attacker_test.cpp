@@ -31,7 +31,6 @@ Obj child_spawned() {
                {kWork + 4, 0}, {kCounterFlags, 0}, {kState, 0}, {kPrestep, 0}, {kFlags, 0x43}});
 }
 
-uint16_t handler_of(const Obj& obj) { return uint16_t(obj[kHandler] | obj[kHandler + 1] << 8); }
 
 // The first update hides it, out of the contact pass, with no rest; the
 // second faces the player (level with him: left) with the box of its facing

@@ -14,7 +14,6 @@ using namespace kinds;
 
 constexpr uint8_t kRight = 0x80;
 
-uint16_t handler_of(const Obj& obj) { return uint16_t(obj[kHandler] | obj[kHandler + 1] << 8); }
 uint16_t word_at(Updates& u, uint16_t address) { return uint16_t(u.byte(address) << 8 | u.byte(address + 1)); }
 
 // The boss as the template 3E:438B makes it: facing right with 7 hits, the

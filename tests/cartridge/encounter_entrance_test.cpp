@@ -20,7 +20,6 @@ Obj from_template() {
                {kY, 0x50}, {kScreenX, kPlayer - 0x20}, {kFlags, kInUse}});
 }
 
-uint16_t handler_of(const Obj& obj) { return uint16_t(obj[kHandler] | obj[kHandler + 1] << 8); }
 
 void stop_not_reached(QVContext* c) {
   memory(c, w_scroll_stop_reached) = 0;

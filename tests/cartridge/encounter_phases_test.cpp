@@ -25,7 +25,6 @@ void quiet(QVContext* c) {
   memory(c, w_encounter_carries) = 0;
 }
 
-uint16_t handler_of(const Obj& obj) { return uint16_t(obj[kHandler] | obj[kHandler + 1] << 8); }
 uint16_t word(const Obj& obj, int offset) { return uint16_t(obj[size_t(offset)] | obj[size_t(offset) + 1] << 8); }
 uint16_t big_endian(Updates& u, uint16_t address) { return uint16_t(u.byte(address) << 8 | u.byte(address + 1)); }
 

@@ -39,7 +39,6 @@ void with_meter(QVContext* c) {
   memory(c, w_oam_fill_index) = 0x40;
 }
 
-uint16_t handler_of(const Obj& obj) { return uint16_t(obj[kHandler] | obj[kHandler + 1] << 8); }
 uint16_t big_endian(Updates& u, uint16_t address) { return uint16_t(u.byte(address) << 8 | u.byte(address + 1)); }
 uint16_t word_of(Updates& u, uint16_t address) { return uint16_t(u.byte(address) | u.byte(address + 1) << 8); }
 uint16_t y_of(const Obj& obj) { return uint16_t(obj[kY] | obj[kY + 1] << 8); }

@@ -141,7 +141,7 @@ TEST(HoveringCharger, StunThenChargesTheOtherWay) {
 TEST(HoveringCharger, ReactionsHandItToTheSharedServices) {
   Updates vanishing(hovering(0x0A));
   const Obj& gone = vanishing.run(defeat_object);
-  EXPECT_EQ(gone[kHandler] | gone[kHandler + 1] << 8, defeat_step_marking_map);
+  EXPECT_EQ(handler_of(gone), defeat_step_marking_map);
 
   struct Case {
     uint8_t code, counter_flags;

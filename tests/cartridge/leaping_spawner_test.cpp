@@ -207,7 +207,7 @@ TEST(Leaper, AFloorKnocksTheFallAwayAndAFlagStartsTheSwim) {
     const Obj& obj = u.run();
     EXPECT_EQ(obj[kState], t.state);
     if (t.state == 0x35) {
-      EXPECT_EQ(obj[kHandler] | obj[kHandler + 1] << 8, drift_left);
+      EXPECT_EQ(handler_of(obj), drift_left);
       EXPECT_EQ(obj[kWork + 3], 1);
       EXPECT_EQ(obj[kFrame], 5);
     }

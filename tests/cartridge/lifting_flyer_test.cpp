@@ -35,7 +35,6 @@ Obj flying(std::initializer_list<std::pair<int, int>> bytes = {}) {
               bytes);
 }
 
-uint16_t handler_of(const Obj& obj) { return uint16_t(obj[kHandler] | obj[kHandler + 1] << 8); }
 uint16_t y_of(const Obj& obj) { return uint16_t(obj[kY] | obj[kY + 1] << 8); }
 
 void lock_view(QVContext* c) {

@@ -72,7 +72,7 @@ TEST(PlayerCarrier, RisesFiftyUpdatesThenWaits) {
   EXPECT_EQ(u.obj()[kProps], 0xDC);
   const Obj& waiting = u.run();
   EXPECT_EQ(waiting[kProps], 0xE5);
-  EXPECT_EQ(waiting[kHandler] | waiting[kHandler + 1] << 8, carrier_waiting);
+  EXPECT_EQ(handler_of(waiting), carrier_waiting);
 }
 
 // Waiting it faces the player by the plain screen X; a state attaches it 24

@@ -139,7 +139,7 @@ TEST(ReactingStatue, FlippedReactionEndsByTheType) {
     u.run_times(87);
     const Obj& obj = u.run();
     EXPECT_EQ(obj[kFlags], kInUse | 0x10);
-    EXPECT_EQ(obj[kHandler] | obj[kHandler + 1] << 8, statue_waiting_for_walker);
+    EXPECT_EQ(handler_of(obj), statue_waiting_for_walker);
     EXPECT_EQ(obj[kState], 0x32);
     const std::vector<uint8_t> head = {0x41, 0xB4, 0xBF, 0x90, 0x00, 0x00, 0x01, 0x01, 0x00, 0x10, 0xF2};
     for (size_t i = 0; i < head.size(); ++i) EXPECT_EQ(u.byte(uint16_t(kChild + i)), head[i]) << i;

@@ -185,7 +185,7 @@ TEST(RisingGrabber, CarriesThePlayerDownToABlock) {
     EXPECT_EQ(u.byte(w_scroll_pending_y), held ? 2 : 0);
     const Obj& bottom = u.run();
     EXPECT_EQ(y_of(bottom), 0x90);
-    EXPECT_EQ(bottom[kHandler] | bottom[kHandler + 1] << 8, grabber_released);
+    EXPECT_EQ(handler_of(bottom), grabber_released);
     EXPECT_EQ(bottom[kPrestep], 0x81);
     EXPECT_EQ(u.byte(w_player_held), 0);
   }
@@ -204,7 +204,7 @@ TEST(RisingGrabber, WaitsAtTheBottomOutsideTheWindow) {
   expected.push_back(0x10);
   EXPECT_EQ(frames, expected);
   EXPECT_EQ(y_of(u.obj()), 0x90);
-  EXPECT_EQ(u.obj()[kHandler] | u.obj()[kHandler + 1] << 8, rising_grabber);
+  EXPECT_EQ(handler_of(u.obj()), rising_grabber);
   EXPECT_EQ(u.byte(w_player_held), 2);
 }
 

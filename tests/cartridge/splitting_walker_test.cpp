@@ -156,7 +156,7 @@ TEST(SplittingWalker, ThrowsThreeTimesThenTurnsRound) {
       const Obj projectile = slot(u, 0);
       EXPECT_EQ(projectile[kY] | projectile[kY + 1] << 8, 0x00A4 - 3);
       EXPECT_EQ(x_of(projectile), right ? 0x0114 + 17 : 0x0114 - 18);
-      EXPECT_EQ(projectile[kHandler] | projectile[kHandler + 1] << 8,
+      EXPECT_EQ(handler_of(projectile),
                 right ? splitting_walker_projectile_right : splitting_walker_projectile_left);
       EXPECT_EQ(projectile[kFrame], right ? 0x0A : 0x08);
       EXPECT_EQ(projectile[kWork + 1], 5);
@@ -201,10 +201,10 @@ TEST(SplittingWalker, SplitsIntoTwoWalkers) {
     EXPECT_EQ(upper[kFlags], 0x41);
     EXPECT_EQ(upper[kType], 0x01);
     EXPECT_EQ(upper[kY], 0xA4 - 16);
-    EXPECT_EQ(upper[kHandler] | upper[kHandler + 1] << 8, walker_init);
+    EXPECT_EQ(handler_of(upper), walker_init);
     EXPECT_EQ(lower[kY], 0xA4 - 4);
     EXPECT_EQ(lower[kState], 0x2D);
-    EXPECT_EQ(lower[kHandler] | lower[kHandler + 1] << 8, walker);
+    EXPECT_EQ(handler_of(lower), walker);
     EXPECT_EQ(x_of(upper), 0x0114);
     EXPECT_EQ(x_of(lower), 0x0114);
   }

@@ -85,7 +85,7 @@ TEST(StunnableIdler, DefeatRaisesTheAlert) {
   Updates u(idle({{kState, 0x0A}}), [](QVContext* c) { memory(c, w_object_alert) = 0; });
   const Obj& obj = u.run(defeat_with_piece);
   EXPECT_EQ(u.byte(w_object_alert), 0x38);
-  EXPECT_EQ(obj[kHandler] | obj[kHandler + 1] << 8, defeat_step);
+  EXPECT_EQ(handler_of(obj), defeat_step);
 }
 
 }  // namespace

@@ -17,7 +17,6 @@ using namespace kinds;
 constexpr uint8_t kHome = 0x90;    // a screen X right of the player
 
 uint16_t word_of(const Obj& obj, int offset) { return uint16_t(obj[offset] | obj[offset + 1] << 8); }
-uint16_t handler_of(const Obj& obj) { return word_of(obj, kHandler); }
 
 std::pair<int, int> handler_byte(int half, uint16_t handler) {
   return {kHandler + half, half ? handler >> 8 : handler & 0xFF};

@@ -99,7 +99,7 @@ TEST(VanishingIdler, KnockAwaysAndDefeat) {
     SCOPED_TRACE(int(state));
     Updates u(idling({{kState, state}}));
     const Obj& obj = u.run(defeat_object);
-    EXPECT_EQ(obj[kHandler] | obj[kHandler + 1] << 8, defeat_step_marking_map);
+    EXPECT_EQ(handler_of(obj), defeat_step_marking_map);
   }
 }
 

@@ -98,7 +98,7 @@ TEST(WalkingChild, KnockedOffFallsAndRunsOffTheScreen) {
     EXPECT_EQ(u.obj()[kY] | u.obj()[kY + 1] << 8, 0x00A0);
     u.run();
     ++updates;
-    EXPECT_EQ(u.obj()[kHandler] | u.obj()[kHandler + 1] << 8, walking_child_run_off);
+    EXPECT_EQ(handler_of(u.obj()), walking_child_run_off);
     std::vector<uint8_t> frames;
     for (int run = 1; run <= 14; ++run) {
       const Obj& obj = u.run();

@@ -55,6 +55,9 @@ inline Obj with(Obj obj, std::initializer_list<std::pair<int, int>> bytes) {
 // The object's X position.
 inline uint16_t x_of(const Obj& obj) { return uint16_t(obj[kX] | obj[kX + 1] << 8); }
 
+// Its handler's address.
+inline uint16_t handler_of(const Obj& obj) { return uint16_t(obj[kHandler] | obj[kHandler + 1] << 8); }
+
 // Every object slot free, so that spawns find room.
 inline void free_slots(QVContext* c) {
   for (int slot = 0; slot < 8; ++slot) memory(c, uint16_t(w_object_slots + slot * 32)) = 0;

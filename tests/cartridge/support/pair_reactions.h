@@ -18,7 +18,7 @@ inline void expect_pair_reactions(const std::function<Obj(uint8_t state)>& in_st
   }
   Updates defeated(in_state(0x0A), scene);
   const Obj& gone = defeated.run(defeat_object);
-  EXPECT_EQ(gone[kHandler] | gone[kHandler + 1] << 8, defeat_step_marking_map);
+  EXPECT_EQ(handler_of(gone), defeat_step_marking_map);
 }
 
 }  // namespace kinds
