@@ -244,7 +244,7 @@ TEST(AlarmObject, FlungOffOrDefeatedItLeavesItsChild) {
                                       u.byte(w_object_slots + kX + 1), u.byte(w_object_slots + kType),
                                       u.byte(w_object_slots + kWork + 1)}),
                 (std::vector<uint8_t>{0xA0, 0x00, 0x01, 0x04, 0x35}));
-      EXPECT_EQ(u.byte(w_object_slots + kHandler) | u.byte(w_object_slots + kHandler + 1) << 8, kChild);
+      EXPECT_EQ(u.word(w_object_slots + kHandler), kChild);
     }
   }
 }

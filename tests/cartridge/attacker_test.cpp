@@ -31,7 +31,6 @@ Obj child_spawned() {
                {kWork + 4, 0}, {kCounterFlags, 0}, {kState, 0}, {kPrestep, 0}, {kFlags, 0x43}});
 }
 
-
 // The first update hides it, out of the contact pass, with no rest; the
 // second faces the player (level with him: left) with the box of its facing
 // and shows it.
@@ -161,8 +160,8 @@ TEST(Attacker, AttacksWithItsChild) {
   }
   EXPECT_EQ(u.byte(kSlots + kType), 0x28);
   EXPECT_EQ(u.byte(kSlots + kSubstate), 1);
-  EXPECT_EQ(u.byte(kSlots + kHandler) | u.byte(kSlots + kHandler + 1) << 8, attacker_child);
-  EXPECT_EQ(u.byte(kSlots + kX) | u.byte(kSlots + kX + 1) << 8, 0x0100 - 2);
+  EXPECT_EQ(u.word(kSlots + kHandler), attacker_child);
+  EXPECT_EQ(u.word(kSlots + kX), 0x0100 - 2);
   EXPECT_EQ(u.byte(kSlots + kY), 0xA0 - 16);
   EXPECT_EQ(u.run()[kSubstate], 2);
 }

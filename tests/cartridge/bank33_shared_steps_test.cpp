@@ -15,8 +15,6 @@ Obj lift(std::initializer_list<std::pair<int, int>> bytes = {}) {
   return with(object(0x30, two_frame_toggle), bytes);
 }
 
-uint16_t word_at(const Obj& obj, int offset) { return uint16_t(obj[size_t(offset)] | obj[size_t(offset) + 1] << 8); }
-
 uint16_t hl_of(QVContext* c) { return uint16_t(c->h << 8 | c->l); }
 
 // BC = the scratch table, as the handlers load it before a stepper.
@@ -140,7 +138,7 @@ TEST(Bank33SharedSteps, HoldingSteppersRepeatTheLastOffset) {
     for (int call = 0; call < 5; ++call) {
       u.on_both(table_in_bc);
       const Obj& obj = u.call(t.step, 0);
-      positions.push_back(word_at(obj, t.coordinate));
+      positions.push_back(word_of(obj, t.coordinate));
       indices.push_back(obj[size_t(t.index)]);
     }
     EXPECT_EQ(positions, t.positions);

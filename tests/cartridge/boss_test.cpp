@@ -14,8 +14,6 @@ using namespace kinds;
 
 constexpr uint8_t kRight = 0x80;
 
-uint16_t word_at(Updates& u, uint16_t address) { return uint16_t(u.byte(address) << 8 | u.byte(address + 1)); }
-
 // The boss as the template 3E:438B makes it: facing right with 7 hits, the
 // slot's other bytes what its previous object left (0x77).
 Obj spawned_boss() {
@@ -70,7 +68,7 @@ TEST(Boss, EntranceHoldsThePlayerAndTheFightStartsAfter96Frames) {
   });
   const Obj& first = u.run();
   EXPECT_EQ(u.byte(w_player_hold), 1);
-  EXPECT_EQ(word_at(u, w_music_request), 0x0116);
+  EXPECT_EQ(u.big_endian_word(w_music_request), 0x0116);
   EXPECT_EQ(first[kSubstate], 2);
   EXPECT_EQ(first[kFrame], 0x23);
   EXPECT_EQ(first[kTimer], 12);
@@ -332,9 +330,9 @@ TEST(Boss, DefeatCollapsesSpawnsItsDecorationAndEndsTheLevel) {
     } else {
       ASSERT_GE(slot, 0);
       const uint16_t base = uint16_t(w_object_slots + slot * 32);
-      EXPECT_EQ(u.byte(base + kY) | u.byte(base + kY + 1) << 8, 0x00A0 - 16);
-      EXPECT_EQ(u.byte(base + kX) | u.byte(base + kX + 1) << 8, 0x0100 + (right ? 5 : -5));
-      EXPECT_EQ(u.byte(base + kHandler) | u.byte(base + kHandler + 1) << 8, boss_decoration);
+      EXPECT_EQ(u.word(base + kY), 0x00A0 - 16);
+      EXPECT_EQ(u.word(base + kX), 0x0100 + (right ? 5 : -5));
+      EXPECT_EQ(u.word(base + kHandler), boss_decoration);
     }
     EXPECT_EQ(u.run()[kPrestep], 0x81);
   }
@@ -361,8 +359,8 @@ TEST(Boss, HoldsTheCapturedPlayerBesideIt) {
     const Obj& obj = u.run_times(t.frames - 1);
     EXPECT_EQ(obj[kSubstate], t.substate + 1);
     EXPECT_EQ(obj[kFrame], t.frame);
-    EXPECT_EQ(word_at(u, w_player_y), 0x00A0 + t.dy);
-    EXPECT_EQ(word_at(u, w_player_x), 0x0100 + t.dx);
+    EXPECT_EQ(u.big_endian_word(w_player_y), 0x00A0 + t.dy);
+    EXPECT_EQ(u.big_endian_word(w_player_x), 0x0100 + t.dx);
     EXPECT_EQ(u.run()[kSubstate], t.next);
   }
 }
@@ -379,8 +377,8 @@ TEST(Boss, CarriesThePlayerBackAndLetsHimGo) {
     EXPECT_EQ(updates_until(u, [](const Obj& obj) { return obj[kSubstate] == 0x1E; }), frames);
     const Obj& obj = u.obj();
     EXPECT_EQ(x_of(obj), x_of(before) + 0x34 - room_left);
-    EXPECT_EQ(word_at(u, w_player_y), 0x00A0 - 3);
-    EXPECT_EQ(word_at(u, w_player_x), x_of(obj) + 1);
+    EXPECT_EQ(u.big_endian_word(w_player_y), 0x00A0 - 3);
+    EXPECT_EQ(u.big_endian_word(w_player_x), x_of(obj) + 1);
     EXPECT_EQ(obj[kFrame], 0x0B);
     EXPECT_EQ(obj[kPrestep], 0x8F);
     EXPECT_EQ(u.byte(w_player_attach), 0);

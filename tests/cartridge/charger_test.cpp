@@ -13,7 +13,6 @@ using namespace kinds;
 using player::block;
 using player::kSolid;
 
-
 // A charger in `state` on the fixtures' floor at X 0100, facing left, its
 // props with bits 6 and 7 set and the charge's contact kind, so that a
 // written kind shows; the animation's timer far from its end.

@@ -237,8 +237,8 @@ TEST(Creature, StunEndsInADeliveryOnAMarkedBlockElseInARecovery) {
     const uint16_t marker = w_object_slots;
     EXPECT_EQ(u.byte(marker + kType), 0x14);
     EXPECT_EQ(u.byte(marker + kFrame), 5);
-    EXPECT_EQ(u.byte(marker + kY) | u.byte(marker + kY + 1) << 8, 0x00A0);
-    EXPECT_EQ(u.byte(marker + kHandler) | u.byte(marker + kHandler + 1) << 8, creature_marker.address);
+    EXPECT_EQ(u.word(marker + kY), 0x00A0);
+    EXPECT_EQ(u.word(marker + kHandler), creature_marker.address);
   }
 }
 

@@ -20,7 +20,6 @@ Obj from_template() {
                {kY, 0x50}, {kScreenX, kPlayer - 0x20}, {kFlags, kInUse}});
 }
 
-
 void stop_not_reached(QVContext* c) {
   memory(c, w_scroll_stop_reached) = 0;
   put(c, w_level_music, {0x01, 0x23});  // high byte first

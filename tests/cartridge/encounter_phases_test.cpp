@@ -25,9 +25,6 @@ void quiet(QVContext* c) {
   memory(c, w_encounter_carries) = 0;
 }
 
-uint16_t word(const Obj& obj, int offset) { return uint16_t(obj[size_t(offset)] | obj[size_t(offset) + 1] << 8); }
-uint16_t big_endian(Updates& u, uint16_t address) { return uint16_t(u.byte(address) << 8 | u.byte(address + 1)); }
-
 // States 4 and 5 jump away facing right and left; 8 and 9 hand it to the
 // reaction handler, 0x0A with the sound 0x15; 2 and 3 grab; 1, 6, 7 and
 // 0x0B are cleared and the phase (the ground pause here) runs.
@@ -92,7 +89,7 @@ TEST(EncounterPhases, TheDescentLandsAndPauses) {
                         quiet);
     const Obj& obj = u.run();
     EXPECT_EQ(obj[kSubstate], 1);
-    EXPECT_EQ(word(obj, kY), 0x00A0);
+    EXPECT_EQ(word_of(obj, kY), 0x00A0);
     EXPECT_EQ(x_of(obj), 0x0100 - 2);
     EXPECT_EQ(obj[kProps], 0xEF);
     EXPECT_GE(obj[kWork + 1], t.base);
@@ -123,7 +120,7 @@ TEST(EncounterPhases, TurnsAtTheMargins) {
     if (t.turns) {
       EXPECT_EQ(obj[kFrame], t.counter_flags & 0x80 ? 0x11 : 0x12);
       EXPECT_EQ(obj[kWork + 2], 0);
-      EXPECT_EQ(word(obj, kY), 0x0040);
+      EXPECT_EQ(word_of(obj, kY), 0x0040);
     }
   }
 }
@@ -146,8 +143,8 @@ TEST(EncounterPhases, LaunchesAChild) {
   poses.insert(poses.end(), 23, 0x0C);
   poses.insert(poses.end(), 16, 0x0D);
   EXPECT_EQ(frames, poses);
-  EXPECT_EQ(word(u.obj(), kHandler) , encounter_main);
-  EXPECT_EQ(u.byte(w_object_slots + kHandler) | u.byte(w_object_slots + kHandler + 1) << 8, 0x5268);
+  EXPECT_EQ(handler_of(u.obj()), encounter_main);
+  EXPECT_EQ(u.word(w_object_slots + kHandler), 0x5268);
   EXPECT_EQ(u.byte(w_object_slots + kY), 0xA0 - 30);
   u.on_both([](QVContext* c) { memory(c, h_sfx_request + 1) = 0; });
   EXPECT_EQ(u.run()[kSubstate], 2);
@@ -180,8 +177,8 @@ TEST(EncounterPhases, GrabsThePlayer) {
     if (t.grabs) {
       EXPECT_EQ(obj[kFrame], t.frame);
       EXPECT_EQ(obj[kWork + 3], 1);
-      EXPECT_EQ(big_endian(u, w_player_y), uint16_t(0x0010 - 28));
-      EXPECT_EQ(big_endian(u, w_player_x), uint16_t((0x0100 | (t.screen_x - 8)) + (t.frame == 0x16 ? 12 : -12)));
+      EXPECT_EQ(u.big_endian_word(w_player_y), uint16_t(0x0010 - 28));
+      EXPECT_EQ(u.big_endian_word(w_player_x), uint16_t((0x0100 | (t.screen_x - 8)) + (t.frame == 0x16 ? 12 : -12)));
     }
   }
 }
@@ -205,8 +202,8 @@ TEST(EncounterPhases, TheCarryLandsTowardABand) {
                           memory(c, h_scroll_x) = 0;
                         });
     const Obj& obj = u.run();
-    EXPECT_EQ(word(obj, kY), 0x00A0);
-    EXPECT_EQ(big_endian(u, w_player_y), 0x00A0 - 28);
+    EXPECT_EQ(word_of(obj, kY), 0x00A0);
+    EXPECT_EQ(u.big_endian_word(w_player_y), 0x00A0 - 28);
     EXPECT_EQ(u.sound(), 0x20);
     EXPECT_EQ(obj[kSubstate], t.leaps ? 6 : 5);
     EXPECT_EQ((obj[kCounterFlags] & 0x80) != 0, t.right);
@@ -237,12 +234,12 @@ TEST(EncounterPhases, EndsTheCarry) {
     EXPECT_EQ(obj[kSubstate], 0);
     EXPECT_EQ(obj[kFrame], 0x19);
     EXPECT_EQ(u.byte(w_encounter_link), 4);
-    EXPECT_EQ(big_endian(u, w_player_y), 0x0194);
-    EXPECT_EQ(big_endian(u, w_player_x), 0x0490);
+    EXPECT_EQ(u.big_endian_word(w_player_y), 0x0194);
+    EXPECT_EQ(u.big_endian_word(w_player_x), 0x0490);
     EXPECT_EQ(u.sound(), 0x8F);
     EXPECT_EQ(u.byte(w_encounter_carries), t.carries + 1);
-    EXPECT_EQ(big_endian(u, w_music_request), t.request);
-    EXPECT_EQ(big_endian(u, w_level_music), t.level_song);
+    EXPECT_EQ(u.big_endian_word(w_music_request), t.request);
+    EXPECT_EQ(u.big_endian_word(w_level_music), t.level_song);
   }
 }
 

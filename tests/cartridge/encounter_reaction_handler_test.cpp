@@ -39,8 +39,6 @@ void with_meter(QVContext* c) {
   memory(c, w_oam_fill_index) = 0x40;
 }
 
-uint16_t big_endian(Updates& u, uint16_t address) { return uint16_t(u.byte(address) << 8 | u.byte(address + 1)); }
-uint16_t word_of(Updates& u, uint16_t address) { return uint16_t(u.byte(address) | u.byte(address + 1) << 8); }
 uint16_t y_of(const Obj& obj) { return uint16_t(obj[kY] | obj[kY + 1] << 8); }
 
 // What going back to the main handler leaves: phase 2, the main handler's
@@ -126,8 +124,8 @@ TEST(EncounterReactionHandler, ScoresHitsInsideTheTargetWindow) {
     EXPECT_EQ(obj[kState], t.hit ? 0 : 0x22);
     EXPECT_EQ(u.sound(), t.hit ? 0x8F : 0);
     EXPECT_EQ(obj[kCounterFlags], t.counter_after);
-    EXPECT_EQ(big_endian(u, kSongRequest), t.song);
-    EXPECT_EQ(big_endian(u, kLevelSong), t.song);
+    EXPECT_EQ(u.big_endian_word(kSongRequest), t.song);
+    EXPECT_EQ(u.big_endian_word(kLevelSong), t.song);
   }
 }
 
@@ -193,7 +191,7 @@ TEST(EncounterReactionHandler, ThreeHitsFromTheCountOfFourDefeatIt) {
     EXPECT_EQ(hit_taken[kState], 0);
     EXPECT_EQ(u.sound(), 0x8F);
     EXPECT_EQ(hit_taken[kCounterFlags], counters[hit]);
-    EXPECT_EQ(big_endian(u, kSongRequest), hit == 0 ? 0 : 0x0134) << "only the second hit changes the song";
+    EXPECT_EQ(u.big_endian_word(kSongRequest), hit == 0 ? 0 : 0x0134) << "only the second hit changes the song";
     u.on_both([](QVContext* c) { put(c, h_obj_y, {0xA0, 0x00}); });  // on the floor
     const Obj& landed = u.run();
     EXPECT_EQ(landed[kPrestep], 0x81);
@@ -202,10 +200,10 @@ TEST(EncounterReactionHandler, ThreeHitsFromTheCountOfFourDefeatIt) {
       EXPECT_EQ(y_of(landed), 0x00A0);
     } else {
       EXPECT_EQ(landed[kState], 0x2A);
-      EXPECT_EQ(big_endian(u, kSongRequest), 0x0136);
-      EXPECT_EQ(big_endian(u, kLevelSong), 0x0136);
+      EXPECT_EQ(u.big_endian_word(kSongRequest), 0x0136);
+      EXPECT_EQ(u.big_endian_word(kLevelSong), 0x0136);
       EXPECT_EQ(u.byte(w_progress_flags), 0x11);
-      EXPECT_EQ(word_of(u, w_step_timer), 0x0168);
+      EXPECT_EQ(u.word(w_step_timer), 0x0168);
     }
   }
 }

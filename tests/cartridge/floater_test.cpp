@@ -285,8 +285,8 @@ TEST(FloaterSpawner, ChecksThenSpawns) {
     EXPECT_EQ(u.run()[kWork + 1], 99);
     EXPECT_EQ(u.byte(kChild), 0x41);
     EXPECT_EQ(u.byte(kChild + kState), 0x30);
-    EXPECT_EQ(u.byte(kChild + kHandler) | u.byte(kChild + kHandler + 1) << 8, drifting_floater);
-    EXPECT_EQ(u.byte(kChild + kX) | u.byte(kChild + kX + 1) << 8, 0x0100);
+    EXPECT_EQ(u.word(kChild + kHandler), drifting_floater);
+    EXPECT_EQ(u.word(kChild + kX), 0x0100);
   }
 }
 

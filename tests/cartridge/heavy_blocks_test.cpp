@@ -218,7 +218,7 @@ TEST(SinkingBlock, SinksIntoWaterWithASplash) {
     if (!full) {
       EXPECT_EQ(u.byte(kChild), 0x41);
       EXPECT_EQ(u.byte(kChild + kType), 0x08);
-      EXPECT_EQ(u.byte(kChild + kHandler) | u.byte(kChild + kHandler + 1) << 8, sink_splash);
+      EXPECT_EQ(u.word(kChild + kHandler), sink_splash);
     } else {
       EXPECT_EQ(u.byte(kChild), 0x01);
     }

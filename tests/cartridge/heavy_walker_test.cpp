@@ -194,7 +194,7 @@ TEST(HeavyWalker, HitsCountDownToTheDefeat) {
   const std::vector<uint8_t> pickup = {0x00, 0x00, 0x33, 0xF4, 0x00, 0xFC, 0x03};
   for (size_t i = 0; i < pickup.size(); ++i) EXPECT_EQ(u.byte(uint16_t(w_object_slots + kType + i)), pickup[i]);
   EXPECT_EQ(u.byte(w_object_slots + kState), 0x19);
-  EXPECT_EQ(u.byte(w_object_slots + kHandler) | u.byte(w_object_slots + kHandler + 1) << 8, 0x74E5);
+  EXPECT_EQ(u.word(w_object_slots + kHandler), 0x74E5);
   EXPECT_EQ(u.obj()[kFrameTable] | u.obj()[kFrameTable + 1] << 8, 0x4023);
   EXPECT_EQ(u.obj()[kAttr], 1);
   EXPECT_EQ(u.sound(), 0x19);

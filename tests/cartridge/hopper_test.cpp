@@ -12,7 +12,6 @@ using namespace kinds;
 using player::block;
 using player::kSolid;
 
-
 // A hopper in `state` on the fixtures' floor at X 0100, facing left, far
 // right of the player on the screen, its props with bits 6 and 7 set and a
 // kind of 0x23 so that a written kind shows; its box as its start sets it.

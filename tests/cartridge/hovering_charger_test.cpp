@@ -9,7 +9,6 @@ namespace {
 
 using namespace kinds;
 
-
 // A hovering charger past its first two updates, in `state`, watching from
 // the player's screen position, in the window, its path resting for 5 calls.
 Obj hovering(uint8_t state, std::initializer_list<std::pair<int, int>> bytes = {}) {

@@ -13,7 +13,6 @@ namespace {
 using namespace kinds;
 
 uint16_t y_of(const Obj& obj) { return uint16_t(obj[kY] | obj[kY + 1] << 8); }
-uint16_t word_be(Updates& u, uint16_t address) { return uint16_t(u.byte(address) << 8 | u.byte(address + 1)); }
 
 Obj dropper_in(uint8_t state, uint8_t variant = 0, std::initializer_list<std::pair<int, int>> bytes = {}) {
   return with(with(object(0x12, dropper), {{kProps, variant ? 0x0E : 0x0D}, {kBoxTop, 0xEE}, {kBoxBottom, 0xF9},
@@ -117,7 +116,7 @@ TEST(HoveringDropper, CatchesAPlayerOfItsVariant) {
     if (!t.catches) continue;
     EXPECT_EQ(obj[kWork + 1], 0x28);
     EXPECT_EQ(obj[kBoxBottom], 0xF9);
-    EXPECT_EQ(word_be(u, w_player_x), 0x00F8);
+    EXPECT_EQ(u.big_endian_word(w_player_x), 0x00F8);
   }
 }
 
@@ -144,7 +143,7 @@ TEST(HoveringDropper, HoldFollowsThePhases) {
       EXPECT_EQ(obj[kWork + 1], 0x58);
     }
     if ((t.phase & 0x0F) == 5) {
-      EXPECT_EQ(word_be(u, w_player_x), 0x00F8);
+      EXPECT_EQ(u.big_endian_word(w_player_x), 0x00F8);
     }
   }
   Updates waiting(dropper_in(0x2F, 0, {{kWork + 1, 3}}), scene(0x04));
@@ -168,7 +167,7 @@ TEST(HoveringDropper, CarriesAndLiftsThePlayerOfItsVariant) {
     const Obj& obj = u.run();
     EXPECT_EQ(obj[kState], t.state_after);
     EXPECT_EQ(y_of(obj), 0x0040 + t.object_move);
-    EXPECT_EQ(word_be(u, w_player_y), 0x0090 + t.player_move);
+    EXPECT_EQ(u.big_endian_word(w_player_y), 0x0090 + t.player_move);
     EXPECT_EQ(u.byte(w_player_carry_phase), t.state_after == 0x5C ? 0 : t.phase);
   }
 }

@@ -97,7 +97,7 @@ TEST(KnockedObjects, PuffingKindLeavesAPuff) {
     EXPECT_EQ(first[kCounterFlags], 0x00);
     EXPECT_EQ(first[kWork + 4], code == 0x0A ? 9 : 0);
     EXPECT_EQ(u.sound(), 7);
-    EXPECT_EQ(u.byte(kChild + kHandler) | u.byte(kChild + kHandler + 1) << 8, 0x74C5) << "the puff";
+    EXPECT_EQ(u.word(kChild + kHandler), 0x74C5) << "the puff";
     for (int update = 2; update <= 23; ++update) ASSERT_EQ(u.run(stop)[kFlags] & 1, 1) << update;
     EXPECT_EQ(u.byte(kChild + 32), 0x00) << "nothing else";
     EXPECT_EQ(u.run()[kFlags], 0);

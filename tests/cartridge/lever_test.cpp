@@ -114,15 +114,15 @@ TEST(Lever, SwingToTheRightEndsTheLevelWithTwoSparkles) {
     EXPECT_EQ(u.sound(), t.ends_the_level ? 0x74 : 0);
     EXPECT_EQ(u.byte(w_music_request), t.ends_the_level ? 0xFF : 0x00);
     EXPECT_EQ(u.byte(w_progress_flags), t.ends_the_level ? 0x11 : 0x00);
-    EXPECT_EQ(u.byte(w_step_timer) | u.byte(w_step_timer + 1) << 8, t.ends_the_level ? 0x0172 : 0);
+    EXPECT_EQ(u.word(w_step_timer), t.ends_the_level ? 0x0172 : 0);
     for (int slot = 0; slot < 2; ++slot) {
       const uint16_t at = uint16_t(kSlots + slot * 32);
       EXPECT_EQ(u.byte(at + kFlags), t.ends_the_level ? 0x41 : 0x00) << slot;
       if (!t.ends_the_level) continue;
       EXPECT_EQ(u.byte(at + kType), 0x0F);
-      EXPECT_EQ(u.byte(at + kY) | u.byte(at + kY + 1) << 8, 0x00A0);
-      EXPECT_EQ(u.byte(at + kX) | u.byte(at + kX + 1) << 8, slot == 0 ? 0x00F8 : 0x0119);
-      EXPECT_EQ(u.byte(at + kHandler) | u.byte(at + kHandler + 1) << 8, lever_sparkle);
+      EXPECT_EQ(u.word(at + kY), 0x00A0);
+      EXPECT_EQ(u.word(at + kX), slot == 0 ? 0x00F8 : 0x0119);
+      EXPECT_EQ(u.word(at + kHandler), lever_sparkle);
     }
   }
 }

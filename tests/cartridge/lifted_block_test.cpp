@@ -15,7 +15,6 @@ constexpr uint16_t kParentSlot = w_object_slots + 2 * 32;
 constexpr uint8_t kOnBlock = 0x20;
 
 uint16_t y_of(const Obj& obj) { return uint16_t(obj[kY] | obj[kY + 1] << 8); }
-uint16_t word_be(Updates& u, uint16_t address) { return uint16_t(u.byte(address) << 8 | u.byte(address + 1)); }
 
 Obj block_in(uint8_t state, std::initializer_list<std::pair<int, int>> bytes = {}) {
   return with(with(object(0x13, lifted_block), {{kProps, 0x8B}, {kBoxTop, 0}, {kBoxBottom, 0x1B}, {kBoxLeft, 0xEF},
@@ -94,7 +93,7 @@ TEST(LiftedBlock, CatchesAndHoldsThePlayer) {
   EXPECT_EQ(caught[kState], 0x5C);
   EXPECT_EQ(caught[kFrame], 1);
   EXPECT_EQ(y_of(caught), 0x0090 - 0x37);
-  EXPECT_EQ(word_be(u, w_player_x), 0x00F8);
+  EXPECT_EQ(u.big_endian_word(w_player_x), 0x00F8);
   u.run();
   EXPECT_EQ(u.obj()[kState], 0x5C) << "waits for phase 2";
   u.on_both([](QVContext* c) { memory(c, w_player_grab_phase) = 2; });
@@ -106,7 +105,7 @@ TEST(LiftedBlock, CatchesAndHoldsThePlayer) {
 
   Updates other(block_in(0x2D, {{kY, 0x40}}), scene(0x81));
   EXPECT_EQ(other.run()[kState], 0x2D);
-  EXPECT_EQ(word_be(other, w_player_x), 0x0120);
+  EXPECT_EQ(other.big_endian_word(w_player_x), 0x0120);
 }
 
 // At phase 4 the player goes down with every step that moves the block.
@@ -114,7 +113,7 @@ TEST(LiftedBlock, CarriesThePlayerDownAtPhaseFour) {
   for (const auto& [index, step] : {std::pair{0, 0}, {13, 1}, {20, 5}}) {
     Updates u(block_in(0x2D, {{kY, 0x20}, {kWork + 4, index}}), scene(4));
     EXPECT_EQ(y_of(u.run()), 0x0020 + step);
-    EXPECT_EQ(word_be(u, w_player_y), 0x0090 + step);
+    EXPECT_EQ(u.big_endian_word(w_player_y), 0x0090 + step);
   }
 }
 

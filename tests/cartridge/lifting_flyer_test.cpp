@@ -228,7 +228,7 @@ TEST(LiftingFlyer, TheHurtFlashesAndLeavesACopy) {
       if (copy_type != 0) {
         EXPECT_EQ(u.byte(kSlots + kType), copy_type);
         EXPECT_EQ(u.byte(kSlots), 0x41);
-        EXPECT_EQ(u.byte(kSlots + kHandler) | u.byte(kSlots + kHandler + 1) << 8, lifting_flyer_fight);
+        EXPECT_EQ(u.word(kSlots + kHandler), lifting_flyer_fight);
         EXPECT_EQ(u.byte(kSlots + kX + 1) << 8 | u.byte(kSlots + kX), 0x0100);
       }
     }
@@ -247,7 +247,7 @@ TEST(LiftingFlyer, TheLastHurtMarksTheFightWon) {
                         });
     const Obj& obj = u.run();
     EXPECT_EQ(u.byte(w_progress_flags), 0x32);
-    EXPECT_EQ(u.byte(w_step_timer) | u.byte(w_step_timer + 1) << 8, 0x030C);
+    EXPECT_EQ(u.word(w_step_timer), 0x030C);
     EXPECT_EQ(handler_of(obj), lifting_flyer_defeat);
     EXPECT_EQ(obj[kFrame], frame);
     EXPECT_EQ(obj[kCounterFlags], flags & 0xBF);

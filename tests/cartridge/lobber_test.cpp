@@ -122,9 +122,9 @@ TEST(Lobber, ThrowsInTheTwentySecondFrame) {
   EXPECT_EQ(frames, poses);
   EXPECT_EQ(u.obj()[kState], 0x01);
   EXPECT_EQ(u.obj()[kCounterFlags], 0x01);
-  EXPECT_EQ(u.byte(kSlots + kHandler) | u.byte(kSlots + kHandler + 1) << 8, lobbed_right);
-  EXPECT_EQ(u.byte(kSlots + kY) | u.byte(kSlots + kY + 1) << 8, 0x00A0 - 26);
-  EXPECT_EQ(u.byte(kSlots + kX) | u.byte(kSlots + kX + 1) << 8, 0x0100 + 6);
+  EXPECT_EQ(u.word(kSlots + kHandler), lobbed_right);
+  EXPECT_EQ(u.word(kSlots + kY), 0x00A0 - 26);
+  EXPECT_EQ(u.word(kSlots + kX), 0x0100 + 6);
 }
 
 // With no slot free the throw runs to its end, its sound played.

@@ -144,7 +144,7 @@ TEST(LobbingThrower, ThrowsOnTheSixtiethUpdateOfTheAim) {
     EXPECT_EQ(u.byte(kSlots + kType), 0x1B);
     EXPECT_EQ(u.byte(kSlots + kProps), 0x22);
     EXPECT_EQ(u.byte(kSlots + kY), 0xA0 - 14);
-    EXPECT_EQ(u.byte(kSlots + kX) | u.byte(kSlots + kX + 1) << 8, right ? 0x0108 : 0x0100 - 9);
+    EXPECT_EQ(u.word(kSlots + kX), right ? 0x0108 : 0x0100 - 9);
     EXPECT_EQ(handler_of_slot(u, 0), right ? lobbed_projectile_right : lobbed_projectile_left);
   }
 }

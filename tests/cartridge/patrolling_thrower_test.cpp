@@ -103,8 +103,8 @@ TEST(PatrollingThrower, ThrowsItsProjectile) {
     EXPECT_EQ(u.byte(kSlots + kType), 0x1C);
     EXPECT_EQ(u.byte(kSlots + kWork + 1), 0x15);
     EXPECT_EQ(u.byte(kSlots + kY), 0xA0 - 17);
-    EXPECT_EQ(u.byte(kSlots + kX) | u.byte(kSlots + kX + 1) << 8, right ? 0x0101 : 0x00FE);
-    EXPECT_EQ(u.byte(kSlots + kHandler) | u.byte(kSlots + kHandler + 1) << 8,
+    EXPECT_EQ(u.word(kSlots + kX), right ? 0x0101 : 0x00FE);
+    EXPECT_EQ(u.word(kSlots + kHandler),
               right ? patrol_thrown_right : patrol_thrown_left);
   }
   Updates full(thrower_in(0x2A), [](QVContext* c) {

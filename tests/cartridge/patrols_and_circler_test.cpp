@@ -34,8 +34,6 @@ TEST(PatrolsAndCircler, StartChoosesTheUpdateByType) {
   }
 }
 
-uint16_t word_at(const Obj& obj, int offset) { return uint16_t(obj[offset] | obj[offset + 1] << 8); }
-
 // With the tick going up by one a call from 0: a pixel on each odd tick
 // (0x1F, along X) or even tick (0x11, along Y), 63 out, the 64th such frame
 // the turn without a step, 63 back; the other axis never moves. The wobble
@@ -52,23 +50,23 @@ TEST(PatrolsAndCircler, PatrolsGoOutAndBackOnTheirTicks) {
     const Obj start = started(t.type, t.update);
     Updates u(start);
     int farthest = 0;
-    uint16_t before = word_at(start, t.moving);
+    uint16_t before = word_of(start, t.moving);
     std::vector<uint8_t> frames;
     for (int tick = 0; tick < 256; ++tick) {
       const Obj& obj = u.run(kReturnMarker, [&](QVContext* c) { memory(c, h_frame_tick) = uint8_t(tick); });
       frames.push_back(obj[kFrame]);
       if ((tick & 1) != t.moving_tick) {
-        ASSERT_EQ(word_at(obj, t.moving), before) << tick;
+        ASSERT_EQ(word_of(obj, t.moving), before) << tick;
       }
-      before = word_at(obj, t.moving);
-      ASSERT_EQ(word_at(obj, t.still), word_at(start, t.still)) << tick;
-      farthest = std::max(farthest, word_at(start, t.moving) - word_at(obj, t.moving));
+      before = word_of(obj, t.moving);
+      ASSERT_EQ(word_of(obj, t.still), word_of(start, t.still)) << tick;
+      farthest = std::max(farthest, word_of(start, t.moving) - word_of(obj, t.moving));
       if (tick == 127) {
         EXPECT_EQ(obj[kCounterFlags], 0x81) << "the first turn on the 64th moving frame";
       }
     }
     EXPECT_EQ(farthest, 63);
-    EXPECT_EQ(word_at(u.obj(), t.moving), word_at(start, t.moving));
+    EXPECT_EQ(word_of(u.obj(), t.moving), word_of(start, t.moving));
     EXPECT_EQ(u.obj()[kCounterFlags], 0x01);
     const std::vector<uint8_t> wobble = {0, 0, 0, 1, 1, 1, 1, 0, 0, 0, 0, 2, 2, 2, 2, 0, 0, 0, 0, 1};
     EXPECT_EQ(std::vector<uint8_t>(frames.begin(), frames.begin() + 20), wobble);
@@ -80,17 +78,17 @@ TEST(PatrolsAndCircler, PatrolsGoOutAndBackOnTheirTicks) {
 TEST(PatrolsAndCircler, CirclerComesHomeAfter128Calls) {
   const Obj start = started(0x10, wobbling_circler);
   Updates u(start);
-  EXPECT_EQ(word_at(u.run(), kY), word_at(start, kY) - 2);
+  EXPECT_EQ(word_of(u.run(), kY), word_of(start, kY) - 2);
   for (int call = 2; call <= 128; ++call) {
     const Obj& obj = u.run();
     ASSERT_LE(obj[kFrame], 2) << call;
     ASSERT_EQ(obj[kCounterFlags], 0x01) << call;
     if (call == 32) {
-      EXPECT_EQ(word_at(obj, kX), word_at(start, kX) - 32);
+      EXPECT_EQ(x_of(obj), x_of(start) - 32);
     }
   }
-  EXPECT_EQ(word_at(u.obj(), kY), word_at(start, kY));
-  EXPECT_EQ(word_at(u.obj(), kX), word_at(start, kX));
+  EXPECT_EQ(word_of(u.obj(), kY), word_of(start, kY));
+  EXPECT_EQ(x_of(u.obj()), x_of(start));
 }
 
 }  // namespace

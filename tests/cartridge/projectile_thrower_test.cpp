@@ -109,7 +109,7 @@ TEST(ProjectileThrower, ThrowsInTheThirtyFifthUpdate) {
       EXPECT_EQ(obj[kFrame], frame);
       EXPECT_EQ(obj[kTimer], timer) << "no step of the animation";
       EXPECT_EQ(u.byte(kSlots + kType), 0x25);
-      EXPECT_EQ(u.byte(kSlots + kHandler) | u.byte(kSlots + kHandler + 1) << 8, projectile_flying_left);
+      EXPECT_EQ(u.word(kSlots + kHandler), projectile_flying_left);
     }
   }
   EXPECT_EQ(u.obj()[kState], 0x2B);
@@ -132,7 +132,7 @@ TEST(ProjectileThrower, TheShakeStopsTheThrowOnlyBeforeTheRelease) {
   EXPECT_EQ(obj, with(thrower_in(0x1C, 0x81), {{kFrame, 0x16}, {kState, 0x38}, {kPrestep, 0x8F}, {kWork + 4, 0},
                                                {kWork + 3, 1}, {kWork + 1, 4}}));
   EXPECT_EQ(dropping.sound(), 0x60);
-  EXPECT_EQ(dropping.byte(kSlots + kHandler) | dropping.byte(kSlots + kHandler + 1) << 8, projectile_flying_right);
+  EXPECT_EQ(dropping.word(kSlots + kHandler), projectile_flying_right);
   Updates stunned(thrower_in(0x1A), free_slots);
   EXPECT_EQ(stunned.run(), with(thrower_in(0x1A), {{kFrame, 0x14}, {kState, 0x39}, {kPrestep, 0x8F}, {kWork + 4, 0},
                                                    {kWork + 3, 1}, {kWork + 1, 4}}));

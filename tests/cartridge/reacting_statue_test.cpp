@@ -143,7 +143,7 @@ TEST(ReactingStatue, FlippedReactionEndsByTheType) {
     EXPECT_EQ(obj[kState], 0x32);
     const std::vector<uint8_t> head = {0x41, 0xB4, 0xBF, 0x90, 0x00, 0x00, 0x01, 0x01, 0x00, 0x10, 0xF2};
     for (size_t i = 0; i < head.size(); ++i) EXPECT_EQ(u.byte(uint16_t(kChild + i)), head[i]) << i;
-    EXPECT_EQ(u.byte(kChild + kHandler) | u.byte(kChild + kHandler + 1) << 8, walker_init);
+    EXPECT_EQ(u.word(kChild + kHandler), walker_init);
     const Obj& freed = u.run();
     EXPECT_EQ(freed[kFlags], 0);
     EXPECT_EQ(freed[kCounterFlags], 0x80);

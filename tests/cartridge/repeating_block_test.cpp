@@ -13,7 +13,6 @@ namespace {
 using namespace kinds;
 
 uint16_t y_of(const Obj& obj) { return uint16_t(obj[kY] | obj[kY + 1] << 8); }
-uint16_t word_be(Updates& u, uint16_t address) { return uint16_t(u.byte(address) << 8 | u.byte(address + 1)); }
 
 // Dropping unless STATE says otherwise.
 Obj block_in(uint8_t state, uint8_t variant = 0, std::initializer_list<std::pair<int, int>> bytes = {}) {
@@ -111,11 +110,11 @@ TEST(RepeatingBlock, CatchesAPlayerOfItsVariantAndHoldsHim) {
     const Obj& obj = u.run();
     if (!t.catches) {
       EXPECT_EQ(obj[kState], 0x2D);
-      EXPECT_EQ(word_be(u, w_player_x), 0x0120);
+      EXPECT_EQ(u.big_endian_word(w_player_x), 0x0120);
       continue;
     }
     EXPECT_EQ(obj, held_or_landed(with(dropping, {{kY, 0x90 - 0x37}, {kState, 0x5C}})));
-    EXPECT_EQ(word_be(u, w_player_x), 0x00F8);
+    EXPECT_EQ(u.big_endian_word(w_player_x), 0x00F8);
   }
   Updates u(block_in(0x5C), scene(0x82));
   EXPECT_EQ(y_of(u.run()), 0x0090 - 0x2F);
@@ -130,7 +129,7 @@ TEST(RepeatingBlock, CarriesAPlayerOfItsVariantDown) {
   for (const auto& [phase, carried] : {std::pair{uint8_t(0x04), true}, {uint8_t(0x84), false}}) {
     Updates u(block_in(0x2D, 0, {{kY, 0x20}, {kWork + 4, 25}}), scene(phase));
     EXPECT_EQ(y_of(u.run()), 0x0024);
-    EXPECT_EQ(word_be(u, w_player_y), carried ? 0x0094 : 0x0090);
+    EXPECT_EQ(u.big_endian_word(w_player_y), carried ? 0x0094 : 0x0090);
   }
 }
 
@@ -163,7 +162,7 @@ TEST(RepeatingBlock, ClimbLiftsThePlayerAndStopsHigh) {
     const Obj& obj = u.run();
     EXPECT_EQ(obj[kState], t.state_after);
     EXPECT_EQ(y_of(obj), 0x0040 + t.object_move);
-    EXPECT_EQ(word_be(u, w_player_y), 0x0090 + t.player_move);
+    EXPECT_EQ(u.big_endian_word(w_player_y), 0x0090 + t.player_move);
     EXPECT_EQ(u.byte(w_player_grab_phase), t.phase_after);
   }
 }

@@ -12,7 +12,6 @@ using namespace kinds;
 using player::block;
 using player::kSolid;
 
-
 Obj rusher_in(uint8_t state, uint8_t counter_flags = 0x01, std::initializer_list<std::pair<int, int>> bytes = {}) {
   return patrol::walker_in(patrol::walkers()[0], state, counter_flags, bytes);
 }

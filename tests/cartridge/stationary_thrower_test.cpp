@@ -24,8 +24,6 @@ Obj thrower_in(uint8_t state, std::initializer_list<std::pair<int, int>> bytes =
   return with(obj, bytes);
 }
 
-uint16_t word_at(const Obj& obj, int offset) { return uint16_t(obj[size_t(offset)] | obj[size_t(offset) + 1] << 8); }
-
 TEST(StationaryThrower, FirstUpdateInitialises) {
   const Obj spawned = with(thrower_in(0), {{kHandler, 0xE0}, {kHandler + 1, 0x4A}, {kBoxLeft, 0x77},
                                            {kBoxRight, 0x77}, {kTimer, 0x77}});
@@ -85,8 +83,8 @@ TEST(StationaryThrower, TossesInTheFortyEighthFrame) {
   EXPECT_EQ(frames, poses);
   EXPECT_EQ(u.obj()[kState], 0x00);
   EXPECT_EQ(u.obj()[kTimer], 0x20);
-  EXPECT_EQ(u.byte(kSlots + kHandler) | u.byte(kSlots + kHandler + 1) << 8, tossed_object_left_init);
-  EXPECT_EQ(u.byte(kSlots + kX) | u.byte(kSlots + kX + 1) << 8, 0x0100 - 30);
+  EXPECT_EQ(u.word(kSlots + kHandler), tossed_object_left_init);
+  EXPECT_EQ(u.word(kSlots + kX), 0x0100 - 30);
   EXPECT_EQ(u.run()[kState], 0x2D);
 }
 
@@ -128,7 +126,7 @@ TEST(StationaryThrower, HidesAHundredAndTwentyFrames) {
 TEST(StationaryThrower, IsDefeated) {
   for (const uint8_t code : {uint8_t(0x04), uint8_t(0x05), uint8_t(0x0A)}) {
     Updates u(thrower_in(code), free_slots);
-    EXPECT_EQ(word_at(u.run(defeat_with_piece), kHandler), defeat_step) << int(code);
+    EXPECT_EQ(handler_of(u.run(defeat_with_piece)), defeat_step) << int(code);
   }
 }
 
@@ -170,7 +168,7 @@ TEST(TossedObject, ChecksItsSpeedFirst) {
     EXPECT_EQ(obj[kState], 1);
     EXPECT_EQ(obj[kWork + 3], t.speed);
     EXPECT_EQ(obj[kWork + 2], t.speed - 1);
-    EXPECT_EQ(word_at(obj, kX), 0x0100);
+    EXPECT_EQ(x_of(obj), 0x0100);
   }
 }
 
@@ -185,12 +183,12 @@ TEST(TossedObject, FliesAndDrops) {
     std::vector<int> fallen;
     for (int frame = 1; frame <= 16; ++frame) {
       u.on_both([&](QVContext* c) { memory(c, h_frame_tick) = uint8_t(frame); });
-      fallen.push_back(word_at(u.run(), kY));
+      fallen.push_back(word_of(u.run(), kY));
     }
     EXPECT_EQ(fallen[5], 6);
     EXPECT_EQ(fallen[8], 12);
     EXPECT_EQ(fallen[15], 33);
-    EXPECT_EQ(word_at(u.obj(), kX), 0x0100 + moves);
+    EXPECT_EQ(x_of(u.obj()), 0x0100 + moves);
     EXPECT_EQ(u.obj()[kFrame], 0x0D);
   }
 }
@@ -203,8 +201,8 @@ TEST(TossedObject, StopsInABlock) {
   const Obj& obj = u.run();
   EXPECT_EQ(obj[kPrestep], 8);
   EXPECT_EQ(u.sound(), 6);
-  EXPECT_EQ(word_at(obj, kY), 0x0074);
-  EXPECT_EQ(word_at(obj, kX), 0x00FF);
+  EXPECT_EQ(word_of(obj, kY), 0x0074);
+  EXPECT_EQ(x_of(obj), 0x00FF);
 }
 
 }  // namespace

@@ -9,9 +9,6 @@ namespace {
 
 using namespace kinds;
 
-
-uint16_t word_of(const Obj& obj, int offset) { return uint16_t(obj[offset] | obj[offset + 1] << 8); }
-
 // The swooper in a swoop or after it, its update at `handler`, facing left
 // right of the player.
 Obj swooper_at(uint16_t handler, uint8_t counter_flags, std::initializer_list<std::pair<int, int>> bytes) {
@@ -64,11 +61,11 @@ TEST(SwooperHits, SixHitsDefeatIt) {
       }
     }
     EXPECT_EQ(sounds, 1);
-    EXPECT_EQ(word_of(u.obj(), kHandler), swooper_retreat);
+    EXPECT_EQ(handler_of(u.obj()), swooper_retreat);
   }
   u.on_both([](QVContext* c) { memory(c, w_progress_flags) = 0; });
   u.run();
-  EXPECT_EQ(word_of(u.obj(), kHandler), swooper_defeated);
+  EXPECT_EQ(handler_of(u.obj()), swooper_defeated);
   EXPECT_EQ(u.byte(w_progress_flags), 0x11);
   EXPECT_EQ(u.byte(w_step_timer), 0xA4);
   EXPECT_EQ(u.byte(w_step_timer + 1), 0x01);
@@ -92,19 +89,19 @@ TEST(SwooperHits, RetreatFliesUpSlidesHomeAndDescends) {
   EXPECT_EQ(u.obj()[kAttr], 0x10) << "no flash off the fourth frame";
   const auto outside = [](QVContext* c) { memory(c, h_obj + kFlags) = 0x01; };
   u.run_times(2, outside);
-  EXPECT_EQ(word_of(u.obj(), kX), 0x102);
+  EXPECT_EQ(x_of(u.obj()), 0x102);
   EXPECT_EQ(u.obj()[kAttr], 5);
   const Obj& home = u.run(kReturnMarker, outside);
-  EXPECT_EQ(word_of(home, kX), 0x102);
+  EXPECT_EQ(x_of(home), 0x102);
   EXPECT_EQ(home[kState], 0x31);
   EXPECT_EQ(home[kWork + 1], 0x35);
   EXPECT_EQ(home[kCounterFlags], 0x15);
   const uint16_t top = word_of(home, kY);
   u.run_times(52);
   EXPECT_EQ(word_of(u.obj(), kY), top + 52);
-  EXPECT_EQ(word_of(u.obj(), kHandler), swooper_retreat);
+  EXPECT_EQ(handler_of(u.obj()), swooper_retreat);
   const Obj& lifting = u.run();
-  EXPECT_EQ(word_of(lifting, kHandler), swooper_cycle);
+  EXPECT_EQ(handler_of(lifting), swooper_cycle);
   EXPECT_EQ(word_of(lifting, kY), top + 52);
   EXPECT_EQ(lifting[kState], 0x2D);
   EXPECT_EQ(lifting[kWork + 1], 0);

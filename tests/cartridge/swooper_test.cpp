@@ -16,8 +16,6 @@ using namespace kinds;
 
 constexpr uint8_t kHome = 0x90;    // a screen X right of the player
 
-uint16_t word_of(const Obj& obj, int offset) { return uint16_t(obj[offset] | obj[offset + 1] << 8); }
-
 std::pair<int, int> handler_byte(int half, uint16_t handler) {
   return {kHandler + half, half ? handler >> 8 : handler & 0xFF};
 }
@@ -156,17 +154,17 @@ TEST(Swooper, SwoopsFollowTheTablesOfItsHealth) {
     }
     EXPECT_EQ(deepest, t.depth);
     EXPECT_EQ(word_of(u.obj(), kY), 0xA0);
-    EXPECT_EQ(word_of(u.obj(), kX), 0x100 - 112);
+    EXPECT_EQ(x_of(u.obj()), 0x100 - 112);
     EXPECT_EQ(u.obj()[kWork + 2], 112);
     const Obj& ended = u.run();
-    EXPECT_EQ(word_of(ended, kX), 0x100 - 112);
+    EXPECT_EQ(x_of(ended), 0x100 - 112);
     EXPECT_EQ(ended[kState], 0x31);
     EXPECT_EQ(ended[kWork + 1], 0x3C);
 
     Updates back(with(start, {{kState, 1}, {kWork + 3, 1}, {kWork + 2, 112}, {kCounterFlags, 0x90 | t.health},
                               {kScreenX, kPlayer - 0x30}}));
     back.run_times(112);
-    EXPECT_EQ(word_of(back.obj(), kX), 0x100 + 112);
+    EXPECT_EQ(x_of(back.obj()), 0x100 + 112);
     EXPECT_EQ(word_of(back.obj(), kY), 0xA0);
     EXPECT_EQ(back.obj()[kWork + 2], 0);
   }
@@ -308,7 +306,7 @@ TEST(Swooper, TurnsToThePlayerWithAPause) {
   EXPECT_EQ(u.obj()[kSubstate], 1);
   EXPECT_EQ(u.obj()[kFrame], 9);
   EXPECT_EQ(u.obj()[kState], 0);
-  EXPECT_LT(word_of(u.obj(), kX), 0x100) << "still to the left";
+  EXPECT_LT(x_of(u.obj()), 0x100) << "still to the left";
   u.run();
   EXPECT_EQ(u.obj()[kSubstate], 0);
   EXPECT_EQ(u.obj()[kFrame], 6) << "the swoop's animation facing right, in the pause's last frame";

@@ -46,7 +46,7 @@ TEST(ThreeHitObject, FirstUpdateLeavesItsCounter) {
   EXPECT_EQ(std::vector<uint8_t>({u.byte(kChildSlot + kFrame), u.byte(kChildSlot + kTimer), u.byte(kChildSlot + kWork),
                                   u.byte(kChildHitsLeft), u.byte(kChildSlot + kWork + 2)}),
             (std::vector<uint8_t>{0x04, 0x04, 0x04, 0x03, 0x00}));
-  EXPECT_EQ(u.byte(kChildSlot + kHandler) | u.byte(kChildSlot + kHandler + 1) << 8, kCounter);
+  EXPECT_EQ(u.word(kChildSlot + kHandler), kCounter);
 }
 
 // A knock (0x04 or 0x05): sound effect 0x54 in the effect byte alone, contact

@@ -71,9 +71,9 @@ TEST(Tosser, ThrowsInTheTwentyFifthFrameAndTurns) {
   poses.insert(poses.end(), 32, 7);
   EXPECT_EQ(frames, poses);
   EXPECT_EQ(u.obj()[kState], 0x2B);
-  EXPECT_EQ(u.byte(kSlots + kHandler) | u.byte(kSlots + kHandler + 1) << 8, tossed_right);
-  EXPECT_EQ(u.byte(kSlots + kY) | u.byte(kSlots + kY + 1) << 8, 0x00A0 - 12);
-  EXPECT_EQ(u.byte(kSlots + kX) | u.byte(kSlots + kX + 1) << 8, 0x0100 + 9);
+  EXPECT_EQ(u.word(kSlots + kHandler), tossed_right);
+  EXPECT_EQ(u.word(kSlots + kY), 0x00A0 - 12);
+  EXPECT_EQ(u.word(kSlots + kX), 0x0100 + 9);
   for (int run = 1; run <= 8; ++run) {
     const Obj& obj = u.run();
     EXPECT_EQ(obj[kFrame], 0x0E) << run;

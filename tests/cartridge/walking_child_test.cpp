@@ -56,9 +56,9 @@ TEST(WalkingChild, VanishesInABurst) {
     EXPECT_EQ(u.sound(), 0);
     const uint16_t burst_slot = w_object_slots;
     EXPECT_EQ(u.byte(burst_slot + kType), 0x46);
-    EXPECT_EQ(u.byte(burst_slot + kY) | u.byte(burst_slot + kY + 1) << 8, 0x00A0);
-    EXPECT_EQ(u.byte(burst_slot + kX) | u.byte(burst_slot + kX + 1) << 8, 0x0100);
-    EXPECT_EQ(u.byte(burst_slot + kHandler) | u.byte(burst_slot + kHandler + 1) << 8, burst);
+    EXPECT_EQ(u.word(burst_slot + kY), 0x00A0);
+    EXPECT_EQ(u.word(burst_slot + kX), 0x0100);
+    EXPECT_EQ(u.word(burst_slot + kHandler), burst);
     EXPECT_EQ(u.byte(burst_slot + kWork + 1), 0x15);
   }
   Updates u(with(object(0x46, burst), {{kFlags, 0x41}, {kFrame, 0x0A}, {kWork, 0x0A}, {kWork + 1, 0x15}}));

@@ -52,11 +52,14 @@ inline Obj with(Obj obj, std::initializer_list<std::pair<int, int>> bytes) {
   return obj;
 }
 
+// The 16-bit field of the object at `offset`, low byte first.
+inline uint16_t word_of(const Obj& obj, int offset) { return uint16_t(obj[size_t(offset)] | obj[size_t(offset) + 1] << 8); }
+
 // The object's X position.
-inline uint16_t x_of(const Obj& obj) { return uint16_t(obj[kX] | obj[kX + 1] << 8); }
+inline uint16_t x_of(const Obj& obj) { return word_of(obj, kX); }
 
 // Its handler's address.
-inline uint16_t handler_of(const Obj& obj) { return uint16_t(obj[kHandler] | obj[kHandler + 1] << 8); }
+inline uint16_t handler_of(const Obj& obj) { return word_of(obj, kHandler); }
 
 // Every object slot free, so that spawns find room.
 inline void free_slots(QVContext* c) {
@@ -143,6 +146,9 @@ class Updates {
 
   const Obj& obj() const { return obj_; }
   uint8_t byte(uint16_t address) { return memory(c(), address); }
+  // The word at `address`, low byte first, and one the game keeps high byte first.
+  uint16_t word(uint16_t address) { return uint16_t(byte(address) | byte(address + 1) << 8); }
+  uint16_t big_endian_word(uint16_t address) { return uint16_t(byte(address) << 8 | byte(address + 1)); }
   // The sound effect requested in the effect byte of h_sfx_request (0: none).
   uint8_t sound() { return byte(h_sfx_request + 1); }
   QVContext* c() { return m_.dispatched.get(); }
