@@ -31,3 +31,11 @@
   include "lifting_flyer_entrance.asm"
   include "lifting_flyer_fight.asm"
   include "lifting_flyer_defeat.asm"
+  ; type 0x39 of template 3E:45D9, the arena opponent
+  include "arena_opponent.inc"
+  include "arena_opponent_motion_tables.asm"
+  include "arena_opponent_entrance.asm"
+  include "arena_opponent_fight.asm"
+  include "arena_opponent_hits.asm"
+  include "arena_opponent_defeat.asm"
+  include "arena_opponent_steps.asm"

@@ -26,3 +26,5 @@
   include "bank34_templates.asm"
   ; the arena of the lifting flyer (type 0x38) and its swaying objects (0x39)
   include "lifting_flyer_templates.asm"
+  ; the arena opponent of type 0x39 (template 45D9)
+  include "arena_opponent_templates.asm"
