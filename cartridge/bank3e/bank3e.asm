@@ -26,3 +26,5 @@
   include "bank34_templates.asm"
   ; the arena of the lifting flyer (type 0x38) and its swaying objects (0x39)
   include "lifting_flyer_templates.asm"
+  ; the group leader (type 0x42) and the children of the group
+  include "group_templates.asm"
