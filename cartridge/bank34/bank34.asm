@@ -17,3 +17,13 @@
   include "level_end_child.asm"
   ; the group walker's step and its colours
   include "group_walker_step_and_colours.asm"
+  ; the group leader (type 0x42) with its pop-up child, and the group walker's
+  ; entrance, fall and hits
+  include "group_placeholders.asm"
+  include "group_leader.inc"
+  include "group_leader.asm"
+  include "group_leader_child.asm"
+  include "group_leader_struck.asm"
+  include "group_leader_phases.asm"
+  include "group_walker_entrance.asm"
+  include "group_walker_hits.asm"

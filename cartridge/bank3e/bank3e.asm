@@ -28,3 +28,5 @@
   include "lifting_flyer_templates.asm"
   ; the arena opponent of type 0x39 (template 45D9)
   include "arena_opponent_templates.asm"
+  ; the group leader (type 0x42) and the children of the group
+  include "group_templates.asm"

@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "support/code_layout.h"
 #include "support/generated_units.h"
@@ -53,7 +54,14 @@ TEST(Bank34Layout, LabelsStandWhereTheGameFixesThem) {
       {0x48BD, heavy_walker_held_right}, {0x48D4, heavy_walker_held_left_set_up}, {0x48FB, heavy_walker_held_left},
       {0x4913, heavy_walker_landing_shake}, {0x491D, heavy_walker_colours}, {0x60F5, level_end_trigger_init},    {0x6118, level_end_trigger},
       {0x6196, level_end_trigger_climb}, {0x61AE, level_end_trigger_struck}, {0x61D9, level_end_child},
-      {0x5369, group_walker_step}, {0x537C, group_walker_hit_colours}, {0x539F, group_walker_full_colours}};
+      {0x5369, group_walker_step}, {0x537C, group_walker_hit_colours}, {0x539F, group_walker_full_colours},
+      // the group leader with its pop-up child, the group walker's entrance, fall and hits
+      {0x4973, group_leader_init}, {0x499B, group_leader_entrance}, {0x49C3, group_leader_wait},
+      {0x49E5, group_leader_popup}, {0x4A04, group_leader_struck_right}, {0x4A0E, group_leader_struck_left},
+      {0x4A42, group_leader_struck_right_set_up}, {0x4A4B, group_leader_struck_left_set_up},
+      {0x4A52, group_leader_struck_set_up}, {0x4A7B, group_leader}, {0x4B5C, group_walker_entrance},
+      {0x4B98, group_walker_fall}, {0x4BF4, group_walker_hit}, {0x4C29, group_walker_flashing},
+      {0x4C7E, group_walker}};
   for (const auto& [address, label] : labels) {
     EXPECT_EQ(label.bank, kBank) << std::hex << address;
     EXPECT_EQ(label.address, address);
@@ -207,7 +215,24 @@ const std::vector<Region> kRegions = {
     {"func", 0x6205, {}},
     {"func", 0x621F, {}},
     {"func", 0x6231, {}},
+    // the group leader with its pop-up child, the group walker's entrance, fall and hits
+    {"func", 0x4973, {}},
+    {"func", 0x49CF, {}},
+    {"body", 0x4A04, {0x4A0E, 0x4A10, 0x4A32}},
+    {"func", 0x4A3E, {}},
+    {"func", 0x4A6A, {}},
+    {"func", 0x4AAF, {}},
+    {"func", 0x4AB7, {}},
 };
+
+// The leader's and the group walker's entries in the large unit and in the
+// motion-table step's, inner instructions and operand bytes alike.
+const std::vector<uint16_t> kGroupEntriesOfTheLargeUnit = {
+    0x499B, 0x49C3, 0x49CD, 0x4A7B, 0x4A53, 0x4A81, 0x4A8E, 0x4AA3, 0x4ACD, 0x4AE6, 0x4AFA, 0x4B07, 0x4B0B, 0x4B22,
+    0x4B51, 0x4A43, 0x4A4C, 0x4A9C, 0x4AC0, 0x4AC6, 0x4ACC, 0x4ADB, 0x4ADD, 0x4AEA, 0x4AEC, 0x4AF4, 0x4AF9, 0x4B0F,
+    0x4B18, 0x4B29, 0x4B3E, 0x4B42, 0x4B55, 0x4B5C, 0x4B98, 0x4C7E, 0x4B65, 0x4B78, 0x4B86, 0x4BA1, 0x4BB3, 0x4BC3,
+    0x4BCB, 0x4BD9, 0x4BF4, 0x4BFA, 0x4BFE, 0x4C0B, 0x4C1E, 0x4C30, 0x4C3E, 0x4C8D, 0x4CA2, 0x4B7C, 0x4BCC, 0x4BCD,
+    0x4BDA, 0x4BEA, 0x4BF2, 0x4C26, 0x4C3B, 0x4C45, 0x4C4F};
 
 // Each entry function forwards to the region that holds its address, and a
 // single-entry region is a function of its own; the dispatch rows name each
@@ -252,6 +277,71 @@ TEST(Bank34Layout, ResumePointsAndTheirFunctions) {
   EXPECT_EQ(dispatched_function(kBank, 0x537E), "func_34_537d");
   EXPECT_EQ(dispatched_function(kBank, 0x5390), "func_34_5380");
   EXPECT_EQ(dispatched_function(kBank, 0x53A8), "func_34_53a2");
+}
+
+// The group: its entries in the large unit and the pop-up child's in the
+// motion-table step's; the instruction counts of its units of their own; the
+// calls of the shared steps where the game fixes them and the instructions
+// their returns come back to; the instructions that the entries on operand
+// bytes serve.
+TEST(Bank34Layout, GroupLeaderAndWalkerStandWhereTheGameFixesThem) {
+  const std::set<uint16_t> large = forwarders_of_region(kBank, "body_34_40d1");
+  for (const uint16_t entry : kGroupEntriesOfTheLargeUnit) {
+    EXPECT_TRUE(large.count(entry)) << std::hex << entry;
+    EXPECT_EQ(dispatched_function(kBank, entry), function_name("func", entry));
+  }
+  const std::set<uint16_t> motion = forwarders_of_region(kBank, "body_34_41ad");
+  EXPECT_TRUE(motion.count(0x49E5) && motion.count(0x49F0));
+  for (const auto& [first, last, count] : std::vector<std::tuple<uint16_t, uint16_t, int>>{
+           {0x4973, 0x499A, 21}, {0x49CF, 0x49E4, 13}, {0x4A3E, 0x4A41, 2}, {0x4A6A, 0x4A7A, 7},
+           {0x4AAF, 0x4AB3, 3}, {0x4AB7, 0x4ABE, 5}}) {
+    EXPECT_EQ(instructions_in(kBank, first, last), count) << std::hex << first;
+    EXPECT_TRUE(starts_instruction(first, uint16_t(last + 1), kBank)) << std::hex << first << " ends at " << last;
+  }
+  expect_fixed_operands(kBank, {{0x499B, 0x49A9, 0xC2, 0x4153, "the entrance's step"},
+                                {0x49C3, 0x49CB, 0xC3, 0x40D1, "the wait's frames"},
+                                {0x49E5, 0x49FE, 0x01, 0x4050, "the pop-up child's hop"},
+                                {0x49E5, 0x4A01, 0xC3, 0x41AD, "its motion-table step"},
+                                {0x4A04, 0x4A09, 0xCA, 0x3A44, "the flight to the right"},
+                                {0x4A0E, 0x4A13, 0xCA, 0x3A2A, "the flight to the left"},
+                                {0x4A7B, 0x4AA3, 0xCD, 0x40D1, "the strike's frames"},
+                                {0x4A7B, 0x4AD7, 0xC3, 0x40D1, "phase 1's frames"},
+                                {0x4A7B, 0x4AE6, 0xC3, 0x40D1, "phase 2's frames"},
+                                {0x4A7B, 0x4AF5, 0xC3, 0x40D1, "phase 3's frames"},
+                                {0x4A7B, 0x4B08, 0xDA, 0x4153, "phase 4 to the left"},
+                                {0x4A7B, 0x4B0B, 0xC3, 0x414B, "phase 4 to the right"},
+                                {0x4A7B, 0x4B3C, 0xCD, 0x37C1, "the dropped child's spawn"},
+                                {0x4A7B, 0x4B4E, 0xD2, 0x4153, "pacing to the left"},
+                                {0x4A7B, 0x4B56, 0xDA, 0x414B, "pacing to the right"},
+                                {0x4B5C, 0x4B67, 0xCD, 0x40D1, "the walker's entrance frames"},
+                                {0x4B5C, 0x4B78, 0xC2, 0x4153, "its entrance step"},
+                                {0x4B98, 0x4BA5, 0xC6, 0x40, "the fall table's low byte"},
+                                {0x4BF4, 0x4BF7, 0xC4, 0x537C, "the colours of the hits left"}});
+  expect_instruction_starts(kBank, 0x4A7B, {0x4AA6, 0x4B3F});
+  for (const uint16_t entry : {0x49CD, 0x4A10, 0x4A32, 0x4A43, 0x4A4C, 0x4A9C, 0x4AC0, 0x4AC6, 0x4ACC, 0x4ADB,
+                               0x4ADD, 0x4AEA, 0x4AEC, 0x4AF4, 0x4AF9, 0x4B0F, 0x4B18, 0x4B29, 0x4B3E, 0x4B42,
+                               0x4B55, 0x4B7C, 0x4BCC, 0x4BCD, 0x4BDA, 0x4BEA, 0x4BF2, 0x4C26, 0x4C3B, 0x4C45,
+                               0x4C4F, 0x49CF, 0x4A3E, 0x4A6A, 0x4AAF, 0x4AB7}) {
+    const uint16_t from = entry < 0x49E5 ? 0x49C3 : entry < 0x4A42 ? 0x4A04 : entry < 0x4B5C ? 0x4A42 : 0x4B5C;
+    EXPECT_FALSE(starts_instruction(from, entry, kBank)) << std::hex << entry << " is an operand byte";
+  }
+}
+
+// The leader's level template and the records of the group's children.
+TEST(Bank34Layout, GroupTemplatesHoldTheGamesBytes) {
+  expect_rom_bytes(0x3E, {
+      {0x4651, {0x42, 0x9C, 0xF0, 0x14, 0x00, 0xE5, 0x6F, 0x01, 0x73, 0x49}},
+      {0x4A53, {0x2C, 0x78, 0x41, 0x00, 0x9C, 0xE7, 0x00, 0xF0, 0x0F, 0x06, 0x06, 0xE5, 0x6F, 0x05, 0x00, 0x28,
+                0xFF, 0xFF, 0x00, 0x04, 0x00, 0x5C, 0x4B}},
+      {0x4A6A, {0x30, 0x00, 0x45, 0x00, 0x14, 0xE2, 0x0F, 0xFD, 0x02, 0x1C, 0x01, 0xE5, 0x6F, 0x06, 0x00, 0x3C,
+                0x00, 0x00, 0x00, 0x00, 0x00, 0x5C, 0x52}},
+      {0x4A81, {0x0C, 0x00, 0x46, 0x00, 0x14, 0xFD, 0x02, 0xFD, 0x02, 0x10, 0x01, 0xE5, 0x6F, 0x00, 0x00, 0x00,
+                0x00, 0x00, 0x00, 0x00, 0x00, 0x81, 0x52}},
+      {0x4A98, {0x00, 0xFF, 0x47, 0x00, 0x14, 0x00, 0x00, 0x00, 0x00, 0x11, 0x07, 0xE5, 0x6F, 0x01, 0x08, 0x83,
+                0x0B, 0x80, 0x40, 0x00, 0x00, 0x26, 0x53}},
+      {0x4D5F, {0x44, 0x00, 0x10, 0x00, 0x00, 0x00, 0x00, 0x1A, 0x00, 0xE5, 0x6F, 0x00, 0x00, 0xA0, 0x00, 0x00,
+                0x00, 0x00, 0x00, 0xE5, 0x49}},
+  });
 }
 
 }  // namespace
