@@ -26,3 +26,5 @@
   include "bank34_templates.asm"
   ; the arena of the lifting flyer (type 0x38) and its swaying objects (0x39)
   include "lifting_flyer_templates.asm"
+  ; PLACEHOLDER of the group leader's template, named by level 14's set
+  include "group_leader_placeholder.asm"
