@@ -572,10 +572,12 @@ void expect_differential_falls_back_only_at(const std::string& model, const std:
 }
 
 // A differential run of 300 frames from the state at `state` with all memory
-// compared: matched.
-void expect_full_memory_agrees(const std::string& model, const std::filesystem::path& state) {
+// compared, with the presses of `buttons` when given: matched.
+void expect_full_memory_agrees(const std::string& model, const std::filesystem::path& state,
+                               const std::string& buttons = "") {
   const ProgramRun run = run_program(model + " --differential --differential-state '" + state.string() +
-                                     "' --differential-frames 300 --differential-log 0");
+                                     "' --differential-frames 300 --differential-log 0" +
+                                     (buttons.empty() ? "" : input(buttons)));
   EXPECT_EQ(run.exit_code, 0) << run.log;
   EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
 }
@@ -1127,6 +1129,19 @@ std::filesystem::path make_encounter_level_state(const std::string& model, bool 
 // column 30 (page A0 + 37, offset B0 + 15).
 constexpr int kEncounterIdentifier = 0xC5BF;
 
+// A differential run of `frames` frames from `state` with the presses of
+// `buttons`, memory not compared, each fallback logged and the end dumped as
+// `end`: it matched. Returns the run, for its exit code and fallbacks.
+ProgramRun differential_run_to_dump(const std::string& model, const std::filesystem::path& state, int frames,
+                                    const std::string& buttons, const std::filesystem::path& end) {
+  const ProgramRun run = run_program(model + " --differential --differential-state '" + state.string() +
+                                     "' --differential-frames " + std::to_string(frames) +
+                                     " --differential-no-memory --differential-log-fallbacks" + input(buttons) +
+                                     " --dump-state '" + end.string() + "'");
+  EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
+  return run;
+}
+
 // From that state, Right held for 120 frames walks the player to where the
 // camera stops; over 1000 frames the translated run matches the interpreted
 // one, falling back in banks 32 and 33 only at the encounter's and the lift's
@@ -1135,14 +1150,10 @@ constexpr int kEncounterIdentifier = 0xC5BF;
 // reactions, and it has kept the level's song for its end, low byte first.
 TEST_P(ProgramRunOnModel, EncounterLevelRunTranslated) {
   Scratch files;
-  const std::filesystem::path state = make_encounter_level_state(model(), colour(), files.path);
   const std::filesystem::path end = files.path / "end.json";
-  const ProgramRun run = run_program(model() + " --differential --differential-state '" + state.string() +
-                                     "' --differential-frames 1000 --differential-no-memory"
-                                     " --differential-log-fallbacks" + input("10:R:120") + " --dump-state '" +
-                                     end.string() + "'");
+  const ProgramRun run =
+      differential_run_to_dump(model(), make_encounter_level_state(model(), colour(), files.path), 1000, "10:R:120", end);
   ASSERT_EQ(run.exit_code, 0) << run.log;
-  EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
   expect_generated_fallbacks_only_at(run, [&](unsigned bank, unsigned address) {
     return (bank == 0x33 && in_untranslated_kind_code(int(bank), int(address))) ||
            interpreted_code(colour(), bank, address);
@@ -1226,6 +1237,62 @@ TEST_P(ProgramRunOnModel, SoundDriverRunsTranslated) {
     const bool effect_holds = (channels[size_t(n * 0x18)] & 0x80) && (channels[size_t(n * 0x18 + 2)] & 0x80);
     EXPECT_FALSE(effect_holds) << "channel " << n + 1;
   }
+}
+
+// The lifting flyer's arena (level 12): the flyer of type 0x38 and the rising swaying objects of type 0x39 of bank 33, and the hovering diver of type 0x35.
+
+// Level 12 in play, 150 frames after its start, the player standing where
+// its entry put him, before the camera has reached its stop: "arena.state".
+constexpr int kArenaLevel = 12;
+
+std::filesystem::path make_arena_level_state(const std::string& model, bool colour, const std::filesystem::path& dir) {
+  return make_level_start_state(model, colour, dir, kArenaLevel, 150, "arena.state");
+}
+
+// The flyer's identifier: its entry in level 12's object map, row 43, column
+// 31 (page A0 + 43, offset B0 + 15).
+constexpr int kLiftingFlyerIdentifier = 0xCBBF;
+
+// Right held for 120 frames: the walk to where the camera stops.
+constexpr const char* kWalkToTheStop = "10:R:120";
+
+// From that state the walk to the stop; over 1200 frames the translated run
+// matches the interpreted one, nothing of bank 33 falling back and elsewhere
+// only where the level's own code does. At the end the flyer is past its
+// entrance (fighting, sinking away after a lift, or in its defeat) and the
+// player is not held.
+TEST_P(ProgramRunOnModel, LiftingFlyerArenaRunTranslated) {
+  Scratch files;
+  const std::filesystem::path end = files.path / "end.json";
+  const ProgramRun run =
+      differential_run_to_dump(model(), make_arena_level_state(model(), colour(), files.path), 1200, kWalkToTheStop, end);
+  ASSERT_EQ(run.exit_code, 0) << run.log;
+  expect_generated_fallbacks_only_at(run, [&](unsigned bank, unsigned address) {
+    return bank != 0x33 && interpreted_code(colour(), bank, address);
+  });
+  const std::vector<int> flyer = slot_of_level_object(end, kLiftingFlyerIdentifier);
+  ASSERT_FALSE(flyer.empty()) << "no slot holds the lifting flyer";
+  EXPECT_EQ(flyer[7], 0x38);
+  const int handler = flyer[30] | flyer[31] << 8;
+  EXPECT_TRUE(handler == int(uint16_t(lifting_flyer_fight)) || handler == int(uint16_t(lifting_flyer_sinking)) ||
+              handler == int(uint16_t(lifting_flyer_defeat)))
+      << "handler " << std::hex << handler;
+  EXPECT_EQ(dumped_byte(end, w_player_hold), 0) << "w_player_hold";
+}
+
+// The arena's state with a hovering diver in slot 7, 40 pixels left of the
+// player and 48 above him, its identifier an unused byte of level 12's
+// object map (row 31, column 120); the same walk, all memory compared over
+// 300 frames.
+constexpr int kArenaDiverIdentifier = 0xBFEC;
+
+TEST_P(ProgramRunOnModel, Bank33ArenaKindsAgreeInFullMemory) {
+  Scratch files;
+  place_objects(colour(), make_arena_level_state(model(), colour(), files.path),
+                {{7, spawned_level_object(kArenaDiverIdentifier, hovering_diver_template), -40, -48}},
+                // MERGE: the lead adds the arena opponent (3E:45D9), its flyer spawner (3E:45E3) and the object of type 0x3C (3E:4615) here, in slots 4-6 with identifiers 0xBFED-0xBFEF.
+                std::nullopt, "arena_kinds.state");
+  expect_full_memory_agrees(model(), files.path / "arena_kinds.state", kWalkToTheStop);
 }
 
 }  // namespace
