@@ -1295,4 +1295,105 @@ TEST_P(ProgramRunOnModel, Bank33ArenaKindsAgreeInFullMemory) {
   expect_full_memory_agrees(model(), files.path / "arena_kinds.state", kWalkToTheStop);
 }
 
+// The level-end trigger's level (13): the heavy walker of type 0x40 and the level-end trigger of type 0x4A of bank 34 with its child.
+
+// The savestate of a headless run of `frames` frames from the savestate
+// `from` with the presses of `buttons`, saved as `name` in its folder.
+std::filesystem::path run_to_state(const std::string& model, const std::filesystem::path& from, const char* buttons,
+                                   int frames, const char* name) {
+  const std::filesystem::path state = from.parent_path() / name;
+  const ProgramRun run = run_program(model + " --headless --load-state-file '" + from.string() + "'" + input(buttons) +
+                                     " --limit-frames " + std::to_string(frames) + " --save-state-file '" +
+                                     state.string() + "'");
+  EXPECT_EQ(run.exit_code, 0) << run.log;
+  return state;
+}
+
+// Level 13 after its camera has locked: from its start (150 frames in), Right
+// held for 150 frames walks the player past the stop to the trigger idle on
+// the ground at row 40, column 30, which stops him; 30 frames later: "trigger.state".
+constexpr int kLevelEndTriggerLevel = 13;
+
+std::filesystem::path make_level_end_trigger_state(const std::string& model, bool colour,
+                                                   const std::filesystem::path& dir) {
+  const std::filesystem::path start =
+      make_level_start_state(model, colour, dir, kLevelEndTriggerLevel, 150, "walker_level.state");
+  return run_to_state(model, start, "10:R:150", 180, "trigger.state");
+}
+
+// The two machines in lock-step for `steps` steps (instructions), all memory
+// compared, no buttons held; the frames they completed, or -1 after a
+// mismatch.
+int lockstep_steps(QVContext* translated, QVContext* interpreted, uint64_t steps) {
+  QVDifferentialOptions options;
+  options.max_steps = steps;
+  options.log_interval = 0;
+  QVDifferentialResult result{};
+  testing::internal::CaptureStderr();
+  const bool matched = qv_run_differential(translated, interpreted, &options, &result);
+  const std::string report = testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(matched) << result.message << " at step " << result.failing_step << ", " << std::hex << result.bank
+                       << ":" << result.pc << "\n"
+                       << report;
+  return matched ? int(result.frames) : -1;
+}
+
+// The level-end child in `ctx`'s slots: the bytes of the slot of type 0x40
+// that runs the child's handler; empty without one.
+std::vector<int> level_end_child_slot(QVContext* ctx) {
+  for (int n = 0; n < 8; ++n) {
+    std::vector<int> slot;
+    for (int i = 0; i < 32; ++i) slot.push_back(memory(ctx, uint16_t(w_object_slots + n * 32 + i)));
+    if ((slot[0] & 0x41) == 0x41 && slot[7] == 0x40 && (slot[30] | slot[31] << 8) == int(uint16_t(level_end_child))) {
+      return slot;
+    }
+  }
+  return {};
+}
+
+// From that state, B pressed in frames 5 and 6: the player's dash strikes the
+// trigger from the side; the translated and interpreted machines agree with
+// all memory compared for 300 frames. The frame whose updates hold the
+// child's 36th run is stepped through in small steps: w_progress_flags is
+// first non-zero there, 1, with the child's countdown (its work byte 1, from
+// 0x24) at 0 and its frame 0x11, before the level play turns the flags into
+// the level's end.
+TEST_P(ProgramRunOnModel, LevelEndTriggerEndsTheLevelInFullMemory) {
+  Scratch files;
+  const std::filesystem::path state = make_level_end_trigger_state(model(), colour(), files.path);
+  QVContextPtr translated = make_cartridge_context(colour() ? QV_TEST_COLOUR : QV_TEST_MONOCHROME, 1);
+  QVContextPtr interpreted = make_cartridge_context(colour() ? QV_TEST_COLOUR : QV_TEST_MONOCHROME, 1);
+  ASSERT_TRUE(qv_context_load_state_file(translated.get(), state.c_str()));
+  ASSERT_TRUE(qv_context_load_state_file(interpreted.get(), state.c_str(), false));
+  ASSERT_EQ(memory(translated.get(), w_scroll_locked), 1) << "the camera locked";
+  std::optional<int> first_flags;
+  std::vector<int> child_then;  // its type, countdown and frame at that point
+  for (int frame = 0; frame < 300;) {
+    const std::vector<int> child = level_end_child_slot(translated.get());
+    if (!first_flags && !child.empty() && child[22] == 1) {
+      const int frames = lockstep_steps(translated.get(), interpreted.get(), 16);
+      ASSERT_GE(frames, 0);
+      frame += frames;
+      const int flags = memory(translated.get(), w_progress_flags);
+      if (flags == 0) continue;
+      first_flags = flags;
+      // Before the slot pass copies the child's run back, h_obj holds it.
+      const std::vector<int> now = level_end_child_slot(translated.get());
+      child_then = now[22] == 1 ? std::vector<int>{memory(translated.get(), h_obj_type),
+                                                   memory(translated.get(), h_obj_work + 1),
+                                                   memory(translated.get(), h_obj_frame)}
+                                : std::vector<int>{now[7], now[22], now[16]};
+      continue;
+    }
+    if (!first_flags) {
+      ASSERT_EQ(memory(translated.get(), w_progress_flags), 0) << "frame " << frame;
+    }
+    ASSERT_TRUE(lockstep_frame(translated.get(), interpreted.get(), frame == 5 || frame == 6 ? "B" : "")) << frame;
+    ++frame;
+  }
+  ASSERT_TRUE(first_flags) << "w_progress_flags never written by the child";
+  EXPECT_EQ(*first_flags, 1) << "w_progress_flags";
+  EXPECT_EQ(child_then, (std::vector<int>{0x40, 0x00, 0x11})) << "the child's type, countdown and frame";
+}
+
 }  // namespace
