@@ -28,7 +28,12 @@
 // start, made from level 0's state: a walk to where its camera stops, where
 // the encounter of type 0x36 plays its entrance and its phases, translated
 // and interpreted runs agreeing; and bank 32's walkers with bank 33's lift and
-// stationary thrower beside the player there, all memory agreeing.
+// stationary thrower beside the player there, all memory agreeing. From
+// level 12's start: a walk to its camera stop, where the lifting flyer of
+// type 0x38 enters and fights, translated and interpreted runs agreeing; with
+// a hovering diver beside its arena, all memory agreeing. From level 13 after
+// its camera has locked: the player's dash strikes the level-end trigger, all
+// memory agreeing, and its child ends the level in its 36th run.
 // Long runs: their own CTest label (tests/CMakeLists.txt).
 
 #include <gtest/gtest.h>
