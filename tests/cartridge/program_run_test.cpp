@@ -1332,15 +1332,8 @@ std::filesystem::path make_level_end_trigger_state(const std::string& model, boo
 int lockstep_steps(QVContext* translated, QVContext* interpreted, uint64_t steps) {
   QVDifferentialOptions options;
   options.max_steps = steps;
-  options.log_interval = 0;
-  QVDifferentialResult result{};
-  testing::internal::CaptureStderr();
-  const bool matched = qv_run_differential(translated, interpreted, &options, &result);
-  const std::string report = testing::internal::GetCapturedStderr();
-  EXPECT_TRUE(matched) << result.message << " at step " << result.failing_step << ", " << std::hex << result.bank
-                       << ":" << result.pc << "\n"
-                       << report;
-  return matched ? int(result.frames) : -1;
+  const QVDifferentialResult result = expect_lockstep(translated, interpreted, options);
+  return result.matched ? int(result.frames) : -1;
 }
 
 // The level-end child in `ctx`'s slots: the bytes of the slot of type 0x40
