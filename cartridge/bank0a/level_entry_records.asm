@@ -76,3 +76,23 @@ entry_list_level_11:
   dw entry_of_encounter_level, no_level_entry
 entry_of_encounter_level:
   db $21, $03, $09, $01, $0B, $05, $00, $03
+
+; Level 12, the lifting flyer's arena: as level 11's, with the arena's object
+; set $86.
+entry_list_level_12:
+  dw entry_of_lifting_flyer_level, no_level_entry
+entry_of_lifting_flyer_level:
+  db $21, $03, $09, $01, $86, $05, $00, $03
+
+; Level 13, the heavy walker's and the level-end trigger's: as level 11's,
+; with their object set $0C.
+entry_list_level_13:
+  dw entry_of_heavy_walker_level, no_level_entry
+entry_of_heavy_walker_level:
+  db $21, $03, $09, $01, $0C, $05, $00, $03
+
+; Level 14, the group leader's: as level 11's, with its object set $0D.
+entry_list_level_14:
+  dw entry_of_group_leader_level, no_level_entry
+entry_of_group_leader_level:
+  db $21, $03, $09, $01, $0D, $05, $00, $03

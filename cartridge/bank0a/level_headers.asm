@@ -5,13 +5,13 @@
 ; monochrome model), tile sets 1 and 2 with their banks, the block table's
 ; pointer (bank 06), the block attributes' pointer (bank 3C) and the Super
 ; Quorvel palette command. Pointers low byte first. The stand-in's levels 2-10
-; and 12-50 share one record.
+; and 15-50 share one record.
 
   org $4195
 level_headers_colour:
   dw level_0_header_colour, level_1_header_colour
   dw common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour
-  dw common_level_header_colour, common_level_header_colour, level_11_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour
+  dw common_level_header_colour, common_level_header_colour, level_11_header_colour, level_12_header_colour, level_13_header_colour, level_14_header_colour, common_level_header_colour
   dw common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour
   dw common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour
   dw common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour
@@ -22,7 +22,7 @@ level_headers_colour:
 level_headers_monochrome:
   dw level_0_header_monochrome, level_1_header_monochrome
   dw common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome
-  dw common_level_header_monochrome, common_level_header_monochrome, level_11_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome
+  dw common_level_header_monochrome, common_level_header_monochrome, level_11_header_monochrome, level_12_header_monochrome, level_13_header_monochrome, level_14_header_monochrome, common_level_header_monochrome
   dw common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome
   dw common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome
   dw common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome
@@ -48,6 +48,15 @@ level_header macro block_map, object_map, tiles3, tiles1, tiles2
   db XQV_LEVEL_PALETTE
   endm
 
+; The two records, colour and monochrome, of a level on the ground of levels
+; 2-50 with an object map of its own.
+own_map_level_headers macro colour_record, monochrome_record, own_map
+colour_record:
+  level_header common_block_map, own_map, level_tiles3_colour, level_tiles1_colour, level_tiles2_colour
+monochrome_record:
+  level_header common_block_map, own_map, level_tiles3_monochrome, level_tiles1_monochrome, level_tiles2_monochrome
+  endm
+
   org $4400
 level_0_header_colour:
   level_header level_0_block_map, level_0_object_map, level_tiles3_colour, level_tiles1_colour, level_tiles2_colour
@@ -61,9 +70,11 @@ level_1_header_monochrome:
   level_header level_1_block_map, level_1_object_map, level_tiles3_monochrome, level_tiles1_monochrome, level_tiles2_monochrome
 common_level_header_monochrome:
   level_header common_block_map, common_object_map, level_tiles3_monochrome, level_tiles1_monochrome, level_tiles2_monochrome
-; Level 11, the encounter's: the ground of levels 2-50 with an object map of
-; its own.
-level_11_header_colour:
-  level_header common_block_map, level_11_object_map, level_tiles3_colour, level_tiles1_colour, level_tiles2_colour
-level_11_header_monochrome:
-  level_header common_block_map, level_11_object_map, level_tiles3_monochrome, level_tiles1_monochrome, level_tiles2_monochrome
+; Level 11, the encounter's.
+  own_map_level_headers level_11_header_colour, level_11_header_monochrome, level_11_object_map
+; Level 12, the lifting flyer's arena.
+  own_map_level_headers level_12_header_colour, level_12_header_monochrome, level_12_object_map
+; Level 13, the heavy walker's and the level-end trigger's.
+  own_map_level_headers level_13_header_colour, level_13_header_monochrome, level_13_object_map
+; Level 14, the group leader's.
+  own_map_level_headers level_14_header_colour, level_14_header_monochrome, level_14_object_map

@@ -43,3 +43,40 @@ level_11_object_map:
   db $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $36, $00
   db $81, $80, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $66, $00
   db $00
+
+; Level 12, the lifting flyer's arena: template 1 of its set, the flyer of
+; type 0x38, at row 43, column 31, below the ground of row 41 and off the
+; right of the view where the camera locks, so that it walks in and rises a
+; few pixels to its fight line, and template 2, the rising swaying objects,
+; on the ground at row 40, columns 25 and 28, in that view. Levels 12-14's
+; maps have room of their own, 0x60 bytes each.
+  org $411C
+level_12_object_map:
+  db $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00
+  db $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00
+  db $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00
+  db $7F, $00, $25, $00, $81, $0A, $01, $00, $81, $A0, $7F, $00, $71, $00, $81, $09
+  db $7F, $00, $7F, $00, $7F, $00, $03, $00, $00
+
+; Level 13, the heavy walker's and the level-end trigger's: template 0, the
+; walker of type 0x40, on the ground at row 40, column 14, behind the
+; player's start, and template 1, the trigger of type 0x4A, on the ground at
+; row 40, column 30, in the view where the camera locks.
+  org $417C
+level_13_object_map:
+  db $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00
+  db $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00
+  db $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00
+  db $7F, $00, $20, $00, $81, $80, $07, $00, $81, $90, $7F, $00, $7F, $00, $7F, $00
+  db $7F, $00, $74, $00, $00
+
+; Level 14, the group leader's: template 0 of its set, the leader, at row 37,
+; column 31, three blocks above the ground in the view where the camera
+; locks.
+  org $41DC
+level_14_object_map:
+  db $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00
+  db $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00
+  db $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $36, $00
+  db $81, $08, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $66, $00
+  db $00

@@ -2,13 +2,15 @@
 ; number, then the records. A record: tile streams A and B (first family) or
 ; one tile stream (second family), the tile-set select byte, the template list
 ; (ended by the empty template unless it has eight entries) and, on the colour
-; model, OBJ palettes 4-7. The stand-in has four sets: set 0 (the tune
+; model, OBJ palettes 4-7. The stand-in has seven sets: set 0 (the tune
 ; object), set 4 (level 0's entries: the walker of bank 30 as template 0,
 ; still sprite objects, the liftable block as template 5, the reacting
 ; statue of bank 30 as template 6 and its lever as template 7), set $0B
-; (level 11's: the encounter of type 0x36 as template 0) and set $85 (four
-; templates); every other number of a family names its family's first
-; record.
+; (level 11's: the encounter of type 0x36 as template 0), set $0C (level
+; 13's: the heavy walker and the level-end trigger), set $0D (level 14's: the
+; group leader), set $85 (four templates) and set $86 (level 12's: the
+; lifting flyer's arena, lifting_flyer_templates.asm); every other number of
+; a family names its family's first record.
 
 ; Eight entries of a set table that name one record.
 records_8 macro record
@@ -40,7 +42,7 @@ object_set_palettes macro
   org $4DB3
 colour_first_family_sets:
   dw colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_04, colour_set_00, colour_set_00, colour_set_00
-  dw colour_set_00, colour_set_00, colour_set_00, colour_encounter_set, colour_set_00, colour_set_00, colour_set_00, colour_set_00
+  dw colour_set_00, colour_set_00, colour_set_00, colour_encounter_set, colour_heavy_walker_set, colour_group_leader_set, colour_set_00, colour_set_00
   records_8 colour_set_00
   records_8 colour_set_00
   records_8 colour_set_00
@@ -71,7 +73,7 @@ colour_set_04:
 
   org $6179
 colour_second_family_sets:
-  records_8 colour_set_85
+  dw colour_set_85, colour_set_85, colour_set_85, colour_set_85, colour_set_85, colour_set_85, colour_lifting_flyer_arena_set, colour_set_85
   dw colour_set_85, colour_set_85, colour_set_85, colour_set_85
 colour_set_85:
   dw $4000
@@ -83,7 +85,7 @@ colour_set_85:
   org $638D
 mono_first_family_sets:
   dw mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_04, mono_set_00, mono_set_00, mono_set_00
-  dw mono_set_00, mono_set_00, mono_set_00, mono_encounter_set, mono_set_00, mono_set_00, mono_set_00, mono_set_00
+  dw mono_set_00, mono_set_00, mono_set_00, mono_encounter_set, mono_heavy_walker_set, mono_group_leader_set, mono_set_00, mono_set_00
   records_8 mono_set_00
   records_8 mono_set_00
   records_8 mono_set_00
@@ -112,7 +114,7 @@ mono_set_04:
 
   org $6B13
 mono_second_family_sets:
-  records_8 mono_set_85
+  dw mono_set_85, mono_set_85, mono_set_85, mono_set_85, mono_set_85, mono_set_85, mono_lifting_flyer_arena_set, mono_set_85
   dw mono_set_85, mono_set_85, mono_set_85, mono_set_85
 mono_set_85:
   dw $4000
@@ -134,3 +136,36 @@ mono_encounter_set:
   dw $4003, $41E5
   db $00
   dw encounter_template, empty_template
+
+; Set $0C, level 13's: the heavy walker of type 0x40 as template 0 and the
+; level-end trigger of type 0x4A as template 1, with the sprite tiles of set 4.
+heavy_walker_set_templates macro
+  dw heavy_walker_template, level_end_trigger_template, empty_template
+  endm
+; Set $0D, level 14's: the group leader as template 0, with the sprite tiles
+; of set 4.
+group_leader_set_templates macro
+  dw group_leader_template, empty_template
+  endm
+
+  org $4F3A
+colour_heavy_walker_set:
+  dw $4003, $41E5
+  db $00
+  heavy_walker_set_templates
+  object_set_palettes
+colour_group_leader_set:
+  dw $4003, $41E5
+  db $00
+  group_leader_set_templates
+  object_set_palettes
+
+  org $64B4
+mono_heavy_walker_set:
+  dw $4003, $41E5
+  db $00
+  heavy_walker_set_templates
+mono_group_leader_set:
+  dw $4003, $41E5
+  db $00
+  group_leader_set_templates

@@ -44,9 +44,9 @@ uint16_t colour_palettes_of(uint8_t set, int templates) {
 
 // Set 0 (one template), level 0's set 4 (the walker of type 0x01 as template
 // 0, still sprites, as template 5 the liftable block, as template 6 the
-// reacting statue and as template 7 the lever; no closing empty template)
-// and set $85 (one stream, four templates): the same pointers and select
-// byte on both models, only the eight pointers written.
+// reacting statue and as template 7 the lever; no closing empty template),
+// set $85 (one stream, four templates) and the sets of levels 11-14: the same
+// pointers and select byte on both models, only the eight pointers written.
 TEST(ObjectSetLoading, TemplatePointersAndSelectByteOnBothModels) {
   struct Case {
     uint8_t set, select;
@@ -63,6 +63,16 @@ TEST(ObjectSetLoading, TemplatePointersAndSelectByteOnBothModels) {
       // Level 11's set: the encounter of type 0x36.
       {0x0B, 0x00, {encounter_template, empty_template, empty_template, empty_template, empty_template,
                     empty_template, empty_template, empty_template}, 2},
+      // Level 12's set: the lifting flyer's arena, the free-slot template first.
+      {0x86, 0x0A, {second_empty_template, lifting_flyer_template, swaying_riser_template, empty_template,
+                    empty_template, empty_template, empty_template, empty_template}, 4},
+      // Level 13's set: the heavy walker and the level-end trigger of bank 34.
+      {0x0C, 0x00, {heavy_walker_template, level_end_trigger_template, empty_template, empty_template,
+                    empty_template, empty_template, empty_template, empty_template}, 3},
+      // Level 14's set: the group leader, whose template the leader's own change
+      // adds at 3E:4651 (PLACEHOLDER: the lead names it at the merge).
+      {0x0D, 0x00, {0x4651, empty_template, empty_template, empty_template, empty_template, empty_template,
+                    empty_template, empty_template}, 2},
   };
   for (const Case& t : cases) {
     for (const int model : {QV_TEST_MONOCHROME, QV_TEST_COLOUR}) {

@@ -28,7 +28,12 @@
 // start, made from level 0's state: a walk to where its camera stops, where
 // the encounter of type 0x36 plays its entrance and its phases, translated
 // and interpreted runs agreeing; and bank 32's walkers with bank 33's lift and
-// stationary thrower beside the player there, all memory agreeing.
+// stationary thrower beside the player there, all memory agreeing. From
+// level 12's start: a walk to its camera stop, where the lifting flyer of
+// type 0x38 enters and fights, translated and interpreted runs agreeing; with
+// a hovering diver beside its arena, all memory agreeing. From level 13 after
+// its camera has locked: the player's dash strikes the level-end trigger, all
+// memory agreeing, and its child ends the level in its 36th run.
 // Long runs: their own CTest label (tests/CMakeLists.txt).
 
 #include <gtest/gtest.h>
@@ -572,10 +577,12 @@ void expect_differential_falls_back_only_at(const std::string& model, const std:
 }
 
 // A differential run of 300 frames from the state at `state` with all memory
-// compared: matched.
-void expect_full_memory_agrees(const std::string& model, const std::filesystem::path& state) {
+// compared, with the presses of `buttons` when given: matched.
+void expect_full_memory_agrees(const std::string& model, const std::filesystem::path& state,
+                               const std::string& buttons = "") {
   const ProgramRun run = run_program(model + " --differential --differential-state '" + state.string() +
-                                     "' --differential-frames 300 --differential-log 0");
+                                     "' --differential-frames 300 --differential-log 0" +
+                                     (buttons.empty() ? "" : input(buttons)));
   EXPECT_EQ(run.exit_code, 0) << run.log;
   EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
 }
@@ -1127,6 +1134,19 @@ std::filesystem::path make_encounter_level_state(const std::string& model, bool 
 // column 30 (page A0 + 37, offset B0 + 15).
 constexpr int kEncounterIdentifier = 0xC5BF;
 
+// A differential run of `frames` frames from `state` with the presses of
+// `buttons`, memory not compared, each fallback logged and the end dumped as
+// `end`: it matched. Returns the run, for its exit code and fallbacks.
+ProgramRun differential_run_to_dump(const std::string& model, const std::filesystem::path& state, int frames,
+                                    const std::string& buttons, const std::filesystem::path& end) {
+  const ProgramRun run = run_program(model + " --differential --differential-state '" + state.string() +
+                                     "' --differential-frames " + std::to_string(frames) +
+                                     " --differential-no-memory --differential-log-fallbacks" + input(buttons) +
+                                     " --dump-state '" + end.string() + "'");
+  EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
+  return run;
+}
+
 // From that state, Right held for 120 frames walks the player to where the
 // camera stops; over 1000 frames the translated run matches the interpreted
 // one, falling back in banks 32 and 33 only at the encounter's and the lift's
@@ -1135,14 +1155,10 @@ constexpr int kEncounterIdentifier = 0xC5BF;
 // reactions, and it has kept the level's song for its end, low byte first.
 TEST_P(ProgramRunOnModel, EncounterLevelRunTranslated) {
   Scratch files;
-  const std::filesystem::path state = make_encounter_level_state(model(), colour(), files.path);
   const std::filesystem::path end = files.path / "end.json";
-  const ProgramRun run = run_program(model() + " --differential --differential-state '" + state.string() +
-                                     "' --differential-frames 1000 --differential-no-memory"
-                                     " --differential-log-fallbacks" + input("10:R:120") + " --dump-state '" +
-                                     end.string() + "'");
+  const ProgramRun run =
+      differential_run_to_dump(model(), make_encounter_level_state(model(), colour(), files.path), 1000, "10:R:120", end);
   ASSERT_EQ(run.exit_code, 0) << run.log;
-  EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
   expect_generated_fallbacks_only_at(run, [&](unsigned bank, unsigned address) {
     return (bank == 0x33 && in_untranslated_kind_code(int(bank), int(address))) ||
            interpreted_code(colour(), bank, address);
@@ -1226,6 +1242,156 @@ TEST_P(ProgramRunOnModel, SoundDriverRunsTranslated) {
     const bool effect_holds = (channels[size_t(n * 0x18)] & 0x80) && (channels[size_t(n * 0x18 + 2)] & 0x80);
     EXPECT_FALSE(effect_holds) << "channel " << n + 1;
   }
+}
+
+// The lifting flyer's arena (level 12): the flyer of type 0x38 and the rising swaying objects of type 0x39 of bank 33, and the hovering diver of type 0x35.
+
+// Level 12 in play, 150 frames after its start, the player standing where
+// its entry put him, before the camera has reached its stop: "arena.state".
+constexpr int kArenaLevel = 12;
+
+std::filesystem::path make_arena_level_state(const std::string& model, bool colour, const std::filesystem::path& dir) {
+  return make_level_start_state(model, colour, dir, kArenaLevel, 150, "arena.state");
+}
+
+// The flyer's identifier: its entry in level 12's object map, row 43, column
+// 31 (page A0 + 43, offset B0 + 15).
+constexpr int kLiftingFlyerIdentifier = 0xCBBF;
+
+// Right held for 120 frames: the walk to where the camera stops.
+constexpr const char* kWalkToTheStop = "10:R:120";
+
+// From that state the walk to the stop; over 1200 frames the translated run
+// matches the interpreted one, nothing of bank 33 falling back and elsewhere
+// only where the level's own code does. At the end the flyer is past its
+// entrance (fighting, sinking away after a lift, or in its defeat) and the
+// player is not held.
+TEST_P(ProgramRunOnModel, LiftingFlyerArenaRunTranslated) {
+  Scratch files;
+  const std::filesystem::path end = files.path / "end.json";
+  const ProgramRun run =
+      differential_run_to_dump(model(), make_arena_level_state(model(), colour(), files.path), 1200, kWalkToTheStop, end);
+  ASSERT_EQ(run.exit_code, 0) << run.log;
+  expect_generated_fallbacks_only_at(run, [&](unsigned bank, unsigned address) {
+    return bank != 0x33 && interpreted_code(colour(), bank, address);
+  });
+  const std::vector<int> flyer = slot_of_level_object(end, kLiftingFlyerIdentifier);
+  ASSERT_FALSE(flyer.empty()) << "no slot holds the lifting flyer";
+  EXPECT_EQ(flyer[7], 0x38);
+  const int handler = flyer[30] | flyer[31] << 8;
+  EXPECT_TRUE(handler == int(uint16_t(lifting_flyer_fight)) || handler == int(uint16_t(lifting_flyer_sinking)) ||
+              handler == int(uint16_t(lifting_flyer_defeat)))
+      << "handler " << std::hex << handler;
+  EXPECT_EQ(dumped_byte(end, w_player_hold), 0) << "w_player_hold";
+}
+
+// The arena's state with a hovering diver in slot 7, 40 pixels left of the
+// player and 48 above him, its identifier an unused byte of level 12's
+// object map (row 31, column 120); the same walk, all memory compared over
+// 300 frames.
+constexpr int kArenaDiverIdentifier = 0xBFEC;
+
+TEST_P(ProgramRunOnModel, Bank33ArenaKindsAgreeInFullMemory) {
+  Scratch files;
+  place_objects(colour(), make_arena_level_state(model(), colour(), files.path),
+                {{7, spawned_level_object(kArenaDiverIdentifier, hovering_diver_template), -40, -48}},
+                // MERGE: the lead adds the arena opponent (3E:45D9), its flyer spawner (3E:45E3) and the object of type 0x3C (3E:4615) here, in slots 4-6 with identifiers 0xBFED-0xBFEF.
+                std::nullopt, "arena_kinds.state");
+  expect_full_memory_agrees(model(), files.path / "arena_kinds.state", kWalkToTheStop);
+}
+
+// The level-end trigger's level (13): the heavy walker of type 0x40 and the level-end trigger of type 0x4A of bank 34 with its child.
+
+// The savestate of a headless run of `frames` frames from the savestate
+// `from` with the presses of `buttons`, saved as `name` in its folder.
+std::filesystem::path run_to_state(const std::string& model, const std::filesystem::path& from, const char* buttons,
+                                   int frames, const char* name) {
+  const std::filesystem::path state = from.parent_path() / name;
+  const ProgramRun run = run_program(model + " --headless --load-state-file '" + from.string() + "'" + input(buttons) +
+                                     " --limit-frames " + std::to_string(frames) + " --save-state-file '" +
+                                     state.string() + "'");
+  EXPECT_EQ(run.exit_code, 0) << run.log;
+  return state;
+}
+
+// Level 13 after its camera has locked: from its start (150 frames in), Right
+// held for 150 frames walks the player past the stop to the trigger idle on
+// the ground at row 40, column 30, which stops him; 30 frames later: "trigger.state".
+constexpr int kLevelEndTriggerLevel = 13;
+
+std::filesystem::path make_level_end_trigger_state(const std::string& model, bool colour,
+                                                   const std::filesystem::path& dir) {
+  const std::filesystem::path start =
+      make_level_start_state(model, colour, dir, kLevelEndTriggerLevel, 150, "walker_level.state");
+  return run_to_state(model, start, "10:R:150", 180, "trigger.state");
+}
+
+// The two machines in lock-step for `steps` steps (instructions), all memory
+// compared, no buttons held; the frames they completed, or -1 after a
+// mismatch.
+int lockstep_steps(QVContext* translated, QVContext* interpreted, uint64_t steps) {
+  QVDifferentialOptions options;
+  options.max_steps = steps;
+  const QVDifferentialResult result = expect_lockstep(translated, interpreted, options);
+  return result.matched ? int(result.frames) : -1;
+}
+
+// The level-end child in `ctx`'s slots: the bytes of the slot of type 0x40
+// that runs the child's handler; empty without one.
+std::vector<int> level_end_child_slot(QVContext* ctx) {
+  for (int n = 0; n < 8; ++n) {
+    std::vector<int> slot;
+    for (int i = 0; i < 32; ++i) slot.push_back(memory(ctx, uint16_t(w_object_slots + n * 32 + i)));
+    if ((slot[0] & 0x41) == 0x41 && slot[7] == 0x40 && (slot[30] | slot[31] << 8) == int(uint16_t(level_end_child))) {
+      return slot;
+    }
+  }
+  return {};
+}
+
+// From that state, B pressed in frames 5 and 6: the player's dash strikes the
+// trigger from the side; the translated and interpreted machines agree with
+// all memory compared for 300 frames. The frame whose updates hold the
+// child's 36th run is stepped through in small steps: w_progress_flags is
+// first non-zero there, 1, with the child's countdown (its work byte 1, from
+// 0x24) at 0 and its frame 0x11, before the level play turns the flags into
+// the level's end.
+TEST_P(ProgramRunOnModel, LevelEndTriggerEndsTheLevelInFullMemory) {
+  Scratch files;
+  const std::filesystem::path state = make_level_end_trigger_state(model(), colour(), files.path);
+  QVContextPtr translated = make_cartridge_context(colour() ? QV_TEST_COLOUR : QV_TEST_MONOCHROME, 1);
+  QVContextPtr interpreted = make_cartridge_context(colour() ? QV_TEST_COLOUR : QV_TEST_MONOCHROME, 1);
+  ASSERT_TRUE(qv_context_load_state_file(translated.get(), state.c_str()));
+  ASSERT_TRUE(qv_context_load_state_file(interpreted.get(), state.c_str(), false));
+  ASSERT_EQ(memory(translated.get(), w_scroll_locked), 1) << "the camera locked";
+  std::optional<int> first_flags;
+  std::vector<int> child_then;  // its type, countdown and frame at that point
+  for (int frame = 0; frame < 300;) {
+    const std::vector<int> child = level_end_child_slot(translated.get());
+    if (!first_flags && !child.empty() && child[22] == 1) {
+      const int frames = lockstep_steps(translated.get(), interpreted.get(), 16);
+      ASSERT_GE(frames, 0);
+      frame += frames;
+      const int flags = memory(translated.get(), w_progress_flags);
+      if (flags == 0) continue;
+      first_flags = flags;
+      // Before the slot pass copies the child's run back, h_obj holds it.
+      const std::vector<int> now = level_end_child_slot(translated.get());
+      child_then = now[22] == 1 ? std::vector<int>{memory(translated.get(), h_obj_type),
+                                                   memory(translated.get(), h_obj_work + 1),
+                                                   memory(translated.get(), h_obj_frame)}
+                                : std::vector<int>{now[7], now[22], now[16]};
+      continue;
+    }
+    if (!first_flags) {
+      ASSERT_EQ(memory(translated.get(), w_progress_flags), 0) << "frame " << frame;
+    }
+    ASSERT_TRUE(lockstep_frame(translated.get(), interpreted.get(), frame == 5 || frame == 6 ? "B" : "")) << frame;
+    ++frame;
+  }
+  ASSERT_TRUE(first_flags) << "w_progress_flags never written by the child";
+  EXPECT_EQ(*first_flags, 1) << "w_progress_flags";
+  EXPECT_EQ(child_then, (std::vector<int>{0x40, 0x00, 0x11})) << "the child's type, countdown and frame";
 }
 
 }  // namespace

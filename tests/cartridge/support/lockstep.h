@@ -12,15 +12,11 @@
 #include "differential/differential_runner.h"
 #include "fixtures.h"
 
-// Runs `frames` frames (counted from emulated time) with the buttons of
-// `input` (or none) and expects no mismatch; false after one.
-inline bool expect_lockstep_frames(QVContext* translated, QVContext* interpreted, uint64_t frames,
-                                   const char* input) {
-  QVDifferentialOptions options;
-  options.max_steps = 0;
-  options.max_frames = frames;
+// Runs both machines in lock-step to the limits of `options`, without
+// progress lines, and expects no mismatch; the result.
+inline QVDifferentialResult expect_lockstep(QVContext* translated, QVContext* interpreted,
+                                            QVDifferentialOptions options) {
   options.log_interval = 0;
-  options.input_script = input;
   QVDifferentialResult result{};
   testing::internal::CaptureStderr();
   const bool matched = qv_run_differential(translated, interpreted, &options, &result);
@@ -28,8 +24,20 @@ inline bool expect_lockstep_frames(QVContext* translated, QVContext* interpreted
   EXPECT_TRUE(matched) << result.message << " at step " << result.failing_step << ", " << std::hex << result.bank
                        << ":" << result.pc << "\n"
                        << report;
+  return result;
+}
+
+// Runs `frames` frames (counted from emulated time) with the buttons of
+// `input` (or none) and expects no mismatch; false after one.
+inline bool expect_lockstep_frames(QVContext* translated, QVContext* interpreted, uint64_t frames,
+                                   const char* input) {
+  QVDifferentialOptions options;
+  options.max_steps = 0;
+  options.max_frames = frames;
+  options.input_script = input;
+  const QVDifferentialResult result = expect_lockstep(translated, interpreted, options);
   EXPECT_EQ(result.frames, frames);
-  return matched;
+  return result.matched;
 }
 
 // One frame in lock-step with `input` held (an input script's buttons, ""
