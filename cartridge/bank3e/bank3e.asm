@@ -30,5 +30,3 @@
   include "arena_opponent_templates.asm"
   ; the group leader (type 0x42) and the children of the group
   include "group_templates.asm"
-  ; PLACEHOLDER of the group leader's template, named by level 14's set
-  include "group_leader_placeholder.asm"

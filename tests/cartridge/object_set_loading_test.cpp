@@ -69,10 +69,9 @@ TEST(ObjectSetLoading, TemplatePointersAndSelectByteOnBothModels) {
       // Level 13's set: the heavy walker and the level-end trigger of bank 34.
       {0x0C, 0x00, {heavy_walker_template, level_end_trigger_template, empty_template, empty_template,
                     empty_template, empty_template, empty_template, empty_template}, 3},
-      // Level 14's set: the group leader, whose template the leader's own change
-      // adds at 3E:4651 (PLACEHOLDER: the lead names it at the merge).
-      {0x0D, 0x00, {0x4651, empty_template, empty_template, empty_template, empty_template, empty_template,
-                    empty_template, empty_template}, 2},
+      // Level 14's set: the group leader.
+      {0x0D, 0x00, {group_leader_template, empty_template, empty_template, empty_template, empty_template,
+                    empty_template, empty_template, empty_template}, 2},
   };
   for (const Case& t : cases) {
     for (const int model : {QV_TEST_MONOCHROME, QV_TEST_COLOUR}) {
