@@ -1,4 +1,10 @@
-; Bank 1A: songs.
+; Bank 1A: songs 0x116-0x131.
 
   bank $1A
-  song_header_of_silence
+songs_of_bank_1a:
+  song_phrases
+  org SONG_HEADERS
+  song_headers16 0
+  song_headers4 16
+  song_headers4 20
+  song_headers4 24

@@ -23,4 +23,7 @@ inline constexpr uint16_t w_encounter_hud_off = 0xC112;
 inline constexpr uint16_t w_encounter_carries = 0xC6F3;
 inline constexpr uint16_t h_obj_counter_flags = 0xFF9A;
 
+// The sound driver's sequence player.
+inline constexpr uint16_t w_sound_operand = 0xCD1F;
+
 }  // namespace game_ram

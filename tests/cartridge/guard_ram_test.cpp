@@ -27,6 +27,7 @@ TEST(GuardRam, EachAddressIsTheStandInVariableOfItsName) {
       {"w_encounter_hud_off", game_ram::w_encounter_hud_off, cartridge::w_encounter_hud_off},
       {"w_encounter_carries", game_ram::w_encounter_carries, cartridge::w_encounter_carries},
       {"h_obj_counter_flags", game_ram::h_obj_counter_flags, cartridge::h_obj_counter_flags},
+      {"w_sound_operand", game_ram::w_sound_operand, cartridge::w_sound_operand},
   };
   for (const Case& t : cases) {
     EXPECT_EQ(t.guard, t.stand_in.address) << t.name;

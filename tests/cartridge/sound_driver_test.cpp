@@ -45,15 +45,15 @@ TEST(SoundFrameUpdate, KeepsTheTempoRemainder) {
 }
 
 // The status holds bit 7 of each record, effect slot 0 in bit 0; the change
-// flags end with the frame.
+// flags end with the frame. The running tracks wait through it.
 TEST(SoundFrameUpdate, CollectsTheStatusAndClearsTheChangeFlags) {
   QVContextPtr ctx = driver_calls_on_both(QV_TEST_COLOUR, [](QVContext* c) {
-    memory(c, track_record(0)) = 0xA7;
-    memory(c, music_track(2)) = 0xA3;
+    put(c, track_record(0), {0xC7, 5});
+    put(c, music_track(2), {0xC3, 5});
     memory(c, music_track(3)) = 0x27;
   }, {{sound_update}, {sound_status}});
   QVContext* c = ctx.get();
-  expect_bytes(c, {{w_sound_status, 0x41}, {track_record(0), 0xA0}, {music_track(2), 0xA0}, {music_track(3), 0x20}});
+  expect_bytes(c, {{w_sound_status, 0x41}, {track_record(0), 0xC0}, {music_track(2), 0xC0}, {music_track(3), 0x20}});
   EXPECT_EQ(de(c), 0x0104) << "D effect slots, E music slots";
 }
 
@@ -119,10 +119,12 @@ TEST(SoundStarts, EffectsWinSlotsByPriority) {
 
 // Stop by id frees only the effect tracks that play it; the queries answer
 // from the status of the last update (music) or the record itself (effects).
+// Slots 1 and 2 are placed with the blip that ids 5 and 6 play.
 TEST(SoundStops, StopByIdAndQueries) {
-  QVContextPtr ctx = driver_calls_on_both(QV_TEST_COLOUR, [](QVContext* c) {
-    put(c, track_record(1), {kTrackPlaced, 0, 0, 0, 0x18, 0x05, 0x00, 0xDC});
-    put(c, track_record(2), {kTrackPlaced, 0, 0, 0, 0x18, 0x06, 0x00, 0xDC});
+  const uint8_t list_low = uint8_t(effect_header + 2), list_high = uint8_t((effect_header + 2) >> 8);
+  QVContextPtr ctx = driver_calls_on_both(QV_TEST_COLOUR, [&](QVContext* c) {
+    put(c, track_record(1), {kTrackPlaced, 0, list_low, list_high, 0x18, 0x05, 0x00, 0xDC});
+    put(c, track_record(2), {kTrackPlaced, 0, list_low, list_high, 0x18, 0x06, 0x00, 0xDC});
     set_bc(c, 0x0105);
     call_routine(c, sound_start_music, Engine::interpreter);
     call_routine(c, sound_update, Engine::interpreter);
@@ -135,7 +137,7 @@ TEST(SoundStops, StopByIdAndQueries) {
     EXPECT_EQ(bc(c), 0x0006);
   }, {{sound_stop_effects, 0x0006}, {sound_update}, {sound_query, 0xFFFF, 0}});
   QVContext* c = ctx.get();
-  expect_bytes(c, {{track_record(1), kTrackPlaced}, {track_record(2), 0}, {w_sound_status, 0x02}});
+  expect_bytes(c, {{track_record(1), 0xC0}, {track_record(2), 0}, {w_sound_status, 0x02}});
   EXPECT_EQ(bc(c), 0) << "no music after the update";
 }
 

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr uint8_t kTrackPlaced = 0xA0;
+constexpr uint8_t kTrackPlaced = 0xA0, kTrackRunning = 0xC0;
 
 struct ServiceCase {
   const char* what;
@@ -38,7 +38,7 @@ TEST(SoundService, TurnsRequestsIntoDriverCalls) {
     }, {{sound_frame}});
     QVContext* c = ctx.get();
     const uint16_t slot = track_record(0);
-    EXPECT_EQ(memory(c, slot) == kTrackPlaced, t.effect_id >= 0);
+    EXPECT_EQ(memory(c, slot), t.effect_id < 0 ? 0 : t.served ? kTrackRunning : kTrackPlaced) << "its first tick";
     if (t.effect_id >= 0) {
       EXPECT_EQ(sound_id_of(c, slot), t.effect_id);
     }
@@ -63,7 +63,7 @@ TEST(SoundService, SilencesAndResumesTheMusic) {
       put(c, w_music_request, {uint8_t(again >> 8), uint8_t(again)});
     }, {{sound_frame}});
     QVContext* c = ctx.get();
-    EXPECT_EQ(memory(c, music_track(0)), kTrackPlaced) << std::hex << again;
+    EXPECT_EQ(memory(c, music_track(0)), kTrackRunning) << std::hex << again;
     EXPECT_EQ(sound_id_of(c, music_track(0)), again);
     EXPECT_EQ(memory(c, w_sound_music_paused), 0);
   }
@@ -81,14 +81,14 @@ TEST(SoundService, StopAllSoundAndResume) {
       call_routine(c, sound_update, Engine::interpreter);
       put(c, h_sfx_request, {0, 0x05});
       call_routine(c, stop_all_sound, Engine::interpreter);
-      expect_bytes(c, {{w_sound_stopped, 1}, {track_record(0), 0}, {music_track(0), 0x20}, {0xFFAC, 0}});
+      expect_bytes(c, {{w_sound_stopped, 1}, {track_record(0), 0}, {music_track(0), 0x40}, {0xFFAC, 0}});
       EXPECT_EQ(memory(c, w_sound_status), 0) << "the stop's frame update";
       put(c, h_sfx_request, {0, 0x05});
       put(c, w_level_music, {uint8_t(level_song >> 8), uint8_t(level_song)});
     }, {{restart_level_song}, {restart_level_song}});
     QVContext* c = ctx.get();
     expect_bytes(c, {{w_sound_stopped, 0}, {w_song_start_mark, 0}, {0xFFAC, 0}, {track_record(0), 0}});
-    EXPECT_EQ(memory(c, music_track(0)), kTrackPlaced);
+    EXPECT_EQ(memory(c, music_track(0)), level_song == 0x0100 ? kTrackRunning : kTrackPlaced) << "resumed or new";
     EXPECT_EQ(sound_id_of(c, music_track(0)), level_song);
   }
 }
