@@ -31,3 +31,6 @@
   include "lifting_flyer_entrance.asm"
   include "lifting_flyer_fight.asm"
   include "lifting_flyer_defeat.asm"
+  ; the arena opponent's landing fragments
+  include "flyer_kinds.inc"
+  include "landing_fragments.asm"

@@ -26,3 +26,6 @@
   include "bank34_templates.asm"
   ; the arena of the lifting flyer (type 0x38) and its swaying objects (0x39)
   include "lifting_flyer_templates.asm"
+  ; the flyer spawners of the arena opponent's arena, their flyers and the
+  ; opponent's landing fragments
+  include "flyer_spawner_templates.asm"
