@@ -31,6 +31,8 @@
   include "lifting_flyer_entrance.asm"
   include "lifting_flyer_fight.asm"
   include "lifting_flyer_defeat.asm"
-  ; the arena opponent's landing fragments
+  ; the flyers of type 0x3B and the arena opponent's landing fragments
   include "flyer_kinds.inc"
   include "landing_fragments.asm"
+  include "released_flyer_hop_table.asm"
+  include "released_flyer.asm"

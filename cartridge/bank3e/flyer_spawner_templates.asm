@@ -21,3 +21,21 @@ landing_fragment_left_record:
   landing_fragment_record -8 & $FF, $0C, $00
 landing_fragment_right_record:
   landing_fragment_record 8, $14, $80
+
+; A flyer of type 0x3B in FRAME, its first direction by COUNTER_FLAGS, the
+; dive counter starting at FIRST_DIVE; contact kind 0x28.
+released_flyer_record macro frame, first_dive, counter_flags
+  db $3B, $00, $28, -13 & $FF, -4 & $FF, -4 & $FF, 3
+  db frame, $06
+  dw $5AC7
+  db 6
+  db $00, $70, first_dive, $02, $00
+  db counter_flags, $00
+  dw released_flyer_hop
+  endm
+
+  org $4CB7
+released_flyer_left_record:
+  released_flyer_record $0E, 7, $00
+released_flyer_right_record:
+  released_flyer_record $10, 0, $80
