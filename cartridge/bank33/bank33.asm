@@ -31,8 +31,10 @@
   include "lifting_flyer_entrance.asm"
   include "lifting_flyer_fight.asm"
   include "lifting_flyer_defeat.asm"
-  ; the flyers of type 0x3B and the arena opponent's landing fragments
+  ; the flyer spawner of type 0x3A, its flyers and the arena opponent's
+  ; landing fragments
   include "flyer_kinds.inc"
   include "landing_fragments.asm"
   include "released_flyer_hop_table.asm"
   include "released_flyer.asm"
+  include "flyer_spawner.asm"

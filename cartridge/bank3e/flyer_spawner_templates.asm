@@ -39,3 +39,9 @@ released_flyer_left_record:
   released_flyer_record $0E, 7, $00
 released_flyer_right_record:
   released_flyer_record $10, 0, $80
+
+  org $45E3
+flyer_spawner_right_template:
+  level_kind_template $3A, $10, $00, $14, $07, $5AC7, $91, flyer_spawner_init
+flyer_spawner_left_template:
+  level_kind_template $3A, $10, $00, $16, $07, $5AC7, $11, flyer_spawner_init
