@@ -187,11 +187,7 @@ released_flyer_fight:
   dec a
   ldh (h_obj_work + 2), a
   ld hl, h_obj_y
-  ld a, (hl)
-  sub 1
-  ld (hl+), a
-  jr nc, @ + 3
-  dec (hl)
+  y_one_up_at_hl
   ldh a, (h_frame_tick)
   rrca
   ret c
