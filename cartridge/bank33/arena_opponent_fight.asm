@@ -13,11 +13,6 @@ ARENA_OPPONENT_DROP_FRAMES_RIGHT equ $09
 ARENA_OPPONENT_HIT_FRAME_LEFT equ $0C
 ARENA_OPPONENT_QUERY_RISE equ 8         ; the landing's query, above its base point
 
-; PLACEHOLDER: the spawn records of the two landing fragments in bank 3E
-; (left, then right), which come with the fragments' kind.
-left_landing_fragment_record equ $4A25
-right_landing_fragment_record equ $4A3C
-
 ; A touch of its sides (codes 2 and 3), HL = h_obj_state: cleared; in the
 ; alternate form the push away from the player starts; in the normal form the
 ; update ends without its substate.
@@ -193,9 +188,9 @@ arena_opponent_drop:
   ld bc, arena_opponent_drop_steps
   jp y_table_step
 .landing:
-  ld bc, left_landing_fragment_record
+  ld bc, landing_fragment_left_record
   call spawn_child_object_at_offset
-  ld bc, right_landing_fragment_record
+  ld bc, landing_fragment_right_record
   call spawn_child_object_at_offset
   ld a, SFX_ARENA_OPPONENT_LANDING
   ldh (h_sfx_request + 1), a

@@ -39,3 +39,10 @@
   include "arena_opponent_hits.asm"
   include "arena_opponent_defeat.asm"
   include "arena_opponent_steps.asm"
+  ; the flyer spawner of type 0x3A, its flyers and the arena opponent's
+  ; landing fragments
+  include "flyer_kinds.inc"
+  include "landing_fragments.asm"
+  include "released_flyer_hop_table.asm"
+  include "released_flyer.asm"
+  include "flyer_spawner.asm"

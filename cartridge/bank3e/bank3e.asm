@@ -30,3 +30,6 @@
   include "arena_opponent_templates.asm"
   ; the group leader (type 0x42) and the children of the group
   include "group_templates.asm"
+  ; the flyer spawners of the arena opponent's arena, their flyers and the
+  ; opponent's landing fragments
+  include "flyer_spawner_templates.asm"
