@@ -1285,17 +1285,22 @@ TEST_P(ProgramRunOnModel, LiftingFlyerArenaRunTranslated) {
   EXPECT_EQ(dumped_byte(end, w_player_hold), 0) << "w_player_hold";
 }
 
-// The arena's state with a hovering diver in slot 7, 40 pixels left of the
-// player and 48 above him, its identifier an unused byte of level 12's
-// object map (row 31, column 120); the same walk, all memory compared over
-// 300 frames.
+// The arena's state with the arena opponent of type 0x39 in slot 4 (32
+// pixels right of the player and 72 above him, to sink into its fight), a
+// flyer spawner in slot 5 and a hovering diver in slot 7 (40 pixels left of
+// the player and 48 above him), their identifiers unused bytes of level 12's
+// object map (row 31, columns 120-124); the same walk, all memory compared
+// over 300 frames.
 constexpr int kArenaDiverIdentifier = 0xBFEC;
+constexpr int kArenaOpponentIdentifier = 0xBFED;
+constexpr int kArenaSpawnerIdentifier = 0xBFEE;
 
 TEST_P(ProgramRunOnModel, Bank33ArenaKindsAgreeInFullMemory) {
   Scratch files;
   place_objects(colour(), make_arena_level_state(model(), colour(), files.path),
-                {{7, spawned_level_object(kArenaDiverIdentifier, hovering_diver_template), -40, -48}},
-                // MERGE: the lead adds the arena opponent (3E:45D9), its flyer spawner (3E:45E3) and the object of type 0x3C (3E:4615) here, in slots 4-6 with identifiers 0xBFED-0xBFEF.
+                {{4, spawned_level_object(kArenaOpponentIdentifier, arena_opponent_template), 32, -72},
+                 {5, spawned_level_object(kArenaSpawnerIdentifier, flyer_spawner_right_template), -24, -56},
+                 {7, spawned_level_object(kArenaDiverIdentifier, hovering_diver_template), -40, -48}},
                 std::nullopt, "arena_kinds.state");
   expect_full_memory_agrees(model(), files.path / "arena_kinds.state", kWalkToTheStop);
 }

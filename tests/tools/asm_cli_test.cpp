@@ -2,6 +2,7 @@
 
 #include <sys/wait.h>
 
+#include <chrono>
 #include <cstdlib>
 
 #include "asm/source.h"
@@ -81,6 +82,24 @@ TEST(AsmCli, ASymbolWithoutACxxNameWritesNoHeader) {
   EXPECT_EQ(run.err, source + ": error: 'main.a.b' cannot be written as a C++ name\n");
   EXPECT_FALSE(exists(dir, "game_symbols.h"));
   EXPECT_FALSE(exists(dir, "game.qv"));
+}
+
+TEST(AsmCli, LeavesAnUnchangedHeaderAsItIs) {
+  const ScratchDir dir;
+  const std::string header = (dir.path / "game_symbols.h").string();
+  const std::string first = dir.write("game.asm", "start: ld a, 1\n");
+  ASSERT_EQ(run_asm(dir, "--header " + header + " " + first).exit_code, 0);
+  const auto written = std::filesystem::last_write_time(header) - std::chrono::hours(1);
+  std::filesystem::last_write_time(header, written);
+  // Other bytes, the same names: the header is not touched.
+  dir.write("game.asm", "start: ld a, 2\n");
+  ASSERT_EQ(run_asm(dir, "--header " + header + " " + first).exit_code, 0);
+  EXPECT_EQ(std::filesystem::last_write_time(header), written);
+  EXPECT_EQ(qv_read_file((dir.path / "game.qv").string()).value_or("").substr(0, 2), "\x3E\x02");
+  // A new name rewrites it.
+  dir.write("game.asm", "begin: ld a, 2\n");
+  ASSERT_EQ(run_asm(dir, "--header " + header + " " + first).exit_code, 0);
+  EXPECT_NE(qv_read_file(header).value_or("").find("begin"), std::string::npos);
 }
 
 TEST(AsmCli, UsageAndBadArguments) {

@@ -1,6 +1,7 @@
 // qv_asm: assembles an SM83 source file into a cartridge image.
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "asm/assembler.h"
+#include "asm/source.h"
 #include "command_line/tool_arguments.h"
 
 namespace {
@@ -50,7 +52,11 @@ bool same_file(const std::string& a, const std::string& b) {
   return a == b || std::filesystem::equivalent(a, b, ignored);
 }
 
+// A file whose bytes are already these is left as it is, so that what is built
+// from it (the tests from the header of names) is not built again.
 bool write_file(const std::string& path, const void* data, size_t size) {
+  const std::optional<std::string> old = qv_read_file(path);
+  if (old && old->size() == size && std::memcmp(old->data(), data, size) == 0) return true;
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
   out.close();
