@@ -31,3 +31,10 @@
   include "lifting_flyer_entrance.asm"
   include "lifting_flyer_fight.asm"
   include "lifting_flyer_defeat.asm"
+  ; type 0x3C, the grabber: arrival, patrol and charge, grab, hits and defeat
+  include "arena_grabber.inc"
+  include "arena_grabber_arrival.asm"
+  include "arena_grabber_grab.asm"
+  include "arena_grabber_defeat.asm"
+  include "arena_grabber_hits.asm"
+  include "arena_grabber_patrol.asm"

@@ -26,3 +26,5 @@
   include "bank34_templates.asm"
   ; the arena of the lifting flyer (type 0x38) and its swaying objects (0x39)
   include "lifting_flyer_templates.asm"
+  ; the grabber of type 0x3C (bank 33)
+  include "arena_grabber_template.asm"

@@ -23,4 +23,8 @@ inline constexpr uint16_t w_encounter_hud_off = 0xC112;
 inline constexpr uint16_t w_encounter_carries = 0xC6F3;
 inline constexpr uint16_t h_obj_counter_flags = 0xFF9A;
 
+// The grabber of type 0x3C.
+inline constexpr uint16_t w_player_attach = 0xC6BD;  // 1 while an object holds the player, 2 lets go
+inline constexpr uint16_t h_obj_work = 0xFF95;
+
 }  // namespace game_ram

@@ -27,6 +27,8 @@ TEST(GuardRam, EachAddressIsTheStandInVariableOfItsName) {
       {"w_encounter_hud_off", game_ram::w_encounter_hud_off, cartridge::w_encounter_hud_off},
       {"w_encounter_carries", game_ram::w_encounter_carries, cartridge::w_encounter_carries},
       {"h_obj_counter_flags", game_ram::h_obj_counter_flags, cartridge::h_obj_counter_flags},
+      {"w_player_attach", game_ram::w_player_attach, cartridge::w_player_attach},
+      {"h_obj_work", game_ram::h_obj_work, cartridge::h_obj_work},
   };
   for (const Case& t : cases) {
     EXPECT_EQ(t.guard, t.stand_in.address) << t.name;
