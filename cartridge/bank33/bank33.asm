@@ -46,3 +46,10 @@
   include "released_flyer_hop_table.asm"
   include "released_flyer.asm"
   include "flyer_spawner.asm"
+  ; type 0x3C, the grabber: arrival, patrol and charge, grab, hits and defeat
+  include "arena_grabber.inc"
+  include "arena_grabber_arrival.asm"
+  include "arena_grabber_grab.asm"
+  include "arena_grabber_defeat.asm"
+  include "arena_grabber_hits.asm"
+  include "arena_grabber_patrol.asm"

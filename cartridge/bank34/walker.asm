@@ -42,20 +42,7 @@ heavy_walker:
   jr nz, .by_state
 .toggle:
   ld hl, h_obj_attr
-  ldh a, (h_kqv_flag)
-  and a
-  jr z, .monochrome
-  ld a, (hl)
-  cp 5
-  ld a, $10
-  jr z, .attribute
-  ld a, 5
-  jr .attribute
-.monochrome:
-  ld a, (hl)
-  xor $10
-.attribute:
-  ld (hl), a
+  flash_attribute_at_hl
 .by_state:
   ldh a, (h_obj_state)
   rst $28

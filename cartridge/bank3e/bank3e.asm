@@ -33,3 +33,5 @@
   ; the flyer spawners of the arena opponent's arena, their flyers and the
   ; opponent's landing fragments
   include "flyer_spawner_templates.asm"
+  ; the grabber of type 0x3C (bank 33)
+  include "arena_grabber_template.asm"

@@ -25,5 +25,8 @@ inline constexpr uint16_t h_obj_counter_flags = 0xFF9A;
 
 // The sound driver's sequence player.
 inline constexpr uint16_t w_sound_operand = 0xCD1F;
+// The grabber of type 0x3C.
+inline constexpr uint16_t w_player_attach = 0xC6BD;  // 1 while an object holds the player, 2 lets go
+inline constexpr uint16_t h_obj_work = 0xFF95;
 
 }  // namespace game_ram

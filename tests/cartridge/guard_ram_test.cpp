@@ -28,6 +28,8 @@ TEST(GuardRam, EachAddressIsTheStandInVariableOfItsName) {
       {"w_encounter_carries", game_ram::w_encounter_carries, cartridge::w_encounter_carries},
       {"h_obj_counter_flags", game_ram::h_obj_counter_flags, cartridge::h_obj_counter_flags},
       {"w_sound_operand", game_ram::w_sound_operand, cartridge::w_sound_operand},
+      {"w_player_attach", game_ram::w_player_attach, cartridge::w_player_attach},
+      {"h_obj_work", game_ram::h_obj_work, cartridge::h_obj_work},
   };
   for (const Case& t : cases) {
     EXPECT_EQ(t.guard, t.stand_in.address) << t.name;

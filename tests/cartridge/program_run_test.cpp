@@ -1287,19 +1287,22 @@ TEST_P(ProgramRunOnModel, LiftingFlyerArenaRunTranslated) {
 
 // The arena's state with the arena opponent of type 0x39 in slot 4 (32
 // pixels right of the player and 72 above him, to sink into its fight), a
-// flyer spawner in slot 5 and a hovering diver in slot 7 (40 pixels left of
-// the player and 48 above him), their identifiers unused bytes of level 12's
-// object map (row 31, columns 120-124); the same walk, all memory compared
-// over 300 frames.
+// flyer spawner in slot 5, the grabber of type 0x3C in slot 6 (48 pixels
+// right of the player, on his ground) and a hovering diver in slot 7 (40
+// pixels left of the player and 48 above him), their identifiers unused bytes
+// of level 12's object map (row 31, columns 120-126); the same walk, all
+// memory compared over 300 frames.
 constexpr int kArenaDiverIdentifier = 0xBFEC;
 constexpr int kArenaOpponentIdentifier = 0xBFED;
 constexpr int kArenaSpawnerIdentifier = 0xBFEE;
+constexpr int kArenaGrabberIdentifier = 0xBFEF;
 
 TEST_P(ProgramRunOnModel, Bank33ArenaKindsAgreeInFullMemory) {
   Scratch files;
   place_objects(colour(), make_arena_level_state(model(), colour(), files.path),
                 {{4, spawned_level_object(kArenaOpponentIdentifier, arena_opponent_template), 32, -72},
                  {5, spawned_level_object(kArenaSpawnerIdentifier, flyer_spawner_right_template), -24, -56},
+                 {6, spawned_level_object(kArenaGrabberIdentifier, arena_grabber_template), 48, 0},
                  {7, spawned_level_object(kArenaDiverIdentifier, hovering_diver_template), -40, -48}},
                 std::nullopt, "arena_kinds.state");
   expect_full_memory_agrees(model(), files.path / "arena_kinds.state", kWalkToTheStop);
