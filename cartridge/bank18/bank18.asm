@@ -2,6 +2,7 @@
 
   bank $18
   include "sound_driver.inc"
+  include "channel_record.inc"
   include "start_up.asm"
   include "frame_update.asm"
   include "walks.asm"
@@ -11,6 +12,13 @@
   include "driver_commands.asm"
   include "fade.asm"
   include "track_placeholders.asm"
+  include "gate_steps.asm"
+  include "channel_output.asm"
+  include "note_envelope.asm"
+  include "envelope_levels.asm"
+  include "channel_registers.asm"
   include "pitch.asm"
   include "multipliers.asm"
+  include "instruments.asm"
+  include "wave_patterns.asm"
   include "sound_table.asm"
