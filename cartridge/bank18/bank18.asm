@@ -2,6 +2,7 @@
 
   bank $18
   include "sound_driver.inc"
+  include "channel_record.inc"
   include "start_up.asm"
   include "frame_update.asm"
   include "walks.asm"
@@ -10,10 +11,8 @@
   include "sound_stops_and_queries.asm"
   include "driver_commands.asm"
   include "fade.asm"
-  include "track_placeholders.asm"
 ; The sequence player: the track step, its commands, notes and outputs.
   include "sequence_player.inc"
-  include "channel_calls_placeholder.asm"
   include "output_values.asm"
   include "track_step.asm"
   include "track_modulation.asm"
@@ -24,6 +23,14 @@
   include "note_events.asm"
   include "note_off.asm"
   include "song_sequences.inc"
+; The channel output: gates, note envelopes and the sound unit's registers.
+  include "gate_steps.asm"
+  include "channel_output.asm"
+  include "note_envelope.asm"
+  include "envelope_levels.asm"
+  include "channel_registers.asm"
   include "pitch.asm"
   include "multipliers.asm"
+  include "instruments.asm"
+  include "wave_patterns.asm"
   include "sound_table.asm"

@@ -127,7 +127,7 @@ note_start:
 ; The channel's record: priority, owner, note, track, then the track's
 ; velocity, length and instrument, a zero and the pitch's note.
 .take:
-  call silence_channel
+  call silence
   current_channel_to_hl
   ld (hl), CHANNEL_NEW_NOTE
   inc hl

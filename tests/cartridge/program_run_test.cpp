@@ -1212,6 +1212,28 @@ std::vector<std::pair<unsigned, unsigned>> sound_register_writes(const std::file
   return writes;
 }
 
+// Each second of the trace's summaries from the seventh on (the level plays
+// from before frame 400) counts samples of all four channels: level 0's song
+// sounds every channel each second.
+void expect_every_channel_sounds_each_second(const std::filesystem::path& trace) {
+  constexpr unsigned kFirstSecondOfLevelPlay = 7;
+  std::ifstream in(trace);
+  int seconds = 0;
+  for (std::string line; std::getline(in, line);) {
+    unsigned long long second = 0;
+    unsigned cycles = 0, nonzero = 0, samples = 0, channel[4] = {};
+    int peak = 0;
+    if (std::sscanf(line.c_str(), "[SECOND %llu] cyc=%u nonzero=%u/%u peak=%d ch1=%u ch2=%u ch3=%u ch4=%u", &second,
+                    &cycles, &nonzero, &samples, &peak, &channel[0], &channel[1], &channel[2], &channel[3]) != 9 ||
+        second < kFirstSecondOfLevelPlay) {
+      continue;
+    }
+    ++seconds;
+    for (int n = 0; n < 4; ++n) EXPECT_GT(channel[n], 0u) << "second " << second << ", channel " << n + 1;
+  }
+  EXPECT_GE(seconds, 8) << "the seconds of level play in 1000 frames";
+}
+
 // From Start into level 0 with a jump at frame 700: the driver runs natively
 // every frame, its start-up writes the sound unit first, and at the end level
 // 0's song is the current one with a music track active, the sound not
@@ -1235,13 +1257,15 @@ TEST_P(ProgramRunOnModel, SoundDriverRunsTranslated) {
   EXPECT_EQ(writes, start_up);
   const std::vector<int> song = dumped_bytes(dump, w_sound_music_id, 2);
   EXPECT_EQ(song[0] | song[1] << 8, 0x0100) << "w_sound_music_id";
-  EXPECT_NE(dumped_byte(dump, w_sound_status) & 0xF0, 0) << "w_sound_status";
+  EXPECT_NE(dumped_byte(dump, w_sound_status) & 0xF0, 0) << "w_sound_status: a music track";
+  EXPECT_EQ(dumped_byte(dump, w_sound_status) & 0x0F, 0) << "w_sound_status: no effect track";
   EXPECT_EQ(dumped_byte(dump, w_sound_stopped), 0);
   const std::vector<int> channels = dumped_bytes(dump, w_sound_channels, 4 * 0x18);
   for (int n = 0; n < 4; ++n) {
     const bool effect_holds = (channels[size_t(n * 0x18)] & 0x80) && (channels[size_t(n * 0x18 + 2)] & 0x80);
     EXPECT_FALSE(effect_holds) << "channel " << n + 1;
   }
+  expect_every_channel_sounds_each_second(files.path / "debug_audio_trace.log");
 }
 
 // The lifting flyer's arena (level 12): the flyer of type 0x38 and the rising swaying objects of type 0x39 of bank 33, and the hovering diver of type 0x35.
