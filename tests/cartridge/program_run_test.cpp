@@ -486,13 +486,15 @@ TEST_P(ProgramRunOnModel, LiftableBlockFallsBackOnlyForCodeInRam) {
 // at frame 110 throws it.
 const char kJumpLiftAndThrow[] = "5:RA:12,17:R:10,55:R:30,110:B:4";
 
-// 100 frames in, the player holds the walker facing right (state 0x49); at
-// the end of 900 no object is held or thrown (states 0x48-0x4F).
+// 106 frames in, the player holds the walker facing right (state 0x49; the
+// monochrome model, whose frames the sound driver's work makes late now and
+// then, lifts it from frame 104); at the end of 900 no object is held or
+// thrown (states 0x48-0x4F).
 TEST_P(ProgramRunOnModel, WalkerIsJumpedOnLiftedAndThrown) {
   Scratch files;
   make_walker_state(model(), colour(), files.path);
   const std::filesystem::path end =
-      expect_lifted_carried_and_thrown(model(), files.path / "walker.state", kJumpLiftAndThrow, 100, 0x49, 900);
+      expect_lifted_carried_and_thrown(model(), files.path / "walker.state", kJumpLiftAndThrow, 106, 0x49, 900);
   for (const std::vector<int>& slot : slots_in_use(end)) {
     EXPECT_FALSE(slot[27] >= 0x48 && slot[27] <= 0x4F) << "a slot in state " << slot[27];
   }
@@ -618,18 +620,21 @@ TEST_P(ProgramRunOnModel, StatueFallsBackOnlyForCodeInRam) {
 // Level 0 from the start: Start at frame 80 and Right held from frame 90 walks
 // the player to the liftable block that the level arms in its area's last
 // section (row 31, column 150). On the way he jumps over the walker of column
-// 104 as it comes towards him, unhurt and without touching it (the monochrome
-// model reaches it 31 frames earlier), then runs (B) and jumps over the lever
-// of column 132, which stops a walk, without striking it. The object scans of
-// the walk spawn the block into a slot, and by frame 1400 the player has walked into it: he lifts
-// or carries it (carry phase 1 or 2), and the block has left its idle state.
+// 104 as it comes towards him, unhurt and without touching it, then runs (B)
+// and jumps over the lever of column 132, which stops a walk, without
+// striking it. The object scans of the walk spawn the block into a slot, and
+// by the run's end the player has walked into it: he lifts or carries it
+// (carry phase 1 or 2), and the block has left its idle state. The monochrome
+// model, whose frames the sound driver's work makes late now and then, jumps
+// 5 frames earlier and needs 60 frames more (1460, against 1400).
 TEST_P(ProgramRunOnModel, WalkingToTheLiftableBlockSpawnsAndLiftsIt) {
   Scratch files;
   const std::filesystem::path end = files.path / "end.json";
   const std::string presses = colour() ? "80:S:2,90:R:1310,995:RA:25,1180:RB:45,1225:RAB:25"
-                                       : "80:S:2,90:R:1310,964:RA:25,1149:RB:45,1194:RAB:25";
-  const ProgramRun run = run_program(model() + " --headless --limit-frames 1400" + input(presses) + " --dump-state '" +
-                                     end.string() + "'");
+                                       : "80:S:2,90:R:1370,990:RA:25,1175:RB:45,1220:RAB:25";
+  const int frames = colour() ? 1400 : 1460;
+  const ProgramRun run = run_program(model() + " --headless --limit-frames " + std::to_string(frames) + input(presses) +
+                                     " --dump-state '" + end.string() + "'");
   ASSERT_EQ(run.exit_code, 0) << run.log;
   const std::vector<std::vector<int>> slots = slots_in_use(end);
   const auto block = std::find_if(slots.begin(), slots.end(), [](const std::vector<int>& slot) {
