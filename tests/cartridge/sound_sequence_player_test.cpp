@@ -2,11 +2,13 @@
 // flow and commands, the notes and the channels they claim, and the output
 // values, played from the sound table's test examples (ids 0xA0-0xA7).
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
 #include "support/code_layout.h"
 #include "support/sound_driver.h"
+#include "support/sound_writes.h"
 
 namespace {
 
@@ -159,6 +161,40 @@ TEST(SequencePlayer, EffectNoteTakesTheMusicChannel) {
                    {uint16_t(channel + 3), 0x3C}, {uint16_t(channel + 7), 0}});
   EXPECT_EQ(track_word(c, channel, 4), track_record(0));
   EXPECT_EQ(memory(c, melody + 0x08), 0x40) << "the melody read its second note";
+}
+
+// An effect note released a tick after it starts, on the level song's melody
+// channel: the channel passes from the melody to the effect and, once the
+// effect's release has freed it, back to the melody's next note, which first
+// silences it (NR12 08, NR14 80) and rewrites NR51 in the frame it claims it.
+TEST(SequencePlayer, MusicClaimsItsChannelBackAfterTheEffectsRelease) {
+  const uint16_t channel = channel_record(0);
+  std::vector<DriverCall> calls = {{sound_play_music, kLevel0Song}, {sound_update}, {sound_start_effect, kNoteOffExample}};
+  std::vector<SoundWrite> earlier;
+  std::string owners;  // M: a music note holds the channel, E: the effect's, -: free
+  for (int frame = 1; frame <= 40; ++frame) {
+    calls.push_back({sound_update});
+    DriverRun run = driver_writes_on_both(QV_TEST_COLOUR, [](QVContext*) {}, calls);
+    QVContext* c = run.ctx.get();
+    const char owner = !(memory(c, channel) & 0x80) ? '-' : (memory(c, uint16_t(channel + 2)) & 0x80) ? 'E' : 'M';
+    if (owners.empty() || owners.back() != owner) owners += owner;
+    if (owners == "E-M" || owners == "EM") {
+      const std::vector<SoundWrite> frame_writes(run.writes.begin() + std::ptrdiff_t(earlier.size()), run.writes.end());
+      std::vector<SoundWrite> channel_one;
+      for (const SoundWrite& w : frame_writes) {
+        if (w.address >= 0xFF10 && w.address <= 0xFF14) channel_one.push_back(w);
+      }
+      ASSERT_GE(channel_one.size(), 2u);
+      EXPECT_EQ(channel_one[0], (SoundWrite{0xFF12, 0x08}));
+      EXPECT_EQ(channel_one[1], (SoundWrite{0xFF14, 0x80}));
+      EXPECT_TRUE(std::any_of(frame_writes.begin(), frame_writes.end(),
+                              [](const SoundWrite& w) { return w.address == 0xFF25; }))
+          << "NR51 rewritten";
+      return;
+    }
+    earlier = run.writes;
+  }
+  FAIL() << "the channel's holders over 40 frames: " << owners;
 }
 
 // Id 0x04A, placement 3 and two tracks, plays its first track in slot 3,
