@@ -344,4 +344,16 @@ TEST(Bank34Layout, GroupTemplatesHoldTheGamesBytes) {
   });
 }
 
+// The group's frame table (6FE5, named by every template above): its 40
+// frames in both sprite banks, each a pair of sprites and the end.
+TEST(Bank34Layout, GroupFramesAreSprites) {
+  for (const int bank : {0x2F, 0x39}) {
+    for (int frame = 0; frame < 40; ++frame) {
+      const uint16_t at = rom_word(bank, 0x6FE5 + 2u * frame);
+      EXPECT_GE(at, 0x7F00) << "bank " << bank << ", frame " << frame;
+      EXPECT_EQ(rom_byte(bank, at + 8u), 0x80) << "bank " << bank << ", frame " << frame;
+    }
+  }
+}
+
 }  // namespace
