@@ -22,7 +22,10 @@ struct Dumping : testing::Test {
     qv_platform_set_dump_frames("");
     qv_platform_set_dump_present_frames("");
   }
-  void TearDown() override { qv_platform_shutdown(); }
+  void TearDown() override {
+    qv_platform_shutdown();
+    qv_platform_set_benchmark_mode(false);  // the next test may want the window
+  }
 
   bool dumped(const std::string& suffix) const { return std::filesystem::exists(prefix + suffix); }
 

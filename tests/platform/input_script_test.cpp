@@ -136,6 +136,7 @@ struct ScriptedRun : testing::Test {
   void TearDown() override {
     qv_platform_set_input_record_file(nullptr);
     qv_platform_shutdown();
+    qv_platform_set_benchmark_mode(false);  // the next test may want the window
   }
 
   void poll_at(uint64_t cycles) {
