@@ -18,12 +18,7 @@ group_walker_jump:
 ; Left of the player (both screen X taken 0x2A further, so that just off
 ; the view's left edge counts as left) it turns right; level with the
 ; player or right of it, left.
-  ld a, (w_player_screen_x)
-  add a, $2A
-  ld b, a
-  ldh a, (h_obj_screen_x)
-  add a, $2A
-  cp b
+  compare_with_player_x
   jr c, .face_right
   ld l, low(h_obj_counter_flags)
   res 7, (hl)
