@@ -27,3 +27,9 @@
   include "group_leader_phases.asm"
   include "group_walker_entrance.asm"
   include "group_walker_hits.asm"
+  ; the group walker's floor cycle: its turn, summons, recovery, jump and
+  ; patrol
+  include "group_walker.inc"
+  include "group_walker_turn_and_summons.asm"
+  include "group_walker_jump.asm"
+  include "group_walker_patrol.asm"

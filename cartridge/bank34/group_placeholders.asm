@@ -4,12 +4,6 @@
 ; the children's records name them. group_walker_entrance_test keeps its
 ; walker in a substate without a routine, so no test runs into them.
 group_walker_grab     equ $4C57
-group_walker_turn     equ $4CB3
-group_walker_stop     equ $4CDE
-group_walker_wait     equ $4D05
-group_walker_recover  equ $4D25
-group_walker_jump     equ $4D6D
-group_walker_patrol   equ $4DBA
 group_walker_stunned  equ $4F77
 group_strike_child    equ $525C
 group_dropped_child   equ $5281

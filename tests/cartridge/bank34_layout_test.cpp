@@ -327,6 +327,66 @@ TEST(Bank34Layout, GroupLeaderAndWalkerStandWhereTheGameFixesThem) {
   }
 }
 
+// The group walker's floor cycle: its routines where the main handler's
+// dispatch leads, its entries in the large unit and its three units of their
+// own on operand bytes with their instruction counts, the calls and jumps of
+// the shared steps and of its step animation with their reloads, the points
+// the game names inside it, and the operand bytes its entries stand on.
+TEST(Bank34Layout, GroupWalkerFloorCycleStandsWhereTheGameFixesIt) {
+  for (const auto& [address, label] : std::map<uint16_t, Label>{
+           {0x4CB3, group_walker_turn}, {0x4CDE, group_walker_stop}, {0x4D05, group_walker_wait},
+           {0x4D25, group_walker_recover}, {0x4D6D, group_walker_jump}, {0x4DBA, group_walker_patrol}}) {
+    EXPECT_EQ(label.bank, kBank);
+    EXPECT_EQ(label.address, address);
+  }
+  const std::vector<uint16_t> instructions = {0x4CB3, 0x4D25, 0x4D6D, 0x4DBA, 0x4CD6, 0x4D18, 0x4D28, 0x4D32,
+                                              0x4D3E, 0x4D51, 0x4D74, 0x4D7E, 0x4D89, 0x4D9E, 0x4DCB, 0x4DF0,
+                                              0x4DF1, 0x4E05, 0x4E35, 0x4E3E, 0x4E5B, 0x4E69, 0x4E78, 0x4E80,
+                                              0x4EAF};
+  const std::vector<uint16_t> operands = {0x4CB4, 0x4CBC, 0x4CD3, 0x4CDF, 0x4CEA, 0x4CEC, 0x4D06, 0x4D0B, 0x4D26,
+                                          0x4D43, 0x4D47, 0x4D59, 0x4D6E, 0x4D73, 0x4D99, 0x4DBB, 0x4DCD, 0x4DE0,
+                                          0x4DEA, 0x4DF3, 0x4DFB, 0x4E06, 0x4E0B, 0x4E10, 0x4E1A, 0x4E37, 0x4E68,
+                                          0x4E77, 0x4E83, 0x4E8A, 0x4E99, 0x4EA2};
+  const std::set<uint16_t> large = forwarders_of_region(kBank, "body_34_40d1");
+  for (const std::vector<uint16_t>* entries : {&instructions, &operands}) {
+    for (const uint16_t entry : *entries) {
+      EXPECT_TRUE(large.count(entry)) << std::hex << entry;
+      EXPECT_EQ(dispatched_function(kBank, entry), function_name("func", entry));
+    }
+  }
+  for (const auto& [first, last, count] : std::vector<std::tuple<uint16_t, uint16_t, int>>{
+           {0x4D00, 0x4D04, 3}, {0x4D1D, 0x4D24, 5}, {0x4D5F, 0x4D6C, 8}}) {
+    EXPECT_EQ(dispatched_function(kBank, first), function_name("func", first));
+    EXPECT_FALSE(forwarders_of_region(kBank, "body_34_40d1").count(first)) << "a unit of its own";
+    EXPECT_EQ(instructions_in(kBank, first, last), count) << std::hex << first;
+    EXPECT_FALSE(starts_instruction(0x4CB3, first, kBank)) << std::hex << first << " is an operand byte";
+  }
+  expect_instruction_starts(kBank, 0x4CB3, instructions);
+  expect_instruction_starts(kBank, 0x4CB3, {0x4D01, 0x4D20, 0x4D60, 0x4DAF, 0x4E17, 0x4E1B, 0x4E98, 0x4EB4});
+  for (const uint16_t entry : operands) {
+    EXPECT_FALSE(starts_instruction(0x4CB3, entry, kBank)) << std::hex << entry << " is an operand byte";
+  }
+  EXPECT_EQ(rom_byte(kBank, 0x4EB4), 0xC9) << "the patrol's last return";
+  expect_fixed_operands(kBank, {{0x4D6D, 0x4D6F, 0xCD, 0x5369, "the jump's frames"},
+                                {0x4D6D, 0x4D7E, 0xC2, 0x412D, "its rise"},
+                                {0x4D6D, 0x4DAF, 0x21, 0xFF9E, "the fall installed"},
+                                {0x4DBA, 0x4DE8, 0xCC, 0x417B, "the fast walk to the left"},
+                                {0x4DBA, 0x4DF2, 0xCC, 0x4167, "its slower part"},
+                                {0x4DBA, 0x4E05, 0xCC, 0x4171, "the fast walk to the right"},
+                                {0x4DBA, 0x4E0F, 0xCC, 0x415D, "its slower part"},
+                                {0x4DBA, 0x4E5F, 0xCC, 0x4153, "the slow walk to the left"},
+                                {0x4DBA, 0x4E6E, 0xCC, 0x4153, "its every other update"},
+                                {0x4DBA, 0x4E81, 0xCC, 0x414B, "the slow walk to the right"},
+                                {0x4DBA, 0x4E90, 0xCC, 0x414B, "its every other update"}});
+  for (const auto& [site, reload] : std::vector<std::pair<uint16_t, uint8_t>>{
+           {0x4D6F, 5}, {0x4DED, 4}, {0x4DF7, 8}, {0x4E0A, 4}, {0x4E14, 8}, {0x4E64, 0x0C}, {0x4E73, 0x10},
+           {0x4E86, 0x0C}, {0x4E95, 0x10}}) {
+    const uint16_t from = site < 0x4DBA ? 0x4D6D : 0x4DBA;
+    if (site != 0x4D6F) expect_fixed_operands(kBank, {{from, site, 0xC3, 0x5369, "the step animation"}});
+    expect_fixed_operands(kBank, {{from, uint16_t(site - 2), 0x3E, reload, "its reload"}});
+  }
+}
+
 // The leader's level template and the records of the group's children.
 TEST(Bank34Layout, GroupTemplatesHoldTheGamesBytes) {
   expect_rom_bytes(0x3E, {

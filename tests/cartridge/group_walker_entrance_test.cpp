@@ -2,7 +2,7 @@
 // record's handler: the entrance walk, the hang and fall to the floor, and
 // its main handler's hits and flashing; each update entered as the slot loop
 // enters it, on both engines. The substates that the main handler leads to
-// come with the walker's patrol; the main handler's cases here keep it in
+// have tests of their own; the main handler's cases here keep it in
 // substate 6, which has none.
 
 #include "ppu/ppu.h"
