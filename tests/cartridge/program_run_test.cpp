@@ -58,6 +58,7 @@
 #include "support/fixtures.h"
 #include "support/lockstep.h"
 #include "support/program_run.h"
+#include "support/sound_writes.h"
 
 namespace {
 
@@ -1203,20 +1204,6 @@ TEST_P(ProgramRunOnModel, Bank32And33KindsAgreeInFullMemory) {
 
 // Music and sound effects: the sound interface of the home bank and the driver of bank 18.
 
-// The sound registers' writes, in order, from a run's audio trace.
-std::vector<std::pair<unsigned, unsigned>> sound_register_writes(const std::filesystem::path& trace) {
-  std::vector<std::pair<unsigned, unsigned>> writes;
-  std::ifstream in(trace);
-  for (std::string line; std::getline(in, line);) {
-    unsigned cycles = 0, address = 0, value = 0;
-    char name[16] = {};
-    if (std::sscanf(line.c_str(), "[WRITE] cyc=%u addr=%x %15s <= %x", &cycles, &address, name, &value) == 4) {
-      writes.emplace_back(address, value);
-    }
-  }
-  return writes;
-}
-
 // Each second of the trace's summaries from the seventh on (the level plays
 // from before frame 400) counts samples of all four channels: level 0's song
 // sounds every channel each second.
@@ -1254,8 +1241,8 @@ TEST_P(ProgramRunOnModel, SoundDriverRunsTranslated) {
                                                         (address >= 0x3F00 && address <= 0x3FC2)));
     return !driver;
   });
-  std::vector<std::pair<unsigned, unsigned>> writes = sound_register_writes(files.path / "debug_audio_trace.log");
-  const std::vector<std::pair<unsigned, unsigned>> start_up = {
+  std::vector<SoundWrite> writes = trace_sound_writes(files.path / "debug_audio_trace.log");
+  const std::vector<SoundWrite> start_up = {
       {0xFF26, 0x80}, {0xFF25, 0x00}, {0xFF12, 0x08}, {0xFF17, 0x08}, {0xFF21, 0x08}, {0xFF14, 0x80},
       {0xFF19, 0x80}, {0xFF23, 0x80}, {0xFF1A, 0x00}, {0xFF25, 0xFF}, {0xFF24, 0x77}};
   writes.resize(std::min(writes.size(), start_up.size()));

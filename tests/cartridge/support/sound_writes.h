@@ -22,6 +22,22 @@ inline std::ostream& operator<<(std::ostream& out, const SoundWrite& w) {
   return out << std::hex << w.address << "<=" << int(w.value);
 }
 
+// The sound unit's register writes of an audio trace, in order; the list
+// starts anew at each line `restart` (none when empty).
+inline std::vector<SoundWrite> trace_sound_writes(const std::filesystem::path& trace,
+                                                  const std::string& restart = "") {
+  std::vector<SoundWrite> writes;
+  std::ifstream log(trace);
+  for (std::string line; std::getline(log, line);) {
+    unsigned cycles, address, value;
+    char name[32];
+    if (!restart.empty() && line == restart) writes.clear();
+    else if (std::sscanf(line.c_str(), "[WRITE] cyc=%u addr=%X %31s <= %X", &cycles, &address, name, &value) == 4)
+      writes.push_back({uint16_t(address), uint8_t(value)});
+  }
+  return writes;
+}
+
 struct DriverRun {
   QVContextPtr ctx;
   std::vector<SoundWrite> writes;
@@ -34,7 +50,7 @@ struct DriverRun {
 // end closes.
 inline DriverRun driver_writes_on_both(int model, const std::function<void(QVContext*)>& fixture,
                                        const std::vector<DriverCall>& calls) {
-  constexpr char kCallsStart[] = "[CALLS]\n";
+  constexpr char kCallsStart[] = "[CALLS]";
   const std::filesystem::path caller_dir = std::filesystem::current_path();
   const std::filesystem::path scratch =
       std::filesystem::temp_directory_path() / ("sound_writes_" + std::to_string(::getpid()));
@@ -44,18 +60,10 @@ inline DriverRun driver_writes_on_both(int model, const std::function<void(QVCon
   DriverRun run;
   run.ctx = driver_calls_on_both(model, [&](QVContext* c) {
     fixture(c);
-    audio_debug_trace_log(kCallsStart);
+    audio_debug_trace_log((std::string(kCallsStart) + "\n").c_str());
   }, calls);
   g_audio_debug_trace_enabled = false;
-  std::ifstream log(scratch / "debug_audio_trace.log");
-  for (std::string line; std::getline(log, line);) {
-    unsigned cycles, address, value;
-    char name[32];
-    if (line + "\n" == kCallsStart) run.writes.clear();
-    else if (std::sscanf(line.c_str(), "[WRITE] cyc=%u addr=%X %31s <= %X", &cycles, &address, name, &value) == 4)
-      run.writes.push_back({uint16_t(address), uint8_t(value)});
-  }
-  log.close();
+  run.writes = trace_sound_writes(scratch / "debug_audio_trace.log", kCallsStart);
   std::filesystem::current_path(caller_dir);
   std::filesystem::remove_all(scratch);
   return run;
