@@ -6,7 +6,6 @@
 // such a player go as the throw does (the release value 2) and then runs the
 // handler as it is; the interpreter runs the cartridge's code unchanged.
 
-#include "cpu/timed_flow.h"
 #include "cpu/translated_code.h"
 #include "game_ram.h"
 #include "memory/bus.h"
