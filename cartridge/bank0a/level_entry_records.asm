@@ -96,3 +96,10 @@ entry_list_level_14:
   dw entry_of_group_leader_level, no_level_entry
 entry_of_group_leader_level:
   db $21, $03, $09, $01, $0D, $05, $00, $03
+
+; Level 15, the closing arenas' of bank 33: as level 11's, with their object
+; set $0E.
+entry_list_level_15:
+  dw entry_of_closing_arena_level, no_level_entry
+entry_of_closing_arena_level:
+  db $21, $03, $09, $01, $0E, $05, $00, $03

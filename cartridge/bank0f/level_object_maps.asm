@@ -80,3 +80,15 @@ level_14_object_map:
   db $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $36, $00
   db $81, $08, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $66, $00
   db $00
+
+; Level 15, the closing arenas' of bank 33: template 0 of its set, the
+; opponent of type 0x3F, at row 37, column 31, three blocks above the ground
+; right of the middle of the view where the camera locks, so that it walks in
+; to the middle when the camera has locked.
+  org $423C
+level_15_object_map:
+  db $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00
+  db $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00
+  db $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $36, $00
+  db $81, $08, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $66, $00
+  db $00

@@ -35,3 +35,5 @@
   include "flyer_spawner_templates.asm"
   ; the grabber of type 0x3C (bank 33)
   include "arena_grabber_template.asm"
+  ; PLACEHOLDER of the closing arenas' templates, named by level 15's set
+  include "closing_arena_placeholders.asm"

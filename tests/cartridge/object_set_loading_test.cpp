@@ -45,7 +45,7 @@ uint16_t colour_palettes_of(uint8_t set, int templates) {
 // Set 0 (one template), level 0's set 4 (the walker of type 0x01 as template
 // 0, still sprites, as template 5 the liftable block, as template 6 the
 // reacting statue and as template 7 the lever; no closing empty template),
-// set $85 (one stream, four templates) and the sets of levels 11-14: the same
+// set $85 (one stream, four templates) and the sets of levels 11-15: the same
 // pointers and select byte on both models, only the eight pointers written.
 TEST(ObjectSetLoading, TemplatePointersAndSelectByteOnBothModels) {
   struct Case {
@@ -72,6 +72,10 @@ TEST(ObjectSetLoading, TemplatePointersAndSelectByteOnBothModels) {
       // Level 14's set: the group leader.
       {0x0D, 0x00, {group_leader_template, empty_template, empty_template, empty_template, empty_template,
                     empty_template, empty_template, empty_template}, 2},
+      // Level 15's set: the closing arenas of bank 33, types 0x3F, 0x3D and 0x3E
+      // (PLACEHOLDER addresses until their own changes: the lead names them at the merge).
+      {0x0E, 0x00, {0x4633, 0x461F, 0x4629, empty_template, empty_template,
+                    empty_template, empty_template, empty_template}, 4},
   };
   for (const Case& t : cases) {
     for (const int model : {QV_TEST_MONOCHROME, QV_TEST_COLOUR}) {
