@@ -116,7 +116,8 @@ const LevelScript kLevelScripts[] = {
     {"past_the_outer_window_and_back", "100:S:2,500:R:400,950:L:400", 1400, 480, false, false, true, 950},
 };
 
-std::string input(const std::string& script) { return " --input \"" + script + "\""; }
+// The option of an input script's presses; none for an empty script.
+std::string input(const std::string& script) { return script.empty() ? "" : " --input \"" + script + "\""; }
 
 // The presses of a script from `frame` on, counted from that frame: a run
 // started from a savestate made there counts its frames from the state.
@@ -1416,6 +1417,52 @@ TEST_P(ProgramRunOnModel, LevelEndTriggerEndsTheLevelInFullMemory) {
   ASSERT_TRUE(first_flags) << "w_progress_flags never written by the child";
   EXPECT_EQ(*first_flags, 1) << "w_progress_flags";
   EXPECT_EQ(child_then, (std::vector<int>{0x40, 0x00, 0x11})) << "the child's type, countdown and frame";
+}
+
+// The group's level (14): the group leader of type 0x42 of bank 34, its walker of type 0x41 and their children.
+
+// Level 14 as its camera locks: from its start (150 frames in), Right held
+// walks the player to the stop, where the leader, spawned 0x30 pixels above
+// the ground at screen X 0xA2, waits for the lock; the state of the first
+// frame with w_scroll_locked set (77 frames on the colour model, 80 on the
+// monochrome), the leader still in its init: "group.state".
+constexpr int kGroupLevel = 14;
+
+std::filesystem::path make_group_level_state(const std::string& model, bool colour, const std::filesystem::path& dir) {
+  const std::filesystem::path start = make_level_start_state(model, colour, dir, kGroupLevel, 150, "group_level.state");
+  return run_to_state(model, start, "10:R:120", colour ? 77 : 80, "group.state");
+}
+
+// The leader's identifier: its entry in level 14's object map, row 37,
+// column 31 (page A0 + 37, offset B0 + 15).
+constexpr int kGroupLeaderIdentifier = 0xC5BF;
+
+// From that state, no button held, over 1400 frames the translated run
+// matches the interpreted one with nothing of bank 34 falling back: the
+// leader walks in and summons its walker; at the end the leader stands in
+// its main handler, the player is not held, and a walker of type 0x41
+// patrols or falls.
+TEST_P(ProgramRunOnModel, GroupLevelRunTranslated) {
+  Scratch files;
+  const std::filesystem::path state = make_group_level_state(model(), colour(), files.path);
+  const std::filesystem::path end = files.path / "end.json";
+  const ProgramRun run = differential_run_to_dump(model(), state, 1400, "", end);
+  ASSERT_EQ(run.exit_code, 0) << run.log;
+  expect_generated_fallbacks_only_at(run, [&](unsigned bank, unsigned address) {
+    return bank != 0x34 && interpreted_code(colour(), bank, address);
+  });
+  const std::vector<int> leader = slot_of_level_object(end, kGroupLeaderIdentifier);
+  ASSERT_FALSE(leader.empty()) << "no slot holds the group leader";
+  EXPECT_EQ(leader[30] | leader[31] << 8, int(uint16_t(group_leader))) << "the leader's handler";
+  EXPECT_EQ(dumped_byte(end, w_player_hold), 0) << "w_player_hold";
+  const std::vector<int> walker_handlers = {int(uint16_t(group_walker)), int(uint16_t(group_walker_fall))};
+  bool walker = false;
+  for (const std::vector<int>& slot : slots_in_use(end)) {
+    const int handler = slot[30] | slot[31] << 8;
+    walker |= slot[7] == 0x41 &&
+              std::find(walker_handlers.begin(), walker_handlers.end(), handler) != walker_handlers.end();
+  }
+  EXPECT_TRUE(walker) << "no group walker of type 0x41 in its fight";
 }
 
 }  // namespace
