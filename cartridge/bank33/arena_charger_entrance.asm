@@ -92,11 +92,7 @@ arena_charger_stamp_in:
 .pair:
   ld hl, arena_charger_stamp_left_pairs
   ld b, 0
-  add hl, bc
-  ld a, (hl-)
-  ldh (h_obj_timer), a
-  ld a, (hl)
-  ldh (h_obj_frame), a
+  load_animation_pair
   cp ARENA_CHARGER_STAMPING
   ret nz
   ld a, SFX_ARENA_CHARGER_STAMP

@@ -111,11 +111,7 @@ arena_charger_pose:
   ld h, d
   ld l, e
   ld b, 0
-  add hl, bc
-  ld a, (hl-)
-  ldh (h_obj_timer), a
-  ld a, (hl)
-  ldh (h_obj_frame), a
+  load_animation_pair
   ldh a, (h_obj_timer)
   cp ARENA_CHARGER_THUD_DURATION
   ret nz
