@@ -53,3 +53,10 @@
   include "arena_grabber_defeat.asm"
   include "arena_grabber_hits.asm"
   include "arena_grabber_patrol.asm"
+  ; type 0x3D, the charger: set-up, entrance, fight, charge, slide and crash
+  include "arena_charger.inc"
+  include "arena_charger_placeholders.asm"
+  include "arena_charger_entrance.asm"
+  include "arena_charger_fight.asm"
+  include "arena_charger_charge.asm"
+  include "arena_charger_tables.asm"

@@ -37,3 +37,5 @@
   include "arena_grabber_template.asm"
   ; PLACEHOLDER of the closing arenas' templates, named by level 15's set
   include "closing_arena_placeholders.asm"
+  ; the charger of type 0x3D (bank 33)
+  include "arena_charger_template.asm"

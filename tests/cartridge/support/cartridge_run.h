@@ -73,7 +73,8 @@ inline bool at_still_sprite_start(int bank, int address) { return bank == 8 && a
 // swimmer's tumble set-ups; the lobbed projectile's left handler of bank 32;
 // the first hovering dropper's entry and jump of bank 31, its high spawner
 // of leapers' load and jump and its rising grabber's first instruction; the
-// entry of bank 33's first lift kind and the encounter's parked handler.
+// entry of bank 33's first lift kind, the encounter's parked handler and
+// the set-up of bank 33's charger.
 inline bool in_untranslated_kind_code(int bank, int address) {
   struct Span {
     int bank, first, last;
@@ -81,7 +82,8 @@ inline bool in_untranslated_kind_code(int bank, int address) {
   for (const Span& s : {Span{0x30, 0x59C5, 0x59C6}, Span{0x30, 0x6510, 0x6513}, Span{0x30, 0x6C6C, 0x6C87},
                         Span{0x30, 0x6D07, 0x6D22}, Span{0x32, 0x77BA, 0x77BA}, Span{0x31, 0x527F, 0x5280},
                         Span{0x31, 0x6432, 0x6435}, Span{0x31, 0x67AF, 0x67B1}, Span{0x33, 0x4866, 0x4867},
-                        Span{0x33, 0x4E3D, 0x4E3D}, Span{0x33, 0x5263, 0x5266}}) {
+                        Span{0x33, 0x4E3D, 0x4E3D}, Span{0x33, 0x5263, 0x5266},
+                        Span{0x33, 0x68CB, 0x68CB}}) {
     if (bank == s.bank && address >= s.first && address <= s.last) return true;
   }
   return false;
