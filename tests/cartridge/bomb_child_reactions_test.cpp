@@ -106,15 +106,27 @@ TEST(BombChildReactions, CarriedByThePlayersFacing) {
   }
 }
 
-// Each throw's flight runs through its service of bank 08.
-TEST(BombChildReactions, ThrownFlightsRunTheirServices) {
-  for (const auto& [code, service] : std::vector<std::pair<uint8_t, uint16_t>>{
-           {0x4C, thrown_high_flight_left}, {0x4D, thrown_high_flight_right}, {0x4E, thrown_flight_left},
-           {0x4F, thrown_flight_right}}) {
-    SCOPED_TRACE(int(code));
-    const Obj before = bomb_child(bomb_main, {{kState, code}, {kFlags, 0x47}, {kY, 0x40}});
-    TranslatedUpdates u(before, parent_of_strength(7));
-    EXPECT_EQ(u.run(service), before);
+// Each throw's flight runs through its service of bank 08; in the air it
+// flies on, and once the service ends it (here a landing on the floor) the
+// bomb is knocked out the way it flew, with the sound 0x20.
+TEST(BombChildReactions, ThrownFlightsEndInAKnockOut) {
+  struct Case {
+    uint8_t code;
+    uint16_t service;
+    uint8_t knocked_out;
+  };
+  for (const Case t : {Case{0x4C, thrown_high_flight_left, 0x05}, {0x4D, thrown_high_flight_right, 0x04},
+                       {0x4E, thrown_flight_left, 0x05}, {0x4F, thrown_flight_right, 0x04}}) {
+    SCOPED_TRACE(int(t.code));
+    const Obj before = bomb_child(bomb_main, {{kState, t.code}, {kFlags, 0x47}, {kY, 0x40}, {kProps, 0x80}});
+    TranslatedUpdates reaches(before, parent_of_strength(7));
+    EXPECT_EQ(reaches.run(t.service), before);
+    TranslatedUpdates flies(before, parent_of_strength(7));
+    EXPECT_EQ(flies.run()[kState], t.code);
+    EXPECT_EQ(flies.sound(), 0);
+    TranslatedUpdates lands(with(before, {{kY, 0xA6}, {kWork + 1, 1}}), parent_of_strength(7));
+    EXPECT_EQ(lands.run()[kState], t.knocked_out);
+    EXPECT_EQ(lands.sound(), 0x20);
   }
 }
 
