@@ -26,7 +26,7 @@ bomb_fuse_end:
   ldh (h_obj_prestep), a
   xor a
   ldh (h_player_submode), a
-  explosion blast_record_after_the_fuse
+  explosion fuse_blast_record
 
 ; Outside the window the slot is freed. A burning fuse counts down, flashing
 ; the bomb for its last 119 frames; then the state's routine.
@@ -121,7 +121,7 @@ bomb_main:
 bomb_exploded:
   ld a, $81
   ldh (h_obj_prestep), a
-  explosion blast_record_after_a_hit
+  explosion struck_bomb_blast_record
 
 ; Still drawn, out of the contact pass, for 16 frames; then the slot is
 ; freed.

@@ -15,7 +15,7 @@ bomb_child_record macro dx, counter_flags
   endm
 
   org $49B2
-bomb_child_right_record:
+bomber_bomb_right_record:
   bomb_child_record 48, $00
-bomb_child_left_record:
+bomber_bomb_left_record:
   bomb_child_record -48, $80

@@ -44,8 +44,8 @@ TEST(BombChildLayout, HandlersStandWhereTheGameFixesThem) {
     EXPECT_EQ(label.bank, kBank) << std::hex << address;
     EXPECT_EQ(label.address, address);
   }
-  EXPECT_EQ(bomb_child_right_record.address, 0x49B2);
-  EXPECT_EQ(bomb_child_left_record.address, 0x49C9);
+  EXPECT_EQ(bomber_bomb_right_record.address, 0x49B2);
+  EXPECT_EQ(bomber_bomb_left_record.address, 0x49C9);
 }
 
 // The calls and jumps into the bank's shared steps that the bank's table of
