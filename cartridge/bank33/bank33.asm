@@ -60,3 +60,10 @@
   include "arena_charger_fight.asm"
   include "arena_charger_charge.asm"
   include "arena_charger_tables.asm"
+  ; the bomb child of type 0x3F (type 0x30 of records 3E:49B2 and 49C9)
+  include "bomb_child.inc"
+  include "bomb_child_placeholders.asm"
+  include "bomb_motion_tables.asm"
+  include "bomb_child.asm"
+  include "bomb_runs.asm"
+  include "bomb_reactions.asm"

@@ -39,3 +39,5 @@
   include "closing_arena_placeholders.asm"
   ; the charger of type 0x3D (bank 33)
   include "arena_charger_template.asm"
+  ; the bomb child of type 0x3F (bank 33)
+  include "bomb_child_records.asm"
