@@ -53,3 +53,15 @@
   include "arena_grabber_defeat.asm"
   include "arena_grabber_hits.asm"
   include "arena_grabber_patrol.asm"
+  ; type 0x3E, the dropper: entrance, attack cycle and columns, hits, defeat
+  ; and palettes
+  include "arena_dropper.inc"
+  include "arena_dropper_placeholders.asm"
+  include "arena_dropper_drop_table.asm"
+  include "arena_dropper_entrance.asm"
+  include "arena_dropper_defeat.asm"
+  include "arena_dropper_hits.asm"
+  include "arena_dropper_attack.asm"
+  include "arena_dropper_columns.asm"
+  include "arena_dropper_palettes.asm"
+  include "arena_dropper_animation_tables.asm"

@@ -35,3 +35,5 @@
   include "flyer_spawner_templates.asm"
   ; the grabber of type 0x3C (bank 33)
   include "arena_grabber_template.asm"
+  ; the dropper of type 0x3E (bank 33)
+  include "arena_dropper_template.asm"
