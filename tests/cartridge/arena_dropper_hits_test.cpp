@@ -5,6 +5,9 @@
 // colour-model palettes, and on the translation the guards of the columns
 // that write only the sprites that fit whole.
 
+#include <algorithm>
+
+#include "ppu/ppu.h"
 #include "support/arena_dropper.h"
 #include "support/shadow_oam.h"
 

@@ -77,13 +77,15 @@ TEST(ArenaDropper, DescendsWithItsSong) {
   });
   int update = 0;
   int song_at = 0;
-  while (handler_of(u.obj()) == arena_dropper_descent && update < 0x60) {
-    const uint8_t line = uint8_t(y_of(u.obj()) + 0x10);
+  for (Obj obj = at_y(at(arena_dropper_descent), 0xFFFE); handler_of(obj) == arena_dropper_descent && update < 0x60;) {
+    const uint8_t line = uint8_t(y_of(obj) + 0x10);
     u.on_both([](QVContext* c) { put(c, w_music_request, {0, 0}); });
-    const Obj& obj = u.run(kReturnMarker, screen_from_position);
+    obj = u.run(kReturnMarker, screen_from_position);
     ++update;
     if (u.big_endian_word(w_music_request) == 0x0119) song_at = line;
-    if (handler_of(obj) == arena_dropper_descent) ASSERT_EQ(y_of(obj), uint16_t(0xFFFE + update));
+    if (handler_of(obj) == arena_dropper_descent) {
+      ASSERT_EQ(y_of(obj), uint16_t(0xFFFE + update));
+    }
   }
   EXPECT_EQ(song_at, 0x10);
   EXPECT_EQ(update, 0x40 - 0x0E + 1);
@@ -158,7 +160,8 @@ TEST(ArenaDropper, MainHandlerClearsOtherStatesAndDispatchesTheSubstate) {
 }
 
 // The wait lasts 120 updates at strengths 5 and 4 (lined up with the
-// player's X after 60), 60 at 3 (after 30) and 20 at 2 (after 5).
+// player's X after 60), 60 at 3 (after 30) and 20 at 2 (after 5); a player
+// who stays where it lined up is dropped on straight.
 TEST(ArenaDropper, WaitsByStrengthAndLinesUpWithThePlayer) {
   struct Case {
     uint8_t strength;
@@ -169,6 +172,7 @@ TEST(ArenaDropper, WaitsByStrengthAndLinesUpWithThePlayer) {
     TranslatedUpdates u(fighting(0, {{kWork + 1, t.wait}, {kCounterFlags, 0x10 | t.strength}}), [](QVContext* c) {
       arena(c);
       put(c, w_player_x, {0x02, 0x34});
+      memory(c, w_player_screen_x) = 0x34 + 8;
     });
     for (int update = 1; update < t.wait; ++update) {
       const Obj& obj = u.run(kReturnMarker, screen_from_position);
@@ -176,7 +180,7 @@ TEST(ArenaDropper, WaitsByStrengthAndLinesUpWithThePlayer) {
       ASSERT_EQ(obj[kSubstate], 0);
     }
     const Obj& obj = u.run(kReturnMarker, screen_from_position);
-    EXPECT_EQ(obj[kSubstate], t.strength == 5 ? 1 : 2);
+    EXPECT_EQ(obj[kSubstate], 1) << "lined up with the player, it drops straight";
     EXPECT_EQ(u.sound(), 0xA2);
   }
 }
@@ -222,7 +226,9 @@ TEST(ArenaDropper, DropsStraightAndClimbsBack) {
     ASSERT_EQ(y_of(obj), y) << update;
     ASSERT_EQ(x_of(obj), 0x0100);
     for (const auto& range : frames) {
-      if (update >= range[0] && update <= range[1]) ASSERT_EQ(obj[kFrame], range[2]) << update;
+      if (update >= range[0] && update <= range[1]) {
+        ASSERT_EQ(obj[kFrame], range[2]) << update;
+      }
     }
   }
   EXPECT_EQ(y, kCycleY);
