@@ -7,8 +7,7 @@
 #include <map>
 #include <string>
 
-#include "support/code_layout.h"
-#include "support/generated_units.h"
+#include "support/unit_stubs.h"
 
 namespace {
 
@@ -67,11 +66,7 @@ TEST(ArenaDropperLayout, UnitsOnOperandBytesFallBackInStep) {
 }
 
 TEST(ArenaDropperLayout, EveryStubReachesItsUnit) {
-  struct Unit {
-    std::string body;
-    std::vector<uint16_t> stubs;
-  };
-  const std::vector<Unit> units = {
+  expect_stubs_reach_their_units(kBank, {
       {"body_33_6ebe", {0x6EBE, 0x6EC7, 0x6ECD}},
       {"body_33_6f5e", {0x6F5E, 0x6F66, 0x6F6E}},
       {"body_33_735f", {0x735F, 0x7360, 0x737B, 0x737C}},
@@ -85,24 +80,12 @@ TEST(ArenaDropperLayout, EveryStubReachesItsUnit) {
         0x70CD, 0x70CF, 0x70D5, 0x70D6, 0x70DA, 0x70E0, 0x70E2, 0x70F4, 0x70F5, 0x70FE, 0x7100, 0x7101, 0x7107,
         0x711B, 0x7122, 0x712E, 0x713E, 0x7149, 0x7270, 0x727B, 0x727C, 0x72E1, 0x72E2, 0x72EA, 0x72EE, 0x72FE,
         0x7336}},
-  };
-  for (const Unit& unit : units) {
-    const std::set<uint16_t> stubs = forwarders_of_region(kBank, unit.body);
-    for (const uint16_t stub : unit.stubs) EXPECT_TRUE(stubs.count(stub)) << unit.body << " " << std::hex << stub;
-  }
+  });
   // The units that start on an operand byte take the dispatch of what follows.
-  struct Served {
-    int first, last;
-    const char* unit;
-  };
-  for (const Served& t : {Served{0x6EB5, 0x6EBD, "func_33_6eb4"}, Served{0x6F86, 0x6F86, "func_33_6f85"},
-                          Served{0x6F88, 0x6F88, "func_33_6f87"}, Served{0x7005, 0x7009, "func_33_7004"},
-                          Served{0x7115, 0x7119, "func_33_7114"}, Served{0x72C7, 0x72E0, "func_33_72c6"},
-                          Served{0x733B, 0x735E, "func_33_733a"}}) {
-    for (int at = t.first; at <= t.last; at = int(decode_to(kBank, uint32_t(at), uint32_t(at) + 1))) {
-      EXPECT_EQ(dispatched_function(kBank, at), t.unit) << std::hex << at;
-    }
-  }
+  expect_dispatched_to(kBank, {{0x6EB5, 0x6EBD, "func_33_6eb4"}, {0x6F86, 0x6F86, "func_33_6f85"},
+                              {0x6F88, 0x6F88, "func_33_6f87"}, {0x7005, 0x7009, "func_33_7004"},
+                              {0x7115, 0x7119, "func_33_7114"}, {0x72C7, 0x72E0, "func_33_72c6"},
+                              {0x733B, 0x735E, "func_33_733a"}});
   EXPECT_EQ(dispatched_function(kBank, 0x7270), "guard_dropper_right_hit_column_fits");
   EXPECT_EQ(dispatched_function(kBank, 0x727B), "guard_dropper_left_hit_column_fits");
   EXPECT_EQ(dispatched_function(kBank, 0x72E1), "guard_dropper_drop_column_fits");
