@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int kBank = 0x33;
-constexpr uint8_t kCall = 0xCD, kJump = 0xC3, kJumpNz = 0xC2, kJumpNc = 0xD2;
+constexpr uint8_t kCall = 0xCD, kJump = 0xC3, kJumpNz = 0xC2, kJumpNc = 0xD2, kJumpZ = 0xCA;
 
 TEST(ArenaDropperLayout, HandlersStandWhereTheGameFixesThem) {
   const std::map<uint16_t, Label> labels = {
@@ -39,7 +39,7 @@ TEST(ArenaDropperLayout, HandlersStandWhereTheGameFixesThem) {
 
 // Every caller of the bank's shared steps in the range holds its call or
 // jump, as do the calls into the home bank, whose returns come back at
-// 33:7375 and 33:7396.
+// 33:7375 and 33:7396, and the main handler's jump to the grab.
 TEST(ArenaDropperLayout, CallsAndJumpsStandWhereOthersFixThem) {
   expect_fixed_operands(kBank, {
       {0x6EBE, 0x6EC4, kCall, 0x4491, "the idle frames"},
@@ -55,6 +55,7 @@ TEST(ArenaDropperLayout, CallsAndJumpsStandWhereOthersFixThem) {
       {0x70B8, 0x70C8, kCall, 0x453B, "the drop table's step"},
       {0x70CE, 0x70DC, kCall, 0x4527, "the drift left"},
       {0x70E1, 0x70EF, kCall, 0x451D, "the drift right"},
+      {0x705D, 0x708B, kJumpZ, 0x7159, "the grab of a player below"},
       {0x735F, 0x7372, kCall, 0x1763, "the strength-2 palette's HBlank"},
       {0x7387, 0x7393, kCall, 0x1763, "the defeat palette's HBlank"},
   });
