@@ -67,3 +67,15 @@
   include "bomb_child.asm"
   include "bomb_runs.asm"
   include "bomb_reactions.asm"
+  ; type 0x3E, the dropper: entrance, attack cycle and columns, hits, defeat
+  ; and palettes
+  include "arena_dropper.inc"
+  include "arena_dropper_placeholders.asm"
+  include "arena_dropper_drop_table.asm"
+  include "arena_dropper_entrance.asm"
+  include "arena_dropper_defeat.asm"
+  include "arena_dropper_hits.asm"
+  include "arena_dropper_attack.asm"
+  include "arena_dropper_columns.asm"
+  include "arena_dropper_palettes.asm"
+  include "arena_dropper_animation_tables.asm"

@@ -41,3 +41,5 @@
   include "arena_charger_template.asm"
   ; the bomb child of type 0x3F (bank 33)
   include "bomb_child_records.asm"
+  ; the dropper of type 0x3E (bank 33)
+  include "arena_dropper_template.asm"

@@ -14,6 +14,7 @@
 #include "cpu/translated_code.h"
 #include "game_ram.h"
 #include "memory/bus.h"
+#include "shadow_oam_room.h"
 
 QVTransfer func_33_554a(QVContext* ctx);
 
@@ -21,8 +22,8 @@ namespace {
 
 using namespace game_ram;
 
-constexpr int kEntryBytes = 4;
-constexpr int kListBytes = 0xA0;
+using shadow_oam::entries_that_fit;
+using shadow_oam::put_entry;
 constexpr uint8_t kLeftX = 0x0C, kRightX = 0x9C, kTile = 0xEC, kColourRightTile = 0xFC, kAttributes = 0x07;
 constexpr uint8_t kRows[] = {0x14, 0x24, 0x34};
 
@@ -44,13 +45,6 @@ std::vector<Marker> meter_markers(QVContext* ctx, bool colour) {
   return list;
 }
 
-// How many entries fit whole in the list from the fill index: upward on the
-// monochrome model, downward on the colour model.
-size_t entries_that_fit(uint8_t index, bool colour) {
-  if (index > kListBytes) return 0;
-  return size_t(colour ? index / kEntryBytes : (kListBytes - index) / kEntryBytes);
-}
-
 }  // namespace
 
 QVTransfer guard_encounter_meter_fits(QVContext* ctx) {
@@ -58,13 +52,10 @@ QVTransfer guard_encounter_meter_fits(QVContext* ctx) {
   const bool colour = qv_read8(ctx, h_kqv_flag) != 0;
   uint8_t index = qv_read8(ctx, w_oam_fill_index);
   const std::vector<Marker> markers = meter_markers(ctx, colour);
-  const size_t fit = entries_that_fit(index, colour);
+  const size_t fit = size_t(entries_that_fit(index, colour));
   if (markers.size() <= fit) return vxrt_continue_in(func_33_554a);
   for (size_t i = 0; i < fit; ++i) {
-    const uint8_t entry[kEntryBytes] = {markers[i].y, markers[i].x, markers[i].tile, kAttributes};
-    const uint8_t at = colour ? uint8_t(index - kEntryBytes) : index;
-    for (int b = 0; b < kEntryBytes; ++b) qv_write8(ctx, uint16_t(w_shadow_oam + at + b), entry[b]);
-    index = colour ? at : uint8_t(index + kEntryBytes);
+    index = put_entry(ctx, index, colour, {markers[i].y, markers[i].x, markers[i].tile, kAttributes});
   }
   qv_write8(ctx, w_oam_fill_index, index);
   ctx->b = kRightX;

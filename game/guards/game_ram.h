@@ -28,5 +28,10 @@ inline constexpr uint16_t w_sound_operand = 0xCD1F;
 // The grabber of type 0x3C.
 inline constexpr uint16_t w_player_attach = 0xC6BD;  // 1 while an object holds the player, 2 lets go
 inline constexpr uint16_t h_obj_work = 0xFF95;
+// The dropper of type 0x3E.
+inline constexpr uint16_t h_obj_y = 0xFF83;
+inline constexpr uint16_t h_obj_x = 0xFF85;
+inline constexpr uint16_t h_scroll_y = 0xFFA0;
+inline constexpr uint16_t h_scroll_x = 0xFFA2;
 
 }  // namespace game_ram

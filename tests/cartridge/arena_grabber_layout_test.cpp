@@ -7,8 +7,7 @@
 #include <map>
 #include <string>
 
-#include "support/code_layout.h"
-#include "support/generated_units.h"
+#include "support/unit_stubs.h"
 
 namespace {
 
@@ -91,11 +90,7 @@ TEST(ArenaGrabberLayout, UnitsOnOperandBytesFallBackInStep) {
 }
 
 TEST(ArenaGrabberLayout, EveryStubReachesItsUnit) {
-  struct Unit {
-    std::string body;
-    std::vector<uint16_t> stubs;
-  };
-  const std::vector<Unit> units = {
+  expect_stubs_reach_their_units(kBank, {
       {"body_33_638e", {0x638E, 0x639E}},
       {"body_33_63e3", {0x63E3, 0x63E7}},
       {"body_33_675d", {0x675D, 0x676E}},
@@ -115,24 +110,12 @@ TEST(ArenaGrabberLayout, EveryStubReachesItsUnit) {
         0x6643, 0x6649, 0x6656, 0x6657, 0x665E, 0x665F, 0x666E, 0x6679, 0x668B, 0x668E, 0x668F, 0x66A1, 0x66A2,
         0x66AE, 0x66AF, 0x66C8, 0x66DF, 0x66E0, 0x66E6, 0x66E8, 0x66F8, 0x66FD, 0x6700, 0x6712, 0x6718, 0x671E,
         0x6728, 0x672E, 0x6731, 0x6739, 0x6743, 0x6751, 0x6754}},
-  };
-  for (const Unit& unit : units) {
-    const std::set<uint16_t> stubs = forwarders_of_region(kBank, unit.body);
-    for (const uint16_t stub : unit.stubs) EXPECT_TRUE(stubs.count(stub)) << unit.body << " " << std::hex << stub;
-  }
+  });
   // The units that start on an operand byte take the dispatch of what follows.
-  struct Served {
-    int first, last;
-    const char* unit;
-  };
-  for (const Served& t : {Served{0x63A7, 0x63B1, "func_33_639e"}, Served{0x63F1, 0x640B, "func_33_63f0"},
-                          Served{0x6591, 0x6599, "func_33_6590"}, Served{0x664F, 0x6655, "func_33_664e"},
-                          Served{0x6708, 0x6710, "func_33_6707"}, Served{0x673F, 0x6741, "func_33_673e"},
-                          Served{0x647B, 0x647E, "func_33_6479"}}) {
-    for (int at = t.first; at <= t.last; at = int(decode_to(kBank, uint32_t(at), uint32_t(at) + 1))) {
-      EXPECT_EQ(dispatched_function(kBank, at), t.unit) << std::hex << at;
-    }
-  }
+  expect_dispatched_to(kBank, {{0x63A7, 0x63B1, "func_33_639e"}, {0x63F1, 0x640B, "func_33_63f0"},
+                              {0x6591, 0x6599, "func_33_6590"}, {0x664F, 0x6655, "func_33_664e"},
+                              {0x6708, 0x6710, "func_33_6707"}, {0x673F, 0x6741, "func_33_673e"},
+                              {0x647B, 0x647E, "func_33_6479"}});
   EXPECT_EQ(dispatched_function(kBank, 0x6780), "guard_grabber_releases_a_second_grab");
   EXPECT_EQ(dispatched_function(kBank, 0x68CB), "") << "type 0x3D's set-up is left to the interpreter";
 }

@@ -30,6 +30,10 @@ TEST(GuardRam, EachAddressIsTheStandInVariableOfItsName) {
       {"w_sound_operand", game_ram::w_sound_operand, cartridge::w_sound_operand},
       {"w_player_attach", game_ram::w_player_attach, cartridge::w_player_attach},
       {"h_obj_work", game_ram::h_obj_work, cartridge::h_obj_work},
+      {"h_obj_y", game_ram::h_obj_y, cartridge::h_obj_y},
+      {"h_obj_x", game_ram::h_obj_x, cartridge::h_obj_x},
+      {"h_scroll_y", game_ram::h_scroll_y, cartridge::h_scroll_y},
+      {"h_scroll_x", game_ram::h_scroll_x, cartridge::h_scroll_x},
   };
   for (const Case& t : cases) {
     EXPECT_EQ(t.guard, t.stand_in.address) << t.name;
