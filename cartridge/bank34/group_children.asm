@@ -83,16 +83,7 @@ group_dropped_child:
   jr nz, .free
 ; Rolling: a wall 4 pixels above its feet ends it.
   ld hl, h_obj_y
-  ld a, (hl+)
-  sub 4
-  ldh (h_query_y + 1), a
-  ld a, (hl+)
-  sbc 0
-  ldh (h_query_y), a
-  ld a, (hl+)
-  ldh (h_query_x + 1), a
-  ld a, (hl)
-  ldh (h_query_x), a
+  query_above_from_hl 4
   call query_block_mode_10
   and a
   jr z, .roll
