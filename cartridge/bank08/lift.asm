@@ -175,16 +175,7 @@ lift_step macro side_query_x, hold_state, hold_dx, knocked_state
   cpl
   inc a
   ld c, a
-  ld a, (hl+)
-  sub c
-  ldh (h_query_y + 1), a
-  ld a, (hl+)
-  sbc 0
-  ldh (h_query_y), a
-  ld a, (hl+)
-  ldh (h_query_x + 1), a
-  ld a, (hl)
-  ldh (h_query_x), a
+  query_above_from_hl c
   call query_block_mode_08
   and $0F
   jr nz, .blocked

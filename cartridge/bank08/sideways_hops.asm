@@ -86,16 +86,7 @@ hop_rise_move_and_head_test macro move_op, carry_step, edge, keep_flag
   inc a
   ld b, a
   ld hl, h_obj_y
-  ld a, (hl+)
-  sub b
-  ldh (h_query_y + 1), a
-  ld a, (hl+)
-  sbc 0
-  ldh (h_query_y), a
-  ld a, (hl+)
-  ldh (h_query_x + 1), a
-  ld a, (hl)
-  ldh (h_query_x), a
+  query_above_from_hl b
   call query_block_mode_08
   and HOP_BLOCK_MASK
   jr nz, .blocked

@@ -172,16 +172,7 @@ arena_opponent_drop:
   ld a, ARENA_OPPONENT_FRAME_TIME
   call arena_opponent_frame_cycle
   ld l, low(h_obj_y)
-  ld a, (hl+)
-  sub ARENA_OPPONENT_QUERY_RISE
-  ldh (h_query_y + 1), a
-  ld a, (hl+)
-  sbc 0
-  ldh (h_query_y), a
-  ld a, (hl+)
-  ldh (h_query_x + 1), a
-  ld a, (hl)
-  ldh (h_query_x), a
+  query_above_from_hl ARENA_OPPONENT_QUERY_RISE
   call query_block_mode_02
   and a
   jr nz, .landing

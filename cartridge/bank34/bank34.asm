@@ -33,3 +33,7 @@
   include "group_walker_turn_and_summons.asm"
   include "group_walker_jump.asm"
   include "group_walker_patrol.asm"
+  ; the group walker's grab and throw, and the group's children of types
+  ; 0x45, 0x46 and 0x47
+  include "group_walker_grab.asm"
+  include "group_children.asm"

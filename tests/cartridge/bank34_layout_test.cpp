@@ -416,4 +416,63 @@ TEST(Bank34Layout, GroupFramesAreSprites) {
   }
 }
 
+// The group walker's grab and carry and the group's three children: the
+// routines where the main handler's dispatch, the carry's substates and the
+// records lead; their entries in the large unit, the strike child's unit
+// and the displacement step's, with the unit of its own after the throw;
+// the instructions and operand bytes the entries stand on; the shared steps
+// where the game fixes their calls; the struck child's pairs.
+TEST(Bank34Layout, GroupGrabAndChildrenStandWhereTheGameFixesThem) {
+  for (const auto& [address, label] : std::map<uint16_t, Label>{
+           {0x4C57, group_walker_grab}, {0x4EB5, group_walker_carry}, {0x4EDB, group_walker_after_throw},
+           {0x4EF4, group_walker_hold}, {0x4F33, group_walker_throw}, {0x525C, group_strike_child},
+           {0x5281, group_dropped_child}, {0x5326, group_struck_child}, {0x5361, group_struck_child_pairs}}) {
+    EXPECT_EQ(label.bank, kBank);
+    EXPECT_EQ(label.address, address);
+  }
+  const std::vector<uint16_t> large = {0x4C58, 0x4C5D, 0x4C65, 0x4EB5, 0x4ECB, 0x4ECD, 0x4ED6, 0x4EF4, 0x4EFA,
+                                       0x4F0F, 0x4F1A, 0x4F2A, 0x4F33, 0x4F3A, 0x4F3D, 0x4F48, 0x4F54, 0x4EC3,
+                                       0x4ED7, 0x4EDC, 0x4EEA, 0x4EF5, 0x4F20, 0x4F22, 0x4F28, 0x4F3E, 0x4F40,
+                                       0x4F5F, 0x5281, 0x52C1, 0x52C4, 0x52C5, 0x52E7, 0x52EC, 0x52FA, 0x5300,
+                                       0x5301, 0x5319, 0x531E, 0x52A0, 0x52CD, 0x52DF, 0x5305, 0x5361, 0x5362};
+  const std::set<uint16_t> large_forwarders = forwarders_of_region(kBank, "body_34_40d1");
+  for (const uint16_t entry : large) {
+    EXPECT_TRUE(large_forwarders.count(entry)) << std::hex << entry;
+    EXPECT_EQ(dispatched_function(kBank, entry), function_name("func", entry));
+  }
+  const std::set<uint16_t> strike = forwarders_of_region(kBank, "body_34_525c");
+  const std::set<uint16_t> script = forwarders_of_region(kBank, "body_34_4214");
+  for (const uint16_t entry : {0x525C, 0x526E, 0x5273, 0x5279}) EXPECT_TRUE(strike.count(entry)) << std::hex << entry;
+  for (const uint16_t entry : {0x5324, 0x5328, 0x5332, 0x533E}) EXPECT_TRUE(script.count(entry)) << std::hex << entry;
+  EXPECT_EQ(dispatched_function(kBank, 0x5326), "func_34_5324") << "the struck child's first instruction";
+  EXPECT_EQ(dispatched_function(kBank, 0x4EEC), "func_34_4eec");
+  EXPECT_FALSE(large_forwarders.count(0x4EEC)) << "a unit of its own";
+  EXPECT_TRUE(starts_instruction(0x4EEC, 0x4EEF, kBank)) << "its decode reaches the step's end";
+  EXPECT_EQ(instructions_in(kBank, 0x525C, 0x5280), 21);
+  expect_instruction_starts(kBank, 0x4EB5, {0x4EC6, 0x4ECB, 0x4ECD, 0x4ED6, 0x4EDB, 0x4EEF, 0x4EF3, 0x4EF4, 0x4F1A,
+                                            0x4F2A, 0x4F33, 0x4F3A, 0x4F3D, 0x4F48, 0x4F54, 0x4F76});
+  expect_instruction_starts(kBank, 0x525C, {0x5265, 0x5273, 0x5279, 0x5280});
+  expect_instruction_starts(kBank, 0x5281, {0x52C1, 0x52C4, 0x52C5, 0x52E1, 0x52E4, 0x52E7, 0x52EC, 0x52FA, 0x5300,
+                                            0x5301, 0x5319, 0x531E, 0x5323, 0x5325});
+  expect_instruction_starts(kBank, 0x5326, {0x5328, 0x5332, 0x533E, 0x535A, 0x5360});
+  for (const auto& [from, entry] : std::vector<std::pair<uint16_t, uint16_t>>{
+           {0x4C57, 0x4C58}, {0x4C57, 0x4C5D}, {0x4C57, 0x4C65}, {0x4EB5, 0x4EC3}, {0x4EB5, 0x4ED7},
+           {0x4EB5, 0x4EDC}, {0x4EB5, 0x4EEA}, {0x4EB5, 0x4EEC}, {0x4EB5, 0x4EF5}, {0x4EB5, 0x4F20},
+           {0x4EB5, 0x4F22}, {0x4EB5, 0x4F3E}, {0x4EB5, 0x4F40}, {0x4EB5, 0x4F5F}, {0x525C, 0x526E},
+           {0x5281, 0x52A0}, {0x5281, 0x52CD}, {0x5281, 0x52DF}, {0x5281, 0x5305}, {0x5281, 0x5324}}) {
+    EXPECT_FALSE(starts_instruction(from, entry, kBank)) << std::hex << entry << " is an operand byte";
+  }
+  EXPECT_EQ(rom_byte(kBank, 0x4C7D), 0xC9) << "the set-up's return";
+  EXPECT_EQ(rom_byte(kBank, 0x4F76), 0xC9) << "the throw's return";
+  expect_fixed_operands(kBank, {{0x4EB5, 0x4EBF, 0xCA, 0x4F33, "the throw"},
+                                {0x4F33, 0x4F73, 0xEA, 0xC6BD, "the player let go of"},
+                                {0x525C, 0x5265, 0xCD, 0x40D1, "the strike child's frames"},
+                                {0x5281, 0x52E1, 0xDA, 0x415D, "the roll to the right"},
+                                {0x5281, 0x52E4, 0xC3, 0x4167, "the roll to the left"},
+                                {0x5281, 0x5301, 0xCA, 0x4125, "the drop"},
+                                {0x5326, 0x5357, 0x11, 0x4080, "the displacement script"},
+                                {0x5326, 0x535A, 0xC3, 0x4214, "its step"}});
+  expect_rom_bytes(kBank, {{0x5361, {0x1E, 0x03, 0x11, 0x03, 0x1E, 0x02, 0x11, 0x02}}});
+}
+
 }  // namespace
