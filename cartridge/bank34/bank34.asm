@@ -33,3 +33,8 @@
   include "group_walker_turn_and_summons.asm"
   include "group_walker_jump.asm"
   include "group_walker_patrol.asm"
+  ; the group walker's stunned phase
+  include "group_walker_stunned.asm"
+  include "group_walker_stunned_rest.asm"
+  include "group_walker_stunned_moves.asm"
+  include "group_walker_stunned_carry.asm"

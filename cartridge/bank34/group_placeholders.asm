@@ -4,7 +4,6 @@
 ; the children's records name them. group_walker_entrance_test keeps its
 ; walker in a substate without a routine, so no test runs into them.
 group_walker_grab     equ $4C57
-group_walker_stunned  equ $4F77
 group_strike_child    equ $525C
 group_dropped_child   equ $5281
 group_struck_child    equ $5326
