@@ -19,7 +19,6 @@
   include "group_walker_step_and_colours.asm"
   ; the group leader (type 0x42) with its pop-up child, and the group walker's
   ; entrance, fall and hits
-  include "group_placeholders.asm"
   include "group_leader.inc"
   include "group_leader.asm"
   include "group_leader_child.asm"
@@ -37,3 +36,8 @@
   ; 0x45, 0x46 and 0x47
   include "group_walker_grab.asm"
   include "group_children.asm"
+  ; the group walker's stunned phase
+  include "group_walker_stunned.asm"
+  include "group_walker_stunned_rest.asm"
+  include "group_walker_stunned_moves.asm"
+  include "group_walker_stunned_carry.asm"

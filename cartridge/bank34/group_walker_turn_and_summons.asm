@@ -47,12 +47,7 @@ group_walker_stop:
   ldh (h_obj_frame), a
   ld hl, h_obj_props
   set_contact_kind_at_hl GROUP_WALKER_HIT_KIND
-  ld a, GROUP_WALKER_WAIT
-  ldh (h_obj_substate), a
-  ld a, GROUP_PHASE_SUMMONS
-  ld (w_group_phase), a
-  ldh a, (h_obj_screen_x)
-  ld (w_group_target_x), a
+  summon_the_leader
   ret
 
 ; Until the leader's strike ends the group's phase; then stopped again

@@ -223,6 +223,26 @@ const std::vector<Region> kRegions = {
     {"func", 0x4A6A, {}},
     {"func", 0x4AAF, {}},
     {"func", 0x4AB7, {}},
+    // the group walker's stunned phase
+    {"body", 0x4F77, {0x4F7A, 0x4F7E, 0x4F81}},
+    {"func", 0x5004, {}},
+    {"body", 0x508E, {0x508F, 0x509C}},
+    {"body", 0x50A1, {0x50A2, 0x50A5, 0x50A6}},
+    {"body", 0x50B4, {0x516F, 0x51AB, 0x51B5, 0x517C, 0x5188, 0x519A, 0x51A2, 0x51C3, 0x50B5, 0x50BE, 0x5174, 0x5184,
+                      0x519D, 0x51A5, 0x51AF, 0x51B9}},
+    {"body", 0x511D, {0x5123, 0x5120, 0x5121}},
+    {"body", 0x5130, {0x5136, 0x513A, 0x513E, 0x5131, 0x5134}},
+    {"func", 0x5143, {}},
+    {"func", 0x5147, {}},
+    {"func", 0x514D, {}},
+    {"func", 0x5151, {}},
+    {"body", 0x5157, {0x515D, 0x5167}},
+    {"func", 0x51A7, {}},
+    {"body", 0x51C9, {0x51D1, 0x51E2, 0x51CD, 0x51D0}},
+    {"body", 0x51E9, {0x51F9, 0x51EA, 0x51ED}},
+    {"body", 0x51FA, {0x51FC, 0x520C, 0x5206, 0x5208, 0x51FE, 0x5204}},
+    {"body", 0x520F, {0x5225, 0x5235, 0x524B, 0x5221, 0x5233, 0x523A, 0x5243, 0x524E, 0x5213, 0x521C, 0x521E, 0x5239,
+                      0x523E, 0x5244, 0x5248}},
 };
 
 // The leader's and the group walker's entries in the large unit and in the
@@ -473,6 +493,99 @@ TEST(Bank34Layout, GroupGrabAndChildrenStandWhereTheGameFixesThem) {
                                 {0x5326, 0x5357, 0x11, 0x4080, "the displacement script"},
                                 {0x5326, 0x535A, 0xC3, 0x4214, "its step"}});
   expect_rom_bytes(kBank, {{0x5361, {0x1E, 0x03, 0x11, 0x03, 0x1E, 0x02, 0x11, 0x02}}});
+}
+
+// The group walker's stunned phase: its routines where its state table
+// leads, the table's 93 rows byte for byte (0x58 and 0x59 the knock-out arcs
+// of bank 08), its entries in the large unit on code and table bytes, the
+// instruction counts of its units of their own, the calls and jumps where
+// the game fixes them, and the bytes its entries stand on.
+TEST(Bank34Layout, GroupWalkerStunnedPhaseStandsWhereTheGameFixesIt) {
+  for (const auto& [address, label] : std::map<uint16_t, Label>{
+           {0x4F77, group_walker_stunned}, {0x4F7A, group_walker_stunned_states},
+           {0x5034, group_walker_stunned_recovery}, {0x5051, group_walker_stunned_rise},
+           {0x508E, group_walker_stunned_landing_left}, {0x50A1, group_walker_stunned_landing_right},
+           {0x50B4, group_walker_stunned_knocked}, {0x50D2, group_walker_stunned_drop_set_up},
+           {0x50DE, group_walker_stunned_dropping}, {0x511D, group_walker_stunned_slide_left_set_up},
+           {0x5123, group_walker_stunned_sliding_left}, {0x5130, group_walker_stunned_slide_right_set_up},
+           {0x5136, group_walker_stunned_sliding_right}, {0x5143, group_walker_stunned_fall_left_set_up},
+           {0x514D, group_walker_stunned_fall_right_set_up}, {0x5157, group_walker_stunned_rest},
+           {0x516F, group_walker_stunned_wait}, {0x51AB, group_walker_stunned_knocked_right},
+           {0x51B5, group_walker_stunned_knocked_left}, {0x51C9, group_walker_stunned_struck_right},
+           {0x51D1, group_walker_stunned_struck_left}, {0x51E9, group_walker_stunned_lift_right},
+           {0x51F9, group_walker_stunned_lifted_right}, {0x51FC, group_walker_stunned_lift_left},
+           {0x520C, group_walker_stunned_lifted_left}, {0x520F, group_walker_stunned_held_right_set_up},
+           {0x5225, group_walker_stunned_held_right}, {0x5235, group_walker_stunned_held_left_set_up},
+           {0x524B, group_walker_stunned_held_left}}) {
+    EXPECT_EQ(label.bank, kBank) << std::hex << address;
+    EXPECT_EQ(label.address, address);
+  }
+  EXPECT_EQ(rom_byte(kBank, 0x4F79), 0xEF) << "the rst $28 before the table";
+  const uint16_t rest = 0x5157;
+  std::vector<uint16_t> rows(93, rest);
+  for (const auto& [code, target] : std::vector<std::pair<int, uint16_t>>{
+           {0x04, 0x51AB}, {0x05, 0x51B5}, {0x06, 0x51E9}, {0x07, 0x51FC}, {0x08, 0x51AB}, {0x09, 0x51B5},
+           {0x0A, 0x50B4}, {0x12, 0x50D2}, {0x14, 0x5143}, {0x15, 0x514D}, {0x16, 0x511D}, {0x17, 0x5130},
+           {0x18, 0x5235}, {0x19, 0x520F}, {0x20, 0x38CB}, {0x21, 0x38E5}, {0x22, 0x508E}, {0x23, 0x50A1},
+           {0x24, 0x508E}, {0x25, 0x50A1}, {0x26, 0x3967}, {0x27, 0x3974}, {0x28, 0x51D1}, {0x29, 0x51C9},
+           {0x2A, 0x5034}, {0x36, 0x51F9}, {0x37, 0x520C}, {0x38, 0x3926}, {0x39, 0x390C}, {0x3F, 0x516F},
+           {0x42, 0x50DE}, {0x44, 0x39DC}, {0x45, 0x39E9}, {0x46, 0x5123}, {0x47, 0x5136}, {0x48, 0x524B},
+           {0x49, 0x5225}, {0x4A, 0x3A92}, {0x4B, 0x3A9F}, {0x4C, 0x3AC6}, {0x4D, 0x3AD3}, {0x4E, 0x3AAC},
+           {0x4F, 0x3AB9}, {0x50, 0x38D8}, {0x51, 0x38F2}, {0x52, 0x390C}, {0x53, 0x3926}, {0x54, 0x3940},
+           {0x55, 0x395A}, {0x56, 0x39DC}, {0x57, 0x39E9}, {0x58, 0x3A2A}, {0x59, 0x3A44}, {0x5A, 0x5051}}) {
+    rows[size_t(code)] = target;
+  }
+  for (size_t code = 0; code < rows.size(); ++code) {
+    EXPECT_EQ(rom_word(kBank, uint32_t(0x4F7A + 2 * code)), rows[code]) << "code " << std::hex << code;
+  }
+  const std::set<uint16_t> large = forwarders_of_region(kBank, "body_34_40d1");
+  for (const uint16_t entry : {0x4F89, 0x4FA0, 0x4FA4, 0x4FB0, 0x4FB8, 0x4FC1, 0x4FC6, 0x4FC9, 0x5029, 0x5034, 0x5051,
+                               0x50D2, 0x50DE, 0x503E, 0x50EA, 0x5106, 0x5116, 0x5063, 0x50D6, 0x50F2, 0x50FE,
+                               0x5111}) {
+    EXPECT_TRUE(large.count(entry)) << std::hex << entry;
+    EXPECT_EQ(dispatched_function(kBank, entry), function_name("func", entry));
+  }
+  for (const auto& [first, last, count] : std::vector<std::tuple<uint16_t, uint16_t, int>>{
+           {0x5004, 0x5004, 1}, {0x5143, 0x514C, 7}, {0x5147, 0x514C, 6}, {0x514D, 0x5156, 7},
+           {0x5151, 0x5156, 6}, {0x51A7, 0x51AA, 3}}) {
+    EXPECT_EQ(instructions_in(kBank, first, last), count) << std::hex << first;
+    EXPECT_TRUE(starts_instruction(first, uint16_t(last + 1), kBank)) << std::hex << first << " ends at " << last;
+  }
+  EXPECT_EQ(rom_byte(kBank, 0x5004), 0xE9) << "row 0x45's low byte, a jump through HL";
+  expect_fixed_operands(kBank, {{0x5034, 0x504E, 0xCD, 0x539F, "the recovery's colours"},
+                                {0x5051, 0x5055, 0xC2, 0x4137, "the rise"},
+                                {0x5051, 0x5077, 0x21, 0xFF9E, "the fall installed"},
+                                {0x508E, 0x508E, 0xCD, 0x4913, "the landing's shake"},
+                                {0x508E, 0x509E, 0xC3, 0x390C, "the bounce to the left"},
+                                {0x50A1, 0x50B1, 0xC3, 0x3926, "the bounce to the right"},
+                                {0x50DE, 0x50E2, 0xC6, 0x40, "the fall table's low byte"},
+                                {0x50DE, 0x5106, 0xCD, 0x140F, "the landing test"},
+                                {0x50DE, 0x511A, 0xC3, 0x4913, "the landing's shake"},
+                                {0x5123, 0x5128, 0xC2, 0x39C2, "the slide to the left"},
+                                {0x5136, 0x513B, 0xC2, 0x39CF, "the slide to the right"},
+                                {0x516F, 0x51A3, 0xC3, 0x39F6, "the stand step"},
+                                {0x51F9, 0x51F9, 0xC3, 0x3A51, "the carry on the right"},
+                                {0x520C, 0x520C, 0xC3, 0x3A5E, "the carry on the left"},
+                                {0x5225, 0x5229, 0xC2, 0x3A6B, "the hold on the right"},
+                                {0x524B, 0x524F, 0xCA, 0x3A78, "the hold on the left"}});
+  const std::vector<std::pair<uint16_t, std::vector<uint16_t>>> instructions = {
+      {0x5034, {0x503E, 0x5051}}, {0x5051, {0x508D}}, {0x508E, {0x509C}}, {0x50DE, {0x50EA, 0x5106, 0x5116}},
+      {0x511D, {0x5120, 0x5123}}, {0x5130, {0x5136}}, {0x5136, {0x513A, 0x513E, 0x5143}},
+      {0x516F, {0x517C, 0x5188, 0x519A, 0x51A2, 0x51AB}}, {0x51B5, {0x51C3, 0x51C9}}, {0x51D1, {0x51E2, 0x51E9}},
+      {0x51FC, {0x5206, 0x5208}}, {0x520F, {0x5221}}, {0x5225, {0x5233, 0x5235}}, {0x5235, {0x523A, 0x5243}},
+      {0x524B, {0x524E, 0x525C}}};
+  for (const auto& [from, starts] : instructions) expect_instruction_starts(kBank, from, starts);
+  for (const auto& [from, operands] : std::vector<std::pair<uint16_t, std::vector<uint16_t>>>{
+           {0x5051, {0x5063}}, {0x508E, {0x508F}}, {0x50A1, {0x50A2, 0x50A5, 0x50A6}}, {0x50B4, {0x50B5, 0x50BE}},
+           {0x50D2, {0x50D6}}, {0x50DE, {0x50F2, 0x50FE, 0x5111}}, {0x511D, {0x5121}}, {0x5130, {0x5131, 0x5134}},
+           {0x5143, {0x5147}}, {0x514D, {0x5151}}, {0x5157, {0x515D, 0x5167}},
+           {0x516F, {0x5174, 0x5184, 0x519D, 0x51A5, 0x51A7}}, {0x51AB, {0x51AF}}, {0x51B5, {0x51B9}},
+           {0x51C9, {0x51CD, 0x51D0}}, {0x51E9, {0x51EA, 0x51ED}}, {0x51F9, {0x51FA, 0x51FB}},
+           {0x51FC, {0x51FE, 0x5204}}, {0x520F, {0x5213, 0x521C, 0x521E}}, {0x5235, {0x5239, 0x523E, 0x5244, 0x5248}}}) {
+    for (const uint16_t operand : operands) {
+      EXPECT_FALSE(starts_instruction(from, operand, kBank)) << std::hex << operand << " is an operand byte";
+    }
+  }
 }
 
 }  // namespace

@@ -13,7 +13,6 @@ namespace {
 using namespace kinds;
 
 constexpr uint8_t kNoSubstate = 6;
-constexpr uint16_t kStunnedPhase = 0x4F77;  // the stunned phase's handler, built with that phase
 constexpr int kPalette6Colour1 = 6 * 8 + 2;  // object palette memory's byte
 
 // The walker as its record spawns it, HANDLER its handler.
@@ -134,7 +133,7 @@ TEST(GroupWalker, CountsItsHitsAndIsStunnedByTheThird) {
     const bool stunned = (t.counter_flags & 0x0F) == 2;
     const Obj expected =
         stunned ? with(before, {{kCounterFlags, t.counter_flags - 1}, {kState, 0x0A}, {kSubstate, 1}, {kProps, 0xC0},
-                                {kHandler, kStunnedPhase & 0xFF}, {kHandler + 1, kStunnedPhase >> 8}})
+                                {kHandler, group_walker_stunned & 0xFF}, {kHandler + 1, group_walker_stunned >> 8}})
                 : with(before, {{kCounterFlags, t.counter_flags - 1}, {kState, 0x34}, {kWork, 0x27}});
     EXPECT_EQ(u.run(), expected);
     EXPECT_EQ(u.sound(), 0xAD);
