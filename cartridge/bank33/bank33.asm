@@ -53,3 +53,11 @@
   include "arena_grabber_defeat.asm"
   include "arena_grabber_hits.asm"
   include "arena_grabber_patrol.asm"
+  ; type 0x3D, the arena charger: its wait, jump and stamp, its fall, return
+  ; from below and defeat
+  include "arena_charger_moves.inc"
+  include "arena_charger_placeholders.asm"
+  include "arena_charger_motion_tables.asm"
+  include "arena_charger_wait_and_stamp.asm"
+  include "arena_charger_fall_and_return.asm"
+  include "arena_charger_defeat.asm"
