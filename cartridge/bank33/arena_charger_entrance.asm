@@ -6,7 +6,7 @@
 
   org $68CB
 arena_charger_init:
-  set_object_handler arena_charger_wait
+  set_object_handler arena_charger_lock_wait
   ld hl, h_obj_box + 3
   ld (hl), ARENA_CHARGER_BOX_RIGHT
   dec l
@@ -17,7 +17,7 @@ arena_charger_init:
   ld (hl), ARENA_CHARGER_STAND_TIME
   ret
 
-arena_charger_wait:
+arena_charger_lock_wait:
   ld hl, h_obj_prestep
   ld (hl), $81
   ld a, (w_scroll_locked)
@@ -95,7 +95,7 @@ arena_charger_stamp_in:
   load_animation_pair
   cp ARENA_CHARGER_STAMPING
   ret nz
-  ld a, SFX_ARENA_CHARGER_STAMP
+  ld a, SFX_ARENA_CHARGER_STAMP_IN
   ldh (h_sfx_request + 1), a
   ret
 .done:

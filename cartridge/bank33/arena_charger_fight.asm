@@ -49,7 +49,7 @@ arena_charger_fight:
   cp ARENA_CHARGER_SLIDE
   jp z, arena_charger_slide
   cp ARENA_CHARGER_WAIT
-  jp z, arena_charger_wait_turn
+  jp z, arena_charger_wait
   cp ARENA_CHARGER_JUMP
   jp z, arena_charger_jump
   cp ARENA_CHARGER_FALL

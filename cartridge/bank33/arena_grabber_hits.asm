@@ -74,26 +74,9 @@ arena_grabber_stunned:
   call nz, arena_grabber_palette_change
   jr arena_grabber_back_to_patrol
 
-; Colours 1 and 2 of object palette 5, written from the start of an HBlank:
-; $53BD and $281F.
+; Colours 1 and 2 of object palette 5 at strength 2: $53BD and $281F.
   org $686A
 arena_grabber_palette_change:
   grabber_strength_against 2
   ret nz
-  ld hl, $53BD
-  ld de, $281F
-  ld c, low(rOCPS)
-  ld b, $AA
-  call wait_hblank
-  ld a, b
-  ldh (c), a
-  inc c
-  ld a, l
-  ldh (c), a
-  ld a, h
-  ldh (c), a
-  ld a, e
-  ldh (c), a
-  ld a, d
-  ldh (c), a
-  ret
+  object_palette_5_colours_at_hblank $53BD, $281F

@@ -50,14 +50,7 @@ arena_grabber_patrol:
   ret
 .walk:
   grabber_stand_then_even_ticks
-  ldh a, (h_obj_screen_x)
-  add $2A
-  ld b, a
-  ld a, (w_player_screen_x)
-  add $2A
-  cp b
-  ld hl, h_obj_counter_flags
-  bit OBJ_FACING_BIT, (hl)
+  player_x_against_facing
   jr nz, .facing_right
   jr nc, .walk_left
   inc c

@@ -55,7 +55,6 @@
   include "arena_grabber_patrol.asm"
   ; type 0x3D, the charger: set-up, entrance, fight, charge, slide and crash
   include "arena_charger.inc"
-  include "arena_charger_placeholders.asm"
   include "arena_charger_entrance.asm"
   include "arena_charger_fight.asm"
   include "arena_charger_charge.asm"
@@ -79,3 +78,10 @@
   include "arena_dropper_columns.asm"
   include "arena_dropper_palettes.asm"
   include "arena_dropper_animation_tables.asm"
+  ; type 0x3D, the arena charger: its wait, jump and stamp, its fall, return
+  ; from below and defeat
+  include "arena_charger_moves.inc"
+  include "arena_charger_motion_tables.asm"
+  include "arena_charger_wait_and_stamp.asm"
+  include "arena_charger_fall_and_return.asm"
+  include "arena_charger_defeat.asm"

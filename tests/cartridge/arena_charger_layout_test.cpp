@@ -17,7 +17,7 @@ constexpr uint8_t kCall = 0xCD, kJump = 0xC3, kJumpNc = 0xD2, kJumpC = 0xDA;
 
 TEST(ArenaChargerLayout, HandlersStandWhereTheGameFixesThem) {
   const std::map<uint16_t, Label> labels = {
-      {0x68CB, arena_charger_init},         {0x68E6, arena_charger_wait},
+      {0x68CB, arena_charger_init},         {0x68E6, arena_charger_lock_wait},
       {0x6906, arena_charger_stand},        {0x6927, arena_charger_shake},
       {0x6957, arena_charger_stamp_in},     {0x698E, arena_charger_stand_last},
       {0x69A1, arena_charger_fight},        {0x6A0A, arena_charger_restart},

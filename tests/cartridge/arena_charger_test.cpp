@@ -37,7 +37,7 @@ void in_the_fight(QVContext* c) {
 // and nothing else.
 TEST(ArenaCharger, SetUpRunsInTheInterpreterAndWritesOnlyItsFields) {
   Updates u(spawned_charger());
-  EXPECT_EQ(u.run(), charger_at(arena_charger_wait));
+  EXPECT_EQ(u.run(), charger_at(arena_charger_lock_wait));
   int fallbacks = 0;
   for (const QVFallbackSite& site : u.c()->fallback_sites) {
     if (!site.in_use || site.address >= 0x8000) continue;
@@ -51,7 +51,7 @@ TEST(ArenaCharger, SetUpRunsInTheInterpreterAndWritesOnlyItsFields) {
 // Before the lock it only keeps out of the contact pass; at the lock it holds
 // the player with the lock's value and asks for its song 0x0116.
 TEST(ArenaCharger, WaitsForTheLockThenHoldsThePlayerWithItsSong) {
-  const Obj waiting = charger_at(arena_charger_wait);
+  const Obj waiting = charger_at(arena_charger_lock_wait);
   TranslatedUpdates u(waiting, [](QVContext* c) {
     memory(c, w_scroll_locked) = 0;
     memory(c, w_player_hold) = 0;
