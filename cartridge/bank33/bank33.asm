@@ -53,3 +53,10 @@
   include "arena_grabber_defeat.asm"
   include "arena_grabber_hits.asm"
   include "arena_grabber_patrol.asm"
+  ; type 0x3E's grab and carry; type 0x3F's flash and damage marks, its
+  ; blasts, debris and falling piece and its final sequence
+  include "arena_dropper_carry.asm"
+  include "bomber_damage_marks.asm"
+  include "falling_piece_motion_table.asm"
+  include "bomber_children.asm"
+  include "bomber_final_sequence.asm"
