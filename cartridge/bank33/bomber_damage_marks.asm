@@ -117,11 +117,11 @@ draw_damage_marks macro one_mark
   ret
 .one_mark:
   ld a, NO_SECOND_MARK
+  ld b, 5
+.fill:
   ld (hl+), a
-  ld (hl+), a
-  ld (hl+), a
-  ld (hl+), a
-  ld (hl), a
+  dec b
+  jr nz, .fill
   ret
   endm
 

@@ -27,12 +27,12 @@ bomber_defeat:
   ldh (h_obj_work + 3), a
   ld a, BOMBER_FINAL_WAIT
   ldh (h_obj_work + 1), a
-  ld a, BOMBER_WON
-  ld (w_progress_flags), a
   ld hl, w_step_timer
   ld (hl), low(BOMBER_WON_TIMER)
   inc l
   ld (hl), high(BOMBER_WON_TIMER)
+  ld a, BOMBER_WON
+  ld (w_progress_flags), a
   ret
 
 ; Out of the contact pass; the countdown with its two spawns, then the arc.

@@ -4,6 +4,7 @@
 // the bank's shared steps and the home bank, the tables and spawn records
 // byte for byte, and the units and entry stubs that the dispatch reaches.
 
+#include <array>
 #include <map>
 #include <string>
 
@@ -74,12 +75,12 @@ TEST(DropperCarryAndBomberChildrenLayout, TablesRecordsAndFramesHoldTheGamesByte
                                 0x6C, 0x04, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, uint8_t(handler),
                                 uint8_t(handler >> 8)};
   };
-  const auto piece = [](uint8_t type, uint8_t frame, uint8_t attr, uint8_t timer, std::vector<uint8_t> work,
+  const auto piece = [](uint8_t type, uint8_t frame, uint8_t attr, uint8_t timer, std::array<uint8_t, 5> work,
                         uint8_t counter_flags, uint16_t handler) {
-    std::vector<uint8_t> bytes = {type, 0x00, 0x10, 0, 0, 0, 0, frame, attr, 0x00, 0x6C, timer};
-    bytes.insert(bytes.end(), work.begin(), work.end());
-    bytes.insert(bytes.end(), {counter_flags, 0x00, uint8_t(handler), uint8_t(handler >> 8)});
-    return bytes;
+    return std::vector<uint8_t>{type,    0x00,    0x10,    0,       0,       0,    0,
+                                frame,   attr,    0x00,    0x6C,    timer,   work[0], work[1],
+                                work[2], work[3], work[4], counter_flags,    0x00, uint8_t(handler),
+                                uint8_t(handler >> 8)};
   };
   for (const auto& [address, bytes] : std::vector<std::pair<uint16_t, std::vector<uint8_t>>>{
            {0x49E0, blast(0x00, 0xF8, 0x7D16)},
