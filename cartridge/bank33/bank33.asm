@@ -85,3 +85,10 @@
   include "arena_charger_wait_and_stamp.asm"
   include "arena_charger_fall_and_return.asm"
   include "arena_charger_defeat.asm"
+  ; type 0x3E's grab and carry; type 0x3F's flash and damage marks, its
+  ; blasts, debris and falling piece and its final sequence
+  include "arena_dropper_carry.asm"
+  include "bomber_damage_marks.asm"
+  include "falling_piece_motion_table.asm"
+  include "bomber_children.asm"
+  include "bomber_final_sequence.asm"

@@ -43,3 +43,5 @@
   include "bomb_child_records.asm"
   ; the dropper of type 0x3E (bank 33)
   include "arena_dropper_template.asm"
+  ; the blasts, debris and falling piece of type 0x3F (bank 33)
+  include "bomber_children_records.asm"
