@@ -61,7 +61,6 @@
   include "arena_charger_tables.asm"
   ; the bomb child of type 0x3F (type 0x30 of records 3E:49B2 and 49C9)
   include "bomb_child.inc"
-  include "bomb_child_placeholders.asm"
   include "bomb_motion_tables.asm"
   include "bomb_child.asm"
   include "bomb_runs.asm"
@@ -69,7 +68,6 @@
   ; type 0x3E, the dropper: entrance, attack cycle and columns, hits, defeat
   ; and palettes
   include "arena_dropper.inc"
-  include "arena_dropper_placeholders.asm"
   include "arena_dropper_drop_table.asm"
   include "arena_dropper_entrance.asm"
   include "arena_dropper_defeat.asm"
