@@ -1439,30 +1439,36 @@ constexpr int kGroupLeaderIdentifier = 0xC5BF;
 
 // From that state, no button held, over 1400 frames the translated run
 // matches the interpreted one with nothing of bank 34 falling back: the
-// leader walks in and summons its walker; at the end the leader stands in
-// its main handler, the player is not held, and a walker of type 0x41
-// patrols or falls.
+// leader walks in and summons its walker, which grabs the player and throws
+// him up out of the view; the objects leave the window while he is up there
+// and come back when he lands. 400 frames in, after the first throw, the
+// leader stands in its main handler, the player is not held, and the walker
+// of type 0x41 stays in its carry.
 TEST_P(ProgramRunOnModel, GroupLevelRunTranslated) {
   Scratch files;
   const std::filesystem::path state = make_group_level_state(model(), colour(), files.path);
-  const std::filesystem::path end = files.path / "end.json";
-  const ProgramRun run = differential_run_to_dump(model(), state, 1400, "", end);
+  const ProgramRun run = differential_run_to_dump(model(), state, 1400, "", files.path / "end.json");
   ASSERT_EQ(run.exit_code, 0) << run.log;
   expect_generated_fallbacks_only_at(run, [&](unsigned bank, unsigned address) {
     return bank != 0x34 && interpreted_code(colour(), bank, address);
   });
-  const std::vector<int> leader = slot_of_level_object(end, kGroupLeaderIdentifier);
+  const std::filesystem::path thrown = dump_after(model(), " '" + state.string() + "'", 400, files.path / "thrown.json");
+  const std::vector<int> leader = slot_of_level_object(thrown, kGroupLeaderIdentifier);
   ASSERT_FALSE(leader.empty()) << "no slot holds the group leader";
   EXPECT_EQ(leader[30] | leader[31] << 8, int(uint16_t(group_leader))) << "the leader's handler";
-  EXPECT_EQ(dumped_byte(end, w_player_hold), 0) << "w_player_hold";
-  const std::vector<int> walker_handlers = {int(uint16_t(group_walker)), int(uint16_t(group_walker_fall))};
+  EXPECT_EQ(dumped_byte(thrown, w_player_hold), 0) << "w_player_hold";
+  EXPECT_EQ(dumped_byte(thrown, w_player_attach), 2) << "the player thrown";
+  const std::vector<int> walker_handlers = {int(uint16_t(group_walker)), int(uint16_t(group_walker_carry)),
+                                            int(uint16_t(group_walker_stunned)), int(uint16_t(group_walker_fall))};
+  std::ostringstream seen;
   bool walker = false;
-  for (const std::vector<int>& slot : slots_in_use(end)) {
+  for (const std::vector<int>& slot : slots_in_use(thrown)) {
     const int handler = slot[30] | slot[31] << 8;
+    seen << " " << std::hex << slot[7] << ":" << handler;
     walker |= slot[7] == 0x41 &&
               std::find(walker_handlers.begin(), walker_handlers.end(), handler) != walker_handlers.end();
   }
-  EXPECT_TRUE(walker) << "no group walker of type 0x41 in its fight";
+  EXPECT_TRUE(walker) << "no group walker of type 0x41 in its fight; types and handlers:" << seen.str();
 }
 
 }  // namespace
