@@ -53,3 +53,12 @@
   include "arena_grabber_defeat.asm"
   include "arena_grabber_hits.asm"
   include "arena_grabber_patrol.asm"
+  ; type 0x3F, the bomber: its entrance, both phases and its withdrawal
+  include "bomber.inc"
+  include "bomber_placeholders.asm"
+  include "bomber_motion_tables.asm"
+  include "bomber_entrance.asm"
+  include "bomber_first_phase.asm"
+  include "bomber_second_phase.asm"
+  include "bomber_slot_scan.asm"
+  include "bomber_withdrawal.asm"

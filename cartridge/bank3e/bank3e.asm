@@ -35,3 +35,5 @@
   include "flyer_spawner_templates.asm"
   ; the grabber of type 0x3C (bank 33)
   include "arena_grabber_template.asm"
+  ; the bomber of type 0x3F (bank 33)
+  include "bomber_template.asm"
