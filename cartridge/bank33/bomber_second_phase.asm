@@ -97,13 +97,13 @@ bomber_stunned:
   and a
   ret z
   ld l, low(h_obj_counter_flags)
+  res OBJ_FACING_BIT, (hl)
   bit 7, a
-  jr z, .face_left
+  ret z
   set OBJ_FACING_BIT, (hl)
   ret
-.face_left:
-  res OBJ_FACING_BIT, (hl)
-  ret
+  nop                                  ; spacer: the decode from 76C4 runs
+  nop                                  ; on into the handler
 
 ; The second phase's handler: out of the contact pass; the marks end every
 ; update of the hover and the pacing.
