@@ -90,3 +90,12 @@
   include "falling_piece_motion_table.asm"
   include "bomber_children.asm"
   include "bomber_final_sequence.asm"
+  ; type 0x3F, the bomber: its entrance, both phases and its withdrawal
+  include "bomber.inc"
+  include "bomber_placeholders.asm"
+  include "bomber_motion_tables.asm"
+  include "bomber_entrance.asm"
+  include "bomber_first_phase.asm"
+  include "bomber_second_phase.asm"
+  include "bomber_slot_scan.asm"
+  include "bomber_withdrawal.asm"

@@ -45,3 +45,5 @@
   include "arena_dropper_template.asm"
   ; the blasts, debris and falling piece of type 0x3F (bank 33)
   include "bomber_children_records.asm"
+  ; the bomber of type 0x3F (bank 33)
+  include "bomber_template.asm"
