@@ -17,8 +17,3 @@ arena_dropper_drift_left_pairs:
 ; for 8, 5 for 8 (80 updates: the drop's last 15 show 5 again).
 arena_dropper_drift_right_pairs:
   db 5, 8, 5, 8, 9, 16, $0A, 16, 9, 16, 5, 8, 5, 8
-; SYNTHETIC: 24 bytes of the same pair form that nothing reads (the show's
-; frames, three times).
-  db 5, 16, 0, 16, 4, 16, 0, 16
-  db 5, 16, 0, 16, 4, 16, 0, 16
-  db 5, 16, 0, 16, 4, 16, 0, 16

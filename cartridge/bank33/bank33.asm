@@ -92,7 +92,6 @@
   include "bomber_final_sequence.asm"
   ; type 0x3F, the bomber: its entrance, both phases and its withdrawal
   include "bomber.inc"
-  include "bomber_placeholders.asm"
   include "bomber_motion_tables.asm"
   include "bomber_entrance.asm"
   include "bomber_first_phase.asm"

@@ -14,11 +14,12 @@ MARK_SPACING equ 8
 NO_SECOND_MARK equ $C0                ; a deferred sprite below the screen
 
 ; Out of the contact pass; every fourth frame the attribute changes: between
-; $06 and $10 on the colour model, its bit 4 on the monochrome one.
+; $06 and $10 on the colour model, its bit 4 on the monochrome one. H is left
+; at $FF: the knock-backs go on through L alone.
   org $7832
 bomber_flash_step:
-  ld a, $81
-  ldh (h_obj_prestep), a
+  ld hl, h_obj_prestep
+  ld (hl), $81
   ldh a, (h_frame_tick)
   and 3
   ret nz
@@ -36,8 +37,7 @@ bomber_flash_step:
 .monochrome:
   ldh a, (h_obj_attr)
   xor BOMBER_FLASH_PALETTE
-  ldh (h_obj_attr), a
-  ret
+  jr .store
 
 ; A mark's shadow-OAM entry at HL, (B, A, the tile, the palette), and the
 ; fill index after it.

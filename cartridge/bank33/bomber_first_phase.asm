@@ -20,10 +20,10 @@ bomber_phase_change:
   ld a, b
   ldh (h_obj_frame), a
   ldh a, (h_obj_state)
-  ld bc, bomber_debris_right_record
+  ld bc, debris_right_record
   cp BOMBER_KNOCKED_RIGHT
   jr z, .throw
-  ld bc, bomber_debris_left_record
+  ld bc, debris_left_record
 .throw:
   jp spawn_child_object
 

@@ -74,7 +74,7 @@ bomber_struck:
   cp 1
   ld a, (hl)
   ld (w_boss_counter_copy), a
-  jp z, bomber_defeat_start
+  jp z, bomber_defeat
 .stunned:
   ld l, low(h_obj_work + 1)
   ld (hl), BOMBER_STUN_TIME

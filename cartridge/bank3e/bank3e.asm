@@ -35,8 +35,6 @@
   include "flyer_spawner_templates.asm"
   ; the grabber of type 0x3C (bank 33)
   include "arena_grabber_template.asm"
-  ; PLACEHOLDER of the closing arenas' templates, named by level 15's set
-  include "closing_arena_placeholders.asm"
   ; the charger of type 0x3D (bank 33)
   include "arena_charger_template.asm"
   ; the bomb child of type 0x3F (bank 33)

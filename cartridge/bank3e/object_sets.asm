@@ -152,7 +152,7 @@ group_leader_set_templates macro
 ; 0x3F as template 0, those of types 0x3D and 0x3E as templates 1 and 2, with
 ; the sprite tiles of set 4.
 closing_arena_set_templates macro
-  dw closing_bomber_template, closing_charger_template, closing_dropper_template, empty_template
+  dw bomber_template, arena_charger_template, arena_dropper_template, empty_template
   endm
 
   org $4F3A

@@ -72,9 +72,8 @@ TEST(ObjectSetLoading, TemplatePointersAndSelectByteOnBothModels) {
       // Level 14's set: the group leader.
       {0x0D, 0x00, {group_leader_template, empty_template, empty_template, empty_template, empty_template,
                     empty_template, empty_template, empty_template}, 2},
-      // Level 15's set: the closing arenas of bank 33, types 0x3F, 0x3D and 0x3E
-      // (PLACEHOLDER addresses until their own changes: the lead names them at the merge).
-      {0x0E, 0x00, {0x4633, 0x461F, 0x4629, empty_template, empty_template,
+      // Level 15's set: the closing arenas of bank 33, types 0x3F, 0x3D and 0x3E.
+      {0x0E, 0x00, {bomber_template, arena_charger_template, arena_dropper_template, empty_template, empty_template,
                     empty_template, empty_template, empty_template}, 4},
   };
   for (const Case& t : cases) {
