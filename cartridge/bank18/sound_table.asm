@@ -1,7 +1,7 @@
 ; The sound table: six bytes an id (header, bank, priority, placement, track
 ; count). SYNTHETIC: the effects share a few headers in this bank (the jump's,
 ; a blip for every other effect, the examples of the sequence player's tests
-; at ids 0xA0-0xA7, which nothing requests); the songs 0x100-0x133 each have
+; at ids 0xA0-0xA7, which bank 33's closing arenas request too); the songs 0x100-0x133 each have
 ; their header in banks 19-1B, and 0x134-0x136 share one that ends at once.
 
 sound_entry macro header, bank, priority, placement, tracks

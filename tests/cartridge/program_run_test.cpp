@@ -1471,4 +1471,71 @@ TEST_P(ProgramRunOnModel, GroupLevelRunTranslated) {
   EXPECT_TRUE(walker) << "no group walker of type 0x41 in its fight; types and handlers:" << seen.str();
 }
 
+// The closing arenas' level (15): the opponents of types 0x3D, 0x3E and 0x3F of bank 33 and the bomb child of 0x3F.
+
+// Level 15 in play, 150 frames after its start, the player standing where
+// its entry put him, before the camera has reached its stop: "closing_arena.state".
+constexpr int kClosingArenaLevel = 15;
+
+std::filesystem::path make_closing_arena_state(const std::string& model, bool colour, const std::filesystem::path& dir) {
+  return make_level_start_state(model, colour, dir, kClosingArenaLevel, 150, "closing_arena.state");
+}
+
+// The opponent of type 0x3F's identifier: its entry in level 15's object
+// map, row 37, column 31 (page A0 + 37, offset B0 + 15).
+constexpr int kBomberIdentifier = 0xC5BF;
+
+// From that state the walk to the stop; over 1000 frames the translated run
+// matches the interpreted one, bank 33 falling back only at the init of type
+// 0x3D and elsewhere only where the level's own code does. At the end the
+// opponent of type 0x3F has walked in, let the player go and fights its
+// first phase (sinking, patrolling or knocked back), not hit yet.
+TEST_P(ProgramRunOnModel, ClosingArenaRunTranslated) {
+  Scratch files;
+  const std::filesystem::path end = files.path / "end.json";
+  const ProgramRun run = differential_run_to_dump(model(), make_closing_arena_state(model(), colour(), files.path),
+                                                  1000, kWalkToTheStop, end);
+  ASSERT_EQ(run.exit_code, 0) << run.log;
+  expect_generated_fallbacks_only_at(run, [&](unsigned bank, unsigned address) {
+    return (bank == 0x33 && in_untranslated_kind_code(int(bank), int(address))) ||
+           (bank != 0x33 && interpreted_code(colour(), bank, address));
+  });
+  const std::vector<int> bomber = slot_of_level_object(end, kBomberIdentifier);
+  ASSERT_FALSE(bomber.empty()) << "no slot holds the opponent of type 0x3F";
+  EXPECT_EQ(bomber[7], 0x3F);
+  const int handler = bomber[30] | bomber[31] << 8;
+  EXPECT_TRUE(handler == int(uint16_t(bomber_first_phase)) || handler == int(uint16_t(bomber_way_to_the_middle)) ||
+              handler == int(uint16_t(bomber_second_phase)))
+      << "handler " << std::hex << handler;
+  EXPECT_EQ(dumped_byte(end, w_player_hold), 0) << "w_player_hold";
+  EXPECT_EQ(dumped_byte(end, w_hits_left), 0x17) << "w_hits_left";
+}
+
+// A child object as the spawn at an offset writes it from a 23-byte record
+// (dy, dx, then type, substate, contact kind, box, frame, attribute, frame
+// table, timer, work bytes, counter flags, state, handler) with its parent's
+// identifier.
+std::vector<uint8_t> spawned_child_object(int identifier, Label record) {
+  const uint8_t* r = &rom_data[record.bank * 0x4000 + (record.address - 0x4000) + 2];
+  return {0x41, uint8_t(identifier), uint8_t(identifier >> 8), 0, 0, 0, 0, r[0], r[1], r[2], r[3], r[4], r[5],
+          r[6], 0x00, 0x00, r[7], r[8], r[9], r[10], r[11], r[12], r[13], r[14], r[15], r[16], r[17], r[18],
+          0x00, 0x00, r[19], r[20]};
+}
+
+// The level's state with the opponent of type 0x3D in slot 5 (64 pixels right
+// of the player, on his ground, its identifier an unused byte of level 15's
+// object map, row 31, column 120) and a bomb child in slot 7 (48 right and 72
+// above, the 0x3F's identifier its parent's); the same walk, all memory
+// compared over 300 frames.
+constexpr int kClosingChargerIdentifier = 0xBFEC;
+
+TEST_P(ProgramRunOnModel, ClosingArenaKindsAgreeInFullMemory) {
+  Scratch files;
+  place_objects(colour(), make_closing_arena_state(model(), colour(), files.path),
+                {{5, spawned_level_object(kClosingChargerIdentifier, arena_charger_template), 64, 0},
+                 {7, spawned_child_object(kBomberIdentifier, bomber_bomb_right_record), 48, -72}},
+                std::nullopt, "closing_arena_kinds.state");
+  expect_full_memory_agrees(model(), files.path / "closing_arena_kinds.state", kWalkToTheStop);
+}
+
 }  // namespace
