@@ -8,6 +8,7 @@
 #include <string>
 
 #include "support/code_layout.h"
+#include "support/unit_stubs.h"
 #include "support/generated_units.h"
 
 namespace {
@@ -77,11 +78,7 @@ TEST(ArenaChargerLayout, UnitsOnOperandBytesFallBackInStep) {
 }
 
 TEST(ArenaChargerLayout, EveryStubReachesItsUnit) {
-  struct Unit {
-    std::string body;
-    std::vector<uint16_t> stubs;
-  };
-  const std::vector<Unit> units = {
+  const std::vector<UnitStubs> units = {
       {"body_33_68bb", {0x68CD, 0x68E0}},
       {"body_33_6906", {0x6906, 0x690E}},
       {"body_33_6927", {0x6927, 0x693E}},
@@ -93,29 +90,18 @@ TEST(ArenaChargerLayout, EveryStubReachesItsUnit) {
         0x6A63, 0x6A64, 0x6A6C, 0x6A85, 0x6AB4, 0x6ABF, 0x6AC4, 0x6ACC, 0x6ACD, 0x6AE0, 0x6AE8, 0x6AE9, 0x6B0E,
         0x6B20, 0x6B29, 0x6B2E, 0x6B39, 0x6B59, 0x6B66, 0x6B77, 0x6B7B, 0x6B7F, 0x6B89, 0x6C88, 0x6C89}},
   };
-  for (const Unit& unit : units) {
-    const std::set<uint16_t> stubs = forwarders_of_region(kBank, unit.body);
-    for (const uint16_t stub : unit.stubs) EXPECT_TRUE(stubs.count(stub)) << unit.body << " " << std::hex << stub;
-  }
+  expect_stubs_reach_their_units(kBank, units);
   // The units of their own, and the aligned addresses that go to each unit.
-  struct Served {
-    int first, last;
-    const char* unit;
-  };
-  for (const Served& t : {Served{0x68CE, 0x68DE, "func_33_68cd"}, Served{0x68E0, 0x68E5, "func_33_68e0"},
-                          Served{0x68E6, 0x6905, "func_33_68e6"}, Served{0x690F, 0x691A, "func_33_690e"},
-                          Served{0x691C, 0x6926, "func_33_6918"}, Served{0x693F, 0x6956, "func_33_693e"},
-                          Served{0x695A, 0x695D, "func_33_695a"}, Served{0x695F, 0x695F, "func_33_695e"},
-                          Served{0x6960, 0x696D, "func_33_6960"}, Served{0x696F, 0x697D, "func_33_696e"},
-                          Served{0x697E, 0x6980, "func_33_695a"}, Served{0x6981, 0x6988, "func_33_697f"},
-                          Served{0x6989, 0x698D, "func_33_6989"}, Served{0x6A52, 0x6A62, "func_33_6a51"},
-                          Served{0x6B5E, 0x6B65, "func_33_6b59"}, Served{0x6B9D, 0x6B9F, "func_33_6b9c"},
-                          Served{0x6BA0, 0x6BA0, "func_33_6b59"}, Served{0x6BA2, 0x6BBA, "func_33_6ba1"},
-                          Served{0x6E7E, 0x6E83, "func_33_6e7d"}}) {
-    for (int at = t.first; at <= t.last; at = int(decode_to(kBank, uint32_t(at), uint32_t(at) + 1))) {
-      EXPECT_EQ(dispatched_function(kBank, at), t.unit) << std::hex << at;
-    }
-  }
+  expect_dispatched_to(kBank, {{0x68CE, 0x68DE, "func_33_68cd"}, {0x68E0, 0x68E5, "func_33_68e0"},
+                          {0x68E6, 0x6905, "func_33_68e6"}, {0x690F, 0x691A, "func_33_690e"},
+                          {0x691C, 0x6926, "func_33_6918"}, {0x693F, 0x6956, "func_33_693e"},
+                          {0x695A, 0x695D, "func_33_695a"}, {0x695F, 0x695F, "func_33_695e"},
+                          {0x6960, 0x696D, "func_33_6960"}, {0x696F, 0x697D, "func_33_696e"},
+                          {0x697E, 0x6980, "func_33_695a"}, {0x6981, 0x6988, "func_33_697f"},
+                          {0x6989, 0x698D, "func_33_6989"}, {0x6A52, 0x6A62, "func_33_6a51"},
+                          {0x6B5E, 0x6B65, "func_33_6b59"}, {0x6B9D, 0x6B9F, "func_33_6b9c"},
+                          {0x6BA0, 0x6BA0, "func_33_6b59"}, {0x6BA2, 0x6BBA, "func_33_6ba1"},
+                          {0x6E7E, 0x6E83, "func_33_6e7d"}});
   EXPECT_EQ(dispatched_function(kBank, 0x68CB), "") << "the set-up is left to the interpreter";
   EXPECT_EQ(dispatched_function(kBank, 0x6B28), "func_33_6b28") << "the return from interrupt of the operand byte";
 }

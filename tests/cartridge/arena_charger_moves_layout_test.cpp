@@ -7,6 +7,7 @@
 #include <string>
 
 #include "support/code_layout.h"
+#include "support/unit_stubs.h"
 #include "support/generated_units.h"
 
 namespace {
@@ -81,11 +82,7 @@ TEST(ArenaChargerMovesLayout, UnitsOnOperandBytesFallBackInStep) {
 }
 
 TEST(ArenaChargerMovesLayout, EveryStubReachesItsUnit) {
-  struct Unit {
-    std::string body;
-    std::vector<uint16_t> stubs;
-  };
-  const std::vector<Unit> units = {
+  const std::vector<UnitStubs> units = {
       {"body_33_4491", {0x6E18, 0x6E23, 0x6E2A, 0x6E2E}},
       {"body_33_6e5b", {0x6E5B, 0x6E5C, 0x6E6E}},
       {"body_33_44b5",
@@ -94,24 +91,13 @@ TEST(ArenaChargerMovesLayout, EveryStubReachesItsUnit) {
         0x6D1B, 0x6D1C, 0x6D20, 0x6D28, 0x6D31, 0x6D3E, 0x6D4D, 0x6D61, 0x6D74, 0x6D76, 0x6D82, 0x6D84, 0x6D8C,
         0x6DA1, 0x6DA2, 0x6DB6, 0x6DBF, 0x6DD2, 0x6DF5, 0x6E05, 0x6E3D, 0x6E3E, 0x6E47, 0x6E4B, 0x6E4C}},
   };
-  for (const Unit& unit : units) {
-    const std::set<uint16_t> stubs = forwarders_of_region(kBank, unit.body);
-    for (const uint16_t stub : unit.stubs) EXPECT_TRUE(stubs.count(stub)) << unit.body << " " << std::hex << stub;
-  }
+  expect_stubs_reach_their_units(kBank, units);
   // The units of their own, those that start on an operand byte taking the
   // dispatch of what follows it.
-  struct Served {
-    int first, last;
-    const char* unit;
-  };
-  for (const Served& t : {Served{0x6BF2, 0x6BF5, "func_33_6bf1"}, Served{0x6BF7, 0x6C0C, "func_33_6bf6"},
-                          Served{0x6D02, 0x6D0B, "func_33_6d01"}, Served{0x6DA0, 0x6DA0, "func_33_6d9d"},
-                          Served{0x6DDC, 0x6DF4, "func_33_6ddc"}, Served{0x6E3A, 0x6E3C, "func_33_6e39"},
-                          Served{0x6E5D, 0x6E6C, "func_33_6e5c"}, Served{0x6E6F, 0x6E7A, "func_33_6e6e"}}) {
-    for (int at = t.first; at <= t.last; at = int(decode_to(kBank, uint32_t(at), uint32_t(at) + 1))) {
-      EXPECT_EQ(dispatched_function(kBank, at), t.unit) << std::hex << at;
-    }
-  }
+  expect_dispatched_to(kBank, {{0x6BF2, 0x6BF5, "func_33_6bf1"}, {0x6BF7, 0x6C0C, "func_33_6bf6"},
+                          {0x6D02, 0x6D0B, "func_33_6d01"}, {0x6DA0, 0x6DA0, "func_33_6d9d"},
+                          {0x6DDC, 0x6DF4, "func_33_6ddc"}, {0x6E3A, 0x6E3C, "func_33_6e39"},
+                          {0x6E5D, 0x6E6C, "func_33_6e5c"}, {0x6E6F, 0x6E7A, "func_33_6e6e"}});
 }
 
 // Every instruction of the routines, decoded from each entry, has a dispatch

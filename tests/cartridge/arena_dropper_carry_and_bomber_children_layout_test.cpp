@@ -9,6 +9,7 @@
 #include <string>
 
 #include "support/code_layout.h"
+#include "support/unit_stubs.h"
 #include "support/generated_units.h"
 
 namespace {
@@ -107,11 +108,7 @@ bool reaches(const std::string& row, const std::string& body) {
 }
 
 TEST(DropperCarryAndBomberChildrenLayout, EveryStubReachesItsUnit) {
-  struct Unit {
-    std::string body;
-    std::vector<uint16_t> stubs;
-  };
-  const std::vector<Unit> units = {
+  const std::vector<UnitStubs> units = {
       {"body_33_44b5",
        {0x7159, 0x715A, 0x7181, 0x7186, 0x7198, 0x719B, 0x71A8, 0x71CD, 0x71D5, 0x71EC, 0x71F1, 0x71FE, 0x7207,
         0x7225, 0x723C, 0x723D, 0x7242, 0x7258, 0x726C, 0x726D, 0x7854, 0x7855, 0x7877, 0x7890, 0x789E, 0x78A1,
@@ -128,10 +125,7 @@ TEST(DropperCarryAndBomberChildrenLayout, EveryStubReachesItsUnit) {
       {"body_33_7e32", {0x7E32, 0x7E34, 0x7E35, 0x7E38, 0x7E3A, 0x7E3E}},
       {"body_33_44b5", {0x7E45, 0x7E47}},
   };
-  for (const Unit& unit : units) {
-    const std::set<uint16_t> stubs = forwarders_of_region(kBank, unit.body);
-    for (const uint16_t stub : unit.stubs) EXPECT_TRUE(stubs.count(stub)) << unit.body << " " << std::hex << stub;
-  }
+  expect_stubs_reach_their_units(kBank, units);
   EXPECT_EQ(dispatched_function(kBank, 0x71EA), "func_33_71ea");
   EXPECT_EQ(dispatched_function(kBank, 0x71EB), "func_33_71ea");
   // The final sequence's handler leaves its first spawn's jump to the shared

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "support/code_layout.h"
+#include "support/unit_stubs.h"
 #include "support/generated_units.h"
 
 namespace {
@@ -117,11 +118,7 @@ TEST(BombChildLayout, UnitsOnOperandBytesFallBackInStep) {
 }
 
 TEST(BombChildLayout, EveryStubReachesItsUnit) {
-  struct Unit {
-    std::string body;
-    std::vector<uint16_t> stubs;
-  };
-  const std::vector<Unit> units = {
+  const std::vector<UnitStubs> units = {
       {"body_33_44b5", {0x7962, 0x7A0E, 0x7A12, 0x7A14, 0x7A2D, 0x7A32, 0x7A6F, 0x7A8C, 0x7A8D, 0x7AD3, 0x7AD4,
                         0x7AE2, 0x7AEA, 0x7B0A, 0x7B0B, 0x7B12, 0x7B13, 0x7B14, 0x7B18}},
       {"body_33_455c", {0x7AAB, 0x7AAC, 0x7AC3, 0x7AC9, 0x7ACC, 0x7ACD, 0x7B48, 0x7B49, 0x7B5F, 0x7B69, 0x7B6A,
@@ -147,10 +144,7 @@ TEST(BombChildLayout, EveryStubReachesItsUnit) {
       {"body_33_7d04", {0x7D04, 0x7D05, 0x7D06, 0x7D0C}},
       {"body_33_7e7e", {0x7E7E, 0x7E80, 0x7E83, 0x7E84, 0x7E85, 0x7E88, 0x7E89, 0x7E90}},
   };
-  for (const Unit& unit : units) {
-    const std::set<uint16_t> stubs = forwarders_of_region(kBank, unit.body);
-    for (const uint16_t stub : unit.stubs) EXPECT_TRUE(stubs.count(stub)) << unit.body << " " << std::hex << stub;
-  }
+  expect_stubs_reach_their_units(kBank, units);
   // The small functions take the rows of the instructions the larger units
   // leave.
   struct Served {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "support/code_layout.h"
+#include "support/unit_stubs.h"
 #include "support/generated_units.h"
 
 namespace {
@@ -100,11 +101,7 @@ TEST(BomberLayout, UnitsOnOperandBytesFallBackInStep) {
 }
 
 TEST(BomberLayout, EveryStubReachesItsUnit) {
-  struct Unit {
-    std::string body;
-    std::vector<uint16_t> stubs;
-  };
-  const std::vector<Unit> units = {
+  const std::vector<UnitStubs> units = {
       {"body_33_73ab", {0x73AB, 0x73AE, 0x73B0, 0x73BE, 0x73CC, 0x73CD, 0x73EA, 0x73FE}},
       {"body_33_7451", {0x7451, 0x745E, 0x746C, 0x7492}},
       {"body_33_74ba", {0x74BA, 0x74D3, 0x74D4, 0x74E8, 0x74EA, 0x74FA, 0x74FE}},
@@ -125,21 +122,10 @@ TEST(BomberLayout, EveryStubReachesItsUnit) {
         0x77EE, 0x77F0, 0x77FA, 0x77FE, 0x7800, 0x7803, 0x7808, 0x780B, 0x7816, 0x7817, 0x7819, 0x7821, 0x7822,
         0x7824, 0x7827, 0x782D}},
   };
-  for (const Unit& unit : units) {
-    const std::set<uint16_t> stubs = forwarders_of_region(kBank, unit.body);
-    for (const uint16_t stub : unit.stubs) EXPECT_TRUE(stubs.count(stub)) << unit.body << " " << std::hex << stub;
-  }
+  expect_stubs_reach_their_units(kBank, units);
   // The units that start on an operand byte take the dispatch of what follows.
-  struct Served {
-    int first, last;
-    const char* unit;
-  };
-  for (const Served& t : {Served{0x74A5, 0x74B9, "func_33_74a4"}, Served{0x750F, 0x7517, "func_33_750e"},
-                          Served{0x77B7, 0x77BE, "func_33_77b6"}, Served{0x794F, 0x794F, "func_33_794e"}}) {
-    for (int at = t.first; at <= t.last; at = int(decode_to(kBank, uint32_t(at), uint32_t(at) + 1))) {
-      EXPECT_EQ(dispatched_function(kBank, at), t.unit) << std::hex << at;
-    }
-  }
+  expect_dispatched_to(kBank, {{0x74A5, 0x74B9, "func_33_74a4"}, {0x750F, 0x7517, "func_33_750e"},
+                          {0x77B7, 0x77BE, "func_33_77b6"}, {0x794F, 0x794F, "func_33_794e"}});
   EXPECT_EQ(dispatched_function(kBank, 0x73F2), "func_33_73ea");
   EXPECT_EQ(dispatched_function(kBank, 0x73FE), "func_33_73fe");
 }
