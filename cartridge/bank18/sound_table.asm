@@ -1,8 +1,11 @@
 ; The sound table: six bytes an id (header, bank, priority, placement, track
 ; count). SYNTHETIC: the effects share a few headers in this bank (the jump's,
 ; a blip for every other effect, the examples of the sequence player's tests
-; at ids 0xA0-0xA7, which bank 33's closing arenas request too); the songs 0x100-0x133 each have
-; their header in banks 19-1B, and 0x134-0x136 share one that ends at once.
+; at ids 0xA0-0xA3 and 0xA5-0xA7, which the closing arenas of bank 33 request
+; too, and at 0xCB the note-off whose operand is no note, which nothing
+; requests: the translated program's guard ends it where the cartridge's
+; code would loop); the songs 0x100-0x133 each have their header in banks
+; 19-1B, and 0x134-0x136 share one that ends at once.
 
 sound_entry macro header, bank, priority, placement, tracks
   dw header
@@ -101,7 +104,7 @@ sound_table:
   test_sequence command_example_header, SFX_PRIORITY         ; 0x0A1
   test_sequence flow_example_header, SFX_PRIORITY            ; 0x0A2
   test_sequence held_effect_note_header, $C8                 ; 0x0A3
-  test_sequence unread_note_off_header, SFX_PRIORITY         ; 0x0A4
+  effect                      ; 0x0A4
   test_sequence note_off_example_header, SFX_PRIORITY        ; 0x0A5
   test_sequence past_the_lengths_header, SFX_PRIORITY        ; 0x0A6
   sound_entry one_counted_header, $18, SFX_PRIORITY, 0, 2    ; 0x0A7
@@ -116,7 +119,10 @@ sound_table:
   first_effect
   effects4                    ; 0x0C0-0x0CD
   effects4
-  effects4
+  effect
+  effect
+  effect
+  test_sequence unread_note_off_header, SFX_PRIORITY         ; 0x0CB
   effect
   effect
   first_effect                ; 0x0CE-0x0CF

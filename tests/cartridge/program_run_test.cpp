@@ -1523,16 +1523,18 @@ std::vector<uint8_t> spawned_child_object(int identifier, Label record) {
 }
 
 // The level's state with the opponent of type 0x3D in slot 5 (64 pixels right
-// of the player, on his ground, its identifier an unused byte of level 15's
-// object map, row 31, column 120) and a bomb child in slot 7 (48 right and 72
-// above, the 0x3F's identifier its parent's); the same walk, all memory
+// of the player, on his ground), that of type 0x3E in slot 6 (40 left of him
+// and 64 above) and a bomb child in slot 7 (48 right and 72 above, the 0x3F's
+// identifier its parent's), the opponents' identifiers unused bytes of level
+// 15's object map (row 31, columns 120-122); the same walk, all memory
 // compared over 300 frames.
-constexpr int kClosingChargerIdentifier = 0xBFEC;
+constexpr int kClosingChargerIdentifier = 0xBFEC, kClosingDropperIdentifier = 0xBFED;
 
 TEST_P(ProgramRunOnModel, ClosingArenaKindsAgreeInFullMemory) {
   Scratch files;
   place_objects(colour(), make_closing_arena_state(model(), colour(), files.path),
                 {{5, spawned_level_object(kClosingChargerIdentifier, arena_charger_template), 64, 0},
+                 {6, spawned_level_object(kClosingDropperIdentifier, arena_dropper_template), -40, -64},
                  {7, spawned_child_object(kBomberIdentifier, bomber_bomb_right_record), 48, -72}},
                 std::nullopt, "closing_arena_kinds.state");
   expect_full_memory_agrees(model(), files.path / "closing_arena_kinds.state", kWalkToTheStop);

@@ -1,6 +1,6 @@
 // The sequence player of the sound driver: the track step with its waits,
 // flow and commands, the notes and the channels they claim, and the output
-// values, played from the sound table's test examples (ids 0xA0-0xA7).
+// values, played from the sound table's test examples (ids 0xA0-0xA3, 0xA5-0xA7).
 
 #include <algorithm>
 #include <functional>
