@@ -54,13 +54,7 @@ bomber_hit_from_right:
 ; A = the knock-back's state; strength 1 stays.
 bomber_hit:
   ldh (h_obj_state), a
-  ld hl, h_obj_counter_flags
-  ld a, (hl)
-  and $0F
-  cp 1
-  ret z
-  dec (hl)
-  ld a, (hl)
+  lower_strength_unless_last
   ld (w_boss_counter_copy), a
   jr bomber_hit_tail
 

@@ -69,13 +69,7 @@ encounter_window_test:
   ldh (h_sfx_request + 1), a
   xor a
   ldh (h_obj_state), a
-  ld hl, h_obj_counter_flags
-  ld a, (hl)
-  and $0F
-  cp 1
-  ret z
-  dec (hl)
-  ld a, (hl)
+  lower_strength_unless_last
   and $0F
   cp 2
   ret nz
