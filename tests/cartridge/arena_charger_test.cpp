@@ -3,6 +3,7 @@
 // the four phases of its entrance, the main handler's contact codes and
 // substate dispatch, the restart and the pose with its end.
 
+#include "support/lock_wait.h"
 #include "support/object_kind_updates.h"
 
 namespace {
@@ -52,23 +53,12 @@ TEST(ArenaCharger, SetUpRunsInTheInterpreterAndWritesOnlyItsFields) {
 // the player with the lock's value and asks for its song 0x0116.
 TEST(ArenaCharger, WaitsForTheLockThenHoldsThePlayerWithItsSong) {
   const Obj waiting = charger_at(arena_charger_lock_wait);
-  TranslatedUpdates u(waiting, [](QVContext* c) {
-    memory(c, w_scroll_locked) = 0;
-    memory(c, w_player_hold) = 0;
-    put(c, w_music_request, {0, 0});
-  });
-  for (int update = 1; update <= 3; ++update) {
-    u.on_both([](QVContext* c) { memory(c, h_obj + kPrestep) = 0; });
-    EXPECT_EQ(u.run(), with(waiting, {{kPrestep, 0x81}})) << update;
-  }
-  EXPECT_EQ(u.byte(w_player_hold), 0);
-  EXPECT_EQ(u.word(w_music_request), 0);
-  u.on_both([](QVContext* c) { memory(c, w_scroll_locked) = 1; });
-  EXPECT_EQ(u.run(), with(waiting, {{kPrestep, 0x81},
-                                    {kHandler, arena_charger_stand & 0xFF},
-                                    {kHandler + 1, arena_charger_stand >> 8}}));
-  EXPECT_EQ(u.byte(w_player_hold), 1);
-  EXPECT_EQ(u.big_endian_word(w_music_request), 0x0116);
+  TranslatedUpdates u(waiting, before_the_lock);
+  expect_waits_for_the_lock(u, waiting,
+                            with(waiting, {{kPrestep, 0x81},
+                                           {kHandler, arena_charger_stand & 0xFF},
+                                           {kHandler + 1, arena_charger_stand >> 8}}),
+                            0x0116);
 }
 
 // The whole entrance from the lock: 64 updates standing (frames 0 and 1 every

@@ -9,6 +9,7 @@
 #include <set>
 #include <tuple>
 
+#include "support/lock_wait.h"
 #include "support/object_kind_updates.h"
 
 namespace {
@@ -92,24 +93,13 @@ TEST(ArenaGrabber, StartsFortyEightPixelsRightOfItsPlace) {
 // pause of 140 updates.
 TEST(ArenaGrabber, WaitsForTheLockThenHoldsThePlayerWithItsSong) {
   const Obj waiting = grabber_at(arena_grabber_wait);
-  TranslatedUpdates u(waiting, [](QVContext* c) {
-    memory(c, w_scroll_locked) = 0;
-    memory(c, w_player_hold) = 0;
-    put(c, w_music_request, {0, 0});
-  });
-  for (int update = 1; update <= 3; ++update) {
-    u.on_both([](QVContext* c) { memory(c, h_obj + kPrestep) = 0; });
-    EXPECT_EQ(u.run(), with(waiting, {{kPrestep, 0x81}})) << update;
-  }
-  EXPECT_EQ(u.byte(w_player_hold), 0);
-  EXPECT_EQ(u.word(w_music_request), 0);
-  u.on_both([](QVContext* c) { memory(c, w_scroll_locked) = 1; });
-  EXPECT_EQ(u.run(), with(waiting, {{kPrestep, 0x81},
-                                    {kHandler, arena_grabber_walk_in & 0xFF},
-                                    {kHandler + 1, arena_grabber_walk_in >> 8},
-                                    {kWork + 1, 0x8C}}));
-  EXPECT_EQ(u.byte(w_player_hold), 1);
-  EXPECT_EQ(u.big_endian_word(w_music_request), 0x0116);
+  TranslatedUpdates u(waiting, before_the_lock);
+  expect_waits_for_the_lock(u, waiting,
+                            with(waiting, {{kPrestep, 0x81},
+                                           {kHandler, arena_grabber_walk_in & 0xFF},
+                                           {kHandler + 1, arena_grabber_walk_in >> 8},
+                                           {kWork + 1, 0x8C}}),
+                            0x0116);
 }
 
 // 140 updates without a move, then a pixel left on even ticks with the frame

@@ -4,6 +4,7 @@
 // looking at the player, and the sink to the patrol line facing the player.
 
 #include "support/bomber.h"
+#include "support/lock_wait.h"
 
 namespace {
 
@@ -15,22 +16,14 @@ using namespace bomber;
 TEST(Bomber, WaitsForTheLockThenHoldsThePlayerWithItsSong) {
   TranslatedUpdates u(spawned(), [](QVContext* c) {
     arena(c);
-    memory(c, w_scroll_locked) = 0;
-    memory(c, w_player_hold) = 0;
-    put(c, w_music_request, {0, 0});
+    before_the_lock(c);
   });
-  for (int update = 1; update <= 3; ++update) {
-    EXPECT_EQ(u.run(), with(spawned(), {{kPrestep, 0x81}})) << update;
-  }
-  EXPECT_EQ(u.byte(w_player_hold), 0);
-  EXPECT_EQ(u.word(w_music_request), 0);
-  u.on_both([](QVContext* c) { memory(c, w_scroll_locked) = 1; });
-  EXPECT_EQ(u.run(), with(spawned(), {{kPrestep, 0x81}, {kHandler, bomber_walk_in & 0xFF},
-                                      {kHandler + 1, bomber_walk_in >> 8}, {kBoxBottom, 6}, {kBoxLeft, 0xF8},
-                                      {kBoxRight, 7}}));
-  EXPECT_EQ(u.byte(w_player_hold), 1);
+  expect_waits_for_the_lock(u, spawned(),
+                            with(spawned(), {{kPrestep, 0x81}, {kHandler, bomber_walk_in & 0xFF},
+                                             {kHandler + 1, bomber_walk_in >> 8}, {kBoxBottom, 6},
+                                             {kBoxLeft, 0xF8}, {kBoxRight, 7}}),
+                            0x0119);
   EXPECT_EQ(u.byte(w_boss_counter_copy), kStrength7);
-  EXPECT_EQ(u.big_endian_word(w_music_request), 0x0119);
 }
 
 // A pixel left an update, the engine sounding at every screen X whose low
