@@ -57,6 +57,7 @@
 #include "support/code_layout.h"
 #include "support/fixtures.h"
 #include "support/lockstep.h"
+#include "support/object_kind_updates.h"
 #include "support/program_run.h"
 #include "support/sound_writes.h"
 
@@ -1517,9 +1518,10 @@ TEST_P(ProgramRunOnModel, ClosingArenaRunTranslated) {
 // identifier.
 std::vector<uint8_t> spawned_child_object(int identifier, Label record) {
   const uint8_t* r = &rom_data[record.bank * 0x4000 + (record.address - 0x4000) + 2];
-  return {0x41, uint8_t(identifier), uint8_t(identifier >> 8), 0, 0, 0, 0, r[0], r[1], r[2], r[3], r[4], r[5],
-          r[6], 0x00, 0x00, r[7], r[8], r[9], r[10], r[11], r[12], r[13], r[14], r[15], r[16], r[17], r[18],
-          0x00, 0x00, r[19], r[20]};
+  kinds::Obj slot = kinds::child_from_record(std::vector<uint8_t>(r, r + 21), 0, 0);
+  slot[kinds::kMapRef] = uint8_t(identifier);
+  slot[kinds::kMapRef + 1] = uint8_t(identifier >> 8);
+  return {slot.begin(), slot.end()};
 }
 
 // The level's state with the opponent of type 0x3D in slot 5 (64 pixels right

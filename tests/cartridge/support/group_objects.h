@@ -38,23 +38,6 @@ inline int slots_in_use(Updates& u) {
 // The Y position.
 inline uint16_t y_of(const Obj& obj) { return word_of(obj, kY); }
 
-// A child slot as the spawn from a record leaves it at (y, x): in use as a
-// child, no map reference, the record's fields (type onwards, as in the
-// record), no pre-step code.
-inline Obj child_from_record(const std::vector<uint8_t>& record, uint16_t y, uint16_t x) {
-  Obj slot{};
-  slot[kFlags] = 0x41;
-  slot[kY] = uint8_t(y);
-  slot[kY + 1] = uint8_t(y >> 8);
-  slot[kX] = uint8_t(x);
-  slot[kX + 1] = uint8_t(x >> 8);
-  for (int i = 0; i < 7; ++i) slot[size_t(kType + i)] = record[size_t(i)];
-  for (int i = 0; i < 12; ++i) slot[size_t(kFrame + i)] = record[size_t(7 + i)];
-  slot[kHandler] = record[19];
-  slot[kHandler + 1] = record[20];
-  return slot;
-}
-
 // The slot's bytes that the spawn writes, compared with `expected`.
 inline void expect_spawned_fields(const Obj& slot, const Obj& expected) {
   for (int offset = 0; offset < 32; ++offset) {

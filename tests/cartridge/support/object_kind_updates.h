@@ -52,6 +52,23 @@ inline Obj with(Obj obj, std::initializer_list<std::pair<int, int>> bytes) {
   return obj;
 }
 
+// A child slot as the spawn from a record leaves it at (y, x): in use as a
+// child, no map reference, the record's fields (type onwards, as in the
+// record), no pre-step code.
+inline Obj child_from_record(const std::vector<uint8_t>& record, uint16_t y, uint16_t x) {
+  Obj slot{};
+  slot[kFlags] = 0x41;
+  slot[kY] = uint8_t(y);
+  slot[kY + 1] = uint8_t(y >> 8);
+  slot[kX] = uint8_t(x);
+  slot[kX + 1] = uint8_t(x >> 8);
+  for (int i = 0; i < 7; ++i) slot[size_t(kType + i)] = record[size_t(i)];
+  for (int i = 0; i < 12; ++i) slot[size_t(kFrame + i)] = record[size_t(7 + i)];
+  slot[kHandler] = record[19];
+  slot[kHandler + 1] = record[20];
+  return slot;
+}
+
 // The 16-bit field of the object at `offset`, low byte first.
 inline uint16_t word_of(const Obj& obj, int offset) { return uint16_t(obj[size_t(offset)] | obj[size_t(offset) + 1] << 8); }
 
