@@ -31,15 +31,13 @@ arena_charger_charge:
 .limit:
   ldh a, (h_obj_work + 3)
   cp ARENA_CHARGER_TOP_SPEED
-  ld l, low(h_obj_counter_flags)
   jr z, .fast
   arena_charger_charge_limit ARENA_CHARGER_LIMIT_LEFT, ARENA_CHARGER_LIMIT_RIGHT, 1, .past
 .fast:
   arena_charger_charge_limit ARENA_CHARGER_LIMIT_LEFT + 1, ARENA_CHARGER_LIMIT_RIGHT - 1, 2, .past
 .past:
   ldh (h_obj_work + 3), a
-  ld a, (hl)
-  frame_for_facing_in_a ARENA_CHARGER_SLIDE_LEFT, ARENA_CHARGER_SLIDE_RIGHT
+  frame_for_carry ARENA_CHARGER_SLIDE_RIGHT, ARENA_CHARGER_SLIDE_LEFT  ; the limit's carry
   ld l, low(h_obj_work + 2)
   xor a
   ld (hl-), a

@@ -47,6 +47,8 @@ TEST(ArenaChargerLayout, CallsAndJumpsStandWhereOthersFixThem) {
       {0x6A63, 0x6A68, kCall, 0x6E7C, "the charge's pre-step clear"},
       {0x6A63, 0x6AAA, kJumpNc, 0x44CD, "the charge left"},
       {0x6A63, 0x6AB5, kJump, 0x44D9, "the charge right"},
+      {0x6A63, 0x6AC2, kJumpNc, 0x44CD, "the charge left at the top speed"},
+      {0x6A63, 0x6ACD, kJump, 0x44D9, "the charge right at the top speed"},
       {0x6AE8, 0x6AED, kCall, 0x6E7C, "the slide's pre-step clear"},
       {0x6AE8, 0x6B21, kJump, 0x44CD, "the slide left"},
       {0x6AE8, 0x6B27, kJump, 0x44D9, "the slide right"},
