@@ -103,3 +103,16 @@ entry_list_level_15:
   dw entry_of_closing_arena_level, no_level_entry
 entry_of_closing_arena_level:
   db $21, $03, $09, $01, $0E, $05, $00, $03
+
+; Level 16, the stager's of bank 34: as level 11's, with its object set $0F.
+entry_list_level_16:
+  dw entry_of_stager_level, no_level_entry
+entry_of_stager_level:
+  db $21, $03, $09, $01, $0F, $05, $00, $03
+
+; Level 17, the rising column's of bank 34: as level 11's, with its object
+; set $10.
+entry_list_level_17:
+  dw entry_of_rising_column_level, no_level_entry
+entry_of_rising_column_level:
+  db $21, $03, $09, $01, $10, $05, $00, $03

@@ -5,14 +5,14 @@
 ; monochrome model), tile sets 1 and 2 with their banks, the block table's
 ; pointer (bank 06), the block attributes' pointer (bank 3C) and the Super
 ; Quorvel palette command. Pointers low byte first. The stand-in's levels 2-10
-; and 16-50 share one record.
+; and 18-50 share one record.
 
   org $4195
 level_headers_colour:
   dw level_0_header_colour, level_1_header_colour
   dw common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour
   dw common_level_header_colour, common_level_header_colour, level_11_header_colour, level_12_header_colour, level_13_header_colour, level_14_header_colour, level_15_header_colour
-  dw common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour
+  dw level_16_header_colour, level_17_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour
   dw common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour
   dw common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour
   dw common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour, common_level_header_colour
@@ -23,7 +23,7 @@ level_headers_monochrome:
   dw level_0_header_monochrome, level_1_header_monochrome
   dw common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome
   dw common_level_header_monochrome, common_level_header_monochrome, level_11_header_monochrome, level_12_header_monochrome, level_13_header_monochrome, level_14_header_monochrome, level_15_header_monochrome
-  dw common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome
+  dw level_16_header_monochrome, level_17_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome
   dw common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome
   dw common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome
   dw common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome, common_level_header_monochrome
@@ -80,3 +80,7 @@ common_level_header_monochrome:
   own_map_level_headers level_14_header_colour, level_14_header_monochrome, level_14_object_map
 ; Level 15, the closing arenas' of bank 33.
   own_map_level_headers level_15_header_colour, level_15_header_monochrome, level_15_object_map
+; Level 16, the stager's of bank 34.
+  own_map_level_headers level_16_header_colour, level_16_header_monochrome, level_16_object_map
+; Level 17, the rising column's of bank 34.
+  own_map_level_headers level_17_header_colour, level_17_header_monochrome, level_17_object_map

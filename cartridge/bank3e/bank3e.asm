@@ -45,3 +45,6 @@
   include "bomber_children_records.asm"
   ; the bomber of type 0x3F (bank 33)
   include "bomber_template.asm"
+  ; PLACEHOLDER of bank 34's stager and rising column templates, named by
+  ; levels 16 and 17's sets
+  include "bank34_arena_placeholders.asm"

@@ -2,14 +2,15 @@
 ; number, then the records. A record: tile streams A and B (first family) or
 ; one tile stream (second family), the tile-set select byte, the template list
 ; (ended by the empty template unless it has eight entries) and, on the colour
-; model, OBJ palettes 4-7. The stand-in has eight sets: set 0 (the tune
+; model, OBJ palettes 4-7. The stand-in has ten sets: set 0 (the tune
 ; object), set 4 (level 0's entries: the walker of bank 30 as template 0,
 ; still sprite objects, the liftable block as template 5, the reacting
 ; statue of bank 30 as template 6 and its lever as template 7), set $0B
 ; (level 11's: the encounter of type 0x36 as template 0), set $0C (level
 ; 13's: the heavy walker and the level-end trigger), set $0D (level 14's: the
 ; group leader), set $0E (level 15's: the closing arenas of bank 33), set
-; $85 (four templates) and set $86 (level 12's: the lifting flyer's arena,
+; $0F (level 16's: the stager of bank 34), set $10 (level 17's: the rising
+; column of bank 34), set $85 (four templates) and set $86 (level 12's: the lifting flyer's arena,
 ; lifting_flyer_templates.asm); every other number of a family names its
 ; family's first record.
 
@@ -43,8 +44,8 @@ object_set_palettes macro
   org $4DB3
 colour_first_family_sets:
   dw colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_04, colour_set_00, colour_set_00, colour_set_00
-  dw colour_set_00, colour_set_00, colour_set_00, colour_encounter_set, colour_heavy_walker_set, colour_group_leader_set, colour_closing_arena_set, colour_set_00
-  records_8 colour_set_00
+  dw colour_set_00, colour_set_00, colour_set_00, colour_encounter_set, colour_heavy_walker_set, colour_group_leader_set, colour_closing_arena_set, colour_stager_set
+  dw colour_rising_column_set, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00, colour_set_00
   records_8 colour_set_00
   records_8 colour_set_00
   records_8 colour_set_00
@@ -86,8 +87,8 @@ colour_set_85:
   org $638D
 mono_first_family_sets:
   dw mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_04, mono_set_00, mono_set_00, mono_set_00
-  dw mono_set_00, mono_set_00, mono_set_00, mono_encounter_set, mono_heavy_walker_set, mono_group_leader_set, mono_closing_arena_set, mono_set_00
-  records_8 mono_set_00
+  dw mono_set_00, mono_set_00, mono_set_00, mono_encounter_set, mono_heavy_walker_set, mono_group_leader_set, mono_closing_arena_set, mono_stager_set
+  dw mono_rising_column_set, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00, mono_set_00
   records_8 mono_set_00
   records_8 mono_set_00
   records_8 mono_set_00
@@ -154,6 +155,14 @@ group_leader_set_templates macro
 closing_arena_set_templates macro
   dw bomber_template, arena_charger_template, arena_dropper_template, empty_template
   endm
+; Set $0F, level 16's: the stager of type 0x44 (bank 34) as template 0.
+stager_set_templates macro
+  dw stager_template, empty_template
+  endm
+; Set $10, level 17's: the rising column of type 0x45 (bank 34) as template 0.
+rising_column_set_templates macro
+  dw rising_column_template, empty_template
+  endm
 
   org $4F3A
 colour_heavy_walker_set:
@@ -171,6 +180,16 @@ colour_closing_arena_set:
   db $00
   closing_arena_set_templates
   object_set_palettes
+colour_stager_set:
+  dw $4003, $41E5
+  db $00
+  stager_set_templates
+  object_set_palettes
+colour_rising_column_set:
+  dw $4003, $41E5
+  db $00
+  rising_column_set_templates
+  object_set_palettes
 
   org $64B4
 mono_heavy_walker_set:
@@ -185,3 +204,11 @@ mono_closing_arena_set:
   dw $4003, $41E5
   db $00
   closing_arena_set_templates
+mono_stager_set:
+  dw $4003, $41E5
+  db $00
+  stager_set_templates
+mono_rising_column_set:
+  dw $4003, $41E5
+  db $00
+  rising_column_set_templates

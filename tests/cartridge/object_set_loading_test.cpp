@@ -45,7 +45,7 @@ uint16_t colour_palettes_of(uint8_t set, int templates) {
 // Set 0 (one template), level 0's set 4 (the walker of type 0x01 as template
 // 0, still sprites, as template 5 the liftable block, as template 6 the
 // reacting statue and as template 7 the lever; no closing empty template),
-// set $85 (one stream, four templates) and the sets of levels 11-15: the same
+// set $85 (one stream, four templates) and the sets of levels 11-17: the same
 // pointers and select byte on both models, only the eight pointers written.
 TEST(ObjectSetLoading, TemplatePointersAndSelectByteOnBothModels) {
   struct Case {
@@ -75,6 +75,12 @@ TEST(ObjectSetLoading, TemplatePointersAndSelectByteOnBothModels) {
       // Level 15's set: the closing arenas of bank 33, types 0x3F, 0x3D and 0x3E.
       {0x0E, 0x00, {bomber_template, arena_charger_template, arena_dropper_template, empty_template, empty_template,
                     empty_template, empty_template, empty_template}, 4},
+      // Levels 16 and 17's sets: bank 34's stager of type 0x44 and rising column of type 0x45
+      // (PLACEHOLDER addresses until their own changes: the lead names them at the merge).
+      {0x0F, 0x00, {0x4679, empty_template, empty_template, empty_template, empty_template,
+                    empty_template, empty_template, empty_template}, 2},
+      {0x10, 0x00, {0x4683, empty_template, empty_template, empty_template, empty_template,
+                    empty_template, empty_template, empty_template}, 2},
   };
   for (const Case& t : cases) {
     for (const int model : {QV_TEST_MONOCHROME, QV_TEST_COLOUR}) {
