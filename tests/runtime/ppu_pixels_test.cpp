@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "core/switches.h"
+#include "ppu/ppu_internal.h"
 #include "support/ppu_fixture.h"
 
 namespace {
@@ -46,6 +49,35 @@ TEST(PpuPixels, FrameConversionTruncatesEachChannel) {
   tick(ctx.get(), 156);
   ASSERT_EQ(ctx->ppu->line, 144);
   for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(ctx->ppu->rgb_framebuffer[i], cases[i].argb) << i;
+}
+
+// The conversion as it was first written, a pixel at a time with 32-bit
+// arithmetic: the reference for the one in 16-bit lanes, over every word.
+void reference_convert_to_rgb(QVPpu* ppu) {
+  const auto expand_channel = [](uint16_t c) { return static_cast<uint16_t>(static_cast<uint16_t>(c * 1053u) >> 7); };
+  for (int i = 0; i < QV_SCREEN_PIXELS; ++i) {
+    const uint16_t c = ppu->color_framebuffer[i];
+    const uint32_t red = expand_channel(c & 0x1F);
+    const uint32_t green = expand_channel((c >> 5) & 0x1F);
+    const uint32_t blue = expand_channel((c >> 10) & 0x1F);
+    ppu->rgb_framebuffer[i] = 0xFF000000u | red << 16 | green << 8 | blue;
+  }
+}
+
+TEST(PpuPixels, FrameConversionGivesTheReferenceForEveryWord) {
+  auto converted = std::make_unique<QVPpu>();
+  auto reference = std::make_unique<QVPpu>();
+  for (uint32_t first = 0; first < 0x10000; first += QV_SCREEN_PIXELS) {
+    for (int i = 0; i < QV_SCREEN_PIXELS; ++i) {
+      converted->color_framebuffer[i] = reference->color_framebuffer[i] = static_cast<uint16_t>(first + i);
+    }
+    ppu_convert_to_rgb(converted.get());
+    reference_convert_to_rgb(reference.get());
+    for (int i = 0; i < QV_SCREEN_PIXELS; ++i) {
+      ASSERT_EQ(converted->rgb_framebuffer[i], reference->rgb_framebuffer[i])
+          << std::hex << "RGB555 " << converted->color_framebuffer[i];
+    }
+  }
 }
 
 TEST(PpuPixels, RgbConversionSwitchedOffLeavesTheResetFill) {
