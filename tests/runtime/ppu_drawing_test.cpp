@@ -203,7 +203,9 @@ INSTANTIATE_TEST_SUITE_P(
                       SpanCase{"window_wx_0", TestModel::true_colour, 0xE1, 3, 0, 0, 10},
                       SpanCase{"window_wx_166", TestModel::monochrome, 0xB1, 1, 0, 166, 0},
                       SpanCase{"window_signed_tiles", TestModel::compatibility, 0xA1, 6, 9, 12, 100},
-                      SpanCase{"background_off_monochrome", TestModel::monochrome, 0xB0, 2, 0, 40, 0}),
+                      SpanCase{"background_off_monochrome", TestModel::monochrome, 0xB0, 2, 0, 40, 0},
+                      SpanCase{"map_row_wraps_colour", TestModel::true_colour, 0x81, 203, 250, 0, 0},
+                      SpanCase{"map_row_wraps_signed_tiles", TestModel::monochrome, 0xA9, 99, 3, 7, 60}),
     [](const ::testing::TestParamInfo<SpanCase>& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "core/switches.h"
 #include "ppu/ppu_internal.h"
@@ -89,6 +90,26 @@ TEST(PpuPixels, RgbConversionSwitchedOffLeavesTheResetFill) {
   EXPECT_EQ(ctx->frame_done, 1);
   EXPECT_EQ(colour_at(ctx.get(), 5, 5), kShades555[3]);
   for (int i = 0; i < QV_SCREEN_PIXELS; ++i) ASSERT_EQ(ctx->ppu->rgb_framebuffer[i], 0xFFE0F8D0u) << i;
+}
+
+// Without VRAM every tile number, attribute and data byte reads 0xFF: colour
+// index 3 throughout, in true colour mode from palette 7.
+TEST(PpuPixels, WithoutVramEveryByteReadsFF) {
+  for (const TestModel model : {TestModel::monochrome, TestModel::true_colour}) {
+    QVContextPtr ctx = make_context(model);
+    set_palette_colour(ctx->ppu->bg_palette_ram, 7, 3, 0x1234);
+    write_reg(ctx.get(), 0xFF47, 0x93);  // index 3: shade 2
+    uint8_t* vram = std::exchange(ctx->vram, nullptr);
+    render_frame(ctx.get());
+    ctx->vram = vram;
+    const bool true_colour = model == TestModel::true_colour;
+    for (int y : {0, 90, 143}) {
+      for (int x = 0; x < QV_SCREEN_WIDTH; ++x) {
+        ASSERT_EQ(shade_at(ctx.get(), x, y), true_colour ? 3 : 2) << model_name(model) << " " << x << "," << y;
+        ASSERT_EQ(colour_at(ctx.get(), x, y), true_colour ? 0x1234 : kShades555[2]) << model_name(model);
+      }
+    }
+  }
 }
 
 // True colour mode: each tile takes the colours of the palette its attribute
