@@ -162,9 +162,8 @@ const QVQuadPixels& shaded_quads(const QVBgColours& colours) {
 }
 
 // In true colour mode a pixel's frame-buffer byte is its colour index and its
-// colour a word of the tile's palette. A run checks the eight palettes' words
-// against those their tables were built from, once, and its tiles then only
-// pick their palette's table.
+// colour a word of the tile's palette. Each tile compares its palette's four
+// words with those the palette's table was built from.
 class QVTrueColourQuads {
  public:
   QVTrueColourQuads() {
@@ -174,14 +173,12 @@ class QVTrueColourQuads {
     }
   }
 
-  // The tables of the palette RAM as it stands, by palette.
-  const QVQuadPixels* const* refreshed(const QVPpu* ppu) {
-    for (unsigned palette = 0; palette < 8; ++palette) {
-      uint64_t words;
-      std::memcpy(&words, &ppu->bg_palette_ram[palette * 8], sizeof words);
-      if (words != words_[palette]) [[unlikely]] build(palette, words);
-    }
-    return tables_;
+  [[gnu::always_inline]] const QVQuadPixels& of(const QVPpu* ppu, uint8_t attr) {
+    const unsigned palette = attr & 7u;
+    uint64_t words;
+    std::memcpy(&words, &ppu->bg_palette_ram[palette * 8], sizeof words);
+    if (words != words_[palette]) [[unlikely]] build(palette, words);
+    return *tables_[palette];
   }
 
  private:
@@ -197,9 +194,9 @@ class QVTrueColourQuads {
   QVQuadPixels quads_[8];
 };
 
-const QVQuadPixels* const* true_colour_quads(const QVPpu* ppu) {
+QVTrueColourQuads& true_colour_quads() {
   thread_local QVTrueColourQuads tables;
-  return tables.refreshed(ppu);
+  return tables;
 }
 
 void write_tile_by_quads(uint8_t* values, uint16_t* rgb555, const QVQuadPixels& quads, unsigned indexes) {
@@ -216,11 +213,11 @@ void write_obj_pixel(QVPpu* ppu, QVColourSource source, const QVSpritePixel& spr
   ppu->color_framebuffer[at] = pixel.rgb555;
 }
 
-// The sprite pixels of `sprites` that win over `count` pixels of one tile row
-// from screen position x on.
+// The sprite pixels of `sprites` that win over pixels of one tile row from
+// screen position x on: those of `covered` (bit k: x + k).
 void overlay_sprites(const QVPpu* ppu, uint8_t* values, uint16_t* rgb555, const QVSpriteLine& sprites, unsigned x,
-                     uint32_t count, QVBgTile tile, bool true_colour) {
-  for (unsigned covered = ppu_covered_from(sprites, x) & ((1u << count) - 1); covered != 0; covered &= covered - 1) {
+                     unsigned covered, QVBgTile tile, bool true_colour) {
+  for (; covered != 0; covered &= covered - 1) {
     const auto k = static_cast<unsigned>(std::countr_zero(covered));
     const unsigned bg = (tile.indexes >> 2 * k) & 3;
     if (bg != 0 && ppu_background_wins(ppu, tile.attr, sprites.behind[x + k], true_colour)) continue;
@@ -229,27 +226,32 @@ void overlay_sprites(const QVPpu* ppu, uint8_t* values, uint16_t* rgb555, const 
   }
 }
 
-// Where the pixels of a run go, the colours of its tiles (Palettes gives a
-// tile attribute's pixel table) and the sprites over them (none when null).
+// Where the next pixels of a run go, the colours of its tiles (Palettes gives
+// a tile attribute's pixel table) and the sprites over them (none when null).
 template <typename Palettes>
 struct QVSpanWriter {
-  QVPpu* ppu;
-  size_t at;   // frame-buffer index of the run's first pixel
-  unsigned x;  // its screen position
+  const QVPpu* ppu;
+  uint8_t* values;
+  uint16_t* rgb555;
+  unsigned x;  // screen position of the next pixel
   const QVSpriteLine* sprites;
   Palettes palettes;
 
-  // `pixels` pixels of a tile row (its first pixel in the low bits), k pixels into the run.
-  [[gnu::always_inline]] void put(uint32_t k, QVBgTile tile, uint32_t pixels, bool true_colour) {
-    uint8_t* values = &ppu->framebuffer[at + k];
-    uint16_t* rgb555 = &ppu->color_framebuffer[at + k];
+  // `pixels` pixels of a tile row, its first pixel in the low bits.
+  [[gnu::always_inline]] void put(QVBgTile tile, uint32_t pixels, bool true_colour) {
     const QVQuadPixels& quads = palettes(tile.attr);
     if (pixels == 8) {
       write_tile_by_quads(values, rgb555, quads, tile.indexes);
     } else {
       write_pixels(values, rgb555, quads.colours, tile.indexes, pixels);
     }
-    if (sprites) overlay_sprites(ppu, values, rgb555, *sprites, x + k, pixels, tile, true_colour);
+    if (sprites) {
+      const unsigned covered = ppu_covered_from(*sprites, x) & ((1u << pixels) - 1);
+      if (covered) overlay_sprites(ppu, values, rgb555, *sprites, x, covered, tile, true_colour);
+    }
+    values += pixels;
+    rgb555 += pixels;
+    x += pixels;
   }
 };
 
@@ -258,18 +260,21 @@ struct QVSpanWriter {
 template <typename Palettes>
 [[gnu::always_inline]] inline void render_tiles(QVPpu* ppu, QVBgRow row, uint32_t count, const QVSpriteLine* sprites,
                                                 Palettes palettes) {
-  QVSpanWriter<Palettes> writer = {ppu, pixel_offset(ppu), ppu->pixel_x, sprites, palettes};
+  const size_t at = pixel_offset(ppu);
+  QVSpanWriter<Palettes> writer = {ppu,     &ppu->framebuffer[at], &ppu->color_framebuffer[at], ppu->pixel_x,
+                                   sprites, palettes};
   unsigned map_column = row.column >> 3;
   const unsigned skip = row.column & 7;
   QVBgTile first = fetch_bg_tile(row, map_column);
   first.indexes = static_cast<uint16_t>(first.indexes >> 2 * skip);
-  uint32_t done = std::min<uint32_t>(count, 8 - skip);
-  writer.put(0, first, done, row.true_colour);
-  for (; count - done >= 8; done += 8) {
+  const uint32_t head = std::min<uint32_t>(count, 8 - skip);
+  writer.put(first, head, row.true_colour);
+  for (uint32_t tiles = (count - head) / 8; tiles > 0; --tiles) {
     map_column = (map_column + 1) & 31;
-    writer.put(done, fetch_bg_tile(row, map_column), 8, row.true_colour);
+    writer.put(fetch_bg_tile(row, map_column), 8, row.true_colour);
   }
-  if (done < count) writer.put(done, fetch_bg_tile(row, (map_column + 1) & 31), count - done, row.true_colour);
+  const uint32_t tail = (count - head) % 8;
+  if (tail) writer.put(fetch_bg_tile(row, (map_column + 1) & 31), tail, row.true_colour);
 }
 
 }  // namespace
@@ -299,8 +304,8 @@ void ppu_render_span(QVPpu* ppu, QVContext* ctx, uint32_t count, const QVSpriteL
   qv_note_write(ctx, QVRecordedArea::frame, static_cast<uint32_t>(pixel_offset(ppu)), count);
   const QVColourSource source = ppu_colour_source(ctx);
   if (source == QVColourSource::true_colour) {
-    const QVQuadPixels* const* tables = true_colour_quads(ppu);
-    const auto palettes = [tables](uint8_t attr) -> const QVQuadPixels& { return *tables[attr & 7]; };
+    QVTrueColourQuads* tables = &true_colour_quads();
+    const auto palettes = [tables, ppu](uint8_t attr) -> const QVQuadPixels& { return tables->of(ppu, attr); };
     render_tiles(ppu, bg_row(ppu, ctx, true), count, sprites, palettes);
   } else {
     const QVQuadPixels* quads = &shaded_quads(bg_colours(ppu, source, 0));
