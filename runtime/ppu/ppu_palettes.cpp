@@ -2,6 +2,8 @@
 // reset, and the once-per-frame conversion to 32-bit colour.
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 #include "core/write_record.h"
 #include "ppu/compat_colourisation.h"
@@ -24,18 +26,24 @@ void fill_frame(QVPpu* ppu, const QVContext* ctx, uint16_t colour, uint32_t argb
   std::fill(std::begin(ppu->rgb_framebuffer), std::end(ppu->rgb_framebuffer), argb);
 }
 
-// A 5-bit channel to 8 bits, c x 255 / 31 truncated, as a multiply and shift
-// in 16 bits (31 x 1053 fits), so that the conversion loop vectorises with the
-// baseline instruction set's 16-bit multiplies.
-constexpr uint16_t expand_channel(uint16_t c) { return static_cast<uint16_t>(static_cast<uint16_t>(c * 1053u) >> 7); }
+// A 5-bit channel c to 8 bits, c x 255 / 31 truncated, is c x 1053 >> 7; both
+// 31 x 1053 and 31 x 2 x 1053 fit in 16 bits, so the conversion runs in 16-bit
+// lanes, which the baseline instruction set multiplies.
+constexpr unsigned kExpansionFactor = 1053;
 
 constexpr bool expansion_is_exact() {
-  for (uint16_t c = 0; c < 32; ++c) {
-    if (expand_channel(c) != c * 255 / 31) return false;
+  for (unsigned c = 0; c < 32; ++c) {
+    if ((c * kExpansionFactor) >> 7 != c * 255 / 31) return false;
   }
-  return true;
+  return 31 * 2 * kExpansionFactor <= 0xFFFF;
 }
 static_assert(expansion_is_exact());
+
+// Eight RGB555 words, or eight 16-bit halves of ARGB words.
+using QVWordLanes = uint16_t __attribute__((vector_size(16)));
+constexpr int kLanes = sizeof(QVWordLanes) / sizeof(uint16_t);
+static_assert(QV_SCREEN_PIXELS % kLanes == 0);
+static_assert(std::endian::native == std::endian::little, "an ARGB word is stored as its low half, then its high half");
 
 }  // namespace
 
@@ -70,12 +78,20 @@ void ppu_reset_palettes(QVPpu* ppu, const QVContext* ctx) {
   fill_frame(ppu, ctx, kMonochromeFill555, kMonochromeFillArgb);
 }
 
+// Eight pixels a step: blue and green (already shifted into the high byte,
+// (g x 2 x 1053) AND 0xFF00 being (g x 1053 >> 7) << 8) make the low halves of
+// the ARGB words, red and the opaque alpha the high halves, interleaved.
 void ppu_convert_to_rgb(QVPpu* ppu) {
-  for (int i = 0; i < QV_SCREEN_PIXELS; ++i) {
-    const uint16_t c = ppu->color_framebuffer[i];
-    const uint32_t red = expand_channel(c & 0x1F);
-    const uint32_t green = expand_channel((c >> 5) & 0x1F);
-    const uint32_t blue = expand_channel((c >> 10) & 0x1F);
-    ppu->rgb_framebuffer[i] = 0xFF000000u | red << 16 | green << 8 | blue;
+  for (int i = 0; i < QV_SCREEN_PIXELS; i += kLanes) {
+    QVWordLanes c;
+    std::memcpy(&c, &ppu->color_framebuffer[i], sizeof c);
+    const QVWordLanes blue = ((c >> 10) & 0x1F) * kExpansionFactor >> 7;
+    const QVWordLanes green_high = ((c >> 5) & 0x1F) * (2 * kExpansionFactor) & 0xFF00;
+    const QVWordLanes alpha_red = (((c & 0x1F) * kExpansionFactor) >> 7) | 0xFF00;
+    const QVWordLanes low = blue | green_high;
+    const QVWordLanes first = __builtin_shufflevector(low, alpha_red, 0, 8, 1, 9, 2, 10, 3, 11);
+    const QVWordLanes second = __builtin_shufflevector(low, alpha_red, 4, 12, 5, 13, 6, 14, 7, 15);
+    std::memcpy(&ppu->rgb_framebuffer[i], &first, sizeof first);
+    std::memcpy(&ppu->rgb_framebuffer[i + kLanes / 2], &second, sizeof second);
   }
 }

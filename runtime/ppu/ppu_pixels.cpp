@@ -12,54 +12,70 @@
 
 namespace {
 
-// What the tiles under the current line's pixels from pixel_x on share: the
-// background or the window, its row, and where its map row starts.
+// VRAM as a context without it reads: every byte 0xFF.
+constexpr std::array<uint8_t, QV_VRAM_SIZE> kAbsentVram = [] {
+  std::array<uint8_t, QV_VRAM_SIZE> bytes{};
+  bytes.fill(0xFF);
+  return bytes;
+}();
+// What a blank background (LCDC bit 0 clear outside true colour mode) fetches
+// from: tile 0 of zero bytes, colour index 0 throughout.
+constexpr std::array<uint8_t, QV_VRAM_SIZE> kBlankVram{};
+
+// Where a tile row's two bytes lie within a tile's data, by the row of the
+// plane within its tile and the tile's attribute: the attribute's bank, and
+// its vertical flip applied to the row.
+constexpr auto kTileRowOffsets = [] {
+  std::array<std::array<uint16_t, 256>, 8> offsets{};
+  for (unsigned y = 0; y < 8; ++y) {
+    for (unsigned attr = 0; attr < 256; ++attr) {
+      const unsigned row = attr & QV_ATTR_FLIP_Y ? 7 - y : y;
+      offsets[y][attr] = static_cast<uint16_t>((attr & QV_ATTR_BANK ? QV_VRAM_BANK_SIZE : 0) + 2 * row);
+    }
+  }
+  return offsets;
+}();
+
+// What the tiles under a run of pixels of the current line share, worked out
+// once: their map row, the plane column of the run's first pixel, where tile
+// numbers count their data from, and the offsets of their rows.
 struct QVBgRow {
-  const uint8_t* vram;    // null without VRAM
-  uint32_t map;           // VRAM offset of the map row
-  unsigned plane_row;     // row within the 256-pixel plane
-  unsigned plane_column;  // column of pixel_x within the plane
+  const uint8_t* map;        // the map row's 32 tile numbers; the attributes lie a bank above
+  const uint8_t* tile_data;  // tile data of bank 0, from tile number 0 after tile_xor
+  const uint16_t* row_offsets;
+  unsigned column;  // plane column of pixel_x, 0-255
+  // Signed tile numbers (LCDC bit 4 clear) count from 0x800 as tile ^ 0x80;
+  // a tile's data then ends below 0x1800, within its bank.
+  uint8_t tile_xor;
   bool true_colour;
-  bool blank;  // LCDC bit 0 clear outside true colour mode: colour index 0 throughout
-  bool unsigned_tiles;
 };
 
 [[gnu::always_inline]] inline QVBgRow bg_row(const QVPpu* ppu, const QVContext* ctx, bool true_colour) {
   const bool window = ppu->window_active;
   const unsigned plane_row = window ? ppu->window_line : (ppu->scy + ppu->ly) & 0xFF;
   const bool high_map = ppu->lcdc & (window ? QV_LCDC_WINDOW_MAP : QV_LCDC_BG_MAP);
-  return {ctx ? ctx->vram : nullptr,
-          (high_map ? 0x1C00u : 0x1800u) + (plane_row >> 3) * 32,
-          plane_row,
+  const bool blank = !true_colour && !(ppu->lcdc & QV_LCDC_BG_ON);
+  const bool unsigned_tiles = ppu->lcdc & QV_LCDC_TILE_DATA;
+  const uint8_t* vram = blank ? kBlankVram.data() : ctx && ctx->vram ? ctx->vram : kAbsentVram.data();
+  return {vram + (high_map ? 0x1C00u : 0x1800u) + (plane_row >> 3) * 32,
+          vram + (unsigned_tiles ? 0u : 0x800u),
+          kTileRowOffsets[plane_row & 7].data(),
           window ? ppu->window_x : (ppu->scx + ppu->pixel_x) & 0xFFu,
-          true_colour,
-          !true_colour && !(ppu->lcdc & QV_LCDC_BG_ON),
-          (ppu->lcdc & QV_LCDC_TILE_DATA) != 0};
+          static_cast<uint8_t>(unsigned_tiles ? 0 : 0x80),
+          true_colour};
 }
 
-// The row of the tile under the pixel `offset` pixels right of pixel_x, from that
-// pixel to the tile's right edge.
+// The row of the tile at a column of the map row (0-31), flip applied.
 struct QVBgTile {
-  uint16_t indexes;  // colour index of the k-th of those pixels in bits 2k and 2k + 1, flip applied
+  uint16_t indexes;  // colour index of tile column c in bits 2c and 2c + 1
   uint8_t attr;      // bank-1 map attribute in true colour mode, else 0
-  uint8_t pixels;    // pixels to the tile's right edge, 1-8
 };
 
-[[gnu::always_inline]] inline QVBgTile fetch_bg_tile(const QVBgRow& row, uint32_t offset) {
-  const unsigned column = (row.plane_column + offset) & 0xFF;
-  const auto pixels = static_cast<uint8_t>(8 - (column & 7));
-  if (row.blank) return {0, 0, pixels};
-  const uint32_t map = row.map + (column >> 3);
-  const uint8_t tile = ppu_vram_byte(row.vram, map);
-  const uint8_t attr = row.true_colour ? ppu_vram_byte(row.vram, QV_VRAM_BANK_SIZE + map) : 0;
-  const uint32_t data = row.unsigned_tiles ? tile * 16u : static_cast<uint32_t>(0x1000 + static_cast<int8_t>(tile) * 16);
-  const unsigned y = attr & QV_ATTR_FLIP_Y ? 7 - (row.plane_row & 7) : row.plane_row & 7;
-  // The row's two bytes are an even offset and the one after it.
-  const uint32_t at = (attr & QV_ATTR_BANK ? QV_VRAM_BANK_SIZE : 0) + ((data + 2 * y) & 0x1FFF);
-  const uint8_t lo = ppu_vram_byte(row.vram, at);
-  const uint8_t hi = ppu_vram_byte(row.vram, at + 1);
-  const unsigned row_indexes = ppu_row_indexes(lo, hi, attr & QV_ATTR_FLIP_X);
-  return {static_cast<uint16_t>(row_indexes >> 2 * (column & 7)), attr, pixels};
+[[gnu::always_inline]] inline QVBgTile fetch_bg_tile(const QVBgRow& row, unsigned map_column) {
+  const uint8_t tile = row.map[map_column];
+  const uint8_t attr = row.true_colour ? row.map[QV_VRAM_BANK_SIZE + map_column] : 0;
+  const uint8_t* bytes = row.tile_data + (tile ^ row.tile_xor) * 16u + row.row_offsets[attr];
+  return {static_cast<uint16_t>(ppu_row_indexes(bytes[0], bytes[1], attr & QV_ATTR_FLIP_X)), attr};
 }
 
 // Only a stored record can put the line or the position outside the picture;
@@ -101,14 +117,6 @@ struct QVBgColours {
   return colours;
 }
 
-// In true colour mode a pixel's frame-buffer byte is its colour index and its
-// colour the word of the tile's palette: the palette RAM as it stands.
-QVBgColours true_colours(const QVPpu* ppu, uint8_t attr) {
-  QVBgColours colours = {{0, 1, 2, 3}, {}};
-  std::memcpy(colours.rgb555, &ppu->bg_palette_ram[(attr & 7) * 8], sizeof colours.rgb555);
-  return colours;
-}
-
 // `count` pixels of one tile row; indexes holds two bits per pixel.
 void write_pixels(uint8_t* values, uint16_t* rgb555, const QVBgColours& colours, unsigned indexes, uint32_t count) {
   for (uint32_t k = 0; k < count; ++k, indexes >>= 2) {
@@ -127,15 +135,8 @@ struct QVQuadPixels {
 };
 static_assert(std::endian::native == std::endian::little, "four pixels are stored as one little-endian word");
 
-// The colours of a palette change only when the game writes it, so a table is
-// rarely built again: one for each of the eight palettes of true colour mode,
-// the first also for the single set of colours of the other modes. They belong
-// to the thread, not to a context; all zero, a table is right for all-zero colours.
-const QVQuadPixels& quad_pixels(const QVBgColours& colours, uint8_t palette) {
-  thread_local QVQuadPixels tables[8];
-  QVQuadPixels& quads = tables[palette & 7];
-  if (std::memcmp(&quads.colours, &colours, sizeof colours) == 0) return quads;
-  quads.colours = colours;
+void build_quads(QVQuadPixels* quads, const QVBgColours& colours) {
+  quads->colours = colours;
   for (unsigned byte = 0; byte < 256; ++byte) {
     uint32_t values = 0;
     uint64_t rgb555 = 0;
@@ -144,10 +145,58 @@ const QVQuadPixels& quad_pixels(const QVBgColours& colours, uint8_t palette) {
       values |= uint32_t{colours.value[index]} << (8 * k);
       rgb555 |= uint64_t{colours.rgb555[index]} << (16 * k);
     }
-    quads.values[byte] = values;
-    quads.rgb555[byte] = rgb555;
+    quads->values[byte] = values;
+    quads->rgb555[byte] = rgb555;
   }
+}
+
+// The colours change only when the game writes a palette or BGP, so the
+// tables are rarely built again. They belong to the thread, not to a context,
+// and are checked against the colours they were built from: outside true
+// colour mode the one set of colours once a run; all zero, that table is right
+// for all-zero colours.
+const QVQuadPixels& shaded_quads(const QVBgColours& colours) {
+  thread_local QVQuadPixels quads;
+  if (std::memcmp(&quads.colours, &colours, sizeof colours) != 0) build_quads(&quads, colours);
   return quads;
+}
+
+// In true colour mode a pixel's frame-buffer byte is its colour index and its
+// colour a word of the tile's palette. Each tile compares its palette's four
+// words with those the palette's table was built from.
+class QVTrueColourQuads {
+ public:
+  QVTrueColourQuads() {
+    for (unsigned palette = 0; palette < 8; ++palette) {
+      tables_[palette] = &quads_[palette];
+      build(palette, 0);
+    }
+  }
+
+  [[gnu::always_inline]] const QVQuadPixels& of(const QVPpu* ppu, uint8_t attr) {
+    const unsigned palette = attr & 7u;
+    uint64_t words;
+    std::memcpy(&words, &ppu->bg_palette_ram[palette * 8], sizeof words);
+    if (words != words_[palette]) [[unlikely]] build(palette, words);
+    return *tables_[palette];
+  }
+
+ private:
+  void build(unsigned palette, uint64_t words) {
+    words_[palette] = words;
+    QVBgColours colours = {{0, 1, 2, 3}, {}};
+    std::memcpy(colours.rgb555, &words, sizeof colours.rgb555);
+    build_quads(&quads_[palette], colours);
+  }
+
+  uint64_t words_[8];
+  const QVQuadPixels* tables_[8];
+  QVQuadPixels quads_[8];
+};
+
+QVTrueColourQuads& true_colour_quads() {
+  thread_local QVTrueColourQuads tables;
+  return tables;
 }
 
 void write_tile_by_quads(uint8_t* values, uint16_t* rgb555, const QVQuadPixels& quads, unsigned indexes) {
@@ -164,17 +213,68 @@ void write_obj_pixel(QVPpu* ppu, QVColourSource source, const QVSpritePixel& spr
   ppu->color_framebuffer[at] = pixel.rgb555;
 }
 
-// The sprite pixels of `sprites` that win over `count` pixels of one tile row
-// from screen position x on.
+// The sprite pixels of `sprites` that win over pixels of one tile row from
+// screen position x on: those of `covered` (bit k: x + k).
 void overlay_sprites(const QVPpu* ppu, uint8_t* values, uint16_t* rgb555, const QVSpriteLine& sprites, unsigned x,
-                     uint32_t count, const QVBgTile& tile, bool true_colour) {
-  for (unsigned covered = ppu_covered_from(sprites, x) & ((1u << count) - 1); covered != 0; covered &= covered - 1) {
+                     unsigned covered, QVBgTile tile, bool true_colour) {
+  for (; covered != 0; covered &= covered - 1) {
     const auto k = static_cast<unsigned>(std::countr_zero(covered));
     const unsigned bg = (tile.indexes >> 2 * k) & 3;
     if (bg != 0 && ppu_background_wins(ppu, tile.attr, sprites.behind[x + k], true_colour)) continue;
     values[k] = sprites.value[x + k];
     rgb555[k] = sprites.rgb555[x + k];
   }
+}
+
+// Where the next pixels of a run go, the colours of its tiles (Palettes gives
+// a tile attribute's pixel table) and the sprites over them (none when null).
+template <typename Palettes>
+struct QVSpanWriter {
+  const QVPpu* ppu;
+  uint8_t* values;
+  uint16_t* rgb555;
+  unsigned x;  // screen position of the next pixel
+  const QVSpriteLine* sprites;
+  Palettes palettes;
+
+  // `pixels` pixels of a tile row, its first pixel in the low bits.
+  [[gnu::always_inline]] void put(QVBgTile tile, uint32_t pixels, bool true_colour) {
+    const QVQuadPixels& quads = palettes(tile.attr);
+    if (pixels == 8) {
+      write_tile_by_quads(values, rgb555, quads, tile.indexes);
+    } else {
+      write_pixels(values, rgb555, quads.colours, tile.indexes, pixels);
+    }
+    if (sprites) {
+      const unsigned covered = ppu_covered_from(*sprites, x) & ((1u << pixels) - 1);
+      if (covered) overlay_sprites(ppu, values, rgb555, *sprites, x, covered, tile, true_colour);
+    }
+    values += pixels;
+    rgb555 += pixels;
+    x += pixels;
+  }
+};
+
+// count pixels from pixel_x on: the rest of the first tile, whole tiles along
+// the map row (which wraps after 32), then the start of the last.
+template <typename Palettes>
+[[gnu::always_inline]] inline void render_tiles(QVPpu* ppu, QVBgRow row, uint32_t count, const QVSpriteLine* sprites,
+                                                Palettes palettes) {
+  const size_t at = pixel_offset(ppu);
+  QVSpanWriter<Palettes> writer = {ppu,     &ppu->framebuffer[at], &ppu->color_framebuffer[at], ppu->pixel_x,
+                                   sprites, palettes};
+  unsigned map_column = row.column >> 3;
+  const unsigned skip = row.column & 7;
+  QVBgTile first = fetch_bg_tile(row, map_column);
+  first.indexes = static_cast<uint16_t>(first.indexes >> 2 * skip);
+  const uint32_t head = std::min<uint32_t>(count, 8 - skip);
+  writer.put(first, head, row.true_colour);
+  for (uint32_t tiles = (count - head) / 8; tiles > 0; --tiles) {
+    map_column = (map_column + 1) & 31;
+    writer.put(fetch_bg_tile(row, map_column), 8, row.true_colour);
+  }
+  const uint32_t tail = (count - head) % 8;
+  if (tail) writer.put(fetch_bg_tile(row, (map_column + 1) & 31), tail, row.true_colour);
 }
 
 }  // namespace
@@ -185,8 +285,9 @@ void ppu_output_pixel(QVPpu* ppu, QVContext* ctx) {
   if (!pixel_on_screen(ppu)) [[unlikely]] return;
   const QVColourSource source = ppu_colour_source(ctx);
   const bool true_colour = source == QVColourSource::true_colour;
-  const QVBgTile tile = fetch_bg_tile(bg_row(ppu, ctx, true_colour), 0);
-  const uint8_t bg = tile.indexes & 3;
+  const QVBgRow row = bg_row(ppu, ctx, true_colour);
+  const QVBgTile tile = fetch_bg_tile(row, row.column >> 3);
+  const auto bg = static_cast<uint8_t>((tile.indexes >> 2 * (row.column & 7)) & 3);
   const QVSpritePixel sprite = ppu_sprite_pixel(ppu, ctx);
   if (sprite.index && (bg == 0 || !ppu_background_wins(ppu, tile.attr, sprite.behind_background, true_colour))) {
     write_obj_pixel(ppu, source, sprite);
@@ -196,36 +297,20 @@ void ppu_output_pixel(QVPpu* ppu, QVContext* ctx) {
   qv_note_write(ctx, QVRecordedArea::frame, static_cast<uint32_t>(pixel_offset(ppu)));
 }
 
-// Tile after tile. Outside true colour mode every tile has attribute 0, so the
-// colours are resolved once; in true colour mode they are the words of the
-// tile's palette, which no write can change within the span, so each palette's
-// are looked up once. The sprites go over each tile row as it is written.
+// Outside true colour mode every tile has attribute 0, so the colours are
+// resolved once; in true colour mode they are the words of each tile's palette.
 void ppu_render_span(QVPpu* ppu, QVContext* ctx, uint32_t count, const QVSpriteLine* sprites) {
   if (!line_on_screen(ppu)) [[unlikely]] return;
+  qv_note_write(ctx, QVRecordedArea::frame, static_cast<uint32_t>(pixel_offset(ppu)), count);
   const QVColourSource source = ppu_colour_source(ctx);
-  const bool true_colour = source == QVColourSource::true_colour;
-  const QVQuadPixels* quads = true_colour ? nullptr : &quad_pixels(bg_colours(ppu, source, 0), 0);
-  const QVQuadPixels* palettes[8] = {};
-  const size_t at = pixel_offset(ppu);
-  qv_note_write(ctx, QVRecordedArea::frame, static_cast<uint32_t>(at), count);
-  uint8_t* values = &ppu->framebuffer[at];
-  uint16_t* rgb555 = &ppu->color_framebuffer[at];
-  const QVBgRow row = bg_row(ppu, ctx, true_colour);
-  for (uint32_t k = 0; k < count;) {
-    const QVBgTile tile = fetch_bg_tile(row, k);
-    if (true_colour) {
-      const QVQuadPixels*& palette = palettes[tile.attr & 7];
-      if (!palette) palette = &quad_pixels(true_colours(ppu, tile.attr), tile.attr);
-      quads = palette;
-    }
-    const uint32_t pixels = std::min<uint32_t>(count - k, tile.pixels);
-    if (pixels == 8) {
-      write_tile_by_quads(values + k, rgb555 + k, *quads, tile.indexes);
-    } else {
-      write_pixels(values + k, rgb555 + k, quads->colours, tile.indexes, pixels);
-    }
-    if (sprites) overlay_sprites(ppu, values + k, rgb555 + k, *sprites, ppu->pixel_x + k, pixels, tile, true_colour);
-    k += pixels;
+  if (source == QVColourSource::true_colour) {
+    QVTrueColourQuads* tables = &true_colour_quads();
+    const auto palettes = [tables, ppu](uint8_t attr) -> const QVQuadPixels& { return tables->of(ppu, attr); };
+    render_tiles(ppu, bg_row(ppu, ctx, true), count, sprites, palettes);
+  } else {
+    const QVQuadPixels* quads = &shaded_quads(bg_colours(ppu, source, 0));
+    const auto palettes = [quads](uint8_t) -> const QVQuadPixels& { return *quads; };
+    render_tiles(ppu, bg_row(ppu, ctx, false), count, sprites, palettes);
   }
 }
 

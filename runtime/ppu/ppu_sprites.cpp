@@ -117,24 +117,52 @@ unsigned take_pixels(QVSpriteLine* line, unsigned x, unsigned columns) {
   return fresh;
 }
 
+// Which OAM entries cover each line, for OAM as it was when built and sprites
+// of one height: bit e of entries[ly] is set when entry e covers line ly. It
+// belongs to the thread, not to a context, and is built anew at a selection
+// that finds OAM or the height changed, so any write to OAM counts, whoever
+// makes it (the CPU, DMA, a state load, a reset).
+struct QVOamLines {
+  uint8_t oam[QV_OAM_SIZE];
+  uint8_t height;  // 0: never built
+  uint64_t entries[256];
+};
+
+// Entry e with first byte Y covers the lines Y - 16 to Y - 16 + height - 1 (those
+// from 0 on; the last is at most 254).
+void build_oam_lines(QVOamLines* lines, const uint8_t* oam, uint8_t height) {
+  std::memcpy(lines->oam, oam, QV_OAM_SIZE);
+  lines->height = height;
+  std::fill(std::begin(lines->entries), std::end(lines->entries), uint64_t{0});
+  for (int entry = 0; entry < QV_OAM_ENTRIES; ++entry) {
+    const int top = oam[entry * 4] - 16;
+    for (int line = std::max(top, 0); line < top + height; ++line) lines->entries[line] |= uint64_t{1} << entry;
+  }
+}
+
+const QVOamLines& oam_lines(const uint8_t* oam, uint8_t height) {
+  thread_local QVOamLines lines;
+  if (lines.height != height || std::memcmp(lines.oam, oam, QV_OAM_SIZE) != 0) build_oam_lines(&lines, oam, height);
+  return lines;
+}
+
 }  // namespace
 
-// The first ten OAM entries, in OAM order, whose rows cover the line.
+// The first ten OAM entries, in OAM order, whose rows cover the line: the
+// lowest bits of the line's mask, with their Y and X as OAM holds them now.
 void ppu_select_sprites(QVPpu* ppu, const QVContext* ctx) {
   ppu->sprite_count = 0;
   if (!ctx || !ctx->oam) return;
-  const unsigned line = ppu->ly + 16u;
-  const unsigned height = ppu->sprite_height;
-  const uint8_t* entries = ctx->oam;
   uint8_t count = 0;
-  for (int entry = 0; entry < QV_OAM_ENTRIES; ++entry) {
-    const uint8_t* oam = &entries[entry * 4];
-    // The sprite's row on this line; it wraps to a large value above the sprite.
-    if (line - oam[0] >= height) continue;
+  for (uint64_t entries = oam_lines(ctx->oam, ppu->sprite_height).entries[ppu->ly];
+       entries != 0 && count < QV_MAX_LINE_SPRITES;
+       entries &= entries - 1) {
+    const int entry = std::countr_zero(entries);
+    const uint8_t* oam = &ctx->oam[entry * 4];
     ppu->sprite_oam_index[count] = static_cast<uint8_t>(entry);
     ppu->sprite_y[count] = oam[0];
     ppu->sprite_x[count] = oam[1];
-    if (++count == QV_MAX_LINE_SPRITES) break;
+    ++count;
   }
   ppu->sprite_count = count;
 }

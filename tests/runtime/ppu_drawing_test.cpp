@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "devices/oam_dma.h"
 #include "support/ppu_fixture.h"
 
 namespace {
@@ -97,6 +98,71 @@ TEST(PpuDrawing, SpriteSelectionFollowsTheRowsEachSpriteCovers) {
   }
 }
 
+// What a line's selection holds: the first ten entries in OAM order that
+// cover the line, with their Y and X.
+struct Selection {
+  std::vector<uint8_t> entries, ys, xs;
+  bool operator==(const Selection&) const = default;
+};
+
+Selection selection_in(const QVPpu& ppu) {
+  Selection selection;
+  for (int i = 0; i < ppu.sprite_count; ++i) {
+    selection.entries.push_back(ppu.sprite_oam_index[i]);
+    selection.ys.push_back(ppu.sprite_y[i]);
+    selection.xs.push_back(ppu.sprite_x[i]);
+  }
+  return selection;
+}
+
+// The scan of every entry, as the selection was first written.
+Selection scanned_selection(const QVContext* ctx) {
+  Selection selection;
+  const int ly = ctx->ppu->ly;
+  for (int entry = 0; entry < QV_OAM_ENTRIES && selection.entries.size() < 10; ++entry) {
+    const uint8_t* oam = &ctx->oam[entry * 4];
+    if (oam[0] - 16 > ly || ly >= oam[0] - 16 + ctx->ppu->sprite_height) continue;
+    selection.entries.push_back(static_cast<uint8_t>(entry));
+    selection.ys.push_back(oam[0]);
+    selection.xs.push_back(oam[1]);
+  }
+  return selection;
+}
+
+// OAM changes between lines: single bytes, the sprite height, and OAM DMAs
+// whose bytes land over several lines. Two contexts with different OAM take
+// turns, line by line. Every line selects from OAM as it stands at its mode-3 start.
+TEST(PpuDrawing, SpriteSelectionFollowsOamAsItChangesBetweenLines) {
+  std::mt19937 random(5);
+  QVContextPtr contexts[] = {make_context(TestModel::monochrome), make_context(TestModel::true_colour)};
+  for (QVContextPtr& ctx : contexts) {
+    for (int entry = 0; entry < QV_OAM_ENTRIES; ++entry) {
+      // Half of them in one band of lines, so that some lines cover more than ten.
+      const auto y = static_cast<uint8_t>(entry % 2 ? 40 + random() % 12 : random() % 176);
+      put_sprite(ctx.get(), entry, y, static_cast<uint8_t>(random()), 0, 0);
+    }
+    for (uint32_t i = 0; i < 0x100; ++i) ctx->wram[0x100 + i] = static_cast<uint8_t>(random() % 176);  // page C1
+    write_reg(ctx.get(), 0xFF40, 0x93);
+    tick(ctx.get(), kResetToFrameStart);
+  }
+  const auto drawing = [](const QVPpu& ppu) { return ppu.mode == QV_PPU_DRAWING; };
+  const auto hblank = [](const QVPpu& ppu) { return ppu.mode == QV_PPU_HBLANK; };
+  for (int frame = 0; frame < 3; ++frame) {
+    for (int line = 0; line < QV_SCREEN_HEIGHT; ++line) {
+      for (QVContextPtr& ctx : contexts) {
+        ASSERT_TRUE(tick_until(ctx.get(), drawing));
+        ASSERT_EQ(selection_in(*ctx->ppu), scanned_selection(ctx.get())) << "frame " << frame << " line " << line;
+        ASSERT_TRUE(tick_until(ctx.get(), hblank));
+        if (line % 37 == 5) qv_dma_start(ctx.get(), 0xC1);
+        qv_dma_tick(ctx.get(), 100);  // a DMA copies 25 bytes a line
+        if (random() % 3 == 0) ctx->oam[random() % QV_OAM_SIZE] = static_cast<uint8_t>(random());
+        if (random() % 29 == 0) write_reg(ctx.get(), 0xFF40, static_cast<uint8_t>(ctx->ppu->lcdc ^ 0x04));
+      }
+    }
+    for (QVContextPtr& ctx : contexts) ASSERT_TRUE(run_to_line(ctx.get(), 0));
+  }
+}
+
 // With the trace file open the PPU draws every pixel on the single-dot path;
 // the background runs must give the same records (random tiles, attributes and
 // palettes).
@@ -137,7 +203,9 @@ INSTANTIATE_TEST_SUITE_P(
                       SpanCase{"window_wx_0", TestModel::true_colour, 0xE1, 3, 0, 0, 10},
                       SpanCase{"window_wx_166", TestModel::monochrome, 0xB1, 1, 0, 166, 0},
                       SpanCase{"window_signed_tiles", TestModel::compatibility, 0xA1, 6, 9, 12, 100},
-                      SpanCase{"background_off_monochrome", TestModel::monochrome, 0xB0, 2, 0, 40, 0}),
+                      SpanCase{"background_off_monochrome", TestModel::monochrome, 0xB0, 2, 0, 40, 0},
+                      SpanCase{"map_row_wraps_colour", TestModel::true_colour, 0x81, 203, 250, 0, 0},
+                      SpanCase{"map_row_wraps_signed_tiles", TestModel::monochrome, 0xA9, 99, 3, 7, 60}),
     [](const ::testing::TestParamInfo<SpanCase>& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
+
 #include "core/switches.h"
+#include "ppu/ppu_internal.h"
 #include "support/ppu_fixture.h"
 
 namespace {
@@ -48,6 +52,35 @@ TEST(PpuPixels, FrameConversionTruncatesEachChannel) {
   for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(ctx->ppu->rgb_framebuffer[i], cases[i].argb) << i;
 }
 
+// The conversion as it was first written, a pixel at a time with 32-bit
+// arithmetic: the reference for the one in 16-bit lanes, over every word.
+void reference_convert_to_rgb(QVPpu* ppu) {
+  const auto expand_channel = [](uint16_t c) { return static_cast<uint16_t>(static_cast<uint16_t>(c * 1053u) >> 7); };
+  for (int i = 0; i < QV_SCREEN_PIXELS; ++i) {
+    const uint16_t c = ppu->color_framebuffer[i];
+    const uint32_t red = expand_channel(c & 0x1F);
+    const uint32_t green = expand_channel((c >> 5) & 0x1F);
+    const uint32_t blue = expand_channel((c >> 10) & 0x1F);
+    ppu->rgb_framebuffer[i] = 0xFF000000u | red << 16 | green << 8 | blue;
+  }
+}
+
+TEST(PpuPixels, FrameConversionGivesTheReferenceForEveryWord) {
+  auto converted = std::make_unique<QVPpu>();
+  auto reference = std::make_unique<QVPpu>();
+  for (uint32_t first = 0; first < 0x10000; first += QV_SCREEN_PIXELS) {
+    for (int i = 0; i < QV_SCREEN_PIXELS; ++i) {
+      converted->color_framebuffer[i] = reference->color_framebuffer[i] = static_cast<uint16_t>(first + i);
+    }
+    ppu_convert_to_rgb(converted.get());
+    reference_convert_to_rgb(reference.get());
+    for (int i = 0; i < QV_SCREEN_PIXELS; ++i) {
+      ASSERT_EQ(converted->rgb_framebuffer[i], reference->rgb_framebuffer[i])
+          << std::hex << "RGB555 " << converted->color_framebuffer[i];
+    }
+  }
+}
+
 TEST(PpuPixels, RgbConversionSwitchedOffLeavesTheResetFill) {
   QVContextPtr ctx = make_context(TestModel::monochrome);
   put_tile(ctx.get(), 0, [](int, int) { return 3; });
@@ -57,6 +90,26 @@ TEST(PpuPixels, RgbConversionSwitchedOffLeavesTheResetFill) {
   EXPECT_EQ(ctx->frame_done, 1);
   EXPECT_EQ(colour_at(ctx.get(), 5, 5), kShades555[3]);
   for (int i = 0; i < QV_SCREEN_PIXELS; ++i) ASSERT_EQ(ctx->ppu->rgb_framebuffer[i], 0xFFE0F8D0u) << i;
+}
+
+// Without VRAM every tile number, attribute and data byte reads 0xFF: colour
+// index 3 throughout, in true colour mode from palette 7.
+TEST(PpuPixels, WithoutVramEveryByteReadsFF) {
+  for (const TestModel model : {TestModel::monochrome, TestModel::true_colour}) {
+    QVContextPtr ctx = make_context(model);
+    set_palette_colour(ctx->ppu->bg_palette_ram, 7, 3, 0x1234);
+    write_reg(ctx.get(), 0xFF47, 0x93);  // index 3: shade 2
+    uint8_t* vram = std::exchange(ctx->vram, nullptr);
+    render_frame(ctx.get());
+    ctx->vram = vram;
+    const bool true_colour = model == TestModel::true_colour;
+    for (int y : {0, 90, 143}) {
+      for (int x = 0; x < QV_SCREEN_WIDTH; ++x) {
+        ASSERT_EQ(shade_at(ctx.get(), x, y), true_colour ? 3 : 2) << model_name(model) << " " << x << "," << y;
+        ASSERT_EQ(colour_at(ctx.get(), x, y), true_colour ? 0x1234 : kShades555[2]) << model_name(model);
+      }
+    }
+  }
 }
 
 // True colour mode: each tile takes the colours of the palette its attribute
