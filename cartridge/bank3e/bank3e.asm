@@ -45,3 +45,5 @@
   include "bomber_children_records.asm"
   ; the bomber of type 0x3F (bank 33)
   include "bomber_template.asm"
+  ; the thrown child of type 0x46 and the hopping effect (bank 34)
+  include "thrown_child_templates.asm"
