@@ -77,7 +77,7 @@ walking_child_knocked_off:
 walking_child_vanish:
   xor a
   ldh (h_obj_flags), a
-  ld bc, walking_child_burst_template
+  ld bc, burst_effect_template
   jp spawn_child_object
 
 ; The first knocked update no longer strikes; then the fall until it lands

@@ -127,11 +127,5 @@ bomb_exploded:
 ; freed.
   org $7BD5
 bomb_vanishing:
-  ld a, $81
-  ldh (h_obj_prestep), a
-  ld hl, h_obj_work + 1
-  dec (hl)
-  ret nz
-  xor a
-  ldh (h_obj_flags), a
+  wait_out_of_contact_then_free
   ret

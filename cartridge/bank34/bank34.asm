@@ -5,7 +5,6 @@
   include "position_steps.inc"
   include "motion_data.asm"
   include "shared_steps.asm"
-  include "burst_placeholder.asm"
   include "level_end.inc"
   ; the walker of types 0x40 and 0x41
   include "walker.inc"
@@ -41,3 +40,12 @@
   include "group_walker_stunned_rest.asm"
   include "group_walker_stunned_moves.asm"
   include "group_walker_stunned_carry.asm"
+  ; the thrown child of type 0x46 (its flight, fuse, burst, state table and
+  ; reactions), the burst and the hopping effect
+  include "thrown_child_placeholders.inc"
+  include "thrown_child.inc"
+  include "thrown_child.asm"
+  include "thrown_child_states.asm"
+  include "thrown_child_flight.asm"
+  include "thrown_child_reactions.asm"
+  include "burst_and_hop.asm"

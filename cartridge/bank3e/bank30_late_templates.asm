@@ -42,12 +42,12 @@ walking_child_template:
 ; The burst that the walking child leaves where it vanishes (type 0x46 of
 ; bank 34), at its place: frame 0x0A first, a life of 0x15 updates.
   org $4D74
-walking_child_burst_template:
+burst_effect_template:
   db $46, $00, $14, -21 & $FF, 5, -13 & $FF, 12
   db $0A, $06
   dw $76DB
   db $01, $0A, $15, $00, $00, $00, $00, $00
-  dw burst
+  dw burst_effect
 
 ; The carrier spawner (type 0x0D), never drawn, and the carrier it releases
 ; at its own position (type 0x0E): rising out of the contact pass for 32

@@ -48,3 +48,5 @@
   ; PLACEHOLDER of bank 34's stager and rising column templates, named by
   ; levels 16 and 17's sets
   include "bank34_arena_placeholders.asm"
+  ; the thrown child of type 0x46 and the hopping effect (bank 34)
+  include "thrown_child_templates.asm"

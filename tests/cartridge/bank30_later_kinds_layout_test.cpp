@@ -46,7 +46,7 @@ TEST(Bank30LaterKindsLayout, WalkingChildStartsWhereItIsNamed) {
   EXPECT_EQ(walking_child_first_knocked, 0x7B22);
   EXPECT_EQ(walking_child_knocked_fall, 0x7B2F);
   EXPECT_EQ(walking_child_run_off, 0x7B45);
-  EXPECT_EQ(burst, 0x5E4F);
+  EXPECT_EQ(burst_effect, 0x5E4F);
   expect_straight_runs(kBank, {
       {walking_child_init, {walking_child_gone, 0x7A05, 0x7A07, walking_child, 0x7A0E, 0x7A11, 0x7A14, 0x7A16}, {0x7A04}},
       {walking_child_stun_set_up, {walking_child_knocked_off, 0x7B16, 0x7B18}, {}},
@@ -56,13 +56,13 @@ TEST(Bank30LaterKindsLayout, WalkingChildStartsWhereItIsNamed) {
   });
   expect_fixed_operands(kBank, {
       {walking_child, 0x7A0E, 0xCD, walking_child_step, "the state step's call"},
-      {walking_child_vanish, 0x7B1C, 0x01, walking_child_burst_template, "the burst's record"},
+      {walking_child_vanish, 0x7B1C, 0x01, burst_effect_template, "the burst's record"},
       {walking_child_vanish, 0x7B1F, 0xC3, spawn_child_object, "the burst's spawn"},
       {walking_child_first_knocked, 0x7B31, 0xCD, count_down_and_flip_frame, "the fall's frame flip"},
       {walking_child_run_off, 0x7B47, 0xCD, count_down_and_flip_frame, "the run-off's frame flip"},
   });
   EXPECT_EQ(rom_byte(kBank, 0x7B66), 0xC9) << "the bank's code ends at 7B66";
-  expect_instruction_starts(0x34, burst, {0x5E5C});
+  expect_instruction_starts(0x34, burst_effect, {0x5E5C});
 }
 
 // The walking child's table for the codes 0x00-0x5C: the walker's routines

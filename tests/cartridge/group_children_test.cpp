@@ -147,25 +147,7 @@ Obj struck_child() {
 TEST(GroupStruckChild, JumpsRoundSixPositionsFor131Updates) {
   const Obj start = struck_child();
   TranslatedUpdates u(start);
-  const int frames[10] = {0x11, 0x11, 0x1E, 0x1E, 0x11, 0x11, 0x11, 0x1E, 0x1E, 0x1E};
-  const int steps[6][2] = {{-16, 16}, {0, -32}, {24, 0}, {0, 32}, {-16, -16}, {8, 0}};
-  int y = y_of(start), x = x_of(start);
-  for (int run = 1; run <= 130; ++run) {
-    const Obj& obj = u.run(kReturnMarker, [](QVContext* c) { put(c, h_sfx_request, {0, 0}); });
-    if (run % 10 == 1 && run > 1) {
-      const int* step = steps[(run / 10 - 1) % 6];
-      y += step[0];
-      x += step[1];
-    }
-    ASSERT_EQ(obj[kFlags], 0x4B) << "run " << run;
-    EXPECT_EQ(obj[kPrestep], 0x81);
-    EXPECT_EQ(obj[kFrame], frames[(run - 1) % 10]) << "run " << run;
-    EXPECT_EQ(u.sound(), (run - 1) % 10 == 0 ? 0xA9 : 0) << "run " << run;
-    EXPECT_EQ(y_of(obj), y) << "run " << run;
-    EXPECT_EQ(x_of(obj), x) << "run " << run;
-  }
-  EXPECT_EQ(y, y_of(start));
-  EXPECT_EQ(x, x_of(start));
+  expect_dance_for_130_updates(u, start, {0x11, 0x11, 0x1E, 0x1E, 0x11, 0x11, 0x11, 0x1E, 0x1E, 0x1E});
   const Obj& freed = u.run();
   EXPECT_EQ(freed[kFlags], 0);
   EXPECT_EQ(x_of(freed), x_of(start));

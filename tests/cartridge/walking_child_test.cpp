@@ -43,7 +43,8 @@ TEST(WalkingChild, LeavesPastEitherEdgeOfTheScreen) {
 
 // Codes 0x04, 0x05, 0x0A and 0x3A, and a knock while it shows a frame of 8
 // or more, leave the flags byte 0x04 (the slot free) and a burst at its
-// place, which holds frame 0x0A for 21 updates and then frees itself.
+// place, which shows frame 0x0A with sound 0xA9 at once, lives 21 updates
+// and then frees itself.
 TEST(WalkingChild, VanishesInABurst) {
   struct Case {
     uint8_t state, frame;
@@ -58,11 +59,14 @@ TEST(WalkingChild, VanishesInABurst) {
     EXPECT_EQ(u.byte(burst_slot + kType), 0x46);
     EXPECT_EQ(u.word(burst_slot + kY), 0x00A0);
     EXPECT_EQ(u.word(burst_slot + kX), 0x0100);
-    EXPECT_EQ(u.word(burst_slot + kHandler), burst);
+    EXPECT_EQ(u.word(burst_slot + kHandler), burst_effect);
     EXPECT_EQ(u.byte(burst_slot + kWork + 1), 0x15);
   }
-  Updates u(with(object(0x46, burst), {{kFlags, 0x41}, {kFrame, 0x0A}, {kWork, 0x0A}, {kWork + 1, 0x15}}));
-  for (int update = 1; update < 21; ++update) ASSERT_EQ(u.run()[kFlags], 0x41 | kNoTarget) << update;
+  Updates u(with(object(0x46, burst_effect),
+                 {{kFlags, 0x41}, {kFrame, 0x0A}, {kTimer, 1}, {kWork, 0x0A}, {kWork + 1, 0x15}}));
+  EXPECT_EQ(u.run()[kFlags], 0x41 | kNoTarget);
+  EXPECT_EQ(u.sound(), 0xA9);
+  for (int update = 2; update < 21; ++update) ASSERT_EQ(u.run()[kFlags], 0x41 | kNoTarget) << update;
   EXPECT_EQ(u.run()[kFlags], 0);
 }
 

@@ -46,4 +46,30 @@ inline void expect_spawned_fields(const Obj& slot, const Obj& expected) {
   }
 }
 
+// 130 updates of a child that jumps round the dance of 34:4080 from START:
+// out of the contact pass and no target in every one, FRAMES[(update - 1)
+// % 10] shown, sound 0xA9 with the first frame of each ten (updates 1, 11,
+// ..., 121), the jumps (-16, +16), (0, -32), (+24, 0), (0, +32), (-16, -16),
+// (+8, 0) in updates 11, 21, ..., 121, twice round, back where it began.
+inline void expect_dance_for_130_updates(Updates& u, const Obj& start, const std::array<uint8_t, 10>& frames) {
+  const int steps[6][2] = {{-16, 16}, {0, -32}, {24, 0}, {0, 32}, {-16, -16}, {8, 0}};
+  int y = y_of(start), x = x_of(start);
+  for (int run = 1; run <= 130; ++run) {
+    const Obj& obj = u.run(kReturnMarker, [](QVContext* c) { put(c, h_sfx_request, {0, 0}); });
+    if (run % 10 == 1 && run > 1) {
+      const int* step = steps[(run / 10 - 1) % 6];
+      y += step[0];
+      x += step[1];
+    }
+    ASSERT_EQ(obj[kFlags], 0x4B) << "run " << run;
+    EXPECT_EQ(obj[kPrestep], 0x81);
+    EXPECT_EQ(obj[kFrame], frames[size_t(run - 1) % 10]) << "run " << run;
+    EXPECT_EQ(u.sound(), (run - 1) % 10 == 0 ? 0xA9 : 0) << "run " << run;
+    EXPECT_EQ(y_of(obj), y) << "run " << run;
+    EXPECT_EQ(x_of(obj), x) << "run " << run;
+  }
+  EXPECT_EQ(y, y_of(start));
+  EXPECT_EQ(x, x_of(start));
+}
+
 }  // namespace kinds
