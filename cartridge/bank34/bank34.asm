@@ -41,3 +41,8 @@
   include "group_walker_stunned_rest.asm"
   include "group_walker_stunned_moves.asm"
   include "group_walker_stunned_carry.asm"
+  ; the rising column (type 0x45), the floor walkers (type 0x46) that carry
+  ; the player, and the rightward carrier (type 0x48)
+  include "rising_column.asm"
+  include "floor_walkers.asm"
+  include "rightward_carrier.asm"

@@ -45,3 +45,6 @@
   include "bomber_children_records.asm"
   ; the bomber of type 0x3F (bank 33)
   include "bomber_template.asm"
+  ; the rising column (type 0x45), the floor walkers (type 0x46) and the
+  ; rightward carrier (type 0x48) of bank 34
+  include "column_walkers_carrier_templates.asm"
