@@ -42,10 +42,14 @@
   include "group_walker_stunned_carry.asm"
   ; the thrown child of type 0x46 (its flight, fuse, burst, state table and
   ; reactions), the burst and the hopping effect
-  include "thrown_child_placeholders.inc"
   include "thrown_child.inc"
   include "thrown_child.asm"
   include "thrown_child_states.asm"
   include "thrown_child_flight.asm"
   include "thrown_child_reactions.asm"
   include "burst_and_hop.asm"
+  ; the rising column (type 0x45), the floor walkers (type 0x46) that carry
+  ; the player, and the rightward carrier (type 0x48)
+  include "rising_column.asm"
+  include "floor_walkers.asm"
+  include "rightward_carrier.asm"

@@ -50,3 +50,6 @@
   include "bank34_arena_placeholders.asm"
   ; the thrown child of type 0x46 and the hopping effect (bank 34)
   include "thrown_child_templates.asm"
+  ; the rising column (type 0x45), the floor walkers (type 0x46) and the
+  ; rightward carrier (type 0x48) of bank 34
+  include "column_walkers_carrier_templates.asm"

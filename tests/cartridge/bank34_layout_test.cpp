@@ -271,6 +271,20 @@ const std::vector<Region> kRegions = {
     {"body", 0x5E4F, {0x5E5C}},
     {"body", 0x4214, {0x5E64, 0x5E68, 0x5E6F, 0x5E73}},
     {"body", 0x5E8C, {0x5E96, 0x5EA0}},
+    // the rising column, the floor walkers and the rightward carrier
+    {"body", 0x59ED, {0x59FD, 0x5A00, 0x5A02}},
+    {"func", 0x5A0F, {}},
+    {"body", 0x5A21, {0x5A22, 0x5A39}},
+    {"body", 0x5A3C, {0x5A3E}},
+    {"func", 0x5EB5, {}},
+    {"body", 0x5EF4, {0x5F26, 0x5F2A, 0x5F37, 0x5F3C, 0x5F3E}},
+    {"func", 0x5F3D, {}},
+    {"body", 0x5F43, {0x5F44}},
+    {"body", 0x5F68, {0x5F70, 0x5F83, 0x5F87, 0x5F90, 0x5F91, 0x5FA0, 0x5FAF, 0x5FC3, 0x5FC7, 0x5FCA}},
+    {"func", 0x5FD0, {}},
+    {"body", 0x5FDB, {0x5FEE, 0x5FFA, 0x5FFB, 0x6000, 0x6005}},
+    {"body", 0x601E, {0x6028, 0x6031, 0x603E}},
+    {"body", 0x6048, {0x6049, 0x6050, 0x6056}},
 };
 
 // The leader's and the group walker's entries in the large unit and in the
@@ -612,6 +626,108 @@ TEST(Bank34Layout, GroupWalkerStunnedPhaseStandsWhereTheGameFixesIt) {
            {0x51FC, {0x51FE, 0x5204}}, {0x520F, {0x5213, 0x521C, 0x521E}}, {0x5235, {0x5239, 0x523E, 0x5244, 0x5248}}}) {
     for (const uint16_t operand : operands) {
       EXPECT_FALSE(starts_instruction(from, operand, kBank)) << std::hex << operand << " is an operand byte";
+    }
+  }
+}
+
+// The rising column, the floor walkers and the rightward carrier: their
+// routines where templates, handler stores and jumps lead; their entries in
+// the large unit on instructions and operand bytes; the units of their own
+// with the resume points they serve; the calls and jumps of the shared steps
+// and of the home bank where the game fixes them; the carrier's pair tables
+// and the templates byte for byte.
+TEST(Bank34Layout, ColumnWalkersAndCarrierStandWhereTheGameFixesThem) {
+  for (const auto& [address, label] : std::map<uint16_t, Label>{
+           {0x59ED, rising_column_init}, {0x5A21, rising_column_first_wait},
+           {0x5A3C, rising_column_second_wait}, {0x5A56, rising_column_boarding},
+           {0x5A5B, rising_column_place_player}, {0x5A74, rising_column_carry}, {0x5A9D, rising_column_sink_away},
+           {0x5AA8, rising_column_free}, {0x5AAC, rising_column}, {0x5B14, rising_column_rise},
+           {0x5B39, rising_column_fast_rise}, {0x5B5F, rising_column_slow_sink}, {0x5B65, rising_column_sink},
+           {0x5B6B, rising_column_sink_step}, {0x5B88, rising_column_sideways}, {0x5EB5, floor_walker_start},
+           {0x5EC3, floor_walker_boarding}, {0x5EE2, floor_walker}, {0x5F26, rightward_carrier_init},
+           {0x5F43, rightward_carrier_waiting}, {0x5F68, rightward_carrier_moving},
+           {0x5FDB, rightward_carrier_sinking}, {0x601E, carrier_animation_step}, {0x6048, carrier_waiting_pairs},
+           {0x6050, carrier_moving_pairs}, {0x6056, carrier_sinking_pairs}}) {
+    EXPECT_EQ(label.bank, kBank) << std::hex << address;
+    EXPECT_EQ(label.address, address);
+  }
+  const std::vector<uint16_t> instructions = {0x5A56, 0x5A5B, 0x5A6B, 0x5A74, 0x5AA8, 0x5AAC, 0x5AC3, 0x5AE6, 0x5AFA,
+                                              0x5B3E, 0x5B44, 0x5BAA, 0x5EC3, 0x5ECD, 0x5EDF, 0x5EE2, 0x5EEA, 0x5F01,
+                                              0x5F03, 0x5F12};
+  const std::vector<uint16_t> operands = {0x5A57, 0x5A75, 0x5A9E, 0x5AEF, 0x5B15, 0x5B36, 0x5B60, 0x5B66, 0x5B88,
+                                          0x5B89, 0x5B9B, 0x5BA2, 0x5BAB, 0x5EC4, 0x5EFA, 0x5F0B, 0x5F20};
+  const std::set<uint16_t> large = forwarders_of_region(kBank, "body_34_40d1");
+  for (const std::vector<uint16_t>* entries : {&instructions, &operands}) {
+    for (const uint16_t entry : *entries) {
+      EXPECT_TRUE(large.count(entry)) << std::hex << entry;
+      EXPECT_EQ(dispatched_function(kBank, entry), function_name("func", entry));
+    }
+  }
+  expect_straight_runs(kBank, {
+      {0x59ED, {0x59FD, 0x5A00, 0x5A02, 0x5A0D, 0x5A10, 0x5A20}, {0x5A0F}},
+      {0x5A21, {0x5A39, 0x5A3B}, {0x5A22}},
+      {0x5A3C, {0x5A3E, 0x5A55}, {}},
+      {0x5A56, {0x5A5B, 0x5A6B, 0x5A73, 0x5A74, 0x5A79, 0x5A9C, 0x5A9D, 0x5AA8, 0x5AAB, 0x5AAC, 0x5AC3, 0x5AE6,
+                0x5AFA, 0x5B13, 0x5B14, 0x5B39, 0x5B3E, 0x5B44, 0x5B5F, 0x5B65, 0x5B6B, 0x5B88, 0x5BAA, 0x5BC2},
+       {0x5A57, 0x5A75, 0x5A9E, 0x5AEF, 0x5B15, 0x5B36, 0x5B60, 0x5B66, 0x5B89, 0x5B9B, 0x5BA2, 0x5BAB}},
+      {0x5EB5, {0x5EC2, 0x5EC3, 0x5ECD, 0x5EDF, 0x5EE2, 0x5EEA, 0x5EF5, 0x5F01, 0x5F03, 0x5F0D, 0x5F12, 0x5F25},
+       {0x5EC4, 0x5EF4, 0x5EFA, 0x5F0B, 0x5F20}},
+      {0x5F26, {0x5F37, 0x5F3C, 0x5F3E, 0x5F42, 0x5F43, 0x5F4B, 0x5F68, 0x5F70, 0x5F87, 0x5F91, 0x5FA0, 0x5FB1,
+                0x5FC7, 0x5FCC, 0x5FDB, 0x5FEE, 0x5FFA, 0x6000, 0x6014, 0x601E, 0x6047},
+       {0x5F2A, 0x5F3D, 0x5F44, 0x5F83, 0x5F90, 0x5FAF, 0x5FC3, 0x5FCA, 0x5FD0, 0x5FFB, 0x6005, 0x6028, 0x6031,
+        0x603E}}});
+  EXPECT_EQ(rom_word(kBank, 0x5EF4), 0x3E18) << "the walk's jump offset reads as a jump to 5F34";
+  EXPECT_EQ(dispatched_function(kBank, 0x5A10), "func_34_5a0f");
+  EXPECT_EQ(dispatched_function(kBank, 0x5A20), "func_34_5a0f");
+  EXPECT_EQ(dispatched_function(kBank, 0x5FD1), "func_34_5fd0");
+  EXPECT_EQ(dispatched_function(kBank, 0x605A), "func_34_6056") << "type 0x49's init";
+  for (const uint16_t unit : {0x5A0F, 0x5EB5, 0x5F3D, 0x5FD0}) {
+    EXPECT_FALSE(large.count(unit)) << std::hex << unit << " is a unit of its own";
+  }
+  expect_fixed_operands(kBank, {{0x5A74, 0x5A76, 0xCD, 0x2ACC, "the player's lift"},
+                                {0x5A74, 0x5A87, 0xD2, 0x4137, "the carry's rise"},
+                                {0x5A9D, 0x5AA5, 0xC2, 0x4125, "the sinking away"},
+                                {0x5AAC, 0x5AB1, 0xCA, 0x5AA8, "freed outside the window"},
+                                {0x5B14, 0x5B1F, 0xC2, 0x4199, "the rise"},
+                                {0x5B39, 0x5B52, 0xD2, 0x41A3, "the fast rise"},
+                                {0x5B6B, 0x5B76, 0xC2, 0x4125, "the sink"},
+                                {0x5B88, 0x5B95, 0xCD, 0x418F, "16 pixels left"},
+                                {0x5B88, 0x5B9C, 0xCD, 0x4185, "16 pixels right, turning"},
+                                {0x5B88, 0x5BA5, 0xC4, 0x4185, "16 pixels right"},
+                                {0x5B88, 0x5BAC, 0xCD, 0x418F, "16 pixels left, turning"},
+                                {0x5EC3, 0x5EDF, 0xC3, 0x5A5B, "the player on the carrier"},
+                                {0x5EE2, 0x5F18, 0xC2, 0x4153, "the walk left"},
+                                {0x5EE2, 0x5F1F, 0xC2, 0x414B, "the walk right"},
+                                {0x5F43, 0x5F48, 0xCD, 0x601E, "the waiting frames"},
+                                {0x5F68, 0x5F6D, 0xCD, 0x601E, "the moving frames"},
+                                {0x5F68, 0x5F8B, 0xCD, 0x14B8, "the wall ahead"},
+                                {0x5F68, 0x5FAE, 0xCD, 0x0D31, "the player's right side"},
+                                {0x5F68, 0x5FC9, 0xC3, 0x2AA4, "the player moved right"},
+                                {0x5FDB, 0x5FEA, 0xC3, 0x601E, "the frames at the wall"},
+                                {0x5FDB, 0x6011, 0xCD, 0x601E, "the sinking frames"}});
+  expect_rom_bytes(kBank, {{0x6048, {0x01, 0x0E, 0x02, 0x14, 0x01, 0x0E, 0x00, 0x14, 0x04, 0x04, 0x03, 0x08, 0x00,
+                                     0x04, 0x05, 0x04, 0x00, 0x04}}});
+  expect_rom_bytes(0x3E, {
+      {0x4557, {0x48, 0x05, 0xEF, 0x06, 0x06, 0xA0, 0x6C, 0x81, 0x26, 0x5F}},
+      {0x4683, {0x45, 0xB6, 0xF8, 0x06, 0x16, 0xDB, 0x76, 0x01, 0xED, 0x59}},
+      {0x4ADD, {0x0E, 0xF8, 0x46, 0x00, 0x37, 0xE8, 0x00, 0xFE, 0x01, 0x0E, 0x16, 0xDB, 0x76, 0x04, 0x04, 0x00,
+                0x00, 0x00, 0x00, 0x00, 0x00, 0xB5, 0x5E}},
+      {0x4AF4, {0x0E, 0x08, 0x46, 0x00, 0x37, 0xE8, 0x00, 0xFE, 0x01, 0x0E, 0x16, 0xDB, 0x76, 0x04, 0x04, 0x00,
+                0x00, 0x00, 0x00, 0x80, 0x00, 0xB5, 0x5E}},
+  });
+}
+
+// The floor walkers' frames 0x0E-0x11 and the carrier's twelve frames in
+// both sprite banks, each the outline.
+TEST(Bank34Layout, ColumnWalkersAndCarrierFramesAreSprites) {
+  for (const int bank : {0x2F, 0x39}) {
+    for (const auto& [table, first, count] :
+         std::vector<std::tuple<uint16_t, int, int>>{{0x76DB, 0x04, 14}, {0x6CA0, 0, 12}}) {
+      for (int frame = first; frame < first + count; ++frame) {
+        const uint16_t at = rom_word(bank, uint32_t(table + 2 * frame));
+        EXPECT_GE(at, 0x7F00) << "bank " << bank << ", " << std::hex << table << " frame " << frame;
+        EXPECT_EQ(rom_byte(bank, at + 8u), 0x80) << "bank " << bank << ", frame " << frame;
+      }
     }
   }
 }
