@@ -45,3 +45,6 @@
   include "bomber_children_records.asm"
   ; the bomber of type 0x3F (bank 33)
   include "bomber_template.asm"
+  ; the platforms and switch-following object (type 0x42), the up-and-down
+  ; object (0x43) and the stepped object (0x49) of bank 34
+  include "platform_and_cycle_templates.asm"
