@@ -44,3 +44,4 @@
   ; the platforms and the switch-following object of type 0x42, the up-and-down
   ; object of type 0x43 and the stepped object of type 0x49
   include "bobbing_object.asm"
+  include "stepped_extender.asm"

@@ -2,6 +2,13 @@
 ; platforms and switch-following object of type 0x42, its up-and-down object
 ; of type 0x43 and its stepped object of type 0x49.
 
+; The stepped object: its box slides down (counter flags bit 7) or up.
+  org $452F
+stepped_extender_down_template:
+  level_kind_template $49, $14, $00, $00, $07, $41AE, $81, stepped_extender_init
+stepped_extender_up_template:
+  level_kind_template $49, $14, -12 & $FF, $05, $07, $41AE, $01, stepped_extender_init
+
 ; The up-and-down object, which starts upward from 3E:4665 and downward
 ; from 3E:466F.
   org $4665
