@@ -43,5 +43,6 @@
   include "group_walker_stunned_carry.asm"
   ; the platforms and the switch-following object of type 0x42, the up-and-down
   ; object of type 0x43 and the stepped object of type 0x49
+  include "switch_follower.asm"
   include "bobbing_object.asm"
   include "stepped_extender.asm"

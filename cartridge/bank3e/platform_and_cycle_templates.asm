@@ -9,8 +9,11 @@ stepped_extender_down_template:
 stepped_extender_up_template:
   level_kind_template $49, $14, -12 & $FF, $05, $07, $41AE, $01, stepped_extender_init
 
-; The up-and-down object, which starts upward from 3E:4665 and downward
-; from 3E:466F.
+; The switch-following object and the up-and-down object, which starts
+; upward from 3E:4665 and downward from 3E:466F.
+  org $465B
+switch_follower_template:
+  level_kind_template $42, $10, $00, $04, $07, $472B, $01, switch_follower_init
   org $4665
 bobbing_object_up_template:
   level_kind_template $43, $94, $03, $01, $03, $736D, $01, bobbing_object_init_up
