@@ -46,3 +46,4 @@
   include "switch_follower.asm"
   include "bobbing_object.asm"
   include "stepped_extender.asm"
+  include "platforms.asm"

@@ -9,6 +9,18 @@ stepped_extender_down_template:
 stepped_extender_up_template:
   level_kind_template $49, $14, -12 & $FF, $05, $07, $41AE, $01, stepped_extender_init
 
+; The platforms: rising (counter flags bit 7) or sinking, with a low box or,
+; from the second init, a high one.
+  org $459D
+rising_platform_template:
+  level_kind_template $42, $31, -1 & $FF, $00, $03, $6EDA, $81, platform_init
+sinking_platform_template:
+  level_kind_template $42, $31, -1 & $FF, $01, $03, $6EDA, $01, platform_init
+high_rising_platform_template:
+  level_kind_template $42, $31, -17 & $FF, $02, $03, $6EDA, $81, platform_high_box_init
+high_sinking_platform_template:
+  level_kind_template $42, $31, -17 & $FF, $03, $03, $6EDA, $01, platform_high_box_init
+
 ; The switch-following object and the up-and-down object, which starts
 ; upward from 3E:4665 and downward from 3E:466F.
   org $465B
