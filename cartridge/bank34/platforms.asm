@@ -19,10 +19,7 @@ PLATFORM_STOOD_ON    equ 5              ; the flag of the player on the platform
 ; 3E:45B1/45BB, whose top is higher; then the shared tail.
   org $623A
 platform_high_box_init:
-  ld a, 6
-  ldh (h_obj_box + 3), a
-  ld a, -23 & $FF
-  ldh (h_obj_box + 2), a
+  set_box_sides -23 & $FF, 6
   ld a, -9 & $FF
   ldh (h_obj_box + 1), a
   jr platform_init_tail
@@ -30,10 +27,7 @@ platform_high_box_init:
 ; The same for templates 3E:459D/45A7, falling through into the tail: the
 ; platform out of the object-against-object contact, its main handler.
 platform_init:
-  ld a, 6
-  ldh (h_obj_box + 3), a
-  ld a, -23 & $FF
-  ldh (h_obj_box + 2), a
+  set_box_sides -23 & $FF, 6
   ld a, 7
   ldh (h_obj_box + 1), a
 platform_init_tail:

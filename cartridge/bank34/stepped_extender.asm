@@ -13,10 +13,7 @@ STEPPED_FIRST_OUT  equ $1B              ; the index of the first step out
   org $605A
 stepped_extender_init:
   set_object_handler stepped_extender
-  ld a, 2
-  ldh (h_obj_box + 3), a
-  ld a, -3 & $FF
-  ldh (h_obj_box + 2), a
+  set_box_sides -3 & $FF, 2
   ld hl, h_obj_flags
   set 3, (hl)
   ld a, STEPPED_LAST_STEP

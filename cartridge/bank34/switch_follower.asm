@@ -46,18 +46,12 @@ switch_follower_init:
   ld a, (w_switch_state)
   and a
   jr z, .shown
-  ld l, low(h_obj_handler)
-  ld (hl), low(switch_follower_hidden)
-  inc l
-  ld (hl), high(switch_follower_hidden)
+  set_object_handler_from_hram switch_follower_hidden
   ld hl, h_obj_flags
   set 4, (hl)
   ret
 .shown:
-  ld l, low(h_obj_handler)
-  ld (hl), low(switch_follower_shown)
-  inc l
-  ld (hl), high(switch_follower_shown)
+  set_object_handler_from_hram switch_follower_shown
   ld l, low(h_obj_work)
   ld (hl), SWITCH_LOOP_RUNS
   dec l
