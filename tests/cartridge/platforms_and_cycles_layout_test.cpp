@@ -91,6 +91,25 @@ TEST(PlatformsAndCyclesLayout, CallsStandWhereOthersFixThem) {
   EXPECT_EQ(rom_byte(kBank, 0x6368), 0x00) << "the bank's code ends at 6367";
 }
 
+// The instructions and the operand bytes that the entry functions stand on,
+// decoded from the routines' starts.
+TEST(PlatformsAndCyclesLayout, EntriesStandOnInstructionsAndOperands) {
+  const std::vector<std::pair<uint16_t, std::vector<uint16_t>>> instructions = {
+      {0x53B7, {0x53C2, 0x53CC, 0x53DA, 0x53DD}}, {0x53DE, {0x5400}},
+      {0x5403, {0x541B, 0x543E, 0x5441, 0x5461, 0x5466, 0x5486, 0x5487}}, {0x54A9, {0x54C3}},
+      {0x54CA, {0x54CD}}, {0x6078, {0x6089, 0x60B1}}, {0x623A, {0x623E, 0x6248, 0x624A}},
+      {0x6261, {0x62F4, 0x630C, 0x631D, 0x6321, 0x6328, 0x633E, 0x6346}}};
+  for (const auto& [from, starts] : instructions) expect_instruction_starts(kBank, from, starts);
+  for (const auto& [from, operands] : std::vector<std::pair<uint16_t, std::vector<uint16_t>>>{
+           {0x53B7, {0x53C3, 0x53CD, 0x53D0}}, {0x53DE, {0x53EB}}, {0x5403, {0x5430, 0x5465, 0x5485}},
+           {0x5488, {0x5498}}, {0x6078, {0x608B, 0x609A, 0x60B0}}, {0x623A, {0x623F, 0x6245, 0x625C}},
+           {0x6261, {0x62B8, 0x6302, 0x6309, 0x631C, 0x633C, 0x634D, 0x6356, 0x635C, 0x6366}}}) {
+    for (const uint16_t operand : operands) {
+      EXPECT_FALSE(starts_instruction(from, operand, kBank)) << std::hex << operand << " is an operand byte";
+    }
+  }
+}
+
 // The regions of these routines with their entry functions.
 const std::vector<TranslatedRegion> kRegions = {
     {"body", 0x53B7, {0x53C2, 0x53C3, 0x53CC, 0x53CD, 0x53D0, 0x53D2, 0x53D8, 0x53DA, 0x53DD}},
