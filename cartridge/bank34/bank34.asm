@@ -53,3 +53,9 @@
   include "rising_column.asm"
   include "floor_walkers.asm"
   include "rightward_carrier.asm"
+  ; the platforms and the switch-following object of type 0x42, the up-and-down
+  ; object of type 0x43 and the stepped object of type 0x49
+  include "switch_follower.asm"
+  include "bobbing_object.asm"
+  include "stepped_extender.asm"
+  include "platforms.asm"

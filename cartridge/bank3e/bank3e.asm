@@ -53,3 +53,6 @@
   ; the rising column (type 0x45), the floor walkers (type 0x46) and the
   ; rightward carrier (type 0x48) of bank 34
   include "column_walkers_carrier_templates.asm"
+  ; the platforms and switch-following object (type 0x42), the up-and-down
+  ; object (0x43) and the stepped object (0x49) of bank 34
+  include "platform_and_cycle_templates.asm"
