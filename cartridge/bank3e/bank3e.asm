@@ -45,3 +45,5 @@
   include "bomber_children_records.asm"
   ; the bomber of type 0x3F (bank 33)
   include "bomber_template.asm"
+  ; the type-0x44 object of bank 34
+  include "stager_template.asm"
