@@ -9,18 +9,15 @@
 #include <string>
 #include <tuple>
 
+#include "support/bank34_regions.h"
 #include "support/code_layout.h"
-#include "support/generated_units.h"
 
 namespace {
 
 constexpr int kBank = 0x34;
 
-std::string function_name(const char* kind, uint16_t address) {
-  char name[16];
-  std::snprintf(name, sizeof name, "%s_34_%04x", kind, address);
-  return name;
-}
+using bank34::function_name;
+using bank34::Region;
 
 TEST(Bank34Layout, LabelsStandWhereTheGameFixesThem) {
   const std::map<uint16_t, Label> labels = {
@@ -135,14 +132,8 @@ TEST(Bank34Layout, TemplatesHoldTheGamesBytes) {
   });
 }
 
-// A region of the bank with its entry functions other than its start; a
-// single-entry region ("func") has none.
-struct Region {
-  const char* kind;
-  uint16_t start;
-  std::vector<uint16_t> entries;
-};
-
+// The regions of the bank with their entry functions other than their
+// start.
 const std::vector<Region> kRegions = {
     {"body", 0x4000, {0x4002, 0x4006}},
     {"body", 0x4074, {0x4079, 0x407A, 0x4080, 0x4087, 0x4089, 0x40A0, 0x40A3, 0x6118, 0x6120, 0x6121, 0x6132,
@@ -257,27 +248,7 @@ const std::vector<uint16_t> kGroupEntriesOfTheLargeUnit = {
 // Each entry function forwards to the region that holds its address, and a
 // single-entry region is a function of its own; the dispatch rows name each
 // entry function for its address.
-TEST(Bank34Layout, RegionsAndTheirEntryFunctions) {
-  const std::set<uint16_t> defined = generated_functions_of_bank(kBank, " {");
-  const std::set<uint16_t> forwarding = generated_functions_of_bank(kBank, " { return ");
-  for (const Region& region : kRegions) {
-    const std::string body = function_name(region.kind, region.start);
-    SCOPED_TRACE(body);
-    if (std::string(region.kind) == "func") {
-      EXPECT_TRUE(defined.count(region.start));
-      EXPECT_FALSE(forwarding.count(region.start)) << "a region of its own";
-      EXPECT_EQ(dispatched_function(kBank, region.start), body);
-      continue;
-    }
-    const std::set<uint16_t> forwarders = forwarders_of_region(kBank, body);
-    std::vector<uint16_t> entries = region.entries;
-    entries.push_back(region.start);
-    for (const uint16_t entry : entries) {
-      EXPECT_TRUE(forwarders.count(entry)) << function_name("func", entry) << " -> " << body;
-      EXPECT_EQ(dispatched_function(kBank, entry), function_name("func", entry));
-    }
-  }
-}
+TEST(Bank34Layout, RegionsAndTheirEntryFunctions) { bank34::expect_regions_and_entry_functions(kRegions); }
 
 // A resume point inside the entry is served by the function on the load's
 // operand byte before it; the trigger's init, which has no entry function of
