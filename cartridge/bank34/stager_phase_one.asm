@@ -116,6 +116,8 @@ stager_phase_one_throw:
   ld hl, h_obj_work + 1
   ld (hl), 9
   jp spawn_child_object_at_offset
+; The throw's end joins the flash's through this jump after the spawn's, where
+; the game keeps it.
 .walk_again:
   jp stager_walk_again
 
