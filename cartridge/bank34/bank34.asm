@@ -59,3 +59,11 @@
   include "bobbing_object.asm"
   include "stepped_extender.asm"
   include "platforms.asm"
+  ; the type-0x44 object: its start, entrance and phase 1, its fall-away
+  ; step and the object-type scan
+  include "stager.inc"
+  include "stager_placeholders.inc"
+  include "stager_entrance.asm"
+  include "stager_phase_one.asm"
+  include "stager_fall_away.asm"
+  include "object_type_scan.asm"

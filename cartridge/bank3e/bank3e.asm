@@ -45,9 +45,6 @@
   include "bomber_children_records.asm"
   ; the bomber of type 0x3F (bank 33)
   include "bomber_template.asm"
-  ; PLACEHOLDER of bank 34's stager and rising column templates, named by
-  ; levels 16 and 17's sets
-  include "bank34_arena_placeholders.asm"
   ; the thrown child of type 0x46 and the hopping effect (bank 34)
   include "thrown_child_templates.asm"
   ; the rising column (type 0x45), the floor walkers (type 0x46) and the
@@ -56,3 +53,5 @@
   ; the platforms and switch-following object (type 0x42), the up-and-down
   ; object (0x43) and the stepped object (0x49) of bank 34
   include "platform_and_cycle_templates.asm"
+  ; the type-0x44 object of bank 34
+  include "stager_template.asm"

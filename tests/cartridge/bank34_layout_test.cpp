@@ -16,11 +16,8 @@ namespace {
 
 constexpr int kBank = 0x34;
 
-std::string function_name(const char* kind, uint16_t address) {
-  char name[16];
-  std::snprintf(name, sizeof name, "%s_34_%04x", kind, address);
-  return name;
-}
+// "func_34_5506" from ("func", 0x5506).
+std::string function_name(const char* kind, uint16_t address) { return translated_function_name(kind, kBank, address); }
 
 TEST(Bank34Layout, LabelsStandWhereTheGameFixesThem) {
   const std::map<uint16_t, Label> labels = {

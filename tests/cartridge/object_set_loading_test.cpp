@@ -75,11 +75,10 @@ TEST(ObjectSetLoading, TemplatePointersAndSelectByteOnBothModels) {
       // Level 15's set: the closing arenas of bank 33, types 0x3F, 0x3D and 0x3E.
       {0x0E, 0x00, {bomber_template, arena_charger_template, arena_dropper_template, empty_template, empty_template,
                     empty_template, empty_template, empty_template}, 4},
-      // Levels 16 and 17's sets: bank 34's stager of type 0x44 and rising column of type 0x45
-      // (PLACEHOLDER addresses until their own changes: the lead names them at the merge).
-      {0x0F, 0x00, {0x4679, empty_template, empty_template, empty_template, empty_template,
+      // Levels 16 and 17's sets: bank 34's stager of type 0x44 and rising column of type 0x45.
+      {0x0F, 0x00, {stager_template, empty_template, empty_template, empty_template, empty_template,
                     empty_template, empty_template, empty_template}, 2},
-      {0x10, 0x00, {0x4683, empty_template, empty_template, empty_template, empty_template,
+      {0x10, 0x00, {rising_column_template, empty_template, empty_template, empty_template, empty_template,
                     empty_template, empty_template, empty_template}, 2},
   };
   for (const Case& t : cases) {
