@@ -41,3 +41,12 @@
   include "group_walker_stunned_rest.asm"
   include "group_walker_stunned_moves.asm"
   include "group_walker_stunned_carry.asm"
+  ; the type-0x44 object's second phase, its defeat and the type-0x47 object
+  ; it releases
+  include "stager.inc"
+  include "stager_placeholders.inc"
+  include "stager_phase_two_entry.asm"
+  include "stager_phase_two.asm"
+  include "stager_hit_colours.asm"
+  include "stager_defeat.asm"
+  include "stager_release.asm"

@@ -45,3 +45,5 @@
   include "bomber_children_records.asm"
   ; the bomber of type 0x3F (bank 33)
   include "bomber_template.asm"
+  ; the type-0x47 object that the defeated type-0x44 object releases
+  include "stager_release_records.asm"

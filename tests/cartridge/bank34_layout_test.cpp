@@ -16,11 +16,7 @@ namespace {
 
 constexpr int kBank = 0x34;
 
-std::string function_name(const char* kind, uint16_t address) {
-  char name[16];
-  std::snprintf(name, sizeof name, "%s_34_%04x", kind, address);
-  return name;
-}
+std::string function_name(const char* kind, uint16_t address) { return generated_function_name(kind, kBank, address); }
 
 TEST(Bank34Layout, LabelsStandWhereTheGameFixesThem) {
   const std::map<uint16_t, Label> labels = {
