@@ -5,6 +5,7 @@
 // engines. Paths that go on into the first phase's fall-away step or type
 // scan stop where they reach it.
 
+#include "ppu/ppu.h"
 #include "support/stager_objects.h"
 
 namespace {
