@@ -60,10 +60,15 @@
   include "stepped_extender.asm"
   include "platforms.asm"
   ; the type-0x44 object: its start, entrance and phase 1, its fall-away
-  ; step and the object-type scan
+  ; step and the object-type scan, its second phase, its defeat and the
+  ; type-0x47 object it releases
   include "stager.inc"
-  include "stager_placeholders.inc"
   include "stager_entrance.asm"
   include "stager_phase_one.asm"
   include "stager_fall_away.asm"
   include "object_type_scan.asm"
+  include "stager_phase_two_entry.asm"
+  include "stager_phase_two.asm"
+  include "stager_hit_colours.asm"
+  include "stager_defeat.asm"
+  include "stager_release.asm"

@@ -5,14 +5,7 @@
 group_leader_popup:
   ld a, $81
   ldh (h_obj_prestep), a
-  ld hl, h_obj_flags
-  set OBJ_NO_TARGET, (hl)
-  ld l, low(h_obj_work + 1)
-  ld a, (hl)
-  and a
-  jr z, .hop
-  dec (hl)
-  ret nz
+  no_target_and_wait_for .hop
   ld a, $1F
   ldh (h_obj_frame), a
   ld a, $D0

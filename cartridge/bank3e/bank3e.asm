@@ -55,3 +55,5 @@
   include "platform_and_cycle_templates.asm"
   ; the type-0x44 object of bank 34
   include "stager_template.asm"
+  ; the type-0x47 object that the defeated type-0x44 object releases
+  include "stager_release_records.asm"

@@ -17,7 +17,7 @@ namespace {
 constexpr int kBank = 0x34;
 
 // "func_34_5506" from ("func", 0x5506).
-std::string function_name(const char* kind, uint16_t address) { return translated_function_name(kind, kBank, address); }
+std::string function_name(const char* kind, uint16_t address) { return generated_function_name(kind, kBank, address); }
 
 TEST(Bank34Layout, LabelsStandWhereTheGameFixesThem) {
   const std::map<uint16_t, Label> labels = {

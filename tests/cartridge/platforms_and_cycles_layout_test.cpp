@@ -160,7 +160,7 @@ TEST(PlatformsAndCyclesLayout, BankTotals) {
   const std::set<uint16_t> defined = generated_functions_of_bank(kBank, " {");
   std::string missing;
   for (const uint16_t start : {0x5501, 0x55D9, 0x576A, 0x59ED, 0x5BC3, 0x5E8C, 0x5EB5, 0x5F43}) {
-    if (!defined.count(start)) missing += " " + translated_function_name("func", kBank, start);
+    if (!defined.count(start)) missing += " " + generated_function_name("func", kBank, start);
   }
   if (!missing.empty()) GTEST_SKIP() << "the regions of the bank's other routines are missing:" << missing;
   int rows = 0;

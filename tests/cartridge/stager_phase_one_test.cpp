@@ -10,7 +10,6 @@ namespace {
 using namespace kinds;
 
 constexpr uint8_t kNoBehaviour = 3;  // a substate without a routine
-constexpr uint16_t kPhaseTwoEntry = 0x560C;  // phase 2's start, which another unit builds
 
 // The object in phase 1 at screen X 0x58, in the view, its substate given.
 Obj in_phase_one(uint8_t substate, std::initializer_list<std::pair<int, int>> bytes = {}) {
@@ -97,7 +96,7 @@ TEST(StagerPhaseOne, FlashesAfterAHit) {
     EXPECT_EQ(toggled_at.front(), 0x44);
     EXPECT_EQ(toggled_at.back(), 0x04);
     if (hits < 4) {
-      u.run(kPhaseTwoEntry);
+      u.run(stager_phase_two_entry);
       EXPECT_EQ(u.obj()[kAttr], 0x05);
       EXPECT_EQ(u.obj()[kFlags], 0x03);
       EXPECT_EQ(u.obj()[kWork + 1], 0);

@@ -19,6 +19,14 @@ inline std::string generated_hex2(int value) {
   return text;
 }
 
+// The name of a generated function of a switchable bank: KIND ("func",
+// "body") with the bank and the address ("func_34_57cd").
+inline std::string generated_function_name(const char* kind, int bank, uint16_t address) {
+  char name[16];
+  std::snprintf(name, sizeof name, "%s_%02x_%04x", kind, bank, address);
+  return name;
+}
+
 inline std::string generated_unit_text(const std::filesystem::path& path) {
   std::ifstream in(path);
   std::stringstream text;

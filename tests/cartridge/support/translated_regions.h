@@ -6,18 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "generated_units.h"
-
-// "body_34_40d1" from ("body", 0x34, 0x40D1).
-inline std::string translated_function_name(const char* kind, int bank, uint16_t address) {
-  char name[24];
-  std::snprintf(name, sizeof name, "%s_%02x_%04x", kind, bank, address);
-  return name;
-}
 
 // A region with its entry functions other than its start; a single-entry
 // region ("func") has none.
@@ -31,7 +23,7 @@ inline void expect_translated_regions(int bank, const std::vector<TranslatedRegi
   const std::set<uint16_t> defined = generated_functions_of_bank(bank, " {");
   const std::set<uint16_t> forwarding = generated_functions_of_bank(bank, " { return ");
   for (const TranslatedRegion& region : regions) {
-    const std::string body = translated_function_name(region.kind, bank, region.start);
+    const std::string body = generated_function_name(region.kind, bank, region.start);
     SCOPED_TRACE(body);
     if (std::string(region.kind) == "func") {
       EXPECT_TRUE(defined.count(region.start));
@@ -43,7 +35,7 @@ inline void expect_translated_regions(int bank, const std::vector<TranslatedRegi
     std::vector<uint16_t> entries = region.entries;
     entries.push_back(region.start);
     for (const uint16_t entry : entries) {
-      const std::string name = translated_function_name("func", bank, entry);
+      const std::string name = generated_function_name("func", bank, entry);
       EXPECT_TRUE(forwarders.count(entry)) << name << " -> " << body;
       EXPECT_EQ(dispatched_function(bank, entry), name);
     }
