@@ -87,8 +87,10 @@ bool filter_settled(int32_t previous_input, int32_t previous_output) {
 }  // namespace
 
 bool audio_output_settled(const QVApu* apu) {
-  if (enveloped_contributes(apu->ch1_enabled, apu->nr12) || enveloped_contributes(apu->ch2_enabled, apu->nr22)) return false;
-  if (wave_contributes(apu) || enveloped_contributes(apu->ch4_enabled, apu->nr42)) return false;
+  if (enveloped_contributes(apu->ch1_enabled, apu->nr12) || enveloped_contributes(apu->ch2_enabled, apu->nr22) ||
+      wave_contributes(apu) || enveloped_contributes(apu->ch4_enabled, apu->nr42)) {
+    return false;
+  }
   if (g_audio_debug_enabled || g_audio_debug_trace_enabled) return false;
   return filter_settled(apu->filter_left_prev_input, apu->filter_left_prev_output) &&
          filter_settled(apu->filter_right_prev_input, apu->filter_right_prev_output);
