@@ -40,6 +40,15 @@ uint16_t noise_step(uint16_t lfsr, uint8_t nr43) {
   return lfsr;
 }
 
+// In 15-bit mode `count` steps (1 to 14) at once: each feedback bit is still
+// bit t XOR bit t + 1 of the register as it stands, and they enter from bit 14
+// down, the first lowest.
+constexpr uint32_t kMostStepsAtOnce = 14;
+uint16_t noise_steps_at_once(uint16_t lfsr, uint32_t count) {
+  const uint32_t feedback = (lfsr ^ (lfsr >> 1)) & ((1u << count) - 1);
+  return static_cast<uint16_t>(lfsr >> count | feedback << (15 - count));
+}
+
 // The shift register steps due in the next cycles. Only a stored record can hold
 // a timer beyond the longest period; it restarts its period instead of stepping
 // the register billions of times.
@@ -50,6 +59,15 @@ uint32_t noise_steps(QVApu* apu, uint32_t cycles) {
 }
 
 }  // namespace
+
+uint16_t noise_advance(uint16_t lfsr, uint8_t nr43, uint32_t steps) {
+  if (nr43 & 0x08 || lfsr > 0x7FFF) {
+    for (; steps > 0; --steps) lfsr = noise_step(lfsr, nr43);
+    return lfsr;
+  }
+  for (; steps > kMostStepsAtOnce; steps -= kMostStepsAtOnce) lfsr = noise_steps_at_once(lfsr, kMostStepsAtOnce);
+  return steps != 0 ? noise_steps_at_once(lfsr, steps) : lfsr;
+}
 
 uint16_t channel_frequency(uint8_t nrx3, uint8_t nrx4) { return static_cast<uint16_t>((nrx4 & 7) << 8 | nrx3); }
 
@@ -98,9 +116,5 @@ void channels_advance(QVApu* apu, uint32_t cycles) {
     const uint32_t steps = advance_timer(&apu->ch3_frequency_timer, wave_period(apu->nr33, apu->nr34), cycles);
     apu->ch3_position = (apu->ch3_position + steps) & 31;
   }
-  if (apu->ch4_enabled) {
-    for (uint32_t steps = noise_steps(apu, cycles); steps > 0; --steps) {
-      apu->ch4_lfsr = noise_step(apu->ch4_lfsr, apu->nr43);
-    }
-  }
+  if (apu->ch4_enabled) apu->ch4_lfsr = noise_advance(apu->ch4_lfsr, apu->nr43, noise_steps(apu, cycles));
 }

@@ -30,6 +30,8 @@ uint32_t envelope_period(uint8_t nrx2);                             // 8 for a p
 // silent_value at level 0.
 uint8_t wave_shifted_sample(const QVApu* apu, uint8_t silent_value);
 void step_envelope(uint32_t* timer, int32_t* volume, uint8_t nrx2);
+// The noise shift register after `steps` steps (see noise_step).
+uint16_t noise_advance(uint16_t lfsr, uint8_t nr43, uint32_t steps);
 void channels_advance(QVApu* apu, uint32_t cycles);
 
 // Time (apu_timing.cpp).
@@ -38,6 +40,13 @@ void audio_advance(QVContext* ctx, QVApu* apu, uint32_t cycles);
 
 // Mixing and output (apu_mixer.cpp).
 void audio_emit_sample(QVContext* ctx, QVApu* apu);
+// Whether the output is a settled silence: no channel reaches the mixer (each
+// is off, or its DAC gives nothing) and both filters are at rest, so that each
+// sample repeats the last one and changes nothing; never while a diagnostic sees
+// each sample's mix.
+bool audio_output_settled(const QVApu* apu);
+// `count` samples of a settled silence.
+void audio_emit_settled_samples(QVContext* ctx, QVApu* apu, uint32_t count);
 
 // Diagnostics fed from inside the APU (audio_capture.cpp, audio_trace.cpp).
 // The per-sample and per-write hooks do nothing while their switch is off;

@@ -1,9 +1,11 @@
 // The mixer: channel contributions, panning, master volume and the high-pass
-// filter that make one stereo sample, and the PCM read-outs of the channels.
+// filter that make one stereo sample, the samples of a settled silence, and the
+// PCM read-outs of the channels.
 
 #include <algorithm>
 
 #include "apu/apu_internal.h"
+#include "apu/audio_diagnostics.h"
 #include "apu/audio_stats.h"
 #include "core/context.h"
 
@@ -13,8 +15,16 @@ namespace {
 // stored volume out of range can overflow no sum.
 int32_t channel_volume(int32_t volume) { return volume & QV_APU_MAX_VOLUME; }
 
+// Whether a square or the noise channel reaches the mixer: enabled, with a
+// volume nibble in NRx2 (the envelope's volume then counts).
+bool enveloped_contributes(uint8_t enabled, uint8_t nrx2) { return enabled && nrx2 >= 0x10; }
+
+// The wave channel reaches the mixer while enabled with its DAC on at an output
+// level; level 0 gives 8 - 8.
+bool wave_contributes(const QVApu* apu) { return apu->ch3_enabled && (apu->nr30 & 0x80) && (apu->nr32 & 0x60); }
+
 int32_t square_contribution(uint8_t enabled, uint8_t nrx1, uint8_t nrx2, uint32_t duty_position, int32_t volume) {
-  if (!enabled || nrx2 < 0x10) return 0;
+  if (!enveloped_contributes(enabled, nrx2)) return 0;
   return square_duty_high(nrx1, duty_position) ? channel_volume(volume) : -channel_volume(volume);
 }
 
@@ -24,7 +34,7 @@ int32_t wave_contribution(const QVApu* apu) {
 }
 
 int32_t noise_contribution(const QVApu* apu) {
-  if (!apu->ch4_enabled || apu->nr42 < 0x10) return 0;
+  if (!enveloped_contributes(apu->ch4_enabled, apu->nr42)) return 0;
   return (apu->ch4_lfsr & 1) ? -channel_volume(apu->ch4_volume) : channel_volume(apu->ch4_volume);
 }
 
@@ -61,7 +71,41 @@ void mix_channels(const QVApu* apu, QVAudioMix* mix) {
   mix->channel[3] = noise_contribution(apu);
 }
 
+// The statistics count every sample emitted.
+void count_samples(uint32_t count) {
+  if (!g_audio_stats.enabled) return;
+  g_audio_stats.generated += count;
+  g_audio_stats.total_generated += count;
+}
+
+// A settled filter: a silent input (0) gives the previous output again.
+// floor(-1 x 255 / 256) is -1, so -1 holds as 0 does.
+bool filter_settled(int32_t previous_input, int32_t previous_output) {
+  return previous_input == 0 && (previous_output == 0 || previous_output == -1);
+}
+
 }  // namespace
+
+bool audio_output_settled(const QVApu* apu) {
+  if (enveloped_contributes(apu->ch1_enabled, apu->nr12) || enveloped_contributes(apu->ch2_enabled, apu->nr22) ||
+      wave_contributes(apu) || enveloped_contributes(apu->ch4_enabled, apu->nr42)) {
+    return false;
+  }
+  if (g_audio_debug_enabled || g_audio_debug_trace_enabled) return false;
+  return filter_settled(apu->filter_left_prev_input, apu->filter_left_prev_output) &&
+         filter_settled(apu->filter_right_prev_input, apu->filter_right_prev_output);
+}
+
+void audio_emit_settled_samples(QVContext* ctx, QVApu* apu, uint32_t count) {
+  if (count == 0) return;
+  // The outputs are 0 or -1, which the clamp keeps.
+  const auto left = static_cast<int16_t>(apu->filter_left_prev_output);
+  const auto right = static_cast<int16_t>(apu->filter_right_prev_output);
+  apu->last_left = left;
+  apu->last_right = right;
+  count_samples(count);
+  for (uint32_t i = 0; i < count; ++i) qv_audio_callback(ctx, left, right);
+}
 
 void audio_emit_sample(QVContext* ctx, QVApu* apu) {
   QVAudioMix mix;
@@ -74,10 +118,7 @@ void audio_emit_sample(QVContext* ctx, QVApu* apu) {
   mix.right = clamp_sample(mix.right_output);
   apu->last_left = mix.left;
   apu->last_right = mix.right;
-  if (g_audio_stats.enabled) {
-    ++g_audio_stats.generated;
-    ++g_audio_stats.total_generated;
-  }
+  count_samples(1);
   audio_debug_capture_sample(&mix);
   audio_debug_trace_sample(ctx, apu, &mix);
   qv_audio_callback(ctx, mix.left, mix.right);

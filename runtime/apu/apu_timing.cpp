@@ -1,6 +1,7 @@
 // APU time: spans of CPU cycles split at the frame sequencer's divider edges,
 // the frame sequencer itself, and the sample clock that emits 44100 samples
-// per 4194304 APU cycles. Work is per sample, never per cycle.
+// per 4194304 APU cycles. Work is per sample, never per cycle, and in a
+// settled silence per span.
 
 #include <algorithm>
 
@@ -69,6 +70,17 @@ uint32_t apu_cycles_to_next_sample(const QVApu* apu) {
   return (QV_APU_CLOCK_HZ + QV_AUDIO_SAMPLE_RATE - 1 - apu->sample_accumulator) / QV_AUDIO_SAMPLE_RATE;
 }
 
+// A settled silence (audio_output_settled) over `cycles` APU cycles that no
+// sequencer clock splits: the channels advance as they would sample by sample,
+// and the samples due, which repeat the last one, come in one go.
+void advance_settled_silence(QVContext* ctx, QVApu* apu, uint32_t cycles) {
+  channels_advance(apu, cycles);
+  apu->cycles_since_power += cycles;
+  const uint64_t clock = apu->sample_accumulator + uint64_t{cycles} * QV_AUDIO_SAMPLE_RATE;
+  apu->sample_accumulator = static_cast<uint32_t>(clock % QV_APU_CLOCK_HZ);
+  audio_emit_settled_samples(ctx, apu, static_cast<uint32_t>(clock / QV_APU_CLOCK_HZ));
+}
+
 }  // namespace
 
 void audio_clock_frame_sequencer(QVApu* apu) {
@@ -80,6 +92,10 @@ void audio_clock_frame_sequencer(QVApu* apu) {
 }
 
 void audio_advance(QVContext* ctx, QVApu* apu, uint32_t cycles) {
+  if (audio_output_settled(apu) && apu->sample_accumulator < QV_APU_CLOCK_HZ) {
+    advance_settled_silence(ctx, apu, cycles);
+    return;
+  }
   while (cycles > 0) {
     const uint32_t step = std::min(apu_cycles_to_next_sample(apu), cycles);
     channels_advance(apu, step);

@@ -138,7 +138,8 @@ bool every_tick_counts(const QVContext* ctx) {
 bool plain_ticks_held(const QVContext* ctx) { return ctx->ime_pending || interrupt_due(ctx) || diagnosing_ticks(); }
 
 // How far the quick ticks to come may be plain: with no serial transfer or
-// timer, up to the deadline and the audio batch's next sample; a plain tick
+// timer, up to the deadline and the audio batch's next sample (in double speed
+// with the slack of vxrt_tick_is_plain); a plain tick
 // opens the batch when none is open, as the APU stands now. Starting a transfer
 // or the timer, handing a batch to the APU and anything that changes the APU
 // end it (vxrt_time_base_plain_ticks_changed).
@@ -154,7 +155,7 @@ void note_plain_ticks(QVContext* ctx) {
   uint32_t limit = to_sample != 0 ? ctx->time_base_deadline : ctx->cycles;
   const uint32_t sample = ctx->cycles + to_sample;
   if (batched && vxrt_count_earlier(sample, limit)) limit = sample;
-  ctx->plain_tick_limit = limit;
+  ctx->plain_tick_limit = ctx->kqv_double_speed ? limit + QV_PLAIN_TICK_SLACK : limit;
 }
 
 // The first count at which a tick must do more than the quick ticks do: the

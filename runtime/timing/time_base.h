@@ -18,6 +18,15 @@ uint32_t vxrt_tick_out_of_line(QVContext* ctx, uint32_t cpu_cycles);
   return static_cast<int32_t>(count - other) < 0;
 }
 
+// The plain-tick limit is a count of time-base cycles, compared with the CPU
+// cycles of a tick so that the inline test costs nothing more. In double speed a
+// tick of 4 or more CPU cycles covers at least 2 time-base cycles fewer, so there
+// the limit is stored this much beyond the first count at which ticks stop being
+// plain: the test is exact for the 4-cycle tick and safe for longer ones. A
+// shorter tick (the interpreter's parts of 1 and 3 cycles) is tested as if it were
+// this much longer, which is safe at both speeds.
+constexpr uint32_t QV_PLAIN_TICK_SLACK = 2;
+
 // Whether a tick of `cpu_cycles` is plain, with only counters (the LCD-off ones
 // too), the divider and the audio batch to see to: it ends before the plain-tick
 // limit. The time base holds the limit at the present while an interrupt can be
@@ -25,7 +34,8 @@ uint32_t vxrt_tick_out_of_line(QVContext* ctx, uint32_t cpu_cycles);
 // anew on the next tick after anything that may change that or what else a tick
 // must look at (vxrt_time_base_plain_ticks_changed).
 [[gnu::always_inline]] inline bool vxrt_tick_is_plain(const QVContext* ctx, uint32_t cpu_cycles) {
-  return vxrt_count_earlier(ctx->cycles + cpu_cycles, ctx->plain_tick_limit);
+  const uint32_t reach = cpu_cycles < 4 ? cpu_cycles + QV_PLAIN_TICK_SLACK : cpu_cycles;
+  return vxrt_count_earlier(ctx->cycles + reach, ctx->plain_tick_limit);
 }
 
 // Makes the next tick work out anew how far ticks may be plain: after a serial

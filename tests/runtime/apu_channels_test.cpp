@@ -171,6 +171,29 @@ TEST(ApuNoise, ShiftRegisterStepsOncePerPeriod) {
   }
 }
 
+// Each step of the noise channel's register: bit 0 XOR bit 1 enters at bit 14,
+// and at bit 6 too in 7-bit mode.
+uint16_t step_once(uint16_t lfsr, uint8_t nr43) {
+  const uint16_t bit = (lfsr ^ (lfsr >> 1)) & 1;
+  lfsr = static_cast<uint16_t>(lfsr >> 1 | bit << 14);
+  if (nr43 & 0x08) lfsr = static_cast<uint16_t>((lfsr & ~0x40) | bit << 6);
+  return lfsr;
+}
+
+// Many steps at once are those steps one by one, from every register value.
+TEST(ApuNoise, StepsAtOnceAreTheStepsOneByOne) {
+  for (const uint8_t nr43 : {uint8_t{0x00}, uint8_t{0x08}}) {
+    for (uint32_t lfsr = 0; lfsr <= 0xFFFF; ++lfsr) {
+      uint16_t stepped = static_cast<uint16_t>(lfsr);
+      for (uint32_t steps = 1; steps <= 31; ++steps) {
+        stepped = step_once(stepped, nr43);
+        ASSERT_EQ(noise_advance(static_cast<uint16_t>(lfsr), nr43, steps), stepped)
+            << std::hex << lfsr << " nr43 " << int{nr43} << std::dec << ", " << steps << " steps";
+      }
+    }
+  }
+}
+
 TEST(ApuPcm, ReadOutsFollowDutyWaveAndNoise) {
   ApuHarness h;
   h.write(0xFF11, 0x80);  // duty 2: high at positions 0, 5, 6, 7

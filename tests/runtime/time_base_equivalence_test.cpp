@@ -38,9 +38,12 @@ constexpr int kTracedFrames = 6;
 const char* const kTracedCartridges[] = {"cpu/02-interrupts.rom", "timing/instr_timing.rom",
                                         "tests/fixtures/sprite_crowd.asm", "tests/fixtures/sprite_raster.asm"};
 // Our own cartridges, which draw sprites on most lines: many to a line, 8x16,
-// every priority rule, windows, and register writes in the middle of lines.
+// every priority rule, windows, and register writes in the middle of lines; and
+// one that runs in double speed with sound that starts and falls silent, HBlank
+// HDMA stalls and a halted CPU.
 const std::vector<std::string> kOwnCartridges = {"tests/fixtures/sprite_crowd.asm", "tests/fixtures/sprite_raster.asm",
-                                                 "bench/cartridge/sprite_lines.asm"};
+                                                 "bench/cartridge/sprite_lines.asm",
+                                                 "tests/fixtures/double_speed_sound.asm"};
 
 enum class Audio { off, batched, eager };
 

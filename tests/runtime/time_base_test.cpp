@@ -379,6 +379,54 @@ TEST_F(TimeBase, AudioSyncFlushesAnOpenBatch) {
   EXPECT_EQ(ctx->audio_cycles_to_sample, 0u);
 }
 
+// The longest wait for a sample: 4194304 / 44100 rounded up.
+constexpr uint32_t kMostCyclesToSample = 96;
+
+uint32_t g_samples_heard = 0;
+void count_sample(QVContext*, int16_t, int16_t) { ++g_samples_heard; }
+
+// In double speed a tick of 4 CPU cycles covers 2 time-base cycles, and it leaves
+// the inline path only when the audio batch's sample falls due in it: once per
+// sample, the tick that hands the batch to the APU.
+TEST_F(TimeBase, DoubleSpeedFourCycleTicksLeaveTheInlinePathOncePerSample) {
+  attach_apu();
+  ctx->callbacks.audio_sample = count_sample;
+  g_samples_heard = 0;
+  ctx->kqv_double_speed = 1;
+  counters_set_by_hand();
+  uint32_t out_of_line = 0;
+  for (int i = 0; i < 20000; ++i) {
+    const uint64_t total = ctx->total_cycles;  // plain ticks leave it behind
+    qv_tick(ctx, 4);
+    if (ctx->total_cycles != total) ++out_of_line;
+  }
+  ASSERT_GT(g_samples_heard, 400u);
+  EXPECT_EQ(out_of_line, g_samples_heard + 1) << "the first tick plans the plain ticks";
+}
+
+// Ticks of 1 and 3 CPU cycles (the interpreter's parts of an access) cover as
+// many time-base cycles as CPU cycles at worst: however they fall, no plain tick
+// runs past the sample that the batch hands over.
+TEST_F(TimeBase, ShortTicksNeverRunABatchPastItsSample) {
+  const std::vector<uint32_t> patterns[] = {{3, 1}, {1, 3, 4}, {7, 1, 3, 1}, {1}, {3}};
+  for (const uint8_t double_speed : {0, 1}) {
+    for (const auto& pattern : patterns) {
+      attach_apu();
+      apu.sample_accumulator = 0;
+      ctx->callbacks.audio_sample = count_sample;
+      g_samples_heard = 0;
+      ctx->kqv_double_speed = double_speed;
+      ctx->kqv_system_cycle_remainder = 0;
+      counters_set_by_hand();
+      for (int i = 0; i < 6000; ++i) {
+        for (const uint32_t cycles : pattern) tick(cycles);
+        ASSERT_LE(ctx->audio_cycles_to_sample, kMostCyclesToSample) << "tick group " << i;
+      }
+      EXPECT_GT(g_samples_heard, 20u);
+    }
+  }
+}
+
 TEST_F(TimeBase, FourCycleBenchmarkTickMovesOnlyTheCountersAndTheDivider) {
   vxrt_benchmark_fast_tick_enabled = 1;
   vxrt_instruction_limit = 1000;
