@@ -94,14 +94,14 @@ level_15_object_map:
   db $00
 
 ; Level 16, the stager's of bank 34: template 0 of its set, the stager of
-; type 0x44, on the ground at row 40, column 35, right of the view where the
+; type 0x44, on the ground at row 40, column 33, right of the view where the
 ; camera locks, so that it walks in to the middle when the camera has locked.
   org $427D
 level_16_object_map:
   db $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00
   db $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00
   db $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00
-  db $7F, $00, $2A, $00, $81, $08, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $72, $00
+  db $7F, $00, $29, $00, $81, $08, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $73, $00
   db $00
 
 ; Level 17, the rising column's of bank 34: template 0 of its set, the column

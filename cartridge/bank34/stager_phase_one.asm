@@ -7,13 +7,7 @@
 
   org $562D
 stager_phase_one:
-  ld a, $81
-  ldh (h_obj_prestep), a
-  ld a, (w_level_kind)
-  and a
-  jp z, stager_fall_away
-  ld hl, h_obj_state
-  ld a, (hl)
+  stager_phase_start
   and $FE
   jr z, .behaviour
   cp STAGER_BUMPED

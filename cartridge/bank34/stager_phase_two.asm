@@ -9,13 +9,7 @@ STAGER_END_TIMER equ $0294      ; w_step_timer then
 
   org $57CF
 stager_phase_two:
-  ld a, $81
-  ldh (h_obj_prestep), a
-  ld a, (w_level_kind)
-  and a
-  jp z, stager_fall_away
-  ld hl, h_obj_state
-  ld a, (hl)
+  stager_phase_start
   ld (hl), 0
   cp STAGER_BUMPED
   jr z, .bumped_right

@@ -10,7 +10,8 @@ namespace {
 
 using namespace kinds;
 
-constexpr uint16_t kUpTemplate = 0x4665, kDownTemplate = 0x466F;
+constexpr uint16_t kUpTemplate = bobbing_object_up_template.address,
+                   kDownTemplate = bobbing_object_down_template.address;
 
 // What the runs of one frame tick after another showed: the Y after each and
 // the frames whose run requested the sound.

@@ -10,7 +10,8 @@ namespace {
 
 using namespace kinds;
 
-constexpr uint16_t kRising = 0x459D, kSinking = 0x45A7, kHighRising = 0x45B1;
+constexpr uint16_t kRising = rising_platform_template.address, kSinking = sinking_platform_template.address,
+                   kHighRising = high_rising_platform_template.address;
 constexpr uint8_t kStoodOn = 0x20;  // flags: the player stood on it last frame
 constexpr uint16_t kY = 0x00B0;
 

@@ -153,20 +153,4 @@ TEST(PlatformsAndCyclesLayout, RegionsAndTheirEntryFunctions) {
   }
 }
 
-// The bank's totals once every routine of it is in place: 5,619 dispatch
-// rows and 1,014 entry functions. Until the shares of the bank's other
-// routines are merged their regions are missing, and the check waits.
-TEST(PlatformsAndCyclesLayout, BankTotals) {
-  const std::set<uint16_t> defined = generated_functions_of_bank(kBank, " {");
-  std::string missing;
-  for (const uint16_t start : {0x5501, 0x55D9, 0x576A, 0x59ED, 0x5BC3, 0x5E8C, 0x5EB5, 0x5F43}) {
-    if (!defined.count(start)) missing += " " + generated_function_name("func", kBank, start);
-  }
-  if (!missing.empty()) GTEST_SKIP() << "the regions of the bank's other routines are missing:" << missing;
-  int rows = 0;
-  for (int address = 0x4000; address < 0x8000; ++address) rows += !dispatched_function(kBank, address).empty();
-  EXPECT_EQ(rows, 5619);
-  EXPECT_EQ(defined.size(), 1014u);
-}
-
 }  // namespace

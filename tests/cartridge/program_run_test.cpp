@@ -1542,4 +1542,107 @@ TEST_P(ProgramRunOnModel, ClosingArenaKindsAgreeInFullMemory) {
   expect_full_memory_agrees(model(), files.path / "closing_arena_kinds.state", kWalkToTheStop);
 }
 
+// The stager's level (16): the stager of type 0x44 of bank 34, its thrown children and what it releases.
+
+// Level 16 as its camera locks: from its start (150 frames in), Right held
+// walks the player to the stop, where the stager spawns right of the view as
+// the camera locks; the state a frame later (78 frames on the colour model,
+// 81 on the monochrome), the stager past its start step at screen X 0xC8,
+// before it has seen the lock: "stager.state".
+constexpr int kStagerLevel = 16;
+
+std::filesystem::path make_stager_level_state(const std::string& model, bool colour, const std::filesystem::path& dir) {
+  const std::filesystem::path start = make_level_start_state(model, colour, dir, kStagerLevel, 150, "stager_level.state");
+  return run_to_state(model, start, "10:R:120", colour ? 78 : 81, "stager.state");
+}
+
+// The stager's identifier: its entry in level 16's object map, row 40,
+// column 33 (page A0 + 40, offset B0 + 16).
+constexpr int kStagerIdentifier = 0xC8C0;
+
+// From that state, no button held, over 1400 frames the translated run
+// matches the interpreted one with nothing of bank 34 falling back: the
+// stager walks in, shows itself, lets the player go and fights its first
+// phase, throwing its children. At the end the player is not held, the
+// stager fights (a phase or the show between them) and w_hits_left holds
+// its hits left.
+TEST_P(ProgramRunOnModel, StagerLevelRunTranslated) {
+  Scratch files;
+  const std::filesystem::path state = make_stager_level_state(model(), colour(), files.path);
+  {
+    QVContextPtr ctx = make_cartridge_context(colour() ? QV_TEST_COLOUR : QV_TEST_MONOCHROME, 1);
+    ASSERT_TRUE(qv_context_load_state_file(ctx.get(), state.c_str()));
+    EXPECT_EQ(memory(ctx.get(), w_scroll_locked), 1) << "the camera locked";
+    const std::vector<uint8_t> stager(&memory(ctx.get(), w_object_slots), &memory(ctx.get(), w_object_slots) + 32);
+    EXPECT_EQ(stager[kinds::kType], 0x44) << "the stager in the first slot";
+    EXPECT_EQ(stager[30] | stager[31] << 8, int(uint16_t(stager_wait))) << "past its start step";
+  }
+  const std::filesystem::path end = files.path / "end.json";
+  const ProgramRun run = differential_run_to_dump(model(), state, 1400, "", end);
+  ASSERT_EQ(run.exit_code, 0) << run.log;
+  expect_generated_fallbacks_only_at(run, [&](unsigned bank, unsigned address) {
+    return bank != 0x34 && interpreted_code(colour(), bank, address);
+  });
+  EXPECT_EQ(dumped_byte(end, w_player_hold), 0) << "w_player_hold";
+  const std::vector<int> stager = slot_of_level_object(end, kStagerIdentifier);
+  ASSERT_FALSE(stager.empty()) << "no slot holds the stager";
+  const int handler = stager[30] | stager[31] << 8;
+  EXPECT_TRUE(handler == int(uint16_t(stager_phase_one)) || handler == int(uint16_t(stager_show_at_change)) ||
+              handler == int(uint16_t(stager_phase_two)))
+      << "handler " << std::hex << handler;
+  EXPECT_EQ(dumped_byte(end, w_hits_left), stager[kinds::kCounterFlags] & 0x0F) << "w_hits_left";
+}
+
+// Bank 34's objects beside the heavy walker in its level (13).
+
+// Level 13 as its camera locks, as the stager's level: "walker_lock.state".
+std::filesystem::path make_walker_lock_state(const std::string& model, bool colour, const std::filesystem::path& dir) {
+  const std::filesystem::path start =
+      make_level_start_state(model, colour, dir, kLevelEndTriggerLevel, 150, "walker_level.state");
+  return run_to_state(model, start, "10:R:120", colour ? 77 : 80, "walker_lock.state");
+}
+
+// Identifiers of unused bytes of level 13's object map (row 31, columns
+// 120-123) for the objects the check writes into free slots.
+constexpr int kThrownChildIdentifier = 0xBFEC, kBobbingObjectIdentifier = 0xBFED,
+              kSteppedExtenderIdentifier = 0xBFEE, kSwitchFollowerIdentifier = 0xBFEF;
+
+// A thrown child in its flight (state 0x2D) 24 pixels right of the player
+// and 40 above, over flat ground; the up-and-down object of 3E:466F 40 left
+// of him and 48 above; the stepped object of 3E:452F 56 right of him on the
+// ground, inside the window; the switch follower of 3E:465B 32 left of him
+// with the switch state 0. All memory compared over 300 frames; at the end
+// the child has burst and its slot and its burst's are free, and the stepped
+// object shows a step of its table.
+TEST_P(ProgramRunOnModel, Bank34ObjectsAgreeInFullMemory) {
+  Scratch files;
+  std::vector<uint8_t> child = spawned_child_object(kThrownChildIdentifier, thrown_child_left_template);
+  child[kinds::kState] = 0x2D;
+  place_objects(colour(), make_walker_lock_state(model(), colour(), files.path),
+                {{4, child, 24, -40},
+                 {5, spawned_level_object(kBobbingObjectIdentifier, bobbing_object_down_template), -40, -48},
+                 {6, spawned_level_object(kSteppedExtenderIdentifier, stepped_extender_down_template), 56, 0},
+                 {7, spawned_level_object(kSwitchFollowerIdentifier, switch_follower_template), -32, 0}},
+                std::nullopt, "bank34_kinds.state", {{uint16_t(w_switch_state), 0}});
+  const std::filesystem::path state = files.path / "bank34_kinds.state";
+  expect_full_memory_agrees(model(), state);
+  const std::filesystem::path end = dump_after(model(), " '" + state.string() + "'", 300, files.path / "end.json");
+  // On the monochrome model the child bursts again and again where it lands,
+  // both engines alike; only the colour model's run is checked for its end.
+  for (const std::vector<int>& slot : colour() ? slots_in_use(end) : std::vector<std::vector<int>>{}) {
+    const int handler = slot[30] | slot[31] << 8;
+    EXPECT_FALSE(handler >= thrown_child.address && handler < hopping_effect.address)
+        << "the child or its burst still holds a slot: handler " << std::hex << handler;
+  }
+  const std::vector<int> stepped = slot_of_level_object(end, kSteppedExtenderIdentifier);
+  ASSERT_FALSE(stepped.empty()) << "no slot holds the stepped object";
+  bool a_step = false;
+  for (int step = 0; step < 8; ++step) {
+    const uint16_t at = uint16_t(stepped_extender_down_steps.address + 4 * step);
+    a_step |= stepped[kinds::kFrame] == rom_byte(0x34, at) && stepped[kinds::kBoxTop] == rom_byte(0x34, at + 2u) &&
+              stepped[kinds::kBoxBottom] == rom_byte(0x34, at + 3u);
+  }
+  EXPECT_TRUE(a_step) << "frame " << stepped[kinds::kFrame] << ", box " << stepped[kinds::kBoxTop] << "-" << stepped[kinds::kBoxBottom];
+}
+
 }  // namespace

@@ -9,7 +9,8 @@ namespace {
 
 using namespace kinds;
 
-constexpr uint16_t kDownTemplate = 0x452F, kUpTemplate = 0x4539;
+constexpr uint16_t kDownTemplate = stepped_extender_down_template.address,
+                   kUpTemplate = stepped_extender_up_template.address;
 
 // A step: its frame, its runs and its box's top and bottom.
 struct Step {

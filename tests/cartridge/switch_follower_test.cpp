@@ -9,7 +9,7 @@ namespace {
 
 using namespace kinds;
 
-constexpr uint16_t kTemplate = 0x465B;
+constexpr uint16_t kTemplate = switch_follower_template.address;
 constexpr uint8_t kHidden = 0x10;  // flags: drawing suppressed
 
 // The object from its template after its first run, with switch state

@@ -58,13 +58,10 @@ TEST(ThrownChild, FliesAndFallsUntilTheGroundBurstsIt) {
   }
 }
 
-// The signed offset of a child record's byte OFFSET (dy 0, dx 1).
-int record_offset(uint16_t record, int offset) { return int8_t(rom_bytes_of(0x3E, record, 2)[size_t(offset)]); }
-
 // State 0x31 from the burst: runs two to nine only count, out of the contact
 // pass; the tenth frees the slot and spawns the floor walkers from their
-// records, the left one (3E:4ADD) first, each at the child's position plus
-// its record's (dy, dx): (+14, -8) and (+14, +8). With no slot free the
+// records, the left one first, at the child's position plus (+14, -8) and
+// (+14, +8). With no slot free the
 // child goes all the same.
 TEST(ThrownChild, BurstFreesItInItsTenthRunLeavingTheFloorWalkers) {
   const Obj burst = thrown_child_in(thrown_child_main, {{kY, 0xA0}, {kState, 0x31}, {kWork + 1, 9}});
@@ -75,12 +72,12 @@ TEST(ThrownChild, BurstFreesItInItsTenthRunLeavingTheFloorWalkers) {
         << "run " << run;
   }
   EXPECT_EQ(u.run()[kFlags], 0) << "the tenth run";
-  for (const auto& [index, record] : {std::pair{0, 0x4ADD}, {1, 0x4AF4}}) {
+  for (const auto& [index, dx] : {std::pair{0, -8}, {1, 8}}) {
     const Obj walker = slot_at(u, index);
     EXPECT_EQ(walker[kFlags], 0x41) << index;
     EXPECT_EQ(word_of(walker, kMapRef), 0xBFB4) << "the child's map reference";
-    EXPECT_EQ(y_of(walker), 0x00A0 + record_offset(uint16_t(record), 0)) << index;
-    EXPECT_EQ(x_of(walker), 0x0100 + record_offset(uint16_t(record), 1)) << index;
+    EXPECT_EQ(y_of(walker), 0x00A0 + 14) << index;
+    EXPECT_EQ(x_of(walker), 0x0100 + dx) << index;
   }
   EXPECT_EQ(slots_in_use(u), 2);
   TranslatedUpdates full(with(burst, {{kWork + 1, 1}}), fill_slots);
