@@ -1607,29 +1607,29 @@ std::filesystem::path make_walker_lock_state(const std::string& model, bool colo
 constexpr int kThrownChildIdentifier = 0xBFEC, kBobbingObjectIdentifier = 0xBFED,
               kSteppedExtenderIdentifier = 0xBFEE, kSwitchFollowerIdentifier = 0xBFEF;
 
-// A thrown child in its flight (state 0x2D) 24 pixels right of the player
-// and 40 above, over flat ground; the up-and-down object of 3E:466F 40 left
-// of him and 48 above; the stepped object of 3E:452F 56 right of him on the
-// ground, inside the window; the switch follower of 3E:465B 32 left of him
-// with the switch state 0. All memory compared over 300 frames; at the end
-// the child has burst and its slot and its burst's are free, and the stepped
-// object shows a step of its table.
+// A thrown child in its flight toward increasing X (state 0x2E) 40 pixels
+// right of the player and 40 above, over flat ground; the up-and-down object
+// of 3E:466F 40 left of him and 48 above; the stepped object of 3E:452F 24
+// right of him on the ground, inside the window; the switch follower of
+// 3E:465B 32 left of him with the switch state 0. All memory compared over
+// 300 frames. 90 frames in, before a floor walker that the burst left
+// carries the player up out of the view, the child has burst and its slot
+// and its burst's are free, and the stepped object shows a step of its
+// table.
 TEST_P(ProgramRunOnModel, Bank34ObjectsAgreeInFullMemory) {
   Scratch files;
-  std::vector<uint8_t> child = spawned_child_object(kThrownChildIdentifier, thrown_child_left_template);
-  child[kinds::kState] = 0x2D;
+  std::vector<uint8_t> child = spawned_child_object(kThrownChildIdentifier, thrown_child_right_template);
+  child[kinds::kState] = 0x2E;
   place_objects(colour(), make_walker_lock_state(model(), colour(), files.path),
-                {{4, child, 24, -40},
+                {{4, child, 40, -40},
                  {5, spawned_level_object(kBobbingObjectIdentifier, bobbing_object_down_template), -40, -48},
-                 {6, spawned_level_object(kSteppedExtenderIdentifier, stepped_extender_down_template), 56, 0},
+                 {6, spawned_level_object(kSteppedExtenderIdentifier, stepped_extender_down_template), 24, 0},
                  {7, spawned_level_object(kSwitchFollowerIdentifier, switch_follower_template), -32, 0}},
                 std::nullopt, "bank34_kinds.state", {{uint16_t(w_switch_state), 0}});
   const std::filesystem::path state = files.path / "bank34_kinds.state";
   expect_full_memory_agrees(model(), state);
-  const std::filesystem::path end = dump_after(model(), " '" + state.string() + "'", 300, files.path / "end.json");
-  // On the monochrome model the child bursts again and again where it lands,
-  // both engines alike; only the colour model's run is checked for its end.
-  for (const std::vector<int>& slot : colour() ? slots_in_use(end) : std::vector<std::vector<int>>{}) {
+  const std::filesystem::path end = dump_after(model(), " '" + state.string() + "'", 90, files.path / "end.json");
+  for (const std::vector<int>& slot : slots_in_use(end)) {
     const int handler = slot[30] | slot[31] << 8;
     EXPECT_FALSE(handler >= thrown_child.address && handler < hopping_effect.address)
         << "the child or its burst still holds a slot: handler " << std::hex << handler;
@@ -1642,7 +1642,8 @@ TEST_P(ProgramRunOnModel, Bank34ObjectsAgreeInFullMemory) {
     a_step |= stepped[kinds::kFrame] == rom_byte(0x34, at) && stepped[kinds::kBoxTop] == rom_byte(0x34, at + 2u) &&
               stepped[kinds::kBoxBottom] == rom_byte(0x34, at + 3u);
   }
-  EXPECT_TRUE(a_step) << "frame " << stepped[kinds::kFrame] << ", box " << stepped[kinds::kBoxTop] << "-" << stepped[kinds::kBoxBottom];
+  EXPECT_TRUE(a_step) << "frame " << stepped[kinds::kFrame] << ", box " << stepped[kinds::kBoxTop] << "-"
+                      << stepped[kinds::kBoxBottom];
 }
 
 }  // namespace
