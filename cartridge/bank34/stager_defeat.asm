@@ -32,7 +32,7 @@ stager_defeated:
   ld a, $10
   ldh (h_obj_frame), a
   ldh a, (h_obj_screen_x)
-  cp $58
+  cp STAGER_MIDDLE_X
   jr nc, .rightward
   ld hl, h_obj_handler
   ld (hl), low(drift_left)

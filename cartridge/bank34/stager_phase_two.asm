@@ -161,7 +161,7 @@ stager_walk:
   stager_step_toward_a_bound move_x_minus_1
   ret
 .rightward:
-  cp $98
+  cp STAGER_RIGHT_BOUND
   jp c, move_x_plus_1
   res OBJ_FACING_BIT, (hl)
   ret
@@ -182,7 +182,7 @@ stager_walk:
   ld (hl), 6
   ld l, low(h_obj_frame)
   ldh a, (h_obj_screen_x)
-  cp $58
+  cp STAGER_MIDDLE_X
   jr nc, .right_half
   ld (hl), $0A
   ret
@@ -199,7 +199,7 @@ stager_rush:
   stager_step_toward_a_bound move_x_minus_3
   jr .end
 .rightward:
-  cp $98
+  cp STAGER_RIGHT_BOUND
   jp c, move_x_plus_3
   res OBJ_FACING_BIT, (hl)
 .end:

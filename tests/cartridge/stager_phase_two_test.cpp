@@ -232,15 +232,32 @@ TEST(StagerPhaseTwo, WalksBetweenItsBounds) {
   }
 }
 
-// When the walk's count runs out the throw check asks for any type-0x46
-// object (C = 0x46, E = 0) with 40 more calls of walking set.
-TEST(StagerPhaseTwo, TheWalksEndChecksForAThrownObject) {
-  TranslatedUpdates u(stager_in_phase_two({{kWork + 1, 1}}), in_the_encounter);
-  const Obj& obj = u.run(object_type_scan);
-  EXPECT_EQ(obj[kWork + 1], 0x28);
-  EXPECT_EQ(u.c()->c, 0x46);
-  EXPECT_EQ(u.c()->e, 0);
-  EXPECT_EQ(x_of(obj), 0x0100) << "no step in that call";
+// When the walk's count runs out the throw check asks the type scan for any
+// type-0x46 object with 40 more calls of walking set: with one in the slots
+// it walks on; without, the throw starts (timer 6), its frames 0x0A in the
+// left half of the screen and 8 in the right.
+TEST(StagerPhaseTwo, TheWalksEndThrowsUnlessAThrownObjectIsAbout) {
+  struct Case {
+    bool thrown_object_about;
+    uint8_t screen_x, substate, timer, frame;
+  };
+  for (const Case& t : {Case{true, 0x40, 0, 0x0A, 6}, Case{false, 0x40, 1, 6, 0x0A}, Case{false, 0x60, 1, 6, 8}}) {
+    SCOPED_TRACE(testing::Message() << t.thrown_object_about << " " << int(t.screen_x));
+    const Obj before = stager_in_phase_two({{kWork + 1, 1}, {kScreenX, t.screen_x}, {kTimer, 0x0A}, {kFrame, 6}});
+    TranslatedUpdates u(before, [&](QVContext* c) {
+      in_the_encounter(c);
+      if (t.thrown_object_about) {
+        memory(c, uint16_t(w_object_slots + 3 * 32)) = 0x41;
+        memory(c, uint16_t(w_object_slots + 3 * 32 + kType)) = 0x46;
+      }
+    });
+    const Obj& obj = u.run();
+    EXPECT_EQ(obj[kWork + 1], 0x28);
+    EXPECT_EQ(obj[kSubstate], t.substate);
+    EXPECT_EQ(obj[kTimer], t.timer);
+    EXPECT_EQ(obj[kFrame], t.frame);
+    EXPECT_EQ(x_of(obj), 0x0100) << "no step in that call";
+  }
 }
 
 // While the level's kind is 0 the fall-away step takes the call before any
