@@ -30,10 +30,7 @@ TEST(ArenaChargerLayout, HandlersStandWhereTheGameFixesThem) {
       {0x6E84, arena_charger_pose_left_pairs}, {0x6E90, arena_charger_pose_right_pairs},
       {0x6E9C, arena_charger_jump_left_pairs}, {0x6EA0, arena_charger_jump_right_pairs},
       {0x6EA4, arena_charger_stamp_left_pairs}, {0x6EA8, arena_charger_stamp_right_pairs}};
-  for (const auto& [address, label] : labels) {
-    EXPECT_EQ(label.bank, kBank) << std::hex << address;
-    EXPECT_EQ(label.address, address);
-  }
+  expect_labels_at(kBank, labels);
   EXPECT_EQ(arena_charger_template.bank, 0x3E);
   EXPECT_EQ(arena_charger_template.address, 0x461F);
 }

@@ -24,10 +24,7 @@ TEST(ArenaChargerMovesLayout, RoutinesStandWhereTheGameFixesThem) {
       {0x41C0, arena_charger_fall_steps}, {0x41E0, arena_charger_return_steps},
       {0x4200, arena_charger_rise_steps}, {0x4220, arena_charger_jump_steps},
       {0x43E0, arena_charger_stamp_steps}, {0x43F0, arena_charger_hop_steps}};
-  for (const auto& [address, label] : labels) {
-    EXPECT_EQ(label.bank, kBank) << std::hex << address;
-    EXPECT_EQ(label.address, address);
-  }
+  expect_labels_at(kBank, labels);
 }
 
 // Every call and jump of the bank's shared steps in these routines, and the

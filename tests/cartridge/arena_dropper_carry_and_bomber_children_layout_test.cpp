@@ -28,10 +28,7 @@ TEST(DropperCarryAndBomberChildrenLayout, RoutinesStandWhereTheGameFixesThem) {
       {0x7DDD, bomber_debris},             {0x7E5B, bomber_falling_piece},
       {0x7E0C, bomber_defeat},             {0x7E37, bomber_final_sequence},
       {0x4320, falling_piece_motion}};
-  for (const auto& [address, label] : labels) {
-    EXPECT_EQ(label.bank, kBank) << std::hex << address;
-    EXPECT_EQ(label.address, address);
-  }
+  expect_labels_at(kBank, labels);
   EXPECT_EQ(leaving_frames_end, 0x7270) << "the dropper's column writer follows";
   EXPECT_EQ(instructions_in(kBank, 0x7854, 0x78CB), instructions_in(kBank, 0x78CC, 0x7941) + 1)
       << "the second phase's marks are the first's without the height";

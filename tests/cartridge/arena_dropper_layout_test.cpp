@@ -31,10 +31,7 @@ TEST(ArenaDropperLayout, HandlersStandWhereTheGameFixesThem) {
       {0x7387, arena_dropper_defeat_palette}, {0x73A8, arena_dropper_show_pairs},
       {0x73B0, arena_dropper_straight_pairs}, {0x73BE, arena_dropper_drift_left_pairs},
       {0x73CC, arena_dropper_drift_right_pairs}, {0x4240, arena_dropper_drop_steps}};
-  for (const auto& [address, label] : labels) {
-    EXPECT_EQ(label.bank, kBank) << std::hex << address;
-    EXPECT_EQ(label.address, address);
-  }
+  expect_labels_at(kBank, labels);
 }
 
 // Every caller of the bank's shared steps in the range holds its call or

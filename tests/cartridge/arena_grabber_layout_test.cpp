@@ -33,10 +33,7 @@ TEST(ArenaGrabberLayout, HandlersStandWhereTheGameFixesThem) {
       {0x684D, arena_grabber_jump_right},   {0x686A, arena_grabber_palette_change},
       {0x688B, arena_grabber_walk_cycle},   {0x68BB, arena_grabber_walk_left},
       {0x68C3, arena_grabber_walk_right}};
-  for (const auto& [address, label] : labels) {
-    EXPECT_EQ(label.bank, kBank) << std::hex << address;
-    EXPECT_EQ(label.address, address);
-  }
+  expect_labels_at(kBank, labels);
 }
 
 // Every caller of the bank's shared steps in the range holds its call or

@@ -29,10 +29,7 @@ TEST(ArenaOpponentLayout, LabelsStandWhereTheGameFixesThem) {
       {0x601F, arena_opponent_defeat_rise}, {0x6056, arena_opponent_defeat_fall},
       {0x609A, arena_opponent_bob_step},  {0x60BE, arena_opponent_frame_cycle},
       {0x40D0, arena_opponent_drop_steps}, {0x4130, arena_opponent_sway_steps}};
-  for (const auto& [address, label] : labels) {
-    EXPECT_EQ(label.bank, kBank) << std::hex << address;
-    EXPECT_EQ(label.address, address);
-  }
+  expect_labels_at(kBank, labels);
   EXPECT_EQ(arena_opponent_template.bank, 0x3E);
   EXPECT_EQ(arena_opponent_template.address, 0x45D9);
 }

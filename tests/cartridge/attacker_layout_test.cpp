@@ -24,10 +24,7 @@ TEST(AttackerLayout, LabelsStandWhereTheGameFixesThem) {
       {0x6171, attacker_child_out},      {0x6193, attacker_child_pause},    {0x61A0, attacker_child_back},
       {0x61CB, attacker_child_waiting},
   };
-  for (const auto& [address, label] : labels) {
-    EXPECT_EQ(label.bank, kBank) << std::hex << address;
-    EXPECT_EQ(label.address, address);
-  }
+  expect_labels_at(kBank, labels);
   EXPECT_EQ(attacker_child_left_record.address, 0x47A1);
   EXPECT_EQ(attacker_child_right_record.address, 0x47B8);
 }

@@ -31,10 +31,7 @@ TEST(Bank32Layout, LabelsStandWhereTheGameFixesThem) {
       {0x4E82, second_spawner}, {0x4EC9, dropped_child}, {0x5099, link_child}, {0x57E2, projectile_flying_left},
       {0x57EE, projectile_flying_right}, {0x585F, projectile_burst}, {0x519B, projectile_thrower},
   };
-  for (const auto& [address, label] : labels) {
-    EXPECT_EQ(label.bank, kBank) << std::hex << address;
-    EXPECT_EQ(label.address, address);
-  }
+  expect_labels_at(kBank, labels);
 }
 
 // The far jumps of the home bank into the shared behaviours, by state code,

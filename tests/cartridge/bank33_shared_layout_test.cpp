@@ -29,10 +29,7 @@ TEST(Bank33SharedLayout, LabelsStandWhereTheGameFixesThem) {
       {0x46DA, diver_dash},          {0x46E3, diver_climb},            {0x46F9, diver_pause_or_dive},
       {0x474C, diver_sideways_move}, {0x4791, diver_hover},            {0x4841, diver_hover_frames_left},
       {0x4845, diver_hover_frames_right}, {0x4849, diver_pause}};
-  for (const auto& [address, label] : labels) {
-    EXPECT_EQ(label.bank, kBank) << std::hex << address;
-    EXPECT_EQ(label.address, address);
-  }
+  expect_labels_at(kBank, labels);
   EXPECT_EQ(hovering_diver_template.address, 0x448F);
   EXPECT_EQ(colour_hovering_diver_set_templates.address, 0x53EB);
   EXPECT_EQ(mono_hovering_diver_set_templates.address, 0x6665);

@@ -16,10 +16,7 @@ TEST(Bank33TypesLayout, LabelsStandWhereTheGameFixesThem) {
       {0x449E, four_frame_step}, {0x4AE0, stationary_thrower_init}, {0x4AFA, thrower_watch},
       {0x4B99, stationary_thrower}, {0x4C0C, tossed_object_left_init}, {0x4C1A, tossed_object_right_init},
       {0x4C28, tossed_object_left}, {0x4C44, tossed_object_right}, {0x4020, tossed_object_drop}};
-  for (const auto& [address, label] : labels) {
-    EXPECT_EQ(label.bank, kBank) << std::hex << address;
-    EXPECT_EQ(label.address, address);
-  }
+  expect_labels_at(kBank, labels);
 }
 
 // The thrower's routines start where it names them; its toss ends in a jump

@@ -59,10 +59,7 @@ TEST(Bank34Layout, LabelsStandWhereTheGameFixesThem) {
       {0x4A52, group_leader_struck_set_up}, {0x4A7B, group_leader}, {0x4B5C, group_walker_entrance},
       {0x4B98, group_walker_fall}, {0x4BF4, group_walker_hit}, {0x4C29, group_walker_flashing},
       {0x4C7E, group_walker}};
-  for (const auto& [address, label] : labels) {
-    EXPECT_EQ(label.bank, kBank) << std::hex << address;
-    EXPECT_EQ(label.address, address);
-  }
+  expect_labels_at(kBank, labels);
 }
 
 // The entry loads h_obj_handler and jumps through HL at 4006; the idle step
@@ -365,12 +362,9 @@ TEST(Bank34Layout, GroupLeaderAndWalkerStandWhereTheGameFixesThem) {
 // the shared steps and of its step animation with their reloads, the points
 // the game names inside it, and the operand bytes its entries stand on.
 TEST(Bank34Layout, GroupWalkerFloorCycleStandsWhereTheGameFixesIt) {
-  for (const auto& [address, label] : std::map<uint16_t, Label>{
-           {0x4CB3, group_walker_turn}, {0x4CDE, group_walker_stop}, {0x4D05, group_walker_wait},
-           {0x4D25, group_walker_recover}, {0x4D6D, group_walker_jump}, {0x4DBA, group_walker_patrol}}) {
-    EXPECT_EQ(label.bank, kBank);
-    EXPECT_EQ(label.address, address);
-  }
+  expect_labels_at(kBank, {
+      {0x4CB3, group_walker_turn}, {0x4CDE, group_walker_stop}, {0x4D05, group_walker_wait},
+      {0x4D25, group_walker_recover}, {0x4D6D, group_walker_jump}, {0x4DBA, group_walker_patrol}});
   const std::vector<uint16_t> instructions = {0x4CB3, 0x4D25, 0x4D6D, 0x4DBA, 0x4CD6, 0x4D18, 0x4D28, 0x4D32,
                                               0x4D3E, 0x4D51, 0x4D74, 0x4D7E, 0x4D89, 0x4D9E, 0x4DCB, 0x4DF0,
                                               0x4DF1, 0x4E05, 0x4E35, 0x4E3E, 0x4E5B, 0x4E69, 0x4E78, 0x4E80,
@@ -455,13 +449,10 @@ TEST(Bank34Layout, GroupFramesAreSprites) {
 // the instructions and operand bytes the entries stand on; the shared steps
 // where the game fixes their calls; the struck child's pairs.
 TEST(Bank34Layout, GroupGrabAndChildrenStandWhereTheGameFixesThem) {
-  for (const auto& [address, label] : std::map<uint16_t, Label>{
-           {0x4C57, group_walker_grab}, {0x4EB5, group_walker_carry}, {0x4EDB, group_walker_after_throw},
-           {0x4EF4, group_walker_hold}, {0x4F33, group_walker_throw}, {0x525C, group_strike_child},
-           {0x5281, group_dropped_child}, {0x5326, group_struck_child}, {0x5361, group_struck_child_pairs}}) {
-    EXPECT_EQ(label.bank, kBank);
-    EXPECT_EQ(label.address, address);
-  }
+  expect_labels_at(kBank, {
+      {0x4C57, group_walker_grab}, {0x4EB5, group_walker_carry}, {0x4EDB, group_walker_after_throw},
+      {0x4EF4, group_walker_hold}, {0x4F33, group_walker_throw}, {0x525C, group_strike_child},
+      {0x5281, group_dropped_child}, {0x5326, group_struck_child}, {0x5361, group_struck_child_pairs}});
   const std::vector<uint16_t> large = {0x4C58, 0x4C5D, 0x4C65, 0x4EB5, 0x4ECB, 0x4ECD, 0x4ED6, 0x4EF4, 0x4EFA,
                                        0x4F0F, 0x4F1A, 0x4F2A, 0x4F33, 0x4F3A, 0x4F3D, 0x4F48, 0x4F54, 0x4EC3,
                                        0x4ED7, 0x4EDC, 0x4EEA, 0x4EF5, 0x4F20, 0x4F22, 0x4F28, 0x4F3E, 0x4F40,
@@ -513,25 +504,22 @@ TEST(Bank34Layout, GroupGrabAndChildrenStandWhereTheGameFixesThem) {
 // instruction counts of its units of their own, the calls and jumps where
 // the game fixes them, and the bytes its entries stand on.
 TEST(Bank34Layout, GroupWalkerStunnedPhaseStandsWhereTheGameFixesIt) {
-  for (const auto& [address, label] : std::map<uint16_t, Label>{
-           {0x4F77, group_walker_stunned}, {0x4F7A, group_walker_stunned_states},
-           {0x5034, group_walker_stunned_recovery}, {0x5051, group_walker_stunned_rise},
-           {0x508E, group_walker_stunned_landing_left}, {0x50A1, group_walker_stunned_landing_right},
-           {0x50B4, group_walker_stunned_knocked}, {0x50D2, group_walker_stunned_drop_set_up},
-           {0x50DE, group_walker_stunned_dropping}, {0x511D, group_walker_stunned_slide_left_set_up},
-           {0x5123, group_walker_stunned_sliding_left}, {0x5130, group_walker_stunned_slide_right_set_up},
-           {0x5136, group_walker_stunned_sliding_right}, {0x5143, group_walker_stunned_fall_left_set_up},
-           {0x514D, group_walker_stunned_fall_right_set_up}, {0x5157, group_walker_stunned_rest},
-           {0x516F, group_walker_stunned_wait}, {0x51AB, group_walker_stunned_knocked_right},
-           {0x51B5, group_walker_stunned_knocked_left}, {0x51C9, group_walker_stunned_struck_right},
-           {0x51D1, group_walker_stunned_struck_left}, {0x51E9, group_walker_stunned_lift_right},
-           {0x51F9, group_walker_stunned_lifted_right}, {0x51FC, group_walker_stunned_lift_left},
-           {0x520C, group_walker_stunned_lifted_left}, {0x520F, group_walker_stunned_held_right_set_up},
-           {0x5225, group_walker_stunned_held_right}, {0x5235, group_walker_stunned_held_left_set_up},
-           {0x524B, group_walker_stunned_held_left}}) {
-    EXPECT_EQ(label.bank, kBank) << std::hex << address;
-    EXPECT_EQ(label.address, address);
-  }
+  expect_labels_at(kBank, {
+      {0x4F77, group_walker_stunned}, {0x4F7A, group_walker_stunned_states},
+      {0x5034, group_walker_stunned_recovery}, {0x5051, group_walker_stunned_rise},
+      {0x508E, group_walker_stunned_landing_left}, {0x50A1, group_walker_stunned_landing_right},
+      {0x50B4, group_walker_stunned_knocked}, {0x50D2, group_walker_stunned_drop_set_up},
+      {0x50DE, group_walker_stunned_dropping}, {0x511D, group_walker_stunned_slide_left_set_up},
+      {0x5123, group_walker_stunned_sliding_left}, {0x5130, group_walker_stunned_slide_right_set_up},
+      {0x5136, group_walker_stunned_sliding_right}, {0x5143, group_walker_stunned_fall_left_set_up},
+      {0x514D, group_walker_stunned_fall_right_set_up}, {0x5157, group_walker_stunned_rest},
+      {0x516F, group_walker_stunned_wait}, {0x51AB, group_walker_stunned_knocked_right},
+      {0x51B5, group_walker_stunned_knocked_left}, {0x51C9, group_walker_stunned_struck_right},
+      {0x51D1, group_walker_stunned_struck_left}, {0x51E9, group_walker_stunned_lift_right},
+      {0x51F9, group_walker_stunned_lifted_right}, {0x51FC, group_walker_stunned_lift_left},
+      {0x520C, group_walker_stunned_lifted_left}, {0x520F, group_walker_stunned_held_right_set_up},
+      {0x5225, group_walker_stunned_held_right}, {0x5235, group_walker_stunned_held_left_set_up},
+      {0x524B, group_walker_stunned_held_left}});
   EXPECT_EQ(rom_byte(kBank, 0x4F79), 0xEF) << "the rst $28 before the table";
   const uint16_t rest = 0x5157;
   std::vector<uint16_t> rows(93, rest);
@@ -607,20 +595,17 @@ TEST(Bank34Layout, GroupWalkerStunnedPhaseStandsWhereTheGameFixesIt) {
 // and of the home bank where the game fixes them; the carrier's pair tables
 // and the templates byte for byte.
 TEST(Bank34Layout, ColumnWalkersAndCarrierStandWhereTheGameFixesThem) {
-  for (const auto& [address, label] : std::map<uint16_t, Label>{
-           {0x59ED, rising_column_init}, {0x5A21, rising_column_first_wait},
-           {0x5A3C, rising_column_second_wait}, {0x5A56, rising_column_boarding},
-           {0x5A5B, rising_column_place_player}, {0x5A74, rising_column_carry}, {0x5A9D, rising_column_sink_away},
-           {0x5AA8, rising_column_free}, {0x5AAC, rising_column}, {0x5B14, rising_column_rise},
-           {0x5B39, rising_column_fast_rise}, {0x5B5F, rising_column_slow_sink}, {0x5B65, rising_column_sink},
-           {0x5B6B, rising_column_sink_step}, {0x5B88, rising_column_sideways}, {0x5EB5, floor_walker_start},
-           {0x5EC3, floor_walker_boarding}, {0x5EE2, floor_walker}, {0x5F26, rightward_carrier_init},
-           {0x5F43, rightward_carrier_waiting}, {0x5F68, rightward_carrier_moving},
-           {0x5FDB, rightward_carrier_sinking}, {0x601E, carrier_animation_step}, {0x6048, carrier_waiting_pairs},
-           {0x6050, carrier_moving_pairs}, {0x6056, carrier_sinking_pairs}}) {
-    EXPECT_EQ(label.bank, kBank) << std::hex << address;
-    EXPECT_EQ(label.address, address);
-  }
+  expect_labels_at(kBank, {
+      {0x59ED, rising_column_init}, {0x5A21, rising_column_first_wait},
+      {0x5A3C, rising_column_second_wait}, {0x5A56, rising_column_boarding},
+      {0x5A5B, rising_column_place_player}, {0x5A74, rising_column_carry}, {0x5A9D, rising_column_sink_away},
+      {0x5AA8, rising_column_free}, {0x5AAC, rising_column}, {0x5B14, rising_column_rise},
+      {0x5B39, rising_column_fast_rise}, {0x5B5F, rising_column_slow_sink}, {0x5B65, rising_column_sink},
+      {0x5B6B, rising_column_sink_step}, {0x5B88, rising_column_sideways}, {0x5EB5, floor_walker_start},
+      {0x5EC3, floor_walker_boarding}, {0x5EE2, floor_walker}, {0x5F26, rightward_carrier_init},
+      {0x5F43, rightward_carrier_waiting}, {0x5F68, rightward_carrier_moving},
+      {0x5FDB, rightward_carrier_sinking}, {0x601E, carrier_animation_step}, {0x6048, carrier_waiting_pairs},
+      {0x6050, carrier_moving_pairs}, {0x6056, carrier_sinking_pairs}});
   const std::vector<uint16_t> instructions = {0x5A56, 0x5A5B, 0x5A6B, 0x5A74, 0x5AA8, 0x5AAC, 0x5AC3, 0x5AE6, 0x5AFA,
                                               0x5B3E, 0x5B44, 0x5BAA, 0x5EC3, 0x5ECD, 0x5EDF, 0x5EE2, 0x5EEA, 0x5F01,
                                               0x5F03, 0x5F12};

@@ -41,10 +41,7 @@ TEST(BombChildLayout, HandlersStandWhereTheGameFixesThem) {
       {0x7D04, bomb_thrown_right},     {0x7E7E, bomb_animation},
       {0x42A0, bomb_sway},             {0x42C0, bomb_sway_mirrored},
       {0x4300, bomb_glide},            {0x4310, bomb_glide_mirrored}};
-  for (const auto& [address, label] : labels) {
-    EXPECT_EQ(label.bank, kBank) << std::hex << address;
-    EXPECT_EQ(label.address, address);
-  }
+  expect_labels_at(kBank, labels);
   EXPECT_EQ(bomber_bomb_right_record.address, 0x49B2);
   EXPECT_EQ(bomber_bomb_left_record.address, 0x49C9);
 }

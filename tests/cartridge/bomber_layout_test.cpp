@@ -29,10 +29,7 @@ TEST(BomberLayout, HandlersStandWhereTheGameFixesThem) {
       {0x776C, bomber_pacing},         {0x77A2, bomber_pacing.turn},    {0x77BF, bomber_slot_scan},
       {0x7942, bomber_withdrawal_check}, {0x7951, bomber_withdrawal},   {0x42E0, bomber_bob_steps},
       {0x4340, bomber_patrol_steps}};
-  for (const auto& [address, label] : labels) {
-    EXPECT_EQ(label.bank, kBank) << std::hex << address;
-    EXPECT_EQ(label.address, address);
-  }
+  expect_labels_at(kBank, labels);
   EXPECT_EQ(bomber_template.bank, 0x3E);
   EXPECT_EQ(bomber_template.address, 0x4633);
 }

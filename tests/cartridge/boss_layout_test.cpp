@@ -28,10 +28,7 @@ TEST(BossLayout, LabelsStandWhereTheGameFixesThem) {
       {0x4D0C, step_boss_animation}, {0x4D2D, boss_entrance_frames}, {0x4D3F, boss_waiting_frames},
       {0x4D4D, boss_decoration},
   };
-  for (const auto& [address, label] : labels) {
-    EXPECT_EQ(label.bank, kBank) << std::hex << address;
-    EXPECT_EQ(label.address, address);
-  }
+  expect_labels_at(kBank, labels);
 }
 
 // The main handler's dispatch on the sub-state and its 34 entries.

@@ -20,10 +20,7 @@ TEST(ChildThrowerLayout, LabelsStandWhereTheGameFixesThem) {
       {0x6864, thrower2_throw},      {0x68F6, thrower2_walk}, {0x6C5B, child_flight_left},
       {0x6C70, child_flight_right},
   };
-  for (const auto& [address, label] : labels) {
-    EXPECT_EQ(label.bank, kBank) << std::hex << address;
-    EXPECT_EQ(label.address, address);
-  }
+  expect_labels_at(kBank, labels);
   EXPECT_EQ(thrown_child_left_record.address, 0x47CF);
   EXPECT_EQ(thrown_child_right_record.address, 0x47E6);
 }

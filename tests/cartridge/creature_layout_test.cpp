@@ -70,10 +70,7 @@ TEST(CreatureLayout, LabelsStandWhereTheGameFixesThem) {
       {0x5C9B, creature_float},          {0x5CFE, creature_flee_left},         {0x5D82, creature_flee_right},
       {0x5E06, creature_frame_toggle},
   };
-  for (const auto& [address, label] : labels) {
-    EXPECT_EQ(label.bank, kBank) << std::hex << address;
-    EXPECT_EQ(label.address, address);
-  }
+  expect_labels_at(kBank, labels);
 }
 
 // The frame toggle reloads its count with 0x0A, the operand at 5E0C.

@@ -12,13 +12,6 @@ namespace {
 constexpr int kBank = 0x33;
 
 // Each label stands in bank 33 at its address.
-void expect_labels(const std::map<uint16_t, Label>& labels) {
-  for (const auto& [address, label] : labels) {
-    EXPECT_EQ(label.bank, kBank) << std::hex << address;
-    EXPECT_EQ(label.address, address);
-  }
-}
-
 TEST(EncounterLayout, LabelsStandWhereTheGameFixesThem) {
   const std::map<uint16_t, Label> labels = {
       {0x4CD0, encounter_init},          {0x4D0A, encounter_entrance_delay}, {0x4D30, encounter_drop_in},
@@ -34,7 +27,7 @@ TEST(EncounterLayout, LabelsStandWhereTheGameFixesThem) {
       {0x520D, encounter_carry_end},     {0x5263, encounter_child_right},    {0x5268, encounter_child_left},
       {0x533B, encounter_reaction},       {0x554A, encounter_meter},
       {0x5775, encounter_rise_step},     {0x578F, encounter_fall_step}};
-  expect_labels(labels);
+  expect_labels_at(kBank, labels);
 }
 
 // The drop-in's calls and their return points, the ends of the entrance and
@@ -119,7 +112,7 @@ TEST(EncounterLayout, ReactionsStandWhereTheGameFixesThem) {
       {0x5718, encounter_carried_left},     {0x571B, encounter_held_right_start},
       {0x5724, encounter_held_right},       {0x5748, encounter_held_left_start},
       {0x5751, encounter_held_left},        {0x57AA, encounter_hop_sound}};
-  expect_labels(labels);
+  expect_labels_at(kBank, labels);
   const uint16_t arc_away = 0x567F, right = 0x5695, left = 0x569F;
   const uint16_t codes[93] = {
       0x561D, arc_away, right, left, right, left, 0x56F5, 0x5708, right, left,                      // 00-09

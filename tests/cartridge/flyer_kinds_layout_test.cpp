@@ -23,18 +23,12 @@ TEST(FlyerKindsLayout, LabelsStandWhereTheGameFixesThem) {
       {0x6303, released_flyer_frames_right}, {0x6307, released_flyer_knocked_flight},
       {0x631F, landing_fragment},           {0x6366, landing_fragment_frames},
       {0x4100, released_flyer_hop_steps}};
-  for (const auto& [address, label] : labels) {
-    EXPECT_EQ(label.bank, kBank) << std::hex << address;
-    EXPECT_EQ(label.address, address);
-  }
+  expect_labels_at(kBank, labels);
   const std::map<uint16_t, Label> records = {
       {0x45E3, flyer_spawner_right_template}, {0x45ED, flyer_spawner_left_template},
       {0x4CB7, released_flyer_left_record},   {0x4CCC, released_flyer_right_record},
       {0x4A25, landing_fragment_left_record}, {0x4A3C, landing_fragment_right_record}};
-  for (const auto& [address, label] : records) {
-    EXPECT_EQ(label.bank, 0x3E) << std::hex << address;
-    EXPECT_EQ(label.address, address);
-  }
+  expect_labels_at(0x3E, records);
 }
 
 // Every call and jump of the shared steps in the range, and the spawn of the

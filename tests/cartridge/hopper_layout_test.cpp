@@ -19,10 +19,7 @@ TEST(HopperLayout, LabelsStandWhereTheGameFixesThem) {
       {0x61DC, hopper},            {0x6299, hopper_start},      {0x62D1, hopper_start_waiting},
       {0x62ED, hopper_waiting},    {0x6399, hopper_rise},       {0x644F, hopper_fall},
   };
-  for (const auto& [address, label] : labels) {
-    EXPECT_EQ(label.bank, kBank) << std::hex << address;
-    EXPECT_EQ(label.address, address);
-  }
+  expect_labels_at(kBank, labels);
 }
 
 // The frame-delta step's relative jump at 43A5, whose operand 03 decodes as

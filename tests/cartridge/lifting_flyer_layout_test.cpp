@@ -23,10 +23,7 @@ TEST(LiftingFlyerLayout, LabelsStandWhereTheGameFixesThem) {
       {0x5919, lifting_flyer_fight},    {0x59C0, lifting_flyer_defeat_start},
       {0x5B1F, lifting_flyer_sinking},  {0x5B4A, lifting_flyer_copy_visibility},
       {0x5B79, lifting_flyer_defeat},   {0x4400, sway_steps}};
-  for (const auto& [address, label] : labels) {
-    EXPECT_EQ(label.bank, kBank) << std::hex << address;
-    EXPECT_EQ(label.address, address);
-  }
+  expect_labels_at(kBank, labels);
 }
 
 // Every call and jump of the shared steps in the range, the four-frame step

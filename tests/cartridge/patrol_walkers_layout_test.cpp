@@ -112,10 +112,7 @@ TEST(PatrolWalkersLayout, LabelsStandWhereTheGameFixesThem) {
       {0x7258, lobber_init}, {0x7272, lobber}, {0x7787, lobber_pose_step}, {0x77BA, lobbed_left},
       {0x77C6, lobbed_right}, {0x782F, tosser_init}, {0x7849, tosser}, {0x7D26, tossed_left}, {0x7D32, tossed_right},
       {0x42E0, walker_projectile_arc}};
-  for (const auto& [address, label] : labels) {
-    EXPECT_EQ(label.bank, kBank) << std::hex << address;
-    EXPECT_EQ(label.address, address);
-  }
+  expect_labels_at(kBank, labels);
 }
 
 // Entries, resume points and the projectiles' reached stretches start

@@ -19,17 +19,14 @@ namespace {
 constexpr int kBank = 0x34;
 
 TEST(PlatformsAndCyclesLayout, RoutinesStandWhereTheGameFixesThem) {
-  for (const auto& [address, label] : std::map<uint16_t, Label>{
-           {0x53B7, switch_follower_init}, {0x53DE, switch_follower_shown}, {0x5403, switch_follower_hiding},
-           {0x541B, switch_follower_hidden}, {0x5441, switch_follower_showing},
-           {0x5461, switch_follower_transition_loop}, {0x5466, switch_follower_loop},
-           {0x5488, bobbing_object_init_down}, {0x54A9, bobbing_object_init_up}, {0x54CA, bobbing_object_down},
-           {0x54EA, bobbing_object_up}, {0x605A, stepped_extender_init}, {0x6078, stepped_extender},
-           {0x60B5, stepped_extender_down_steps}, {0x60D5, stepped_extender_up_steps},
-           {0x623A, platform_high_box_init}, {0x6248, platform_init}, {0x6261, platform}}) {
-    EXPECT_EQ(label.bank, kBank) << std::hex << address;
-    EXPECT_EQ(label.address, address);
-  }
+  expect_labels_at(kBank, {
+      {0x53B7, switch_follower_init}, {0x53DE, switch_follower_shown}, {0x5403, switch_follower_hiding},
+      {0x541B, switch_follower_hidden}, {0x5441, switch_follower_showing},
+      {0x5461, switch_follower_transition_loop}, {0x5466, switch_follower_loop},
+      {0x5488, bobbing_object_init_down}, {0x54A9, bobbing_object_init_up}, {0x54CA, bobbing_object_down},
+      {0x54EA, bobbing_object_up}, {0x605A, stepped_extender_init}, {0x6078, stepped_extender},
+      {0x60B5, stepped_extender_down_steps}, {0x60D5, stepped_extender_up_steps},
+      {0x623A, platform_high_box_init}, {0x6248, platform_init}, {0x6261, platform}});
   EXPECT_EQ(rom_byte(kBank, 0x5500), 0xC9) << "the upward phase's return before 5501";
 }
 

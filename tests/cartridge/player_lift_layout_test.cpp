@@ -22,10 +22,7 @@ TEST(PlayerLiftObjectLayout, LabelsStandWhereTheGameFixesThem) {
       {0x48FD, player_lift.knocked_left}, {0x4904, player_lift.knocked_right}, {0x4909, player_lift.knocked},
       {0x4927, player_lift_waiting},     {0x494B, player_lift_lifting},    {0x4A19, player_lift_free_child},
       {0x4AB6, player_lift_child}};
-  for (const auto& [address, label] : labels) {
-    EXPECT_EQ(label.bank, kBank) << std::hex << address;
-    EXPECT_EQ(label.address, address);
-  }
+  expect_labels_at(kBank, labels);
 }
 
 // The units' straight runs hold the game's number of instructions, with the

@@ -19,14 +19,11 @@ constexpr int kBank = 0x34;
 std::string function_name(const char* kind, uint16_t address) { return generated_function_name(kind, kBank, address); }
 
 TEST(StagerLayout, RoutinesStandWhereTheGameFixesThem) {
-  for (const auto& [address, label] : std::map<uint16_t, Label>{
-           {0x5501, stager_start}, {0x5518, stager_wait}, {0x554B, stager_walk_in}, {0x556A, stager_pause},
-           {0x5583, stager_show}, {0x55BE, stager_blink}, {0x562D, stager_phase_one},
-           {0x5690, stager_phase_one_flash}, {0x56DA, stager_phase_one_throw}, {0x5706, stager_phase_one_walk},
-           {0x5728, stager_phase_one_walk.throw_check}, {0x579B, stager_fall_away}, {0x597A, object_type_scan}}) {
-    EXPECT_EQ(label.bank, kBank) << std::hex << address;
-    EXPECT_EQ(label.address, address);
-  }
+  expect_labels_at(kBank, {
+      {0x5501, stager_start}, {0x5518, stager_wait}, {0x554B, stager_walk_in}, {0x556A, stager_pause},
+      {0x5583, stager_show}, {0x55BE, stager_blink}, {0x562D, stager_phase_one},
+      {0x5690, stager_phase_one_flash}, {0x56DA, stager_phase_one_throw}, {0x5706, stager_phase_one_walk},
+      {0x5728, stager_phase_one_walk.throw_check}, {0x579B, stager_fall_away}, {0x597A, object_type_scan}});
   EXPECT_EQ(stager_template.bank, 0x3E);
   EXPECT_EQ(stager_template.address, 0x4679);
 }

@@ -18,14 +18,11 @@ constexpr int kBank = 0x34;
 std::string function_name(const char* kind, uint16_t address) { return generated_function_name(kind, kBank, address); }
 
 TEST(StagerPhaseTwoLayout, RoutinesStandWhereTheGameFixesThem) {
-  for (const auto& [address, label] : std::map<uint16_t, Label>{
-           {0x55D9, stager_show_at_change}, {0x560C, stager_phase_two_entry}, {0x5741, stager_release},
-           {0x576A, stager_defeated}, {0x57B1, stager_defeat}, {0x57CF, stager_phase_two},
-           {0x5859, stager_flash}, {0x58A5, stager_throw}, {0x58E3, stager_walk}, {0x5905, stager_walk.throw_check},
-           {0x5929, stager_rush}, {0x5952, stager_hit_colours}}) {
-    EXPECT_EQ(label.bank, kBank) << std::hex << address;
-    EXPECT_EQ(label.address, address);
-  }
+  expect_labels_at(kBank, {
+      {0x55D9, stager_show_at_change}, {0x560C, stager_phase_two_entry}, {0x5741, stager_release},
+      {0x576A, stager_defeated}, {0x57B1, stager_defeat}, {0x57CF, stager_phase_two},
+      {0x5859, stager_flash}, {0x58A5, stager_throw}, {0x58E3, stager_walk}, {0x5905, stager_walk.throw_check},
+      {0x5929, stager_rush}, {0x5952, stager_hit_colours}});
 }
 
 // The shared steps' calls and jumps where their callers are fixed, the

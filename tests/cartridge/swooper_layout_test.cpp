@@ -32,10 +32,7 @@ TEST(SwooperLayout, LabelsStandWhereTheGameFixesThem) {
       {0x4100, swoop_drop_weak},         {0x4190, swoop_sideways_strong},
       {0x4200, swoop_sideways_hurt},     {0x4270, swoop_sideways_weak},
   };
-  for (const auto& [address, label] : labels) {
-    EXPECT_EQ(label.bank, kBank) << std::hex << address;
-    EXPECT_EQ(label.address, address);
-  }
+  expect_labels_at(kBank, labels);
 }
 
 // The animation tables byte for byte, (frame, duration) pairs stored from

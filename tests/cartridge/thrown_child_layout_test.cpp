@@ -33,10 +33,7 @@ TEST(ThrownChildLayout, RoutinesStandWhereTheGameFixesThem) {
       {0x5E34, thrown_child_held_right_set_up}, {0x5E46, thrown_child_held_right}, {0x5E4F, burst_effect},
       {0x5E64, burst_effect_frames},   {0x5E6E, hopping_effect},               {0x5E8C, hopping_effect_frames},
       {0x5E96, frame_pairs_with_sound}};
-  for (const auto& [address, label] : labels) {
-    EXPECT_EQ(label.bank, kBank) << std::hex << address;
-    EXPECT_EQ(label.address, address);
-  }
+  expect_labels_at(kBank, labels);
   EXPECT_EQ(rom_byte(kBank, 0x5C0D), 0xEF) << "the rst $28 before the table";
   EXPECT_EQ(rom_byte(kBank, 0x5EB4), 0xC9) << "the stepper's last return";
 }

@@ -32,10 +32,7 @@ TEST(Types12And13Layout, LabelsStandWhereTheGameFixesThem) {
       {0x55AA, falling_block_hold_2}, {0x55C4, falling_block}, {0x55E3, falling_block_rest},
       {0x55F5, falling_block_climb}, {0x5622, falling_block_climb_end}, {0x5635, falling_block_drop},
   };
-  for (const auto& [address, label] : labels) {
-    EXPECT_EQ(label.bank, kBank) << std::hex << address;
-    EXPECT_EQ(label.address, address);
-  }
+  expect_labels_at(kBank, labels);
   // The defeat and the knock-backs of the pair's chain.
   expect_instruction_starts(kBank, lifting_pair_reactions, {0x4F69, 0x4F74, 0x4F7D});
   EXPECT_EQ(rom_byte(kBank, 0x4F90), 0xC9);

@@ -12,13 +12,6 @@ namespace {
 constexpr int kBank = 0x31;
 
 // Each label at its address in bank 31.
-void expect_labels_at(const std::map<uint16_t, Label>& labels) {
-  for (const auto& [address, label] : labels) {
-    EXPECT_EQ(label.bank, kBank) << std::hex << address;
-    EXPECT_EQ(label.address, address);
-  }
-}
-
 TEST(Types15To1FLayout, LabelsStandWhereTheGameFixesThem) {
   const std::map<uint16_t, Label> labels = {
       {0x4449, wobble_frame}, {0x4462, toggle_frame_bit}, {0x446F, step_motion_script}, {0x507F, upward_step},
@@ -31,7 +24,7 @@ TEST(Types15To1FLayout, LabelsStandWhereTheGameFixesThem) {
       {0x7A33, pacer_animate}, {0x7A5D, pacer_waiting_pairs}, {0x7A61, pacer_active_pairs}, {0x4100, pacer_steps},
       {0x6DCB, stunnable_idler_knocked_left}, {0x6DD4, stunnable_idler_knocked_right}, {0x7B5B, patrol_start}, {0x7BA0, sideways_patrol}, {0x7BCE, upright_patrol}, {0x7BFC, wobbling_circler},
   };
-  expect_labels_at(labels);
+  expect_labels_at(kBank, labels);
 }
 
 TEST(Types15To1FLayout, MotionRowsByteForByte) {
@@ -197,7 +190,7 @@ TEST(Types15To1FLayout, LeaperAndGrabberLabels) {
       {0x67AF, rising_grabber_start}, {0x67D6, grabber_carry}, {0x681D, rising_grabber}, {0x682F, grabber_grab},
       {0x6864, grabber_rise}, {0x6887, grabber_return}, {0x68E0, grabber_watch}, {0x6935, grabber_idle},
       {0x694D, grabber_released}};
-  expect_labels_at(labels);
+  expect_labels_at(kBank, labels);
 }
 
 // Both leaps 2 pixels left a step, 53 and 74 pixels up in 16 steps, then 15
@@ -315,10 +308,7 @@ TEST(PatrollingWalkerLayout, RoutinesStandWhereTheGameFixesThem) {
       {0x6C8A, charging_patroller_wait_left}, {0x6C9F, charging_patroller_charging_left},
       {0x6CED, charging_patroller_wait_right}, {0x6D02, charging_patroller_charging_right},
   };
-  for (const auto& [address, label] : labels) {
-    EXPECT_EQ(label.bank, kWalkerBank) << std::hex << address;
-    EXPECT_EQ(label.address, address);
-  }
+  expect_labels_at(kWalkerBank, labels);
 }
 
 // The walker's handler, its 93-entry state table and its two frame-pair
@@ -489,10 +479,7 @@ TEST(Types15To1FLayout, LobbingThrowerLabels) {
       {0x732E, lobbing_thrower_lifted_left_set_up}, {0x7344, lobbing_thrower_lifted_left},
       {0x735C, lobbing_thrower_let_go_set_up}, {0x7370, lobbing_thrower_let_go},
       {0x7378, lobbed_projectile_left}, {0x7384, lobbed_projectile_right}, {0x4260, lobbed_arc_steps}};
-  for (const auto& [address, label] : labels) {
-    EXPECT_EQ(label.bank, kThrowersBank) << std::hex << address;
-    EXPECT_EQ(label.address, address);
-  }
+  expect_labels_at(kThrowersBank, labels);
   expect_thrower_state_table(
       0x6E08, 0x6EC2, 19,
       {{0x01, 0x6F19}, {0x02, 0x714C}, {0x03, 0x7154}, {0x04, 0x72AF}, {0x05, 0x72B7}, {0x06, 0x72DA},
@@ -560,10 +547,7 @@ TEST(Types15To1FLayout, PatrollingThrowerLabels) {
       {0x7813, patrolling_thrower_lifted_left_set_up}, {0x7829, patrolling_thrower_lifted_left},
       {0x7841, patrolling_thrower_let_go_set_up}, {0x7855, patrolling_thrower_let_go},
       {0x785D, patrol_thrown_left}, {0x7872, patrol_thrown_right}, {0x40E0, patrol_thrown_arc_steps}};
-  for (const auto& [address, label] : labels) {
-    EXPECT_EQ(label.bank, kThrowersBank) << std::hex << address;
-    EXPECT_EQ(label.address, address);
-  }
+  expect_labels_at(kThrowersBank, labels);
   expect_thrower_state_table(
       0x73D3, 0x748D, 21,
       {{0x01, 0x74E4}, {0x02, 0x7631}, {0x03, 0x7639}, {0x04, 0x7794}, {0x05, 0x779C}, {0x06, 0x77BF},

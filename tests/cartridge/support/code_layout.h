@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <map>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,14 @@ inline std::vector<uint8_t> rom_bytes_of(int bank, uint16_t address, size_t coun
   std::vector<uint8_t> bytes;
   for (size_t i = 0; i < count; ++i) bytes.push_back(rom_byte(bank, uint32_t(address + i)));
   return bytes;
+}
+
+// Each label in BANK at the address the game fixes for it.
+inline void expect_labels_at(int bank, const std::map<uint16_t, Label>& labels) {
+  for (const auto& [address, label] : labels) {
+    EXPECT_EQ(label.bank, bank) << std::hex << address;
+    EXPECT_EQ(label.address, address);
+  }
 }
 
 // Bytes that a stretch of ROM holds from `address`: a template, a table.
