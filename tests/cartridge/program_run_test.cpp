@@ -1422,16 +1422,23 @@ TEST_P(ProgramRunOnModel, LevelEndTriggerEndsTheLevelInFullMemory) {
 
 // The group's level (14): the group leader of type 0x42 of bank 34, its walker of type 0x41 and their children.
 
-// Level 14 as its camera locks: from its start (150 frames in), Right held
-// walks the player to the stop, where the leader, spawned 0x30 pixels above
+// A kind-1 level as its camera locks: from its start (150 frames in), Right
+// held walks the player to the stop; the state `frames_after` frames after
+// the first frame with w_scroll_locked set (77 frames on the colour model,
+// 80 on the monochrome), saved as `name`.
+std::filesystem::path make_locked_level_state(const std::string& model, bool colour, const std::filesystem::path& dir,
+                                              int level, int frames_after, const char* name) {
+  const std::filesystem::path start = make_level_start_state(model, colour, dir, level, 150, "level_start.state");
+  return run_to_state(model, start, kWalkToTheStop, (colour ? 77 : 80) + frames_after, name);
+}
+
+// Level 14 as its camera locks, where the leader, spawned 0x30 pixels above
 // the ground at screen X 0xA2, waits for the lock; the state of the first
-// frame with w_scroll_locked set (77 frames on the colour model, 80 on the
-// monochrome), the leader still in its init: "group.state".
+// locked frame, the leader still in its init: "group.state".
 constexpr int kGroupLevel = 14;
 
 std::filesystem::path make_group_level_state(const std::string& model, bool colour, const std::filesystem::path& dir) {
-  const std::filesystem::path start = make_level_start_state(model, colour, dir, kGroupLevel, 150, "group_level.state");
-  return run_to_state(model, start, "10:R:120", colour ? 77 : 80, "group.state");
+  return make_locked_level_state(model, colour, dir, kGroupLevel, 0, "group.state");
 }
 
 // The leader's identifier: its entry in level 14's object map, row 37,
@@ -1544,16 +1551,13 @@ TEST_P(ProgramRunOnModel, ClosingArenaKindsAgreeInFullMemory) {
 
 // The stager's level (16): the stager of type 0x44 of bank 34, its thrown children and what it releases.
 
-// Level 16 as its camera locks: from its start (150 frames in), Right held
-// walks the player to the stop, where the stager spawns right of the view as
-// the camera locks; the state a frame later (78 frames on the colour model,
-// 81 on the monochrome), the stager past its start step at screen X 0xC8,
-// before it has seen the lock: "stager.state".
+// Level 16 as its camera locks, where the stager spawns right of the view;
+// the state a frame after the first locked one, the stager past its start
+// step at screen X 0xC8, before it has seen the lock: "stager.state".
 constexpr int kStagerLevel = 16;
 
 std::filesystem::path make_stager_level_state(const std::string& model, bool colour, const std::filesystem::path& dir) {
-  const std::filesystem::path start = make_level_start_state(model, colour, dir, kStagerLevel, 150, "stager_level.state");
-  return run_to_state(model, start, "10:R:120", colour ? 78 : 81, "stager.state");
+  return make_locked_level_state(model, colour, dir, kStagerLevel, 1, "stager.state");
 }
 
 // The stager's identifier: its entry in level 16's object map, row 40,
@@ -1595,11 +1599,9 @@ TEST_P(ProgramRunOnModel, StagerLevelRunTranslated) {
 
 // Bank 34's objects beside the heavy walker in its level (13).
 
-// Level 13 as its camera locks, as the stager's level: "walker_lock.state".
+// Level 13 at its first locked frame: "walker_lock.state".
 std::filesystem::path make_walker_lock_state(const std::string& model, bool colour, const std::filesystem::path& dir) {
-  const std::filesystem::path start =
-      make_level_start_state(model, colour, dir, kLevelEndTriggerLevel, 150, "walker_level.state");
-  return run_to_state(model, start, "10:R:120", colour ? 77 : 80, "walker_lock.state");
+  return make_locked_level_state(model, colour, dir, kLevelEndTriggerLevel, 0, "walker_lock.state");
 }
 
 // Identifiers of unused bytes of level 13's object map (row 31, columns
