@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "support/stager_objects.h"
+#include "support/stager_object.h"
 
 namespace {
 

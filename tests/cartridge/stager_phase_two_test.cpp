@@ -6,17 +6,13 @@
 // scan stop where they reach it.
 
 #include "ppu/ppu.h"
-#include "support/stager_objects.h"
+#include "support/stager_object.h"
 
 namespace {
 
 using namespace kinds;
 
 constexpr int kPalette5Colour1 = 5 * 8 + 2;  // object palette memory's byte
-
-Obj with_handler(Obj obj, uint16_t handler) {
-  return with(obj, {{kHandler, handler & 0xFF}, {kHandler + 1, handler >> 8}});
-}
 
 // The entry step marks the second phase in bit 7 of the contact kind and
 // starts the show at frame 0x11; the show steps to 0x12, 0x13 and 0x14 in
