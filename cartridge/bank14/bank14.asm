@@ -2,8 +2,15 @@
 
   bank $14
   include "scene_pages.inc"
-  include "actor_and_effect_placeholders.asm"
-  include "pending_actor_routines.asm"
+  include "actor_steppers.asm"
+  include "scene_player_animation.asm"
+  include "actor_records.asm"
+  include "animation_sequences.asm"
+  include "actor_frame_tables.asm"
+  include "scene_actor_setups.asm"
+  include "colour_effect_palette_numbers.asm"
+  include "sprite_palette_loaders.asm"
+  include "palette_blocks.asm"
   include "scene_vblank_handler.asm"
   include "scene_setup.asm"
   include "ram_code_templates.asm"

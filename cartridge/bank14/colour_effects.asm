@@ -45,7 +45,7 @@ colour_effect_obj_2_first:
 write_obj_palette_2:
   ld a, $90
   ld b, 8
-  call write_obj_palette_bytes
+  call write_obj_palettes
   ret
 
 colour_effect_obj_2_second:
@@ -214,13 +214,13 @@ actor_numbers_and_palettes macro numbers, palettes, loader
   jp loader
   endm
 actor_and_obj_palettes macro numbers, palettes
-  actor_numbers_and_palettes numbers, palettes, load_scene_obj_palettes_1_6_7
+  actor_numbers_and_palettes numbers, palettes, load_scene_obj_palettes
   endm
 
   org $7008
 colour_effect_scene_sprites:
   call load_default_obj_palettes
-  call set_player_palette
+  call set_scene_player_palette
   ld a, (w_scene_select)
   dec a
   rst $28
@@ -235,79 +235,56 @@ colour_effect_scene_sprites:
   dw .scene_1_page_0
   dw .scene_1_page_1
 .scene_1_page_0:
-  actor_palettes actor_palettes_none
+  actor_palettes first_form_palette_numbers
 .scene_1_page_1:
-  actor_and_obj_palettes actor_palettes_1_1, $7434
+  actor_and_obj_palettes first_form_palette_numbers + 10, $7434
 .scene_2:
   page_dispatch
   dw .scene_2_page_0
   dw .scene_2_page_1
 .scene_2_page_0:
-  actor_and_obj_palettes actor_palettes_2_0, $744C
+  actor_and_obj_palettes first_form_palette_numbers + 20, $744C
 .scene_2_page_1:
-  actor_palettes actor_palettes_none
+  actor_palettes first_form_palette_numbers
 .scene_3:
   page_dispatch
   dw .scene_3_page_0
   dw .scene_3_page_1
   dw .scene_3_page_2
 .scene_3_page_0:
-  actor_palettes actor_palettes_3_0
+  actor_palettes first_form_palette_numbers + 30
 .scene_3_page_1:
-  actor_and_obj_palettes actor_palettes_3_1, $744C
+  actor_and_obj_palettes first_form_palette_numbers + 40, $744C
 .scene_3_page_2:
-  actor_palettes actor_palettes_3_2
+  actor_palettes first_form_palette_numbers + 50
 .scene_4:
   page_dispatch
   dw .scene_4_page_0
   dw .scene_4_page_1
   dw .scene_4_page_2
 .scene_4_page_0:
-  actor_and_obj_palettes actor_palettes_4_0, $7464
+  actor_and_obj_palettes first_form_palette_numbers + 60, $7464
 .scene_4_page_1:
-  actor_palettes actor_palettes_none
+  actor_palettes first_form_palette_numbers
 .scene_4_page_2:
-  actor_and_obj_palettes actor_palettes_4_2, $7464
+  actor_and_obj_palettes first_form_palette_numbers + 70, $7464
 .scene_5:
-  actor_and_obj_palettes actor_palettes_5, $7434
+  actor_and_obj_palettes first_form_palette_numbers + 80, $7434
 .scene_6:
   page_dispatch
   dw .scene_6_page_0
   dw .scene_6_page_1
 .scene_6_page_0:
-  actor_and_obj_palettes actor_palettes_6_0, $747C
+  actor_and_obj_palettes first_form_palette_numbers + 90, $747C
 .scene_6_page_1:
-  actor_palettes actor_palettes_6_1
-
-; The OBJ palette numbers of the ten scene actor records, effect 1.
-actor_palettes_none:
-  db 0, 0, 0, 0, 0, 0, 0, 0, 0, 0
-actor_palettes_1_1:
-  db 5, 6, 0, 3, 0, 0, 4, 6, 6, 6
-actor_palettes_2_0:
-  db 5, 0, 0, 6, 7, 0, 4, 0, 0, 0
-actor_palettes_3_0:
-  db 0, 0, 0, 0, 0, 0, 4, 0, 0, 0
-actor_palettes_3_1:
-  db 5, 0, 0, 6, 6, 0, 4, 0, 0, 0
-actor_palettes_3_2:
-  db 0, 0, 0, 3, 3, 3, 0, 0, 0, 0
-actor_palettes_4_0:
-  db 0, 0, 0, 3, 3, 3, 4, 6, 0, 0
-actor_palettes_4_2:
-  db 0, 0, 0, 7, 0, 0, 0, 0, 0, 0
-actor_palettes_5:
-  db 5, 0, 0, 3, 3, 3, 4, 6, 6, 6
-actor_palettes_6_0:
-  db 6, 0, 0, 0, 0, 0, 0, 0, 0, 0
-actor_palettes_6_1:
-  db 0, 0, 0, 3, 0, 0, 0, 0, 0, 0
+  actor_palettes first_form_palette_numbers + 100
 
 ; Effect 2: OBJ palettes 0-5 and the player's palette 2, then by scene the
 ; actors' palette numbers and the scene's OBJ palettes.
+  org $7131
 colour_effect_scene_sprites_second:
-  call load_obj_palettes_0_5
-  call set_player_palette
+  call load_second_form_obj_palettes
+  call set_scene_player_palette
   ld a, (w_scene_select)
   dec a
   rst $28
@@ -318,28 +295,14 @@ colour_effect_scene_sprites_second:
   dw .scene_5
   dw .scene_6
 .scene_1:
-  actor_numbers_and_palettes actor_palettes_second_1, $74C4, load_obj_palettes_5_7
+  actor_numbers_and_palettes second_form_palette_numbers, $74C4, load_obj_palettes_5_7
 .scene_2:
-  actor_numbers_and_palettes actor_palettes_second_2, $74C4, load_obj_palettes_5_7
+  actor_numbers_and_palettes second_form_palette_numbers + 10, $74C4, load_obj_palettes_5_7
 .scene_3:
-  actor_palettes actor_palettes_second_3
+  actor_palettes second_form_palette_numbers + 20
 .scene_4:
-  actor_numbers_and_palettes actor_palettes_second_4, $74DC, load_obj_palettes_6_7
+  actor_numbers_and_palettes second_form_palette_numbers + 30, $74DC, load_obj_palettes_6_7
 .scene_5:
-  actor_numbers_and_palettes actor_palettes_second_5, $74EC, load_obj_palettes_5_7
+  actor_numbers_and_palettes second_form_palette_numbers + 40, $74EC, load_obj_palettes_5_7
 .scene_6:
-  actor_numbers_and_palettes actor_palettes_second_6, $74EC, load_obj_palettes_5_7
-
-; The OBJ palette numbers of the ten scene actor records, effect 2.
-actor_palettes_second_1:
-  db 0, 0, 5, 3, 1, 1, 0, 4, 4, 4
-actor_palettes_second_2:
-  db 0, 0, 0, 6, 1, 1, 0, 4, 4, 4
-actor_palettes_second_3:
-  db 0, 0, 0, 3, 1, 1, 0, 4, 4, 4
-actor_palettes_second_4:
-  db 0, 0, 0, 6, 1, 1, 7, 4, 4, 4
-actor_palettes_second_5:
-  db 0, 0, 5, 3, 1, 1, 0, 4, 4, 4
-actor_palettes_second_6:
-  db 0, 0, 5, 3, 1, 1, 0, 4, 4, 4
+  actor_numbers_and_palettes second_form_palette_numbers + 50, $74EC, load_obj_palettes_5_7

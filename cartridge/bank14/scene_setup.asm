@@ -94,7 +94,7 @@ scene_1_page_0:
   ld a, $FB
   ld (w_fade_bgp), a
   closed_page
-  call set_up_actors_1_0
+  call set_up_scene_1_0_actors
   ld a, (w_alt_scene_flag)
   and a
   jr nz, page_tail_silent
@@ -103,34 +103,34 @@ scene_1_page_0:
 scene_1_page_1:
   call set_bands_open_with_lyc
   page_anim_tiles $06, $03
-  call set_up_actors_1_1
+  call set_up_scene_1_1_actors
   jp page_tail_song
 
 scene_1_page_2:
   open_page_00
-  call set_up_actors_1_2
+  call set_up_scene_1_2_actors
   jp page_tail_song
 
 scene_1_page_3:
   call set_bands_open_scx_60
   call switch_lyc_interrupt_on
-  call set_up_actors_1_3
+  call set_up_scene_1_3_actors
   jp page_tail_song
 
 scene_1_page_4:
   call set_bands_open_with_lyc
-  call set_up_actors_1_4
+  call set_up_scene_1_4_actors
   jp page_tail_song
 
 scene_1_page_5:
   call set_bands_open_scx_60
   call switch_lyc_interrupt_on
-  call set_up_actors_1_5
+  call set_up_scene_1_5_actors
   jp page_tail_song
 
 scene_1_page_6:
   call set_bands_open_with_lyc
-  call set_up_actors_1_6
+  call set_up_scene_1_6_actors
 ; Tail E: no song (0xFF00, beyond the sound table), 0x0133 during the title's
 ; demonstration.
 page_tail_silent:
@@ -163,18 +163,18 @@ scene_2_page_0:
   clear_vram_queue
   closed_page
   page_anim_tiles $06, $03
-  call set_up_actors_2_0
+  call set_up_scene_2_0_actors
   jp page_tail_song
 
 scene_2_page_1:
   call set_bands_open_scx_60
   call switch_lyc_interrupt_on
-  call set_up_actors_2_1
+  call set_up_scene_2_1_actors
   jp page_tail_song
 
 scene_2_page_2:
   open_page_00
-  call set_up_actors_2_2
+  call set_up_scene_2_2_actors
   jp page_tail_song
 
 scene_3_pages:
@@ -185,18 +185,18 @@ scene_3_pages:
 scene_3_page_0:
   clear_vram_queue
   closed_page
-  call set_up_actors_3_0
+  call set_up_scene_3_0_actors
   jp page_tail_song
 
 scene_3_page_1:
   open_page_00
   page_anim_tiles $08, $02
-  call set_up_actors_3_1
+  call set_up_scene_3_1_actors
   jp page_tail_song
 
 scene_4_page:
   closed_page
-  call set_up_actors_4
+  call set_up_scene_4_actors
   jp page_tail_song
 
 scene_5_pages:
@@ -208,18 +208,18 @@ scene_5_pages:
 scene_5_page_0:
   clear_vram_queue
   closed_page
-  call set_up_actors_5_0
+  call set_up_scene_5_0_actors
   jp page_tail_song
 
 scene_5_page_1:
   call set_bands_open_scy_90
   call switch_lyc_interrupt_on
-  call set_up_actors_5_1
+  call set_up_scene_5_1_actors
   jp page_tail_song
 
 scene_5_page_2:
   open_page_00
-  call set_up_actors_5_2
+  call set_up_scene_5_2_actors
   jp page_tail_song
 
 scene_6_pages:
@@ -231,18 +231,18 @@ scene_6_pages:
 scene_6_page_0:
   clear_vram_queue
   closed_page
-  call set_up_actors_6_0
+  call set_up_scene_6_0_actors
   jp page_tail_silent
 
 ; Pages 1 and 2 open the bands after placing their actors.
 scene_6_page_1:
-  call set_up_actors_6_1
+  call set_up_scene_6_1_actors
   jr scene_6_open
 
 scene_6_page_2:
   ld a, $92
   ld (w_fade_obp1), a
-  call set_up_actors_6_2
+  call set_up_scene_6_2_actors
 scene_6_open:
   open_page_00
   jp page_tail_song
@@ -256,7 +256,7 @@ scene_7_page_1:
   call set_bands_open_scx_10
   call switch_lyc_interrupt_on
   page_anim_tiles $06, $03
-  call set_up_actors_7_1
+  call set_up_scene_7_1_actors
   jp page_tail_song
 
 scene_8_pages:
@@ -267,27 +267,27 @@ scene_8_pages:
 scene_8_page_0:
   clear_vram_queue
   closed_page
-  call set_up_actors_8_0
+  call set_up_scene_8_0_actors
   jp page_tail_song
 
 scene_8_page_1:
   call set_bands_open_scx_60
   call switch_lyc_interrupt_on
   page_anim_tiles $06, $02
-  call set_up_actors_8_1
+  call set_up_scene_8_1_actors
   jp page_tail_song
 
 scene_10_page:
   clear_split_scx_and_queue
   closed_page
   page_anim_tiles $06, $0D
-  call set_up_actors_10
+  call set_up_scene_10_actors
   jp page_tail_song
 
 scene_9_page:
   clear_split_scx_and_queue
   closed_page
-  call set_up_actors_9
+  call set_up_scene_9_actors
   jp page_tail_song
 
 scene_11_pages:
@@ -298,18 +298,18 @@ scene_11_pages:
 
 scene_11_page_0:
   closed_page
-  call set_up_actors_11_0
+  call set_up_scene_11_0_actors
   jp page_tail_song
 
 scene_11_page_1:
   open_page_00
-  call set_up_actors_11_1
+  call set_up_scene_11_1_actors
   jp page_tail_song
 
 scene_11_page_2:
   call set_bands_open_scy_90
   call switch_lyc_interrupt_on
-  call set_up_actors_11_0
+  call set_up_scene_11_0_actors
   jp page_tail_song
 
 ; The bands' defaults: 40 steps of one line, no speed shift.
@@ -336,7 +336,7 @@ set_up_scene_page:
   call z, clear_attribute_maps
   call install_bank12_copy_routine
   call load_initial_obj_palettes
-  call set_player_palette
+  call set_scene_player_palette
   ld a, 0
   ld (w_screen_family), a
   call load_screen_graphics_for_model

@@ -61,13 +61,16 @@ TEST(SceneScreensLayout, RoutinesWhereOtherCodeReachesThem) {
 
 // The six page set-ups with animated tiles call 00:1038 at these addresses;
 // the set-up calls the attribute-map clear with CALL Z and the two graphics
-// loaders at theirs.
+// loaders at theirs; and the object-map reload of the home bank calls the
+// loader 00:11A8 from 00:12E9, so that its return address is 12EC.
 TEST(SceneScreensLayout, CallsAtTheirAddresses) {
   const std::vector<uint8_t> anim_tiles_call = {0xCD, 0x38, 0x10};
   for (const uint16_t at : {0x4D26, 0x4DA8, 0x4DF8, 0x4E8E, 0x4EC6, 0x4EF0}) {
     EXPECT_EQ(rom_bytes_of(kBank, at, 3), anim_tiles_call) << std::hex << at;
   }
   expect_rom_bytes(kBank, {{0x4F6C, {0xCC, 0x97, 0x2F}}, {0x4F7D, {0xCD, 0x36, 0x3C}}, {0x4F80, {0xCD, 0x52, 0x3C}}});
+  EXPECT_EQ(rom_bytes_of(0, 0x12E9, 3), (std::vector<uint8_t>{0xCD, 0xA8, 0x11}));
+  EXPECT_TRUE(starts_instruction(0x12A9, 0x12E9));
 }
 
 // The templates copied into RAM, at their sizes: the VBlank handler's 207

@@ -1,0 +1,84 @@
+; The animation sequences of bank 14: (frame, duration) pairs, played from the
+; highest offset down to offset 0, so the pair stored first is shown last.
+
+; The scene player's, by the animations that play them.
+  org $545A
+  db $0B, 8, $0A, 8, $09, 8   ; 0x1B, looping
+  db $0D, 10, $0C, 10   ; 0x1C, looping
+  db $10, 6, $0F, 6, $0E, 6   ; 0x1D, looping
+  db $12, 12, $11, 12   ; 0x1E, looping
+  db $04, 8, $05, 8, $06, 8, $07, 8   ; 0x09, looping: the walk, a step sound as frame 0x07 ends
+  db $00, 8, $00, 8, $00, 8, $00, 8, $00, 8, $00, 8, $00, 8   ; not played
+  db $14, 16, $13, 16   ; 0x07, looping
+  db $01, 6, $02, 6   ; 0x0B and 0x11, played once
+  db $02, 6, $03, 6   ; 0x0E and 0x13
+  db $1F, 6, $02, 6   ; 0x0F
+  db $02, 6, $1F, 6   ; 0x10 and 0x14
+  db $00, 6, $02, 6   ; 0x0C
+  db $01, 6, $00, 6   ; 0x0D and 0x12
+  db $00, 8, $01, 8, $02, 8, $03, 8   ; 0x0A, looping: a step sound as frame 0x03 ends
+  db $16, 20, $15, 20   ; 0x08, looping
+  db $05, 6, $04, 6, $07, 6, $06, 6   ; 0x19, looping: effect 0x08 as frames 0x06 and 0x04 end
+  db $01, 6, $00, 6, $03, 6, $02, 6   ; 0x1A, looping: effect 0x08 as frames 0x02 and 0x00 end
+  db $1B, 8, $1A, 8, $19, 8, $18, 8   ; 0x22, looping
+  db $19, 8, $18, 8, $1B, 8, $1A, 8   ; 0x23, looping: a sound as frame 0x18 ends
+  db $1D, 8, $1C, 8, $1D, 8, $1C, 8   ; 0x29, looping
+  db $02, 8, $1E, 8, $1D, 8   ; 0x24, played once
+  db $00, 8, $1E, 8, $1D, 8   ; 0x25
+  db $1F, 8, $1E, 8, $1D, 8, $1C, 8, $1B, 8   ; 0x28
+  db $1A, 12   ; 0x15
+  db $02, 8, $1A, 8   ; 0x16
+  db $19, 12   ; 0x17
+  db $00, 8, $19, 8   ; 0x18
+  db $02, 8, $0E, 8, $0D, 8, $0C, 8   ; 0x26
+  db $00, 8, $0E, 8, $0D, 8, $0C, 8   ; 0x27
+  db $00, 10, $01, 10   ; 0x2A, looping: a sound as frame 0x01 ends
+  db $03, 8, $02, 8, $01, 8, $00, 8   ; 0x2B, looping
+  db $09, 10, $03, 10   ; 0x2C, played once: a sound as frame 0x03 ends
+  db $05, 8, $04, 8, $03, 8   ; 0x2E, played once from index 4
+  db $05, 8, $04, 8   ; 0x2F, looping: a sound as frame 0x04 ends
+  db $07, 8, $06, 8   ; 0x1F, looping
+  db $08, 4, $0A, 4, $0B, 4, $0C, 4, $0D, 4, $0A, 4, $0B, 4, $0C, 4, $0D, 4, $0A, 4, $0B, 4, $0C, 4, $0D, 4, $0A, 4, $0B, 4, $03, 8   ; 0x32, played once from index 0x20: a sound as frame 0x03 ends
+  db $08, 16, $09, 8   ; 0x33, played once: a sound on its first step (frame 0x80)
+
+; The actors' (5548-578D): frames 0-3 in turn, eight step calls each, so that
+; every sequence that the screens name within them, looping or played once,
+; cycles through four frames.
+actor_sequences:
+  db 0, 8, 1, 8, 2, 8, 3, 8, 0, 8, 1, 8, 2, 8, 3, 8
+  db 0, 8, 1, 8, 2, 8, 3, 8, 0, 8, 1, 8, 2, 8, 3, 8
+  db 0, 8, 1, 8, 2, 8, 3, 8, 0, 8, 1, 8, 2, 8, 3, 8
+  db 0, 8, 1, 8, 2, 8, 3, 8, 0, 8, 1, 8, 2, 8, 3, 8
+  db 0, 8, 1, 8, 2, 8, 3, 8, 0, 8, 1, 8, 2, 8, 3, 8
+  db 0, 8, 1, 8, 2, 8, 3, 8, 0, 8, 1, 8, 2, 8, 3, 8
+  db 0, 8, 1, 8, 2, 8, 3, 8, 0, 8, 1, 8, 2, 8, 3, 8
+  db 0, 8, 1, 8, 2, 8, 3, 8, 0, 8, 1, 8, 2, 8, 3, 8
+  db 0, 8, 1, 8, 2, 8, 3, 8, 0, 8, 1, 8, 2, 8, 3, 8
+  db 0, 8, 1, 8, 2, 8, 3, 8, 0, 8, 1, 8, 2, 8, 3, 8
+  db 0, 8, 1, 8, 2, 8, 3, 8, 0, 8, 1, 8, 2, 8, 3, 8
+  db 0, 8, 1, 8, 2, 8, 3, 8, 0, 8, 1, 8, 2, 8, 3, 8
+  db 0, 8, 1, 8, 2, 8, 3, 8, 0, 8, 1, 8, 2, 8, 3, 8
+  db 0, 8, 1, 8, 2, 8, 3, 8, 0, 8, 1, 8, 2, 8, 3, 8
+  db 0, 8, 1, 8, 2, 8, 3, 8, 0, 8, 1, 8, 2, 8, 3, 8
+  db 0, 8, 1, 8, 2, 8, 3, 8, 0, 8, 1, 8, 2, 8, 3, 8
+  db 0, 8, 1, 8, 2, 8, 3, 8, 0, 8, 1, 8, 2, 8, 3, 8
+  db 0, 8, 1, 8, 2, 8, 3, 8, 0, 8, 1, 8, 2, 8, 3, 8
+  db 0, 8, 1, 8, 2, 8, 3, 8, 0, 8, 1, 8, 2, 8, 3, 8
+  db 0, 8, 1, 8, 2, 8, 3, 8, 0, 8, 1, 8, 2, 8, 3, 8
+  db 0, 8, 1, 8, 2, 8, 3, 8, 0, 8, 1, 8, 2, 8, 3, 8
+  db 0, 8, 1, 8, 2, 8, 3, 8, 0, 8, 1, 8, 2, 8, 3, 8
+  db 0, 8, 1, 8, 2, 8, 3, 8, 0, 8, 1, 8, 2, 8, 3, 8
+  db 0, 8, 1, 8, 2, 8, 3, 8, 0, 8, 1, 8, 2, 8, 3, 8
+  db 0, 8, 1, 8, 2, 8, 3, 8, 0, 8, 1, 8, 2, 8, 3, 8
+  db 0, 8, 1, 8, 2, 8, 3, 8, 0, 8, 1, 8, 2, 8, 3, 8
+  db 0, 8, 1, 8, 2, 8, 3, 8, 0, 8, 1, 8, 2, 8, 3, 8
+  db 0, 8, 1, 8, 2, 8, 3, 8, 0, 8, 1, 8, 2, 8, 3, 8
+  db 0, 8, 1, 8, 2, 8, 3, 8, 0, 8, 1, 8, 2, 8, 3, 8
+  db 0, 8, 1, 8, 2, 8, 3, 8, 0, 8, 1, 8, 2, 8, 3, 8
+  db 0, 8, 1, 8, 2, 8, 3, 8, 0, 8, 1, 8, 2, 8, 3, 8
+  db 0, 8, 1, 8, 2, 8, 3, 8, 0, 8, 1, 8, 2, 8, 3, 8
+  db 0, 8, 1, 8, 2, 8, 3, 8, 0, 8, 1, 8, 2, 8, 3, 8
+  db 0, 8, 1, 8, 2, 8, 3, 8, 0, 8, 1, 8, 2, 8, 3, 8
+  db 0, 8, 1, 8, 2, 8, 3, 8, 0, 8, 1, 8, 2, 8, 3, 8
+  db 0, 8, 1, 8, 2, 8, 3, 8, 0, 8, 1, 8, 2, 8, 3, 8
+  db 0, 8, 1, 8, 2, 8
