@@ -20,6 +20,18 @@ sub_b_from macro address
   ld (hl), a
   endm
 
+; The next state once the steps have run out; else one step fewer and B =
+; the lines per step at SPEED.
+count_band_step macro speed
+  ld a, (w_band_steps)
+  and a
+  jp z, next_band_state
+  dec a
+  ld (w_band_steps), a
+  ld a, (speed)
+  ld b, a
+  endm
+
   org $5116
 run_band_opening:
   ld hl, w_scene_timer
@@ -61,13 +73,7 @@ band_opening_step:
   ld hl, w_band_pace_mask
   and (hl)
   ret nz
-  ld a, (w_band_steps)
-  and a
-  jp z, next_band_state
-  dec a
-  ld (w_band_steps), a
-  ld a, (w_band_speed)
-  ld b, a
+  count_band_step w_band_speed
   sub_b_from w_band_top_end
   add_b_to w_band_bottom_start
   add_b_to w_band_top_scy
@@ -131,13 +137,7 @@ band_closing_step:
   ld a, (w_band_pace_mask)
   and b
   ret nz
-  ld a, (w_band_steps)
-  and a
-  jp z, next_band_state
-  dec a
-  ld (w_band_steps), a
-  ld a, (w_band_close_speed)
-  ld b, a
+  count_band_step w_band_close_speed
   add_b_to w_band_top_end
   sub_b_from w_band_bottom_start
   sub_b_from w_band_top_scy

@@ -2,6 +2,7 @@
 
   bank $14
   include "scene_pages.inc"
+  include "lyc_interrupt.inc"
   include "actor_steppers.asm"
   include "scene_player_animation.asm"
   include "actor_records.asm"

@@ -201,6 +201,13 @@ queue_palettes:
   ld b, a
   jp copy_short
 
+; The scene sequencer's scene 1-6: its entry from the table after the macro.
+scene_select_dispatch macro
+  ld a, (w_scene_select)
+  dec a
+  rst $28
+  endm
+
 ; Effect 1: the default sprite palettes, the player's palette 2, then by scene
 ; and page the actors' palette numbers and, where named, OBJ palettes 1, 6, 7.
 actor_palettes macro numbers
@@ -221,9 +228,7 @@ actor_and_obj_palettes macro numbers, palettes
 colour_effect_scene_sprites:
   call load_default_obj_palettes
   call set_scene_player_palette
-  ld a, (w_scene_select)
-  dec a
-  rst $28
+  scene_select_dispatch
   dw .scene_1
   dw .scene_2
   dw .scene_3
@@ -285,9 +290,7 @@ colour_effect_scene_sprites:
 colour_effect_scene_sprites_second:
   call load_second_form_obj_palettes
   call set_scene_player_palette
-  ld a, (w_scene_select)
-  dec a
-  rst $28
+  scene_select_dispatch
   dw .scene_1
   dw .scene_2
   dw .scene_3

@@ -325,12 +325,7 @@ set_band_defaults:
   org $4F54
 set_up_scene_page:
   call switch_lcd_off
-  ld hl, w_screen_family
-  ld bc, $03FB                ; D005-D3FF
-  xor a
-  call fill_bytes
-  call fill_bg_map_9800
-  call clear_shadow_oam
+  clear_scene_screen
   ld a, (h_kqv_flag)          ; long form
   sub 1
   call z, clear_attribute_maps
@@ -381,22 +376,11 @@ set_up_scene_page:
 scene_page_none:
   ret
 
-; The LYC interrupt switched off or on at once. Writing 0 to IF also drops
-; every other pending request.
+; The LYC interrupt switched off or on at once.
 switch_lyc_interrupt_off:
-  ld hl, rSTAT
-  res 6, (hl)
-  xor a
-  ldh (rIF), a
-  ld hl, rIE
-  res 1, (hl)
+  lyc_interrupt_off
   ret
 
 switch_lyc_interrupt_on:
-  ld hl, rSTAT
-  set 6, (hl)
-  xor a
-  ldh (rIF), a
-  ld hl, rIE
-  set 1, (hl)
+  lyc_interrupt_on
   ret

@@ -36,24 +36,14 @@ scene_vblank_handler:
   jr z, .write_queue
   dec (hl)
   jr nz, .switch_off
-  ld hl, rSTAT
-  set 6, (hl)
-  xor a
-  ldh (rIF), a
-  ld hl, rIE
-  set 1, (hl)
+  lyc_interrupt_on
   ld a, (w_band_top_end_latched)
   ldh (rLYC), a
   jr .write_queue
 .switch_off:
   dec (hl)
   jr nz, .write_queue
-  ld hl, rSTAT
-  res 6, (hl)
-  xor a
-  ldh (rIF), a
-  ld hl, rIE
-  res 1, (hl)
+  lyc_interrupt_off
 .write_queue:
   ld hl, w_vram_queue
   call w_vblank_handler + (scene_vblank_write_list - scene_vblank_handler)

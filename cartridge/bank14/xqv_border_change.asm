@@ -73,18 +73,8 @@ xqv_mask_off_packet:
 ; The screen blank with the LCD on, the minimal VBlank handler installed.
 blank_scene_screen:
   call switch_lcd_off
-  ld hl, rSTAT
-  res 6, (hl)
-  xor a
-  ldh (rIF), a
-  ld hl, rIE
-  res 1, (hl)
-  ld hl, w_screen_family
-  ld bc, $03FB                ; D005-D3FF
-  xor a
-  call fill_bytes
-  call fill_bg_map_9800
-  call clear_shadow_oam
+  lyc_interrupt_off
+  clear_scene_screen
   call install_blank_screen_vblank_handler
   xor a
   ldh (h_scroll_y), a

@@ -5,6 +5,7 @@
 // set by scene and phase; the request cleared after every effect; and on the
 // monochrome model nothing else for any effect.
 
+#include "ppu/ppu.h"
 #include "support/scene_screens.h"
 
 namespace {
@@ -119,6 +120,45 @@ TEST(ColourEffects, SecondQueuedEffectReplacesTheFirst) {
   });
   call_again_on_both(m, run_colour_effect);
   expect_queued(m.dispatched.get(), 0x68, 0x80, 0x76FC, 1);
+}
+
+// Effects 3 and 4 write OBJ palette 2 at once (the LCD off, as their callers
+// have it), only on the screens with the alternate tiles 1.
+TEST(ColourEffects, ObjPalette2AtOnceWithTheAlternateTiles1Only) {
+  struct Case {
+    uint8_t effect, alt_tiles;
+    uint16_t palette;  // 0: unchanged
+  };
+  for (const Case& t : {Case{3, 1, 0x7714}, Case{4, 1, 0x7734}, Case{3, 0, 0}, Case{4, 2, 0}}) {
+    SCOPED_TRACE(testing::Message() << "effect " << int(t.effect) << " tiles " << int(t.alt_tiles));
+    Machines m(QV_TEST_COLOUR);
+    on_both(m, [&](QVContext* c) {
+      qv_write8(c, 0xFF40, 0x00);
+      for (uint8_t& byte : c->ppu->obj_palette_ram) byte = 0x5A;
+      memory(c, w_screen_alt_tiles) = t.alt_tiles;
+    });
+    QVContext* c = run_effect(m, {t.effect, 0, 0, 1, 0});
+    const std::vector<uint8_t> palette(c->ppu->obj_palette_ram + 16, c->ppu->obj_palette_ram + 24);
+    EXPECT_EQ(palette, t.palette ? bank_14_bytes(t.palette, 8) : std::vector<uint8_t>(8, 0x5A));
+  }
+}
+
+// Effect 1 in scene 5 gives the actors the same palette numbers on every
+// page (14:7113), keeping their attributes' other bits.
+TEST(ColourEffects, Effect1InScene5OnEveryPage) {
+  const uint16_t attributes[] = {0xD10F, 0xD11B, 0xD127, 0xD132, 0xD13D, 0xD148, 0xD153, 0xD15E, 0xD169, 0xD174};
+  for (uint8_t page = 0; page < 3; ++page) {
+    SCOPED_TRACE(int(page));
+    Machines m(QV_TEST_COLOUR);
+    on_both(m, [&](QVContext* c) {
+      qv_write8(c, 0xFF40, 0x00);
+      memory(c, w_screen_step) = page;
+      for (const uint16_t a : attributes) memory(c, a) = 0xA7;
+    });
+    QVContext* c = run_effect(m, {1, 0, 0, 5, 0});
+    const std::vector<uint8_t> numbers = bank_14_bytes(0x7113, 10);
+    for (size_t i = 0; i < 10; ++i) EXPECT_EQ(memory(c, attributes[i]), 0xA0 | numbers[i]) << i;
+  }
 }
 
 TEST(ColourEffects, MonochromeModelChangesNothing) {
