@@ -46,6 +46,12 @@ next_pair_once macro
   jr .draw
 .next_pair:
   inc hl
+  read_next_pair
+  endm
+
+; From HL at the position: the position down by 2, A = the duration of the pair
+; below it in the sequence at DE and HL at that pair's frame byte.
+read_next_pair macro
   dec (hl)
   ld a, (hl)
   dec (hl)

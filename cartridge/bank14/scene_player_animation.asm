@@ -355,13 +355,7 @@ step_scene_player_once:
   dec (hl)
   jr nz, .running
   inc hl
-  dec (hl)
-  ld a, (hl)
-  dec (hl)
-  ld l, a
-  ld h, 0
-  add hl, de
-  ld a, (hl-)
+  read_next_pair
   store_pair w_scene_player_anim_timer, w_player_frame
   jp draw_player_in_view
 .running:
