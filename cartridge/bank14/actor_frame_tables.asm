@@ -1,5 +1,14 @@
 ACTOR_TILES equ $00              ; the scene pages' first sprite tiles
 
+; A frame table of its own (for bank 2F): the same figure from FIGURE's tiles.
+actor_frame_table macro figure
+  dw @ + 8, @ + 17, @ + 8, @ + 17
+  sprite_pair -16, ACTOR_TILES + 4 * (figure)
+  db END_OF_FRAME
+  mirrored_sprite_pair -16, ACTOR_TILES + 4 * (figure)
+  db END_OF_FRAME
+  endm
+
 ; The metasprite frame-pointer tables of the actors drawn from bank 14, each
 ; with its frames right after it: a figure of two 8x16 sprites, its two
 ; frames alternating through the table's four entries (frames 0-3 of the

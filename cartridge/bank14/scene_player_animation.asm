@@ -343,23 +343,8 @@ scene_player_anim_1f:
 ; The looping step of the figure: the actor steppers' step on the figure's
 ; timer and position, its frame into w_player_frame.
 step_scene_player_looping:
-  ld hl, w_scene_player_anim_timer
-  dec (hl)
-  jp nz, draw_player_in_view
-  inc hl
-  dec (hl)
-  ld a, (hl)
-  dec (hl)
-  jr nz, .read_pair
-  ld (hl), b
-.read_pair:
-  ld l, a
-  ld h, 0
-  add hl, de
-  ld a, (hl-)
-  ld (w_scene_player_anim_timer), a
-  ld a, (hl)
-  ld (w_player_frame), a
+  next_looping_pair w_scene_player_anim_timer, draw_player_in_view
+  store_pair w_scene_player_anim_timer, w_player_frame
   jp draw_player_in_view
 
 ; The played-once step: at its end (timer OR index = 1 on a call whose timer
@@ -370,16 +355,8 @@ step_scene_player_once:
   dec (hl)
   jr nz, .running
   inc hl
-  dec (hl)
-  ld a, (hl)
-  dec (hl)
-  ld l, a
-  ld h, 0
-  add hl, de
-  ld a, (hl-)
-  ld (w_scene_player_anim_timer), a
-  ld a, (hl)
-  ld (w_player_frame), a
+  read_next_pair
+  store_pair w_scene_player_anim_timer, w_player_frame
   jp draw_player_in_view
 .running:
   ld a, (hl+)

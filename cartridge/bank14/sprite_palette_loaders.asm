@@ -13,6 +13,22 @@ OBJ_PALETTE_6 equ $B0
 OBJ_PALETTES_END equ $C0
 PALETTE_BYTES equ 8
 
+; Returns unless h_kqv_flag is 1.
+return_unless_colour_model macro
+  ldh a, (h_kqv_flag)
+  dec a
+  ret nz
+  endm
+
+; Returns unless the scene's own palettes are to be loaded: on the colour
+; model, while the screens of game state 0 do not show the scenes.
+return_unless_scene_palettes macro
+  return_unless_colour_model
+  ld a, (w_alt_scene_flag)
+  and a
+  ret nz
+  endm
+
 ; Index register FF00 + C = A, then B bytes from HL through the data register
 ; after it: OBPI/OBPD here, BGPI/BGPD from the second entry.
   org $71C6
@@ -34,17 +50,13 @@ write_palette_registers:
 ; The initial OBJ palettes of a scene screen: the default set, or the uniform
 ; one while the screens of game state 0 show the scenes.
 load_initial_obj_palettes:
-  ldh a, (h_kqv_flag)
-  dec a
-  ret nz
+  return_unless_colour_model
   ld a, (w_alt_scene_flag)
   and a
   jr nz, load_uniform_obj_palettes
 ; OBJ palette 0 and OBJ palettes 2-5; 1, 6 and 7 keep what they held.
 load_default_obj_palettes:
-  ldh a, (h_kqv_flag)
-  dec a
-  ret nz
+  return_unless_colour_model
   ld a, OBJ_PALETTE_0
   ld b, PALETTE_BYTES
   ld hl, default_obj_palette_0
@@ -75,12 +87,7 @@ load_uniform_obj_palettes:
 ; A scene's OBJ palette 1 and OBJ palettes 6 and 7 from the 24 bytes at HL.
   org $7217
 load_scene_obj_palettes:
-  ldh a, (h_kqv_flag)
-  dec a
-  ret nz
-  ld a, (w_alt_scene_flag)
-  and a
-  ret nz
+  return_unless_scene_palettes
   ld a, OBJ_PALETTE_1
   ld b, PALETTE_BYTES
   call write_obj_palettes
@@ -91,12 +98,7 @@ load_scene_obj_palettes:
 
 ; A scene's OBJ palette 2 from the 8 bytes at HL.
 load_scene_obj_palette_2:
-  ldh a, (h_kqv_flag)
-  dec a
-  ret nz
-  ld a, (w_alt_scene_flag)
-  and a
-  ret nz
+  return_unless_scene_palettes
   ld a, OBJ_PALETTE_2
   ld b, PALETTE_BYTES
   call write_obj_palettes
@@ -105,9 +107,7 @@ load_scene_obj_palette_2:
 ; OBJ palettes 0-5 of the second scene form, then palette 4 again from the
 ; first step of its own block.
 load_second_form_obj_palettes:
-  ldh a, (h_kqv_flag)
-  dec a
-  ret nz
+  return_unless_colour_model
   ld a, OBJ_PALETTE_0
   ld b, 6 * PALETTE_BYTES
   ld hl, second_form_obj_palettes
@@ -120,9 +120,7 @@ load_second_form_obj_palettes:
 
 ; OBJ palettes 6 and 7 from the 16 bytes at HL.
 load_obj_palettes_6_7:
-  ldh a, (h_kqv_flag)
-  dec a
-  ret nz
+  return_unless_colour_model
   ld a, OBJ_PALETTE_6
   ld b, 2 * PALETTE_BYTES
   call write_obj_palettes
@@ -130,9 +128,7 @@ load_obj_palettes_6_7:
 
 ; OBJ palettes 5, 6 and 7 from the 24 bytes at HL.
 load_obj_palettes_5_7:
-  ldh a, (h_kqv_flag)
-  dec a
-  ret nz
+  return_unless_colour_model
   ld a, OBJ_PALETTE_5
   ld b, 3 * PALETTE_BYTES
   call write_obj_palettes
@@ -167,9 +163,7 @@ set_actor_palette_numbers:
 ; The scene player's sprites take OBJ palette 2.
   org $72A2
 set_scene_player_palette:
-  ldh a, (h_kqv_flag)
-  dec a
-  ret nz
+  return_unless_colour_model
   ld a, 2
   ld (w_player_attr), a
   ret

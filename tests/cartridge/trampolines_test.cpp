@@ -18,6 +18,9 @@ constexpr Form A = Form::passing_a;
 // Back to back, each table up to the end given with it.
 const Stub kLevelStreaming[] = {{0x1331, P, 0x0B, 0x406F}, {0x1345, P, 0x0B, 0x43CD}, {0x1359, P, 0x0B, 0x437C}};
 const Stub kLevelPositions[] = {{0x1391, P, 0x27, 0x5DE6}, {0x13A5, P, 0x01, 0x408E}};
+// The level state's tile-behaviour far call, right before the object-map
+// entry's far calls.
+const Stub kTileBehaviour[] = {{0x12F9, P, 0x20, 0x4778}};
 const Stub kPlayerControl[] = {
     {0x2925, P, 0x05, 0x41DC}, {0x2939, P, 0x05, 0x6231}, {0x294D, P, 0x05, 0x623F}, {0x2961, P, 0x05, 0x624A},
     {0x2975, P, 0x05, 0x6A6C}, {0x2989, P, 0x05, 0x6A2E}, {0x299D, P, 0x05, 0x7649}, {0x29B1, P, 0x05, 0x7671},
@@ -68,6 +71,7 @@ void expect_stubs(const Stub (&stubs)[N]) {
 TEST(Trampolines, BytesOfTheirFormBackToBack) {
   expect_stubs(kLevelStreaming);
   expect_stubs(kLevelPositions);
+  expect_stubs(kTileBehaviour);
   expect_stubs(kPlayerControl);
   expect_stubs(kPlayerMoves);
   expect_stubs(kObjectDecoders);
@@ -78,6 +82,7 @@ TEST(Trampolines, BytesOfTheirFormBackToBack) {
   expect_stubs(kInnerStubs);
   expect_back_to_back(kLevelStreaming, 0x136D);
   expect_back_to_back(kLevelPositions, 0x13B9);
+  expect_back_to_back(kTileBehaviour, 0x130D);
   expect_back_to_back(kPlayerControl, 0x2A2B);
   expect_back_to_back(kPlayerMoves, 0x2B6C);
   expect_back_to_back(kObjectDecoders, 0x378F);
@@ -121,6 +126,7 @@ TEST(Trampolines, EachMapsItsBankAroundItsTarget) {
   Machines m(QV_TEST_COLOUR);
   for (const Stub& s : kLevelStreaming) expect_far_call(m, s);
   for (const Stub& s : kLevelPositions) expect_far_call(m, s);
+  for (const Stub& s : kTileBehaviour) expect_far_call(m, s);
   for (const Stub& s : kPlayerControl) expect_far_call(m, s);
   for (const Stub& s : kPlayerMoves) expect_far_call(m, s);
   for (const Stub& s : kObjectDecoders) expect_far_call(m, s);
