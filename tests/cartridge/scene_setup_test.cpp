@@ -4,7 +4,8 @@
 // with it on), its animated tiles, its song (none on scene 1's first page
 // outside the title's demonstration, 0x0133 during it, 0x011C on the others),
 // the LCD on and the step list one step further; on the colour model the
-// bank-12 copy routine at D340, on the monochrome model nothing there.
+// bank-12 copy routine at D340 and the player's palette 2, on the monochrome
+// model neither.
 
 #include "support/scene_screens.h"
 
@@ -25,6 +26,7 @@ StoppedCall set_up_page(Machines& m, const Page& page) {
     memory(c, w_game_substate) = 3;
     memory(c, w_scene_timer) = 9;
     memory(c, w_sound_stopped) = 1;
+    memory(c, w_player_attr) = 0x5A;
     for (uint16_t a = w_screen_family; a < 0xD400; ++a) memory(c, a) = 0x5A;
     put(c, w_level_music, {0x12, 0x34});
     put(c, h_sfx_request, {0x5A, 0x5A});
@@ -40,7 +42,8 @@ TEST(SceneSetUp, EveryPageLeavesTheDefaultsAndTheNextStep) {
   expect_bytes(c, {{w_band_steps, 0x28}, {w_band_speed, 1}, {w_band_speed_shift, 0}, {w_bands_on, 1},
                    {w_scene_tasks, 1}, {w_split_request, 0}, {w_band_state, 0}, {w_game_substate, 4},
                    {w_scene_timer, 0}, {w_screen_family, 0}, {w_fade_active, 1}, {w_fade_obp0, 0xD2},
-                   {w_stat_call_target, 0xCC}, {w_stat_call_target + 1, 0x50}, {0xD3FF, 0}});
+                   {w_stat_call_target, 0xCC}, {w_stat_call_target + 1, 0x50}, {0xD3FF, 0},
+                   {w_player_attr, 2}});
   EXPECT_EQ(c->io[0x40], 0x8F);
   EXPECT_EQ(memory(c, w_vblank_handler), 0xF5);
   EXPECT_EQ(memory(c, w_stat_handler + 0x0E), 0xCD);
@@ -139,10 +142,11 @@ TEST(SceneSetUp, FadeTargetsOfSomePages) {
   }
 }
 
-TEST(SceneSetUp, MonochromeModelCopiesNoRoutineToD340) {
+TEST(SceneSetUp, MonochromeModelCopiesNoRoutineToD340NorSetsThePlayersPalette) {
   Machines m(QV_TEST_MONOCHROME);
   set_up_page(m, {2, 1, 0});
   for (int i = 0; i < 23; ++i) EXPECT_EQ(memory(m.dispatched.get(), uint16_t(w_bank12_copy_routine + i)), 0) << i;
+  EXPECT_EQ(memory(m.dispatched.get(), w_player_attr), 0x5A);
 }
 
 }  // namespace
