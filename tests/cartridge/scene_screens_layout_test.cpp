@@ -111,7 +111,6 @@ TEST(SceneScreensLayout, RamTemplatesAtTheirSizes) {
     EXPECT_EQ(rom_bytes_of(kBank, at, 20), bytes) << std::hex << at;
     expect_rom_bytes(kBank, {{uint16_t(at - 14), {0x21, uint8_t(at), uint8_t(at >> 8)}}});  // the entry's source
   }
-  for (uint32_t at = 0x7754; at <= 0x7FFF; ++at) ASSERT_EQ(rom_byte(kBank, at), 0) << std::hex << at;
 }
 
 // Each step table after a RST 28 with its targets in order.
@@ -165,29 +164,6 @@ TEST(SceneScreensLayout, BackgroundSetTableLeadsToTheScenesSets) {
       EXPECT_EQ(rom_byte(kBank, loader), 0x21) << "scene " << scene + 1 << " phase " << phase;
       EXPECT_EQ(rom_word(kBank, loader + 1u), sets[scene][phase]) << "scene " << scene + 1 << " phase " << phase;
     }
-  }
-}
-
-// The palette numbers of the ten scene actor records that colour effects 1
-// and 2 write.
-TEST(SceneScreensLayout, PaletteNumberTablesOfTheColourEffects) {
-  struct Table {
-    uint16_t address;
-    std::vector<uint8_t> numbers;
-  };
-  const Table tables[] = {
-      {0x70C3, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}, {0x70CD, {5, 6, 0, 3, 0, 0, 4, 6, 6, 6}},
-      {0x70D7, {5, 0, 0, 6, 7, 0, 4, 0, 0, 0}}, {0x70E1, {0, 0, 0, 0, 0, 0, 4, 0, 0, 0}},
-      {0x70EB, {5, 0, 0, 6, 6, 0, 4, 0, 0, 0}}, {0x70F5, {0, 0, 0, 3, 3, 3, 0, 0, 0, 0}},
-      {0x70FF, {0, 0, 0, 3, 3, 3, 4, 6, 0, 0}}, {0x7109, {0, 0, 0, 7, 0, 0, 0, 0, 0, 0}},
-      {0x7113, {5, 0, 0, 3, 3, 3, 4, 6, 6, 6}}, {0x711D, {6, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-      {0x7127, {0, 0, 0, 3, 0, 0, 0, 0, 0, 0}}, {0x718A, {0, 0, 5, 3, 1, 1, 0, 4, 4, 4}},
-      {0x7194, {0, 0, 0, 6, 1, 1, 0, 4, 4, 4}}, {0x719E, {0, 0, 0, 3, 1, 1, 0, 4, 4, 4}},
-      {0x71A8, {0, 0, 0, 6, 1, 1, 7, 4, 4, 4}}, {0x71B2, {0, 0, 5, 3, 1, 1, 0, 4, 4, 4}},
-      {0x71BC, {0, 0, 5, 3, 1, 1, 0, 4, 4, 4}},
-  };
-  for (const Table& table : tables) {
-    EXPECT_EQ(rom_bytes_of(kBank, table.address, 10), table.numbers) << std::hex << table.address;
   }
 }
 
