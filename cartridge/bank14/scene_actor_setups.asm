@@ -4,14 +4,6 @@
 ; of bank 09 read, the slots' palette numbers and, on the colour model, the
 ; page's sprite palettes.
 
-ACTOR_SLOT_1 equ w_scene_actor_slots
-ACTOR_SLOT_2 equ w_scene_actor_slots + 12
-ACTOR_SLOT_3 equ w_scene_actor_slots + 24
-ACTOR_SLOT_4 equ w_scene_actor_slots + 35
-ACTOR_SLOT_5 equ w_scene_actor_slots + 46
-ACTOR_SLOT_6 equ w_scene_actor_slots + 57
-ACTOR_SLOT_7 equ w_scene_actor_slots + 68
-ACTOR_SLOT_9 equ w_scene_actor_slots + 90
 ACTOR_STATE equ 6               ; the state byte of an actor record
 
 ; A placement record: the record's state byte (low byte first), then its
@@ -54,11 +46,11 @@ set_up_scene_1_0_actors:
   call load_scene_obj_palettes
   ret
 .placement_1:
-  placement ACTOR_SLOT_1, $06, $08, $58, $50
+  placement w_actor_slot_1, $06, $08, $58, $50
 .placement_2:
-  placement ACTOR_SLOT_2, $06, $08, $58, $38
+  placement w_actor_slot_2, $06, $08, $58, $38
 .placement_3:
-  placement ACTOR_SLOT_3, $0F, $08, $58, $10
+  placement w_actor_slot_3, $0F, $08, $58, $10
 
 ; Scene 1 page 1.
   org $4543
@@ -71,9 +63,9 @@ set_up_scene_1_1_actors:
   ld (w_scene_follow_flags), a
   ret
 .placement_1:
-  placement ACTOR_SLOT_1, $00, $00, $50, $C0
+  placement w_actor_slot_1, $00, $00, $50, $C0
 .placement_2:
-  placement ACTOR_SLOT_4, $01, $00, $50, $38
+  placement w_actor_slot_4, $01, $00, $50, $38
 
 ; Scene 1 page 2.
   org $4566
@@ -87,11 +79,11 @@ set_up_scene_1_2_actors:
   call load_scene_obj_palettes
   ret
 .placement_1:
-  placement ACTOR_SLOT_1, $00, $00, $30, $C0
+  placement w_actor_slot_1, $00, $00, $30, $C0
 .placement_2:
-  placement ACTOR_SLOT_2, $00, $00, $30, $60
+  placement w_actor_slot_2, $00, $00, $30, $60
 .placement_3:
-  placement ACTOR_SLOT_3, $00, $00, $60, $52
+  placement w_actor_slot_3, $00, $00, $60, $52
 
 ; Scene 1 page 3 (and page 5 from its second placement on).
   org $4597
@@ -106,11 +98,11 @@ set_up_scene_1_3_actors:
   call load_scene_obj_palettes
   ret
 .placement_1:
-  placement ACTOR_SLOT_1, $04, $0C, $58, $AA
+  placement w_actor_slot_1, $04, $0C, $58, $AA
 .placement_2:
-  placement ACTOR_SLOT_2, $03, $0C, $58, $BE
+  placement w_actor_slot_2, $03, $0C, $58, $BE
 .placement_3:
-  placement ACTOR_SLOT_3, $00, $00, $58, $94
+  placement w_actor_slot_3, $00, $00, $58, $94
 
 ; Scene 1 page 4.
   org $45C8
@@ -122,7 +114,7 @@ set_up_scene_1_4_actors:
   call load_scene_obj_palettes
   ret
 .placement_1:
-  placement ACTOR_SLOT_1, $02, $00, $1C, $F0
+  placement w_actor_slot_1, $02, $00, $1C, $F0
 
 ; Scene 1 page 5.
   org $45E1
@@ -132,11 +124,11 @@ set_up_scene_1_5_actors:
   place_actor .placement_3
   jr set_up_scene_1_3_actors.from_second
 .placement_1:
-  placement ACTOR_SLOT_3, $01, $04, $58, $94
+  placement w_actor_slot_3, $01, $04, $58, $94
 .placement_2:
-  placement ACTOR_SLOT_4, $00, $00, $2D, $B0
+  placement w_actor_slot_4, $00, $00, $2D, $B0
 .placement_3:
-  placement ACTOR_SLOT_5, $00, $00, $2D, $F0
+  placement w_actor_slot_5, $00, $00, $2D, $F0
 
 ; Scene 1 page 6.
   org $4607
@@ -152,7 +144,7 @@ set_up_scene_1_6_actors:
   call load_scene_obj_palettes
   ret
 .placement_1:
-  placement ACTOR_SLOT_4, $01, $04, $30, $A8
+  placement w_actor_slot_4, $01, $04, $30, $A8
 
 ; Scene 2 page 0 and scene 7 page 0.
   org $4631
@@ -163,7 +155,7 @@ set_up_scene_2_0_actors:
   call set_actor_palette_numbers
   ret
 .placement_1:
-  placement ACTOR_SLOT_4, $00, $00, $50, $38
+  placement w_actor_slot_4, $00, $00, $50, $38
 
 ; Scene 2 page 1: slots 4-6 follow slots 1-3.
   org $4654
@@ -185,17 +177,17 @@ set_up_scene_2_1_actors:
   call set_actor_palette_numbers
   ret
 .placement_1:
-  placement ACTOR_SLOT_1, $00, $00, $58, $D0
+  placement w_actor_slot_1, $00, $00, $58, $D0
 .placement_2:
-  placement ACTOR_SLOT_2, $00, $00, $58, $D0
+  placement w_actor_slot_2, $00, $00, $58, $D0
 .placement_3:
-  placement ACTOR_SLOT_3, $00, $00, $58, $D0
+  placement w_actor_slot_3, $00, $00, $58, $D0
 .placement_4:
-  placement ACTOR_SLOT_4, $00, $00, $00, $00
+  placement w_actor_slot_4, $00, $00, $00, $00
 .placement_5:
-  placement ACTOR_SLOT_5, $00, $00, $00, $00
+  placement w_actor_slot_5, $00, $00, $00, $00
 .placement_6:
-  placement ACTOR_SLOT_6, $00, $00, $00, $00
+  placement w_actor_slot_6, $00, $00, $00, $00
 
 ; Scene 2 page 2: slot 7, then all of page 1, then slot 2 moved and slot 7 tracking.
   org $46C2
@@ -203,14 +195,14 @@ set_up_scene_2_2_actors:
   place_actor .placement_1
   call set_up_scene_2_1_actors
   ld a, $E8
-  ld (ACTOR_SLOT_2 + 1), a
+  ld (w_actor_slot_2 + 1), a
   ld a, 1
   ld (w_scene_track_flag), a
   ld hl, scene_2_2_obj_palettes
   call load_scene_obj_palettes
   ret
 .placement_1:
-  placement ACTOR_SLOT_7, $01, $00, $38, $58
+  placement w_actor_slot_7, $01, $00, $38, $58
 
 ; Scene 3 page 0.
   org $46E2
@@ -224,9 +216,9 @@ set_up_scene_3_0_actors:
   call load_scene_obj_palettes
   ret
 .placement_1:
-  placement ACTOR_SLOT_1, $01, $00, $54, $B8
+  placement w_actor_slot_1, $01, $00, $54, $B8
 .placement_2:
-  placement ACTOR_SLOT_2, $01, $00, $64, $00
+  placement w_actor_slot_2, $01, $00, $64, $00
 
 ; Scene 3 page 1.
   org $4717
@@ -246,19 +238,19 @@ set_up_scene_3_1_actors:
   ld (w_scene_follow_flags + 2), a
   ret
 .placement_1:
-  placement ACTOR_SLOT_7, $0F, $00, $10, $58
+  placement w_actor_slot_7, $0F, $00, $10, $58
 .placement_2:
-  placement ACTOR_SLOT_1, $09, $00, $10, $38
+  placement w_actor_slot_1, $09, $00, $10, $38
 .placement_3:
-  placement ACTOR_SLOT_2, $09, $00, $10, $20
+  placement w_actor_slot_2, $09, $00, $10, $20
 .placement_4:
-  placement ACTOR_SLOT_3, $09, $00, $10, $38
+  placement w_actor_slot_3, $09, $00, $10, $38
 .placement_5:
-  placement ACTOR_SLOT_4, $01, $00, $00, $00
+  placement w_actor_slot_4, $01, $00, $00, $00
 .placement_6:
-  placement ACTOR_SLOT_5, $01, $00, $00, $00
+  placement w_actor_slot_5, $01, $00, $00, $00
 .placement_7:
-  placement ACTOR_SLOT_6, $01, $00, $00, $00
+  placement w_actor_slot_6, $01, $00, $00, $00
 
 ; Scene 4.
   org $477C
@@ -279,19 +271,19 @@ set_up_scene_4_actors:
   ld (w_scene_follow_flags + 2), a
   ret
 .placement_1:
-  placement ACTOR_SLOT_7, $06, $08, $50, $F0
+  placement w_actor_slot_7, $06, $08, $50, $F0
 .placement_2:
-  placement ACTOR_SLOT_1, $00, $00, $50, $E8
+  placement w_actor_slot_1, $00, $00, $50, $E8
 .placement_3:
-  placement ACTOR_SLOT_2, $00, $00, $50, $D0
+  placement w_actor_slot_2, $00, $00, $50, $D0
 .placement_4:
-  placement ACTOR_SLOT_3, $00, $00, $50, $E8
+  placement w_actor_slot_3, $00, $00, $50, $E8
 .placement_5:
-  placement ACTOR_SLOT_4, $01, $00, $00, $00
+  placement w_actor_slot_4, $01, $00, $00, $00
 .placement_6:
-  placement ACTOR_SLOT_5, $01, $00, $00, $00
+  placement w_actor_slot_5, $01, $00, $00, $00
 .placement_7:
-  placement ACTOR_SLOT_6, $01, $00, $00, $00
+  placement w_actor_slot_6, $01, $00, $00, $00
 
 ; Scene 5 page 0.
   org $47F2
@@ -316,13 +308,13 @@ set_up_scene_5_2_actors:
   call set_actor_palette_numbers
   ret
 .placement_1:
-  placement ACTOR_SLOT_7, $01, $00, $48, $90
+  placement w_actor_slot_7, $01, $00, $48, $90
 .placement_2:
-  placement ACTOR_SLOT_1, $05, $00, $58, $4C
+  placement w_actor_slot_1, $05, $00, $58, $4C
 .placement_3:
-  placement ACTOR_SLOT_2, $05, $00, $58, $34
+  placement w_actor_slot_2, $05, $00, $58, $34
 .placement_4:
-  placement ACTOR_SLOT_3, $05, $00, $58, $1C
+  placement w_actor_slot_3, $05, $00, $58, $1C
 
 ; Scene 6 page 0.
   org $484B
@@ -339,11 +331,11 @@ set_up_scene_6_0_actors:
   call load_scene_obj_palettes
   ret
 .placement_1:
-  placement ACTOR_SLOT_1, $00, $00, $58, $C0
+  placement w_actor_slot_1, $00, $00, $58, $C0
 .placement_2:
-  placement ACTOR_SLOT_2, $00, $00, $58, $C0
+  placement w_actor_slot_2, $00, $00, $58, $C0
 .placement_3:
-  placement ACTOR_SLOT_4, $01, $04, $30, $A8
+  placement w_actor_slot_4, $01, $04, $30, $A8
 
 ; Scene 6 page 1.
   org $4891
@@ -359,16 +351,16 @@ set_up_scene_6_1_actors:
   ld (w_scene_track_flag), a
   ret
 .placement_1:
-  placement ACTOR_SLOT_1, $02, $08, $58, $D8
+  placement w_actor_slot_1, $02, $08, $58, $D8
 .placement_2:
-  placement ACTOR_SLOT_2, $02, $08, $58, $C0
+  placement w_actor_slot_2, $02, $08, $58, $C0
 
 ; Scene 6 page 2.
   org $48CA
 set_up_scene_6_2_actors:
   scene_player $00, $00, $48, $D0
   place_actor .placement_1
-  ld hl, ACTOR_SLOT_4 + 3
+  ld hl, w_actor_slot_4 + 3
   set 4, (hl)
   ld de, scene_6_2_palette_numbers
   call set_actor_palette_numbers
@@ -386,7 +378,7 @@ set_up_scene_6_2_actors:
   call write_obj_palettes
   ret
 .placement_1:
-  placement ACTOR_SLOT_4, $01, $00, $40, $D0
+  placement w_actor_slot_4, $01, $00, $40, $D0
 
 ; Scene 7 page 1.
   org $490B
@@ -406,17 +398,17 @@ set_up_scene_7_1_actors:
   ld (w_scene_follow_flags + 2), a
   ret
 .placement_1:
-  placement ACTOR_SLOT_1, $00, $00, $50, $F0
+  placement w_actor_slot_1, $00, $00, $50, $F0
 .placement_2:
-  placement ACTOR_SLOT_2, $00, $00, $50, $D8
+  placement w_actor_slot_2, $00, $00, $50, $D8
 .placement_3:
-  placement ACTOR_SLOT_3, $00, $00, $50, $F0
+  placement w_actor_slot_3, $00, $00, $50, $F0
 .placement_4:
-  placement ACTOR_SLOT_4, $01, $00, $00, $00
+  placement w_actor_slot_4, $01, $00, $00, $00
 .placement_5:
-  placement ACTOR_SLOT_5, $01, $00, $00, $00
+  placement w_actor_slot_5, $01, $00, $00, $00
 .placement_6:
-  placement ACTOR_SLOT_6, $01, $00, $00, $00
+  placement w_actor_slot_6, $01, $00, $00, $00
 
 ; Scene 8 page 0.
   org $4975
@@ -437,17 +429,17 @@ set_up_scene_8_0_actors:
   call load_scene_obj_palette_2
   ret
 .placement_1:
-  placement ACTOR_SLOT_1, $01, $00, $42, $58
+  placement w_actor_slot_1, $01, $00, $42, $58
 .placement_2:
-  placement ACTOR_SLOT_2, $00, $00, $40, $58
+  placement w_actor_slot_2, $00, $00, $40, $58
 .placement_3:
-  placement ACTOR_SLOT_3, $00, $00, $08, $58
+  placement w_actor_slot_3, $00, $00, $08, $58
 .placement_4:
-  placement ACTOR_SLOT_4, $00, $00, $00, $00
+  placement w_actor_slot_4, $00, $00, $00, $00
 .placement_5:
-  placement ACTOR_SLOT_5, $00, $00, $00, $00
+  placement w_actor_slot_5, $00, $00, $00, $00
 .placement_6:
-  placement ACTOR_SLOT_6, $00, $00, $00, $00
+  placement w_actor_slot_6, $00, $00, $00, $00
 
 ; Scene 8 page 1: the record at D0F1 as a figure of its own.
   org $49D5
@@ -479,19 +471,19 @@ set_up_scene_8_1_actors:
   call load_scene_obj_palettes
   ret
 .placement_1:
-  placement ACTOR_SLOT_1, $00, $00, $40, $D0
+  placement w_actor_slot_1, $00, $00, $40, $D0
 .placement_2:
-  placement ACTOR_SLOT_2, $00, $00, $40, $D0
+  placement w_actor_slot_2, $00, $00, $40, $D0
 .placement_3:
-  placement ACTOR_SLOT_3, $00, $00, $40, $D0
+  placement w_actor_slot_3, $00, $00, $40, $D0
 .placement_4:
-  placement ACTOR_SLOT_4, $00, $00, $00, $00
+  placement w_actor_slot_4, $00, $00, $00, $00
 .placement_5:
-  placement ACTOR_SLOT_5, $00, $00, $00, $00
+  placement w_actor_slot_5, $00, $00, $00, $00
 .placement_6:
-  placement ACTOR_SLOT_6, $00, $00, $00, $00
+  placement w_actor_slot_6, $00, $00, $00, $00
 .placement_7:
-  placement ACTOR_SLOT_7, $00, $00, $40, $D0
+  placement w_actor_slot_7, $00, $00, $40, $D0
 
 ; Scene 10.
   org $4A58
@@ -512,19 +504,19 @@ set_up_scene_10_actors:
   ld (w_scene_follow_flags + 2), a
   ret
 .placement_1:
-  placement ACTOR_SLOT_7, $00, $00, $50, $F8
+  placement w_actor_slot_7, $00, $00, $50, $F8
 .placement_2:
-  placement ACTOR_SLOT_1, $00, $00, $50, $D0
+  placement w_actor_slot_1, $00, $00, $50, $D0
 .placement_3:
-  placement ACTOR_SLOT_2, $00, $00, $50, $B8
+  placement w_actor_slot_2, $00, $00, $50, $B8
 .placement_4:
-  placement ACTOR_SLOT_3, $00, $00, $50, $F8
+  placement w_actor_slot_3, $00, $00, $50, $F8
 .placement_5:
-  placement ACTOR_SLOT_4, $01, $00, $00, $00
+  placement w_actor_slot_4, $01, $00, $00, $00
 .placement_6:
-  placement ACTOR_SLOT_5, $01, $00, $00, $00
+  placement w_actor_slot_5, $01, $00, $00, $00
 .placement_7:
-  placement ACTOR_SLOT_6, $01, $00, $00, $00
+  placement w_actor_slot_6, $01, $00, $00, $00
 
 ; Scene 9.
   org $4ACE
@@ -545,19 +537,19 @@ set_up_scene_9_actors:
   ld (w_scene_follow_flags + 2), a
   ret
 .placement_1:
-  placement ACTOR_SLOT_7, $00, $00, $58, $F8
+  placement w_actor_slot_7, $00, $00, $58, $F8
 .placement_2:
-  placement ACTOR_SLOT_1, $00, $00, $58, $D8
+  placement w_actor_slot_1, $00, $00, $58, $D8
 .placement_3:
-  placement ACTOR_SLOT_2, $00, $00, $58, $C0
+  placement w_actor_slot_2, $00, $00, $58, $C0
 .placement_4:
-  placement ACTOR_SLOT_3, $00, $00, $58, $F8
+  placement w_actor_slot_3, $00, $00, $58, $F8
 .placement_5:
-  placement ACTOR_SLOT_4, $01, $00, $00, $00
+  placement w_actor_slot_4, $01, $00, $00, $00
 .placement_6:
-  placement ACTOR_SLOT_5, $01, $00, $00, $00
+  placement w_actor_slot_5, $01, $00, $00, $00
 .placement_7:
-  placement ACTOR_SLOT_6, $01, $00, $00, $00
+  placement w_actor_slot_6, $01, $00, $00, $00
 
 ; Scene 11 pages 0 and 2.
   org $4B44
@@ -570,7 +562,7 @@ set_up_scene_11_0_actors:
   call load_scene_obj_palettes
   ret
 .placement_1:
-  placement ACTOR_SLOT_4, $01, $00, $08, $E0
+  placement w_actor_slot_4, $01, $00, $08, $E0
 
 ; Scene 11 page 1.
   org $4B67
@@ -583,7 +575,7 @@ set_up_scene_11_1_actors:
   call load_scene_obj_palettes
   ret
 .placement_1:
-  placement ACTOR_SLOT_9, $00, $00, $50, $D4
+  placement w_actor_slot_9, $00, $00, $50, $D4
 
 ; The state of one record: B = state, C = sequence position, the timer 1 when
 ; the position is non-zero; from the record at D0F1 or the slots 7 to 1.
@@ -592,25 +584,25 @@ set_figure_state:
   ld hl, w_player_actor + ACTOR_STATE
   jr set_actor_state
 set_slot_7_state:
-  ld hl, ACTOR_SLOT_7 + ACTOR_STATE
+  ld hl, w_actor_slot_7 + ACTOR_STATE
   jr set_actor_state
 set_slot_6_state:
-  ld hl, ACTOR_SLOT_6 + ACTOR_STATE
+  ld hl, w_actor_slot_6 + ACTOR_STATE
   jr set_actor_state
 set_slot_5_state:
-  ld hl, ACTOR_SLOT_5 + ACTOR_STATE
+  ld hl, w_actor_slot_5 + ACTOR_STATE
   jr set_actor_state
 set_slot_4_state:
-  ld hl, ACTOR_SLOT_4 + ACTOR_STATE
+  ld hl, w_actor_slot_4 + ACTOR_STATE
   jr set_actor_state
 set_slot_3_state:
-  ld hl, ACTOR_SLOT_3 + ACTOR_STATE
+  ld hl, w_actor_slot_3 + ACTOR_STATE
   jr set_actor_state
 set_slot_2_state:
-  ld hl, ACTOR_SLOT_2 + ACTOR_STATE
+  ld hl, w_actor_slot_2 + ACTOR_STATE
   jr set_actor_state
 set_slot_1_state:
-  ld hl, ACTOR_SLOT_1 + ACTOR_STATE
+  ld hl, w_actor_slot_1 + ACTOR_STATE
 set_actor_state:
   ld a, b
   ld (hl-), a
