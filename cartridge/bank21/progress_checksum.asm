@@ -6,12 +6,7 @@ sum_progress_record:
   ld de, $0000
   ld b, PROGRESS_RECORD_SIZE
 .add_byte:
-  ld a, (hl+)
-  add a, e
-  ld e, a
-  ld a, d
-  adc a, 0
-  ld d, a
+  add_byte_at_hl_to_de
   dec b
   jr nz, .add_byte
   ret

@@ -95,12 +95,7 @@ sum_stored_level_record:
 ; DE plus the B bytes from HL on (B = 0: 256); HL ends past them, B = 0.
   org $5AC4
 add_bytes_to_sum:
-  ld a, (hl+)
-  add a, e
-  ld e, a
-  ld a, d
-  adc a, 0
-  ld d, a
+  add_byte_at_hl_to_de
   dec b
   jr nz, add_bytes_to_sum
   ret
@@ -120,38 +115,42 @@ sum_level_record_in_wram:
   call add_bytes_to_sum
   ret
 
-; DE plus the BC bytes from HL on in cartridge-RAM bank BANK, mapped around
-; the sum.
-add_banked_bytes_to_sum macro bank, start, count
-  push_sram_bank
-  select_sram_bank bank
+; DE plus the COUNT bytes from START on.
+add_bytes_from macro start, count
   ld hl, start
   ld bc, count
   ld a, (hl+)
   add a, e
   ld e, a
-  ld a, d
-  adc a, 0
-  ld d, a
+  jr nc, @ + 3                  ; no carry into D
+  inc d
   dec bc
   ld a, b
   or c
-  jr nz, @ - 10                 ; to the ld a, (hl+)
-  pop_sram_bank
+  jp nz, @ - 9                  ; to the next byte
   endm
 
-; DE = the checksum of the map area: bank 1 A000-BFFF, then bank 2 A000-AFFF.
+; DE = the sum of a map region: A000-BFFF of bank FIRST_BANK, then 4096
+; bytes of bank 2 from SECOND_START, each bank mapped around its bytes.
+map_region_sum macro first_bank, second_start
+  push_sram_bank
+  select_sram_bank first_bank
+  ld de, $0000
+  add_bytes_from $A000, $2000
+  pop_sram_bank
+  push_sram_bank
+  select_sram_bank 2
+  add_bytes_from second_start, $1000
+  pop_sram_bank
+  ret
+  endm
+
+; The map area: bank 1 A000-BFFF, then bank 2 A000-AFFF.
   org $5AE9
 sum_map_area:
-  ld de, $0000
-  add_banked_bytes_to_sum 1, $A000, $2000
-  add_banked_bytes_to_sum 2, $A000, $1000
-  ret
+  map_region_sum 1, $A000
 
-; DE = the checksum of the map backup: bank 3 A000-BFFF, then bank 2 B000-BFFF.
+; The map backup: bank 3 A000-BFFF, then bank 2 B000-BFFF.
   org $5B33
 sum_map_backup:
-  ld de, $0000
-  add_banked_bytes_to_sum 3, $A000, $2000
-  add_banked_bytes_to_sum 2, $B000, $1000
-  ret
+  map_region_sum 3, $B000
