@@ -67,7 +67,14 @@ namespace {
 const std::string kButtons = " --input \"60:R:40,300:L:30,600:S:2\"";
 // Start at frame 100: game states 1 and 2 end at once (their scaffolding), so
 // the game is in level play, state 3, well before frame 400.
-const std::string kStartIntoLevel = " --input \"100:S:2\"";
+const char* const kStartIntoLevelScript = "100:S:2";
+const std::string kStartIntoLevel = std::string(" --input \"") + kStartIntoLevelScript + "\"";
+
+// The frames that the start-up's check of an empty battery takes before game
+// state 0 begins (10 on the monochrome model, 5 on the colour model in double
+// speed): the level states are made that much later, so that they are the
+// states of a start without it.
+int save_check_frames(const std::string& model) { return model.find("kqv") != std::string::npos ? 5 : 10; }
 
 // Level 0 from Start at frame 100. Pause at 500, resume at 560, Select at 620
 // and back from the menu; or right from 500 for 600 frames with a jump at 700
@@ -212,10 +219,13 @@ int player_x(const std::filesystem::path& dump) {
 }
 
 // The headless program from Start at frame 100 to a level script's state
-// frame: its savestate and its state dump in `dir`.
+// frame, both later by the save check's frames: its savestate and its state
+// dump in `dir`.
 void make_level_state(const std::string& model, const LevelScript& script, const std::filesystem::path& dir) {
-  const ProgramRun run = run_program(model + " --headless" + kStartIntoLevel + " --limit-frames " +
-                                     std::to_string(script.state_frame) + " --save-state-file '" +
+  const int later = save_check_frames(model);
+  const ProgramRun run = run_program(model + " --headless" + input(counted_from(kStartIntoLevelScript, -later)) +
+                                     " --limit-frames " + std::to_string(script.state_frame + later) +
+                                     " --save-state-file '" +
                                      (dir / "start.state").string() + "' --dump-state '" +
                                      (dir / "start.json").string() + "'");
   ASSERT_EQ(run.exit_code, 0) << run.log;
