@@ -153,7 +153,9 @@ std::vector<bool> run_to_main_loop_from(QVContext* c, uint16_t address, Engine e
 
 // Sub-state 1: the saved level becomes the level and the game restarts in
 // state 0 without clearing D000-D5FF; the colour model first turns the LCD off
-// and loads its BG palettes, the monochrome model restarts at once.
+// and loads its BG palettes, the monochrome model restarts at once. The
+// restart's validation of the save data then loads the newest save over the
+// progress record, here the default progress: w_level 0 at the main loop.
 TEST(GameState8, RestartKeepsTheSavedLevel) {
   for (const int model : {QV_TEST_MONOCHROME, QV_TEST_COLOUR}) {
     SCOPED_TRACE(model);
@@ -164,11 +166,17 @@ TEST(GameState8, RestartKeepsTheSavedLevel) {
       memory(c, w_level) = 0x05;
       memory(c, 0xD5A0) = 0xA5;  // in the progress record
       const Engine engine = c == m.interpreted.get() ? Engine::interpreter : Engine::dispatcher;
-      const std::vector<bool> passed = run_to_main_loop_from(c, restart_with_saved_level, engine, {0x1FB1, 0x3050});
+      const std::vector<bool> passed =
+          run_to_main_loop_from(c, restart_with_saved_level, engine, {0x1FB1, 0x3050, validate_save_data});
       const bool colour = model == QV_TEST_COLOUR;
-      EXPECT_EQ(passed, (std::vector<bool>{colour, colour}));
-      expect_bytes(c, {{w_level, 0x17}, {0xD5A0, 0xA5}, {w_game_state, 0}, {w_game_substate, 0}});
+      EXPECT_EQ(passed, (std::vector<bool>{colour, colour, true}));
+      expect_bytes(c, {{w_level, 0x00}, {0xD5A0, 0xA5}, {w_game_state, 0}, {w_game_substate, 0}});
     }
+    QVContextPtr at_restart = started_cartridge(model);
+    in_game_state(at_restart.get(), 8, 1);
+    memory(at_restart.get(), w_title_saved_level) = 0x17;
+    run_until(at_restart.get(), restart_with_saved_level, restart, Engine::dispatcher);
+    EXPECT_EQ(memory(at_restart.get(), w_level), 0x17) << "w_level at the restart";
     EXPECT_EQ(qv_machine_hash(m.interpreted.get()), qv_machine_hash(m.dispatched.get()));
     expect_rom_code_translated(m.dispatched.get());
   }

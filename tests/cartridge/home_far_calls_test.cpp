@@ -122,13 +122,14 @@ TEST(HomeFarCalls, AnUntranslatedTargetRunsInTheInterpreter) {
 
 // A far call stepped instruction by instruction ends as one that the
 // dispatcher runs without a stop: the same registers, memory, banks and cycles.
+// The validation of the save data (052C) takes some 10^5 instructions.
 TEST(HomeFarCalls, YieldingAfterEveryInstructionChangesNothing) {
   for (const uint16_t entry : {0x052C, 0x0568, 0x07AD, 0x05B9}) {
     const QVContextPtr stepped = started_cartridge(QV_TEST_MONOCHROME);
     const QVContextPtr uninterrupted = started_cartridge(QV_TEST_MONOCHROME);
     for (QVContext* c : {stepped.get(), uninterrupted.get()}) {
       caller_fixture(c);
-      call_to_halt(c, entry, c == stepped.get());
+      call_to_halt(c, entry, c == stepped.get(), 2000000);
     }
     EXPECT_EQ(qv_machine_hash(stepped.get()), qv_machine_hash(uninterrupted.get())) << std::hex << entry;
   }

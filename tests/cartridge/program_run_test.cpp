@@ -63,31 +63,18 @@
 
 namespace {
 
-// The code that runs in the interpreter: the level's RAM handlers and
-// generated BG-update code at C800-CAFF, the fade upload routine and the
-// level's RAM code at D600-D7CA and D800-DBFF, HRAM, the zero bytes between
-// the vectors, the still sprite object's first instruction (08:7AF1) and, on
-// the colour model, which alone calls them, the first instructions of bank
-// 01's attribute strips; neither has a translation.
-bool interpreted_code(bool colour, unsigned bank, unsigned address) {
-  const unsigned ram[][2] = {
-      {w_vblank_handler, 0xCAFF}, {w_tile_copy_routine, 0xD7CA}, {w_saved_tiles, 0xDBFF}, {0xFF80, 0xFFFE}};
-  for (const auto& range : ram) {
-    if (address >= range[0] && address <= range[1]) return true;
-  }
-  const unsigned gaps[][2] = {{0x0032, 0x0037}, {0x0049, 0x004E}, {0x0059, 0x005F}, {0x0061, 0x0067}};
-  for (const auto& gap : gaps) {
-    if (bank == 0 && address >= gap[0] && address <= gap[1]) return true;
-  }
-  if (at_still_sprite_start(int(bank), int(address))) return true;
-  return colour && in_untranslated_strip(int(bank), int(address));
-}
-
 // Right for 40 frames from frame 60, Left for 30 from 300, Start at 600.
 const std::string kButtons = " --input \"60:R:40,300:L:30,600:S:2\"";
 // Start at frame 100: game states 1 and 2 end at once (their scaffolding), so
 // the game is in level play, state 3, well before frame 400.
-const std::string kStartIntoLevel = " --input \"100:S:2\"";
+const char* const kStartIntoLevelScript = "100:S:2";
+const std::string kStartIntoLevel = std::string(" --input \"") + kStartIntoLevelScript + "\"";
+
+// The frames that the start-up's check of an empty battery takes before game
+// state 0 begins (10 on the monochrome model, 5 on the colour model in double
+// speed): the level states are made that much later, so that they are the
+// states of a start without it.
+int save_check_frames(const std::string& model) { return model.find("kqv") != std::string::npos ? 5 : 10; }
 
 // Level 0 from Start at frame 100. Pause at 500, resume at 560, Select at 620
 // and back from the menu; or right from 500 for 600 frames with a jump at 700
@@ -139,23 +126,6 @@ class ProgramRunOnModel : public testing::TestWithParam<const char*> {
   std::string model() const { return std::string(" --model ") + GetParam(); }
   bool colour() const { return std::string(GetParam()) == "kqv"; }
 };
-
-// A run's report of interpreter hotspots: complete, every site one that
-// `allowed` names, at least one (the VBlank handler runs from RAM).
-void expect_fallbacks_only_at(const ProgramRun& run, const std::function<bool(unsigned, unsigned)>& allowed) {
-  ASSERT_EQ(run.exit_code, 0) << run.log;
-  ASSERT_NE(run.log.find("[INTERP] Fallback inventory: sites="), std::string::npos) << run.log;
-  EXPECT_NE(run.log.find("complete=yes"), std::string::npos) << "every site listed";
-  int sites = 0;
-  std::istringstream lines(run.log);
-  for (std::string line; std::getline(lines, line);) {
-    unsigned number = 0, bank = 0, address = 0;
-    if (std::sscanf(line.c_str(), "[INTERP] Fallback site #%u %x:%x ", &number, &bank, &address) != 3) continue;
-    ++sites;
-    EXPECT_TRUE(allowed(bank, address)) << line;
-  }
-  EXPECT_GT(sites, 0) << "the VBlank handler runs from RAM";
-}
 
 TEST_P(ProgramRunOnModel, FallsBackOnlyForCodeInRam) {
   std::vector<std::pair<std::string, std::string>> runs = {{"700", kButtons}, {"400", kStartIntoLevel}};
@@ -238,10 +208,13 @@ int player_x(const std::filesystem::path& dump) {
 }
 
 // The headless program from Start at frame 100 to a level script's state
-// frame: its savestate and its state dump in `dir`.
+// frame, both later by the save check's frames: its savestate and its state
+// dump in `dir`.
 void make_level_state(const std::string& model, const LevelScript& script, const std::filesystem::path& dir) {
-  const ProgramRun run = run_program(model + " --headless" + kStartIntoLevel + " --limit-frames " +
-                                     std::to_string(script.state_frame) + " --save-state-file '" +
+  const int later = save_check_frames(model);
+  const ProgramRun run = run_program(model + " --headless" + input(counted_from(kStartIntoLevelScript, -later)) +
+                                     " --limit-frames " + std::to_string(script.state_frame + later) +
+                                     " --save-state-file '" +
                                      (dir / "start.state").string() + "' --dump-state '" +
                                      (dir / "start.json").string() + "'");
   ASSERT_EQ(run.exit_code, 0) << run.log;

@@ -119,15 +119,21 @@ TEST_P(StartUp, SoftResetWithAllFourButtonsUnlessLocked) {
   }
 }
 
-TEST_P(StartUp, RestartKeepsTheProgressRecord) {
+// The restart keeps D000-D5FF, but its validation of the save data loads the
+// newest save again over the progress record: without a save that counts,
+// the default progress (w_level 0, the first level bit of w_level_bits3).
+TEST_P(StartUp, RestartKeepsTheProgressAreaAndLoadsTheSaveAgain) {
   QVContextPtr ctx = make_cartridge_context(GetParam());
   QVContext* c = ctx.get();
   run_to_main_loop(c);
   memory(c, w_level) = 7;     // w_level, set before the jump
+  memory(c, 0xD5F0) = 0x3C;   // past the restored record
   memory(c, w_game_state) = 8;
   memory(c, w_object_templates) = 0x55;
   run_until(c, restart, main_loop, Engine::dispatcher);
-  EXPECT_EQ(memory(c, w_level), 7);
+  EXPECT_EQ(memory(c, w_level), 0);
+  EXPECT_EQ(memory(c, w_level_bits3), 0x01);
+  EXPECT_EQ(memory(c, 0xD5F0), 0x3C);
   EXPECT_EQ(memory(c, w_game_state), 0);
   EXPECT_EQ(memory(c, w_object_templates), 0);
   EXPECT_EQ(memory(c, w_soft_reset_lock), 1);

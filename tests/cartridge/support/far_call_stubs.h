@@ -145,8 +145,8 @@ inline void expect_far_call(Machines& m, const Stub& s) {
 // Calls `entry` with the return address of a HALT in RAM, at which the
 // dispatcher stops, and runs it by dispatcher passes, each to the next yield,
 // or stepped instruction by instruction. The frame starts anew, so that no
-// yield comes from its end.
-inline void call_to_halt(QVContext* c, uint16_t entry, bool stepped) {
+// yield comes from its end. At most `passes` passes or steps.
+inline void call_to_halt(QVContext* c, uint16_t entry, bool stepped, int passes = 1000) {
   constexpr uint16_t kHalt = 0xDF00;
   qv_reset_frame(c);
   memory(c, kHalt) = 0x76;
@@ -154,7 +154,7 @@ inline void call_to_halt(QVContext* c, uint16_t entry, bool stepped) {
   push_word(c, kHalt);
   c->halted = 0;
   c->pc = entry;
-  for (int pass = 0; pass < 1000 && !c->halted; ++pass) {
+  for (int pass = 0; pass < passes && !c->halted; ++pass) {
     if (stepped) {
       qv_debug_step(c, 0);
     } else {

@@ -19,21 +19,23 @@
 #include <nlohmann/json.hpp>
 
 #include "../../helpers/scratch.h"
+#include "cartridge_run.h"
 
 struct ProgramRun {
   int exit_code = -1;
   std::string log;  // standard error
 };
 
-// The program with `options`, its saves in a folder of its own, without a
-// desktop for the ROM dialog; in `folder` when one is given (files it writes
-// to its working folder land there).
-inline ProgramRun run_program(const std::string& options, const std::filesystem::path& folder = {}) {
+// The program with `options`, its saves in `save_dir` or else a folder of its
+// own, without a desktop for the ROM dialog; in `folder` when one is given
+// (files it writes to its working folder land there).
+inline ProgramRun run_program(const std::string& options, const std::filesystem::path& folder = {},
+                              const std::filesystem::path& save_dir = {}) {
   Scratch scratch;
   const std::filesystem::path err = scratch.path / "stderr.txt";
   const std::string in_folder = folder.empty() ? "" : "cd '" + folder.string() + "' && ";
   const std::string command = in_folder + "env -u DISPLAY -u WAYLAND_DISPLAY '" + QV_PROGRAM_EXE + "' " + options +
-                              " --save-dir '" + scratch.path.string() + "' >/dev/null 2>'" + err.string() + "'";
+                               " --save-dir '" + (save_dir.empty() ? scratch.path : save_dir).string() + "' >/dev/null 2>'" + err.string() + "'";
   const int status = std::system(command.c_str());
   ProgramRun run;
   if (WIFEXITED(status)) run.exit_code = WEXITSTATUS(status);
@@ -71,3 +73,48 @@ inline void expect_generated_fallbacks_only_at(const ProgramRun& run,
     EXPECT_TRUE(allowed(bank, address)) << line;
   }
 }
+// The dumped A000-A0FF of cartridge-RAM bank 0; empty without it.
+inline std::vector<int> dumped_cartridge_ram(const std::filesystem::path& dump) {
+  std::ifstream in(dump);
+  const nlohmann::json state = nlohmann::json::parse(in, nullptr, false);
+  if (state.is_discarded() || !state.contains("eram_a000_a0ff")) return {};
+  return state["eram_a000_a0ff"].get<std::vector<int>>();
+}
+
+// The code that runs in the interpreter: the level's RAM handlers and
+// generated BG-update code at C800-CAFF, the fade upload routine and the
+// level's RAM code at D600-D7CA and D800-DBFF, HRAM, the zero bytes between
+// the vectors, the still sprite object's first instruction (08:7AF1) and, on
+// the colour model, which alone calls them, the first instructions of bank
+// 01's attribute strips; neither has a translation.
+inline bool interpreted_code(bool colour, unsigned bank, unsigned address) {
+  const unsigned ram[][2] = {
+      {w_vblank_handler, 0xCAFF}, {w_tile_copy_routine, 0xD7CA}, {w_saved_tiles, 0xDBFF}, {0xFF80, 0xFFFE}};
+  for (const auto& range : ram) {
+    if (address >= range[0] && address <= range[1]) return true;
+  }
+  const unsigned gaps[][2] = {{0x0032, 0x0037}, {0x0049, 0x004E}, {0x0059, 0x005F}, {0x0061, 0x0067}};
+  for (const auto& gap : gaps) {
+    if (bank == 0 && address >= gap[0] && address <= gap[1]) return true;
+  }
+  if (at_still_sprite_start(int(bank), int(address))) return true;
+  return colour && in_untranslated_strip(int(bank), int(address));
+}
+
+// A run's report of interpreter hotspots: complete, every site one that
+// `allowed` names, at least one (the VBlank handler runs from RAM).
+inline void expect_fallbacks_only_at(const ProgramRun& run, const std::function<bool(unsigned, unsigned)>& allowed) {
+  ASSERT_EQ(run.exit_code, 0) << run.log;
+  ASSERT_NE(run.log.find("[INTERP] Fallback inventory: sites="), std::string::npos) << run.log;
+  EXPECT_NE(run.log.find("complete=yes"), std::string::npos) << "every site listed";
+  int sites = 0;
+  std::istringstream lines(run.log);
+  for (std::string line; std::getline(lines, line);) {
+    unsigned number = 0, bank = 0, address = 0;
+    if (std::sscanf(line.c_str(), "[INTERP] Fallback site #%u %x:%x ", &number, &bank, &address) != 3) continue;
+    ++sites;
+    EXPECT_TRUE(allowed(bank, address)) << line;
+  }
+  EXPECT_GT(sites, 0) << "the VBlank handler runs from RAM";
+}
+

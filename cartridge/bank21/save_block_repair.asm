@@ -1,0 +1,241 @@
+; The check and repair of the six save blocks and the two map regions at every
+; start: w_save_valid_flags gets a bit for each block that carries this
+; model's marker, matches a copy of its checksum (blocks 3-6 only beside a
+; matching map region) and holds a non-zero counter; a failing block is
+; rebuilt from the model's default record under its own journal step, and a
+; region neither of whose blocks counts is zeroed.
+
+; Votes the three copies of the checksum at header offset OFFSET.
+vote_stored_checksum macro offset
+  ld a, (s_save_header + offset)
+  ld b, a
+  ld a, (s_save_header + offset + 1)
+  ld c, a
+  ld a, (SAVE_HEADER_COPY_2 + offset)
+  ld d, a
+  ld a, (SAVE_HEADER_COPY_2 + offset + 1)
+  ld e, a
+  ld a, (SAVE_HEADER_COPY_3 + offset)
+  ld h, a
+  ld a, (SAVE_HEADER_COPY_3 + offset + 1)
+  ld l, a
+  call vote_checksum
+  endm
+
+; Jumps to MATCHED when DE equals one of the three candidates, tried in
+; order, and to NO_MATCH with FAIL_JUMP (jr or jp) otherwise.
+match_candidates macro matched, no_match, fail_jump
+  ld a, (w_save_checksum)
+  cp d
+  jp nz, @ + 10                 ; to the second candidate
+  ld a, (w_save_checksum + 1)
+  cp e
+  jp z, matched
+  ld a, (w_save_checksum2)
+  cp d
+  jp nz, @ + 10                 ; to the third candidate
+  ld a, (w_save_checksum2 + 1)
+  cp e
+  jp z, matched
+  ld a, (w_save_checksum3)
+  cp d
+  fail_jump nz, no_match
+  ld a, (w_save_checksum3 + 1)
+  cp e
+  fail_jump nz, no_match
+matched:
+  endm
+
+; Sets bit FLAG_BIT of w_save_valid_flags unless the counter of BLOCK is zero.
+count_block_unless_empty macro block, flag_bit
+  ld hl, block + SAVE_MARKER_SIZE
+  call test_save_counter
+  and a
+  jp z, @ + 8                   ; past the set
+  ld hl, w_save_valid_flags
+  set flag_bit, (hl)
+  endm
+
+; The same for a level-in-progress block, with SKIP_JUMP (jr or jp) to EMPTY.
+count_level_block_unless_empty macro block, flag_bit, skip_jump, empty
+  ld hl, block + SAVE_MARKER_SIZE
+  call test_save_counter
+  and a
+  skip_jump z, empty
+  ld a, (w_save_valid_flags)
+  set flag_bit, a
+  ld (w_save_valid_flags), a
+empty:
+  endm
+
+; The check of BLOCK (checksum at OFFSET, record summed by SUM) up to its
+; counter: a jump to FAILS when its marker (with MARKER_JUMP) or its sum (with
+; SUM_JUMP) fails; MATCHED is the label after the sum's test.
+check_block macro block, offset, sum, fails, marker_jump, sum_jump, matched
+  ld hl, block
+  call test_own_marker
+  marker_jump c, fails
+  vote_stored_checksum offset
+  ld hl, block + SAVE_MARKER_SIZE
+  call sum
+  match_candidates matched, fails, sum_jump
+  endm
+
+; HL = the model's default save record; NQV (a label after it) is taken
+; with JUMP (jr or jp).
+default_record_to_hl macro jump, nqv
+  ldh a, (h_kqv_flag)
+  and a
+  ld hl, default_save_record_nqv
+  jump z, nqv
+  ld hl, default_save_record_kqv
+nqv:
+  endm
+
+; Stores DE in the header copy at COPY, at OFFSET.
+store_checksum_copy macro copy, offset
+  ld a, d
+  ld (copy + offset), a
+  ld a, e
+  ld (copy + offset + 1), a
+  endm
+
+; Phases 1-3 and the close of a rebuild's journal step STEP: the record of
+; BLOCK summed by SUM into the three copies at OFFSET, and copy 1's value
+; into w_save_checksum.
+store_rebuilt_checksum macro step, block, offset, sum
+  store_save_status step + 1
+  ld hl, block + SAVE_MARKER_SIZE
+  call sum
+  ld a, d
+  ld (s_save_header + offset), a
+  ld (w_save_checksum), a
+  ld a, e
+  ld (s_save_header + offset + 1), a
+  ld (w_save_checksum + 1), a
+  store_save_status step + 2
+  store_checksum_copy SAVE_HEADER_COPY_2, offset
+  store_save_status step + 3
+  store_checksum_copy SAVE_HEADER_COPY_3, offset
+  close_save_journal
+  endm
+
+; A progress block from the default record's marker and 51 record bytes.
+rebuild_progress_block macro step, block, offset, nqv
+  store_save_status step
+  default_record_to_hl jr, nqv
+  ld de, block
+  ld b, DEFAULT_PROGRESS_BLOCK
+  call copy_short
+  store_rebuilt_checksum step, block, offset, sum_progress_record
+  endm
+
+; A level-in-progress block from the default record's marker and 69 record
+; bytes, then 276 zero bytes.
+rebuild_level_block macro step, block, offset, nqv
+  store_save_status step
+  default_record_to_hl jp, nqv
+  ld de, block
+  ld b, DEFAULT_LEVEL_BLOCK
+  call copy_short
+  ld h, d
+  ld l, e
+  xor a
+  call fill_short               ; B = 0: 256 bytes
+  ld b, OBJECT_SET_BYTES
+  call fill_short
+  store_rebuilt_checksum step, block, offset, sum_stored_level_record
+  endm
+
+; Rebuilds a level-in-progress block unless its bit FLAG_BIT is set; NQV and
+; DONE are labels inside and after it.
+rebuild_level_block_unless_counted macro flag_bit, step, block, offset, nqv, done
+  ld a, (w_save_valid_flags)
+  bit flag_bit, a
+  jp nz, done
+  rebuild_level_block step, block, offset, nqv
+done:
+  endm
+
+; Zeroes COUNT bytes from START in cartridge-RAM bank BANK, then maps bank 0.
+zero_banked_bytes macro bank, start, count
+  select_sram_bank bank
+  ld hl, start
+  ld bc, count
+  xor a
+  call fill_bytes
+  select_sram_bank 0
+  endm
+
+; The region check: the vote of the checksum at OFFSET, skipped to
+; NOT_SAVED when it gives 0000, then the region summed by SUM; its bit
+; FLAG_BIT. MATCHED is the label after the sum's test.
+check_map_region macro offset, sum, flag_bit, not_saved, matched
+  vote_stored_checksum offset
+  ld a, (w_save_checksum)
+  ld b, a
+  ld a, (w_save_checksum + 1)
+  or b
+  jp z, not_saved
+  call sum
+  match_candidates matched, not_saved, jp
+  ld hl, w_save_valid_flags
+  set flag_bit, (hl)
+  endm
+
+  org $52E7
+verify_save_blocks:
+  xor a
+  ld (w_save_valid_flags), a
+  check_block SAVE_BLOCK_1, CHECKSUM_1, sum_progress_record, .rebuild_block_1, jr, jr, .block_1_matched
+  count_block_unless_empty SAVE_BLOCK_1, 0
+  jp .block_2
+.rebuild_block_1:
+  rebuild_progress_block $10, SAVE_BLOCK_1, CHECKSUM_1, .block_1_nqv
+.block_2:
+  check_block SAVE_BLOCK_2, CHECKSUM_2, sum_progress_record, .rebuild_block_2, jr, jr, .block_2_matched
+  count_block_unless_empty SAVE_BLOCK_2, 1
+  jp .map_area
+.rebuild_block_2:
+  rebuild_progress_block $20, SAVE_BLOCK_2, CHECKSUM_2, .block_2_nqv
+.map_area:
+  check_map_region CHECKSUM_MAP_AREA, sum_map_area, 6, .rebuild_blocks_3_and_4, .map_area_matched
+  check_block SAVE_BLOCK_3, CHECKSUM_3, sum_stored_level_record, .block_4, jr, jp, .block_3_matched
+  count_level_block_unless_empty SAVE_BLOCK_3, 2, jr, .block_3_empty
+  jp .block_4
+.block_4:
+  check_block SAVE_BLOCK_4, CHECKSUM_4, sum_stored_level_record, .rebuild_blocks_3_and_4, jr, jr, .block_4_matched
+  count_level_block_unless_empty SAVE_BLOCK_4, 3, jp, .block_4_empty
+.rebuild_blocks_3_and_4:
+  rebuild_level_block_unless_counted 2, $30, SAVE_BLOCK_3, CHECKSUM_3, .block_3_nqv, .block_3_kept
+  rebuild_level_block_unless_counted 3, $50, SAVE_BLOCK_4, CHECKSUM_4, .block_4_nqv, .block_4_kept
+  ld a, (w_save_valid_flags)
+  bit 2, a
+  jr nz, .map_backup
+  bit 3, a
+  jr nz, .map_backup
+  store_save_status $40
+  zero_banked_bytes 1, $A000, $2000
+  zero_banked_bytes 2, $A000, $1000
+  close_save_journal
+.map_backup:
+  check_map_region CHECKSUM_MAP_BACKUP, sum_map_backup, 7, .rebuild_blocks_5_and_6, .map_backup_matched
+  check_block SAVE_BLOCK_5, CHECKSUM_5, sum_stored_level_record, .block_6, jr, jr, .block_5_matched
+  count_level_block_unless_empty SAVE_BLOCK_5, 4, jr, .block_5_empty
+  jp .block_6
+.block_6:
+  check_block SAVE_BLOCK_6, CHECKSUM_6, sum_stored_level_record, .rebuild_blocks_5_and_6, jr, jr, .block_6_matched
+  count_level_block_unless_empty SAVE_BLOCK_6, 5, jp, .block_6_empty
+.rebuild_blocks_5_and_6:
+  rebuild_level_block_unless_counted 4, $60, SAVE_BLOCK_5, CHECKSUM_5, .block_5_nqv, .block_5_kept
+  rebuild_level_block_unless_counted 5, $80, SAVE_BLOCK_6, CHECKSUM_6, .block_6_nqv, .block_6_kept
+  ld a, (w_save_valid_flags)
+  bit 4, a
+  ret nz
+  bit 5, a
+  ret nz
+  store_save_status $70
+  zero_banked_bytes 3, $A000, $2000
+  zero_banked_bytes 2, $B000, $1000
+  close_save_journal
+  ret

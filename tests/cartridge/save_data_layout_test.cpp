@@ -1,0 +1,77 @@
+// Where the save data's routines of bank 21 start and where they call each
+// other, as the game fixes it, and the default save records' bytes.
+
+#include <gtest/gtest.h>
+
+#include "support/code_layout.h"
+#include "support/save_data.h"
+
+namespace {
+
+constexpr int kBank = 0x21;
+constexpr uint8_t kCall = 0xCD;
+
+TEST(SaveDataLayoutTest, RoutinesStartWhereTheGameCallsThem) {
+  expect_labels_at(kBank, {{0x5233, sum_progress_record},     {0x527F, test_own_marker},
+                           {0x52B3, test_other_marker},       {0x52E7, verify_save_blocks},
+                           {0x5971, default_save_record_nqv}, {0x59C0, default_save_record_kqv},
+                           {0x5A0F, test_save_counter},       {0x5A1A, vote_checksum},
+                           {0x5AB3, sum_stored_level_record}, {0x5AC4, add_bytes_to_sum},
+                           {0x5ACF, sum_level_record_in_wram}, {0x5AE9, sum_map_area},
+                           {0x5B33, sum_map_backup},          {0x5B7D, restore_newest_save},
+                           {0x5F35, load_level_record},       {0x5F4C, restore_map_area},
+                           {0x5FAD, back_up_map_area},        {0x60B0, validate_saves_at_start}});
+}
+
+// The calls between the routines at the call sites the game fixes.
+TEST(SaveDataLayoutTest, CallSitesAreWhereTheGameFixesThem) {
+  struct Calls {
+    uint16_t from;  // the routine's start
+    uint16_t target;
+    std::vector<uint16_t> sites;
+  };
+  const Calls calls[] = {
+      {0x52E7, 0x527F, {0x52EE, 0x53BE, 0x54E6, 0x554D, 0x575A, 0x57BF}},
+      {0x52E7, 0x5233, {0x5311, 0x537A, 0x53E1, 0x544A}},
+      {0x52E7, 0x5A0F, {0x533F, 0x540F, 0x5539, 0x559E, 0x57AB, 0x5810}},
+      {0x52E7, 0x5A1A, {0x530B, 0x53DB, 0x54A3, 0x5503, 0x556A, 0x5717, 0x5777, 0x57DC}},
+      {0x52E7, 0x5AB3, {0x5509, 0x5570, 0x577D, 0x57E2, 0x55ED, 0x566E, 0x585F, 0x58E0}},
+      {0x52E7, 0x5AE9, {0x54B1}},
+      {0x52E7, 0x5B33, {0x5725}},
+      {0x60B0, 0x527F, {0x60BD, 0x60C6, 0x60CF, 0x60D8, 0x60E0, 0x60E8}},
+      {0x60B0, 0x5A0F, {0x60F0, 0x60F9, 0x6102, 0x610B, 0x6114, 0x611D}},
+      {0x60B0, 0x52B3, {0x6129, 0x6131, 0x6139, 0x6141, 0x6149, 0x6151}},
+      {0x60B0, 0x52E7, {0x6195}},
+      {0x60B0, 0x5B7D, {0x6198}},
+  };
+  for (const Calls& c : calls) {
+    for (uint16_t site : c.sites) expect_fixed_operands(kBank, {{c.from, site, kCall, c.target, "call"}});
+  }
+}
+
+// A copy followed by a fill that takes the copy's B = 0 (256 bytes), then 20
+// more: the rebuild of block 3; the clear of the object slots and the record
+// load entered 2 bytes in.
+TEST(SaveDataLayoutTest, FixedStepsInsideTheRoutines) {
+  expect_fixed_operands(kBank, {{0x52E7, 0x55D1, kCall, 0x1ACD, "copy of the default record"},
+                                {0x52E7, 0x55D7, kCall, 0x1AAA, "fill of 256 zero bytes"},
+                                {0x52E7, 0x55DA, 0x06, 0x14, "then 20"}});
+  expect_instruction_starts(kBank, 0x5B7D, {0x5B98});
+  expect_instruction_starts(kBank, 0x5F35, {0x5F37});
+  EXPECT_EQ(rom_bytes_of(kBank, 0x55D4, 3), (std::vector<uint8_t>{0x62, 0x6B, 0xAF}));  // HL = DE, A = 0
+  // The exit to game state 9 runs from 21:61A5 to the return at 21:61B1.
+  expect_instruction_starts(kBank, 0x60B0, {0x61A2, 0x61A5, 0x61B1});
+  EXPECT_EQ(rom_byte(kBank, 0x61B1), 0xC9);
+}
+
+TEST(SaveDataLayoutTest, DefaultRecordsDifferOnlyInTheirMarkers) {
+  std::vector<uint8_t> progress(0x4B, 0);
+  progress[0x1A] = 0x01;
+  progress[0x2C] = progress[0x2D] = progress[0x2E] = 0x59;
+  for (int model : {QV_TEST_MONOCHROME, QV_TEST_COLOUR}) {
+    const std::vector<uint8_t> record = default_save_record(model);
+    EXPECT_EQ(std::vector<uint8_t>(record.begin() + 4, record.end()), progress);
+  }
+}
+
+}  // namespace
