@@ -198,7 +198,8 @@ TEST(CartridgeRamTrampolines, StreamingRunsWithBankOne) {
 
 // The colour bank for any non-zero h_kqv_flag, the monochrome twin 0x40 above
 // it for 0; the model test's flags come back (Z on the monochrome model, never
-// C), not the caller's.
+// C), not the caller's. The loaders make the request of scene 1's last screen
+// (the counter screen of mode 1 for bank 15).
 TEST(ModelTwins, ChooseTheBankByTheModelFlag) {
   struct Twin {
     uint16_t entry;
@@ -211,6 +212,9 @@ TEST(ModelTwins, ChooseTheBankByTheModelFlag) {
       const StoppedCall call = call_on_both(m, twin.entry, [&](QVContext* c) {
         caller_fixture(c);
         memory(c, h_kqv_flag) = kqv;
+        memory(c, w_screen_family) = 2;
+        memory(c, w_scene_select) = 1;
+        memory(c, w_screen_mode) = 1;
       }, {0x4000});
       const QVContext* c = m.dispatched.get();
       const uint8_t bank = kqv ? twin.colour_bank : uint8_t(twin.colour_bank + 0x40);
