@@ -59,6 +59,8 @@
   include "bank33/bank33.asm"
   include "bank34/bank34.asm"
   include "bank35/bank35.asm"
+  include "bank36/bank36.asm"
+  include "bank37/bank37.asm"
   include "bank38/bank38.asm"
   include "bank39/bank39.asm"
   include "bank3b/bank3b.asm"

@@ -26,16 +26,3 @@
   ret
   org $4411
   ret
-
-; A bank-14 screen's set-up, the raster-effect sequences, the Super Quorvel
-; border of a scene screen and the colour model's palette effects.
-  org $4F54
-  ret
-  org $5116
-  ret
-  org $51A2
-  ret
-  org $5273
-  ret
-  org $6EC7
-  ret

@@ -168,17 +168,6 @@ TEST_P(ProgramRunOnModel, FallsBackOnlyForCodeInRam) {
   }
 }
 
-// Each address at which a differential run's generated side fell back to the
-// interpreter ("[DIFF] Generated fallback ..." lines) is `allowed`.
-void expect_generated_fallbacks_only_at(const ProgramRun& run, const std::function<bool(unsigned, unsigned)>& allowed) {
-  std::istringstream lines(run.log);
-  for (std::string line; std::getline(lines, line);) {
-    unsigned bank = 0, address = 0;
-    if (std::sscanf(line.c_str(), "[DIFF] Generated fallback to interpreter at %x:%x", &bank, &address) != 2) continue;
-    EXPECT_TRUE(allowed(bank, address)) << line;
-  }
-}
-
 // The object slots in use (bit 0 of byte 0) in a state dump: w_object_slots,
 // 32 bytes each.
 std::vector<std::vector<int>> slots_in_use(const std::filesystem::path& dump) {

@@ -4,10 +4,14 @@
 
 #include <sys/wait.h>
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -54,4 +58,16 @@ inline std::vector<int> dumped_bytes(const std::filesystem::path& dump, uint16_t
 
 inline int dumped_byte(const std::filesystem::path& dump, uint16_t address) {
   return dumped_bytes(dump, address, 1)[0];
+}
+
+// Each address at which a differential run's generated side fell back to the
+// interpreter ("[DIFF] Generated fallback ..." lines) is `allowed`.
+inline void expect_generated_fallbacks_only_at(const ProgramRun& run,
+                                               const std::function<bool(unsigned, unsigned)>& allowed) {
+  std::istringstream lines(run.log);
+  for (std::string line; std::getline(lines, line);) {
+    unsigned bank = 0, address = 0;
+    if (std::sscanf(line.c_str(), "[DIFF] Generated fallback to interpreter at %x:%x", &bank, &address) != 2) continue;
+    EXPECT_TRUE(allowed(bank, address)) << line;
+  }
 }

@@ -1,0 +1,117 @@
+// The program through the pages of scene 3 on both models: from the test
+// screen's state after a stop of all sound, put into game state 7 with scene
+// 3 requested (a first page with the bands closed, then one opened with the
+// preset at 14:507C and animated tiles), the translated run matches the
+// interpreted one to the scene's end, falling back only for the handlers and
+// the fade's routine in RAM and for HRAM; at the end the bands are closed,
+// the LYC interrupt is off with the first split named next, and the page's
+// song is paused. All memory agrees for 300 frames from the same state.
+// Long runs: their own CTest label (tests/CMakeLists.txt).
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "state/savestate.h"
+#include "support/fixtures.h"
+#include "support/program_run.h"
+
+namespace {
+
+class ScenePagesProgramRunOnModel : public testing::TestWithParam<const char*> {
+ protected:
+  std::string model() const { return std::string(" --model ") + GetParam(); }
+  bool colour() const { return std::string(GetParam()) == "kqv"; }
+};
+
+// The frames from the state to past the scene's end, which a first run
+// reached between frames 320 and 380 (two pages' fades and seconds, the
+// opening and the closing).
+constexpr int kSceneFrames = 400;
+
+// Runs `routine` in the loaded state as a call from where the state stands,
+// which then resumes with its registers.
+void call_in_state(QVContext* ctx, uint16_t routine) {
+  const uint8_t registers[] = {ctx->a, ctx->f, ctx->b, ctx->c, ctx->d, ctx->e, ctx->h, ctx->l,
+                               ctx->f_z, ctx->f_n, ctx->f_h, ctx->f_c, ctx->halted, ctx->ime};
+  const uint16_t sp = ctx->sp, pc = ctx->pc;
+  call_routine(ctx, routine, Engine::interpreter);
+  uint8_t* restored[] = {&ctx->a, &ctx->f, &ctx->b, &ctx->c, &ctx->d, &ctx->e, &ctx->h, &ctx->l,
+                         &ctx->f_z, &ctx->f_n, &ctx->f_h, &ctx->f_c, &ctx->halted, &ctx->ime};
+  for (size_t i = 0; i < sizeof registers; ++i) *restored[i] = registers[i];
+  ctx->sp = sp;
+  ctx->pc = pc;
+}
+
+// The test screen 60 frames in, all sound stopped, then game state 7 at its
+// first step with scene 3 requested, as "scene.state".
+std::filesystem::path make_scene_state(const std::string& model, bool colour, const std::filesystem::path& dir) {
+  const std::filesystem::path screen = dir / "test_screen.state", scene = dir / "scene.state";
+  const ProgramRun run = run_program(model + " --headless --limit-frames 60 --save-state-file '" + screen.string() + "'");
+  EXPECT_EQ(run.exit_code, 0) << run.log;
+  const QVConfig config = test_config(colour ? QV_TEST_COLOUR : QV_TEST_MONOCHROME, 0, 1);
+  QVContextPtr ctx(qv_context_create(&config));
+  qv_context_start_rom(ctx.get(), rom_data, rom_size);
+  EXPECT_TRUE(qv_context_load_state_file(ctx.get(), screen.c_str()));
+  EXPECT_EQ(memory(ctx.get(), w_game_state), 0) << "the test screen";
+  call_in_state(ctx.get(), stop_all_sound);
+  memory(ctx.get(), w_game_state) = 7;
+  memory(ctx.get(), w_game_substate) = 0;
+  wram_byte(ctx.get(), 1, w_scene_request) = 3;
+  EXPECT_TRUE(qv_context_save_state_file(ctx.get(), scene.c_str()));
+  return scene;
+}
+
+// Code in RAM: the VBlank handler, the band raster handler, the fade's upload
+// routine; and HRAM.
+bool in_ram_handlers(unsigned address) {
+  const unsigned ranges[][2] = {{0xC800, 0xC8CE}, {0xCA00, 0xCA1B}, {0xD600, 0xD61A}, {0xFF80, 0xFFFE}};
+  for (const auto& range : ranges) {
+    if (address >= range[0] && address <= range[1]) return true;
+  }
+  return false;
+}
+
+TEST_P(ScenePagesProgramRunOnModel, SceneRunsTranslatedToItsEnd) {
+  Scratch files;
+  const std::filesystem::path state = make_scene_state(model(), colour(), files.path), end = files.path / "end.json";
+  const ProgramRun run = run_program(model() + " --differential --differential-state '" + state.string() +
+                                     "' --differential-frames " + std::to_string(kSceneFrames) +
+                                     " --differential-no-memory --differential-log-fallbacks --dump-state '" +
+                                     end.string() + "'");
+  ASSERT_EQ(run.exit_code, 0) << run.log;
+  EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
+  expect_generated_fallbacks_only_at(run, [](unsigned, unsigned address) { return in_ram_handlers(address); });
+  EXPECT_EQ(dumped_byte(end, w_game_state), 7);
+  EXPECT_EQ(dumped_byte(end, w_game_substate), 8) << "the scene idles after its closing";
+  struct Expected {
+    uint16_t address;
+    int value;
+    const char* name;
+  };
+  const Expected expected[] = {
+      {w_band_top_end, 0x46, "w_band_top_end"},       {w_band_bottom_start, 0x48, "w_band_bottom_start"},
+      {w_band_top_scy, 0, "w_band_top_scy"},          {w_band_bottom_scy, 0xFF, "w_band_bottom_scy"},
+      {w_band_state, 0, "w_band_state"},              {w_split_request, 0, "w_split_request"},
+      {w_band_opened, 0x80, "w_band_opened"},         {w_stat_call_target, 0xCC, "w_stat_call_target"},
+      {w_stat_call_target + 1, 0x50, "w_stat_call_target + 1"},
+      {w_anim_tiles_delay, 0, "w_anim_tiles_delay"},  {w_sound_stopped, 1, "w_sound_stopped"},
+      {w_sound_music_id, 0x1C, "w_sound_music_id"},   {w_sound_music_id + 1, 0x01, "w_sound_music_id + 1"},
+  };
+  for (const Expected& e : expected) EXPECT_EQ(dumped_byte(end, e.address), e.value) << e.name;
+}
+
+TEST_P(ScenePagesProgramRunOnModel, FullMemoryAgreesFor300Frames) {
+  Scratch files;
+  const std::filesystem::path state = make_scene_state(model(), colour(), files.path);
+  const ProgramRun run = run_program(model() + " --differential --differential-state '" + state.string() +
+                                     "' --differential-frames 300 --differential-log 0");
+  EXPECT_EQ(run.exit_code, 0) << run.log;
+  EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, ScenePagesProgramRunOnModel, testing::Values("kqv", "nqv"),
+                         [](const testing::TestParamInfo<const char*>& param) { return std::string(param.param); });
+
+}  // namespace
