@@ -117,7 +117,7 @@ TEST(ScreenGraphicsRequests, TileSetsOfSubMode1PhaseByPhase) {
     const uint8_t switches = step.step == 6 ? 1 : kUnloaded;
     EXPECT_EQ(memory(c, w_alt_tileset_active), switches);
     EXPECT_EQ(memory(c, w_tileset_select), switches);
-    EXPECT_EQ(c->io[QV_IO_VBK], 0);
+    EXPECT_EQ(c->io[QV_IO_VBK] & 1, 0) << "VRAM bank 0 selected";
   }
 }
 
@@ -176,7 +176,7 @@ TEST(ScreenGraphicsRequests, PaletteLoadersChooseTheirVariant) {
       ASSERT_EQ(c->ppu->obj_palette_ram[i], k.obj ? rom_byte(0x12, uint16_t(k.obj + i)) : kUnloaded) << "OBJ " << i;
     }
     if (k.routine == 0x4391) {
-      EXPECT_EQ(c->io[QV_IO_SVBK] & 7, 0) << "WRAM bank 1 mapped again";
+      EXPECT_EQ(c->wram_bank, 1) << "SVBK 0: WRAM bank 1 mapped again";
     }
   }
 }
@@ -210,7 +210,7 @@ TEST(ScreenGraphicsRequests, CounterScreensLoadTheirModesTileSets) {
     }
     EXPECT_EQ(memory(c, w_screen_family), 3);
     EXPECT_EQ(memory(c, w_load_bank), 0x15);
-    EXPECT_EQ(c->io[QV_IO_VBK], 0);
+    EXPECT_EQ(c->io[QV_IO_VBK] & 1, 0) << "VRAM bank 0 selected";
   }
 }
 
