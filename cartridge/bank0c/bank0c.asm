@@ -2,3 +2,4 @@
 
   bank $0C
   include "level_tile_sets.asm"
+  include "screen_tile_sets.asm"

@@ -1,4 +1,5 @@
 ; Bank 15.
 
   bank $15
-  include "family_3_screen_placeholder.asm"
+  include "counter_screen_tiles.asm"
+  include "counter_screen_tile_sets.asm"

@@ -67,7 +67,7 @@ colour_set_00:
   dw tune_object_template, empty_template
   object_set_palettes
 colour_set_04:
-  dw $4003, $41E5
+  dw $4000, $41E5
   db $00
   dw walker_template, still_sprite_template, still_sprite_template, still_sprite_template
   dw still_sprite_template, liftable_block_template, statue_template, lever_template
@@ -128,7 +128,7 @@ mono_set_85:
 ; sprite tiles of set 4.
   org $4F11
 colour_encounter_set:
-  dw $4003, $41E5
+  dw $4000, $41E5
   db $00
   dw encounter_template, empty_template
   object_set_palettes
@@ -166,27 +166,27 @@ rising_column_set_templates macro
 
   org $4F3A
 colour_heavy_walker_set:
-  dw $4003, $41E5
+  dw $4000, $41E5
   db $00
   heavy_walker_set_templates
   object_set_palettes
 colour_group_leader_set:
-  dw $4003, $41E5
+  dw $4000, $41E5
   db $00
   group_leader_set_templates
   object_set_palettes
 colour_closing_arena_set:
-  dw $4003, $41E5
+  dw $4000, $41E5
   db $00
   closing_arena_set_templates
   object_set_palettes
 colour_stager_set:
-  dw $4003, $41E5
+  dw $4000, $41E5
   db $00
   stager_set_templates
   object_set_palettes
 colour_rising_column_set:
-  dw $4003, $41E5
+  dw $4000, $41E5
   db $00
   rising_column_set_templates
   object_set_palettes

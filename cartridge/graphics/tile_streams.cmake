@@ -8,10 +8,13 @@
 set(TOLVERMOOR_GRAPHICS_DIR ${CMAKE_CURRENT_BINARY_DIR}/graphics)
 set(TOLVERMOOR_GRAPHICS "")
 
-# tolvermoor_tile_stream(NAME SOURCE TILES [FIRST_TILE N] [INDEX_MAP ABCD] [NAMES FILE]):
-# the stream of a decoder window of TILES tiles, drawn by tile numbers from N.
+# tolvermoor_tile_stream(NAME SOURCE TILES [FIRST_TILE N] [INDEX_MAP ABCD] [NAMES FILE]
+#                        [FORMAT plain] [OVERRUN N] [STREAM_SIZE N]):
+# the stream of a decoder window of TILES tiles, drawn by tile numbers from N;
+# plain instead of two-plane, with a further run of N bytes past the window, or
+# of an exact size (qv_tiles --help).
 function(tolvermoor_tile_stream name source tiles)
-  cmake_parse_arguments(S "" "FIRST_TILE;INDEX_MAP;NAMES" "" ${ARGN})
+  cmake_parse_arguments(S "" "FIRST_TILE;INDEX_MAP;NAMES;FORMAT;OVERRUN;STREAM_SIZE" "" ${ARGN})
   set(stream ${TOLVERMOOR_GRAPHICS_DIR}/${name}.bin)
   set(outputs ${stream})
   set(options --window ${tiles})
@@ -21,6 +24,13 @@ function(tolvermoor_tile_stream name source tiles)
   if(S_INDEX_MAP)
     list(APPEND options --index-map ${S_INDEX_MAP})
   endif()
+  foreach(option FORMAT OVERRUN STREAM_SIZE)
+    if(S_${option})
+      string(TOLOWER ${option} flag)
+      string(REPLACE "_" "-" flag ${flag})
+      list(APPEND options --${flag} ${S_${option}})
+    endif()
+  endforeach()
   if(S_NAMES)
     list(APPEND options --names ${TOLVERMOOR_GRAPHICS_DIR}/${S_NAMES})
     list(APPEND outputs ${TOLVERMOOR_GRAPHICS_DIR}/${S_NAMES})
@@ -54,7 +64,7 @@ tolvermoor_tile_stream(level_tiles3_monochrome level_tiles3.tiles 32 FIRST_TILE 
 # and outline colours swapped), the objects of level 0's object set.
 tolvermoor_tile_stream(player_tiles player.tiles 160 NAMES player_tiles.inc)
 tolvermoor_tile_stream(player_form_tiles player.tiles 64 INDEX_MAP 0132)
-tolvermoor_tile_stream(objects_a objects_a.tiles 32 FIRST_TILE 0xC0 NAMES objects_a.inc)
+tolvermoor_tile_stream(objects_a objects_a.tiles 32 FIRST_TILE 0xC0 NAMES objects_a.inc OVERRUN 4)
 tolvermoor_tile_stream(objects_b objects_b.tiles 32 FIRST_TILE 0xE0 NAMES objects_b.inc)
 # VRAM bank 1's 8000-89FF on the colour model, which nothing draws from.
 tolvermoor_tile_stream(blank_tiles blank.tiles 160)
@@ -62,3 +72,38 @@ tolvermoor_tile_stream(blank_tiles blank.tiles 160)
 # The test screen (BGP E4 shows each index as its own shade).
 tolvermoor_tile_stream(test_screen_tiles test_screen.tiles 64 NAMES test_screen_tiles.inc)
 tolvermoor_tile_stream(test_screen_digits test_screen_digits.tiles 32 FIRST_TILE 0xA0 NAMES test_screen_digits.inc)
+
+# The screen graphics of the scene and counter screens (colour model), named
+# by bank and address: each set draws the scene pictures with colour indices
+# of its own. Plain streams fill their block and end there; two-plane streams
+# run on past their window, where the decoder stops.
+set(screen_tiles_plain_32 11_43e8 0123 11_4562 0132 11_46e0 0213 11_48a1 0231 11_4b90 0312 11_4d56 0321
+                          11_4efd 1023 11_5224 2301 11_534a 1203 11_54b5 1230 11_57a3 1302 11_5636 1320)
+while(screen_tiles_plain_32)
+  list(POP_FRONT screen_tiles_plain_32 stream map)
+  tolvermoor_tile_stream(screen_tiles_${stream} scene_pictures.tiles 32 INDEX_MAP ${map} FORMAT plain)
+endwhile()
+set(screen_tiles_two_plane 11_4a0f 32 2013 11_50bb 32 2031 10_54bc 32 2103 10_43ca 32 2130 3d_4563 32 2310
+                           3d_4d70 32 3012 3d_6396 32 3021
+                           0c_48ec 80 3102 0c_4fb6 80 3120 0c_5dcb 80 3201 0c_6baf 80 3210 0c_6515 80 0123
+                           03_541e 80 0132 03_4ccc 80 0213 03_5b80 80 0231 3b_4000 80 0312
+                           0c_53df 48 0321 0c_4d35 48 1023 0c_5909 48 1032 0c_5680 48 1203 0c_627c 48 1230
+                           0c_7040 48 1302 0c_699e 48 1320 03_7128 48 2013 03_58c7 48 2031 03_5155 48 2103
+                           03_5fc1 48 2130 03_66fc 48 2301)
+while(screen_tiles_two_plane)
+  list(POP_FRONT screen_tiles_two_plane stream tiles map)
+  tolvermoor_tile_stream(screen_tiles_${stream} scene_pictures.tiles ${tiles} INDEX_MAP ${map} OVERRUN 4)
+endwhile()
+tolvermoor_tile_stream(screen_tiles_11_58cf scene_frame.tiles 32 OVERRUN 4)
+tolvermoor_tile_stream(screen_tiles_11_59a8 scene_pictures.tiles 128 INDEX_MAP 3012 FORMAT plain)
+tolvermoor_tile_stream(screen_tiles_11_60ea scene_pictures.tiles 128 INDEX_MAP 3021 FORMAT plain)
+# The full tile set of the family-2 screens and the counter screens' sets, of
+# the sizes their places hold.
+tolvermoor_tile_stream(screen_tiles_11_6583 scene_pictures.tiles 384 INDEX_MAP 3102 FORMAT plain)
+tolvermoor_tile_stream(screen_tiles_15_4042 scene_pictures.tiles 384 INDEX_MAP 3120 FORMAT plain STREAM_SIZE 4895)
+tolvermoor_tile_stream(screen_tiles_15_5361 scene_frame.tiles 160 INDEX_MAP 3201 FORMAT plain STREAM_SIZE 2516)
+tolvermoor_tile_stream(screen_tiles_15_5d35 scene_pictures.tiles 384 INDEX_MAP 3210 FORMAT plain STREAM_SIZE 5471)
+tolvermoor_tile_stream(screen_tiles_15_7294 scene_frame.tiles 160 INDEX_MAP 2310 FORMAT plain STREAM_SIZE 2450)
+# Scene 6's revealed tiles, as they are, for each model.
+tolvermoor_tile_stream(scene_6_revealed_tiles scene_frame.tiles 32 FORMAT raw)
+tolvermoor_tile_stream(scene_6_revealed_tiles_monochrome scene_frame.tiles 32 INDEX_MAP 0213 FORMAT raw)

@@ -5,6 +5,7 @@
 #include "ppu/ppu.h"
 #include "support/code_layout.h"
 #include "support/fixtures.h"
+#include "support/screen_graphics.h"
 
 namespace {
 
@@ -101,13 +102,19 @@ TEST(ObjectSetLoading, TemplatePointersAndSelectByteOnBothModels) {
 
 // The set's tile streams from the model's banks: set 0's stream A into
 // 8C00-8DFF and B into 8E00-8FFF, set $85's one stream into 8A00-8FFF, the
-// low plane's even bytes first.
+// low plane's even bytes first. On the colour model set 0's stream A is level
+// 0's set's, which fills its window.
 TEST(ObjectSetLoading, TileStreamsFromTheModelsBanks) {
   for (const int model : {QV_TEST_MONOCHROME, QV_TEST_COLOUR}) {
     SCOPED_TRACE(model);
     QVContextPtr set_0 = load_set(model, 0x00);
-    expect_bytes(set_0.get(), {{0x8C00, 0xFF}, {0x8C02, 0xFF}, {0x8C04, 0xFF}, {0x8C06, 0xFF}, {0x8C01, kUntouched},
-                               {0x8C08, kUntouched}, {0x8E00, 0x18}, {0x8E02, 0x3C}, {0x8E04, kUntouched}});
+    if (model == QV_TEST_MONOCHROME) {
+      expect_bytes(set_0.get(), {{0x8C00, 0xFF}, {0x8C02, 0xFF}, {0x8C04, 0xFF}, {0x8C06, 0xFF}, {0x8C01, kUntouched},
+                                 {0x8C08, kUntouched}});
+    } else {
+      expect_vram(set_0.get(), 0, 0x8C00, decode_two_plane(0x10, 0x4000, 512), "set 0's stream A");
+    }
+    expect_bytes(set_0.get(), {{0x8E00, 0x18}, {0x8E02, 0x3C}, {0x8E04, kUntouched}});
     QVContextPtr set_85 = load_set(model, 0x85);
     expect_bytes(set_85.get(), {{0x8A00, 0x81}, {0x8A02, 0x81}, {0x8A04, 0x81}, {0x8A06, kUntouched},
                                 {0x8C00, kUntouched}});

@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "support/code_layout.h"
 #include "support/level_state.h"
 
 namespace {
@@ -134,6 +135,11 @@ TEST(RecordScreens, TotalsScreenSetUp) {
     }
     const bool line = vram_bank_byte(c, 0, 0x9DEE) == 0x51 && vram_bank_byte(c, 0, 0x9DF2) == 0x54;
     EXPECT_EQ(line, stage == 0x51) << "the best-time line";
+    // The full tile set of both models through 51:67BD, on the colour model bank 11's stream.
+    const std::vector<uint8_t> tile_set = decode_stream(0x11, 0x6583).bytes;
+    for (size_t i = 0; i < tile_set.size(); ++i) {
+      ASSERT_EQ(vram_bank_byte(c, 0, uint16_t(0x8000 + i)), tile_set[i]) << "tile byte " << i;
+    }
   }
 }
 

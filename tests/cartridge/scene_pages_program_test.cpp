@@ -13,9 +13,7 @@
 #include <filesystem>
 #include <string>
 
-#include "state/savestate.h"
-#include "support/fixtures.h"
-#include "support/program_run.h"
+#include "support/scene_program.h"
 
 namespace {
 
@@ -30,39 +28,6 @@ class ScenePagesProgramRunOnModel : public testing::TestWithParam<const char*> {
 // opening and the closing).
 constexpr int kSceneFrames = 400;
 
-// Runs `routine` in the loaded state as a call from where the state stands,
-// which then resumes with its registers.
-void call_in_state(QVContext* ctx, uint16_t routine) {
-  const uint8_t registers[] = {ctx->a, ctx->f, ctx->b, ctx->c, ctx->d, ctx->e, ctx->h, ctx->l,
-                               ctx->f_z, ctx->f_n, ctx->f_h, ctx->f_c, ctx->halted, ctx->ime};
-  const uint16_t sp = ctx->sp, pc = ctx->pc;
-  call_routine(ctx, routine, Engine::interpreter);
-  uint8_t* restored[] = {&ctx->a, &ctx->f, &ctx->b, &ctx->c, &ctx->d, &ctx->e, &ctx->h, &ctx->l,
-                         &ctx->f_z, &ctx->f_n, &ctx->f_h, &ctx->f_c, &ctx->halted, &ctx->ime};
-  for (size_t i = 0; i < sizeof registers; ++i) *restored[i] = registers[i];
-  ctx->sp = sp;
-  ctx->pc = pc;
-}
-
-// The test screen 60 frames in, all sound stopped, then game state 7 at its
-// first step with scene 3 requested, as "scene.state".
-std::filesystem::path make_scene_state(const std::string& model, bool colour, const std::filesystem::path& dir) {
-  const std::filesystem::path screen = dir / "test_screen.state", scene = dir / "scene.state";
-  const ProgramRun run = run_program(model + " --headless --limit-frames 60 --save-state-file '" + screen.string() + "'");
-  EXPECT_EQ(run.exit_code, 0) << run.log;
-  const QVConfig config = test_config(colour ? QV_TEST_COLOUR : QV_TEST_MONOCHROME, 0, 1);
-  QVContextPtr ctx(qv_context_create(&config));
-  qv_context_start_rom(ctx.get(), rom_data, rom_size);
-  EXPECT_TRUE(qv_context_load_state_file(ctx.get(), screen.c_str()));
-  EXPECT_EQ(memory(ctx.get(), w_game_state), 0) << "the test screen";
-  call_in_state(ctx.get(), stop_all_sound);
-  memory(ctx.get(), w_game_state) = 7;
-  memory(ctx.get(), w_game_substate) = 0;
-  wram_byte(ctx.get(), 1, w_scene_request) = 3;
-  EXPECT_TRUE(qv_context_save_state_file(ctx.get(), scene.c_str()));
-  return scene;
-}
-
 // Code in RAM: the VBlank handler, the band raster handler, the fade's upload
 // routine; and HRAM.
 bool in_ram_handlers(unsigned address) {
@@ -75,7 +40,7 @@ bool in_ram_handlers(unsigned address) {
 
 TEST_P(ScenePagesProgramRunOnModel, SceneRunsTranslatedToItsEnd) {
   Scratch files;
-  const std::filesystem::path state = make_scene_state(model(), colour(), files.path), end = files.path / "end.json";
+  const std::filesystem::path state = make_scene_state(model(), colour(), files.path, 3), end = files.path / "end.json";
   const ProgramRun run = run_program(model() + " --differential --differential-state '" + state.string() +
                                      "' --differential-frames " + std::to_string(kSceneFrames) +
                                      " --differential-no-memory --differential-log-fallbacks --dump-state '" +
@@ -104,7 +69,7 @@ TEST_P(ScenePagesProgramRunOnModel, SceneRunsTranslatedToItsEnd) {
 
 TEST_P(ScenePagesProgramRunOnModel, FullMemoryAgreesFor300Frames) {
   Scratch files;
-  const std::filesystem::path state = make_scene_state(model(), colour(), files.path);
+  const std::filesystem::path state = make_scene_state(model(), colour(), files.path, 3);
   const ProgramRun run = run_program(model() + " --differential --differential-state '" + state.string() +
                                      "' --differential-frames 300 --differential-log 0");
   EXPECT_EQ(run.exit_code, 0) << run.log;

@@ -54,10 +54,10 @@ const Stub kScreenServices[] = {
     {0x3DEE, P, 0x55, 0x4042}, {0x3E02, P, 0x51, 0x67BD}, {0x3E16, P, 0x13, 0x4026}, {0x3E2A, P, 0x16, 0x42E7},
 };
 const Stub kScreenBorders[] = {{0x3E56, P, 0x35, 0x4000}, {0x3E6A, P, 0x14, 0x5273}};
-// Not back to back: the halves of the model twins in bank-in-B form, and the far
-// call with which 2A44 ends, an entry of its own.
+// Not back to back: the far call with which 2A44 ends, an entry of its own, and
+// the halves of the model twins in bank-in-B form.
 const Stub kInnerStubs[] = {
-    {0x3C3F, B, 0x11, 0x4000}, {0x3C5B, B, 0x52, 0x4000}, {0x3C77, B, 0x15, 0x4000}, {0x2A68, P, 0x05, 0x4280},
+    {0x2A68, P, 0x05, 0x4280}, {0x3C3F, B, 0x11, 0x4000}, {0x3C5B, B, 0x52, 0x4000}, {0x3C77, B, 0x15, 0x4000},
 };
 
 template <size_t N>
@@ -204,7 +204,8 @@ TEST(CartridgeRamTrampolines, StreamingRunsWithBankOne) {
 
 // The colour bank for any non-zero h_kqv_flag, the monochrome twin 0x40 above
 // it for 0; the model test's flags come back (Z on the monochrome model, never
-// C), not the caller's.
+// C), not the caller's. The loaders make the request of scene 1's last screen
+// (the counter screen of mode 1 for bank 15).
 TEST(ModelTwins, ChooseTheBankByTheModelFlag) {
   struct Twin {
     uint16_t entry;
@@ -217,6 +218,9 @@ TEST(ModelTwins, ChooseTheBankByTheModelFlag) {
       const StoppedCall call = call_on_both(m, twin.entry, [&](QVContext* c) {
         caller_fixture(c);
         memory(c, h_kqv_flag) = kqv;
+        memory(c, w_screen_family) = 2;
+        memory(c, w_scene_select) = 1;
+        memory(c, w_screen_mode) = 1;
       }, {0x4000});
       const QVContext* c = m.dispatched.get();
       const uint8_t bank = kqv ? twin.colour_bank : uint8_t(twin.colour_bank + 0x40);
@@ -345,6 +349,7 @@ TEST(Trampolines, AJumpReturnsToTheJumpersCaller) {
     Machines m(QV_TEST_COLOUR);
     const StoppedCall call = call_on_both(m, kRamCode, [&](QVContext* c) {
       caller_fixture(c);
+      memory(c, w_screen_state) = 4;  // the scene screens' graphics of sub-mode 4, one phase
       for (size_t i = 0; i < t.jumper.size(); ++i) memory(c, uint16_t(kRamCode + i)) = t.jumper[i];
     }, {t.target});
     EXPECT_EQ(call.at(t.target).rom_bank, t.bank);

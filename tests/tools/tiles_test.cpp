@@ -169,4 +169,25 @@ TEST(TwoPlaneStream, DecodesToItsWindow) {
   EXPECT_EQ(decode_two_plane(qv_two_plane_stream(window), window.size()), window);
 }
 
+// The plain stream holds the bytes in order; a further run may follow the
+// window's, and the trailing zeros may be written in shorter runs to make an
+// exact size, which a window without enough of them cannot make.
+TEST(ShapedStream, PlainOverrunAndExactSize) {
+  const std::vector<uint8_t> window = {1, 2, 3, 3, 3, 3, 0, 0, 0, 0, 0, 0};
+  EXPECT_EQ(qv_shaped_stream(window, false, {}), (std::vector<uint8_t>{0x82, 1, 2, 0x04, 3, 0x06, 0, 0x00}));
+  EXPECT_EQ(qv_shaped_stream(window, false, {.overrun = 4}),
+            (std::vector<uint8_t>{0x82, 1, 2, 0x04, 3, 0x06, 0, 0x04, 0x00, 0x00}));
+  const std::vector<uint8_t> two_plane = *qv_shaped_stream(window, true, {});
+  EXPECT_EQ(decode_two_plane(two_plane, window.size()), window);
+  std::vector<uint8_t> running_on = two_plane;
+  running_on.insert(running_on.end() - 1, {0x04, 0x00});
+  EXPECT_EQ(qv_shaped_stream(window, true, {.overrun = 4}), running_on);
+  EXPECT_EQ(qv_shaped_stream(window, false, {.size = 13}),
+            (std::vector<uint8_t>{0x82, 1, 2, 0x04, 3, 0x82, 0, 0, 0x02, 0, 0x02, 0, 0x00}));
+  EXPECT_EQ(qv_shaped_stream(window, false, {.size = 14}),
+            (std::vector<uint8_t>{0x82, 1, 2, 0x04, 3, 0x02, 0, 0x02, 0, 0x01, 0, 0x01, 0, 0x00}));
+  EXPECT_EQ(qv_shaped_stream(window, false, {.size = 7}), std::nullopt) << "too short for the zeros";
+  EXPECT_EQ(qv_shaped_stream(window, false, {.size = 20}), std::nullopt) << "more runs than zeros";
+}
+
 }  // namespace

@@ -1,5 +1,5 @@
-// qv_tiles: turns a tile source into the two-plane run-length stream of a
-// decoder's window, and optionally the tile numbers of its images.
+// qv_tiles: turns a tile source into the two-plane (or plain) run-length
+// stream of a decoder's window, and optionally the tile numbers of its images.
 
 #include <cstdio>
 #include <optional>
@@ -13,12 +13,17 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: qv_tiles --window TILES [--first-tile N] [--index-map ABCD] [--names FILE] -o STREAM SOURCE\n"
+    "usage: qv_tiles --window TILES [--first-tile N] [--index-map ABCD] [--names FILE] [--format F]\n"
+    "                [--overrun N] [--stream-size N] -o STREAM SOURCE\n"
     "  --window TILES    the decoder's window in tiles; the stream fills all of it\n"
     "  --first-tile N    the tile number of the window's first tile (default 0)\n"
     "                    (numbers: 160, $A0 or 0xA0)\n"
     "  --index-map ABCD  the colour index written for the source's colours 0-3 (default 0123)\n"
     "  --names FILE      also write each image's first tile number as an assembler constant\n"
+    "  --format F        two-plane (default), plain (the window's bytes in order as runs) or\n"
+    "                    raw (the window's bytes as they are, no stream)\n"
+    "  --overrun N       a run of N further bytes after the window's, before the end byte\n"
+    "  --stream-size N   a stream of exactly N bytes: the trailing zeros in shorter runs\n"
     "  -o STREAM         the stream to write\n";
 
 struct CommandLine {
@@ -26,6 +31,8 @@ struct CommandLine {
   std::string stream;
   std::string names;
   QVTileWindow window;
+  std::string format = "two-plane";
+  QVStreamShape shape;
 };
 
 bool parse_count(const std::string& text, int limit, int& value) {
@@ -56,6 +63,13 @@ CommandLine command_line_of(const QVToolArguments& arguments, std::string& error
       line.names = value;
     } else if (name == "--window") {
       valid = parse_count(value, 0x800, line.window.tiles) && line.window.tiles > 0;
+    } else if (name == "--format") {
+      valid = value == "plain" || value == "two-plane" || value == "raw";
+      line.format = value;
+    } else if (name == "--overrun") {
+      valid = parse_count(value, 0x7F, line.shape.overrun);
+    } else if (name == "--stream-size") {
+      valid = parse_count(value, 0x4000, line.shape.size);
     } else if (name == "--first-tile") {
       valid = parse_count(value, 0xFF, line.window.first_tile);
     } else {
@@ -77,14 +91,21 @@ bool write_file(const std::string& path, const void* data, size_t size) {
 
 int main(int argc, char** argv) {
   QVToolArguments arguments =
-      qv_read_tool_arguments(argc, argv, {"-o", "--names", "--window", "--first-tile", "--index-map"});
+      qv_read_tool_arguments(argc, argv, {"-o", "--names", "--window", "--first-tile", "--index-map", "--format", "--overrun",
+                                          "--stream-size"});
   const CommandLine line = command_line_of(arguments, arguments.error);
   if (const std::optional<int> exit_status = qv_tool_early_exit(arguments, "qv_tiles", kUsage)) return *exit_status;
   const QVTiles tiles = qv_read_tiles_file(line.source, line.window);
   for (const QVTileError& error : tiles.errors) std::fprintf(stderr, "%s\n", qv_tile_error_format(error).c_str());
   if (!tiles.errors.empty()) return 1;
-  const std::vector<uint8_t> stream = qv_two_plane_stream(tiles.bytes);
-  if (!write_file(line.stream, stream.data(), stream.size())) {
+  const std::optional<std::vector<uint8_t>> stream =
+      line.format == "raw" ? tiles.bytes : qv_shaped_stream(tiles.bytes, line.format == "two-plane", line.shape);
+  if (!stream) {
+    std::fprintf(stderr, "%s: error: the trailing zeros cannot make a stream of %d bytes\n", line.source.c_str(),
+                 line.shape.size);
+    return 1;
+  }
+  if (!write_file(line.stream, stream->data(), stream->size())) {
     std::fprintf(stderr, "%s: error: cannot write the stream\n", line.stream.c_str());
     return 1;
   }

@@ -32,6 +32,28 @@ inline std::vector<uint8_t> rom_bytes_of(int bank, uint16_t address, size_t coun
   return bytes;
 }
 
+// A run-length stream of the image decoded as the format says: its output and
+// the address after its end byte.
+struct DecodedStream {
+  std::vector<uint8_t> bytes;
+  uint16_t end = 0;
+};
+
+inline DecodedStream decode_stream(int bank, uint16_t address) {
+  DecodedStream out;
+  for (;;) {
+    const uint8_t control = rom_byte(bank, address++);
+    if (control == 0) break;
+    if (control < 0x80) {
+      out.bytes.insert(out.bytes.end(), control, rom_byte(bank, address++));
+    } else {
+      for (int n = control == 0x80 ? 256 : control - 0x80; n > 0; --n) out.bytes.push_back(rom_byte(bank, address++));
+    }
+  }
+  out.end = address;
+  return out;
+}
+
 // Each label in BANK at the address the game fixes for it.
 inline void expect_labels_at(int bank, const std::map<uint16_t, Label>& labels) {
   for (const auto& [address, label] : labels) {

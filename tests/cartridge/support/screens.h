@@ -1,6 +1,6 @@
 #pragma once
 // Fixtures of the screens' drawing routines of banks 01 and 02: the BG maps
-// preset, and the run-length streams of the maps read back from the image.
+// preset, and the maps decoded from the image's run-length streams.
 
 #include <vector>
 
@@ -14,28 +14,6 @@ inline void screen_fixture(QVContext* ctx, uint8_t fill) {
   for (int bank = 0; bank < 2; ++bank) {
     for (uint32_t a = 0x9800; a < 0xA000; ++a) vram_bank_byte(ctx, bank, uint16_t(a)) = fill;
   }
-}
-
-// A run-length stream of the image decoded as the format says: its output and
-// the address after its end byte.
-struct DecodedStream {
-  std::vector<uint8_t> bytes;
-  uint16_t end = 0;
-};
-
-inline DecodedStream decode_stream(int bank, uint16_t address) {
-  DecodedStream out;
-  for (;;) {
-    const uint8_t control = rom_byte(bank, address++);
-    if (control == 0) break;
-    if (control < 0x80) {
-      out.bytes.insert(out.bytes.end(), control, rom_byte(bank, address++));
-    } else {
-      for (int n = control == 0x80 ? 256 : control - 0x80; n > 0; --n) out.bytes.push_back(rom_byte(bank, address++));
-    }
-  }
-  out.end = address;
-  return out;
 }
 
 // VRAM bank `bank` at 32 x 32 cells from `map` holds the stream, or every cell

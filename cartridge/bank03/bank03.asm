@@ -1,0 +1,4 @@
+; Bank 03.
+
+  bank $03
+  include "screen_tile_sets.asm"

@@ -1,0 +1,12 @@
+; SYNTHETIC tile sets of the counter screens, back to back: plain run-length
+; streams of 384 tiles (6144 bytes) for each mode and of 160 (2560 bytes) for
+; its alternate first tiles, drawn from graphics/scene_pictures.tiles and
+; scene_frame.tiles, each stream of the size its place holds.
+counter_screen_0_tiles:
+  incbin "screen_tiles_15_4042.bin"
+counter_screen_0_alternate_tiles:
+  incbin "screen_tiles_15_5361.bin"
+counter_screen_1_tiles:
+  incbin "screen_tiles_15_5d35.bin"
+counter_screen_1_alternate_tiles:
+  incbin "screen_tiles_15_7294.bin"

@@ -1,0 +1,4 @@
+; Bank 3B.
+
+  bank $3B
+  include "screen_tile_sets.asm"

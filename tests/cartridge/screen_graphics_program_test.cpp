@@ -1,0 +1,59 @@
+// The program through the seven pages of scene 1 on the colour model, whose
+// graphics the loaders of banks 11 and 12 set up page by page: the translated
+// run matches the interpreted one to the scene's end without a fallback in
+// either bank, and leaves what the last page's loads leave: both base-tile
+// switches 1 (its tile sets began with the alternate base tiles), the map
+// loader's bank in w_load_bank and the base tiles' copies in WRAM bank 1. All
+// memory agrees for 300 frames from the same state, through the first page's
+// tile sets and maps. Long runs: their own CTest label (tests/CMakeLists.txt).
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/scene_program.h"
+#include "support/screen_graphics.h"
+
+namespace {
+
+constexpr const char* kColour = " --model kqv";
+
+// The frames from the state to past the scene's end, which a first run
+// reached between frames 925 and 960 (seven pages' fades and seconds, the
+// opening and the closing).
+constexpr int kSceneFrames = 1100;
+
+std::vector<int> as_ints(const std::vector<uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
+
+TEST(ScreenGraphicsProgramRunOnModel, Scene1SetsUpItsPagesTranslated) {
+  Scratch files;
+  const std::filesystem::path state = make_scene_state(kColour, true, files.path, 1), end = files.path / "end.json";
+  const ProgramRun run = run_program(std::string(kColour) + " --differential --differential-state '" + state.string() +
+                                     "' --differential-frames " + std::to_string(kSceneFrames) +
+                                     " --differential-no-memory --differential-log-fallbacks --dump-state '" +
+                                     end.string() + "'");
+  ASSERT_EQ(run.exit_code, 0) << run.log;
+  EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
+  expect_generated_fallbacks_only_at(run, [](unsigned bank, unsigned address) {
+    return address < 0x4000 || address >= 0x8000 || (bank != 0x11 && bank != 0x12);
+  });
+  EXPECT_EQ(dumped_byte(end, w_game_substate), 8) << "the scene idles after its closing";
+  EXPECT_EQ(dumped_byte(end, w_alt_tileset_active), 1);
+  EXPECT_EQ(dumped_byte(end, w_tileset_select), 1);
+  EXPECT_EQ(dumped_byte(end, w_load_bank), 0x12);
+  const std::vector<uint8_t> base = decode_two_plane(0x23, 0x4000, 2560);
+  EXPECT_EQ(dumped_bytes(end, w_saved_tiles, 0x400), as_ints({base.begin(), base.begin() + 0x400}));
+  EXPECT_EQ(dumped_bytes(end, w_alt_tileset, 0x400), as_ints(decode_two_plane(0x23, 0x578C, 1024)));
+}
+
+TEST(ScreenGraphicsProgramRunOnModel, FullMemoryAgreesFor300Frames) {
+  Scratch files;
+  const std::filesystem::path state = make_scene_state(kColour, true, files.path, 1);
+  const ProgramRun run = run_program(std::string(kColour) + " --differential --differential-state '" +
+                                     state.string() + "' --differential-frames 300 --differential-log 0");
+  EXPECT_EQ(run.exit_code, 0) << run.log;
+  EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
+}
+
+}  // namespace

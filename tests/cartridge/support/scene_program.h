@@ -1,0 +1,46 @@
+#pragma once
+// The program from a scene of the scripted scene screens: a state made from
+// the test screen's with game state 7 at its first step and a scene
+// requested, for differential runs of the scene's pages.
+
+#include <filesystem>
+#include <string>
+
+#include "fixtures.h"
+#include "program_run.h"
+#include "state/savestate.h"
+
+// Runs `routine` in the loaded state as a call from where the state stands,
+// which then resumes with its registers.
+inline void call_in_state(QVContext* ctx, uint16_t routine) {
+  const uint8_t registers[] = {ctx->a, ctx->f, ctx->b, ctx->c, ctx->d, ctx->e, ctx->h, ctx->l,
+                               ctx->f_z, ctx->f_n, ctx->f_h, ctx->f_c, ctx->halted, ctx->ime};
+  const uint16_t sp = ctx->sp, pc = ctx->pc;
+  call_routine(ctx, routine, Engine::interpreter);
+  uint8_t* restored[] = {&ctx->a, &ctx->f, &ctx->b, &ctx->c, &ctx->d, &ctx->e, &ctx->h, &ctx->l,
+                         &ctx->f_z, &ctx->f_n, &ctx->f_h, &ctx->f_c, &ctx->halted, &ctx->ime};
+  for (size_t i = 0; i < sizeof registers; ++i) *restored[i] = registers[i];
+  ctx->sp = sp;
+  ctx->pc = pc;
+}
+
+// The test screen 60 frames in on the model of `model` (" --model kqv"), all
+// sound stopped, then game state 7 at its first step with `scene` requested,
+// as "scene.state" in `dir`.
+inline std::filesystem::path make_scene_state(const std::string& model, bool colour, const std::filesystem::path& dir,
+                                              uint8_t scene) {
+  const std::filesystem::path screen = dir / "test_screen.state", state = dir / "scene.state";
+  const ProgramRun run = run_program(model + " --headless --limit-frames 60 --save-state-file '" + screen.string() + "'");
+  EXPECT_EQ(run.exit_code, 0) << run.log;
+  const QVConfig config = test_config(colour ? QV_TEST_COLOUR : QV_TEST_MONOCHROME, 0, 1);
+  QVContextPtr ctx(qv_context_create(&config));
+  qv_context_start_rom(ctx.get(), rom_data, rom_size);
+  EXPECT_TRUE(qv_context_load_state_file(ctx.get(), screen.c_str()));
+  EXPECT_EQ(memory(ctx.get(), w_game_state), 0) << "the test screen";
+  call_in_state(ctx.get(), stop_all_sound);
+  memory(ctx.get(), w_game_state) = 7;
+  memory(ctx.get(), w_game_substate) = 0;
+  wram_byte(ctx.get(), 1, w_scene_request) = scene;
+  EXPECT_TRUE(qv_context_save_state_file(ctx.get(), state.c_str()));
+  return state;
+}
