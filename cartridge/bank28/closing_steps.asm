@@ -78,6 +78,9 @@ second_screen_set_up:
   ld a, 1
   ld (w_fade_active), a
   call restart_level_song
+; The end of the screens' set-ups: the fade started, the LCD on, the next
+; step (a fade-in).
+start_screen_fade:
   xor a
   ld (w_fade_step), a
   call start_fade_in

@@ -87,14 +87,7 @@ menu_set_up:
   ld a, low(MENU_SONG)
   ld (w_level_music + 1), a
   call restart_level_song
-  xor a
-  ld (w_fade_step), a
-  call start_fade_in
-  ld a, LCDC_SCREEN_ON
-  ldh (rLCDC), a
-  ld hl, w_game_substate
-  inc (hl)
-  ret
+  jp start_screen_fade
 
 ; The NQV fade targets of the screens of game state 16.
 set_screen_fade_targets:

@@ -49,8 +49,6 @@ play_screen_set_up:
   ld (w_s16_arc_sprite_a), a
   ld (w_s16_arc_sprite_b), a
   call set_screen_fade_targets
-  xor a
-  ld (w_fade_step), a
   call fill_kind_sequence
   ld a, high(PLAY_SCREEN_SONG)
   ld (w_level_music), a
@@ -65,12 +63,7 @@ play_screen_set_up:
   ld a, $1A
   call xqv_packet
 .no_xqv:
-  call start_fade_in
-  ld a, LCDC_SCREEN_ON
-  ldh (rLCDC), a
-  ld hl, w_game_substate
-  inc (hl)
-  ret
+  jp start_screen_fade
 
 ; The kinds of moves 0-255: 0-3 in moves 0-9, the first B (4) in move 10,
 ; 0-4 in moves 11-14, the first A (5) in move 15, then any of 0-5.
