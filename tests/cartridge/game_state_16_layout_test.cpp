@@ -67,6 +67,7 @@ TEST(GameState16Layout, CallSitesAndTailsStandWhereOthersFixThem) {
                                 {0x55EF, 0x55F4, 0x18, 0x55DD, "code 16 to the shared tail"}});
   EXPECT_EQ(rom_word(kBank, 0x403C), 0x0645) << "step 22, the journaled save";
   EXPECT_EQ(rom_byte(kBank, 0x55F5), 0xE7) << "the jump's operand decodes as RST $20";
+  expect_straight_runs(kBank, {{0x55DD, {0x55E0}, {0x55DF}}, {0x55DF, {0x55E0}, {}}});
   EXPECT_EQ(rom_byte(kBank, 0x400F), 0xEF) << "rst $28 before the step table";
 }
 
