@@ -26,3 +26,13 @@ xqv_transfer:
   org $3252
 xqv_delay_frames:
   ret
+
+; PLACEHOLDER: the border packet and bank 25's border transfers.
+  org $3343
+send_xqv_border_25:
+  ret
+
+; PLACEHOLDER: the packet at 3263 and bank 35's border transfers.
+  org $339A
+send_xqv_border_35:
+  ret

@@ -33,5 +33,8 @@ inline constexpr uint16_t h_obj_y = 0xFF83;
 inline constexpr uint16_t h_obj_x = 0xFF85;
 inline constexpr uint16_t h_scroll_y = 0xFFA0;
 inline constexpr uint16_t h_scroll_x = 0xFFA2;
+// The request queues of game state 16's play screen, eight slots each.
+inline constexpr uint16_t w_s16_request_queue = 0xD12F;   // in WRAM bank 1
+inline constexpr uint16_t w_s16_priority_queue = 0xD137;  // in WRAM bank 1
 
 }  // namespace game_ram

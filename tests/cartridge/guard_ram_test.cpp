@@ -34,6 +34,8 @@ TEST(GuardRam, EachAddressIsTheStandInVariableOfItsName) {
       {"h_obj_x", game_ram::h_obj_x, cartridge::h_obj_x},
       {"h_scroll_y", game_ram::h_scroll_y, cartridge::h_scroll_y},
       {"h_scroll_x", game_ram::h_scroll_x, cartridge::h_scroll_x},
+      {"w_s16_request_queue", game_ram::w_s16_request_queue, cartridge::w_s16_request_queue},
+      {"w_s16_priority_queue", game_ram::w_s16_priority_queue, cartridge::w_s16_priority_queue},
   };
   for (const Case& t : cases) {
     EXPECT_EQ(t.guard, t.stand_in.address) << t.name;
