@@ -3,6 +3,7 @@
   bank $21
   include "raster_handlers.inc"
   include "intro_bands.inc"
+  include "title_sequence.inc"
   include "save_data_placeholder.asm"
   include "game_flow_placeholders.asm"
   include "level_selection_map_placeholders.asm"

@@ -26,19 +26,6 @@ intro_frame_tail macro
   jp nz, skip_intro
   endm
 
-; Counts w_step_timer down as a 16-bit value; returns unless it reached 0.
-count_down_step_timer macro
-  ld hl, w_step_timer
-  ld a, (hl)
-  sub 1
-  ld (hl+), a
-  ld a, (hl)
-  sbc a, 0
-  ld (hl-), a
-  or (hl)
-  ret nz
-  endm
-
 ; The model's fade step: MONOCHROME's routine, else COLOUR's.
 fade_step_by_model macro monochrome, colour
   ldh a, (h_kqv_flag)
@@ -292,35 +279,11 @@ set_up_title_scene:
   xor a
   ldh (rSCX), a
   ldh (h_scroll_x), a
-  ld a, $E4
-  ld (w_fade_bgp), a
-  ld a, $D0
-  ld (w_fade_obp0), a
-  xor a
-  ld (w_fade_obp1), a
-  ld (w_fade_step), a
+  scene_fade_targets
   ld a, XQV_TITLE
   call xqv_packet
-  xor a
-  ldh (rIF), a
-  ld a, $1F
-  ldh (rLYC), a
-  ldh a, (rIE)
-  or $02
-  ldh (rIE), a
-  ld a, $40
-  ldh (rSTAT), a
-  ld a, $68
-  ldh (rWY), a
-  ld a, $58
-  ldh (rWX), a
-  ld a, high(TITLE_SCENE_SONG)
-  ld (w_music_request), a
-  ld (w_level_music), a
-  ld a, low(TITLE_SCENE_SONG)
-  ld (w_music_request + 1), a
-  ld (w_level_music + 1), a
-  call restart_level_song
+  scene_raster_on $68, $58
+  scene_song TITLE_SCENE_SONG
   ds $47B5 - @, $00                   ; spacer (nops): the fade start at its address
   call start_fade_in_unhooked
   ld a, $E7

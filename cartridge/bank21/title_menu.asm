@@ -108,15 +108,7 @@ confirm_erasure:
 ; The time-out, a 16-bit countdown: at its end the next scene screen plays in
 ; game state 7, with the level kept for the restart after it.
 count_down_to_attract:
-  ld hl, w_step_timer
-  ld a, (hl)
-  sub 1
-  ld (hl+), a
-  ld a, (hl)
-  sbc a, 0
-  ld (hl-), a
-  or (hl)
-  ret nz
+  count_down_step_timer
   ld a, (w_level)
 .keep_level:
   ld (w_title_saved_level), a

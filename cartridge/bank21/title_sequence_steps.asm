@@ -10,26 +10,6 @@ XQV_TITLE equ $1D                  ; Super Quorvel command of the title menu
 XQV_INTRO equ 3                    ; and of the intro
 STEP_INTRO_SET_UP equ 9            ; step 1 goes on to the intro's fade to white
 
-; The 8 bytes of a sprite record at HL, HL moved past them: Y, X, frame and
-; attribute XOR, the other bytes 0.
-scene_record macro y, x, frame, attribute
-  xor a
-  ld (hl+), a
-  ld a, y
-  ld (hl+), a
-  xor a
-  ld (hl+), a
-  ld a, x
-  ld (hl+), a
-  ld a, frame
-  ld (hl+), a
-  ld a, attribute
-  ld (hl+), a
-  xor a
-  ld (hl+), a
-  ld (hl+), a
-  endm
-
 ; Zeroes cartridge-RAM bank BANK with it selected, then selects the bank it
 ; found again.
 erase_ram_bank macro bank
@@ -204,39 +184,15 @@ set_up_intro_screen:
   ldh (h_scroll_y), a
   ldh (h_scroll_x), a
   ldh (rBGP), a
-  ld a, $E4
-  ld (w_fade_bgp), a
-  ld a, $D0
-  ld (w_fade_obp0), a
-  xor a
-  ld (w_fade_obp1), a
-  ld (w_fade_step), a
+  scene_fade_targets
   ld a, XQV_INTRO
   call xqv_command
-  xor a
-  ldh (rIF), a
-  ld a, $1F
-  ldh (rLYC), a
-  ldh a, (rIE)
-  or $02
-  ldh (rIE), a
-  ld a, $40
-  ldh (rSTAT), a
-  ld a, $B0
-  ldh (rWY), a
-  ld a, $38
-  ldh (rWX), a
+  scene_raster_on $B0, $38
   ds $4456 - @, $00                   ; spacer (nops): the title mode's store at its address
   ld a, 1
 .title_mode:
   ld (w_title_mode), a
-  ld a, high(INTRO_SONG)
-  ld (w_music_request), a
-  ld (w_level_music), a
-  ld a, low(INTRO_SONG)
-  ld (w_music_request + 1), a
-  ld (w_level_music + 1), a
-  call restart_level_song
+  scene_song INTRO_SONG
   ldh a, (h_kqv_flag)
   and a
   jr nz, .colour_pause
