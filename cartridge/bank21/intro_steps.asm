@@ -240,9 +240,7 @@ hide_record_4:
 ; 0-4, the window, the song and the fade start without the VBlank hook.
   org $46B8
 set_up_title_scene:
-  call switch_lcd_off
-  call fill_bg_map_9800
-  call clear_shadow_oam
+  blank_screen
 .load_graphics:
   call load_screen_22_427d
   ldh a, (h_kqv_flag)

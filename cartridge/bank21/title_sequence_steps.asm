@@ -39,9 +39,7 @@ title_step_to_intro:
 ; picture, the fade start and the LYC interrupt; the LCD goes on last.
   org $4038
 set_up_title_screen:
-  call switch_lcd_off
-  call fill_bg_map_9800
-  call clear_shadow_oam
+  blank_screen
 .load_graphics:
   call load_screen_22_427d
   call install_title_vblank_handler
@@ -160,9 +158,7 @@ erase_cartridge_ram:
 ; the VBlank hook; the LCD goes on last.
   org $438B
 set_up_intro_screen:
-  call switch_lcd_off
-  call fill_bg_map_9800
-  call clear_shadow_oam
+  blank_screen
 .load_graphics:
   call load_screen_22_42e9
   call install_intro_vblank_handler
