@@ -1,6 +1,9 @@
 ; Bank 21.
 
   bank $21
+  include "raster_handlers.inc"
+  include "intro_bands.inc"
+  include "title_sequence.inc"
   include "save_data.inc"
   include "progress_checksum.asm"
   include "save_markers.asm"
@@ -15,3 +18,13 @@
   include "test_screen.asm"
   include "test_screen_data.asm"
   include "level_state_scaffold.asm"
+  include "title_sequence_steps.asm"
+  include "title_menu.asm"
+  include "panel_pictures.asm"
+  include "title_screen_handlers.asm"
+  include "intro_band_split.asm"
+  include "title_scene_split.asm"
+  include "title_sequence_exits.asm"
+  include "map_record_blink.asm"
+  include "intro_steps.asm"
+  include "intro_motion.asm"

@@ -8,21 +8,12 @@
 run_level_selection_map:
   jp advance_game_state
 
-; Leaves the level for game state 2: stays in the level.
-  org $696E
-leave_level_to_scenes:
-  ret
-
 ; Steps, set-ups and VBlank handlers of the screens of bank 21.
   org $51A2
   ret
   org $51E2
   ret
   org $5243
-  ret
-  org $6245
-  ret
-  org $6490
   ret
   org $65E8
   ret

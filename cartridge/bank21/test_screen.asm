@@ -18,6 +18,10 @@ test_screen:
   dw fade_in
   dw test_screen_frame
 
+; The screen's steps lie apart from the state's entry, where game state 0's
+; own steps stand until the entry's table names them.
+  org $7900
+
 ; With the LCD off: the VBlank handler that shows the sprites, the tiles and
 ; the counter's digit tiles, the map, on the colour model its attributes and
 ; palettes; the sprite's origin; then the fade start, the LCD on and the next

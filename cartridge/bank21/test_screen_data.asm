@@ -2,12 +2,11 @@
 ; graphics/test_screen.tiles and graphics/test_screen_digits.tiles.
 
 ; Tiles 0-3F, two-plane: the field, the border and the face.
-  org $4100
+  org $79B0
 test_screen_tiles:
   incbin "test_screen_tiles.bin"
 
 ; The map at 9800: a border row above and below 16 rows of the field.
-  org $4169
 test_screen_map:
   db 32, BORDER_TILE
   db 127, FIELD_TILE
@@ -43,7 +42,6 @@ test_screen_palette_set macro
   rgb 0, 0, 0
   endm
 
-  org $4180
 test_screen_bg_palettes:
   test_screen_palette_set
   test_screen_palette_set
@@ -69,13 +67,11 @@ test_screen_obj_palette_set macro
   rgb 0, 0, 10
   endm
 
-  org $41C0
 test_screen_obj_palettes:
   test_screen_obj_palette_set
   test_screen_obj_palette_set
 
 ; The sprite: frame 0, the face of four 8x8 sprites from the origin.
-  org $4200
 test_screen_sprite_frames:
   dw .face
 .face:

@@ -340,7 +340,7 @@ TEST(LeavingTheLevel, NextGameState) {
   };
   const Case cases[] = {
       {1, 1, 0, 6, 0}, {1, 0, 0, 0x0B, 0}, {0, 1, 1, 6, 0}, {0, 0, 1, 1, 6},
-      {0, 0, 0, 3, 0x5D},  // to game state 2 through 21:696E, a placeholder that stays in the level
+      {0, 0, 0, 2, 0},  // to game state 2 through 21:696E
   };
   for (const Case& t : cases) {
     QVContextPtr ctx = run_level_routine(QV_TEST_COLOUR, leave_level_state, [&](QVContext* c) {
