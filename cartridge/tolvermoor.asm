@@ -12,6 +12,7 @@
   include "screen_maps.inc"
   include "screen_graphics.inc"
   include "palette.inc"
+  include "sound_ids.inc"
   include "graphics.inc"
   include "object_sprite_frames.inc"
 

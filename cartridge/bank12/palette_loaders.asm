@@ -13,10 +13,10 @@ load_bg_and_obj_palettes:
 .base:
   ld a, $80
   ld b, $40
-  call write_bg_palettes
+  call copy_to_bg_palettes
   ld a, $80
   ld b, $40
-  jp write_obj_palettes
+  jp copy_to_obj_palettes
 
 ; HL = a block of two images of the eight BG palettes: the second one when
 ; w_palette_variant is set.
@@ -31,7 +31,7 @@ load_bg_palette_block:
   ld a, $80
   ld b, $40
 ; A = the palette index for BCPS, then B bytes from HL into BCPD.
-write_bg_palettes:
+copy_to_bg_palettes:
   ld c, low(rBCPS)
 .index:
   ldh (c), a
@@ -43,9 +43,9 @@ write_bg_palettes:
   jr nz, .data
   ret
 ; The same for OCPS and OCPD.
-write_obj_palettes:
+copy_to_obj_palettes:
   ld c, low(rOCPS)
-  jr write_bg_palettes.index
+  jr copy_to_bg_palettes.index
 
 ; The BG palettes of bank 1C's table entry B, or C when w_palette_variant is
 ; set (SVBK 0 after it).

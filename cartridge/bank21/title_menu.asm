@@ -5,7 +5,6 @@
 ; 5) before the erase. Only states 0-2 count the time-out down, which leads to
 ; an attract scene in game state 7.
 
-SFX_MENU_MOVE equ $C6
 STEP_START_OF_PLAY equ $15          ; step 21, the confirmation's wait
 PANEL_QUEUED equ $80                ; bit 7: the VBlank handler copies the panel
 SCENE_SCREENS equ 10                ; the attract scenes cycle through 1-10

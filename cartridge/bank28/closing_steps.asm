@@ -7,7 +7,7 @@
   org $4F32
 fee_refused_step:
   call draw_menu_records
-  call flash_menu_record_5
+  call flash_s16_menu_record_5
   call end_sprite_frame
   ld hl, w_step_timer
   inc (hl)

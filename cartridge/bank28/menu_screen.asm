@@ -6,7 +6,6 @@ MENU_RECORD_4_Y equ w_scene_sprites + 3 * 8 + 1   ; the cursor's Y
 MENU_ROW_0_Y equ $70
 MENU_ROW_1_Y equ $78
 MENU_ROW_2_Y equ $80
-SFX_MENU_MOVE equ $C6
 SFX_MENU_CHOICE equ $C7
 SFX_FEE_REFUSED equ $D7
 GAME_FEE_HIGH equ $01         ; 100, as w_bcd_counter3's two BCD bytes
@@ -199,12 +198,12 @@ menu_step:
 ; 1 and 2 change every 15 frames, record 3 stands still.
 draw_menu_records:
   call animate_menu_record_1
-  call draw_menu_record_1
+  call draw_s16_menu_record_1
   call animate_menu_record_2
-  call draw_menu_record_2
-  call draw_menu_record_3
+  call draw_s16_menu_record_2
+  call draw_s16_menu_record_3
   call animate_menu_cursor
-  call draw_menu_record_4
+  call draw_s16_menu_record_4
   ret
 
 
@@ -214,13 +213,13 @@ draw_menu_records:
   org $4224
 fee_tally:
   call animate_tally_record_1
-  call draw_menu_record_1
+  call draw_s16_menu_record_1
   call animate_tally_record_2
-  call draw_menu_record_2
+  call draw_s16_menu_record_2
   call animate_tally_record_3
-  call draw_menu_record_3
+  call draw_s16_menu_record_3
   call animate_menu_cursor
-  call draw_menu_record_4
+  call draw_s16_menu_record_4
   call end_sprite_frame
   ld a, (w_bcd_counter3)
   ld hl, w_bcd_counter3 + 1

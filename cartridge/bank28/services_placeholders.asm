@@ -150,19 +150,19 @@ idle_arc_sprite_b:
 animate_visitor:
   ret
   org $5E49
-draw_menu_record_1:
+draw_s16_menu_record_1:
   ret
   org $5E51
-draw_menu_record_2:
+draw_s16_menu_record_2:
   ret
   org $5E59
-draw_menu_record_3:
+draw_s16_menu_record_3:
   ret
   org $5E61
-draw_menu_record_4:
+draw_s16_menu_record_4:
   ret
   org $5E69
-flash_menu_record_5:
+flash_s16_menu_record_5:
   ret
   org $5EB9
 draw_performer_parts_1_2:

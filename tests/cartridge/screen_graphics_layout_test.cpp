@@ -188,7 +188,7 @@ TEST(ScreenGraphicsLayout, EntriesAtTheirAddresses) {
                           {0x40FC, counter_screen_1_maps}, {0x410C, window_screen_maps},
                           {0x4223, decode_map_9800}, {0x422B, load_shared_map_9c00}, {0x4310, load_maps_9800},
                           {0x4335, load_maps_9c00}, {0x435A, load_bg_and_obj_palettes},
-                          {0x4374, load_bg_palette_block}, {0x4383, write_bg_palettes}, {0x438D, write_obj_palettes},
+                          {0x4374, load_bg_palette_block}, {0x4383, copy_to_bg_palettes}, {0x438D, copy_to_obj_palettes},
                           {0x4391, load_bg_palette_entry}});
   expect_labels_at(0x15, {{0x4000, load_counter_screen_graphics}, {0x4036, decode_tiles_8000}});
 }
