@@ -148,6 +148,11 @@ uint8_t qv_audio_read_pcm34(const QVApu* apu);
 void qv_audio_step_timed(QVContext* ctx, uint16_t divider, uint32_t cycles, bool double_speed, uint8_t half_cycle);
 void qv_audio_div_reset(QVApu* apu, uint16_t old_divider, bool double_speed);
 uint32_t qv_audio_cycles_until_sample(const QVApu* apu);
+// Cycles until the last sample that falls due within `reach` cycles; until the
+// first when none does.
+uint32_t qv_audio_cycles_until_last_sample(const QVApu* apu, uint32_t reach);
+// Cycles until the first sample that falls due after `elapsed` cycles (a powered APU).
+uint32_t qv_audio_cycles_until_sample_after(const QVApu* apu, uint32_t elapsed);
 void qv_audio_get_samples(const QVApu* apu, int16_t* left, int16_t* right);
 size_t qv_audio_state_size();
 bool qv_audio_save_state(const QVApu* apu, void* destination, size_t size);

@@ -81,6 +81,18 @@ void advance_settled_silence(QVContext* ctx, QVApu* apu, uint32_t cycles) {
   audio_emit_settled_samples(ctx, apu, static_cast<uint32_t>(clock / QV_APU_CLOCK_HZ));
 }
 
+// Sample k (from 1) falls due where the accumulator reaches k x 4194304: this
+// many cycles on, rounded up, from where the APU stands.
+uint32_t cycles_until_sample_number(const QVApu* apu, uint64_t k) {
+  const uint64_t clock = k * QV_APU_CLOCK_HZ - apu->sample_accumulator;
+  return static_cast<uint32_t>((clock + QV_AUDIO_SAMPLE_RATE - 1) / QV_AUDIO_SAMPLE_RATE);
+}
+
+// The samples that fall due within the next `cycles` cycles.
+uint64_t samples_within(const QVApu* apu, uint32_t cycles) {
+  return (apu->sample_accumulator + uint64_t{cycles} * QV_AUDIO_SAMPLE_RATE) / QV_APU_CLOCK_HZ;
+}
+
 }  // namespace
 
 void audio_clock_frame_sequencer(QVApu* apu) {
@@ -135,4 +147,15 @@ void qv_audio_div_reset(QVApu* apu, uint16_t old_divider, bool double_speed) {
 uint32_t qv_audio_cycles_until_sample(const QVApu* apu) {
   if (!apu || !apu_powered(apu)) return QV_AUDIO_NO_SAMPLE;
   return apu_cycles_to_next_sample(apu);
+}
+
+uint32_t qv_audio_cycles_until_last_sample(const QVApu* apu, uint32_t reach) {
+  const uint32_t first = qv_audio_cycles_until_sample(apu);
+  if (first == QV_AUDIO_NO_SAMPLE || first >= reach || apu->sample_accumulator >= QV_APU_CLOCK_HZ) return first;
+  return cycles_until_sample_number(apu, samples_within(apu, reach));
+}
+
+uint32_t qv_audio_cycles_until_sample_after(const QVApu* apu, uint32_t elapsed) {
+  if (apu->sample_accumulator >= QV_APU_CLOCK_HZ) return qv_audio_cycles_until_sample(apu);
+  return cycles_until_sample_number(apu, samples_within(apu, elapsed) + 1);
 }

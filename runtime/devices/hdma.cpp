@@ -57,6 +57,7 @@ void qv_hdma_start(QVContext* ctx, uint8_t value) {
   load_addresses(ctx);
   ctx->hdma.hblank_mode = (value & kHblankMode) ? 1 : 0;
   if (ctx->hdma.hblank_mode) {
+    qv_audio_batch_end_at_next_sample(ctx);
     ctx->hdma.active = 0;  // waits for the first HBlank
   } else {
     // Runs to completion here; the CPU executes nothing meanwhile.

@@ -12,6 +12,7 @@
 #include "differential/machine_snapshot.h"
 #include "memory/bank_controller.h"
 #include "memory/bus.h"
+#include "timing/time_base.h"
 
 namespace {
 
@@ -270,6 +271,10 @@ class DifferentialRun {
     qv_clear_write_record(&interpreted_written_);
     qv_debug_step(translated_, 0);
     qv_debug_step(interpreted_, 1);
+    // Each side hands its audio batch over where its own ticks and catch-ups plan
+    // it; compared, both have handed theirs over.
+    vxrt_audio_sync(translated_);
+    vxrt_audio_sync(interpreted_);
     if (step == options_.inject_step) inject_mismatch(step);
     if (translated_->fallback_in_step && !check_fallback()) return {StepEnd::fallback_failure, false};
     const bool frame_ends = translated_->frame_done && interpreted_->frame_done;

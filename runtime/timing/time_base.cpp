@@ -138,7 +138,7 @@ bool every_tick_counts(const QVContext* ctx) {
 bool plain_ticks_held(const QVContext* ctx) { return ctx->ime_pending || interrupt_due(ctx) || diagnosing_ticks(); }
 
 // How far the quick ticks to come may be plain: with no serial transfer or
-// timer, up to the deadline and the audio batch's next sample (in double speed
+// timer, up to the deadline and the audio batch's hand-over (in double speed
 // with the slack of vxrt_tick_is_plain); a plain tick
 // opens the batch when none is open, as the APU stands now. Starting a transfer
 // or the timer, handing a batch to the APU and anything that changes the APU

@@ -308,24 +308,42 @@ TEST_F(TimeBase, ClockRunsOnTimeBaseCyclesInDoubleSpeed) {
   EXPECT_EQ(ctx->rtc.last_time, 4u);
 }
 
-TEST_F(TimeBase, AudioBatchOpensWithTheApusAnswer) {
-  attach_apu();
-  ctx->kqv_double_speed = 1;
-  ctx->kqv_system_cycle_remainder = 1;
-  ctx->div_counter = 0x1234;
-  counters_set_by_hand();
-  const uint32_t until_sample = qv_audio_cycles_until_sample(&apu);
-  ASSERT_NE(until_sample, QV_AUDIO_NO_SAMPLE);
-  tick(8);
-  if (until_sample > 4) {
+// A batch reaches the last sample due before the run can end, with a margin
+// of 1024 cycles before the end of the run budget; a batch opened in VBlank's
+// first tick (the frame done) ends at its first sample. From accumulator 0
+// samples fall due 96, 191, 286 and 381 cycles on (k x 4194304 / 44100 rounded up).
+TEST_F(TimeBase, AudioBatchReachesTheLastSampleBeforeTheRunCanEnd) {
+  for (const bool frame_done : {false, true}) {
+    attach_apu();
+    apu.sample_accumulator = 0;
+    ctx->kqv_double_speed = 1;
+    ctx->kqv_system_cycle_remainder = 1;
+    ctx->div_counter = 0x1234;
+    ctx->audio_pending_cycles = 0;
+    ctx->frame_done = frame_done;
+    ctx->run_budget_start = ctx->cycles;
+    ctx->run_budget = 1024 + 300;
+    counters_set_by_hand();
+    tick(8);
     EXPECT_EQ(ctx->audio_pending_cycles, 8u);
-    EXPECT_EQ(ctx->audio_cycles_to_sample, until_sample - 4);
+    EXPECT_EQ(ctx->audio_cycles_to_sample, frame_done ? 96u - 4 : 286u - 4) << frame_done;
     EXPECT_EQ(ctx->audio_batch_div, 0x1234);
     EXPECT_EQ(ctx->audio_batch_half_cycle, 1);
     EXPECT_EQ(ctx->audio_batch_double_speed, 1);
-  } else {
-    EXPECT_EQ(ctx->audio_pending_cycles, 0u) << "the sample falls due in this tick";
   }
+}
+
+// Before HBlank HDMA stalls a batch that reaches far ends at its next sample:
+// from accumulator 0, 100 cycles on, the sample due at 191.
+TEST_F(TimeBase, AudioBatchEndsAtItsNextSampleBeforeHblankHdma) {
+  attach_apu();
+  apu.sample_accumulator = 0;
+  counters_set_by_hand();
+  for (int i = 0; i < 25; ++i) tick(4);
+  ASSERT_GT(ctx->audio_cycles_to_sample, 191u - 100);
+  qv_audio_batch_end_at_next_sample(ctx);
+  EXPECT_EQ(ctx->audio_pending_cycles, 100u);
+  EXPECT_EQ(ctx->audio_cycles_to_sample, 191u - 100);
 }
 
 TEST_F(TimeBase, AudioBatchCountsAndFlushesWhenTheSampleFallsDue) {
@@ -379,34 +397,35 @@ TEST_F(TimeBase, AudioSyncFlushesAnOpenBatch) {
   EXPECT_EQ(ctx->audio_cycles_to_sample, 0u);
 }
 
-// The longest wait for a sample: 4194304 / 44100 rounded up.
-constexpr uint32_t kMostCyclesToSample = 96;
-
 uint32_t g_samples_heard = 0;
 void count_sample(QVContext*, int16_t, int16_t) { ++g_samples_heard; }
 
 // In double speed a tick of 4 CPU cycles covers 2 time-base cycles, and it leaves
-// the inline path only when the audio batch's sample falls due in it: once per
-// sample, the tick that hands the batch to the APU.
-TEST_F(TimeBase, DoubleSpeedFourCycleTicksLeaveTheInlinePathOncePerSample) {
+// the inline path only when the audio batch's hand-over falls due in it: the
+// tick that hands the batch to the APU.
+TEST_F(TimeBase, DoubleSpeedFourCycleTicksLeaveTheInlinePathOncePerHandOver) {
   attach_apu();
   ctx->callbacks.audio_sample = count_sample;
   g_samples_heard = 0;
   ctx->kqv_double_speed = 1;
   counters_set_by_hand();
   uint32_t out_of_line = 0;
-  for (int i = 0; i < 20000; ++i) {
+  uint32_t hand_overs = 0;
+  for (int i = 0; i < 200000; ++i) {
     const uint64_t total = ctx->total_cycles;  // plain ticks leave it behind
+    const uint32_t heard = g_samples_heard;
     qv_tick(ctx, 4);
     if (ctx->total_cycles != total) ++out_of_line;
+    if (g_samples_heard != heard) ++hand_overs;
   }
-  ASSERT_GT(g_samples_heard, 400u);
-  EXPECT_EQ(out_of_line, g_samples_heard + 1) << "the first tick plans the plain ticks";
+  ASSERT_GT(g_samples_heard, 4000u);
+  ASSERT_GE(hand_overs, 6u) << "a batch reaches no further than 64000 cycles";
+  EXPECT_EQ(out_of_line, hand_overs + 1) << "the first tick plans the plain ticks";
 }
 
 // Ticks of 1 and 3 CPU cycles (the interpreter's parts of an access) cover as
 // many time-base cycles as CPU cycles at worst: however they fall, no plain tick
-// runs past the sample that the batch hands over.
+// runs past the sample that the batch hands over (its count never wraps).
 TEST_F(TimeBase, ShortTicksNeverRunABatchPastItsSample) {
   const std::vector<uint32_t> patterns[] = {{3, 1}, {1, 3, 4}, {7, 1, 3, 1}, {1}, {3}};
   for (const uint8_t double_speed : {0, 1}) {
@@ -418,9 +437,9 @@ TEST_F(TimeBase, ShortTicksNeverRunABatchPastItsSample) {
       ctx->kqv_double_speed = double_speed;
       ctx->kqv_system_cycle_remainder = 0;
       counters_set_by_hand();
-      for (int i = 0; i < 6000; ++i) {
+      for (int i = 0; i < 100000; ++i) {
         for (const uint32_t cycles : pattern) tick(cycles);
-        ASSERT_LE(ctx->audio_cycles_to_sample, kMostCyclesToSample) << "tick group " << i;
+        ASSERT_LT(ctx->audio_cycles_to_sample, 0x80000000u) << "tick group " << i;
       }
       EXPECT_GT(g_samples_heard, 20u);
     }
