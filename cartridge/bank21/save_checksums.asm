@@ -35,7 +35,8 @@ store_majority macro xh, xl, yh, yl
 ; The vote over copies BC, DE and HL of one checksum: with two or three equal
 ; copies their value goes to w_save_checksum and w_save_checksum3 and the
 ; remaining copy to w_save_checksum2; three different copies go there in
-; order. BC, DE and HL are kept.
+; order. Copy 1 is tested against copy 2, then against copy 3, then copy 2
+; against copy 3, each high byte first. BC, DE and HL are kept.
   org $5A1A
 vote_checksum:
   ld a, b
@@ -44,14 +45,29 @@ vote_checksum:
   ld a, c
   cp e
   jr nz, .first_differs_from_second
-  jp .first_equals_second
+  ld a, b
+  cp h
+  jr nz, .first_equals_second
+  ld a, c
+  cp l
+  jr nz, .first_equals_second
+; All three equal.
+  ld a, b
+  ld (w_save_checksum), a
+  ld (w_save_checksum2), a
+  ld (w_save_checksum3), a
+  ld a, c
+  ld (w_save_checksum + 1), a
+  ld (w_save_checksum2 + 1), a
+  ld (w_save_checksum3 + 1), a
+  ret
 .first_differs_from_second:
   ld a, b
   cp h
   jr nz, .first_differs_from_third
   ld a, c
   cp l
-  jr nz, .first_differs_from_third
+  jp nz, .first_differs_from_third ; long form
   jp .first_equals_third
 .first_differs_from_third:
   ld a, d
@@ -59,21 +75,15 @@ vote_checksum:
   jr nz, .all_differ
   ld a, e
   cp l
-  jr nz, .all_differ
+  jp nz, .all_differ            ; long form
   store_majority d, e, b, c
 .first_equals_second:
   store_majority b, c, h, l
 .first_equals_third:
   store_majority b, c, d, e
+; Copies 1 and 2 as for copy 1 = copy 3, then copy 3 in the third word.
 .all_differ:
-  ld a, b
-  ld (w_save_checksum), a
-  ld a, c
-  ld (w_save_checksum + 1), a
-  ld a, d
-  ld (w_save_checksum2), a
-  ld a, e
-  ld (w_save_checksum2 + 1), a
+  call .first_equals_third
   ld a, h
   ld (w_save_checksum3), a
   ld a, l
@@ -119,15 +129,11 @@ sum_level_record_in_wram:
 add_bytes_from macro start, count
   ld hl, start
   ld bc, count
-  ld a, (hl+)
-  add a, e
-  ld e, a
-  jr nc, @ + 3                  ; no carry into D
-  inc d
+  add_byte_at_hl_to_de
   dec bc
   ld a, b
   or c
-  jp nz, @ - 9                  ; to the next byte
+  jp nz, @ - 10                 ; to the next byte
   endm
 
 ; DE = the sum of a map region: A000-BFFF of bank FIRST_BANK, then 4096

@@ -64,6 +64,24 @@ TEST(SaveDataLayoutTest, FixedStepsInsideTheRoutines) {
   EXPECT_EQ(rom_byte(kBank, 0x61B1), 0xC9);
 }
 
+// The vote's entries on its operand bytes, the two units that begin inside
+// a store of w_save_checksum, and the ends of the stores and of the two map
+// regions' sums.
+TEST(SaveDataLayoutTest, VoteAndMapSumsHoldTheirEntries) {
+  expect_straight_runs(kBank, {{0x5A1A, {0x5A5B, 0x5A6B, 0x5A82, 0x5A99}, {0x5A1D, 0x5A21, 0x5A4A, 0x5A53, 0x5A9E}},
+                               {0x5AE9, {0x5B02}, {0x5AEA, 0x5AFA}},
+                               {0x5B33, {0x5B38}, {0x5B34}}});
+  expect_fall_back_in_step(kBank, {{0x5A1A, 0x5A1D}, {0x5A1A, 0x5A21}, {0x5A1A, 0x5A4A}, {0x5A1A, 0x5A53},
+                                   {0x5A6B, 0x5A6D}, {0x5A82, 0x5A84}});
+  expect_fixed_operands(kBank, {{0x5A6B, 0x5A6C, 0xEA, 0xC6F8, "store of w_save_checksum"},
+                                {0x5A82, 0x5A83, 0xEA, 0xC6F8, "store of w_save_checksum"}});
+  expect_fixed_instructions({{0x5A6B, 0x5A81, 0xC9, "return"},
+                             {0x5A82, 0x5A98, 0xC9, "return"},
+                             {0x5AE9, 0x5B32, 0xC9, "return of the map area's sum"},
+                             {0x5B33, 0x5B7C, 0xC9, "return of the map backup's sum"}},
+                            kBank);
+}
+
 TEST(SaveDataLayoutTest, DefaultRecordsDifferOnlyInTheirMarkers) {
   std::vector<uint8_t> progress(0x4B, 0);
   progress[0x1A] = 0x01;
