@@ -1,8 +1,8 @@
 ; SCAFFOLDING until the scene screens are built. In game state 2, and while
 ; no scene is requested (w_scene_request 0), a frame of the scene screens ends
 ; the scene at once through the far call of the advance to the next game
-; state, as a finished scene does: start on the test screen of game state 0 so
-; leads through states 1 and 2 into state 3; the program's runs into state 3
+; state, as a finished scene does: so the start of play from the title menu
+; leads through state 2 into state 3; the program's runs into state 3
 ; depend on it (ProgramRunOnModel in tests/cartridge/program_run_test.cpp, and
 ; the scene start_into_level_state of
 ; tests/translation/stand_in_free_run_test.cpp). In game state 7 it shows the

@@ -2,6 +2,5 @@
 
   bank $1C
   include "palette_data.asm"
-  include "test_screen_attributes.asm"
   include "level_end_palettes.asm"
   include "screen_palette_sets.asm"

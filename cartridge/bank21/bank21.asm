@@ -15,8 +15,6 @@
   include "save_validation.asm"
   include "game_flow_placeholders.asm"
   include "level_selection_map_placeholders.asm"
-  include "test_screen.asm"
-  include "test_screen_data.asm"
   include "level_state_scaffold.asm"
   include "title_sequence_steps.asm"
   include "title_menu.asm"

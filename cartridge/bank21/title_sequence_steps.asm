@@ -27,6 +27,35 @@ erase_ram_bank macro bank
   ld (RAM_BANK), a
   endm
 
+; Game state 0, one step a frame from its table.
+  org $4000
+run_title_sequence:
+  ld a, (w_game_substate)
+  rst $28
+  dw next_substate                    ; 0
+  dw title_step_to_intro
+  dw fade_out_fast
+  dw set_up_title_screen
+  dw fade_in_fast
+  dw start_title_menu                 ; 5
+  dw run_title_menu
+  dw fade_out_fast
+  dw erase_cartridge_ram
+  dw fade_out
+  dw set_up_intro_screen              ; 10
+  dw fade_in_intro
+  dw hold_intro
+  dw scroll_intro_up
+  dw show_record_4
+  dw hide_record_4                    ; 15
+  dw set_up_title_scene
+  dw fade_in_title_scene
+  dw scroll_title_top_band
+  dw drop_title_band
+  dw bring_in_menu_records            ; 20
+  dw closing_wait
+  dw start_play
+
 ; Step 1: after power-on the intro comes first.
   org $4032
 title_step_to_intro:

@@ -69,10 +69,6 @@ tolvermoor_tile_stream(objects_b objects_b.tiles 32 FIRST_TILE 0xE0 NAMES object
 # VRAM bank 1's 8000-89FF on the colour model, which nothing draws from.
 tolvermoor_tile_stream(blank_tiles blank.tiles 160)
 
-# The test screen (BGP E4 shows each index as its own shade).
-tolvermoor_tile_stream(test_screen_tiles test_screen.tiles 64 NAMES test_screen_tiles.inc)
-tolvermoor_tile_stream(test_screen_digits test_screen_digits.tiles 32 FIRST_TILE 0xA0 NAMES test_screen_digits.inc)
-
 # The screen graphics of the scene and counter screens (colour model), named
 # by bank and address: each set draws the scene pictures with colour indices
 # of its own. Plain streams fill their block and end there; two-plane streams

@@ -24,7 +24,7 @@ class GameState16ProgramRunOnModel : public testing::TestWithParam<const char*> 
   bool colour() const { return std::string(GetParam()) == "kqv"; }
 };
 
-// Frame 200 of the program, on the test screen, turned into the entry of
+// Frame 200 of the program, in the intro, turned into the entry of
 // game state 16 as the map leaves it: "entry.state" in `dir`.
 void make_entry_state(const std::string& model, bool colour, const std::filesystem::path& dir) {
   const std::filesystem::path start = dir / "start.state";

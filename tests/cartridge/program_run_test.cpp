@@ -1,14 +1,14 @@
 // The program on its embedded image, on both models, with the buttons of a
-// script that moves the test screen's sprite and leaves game state 0 with
-// Start, of one that presses Start at once, and of level 0's scripts (pause
+// script that plays the intro, skips it and leaves the title menu with Start,
+// of one that skips the intro and presses Start at once, and of level 0's scripts (pause
 // and Select; walks with jumps and a turn; dash, crouch, crawl and jumps; a
 // walk past objects):
 // only the code in RAM, the zero bytes between the vectors and, on the colour
 // model, the attribute strips' first instructions, which have no translation,
 // fall back to the interpreter; translated code and the interpreter agree in a
-// differential run of 700 frames, in the first 300, which hold a screen
-// change, with all memory compared, with all memory from Start through game
-// states 1 and 2 into level play, and in level 0's scripts to their ends and,
+// differential run of 1000 frames, in the first 300, which hold the intro's
+// screen changes, with all memory compared, with all memory from Start through game
+// state 2 into level play, and in level 0's scripts to their ends and,
 // all memory compared, for 300 frames from a savestate made before their
 // presses; after the walk past level 0's objects, they stand in their slots.
 // Walking level 0 from its start to its liftable block spawns the block and
@@ -63,27 +63,28 @@
 
 namespace {
 
-// Right for 40 frames from frame 60, Left for 30 from 300, Start at 600.
-const std::string kButtons = " --input \"60:R:40,300:L:30,600:S:2\"";
-// Start at frame 100: game states 1 and 2 end at once (their scaffolding), so
-// the game is in level play, state 3, well before frame 400.
-const char* const kStartIntoLevelScript = "100:S:2";
+// The intro unskipped for 700 frames, then Start skips it; Down on the title
+// menu's first panel, where it does nothing; Start at 900 plays.
+const std::string kButtons = " --input \"700:S:2,800:D:2,900:S:2\"";
+// Start at frame 100 skips the intro, Start at 130 on the title menu plays:
+// the start of play and game state 2's scaffolding lead into level play,
+// state 3, at frame 152.
+const char* const kStartIntoLevelScript = "100:S:2,130:S:2";
 const std::string kStartIntoLevel = std::string(" --input \"") + kStartIntoLevelScript + "\"";
+// Level play, state 3, begins at frame 104 + kTitleSequenceFrames: the level
+// scripts' presses and states were timed from a Start that left game state 0
+// at once, reaching state 3 at 104, and lie that much later, so that they meet
+// the level as they did.
+constexpr int kTitleSequenceFrames = 48;
 
-// The frames that the start-up's check of an empty battery takes before game
-// state 0 begins (10 on the monochrome model, 5 on the colour model in double
-// speed): the level states are made that much later, so that they are the
-// states of a start without it.
-int save_check_frames(const std::string& model) { return model.find("kqv") != std::string::npos ? 5 : 10; }
-
-// Level 0 from Start at frame 100. Pause at 500, resume at 560, Select at 620
-// and back from the menu; or right from 500 for 600 frames with a jump at 700
-// and one with Up at 900, then left for 200 frames from 1200; or right for 200
-// frames from 500 and left for 150 from 800, past the objects of the level's
-// first screens; or right for 400 frames from 500, which takes the start
-// screen's objects out of the outer window, and left for 400 from 950, back to
-// them. Each runs `frames` frames; its savestate is made at `state_frame`,
-// before its presses.
+// Level 0 from the title menu's Start. Pause at 548, resume at 608, Select at
+// 668 and back from the menu; or right from 548 for 600 frames with a jump at
+// 748 and one with Up at 948, then left for 150 frames from 1248; or right for
+// 200 frames from 548 and left for 150 from 848, past the objects of the
+// level's first screens; or right for 400 frames from 548, which takes the
+// start screen's objects out of the outer window, and left for 400 from 998,
+// back to them. Each runs `frames` frames, 1400 at most; its savestate is made
+// at `state_frame`, before its presses.
 struct LevelScript {
   const char* name;  // of the test case
   const char* buttons;
@@ -95,13 +96,13 @@ struct LevelScript {
   int away_frame;      // when not 0: the start screen's objects are released by then and back at the end
 };
 const LevelScript kLevelScripts[] = {
-    {"pause_and_select", "100:S:2,500:S:2,560:S:2,620:T:2", 800, 450, false, false, false, 0},
-    {"walk_and_jumps", "100:S:2,500:R:600,700:RA:20,900:UA:30,1200:L:200", 1500, 480, true, false, false, 0},
-    {"walk_turn_and_jump", "100:S:2,500:R:120,640:L:40,700:UA:20,780:U:60", 1100, 480, true, true, false, 0},
-    {"dash_crouch_crawl_and_jumps", "100:S:2,500:RB:60,600:D:40,700:DR:60,800:DA:10,900:RB:20,920:A:10", 1100, 480,
+    {"pause_and_select", "100:S:2,130:S:2,548:S:2,608:S:2,668:T:2", 848, 498, false, false, false, 0},
+    {"walk_and_jumps", "100:S:2,130:S:2,548:R:600,748:RA:20,948:UA:30,1248:L:150", 1400, 528, true, false, false, 0},
+    {"walk_turn_and_jump", "100:S:2,130:S:2,548:R:120,688:L:40,748:UA:20,828:U:60", 1148, 528, true, true, false, 0},
+    {"dash_crouch_crawl_and_jumps", "100:S:2,130:S:2,548:RB:60,648:D:40,748:DR:60,848:DA:10,948:RB:20,968:A:10", 1148, 528,
      false, true, false, 0},
-    {"walk_past_objects", "100:S:2,500:R:200,800:L:150", 1000, 480, false, false, true, 0},
-    {"past_the_outer_window_and_back", "100:S:2,500:R:400,950:L:400", 1400, 480, false, false, true, 950},
+    {"walk_past_objects", "100:S:2,130:S:2,548:R:200,848:L:150", 1048, 528, false, false, true, 0},
+    {"past_the_outer_window_and_back", "100:S:2,130:S:2,548:R:400,998:L:400", 1400, 528, false, false, true, 998},
 };
 
 // The option of an input script's presses; none for an empty script.
@@ -128,7 +129,7 @@ class ProgramRunOnModel : public testing::TestWithParam<const char*> {
 };
 
 TEST_P(ProgramRunOnModel, FallsBackOnlyForCodeInRam) {
-  std::vector<std::pair<std::string, std::string>> runs = {{"700", kButtons}, {"400", kStartIntoLevel}};
+  std::vector<std::pair<std::string, std::string>> runs = {{"1000", kButtons}, {"448", kStartIntoLevel}};
   for (const LevelScript& script : kLevelScripts) runs.push_back({std::to_string(script.frames), input(script.buttons)});
   for (const auto& [frames, buttons] : runs) {
     SCOPED_TRACE(buttons);
@@ -207,33 +208,44 @@ int player_x(const std::filesystem::path& dump) {
   return dumped_byte(dump, w_player_x) << 8 | dumped_byte(dump, w_player_x + 1);
 }
 
-// The headless program from Start at frame 100 to a level script's state
-// frame, both later by the save check's frames: its savestate and its state
-// dump in `dir`.
+// The headless program from the title menu's Start to a level script's state
+// frame: its savestate and its state dump in `dir`.
 void make_level_state(const std::string& model, const LevelScript& script, const std::filesystem::path& dir) {
-  const int later = save_check_frames(model);
-  const ProgramRun run = run_program(model + " --headless" + input(counted_from(kStartIntoLevelScript, -later)) +
-                                     " --limit-frames " + std::to_string(script.state_frame + later) +
+  const ProgramRun run = run_program(model + " --headless" + input(kStartIntoLevelScript) +
+                                     " --limit-frames " + std::to_string(script.state_frame) +
                                      " --save-state-file '" +
                                      (dir / "start.state").string() + "' --dump-state '" +
                                      (dir / "start.json").string() + "'");
   ASSERT_EQ(run.exit_code, 0) << run.log;
 }
 
-TEST_P(ProgramRunOnModel, TranslatedAndInterpretedRunsAgreeUntilStartLeavesTheTestScreen) {
+TEST_P(ProgramRunOnModel, TranslatedAndInterpretedRunsAgreeUntilStartLeavesTheTitleMenu) {
   Scratch dumps;
   const std::filesystem::path dump = dumps.path / "state.json";
-  const ProgramRun run = run_program(model() + " --differential --differential-frames 700 --differential-no-memory" +
+  const ProgramRun run = run_program(model() + " --differential --differential-frames 1000 --differential-no-memory" +
                                      kButtons + " --dump-state '" + dump.string() + "'");
   EXPECT_EQ(run.exit_code, 0) << run.log;
   EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
   EXPECT_EQ(game_state(dump), 3);
 }
 
+// The start of play reaches level play, state 3, kTitleSequenceFrames after
+// frame 104.
+TEST_P(ProgramRunOnModel, TitleMenuStartReachesLevelPlayAtItsFrame) {
+  Scratch dumps;
+  for (const int frames : {103 + kTitleSequenceFrames, 104 + kTitleSequenceFrames}) {
+    const std::filesystem::path dump = dumps.path / (std::to_string(frames) + ".json");
+    const ProgramRun run = run_program(model() + " --headless" + kStartIntoLevel + " --limit-frames " +
+                                       std::to_string(frames) + " --dump-state '" + dump.string() + "'");
+    ASSERT_EQ(run.exit_code, 0) << run.log;
+    EXPECT_EQ(game_state(dump), frames == 104 + kTitleSequenceFrames ? 3 : 2) << frames;
+  }
+}
+
 TEST_P(ProgramRunOnModel, TranslatedAndInterpretedMemoryAgreesFromStartIntoLevelPlay) {
   Scratch dumps;
   const std::filesystem::path dump = dumps.path / "state.json";
-  const ProgramRun run = run_program(model() + " --differential --differential-frames 400" + kStartIntoLevel +
+  const ProgramRun run = run_program(model() + " --differential --differential-frames 448" + kStartIntoLevel +
                                      " --dump-state '" + dump.string() + "'");
   EXPECT_EQ(run.exit_code, 0) << run.log;
   EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
@@ -582,7 +594,8 @@ TEST_P(ProgramRunOnModel, StatueFallsBackOnlyForCodeInRam) {
   expect_only_code_in_ram_falls_back(model(), colour(), files.path / "statue.state", "", 400);
 }
 
-// Level 0 from the start: Start at frame 80 and Right held from frame 90 walks
+// Level 0 from the start: the intro skipped at frame 80, Start on the title
+// menu at 110 and Right held from frame 138 (kTitleSequenceFrames after 90) walks
 // the player to the liftable block that the level arms in its area's last
 // section (row 31, column 150). On the way he jumps over the walker of column
 // 104 as it comes towards him, unhurt and without touching it, then runs (B)
@@ -591,13 +604,14 @@ TEST_P(ProgramRunOnModel, StatueFallsBackOnlyForCodeInRam) {
 // by the run's end the player has walked into it: he lifts or carries it
 // (carry phase 1 or 2), and the block has left its idle state. The monochrome
 // model, whose frames the sound driver's work makes late now and then, jumps
-// 5 frames earlier and needs 60 frames more (1460, against 1400).
+// 5 frames earlier and needs 60 frames more (1460, against 1400, before the
+// title sequence's frames).
 TEST_P(ProgramRunOnModel, WalkingToTheLiftableBlockSpawnsAndLiftsIt) {
   Scratch files;
   const std::filesystem::path end = files.path / "end.json";
-  const std::string presses = colour() ? "80:S:2,90:R:1310,995:RA:25,1180:RB:45,1225:RAB:25"
-                                       : "80:S:2,90:R:1370,990:RA:25,1175:RB:45,1220:RAB:25";
-  const int frames = colour() ? 1400 : 1460;
+  const std::string presses = colour() ? "80:S:2,110:S:2,138:R:1310,1043:RA:25,1228:RB:45,1273:RAB:25"
+                                       : "80:S:2,110:S:2,138:R:1370,1038:RA:25,1223:RB:45,1268:RAB:25";
+  const int frames = (colour() ? 1400 : 1460) + kTitleSequenceFrames;
   const ProgramRun run = run_program(model() + " --headless --limit-frames " + std::to_string(frames) + input(presses) +
                                      " --dump-state '" + end.string() + "'");
   ASSERT_EQ(run.exit_code, 0) << run.log;
@@ -1187,17 +1201,17 @@ void expect_every_channel_sounds_each_second(const std::filesystem::path& trace)
     ++seconds;
     for (int n = 0; n < 4; ++n) EXPECT_GT(channel[n], 0u) << "second " << second << ", channel " << n + 1;
   }
-  EXPECT_GE(seconds, 8) << "the seconds of level play in 1000 frames";
+  EXPECT_GE(seconds, 8) << "the seconds of level play in 1048 frames";
 }
 
-// From Start into level 0 with a jump at frame 700: the driver runs natively
+// From the title menu's Start into level 0 with a jump at frame 748: the driver runs natively
 // every frame, its start-up writes the sound unit first, and at the end level
 // 0's song is the current one with a music track active, the sound not
 // stopped and no channel held by an effect.
 TEST_P(ProgramRunOnModel, SoundDriverRunsTranslated) {
   Scratch files;
   const std::filesystem::path dump = files.path / "end.json";
-  const ProgramRun run = run_program(model() + " --headless --limit-frames 1000 --input \"100:S:2,700:A:2\""
+  const ProgramRun run = run_program(model() + " --headless --limit-frames 1048 --input \"100:S:2,130:S:2,748:A:2\""
                                      " --debug-audio-trace --report-interpreter-hotspots --dump-state '" +
                                      dump.string() + "'", files.path);
   expect_fallbacks_only_at(run, [](unsigned bank, unsigned address) {
@@ -1387,11 +1401,11 @@ TEST_P(ProgramRunOnModel, LevelEndTriggerEndsTheLevelInFullMemory) {
 // A kind-1 level as its camera locks: from its start (150 frames in), Right
 // held walks the player to the stop; the state `frames_after` frames after
 // the first frame with w_scroll_locked set (77 frames on the colour model,
-// 80 on the monochrome), saved as `name`.
+// 78 on the monochrome), saved as `name`.
 std::filesystem::path make_locked_level_state(const std::string& model, bool colour, const std::filesystem::path& dir,
                                               int level, int frames_after, const char* name) {
   const std::filesystem::path start = make_level_start_state(model, colour, dir, level, 150, "level_start.state");
-  return run_to_state(model, start, kWalkToTheStop, (colour ? 77 : 80) + frames_after, name);
+  return run_to_state(model, start, kWalkToTheStop, (colour ? 77 : 78) + frames_after, name);
 }
 
 // Level 14 as its camera locks, where the leader, spawned 0x30 pixels above

@@ -1,9 +1,10 @@
-// The program through the pages of scene 3 on both models: from the test
-// screen's state after a stop of all sound, put into game state 7 with scene
+// The program through the pages of scene 3 on both models: from the title
+// menu's state after a stop of all sound, put into game state 7 with scene
 // 3 requested (a first page with the bands closed, then one opened with the
 // preset at 14:507C and animated tiles), the translated run matches the
 // interpreted one to the scene's end, falling back only for the handlers and
-// the fade's routine in RAM and for HRAM; at the end the bands are closed,
+// the fade's routine in RAM (the title menu's lower split among them until the
+// scene's set-up turns it off) and for HRAM; at the end the bands are closed,
 // the LYC interrupt is off with the first split named next, and the page's
 // song is paused. All memory agrees for 300 frames from the same state.
 // Long runs: their own CTest label (tests/CMakeLists.txt).
@@ -28,10 +29,11 @@ class ScenePagesProgramRunOnModel : public testing::TestWithParam<const char*> {
 // opening and the closing).
 constexpr int kSceneFrames = 400;
 
-// Code in RAM: the VBlank handler, the band raster handler, the fade's upload
-// routine; and HRAM.
+// Code in RAM: the VBlank handler, the band raster handler, the title menu's
+// lower split, the fade's upload routine; and HRAM.
 bool in_ram_handlers(unsigned address) {
-  const unsigned ranges[][2] = {{0xC800, 0xC8CE}, {0xCA00, 0xCA1B}, {0xD600, 0xD61A}, {0xFF80, 0xFFFE}};
+  const unsigned ranges[][2] = {
+      {0xC800, 0xC8CE}, {0xCA00, 0xCA1B}, {0xCA80, 0xCA9E}, {0xD600, 0xD61A}, {0xFF80, 0xFFFE}};
   for (const auto& range : ranges) {
     if (address >= range[0] && address <= range[1]) return true;
   }

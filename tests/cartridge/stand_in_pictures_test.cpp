@@ -1,10 +1,11 @@
 // What a viewer sees of the stand-in on each model, in one headless run of the
-// program with frame dumps: the test screen (frame 90), level 0 at its start
-// (frame 260, Start pressed at 100) and after a walk to the right (frame 400,
-// Right held from 300 to 360, the player standing again since). Each picture
-// holds four colours at least; in level 0 the ground's rows look unlike the air
-// above them, and the player's frame is drawn where the player's variables (the
-// state dump at the end) put it, with nothing but air beside it.
+// program with frame dumps: level 0 at its start (frame 308, the intro skipped
+// at 100 and Start pressed on the title menu at 130) and after a walk to the
+// right (frame 448, Right held from 348 to 408, the player standing again
+// since). Each picture holds four colours at least; in level 0 the ground's
+// rows look unlike the air above them, and the player's frame is drawn where
+// the player's variables (the state dump at the end) put it, with nothing but
+// air beside it.
 // A long run: its own CTest label (tests/CMakeLists.txt).
 
 #include <gtest/gtest.h>
@@ -86,14 +87,13 @@ TEST_P(PicturesProgramRunOnModel, AFigureOnGroundAmongObjects) {
   Scratch files;
   const std::filesystem::path dump = files.path / "state.json";
   const ProgramRun run =
-      run_program(std::string(" --model ") + GetParam() + " --headless --limit-frames 400 --input \"100:S:2,300:R:60\"" +
-                  " --dump-frames 90,260,400 --screenshot-prefix '" + (files.path / "frame").string() +
+      run_program(std::string(" --model ") + GetParam() + " --headless --limit-frames 448 --input \"100:S:2,130:S:2,348:R:60\"" +
+                  " --dump-frames 308,448 --screenshot-prefix '" + (files.path / "frame").string() +
                   "' --dump-state '" + dump.string() + "'");
   ASSERT_EQ(run.exit_code, 0) << run.log;
-  const Picture test_screen = read_ppm(files.path / "frame_00090.ppm");
-  const Picture level_start = read_ppm(files.path / "frame_00260.ppm");
-  const Picture walked = read_ppm(files.path / "frame_00400.ppm");
-  for (const Picture* picture : {&test_screen, &level_start, &walked}) {
+  const Picture level_start = read_ppm(files.path / "frame_00308.ppm");
+  const Picture walked = read_ppm(files.path / "frame_00448.ppm");
+  for (const Picture* picture : {&level_start, &walked}) {
     ASSERT_EQ(picture->width, 160);
     EXPECT_GE(colours_in(*picture), 4u);
   }

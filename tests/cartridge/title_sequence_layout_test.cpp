@@ -17,7 +17,7 @@ constexpr uint8_t CALL = 0xCD, JP = 0xC3, JP_Z = 0xCA, LD_A_NN = 0xFA, LD_NN_A =
 
 TEST(TitleSequenceLayout, RoutinesAtTheirAddresses) {
   expect_labels_at(kBank, {
-                              {0x4000, test_screen},
+                              {0x4000, run_title_sequence},
                               {0x4032, title_step_to_intro},
                               {0x4038, set_up_title_screen},
                               {0x40B9, start_title_menu},
@@ -46,6 +46,16 @@ TEST(TitleSequenceLayout, RoutinesAtTheirAddresses) {
                               {0x6245, re_arm_intro_bands},
                               {0x6490, re_arm_title_split},
                           });
+}
+
+// The step table behind the dispatch's rst, step by step.
+TEST(TitleSequenceLayout, StepTable) {
+  const uint16_t steps[] = {0x3C23, 0x4032, 0x1B06, 0x4038, 0x1DA1, 0x40B9, 0x40E0, 0x1B06, 0x431E, 0x1B13, 0x438B, 0x4495,
+                            0x44B0, 0x44F4, 0x4562, 0x4633, 0x46B8, 0x47C1, 0x4846, 0x4888, 0x4931, 0x2BB6, 0x4A09};
+  expect_fixed_instructions({{0x4000, 0x4003, RST_28, "the dispatch"}}, kBank);
+  for (size_t step = 0; step < std::size(steps); ++step) {
+    EXPECT_EQ(rom_word(kBank, uint32_t(0x4004 + 2 * step)), steps[step]) << "step " << step;
+  }
 }
 
 // Calls, jumps and stores that other pieces name by their addresses.
@@ -110,6 +120,7 @@ TEST(TitleSequenceLayout, TranslatedUnits) {
   expect_translated_regions(
       kBank, {
                  {"body", 0x4000, {0x4003}},
+                 {"body", 0x4001, {0x4006, 0x4008, 0x4009}},
                  {"body", 0x401F, {0x4032}},
                  {"body", 0x4038, {0x40B9, 0x4042, 0x4089}},
                  {"body", 0x40E0, {0x41D7, 0x4195}},

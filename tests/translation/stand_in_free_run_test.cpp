@@ -26,12 +26,12 @@ struct Scene {
 
 const Scene kScenes[] = {
     {"start_up_and_main_loop", "F30:S:4,F60:A:4,F90:B:4,F120:RD:40,F200:LU:40,F300:ABTS:20", 600},
-    // Game state 0's test screen: a screen change, the sprite moved, Start to game state 1.
-    {"test_screen", "F60:R:40,F300:L:30,F600:S:2", 700},
-    // Start on the test screen, through game states 1 and 2 into level play (state 3).
-    {"start_into_level_state", "F100:S:2", 400},
-    // Level 0 paused with Start at 500, resumed at 560, Select at 620 to the menu and back into play.
-    {"level_pause_resume_and_select", "F100:S:2,F500:S:2,F560:S:2,F620:T:2", 800},
+    // Game state 0's intro for 700 frames, its skip, Down on the title menu and Start.
+    {"intro_and_title_menu", "F700:S:2,F800:D:2,F900:S:2", 1000},
+    // The intro skipped and Start on the title menu, through game state 2 into level play (state 3).
+    {"start_into_level_state", "F100:S:2,F130:S:2", 448},
+    // Level 0 paused with Start at 548, resumed at 608, Select at 668 to the menu and back into play.
+    {"level_pause_resume_and_select", "F100:S:2,F130:S:2,F548:S:2,F608:S:2,F668:T:2", 848},
 };
 
 struct Case {

@@ -1,6 +1,6 @@
 #pragma once
 // The program from a scene of the scripted scene screens: a state made from
-// the test screen's with game state 7 at its first step and a scene
+// the title menu's with game state 7 at its first step and a scene
 // requested, for differential runs of the scene's pages.
 
 #include <filesystem>
@@ -24,20 +24,25 @@ inline void call_in_state(QVContext* ctx, uint16_t routine) {
   ctx->pc = pc;
 }
 
-// The test screen 60 frames in on the model of `model` (" --model kqv"), all
-// sound stopped, then game state 7 at its first step with `scene` requested,
-// as "scene.state" in `dir`.
+// The title menu at frame 125, the intro skipped at 100, on the model of
+// `model` (" --model kqv"), all sound stopped and the title mode off, as the
+// start of play leaves it (the scenes play as they do after a level, not as
+// the title's demonstration), then game state 7 at its first step with
+// `scene` requested, as "scene.state" in `dir`.
 inline std::filesystem::path make_scene_state(const std::string& model, bool colour, const std::filesystem::path& dir,
                                               uint8_t scene) {
-  const std::filesystem::path screen = dir / "test_screen.state", state = dir / "scene.state";
-  const ProgramRun run = run_program(model + " --headless --limit-frames 60 --save-state-file '" + screen.string() + "'");
+  const std::filesystem::path menu = dir / "title_menu.state", state = dir / "scene.state";
+  const ProgramRun run = run_program(model + " --headless --input 100:S:2 --limit-frames 125 --save-state-file '" +
+                                     menu.string() + "'");
   EXPECT_EQ(run.exit_code, 0) << run.log;
   const QVConfig config = test_config(colour ? QV_TEST_COLOUR : QV_TEST_MONOCHROME, 0, 1);
   QVContextPtr ctx(qv_context_create(&config));
   qv_context_start_rom(ctx.get(), rom_data, rom_size);
-  EXPECT_TRUE(qv_context_load_state_file(ctx.get(), screen.c_str()));
-  EXPECT_EQ(memory(ctx.get(), w_game_state), 0) << "the test screen";
+  EXPECT_TRUE(qv_context_load_state_file(ctx.get(), menu.c_str()));
+  EXPECT_EQ(memory(ctx.get(), w_game_state), 0) << "game state 0";
+  EXPECT_EQ(memory(ctx.get(), w_game_substate), 6) << "the title menu";
   call_in_state(ctx.get(), stop_all_sound);
+  memory(ctx.get(), w_alt_scene_flag) = 0;
   memory(ctx.get(), w_game_state) = 7;
   memory(ctx.get(), w_game_substate) = 0;
   wram_byte(ctx.get(), 1, w_scene_request) = scene;
