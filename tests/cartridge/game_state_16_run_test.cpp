@@ -30,10 +30,8 @@ void make_entry_state(const std::string& model, bool colour, const std::filesyst
   const std::filesystem::path start = dir / "start.state";
   const ProgramRun run = run_program(model + " --headless --limit-frames 200 --save-state-file '" + start.string() + "'");
   ASSERT_EQ(run.exit_code, 0) << run.log;
-  const QVConfig config = test_config(colour ? QV_TEST_COLOUR : QV_TEST_MONOCHROME, 0, 1);
-  QVContextPtr ctx(qv_context_create(&config));
-  qv_context_start_rom(ctx.get(), rom_data, rom_size);
-  ASSERT_TRUE(qv_context_load_state_file(ctx.get(), start.c_str()));
+  QVContextPtr ctx = context_in_state(colour, start);
+  ASSERT_TRUE(ctx);
   QVContext* c = ctx.get();
   qv_write8(c, 0xFF70, 1);
   memory(c, w_game_state) = 16;

@@ -268,10 +268,8 @@ TEST_P(ProgramRunOnModel, DoorBlockEndsTheLevel) {
   make_level_state(model(), kLevelScripts[0], files.path);
   const std::filesystem::path door_state = files.path / "door.state";
   {
-    const QVConfig config = test_config(colour() ? QV_TEST_COLOUR : QV_TEST_MONOCHROME, 0, 1);
-    QVContextPtr ctx(qv_context_create(&config));
-    qv_context_start_rom(ctx.get(), rom_data, rom_size);
-    ASSERT_TRUE(qv_context_load_state_file(ctx.get(), (files.path / "start.state").c_str()));
+    QVContextPtr ctx = context_in_state(colour(), files.path / "start.state");
+    ASSERT_TRUE(ctx);
     const int feet = memory(ctx.get(), w_player_y) << 8 | memory(ctx.get(), w_player_y + 1);
     const int row = (feet - 4) / 16, column = (memory(ctx.get(), w_player_x) << 8 | memory(ctx.get(), w_player_x + 1)) / 16;
     cartridge_ram(ctx.get(), 1 + row / 32, uint16_t((0xA0 + row % 32) << 8 | (column & 0xFF))) = 0x73;
@@ -312,10 +310,8 @@ struct PlacedObject {
 void place_objects(bool colour, const std::filesystem::path& base, const std::vector<PlacedObject>& objects,
                    std::optional<int> free_slots, const char* name,
                    const std::vector<std::pair<uint16_t, uint8_t>>& ram = {}) {
-  const QVConfig config = test_config(colour ? QV_TEST_COLOUR : QV_TEST_MONOCHROME, 0, 1);
-  QVContextPtr ctx(qv_context_create(&config));
-  qv_context_start_rom(ctx.get(), rom_data, rom_size);
-  ASSERT_TRUE(qv_context_load_state_file(ctx.get(), base.c_str()));
+  QVContextPtr ctx = context_in_state(colour, base);
+  ASSERT_TRUE(ctx);
   ASSERT_EQ(memory(ctx.get(), w_player_facing), 1) << "w_player_facing";
   int free = 0;
   for (int slot = 0; slot < 8; ++slot) free += (memory(ctx.get(), uint16_t(w_object_slots + slot * 32)) & 1) == 0;
@@ -1092,13 +1088,13 @@ std::filesystem::path make_level_start_state(const std::string& model, bool colo
   make_level_state(model, kLevelScripts[0], dir);
   const std::filesystem::path entry = dir / "level_entry.state", state = dir / name;
   {
-    const QVConfig config = test_config(colour ? QV_TEST_COLOUR : QV_TEST_MONOCHROME, 0, 1);
-    QVContextPtr ctx(qv_context_create(&config));
-    qv_context_start_rom(ctx.get(), rom_data, rom_size);
-    EXPECT_TRUE(qv_context_load_state_file(ctx.get(), (dir / "start.state").c_str()));
-    memory(ctx.get(), w_level) = uint8_t(level);
-    memory(ctx.get(), w_game_substate) = 0;
-    EXPECT_TRUE(qv_context_save_state_file(ctx.get(), entry.c_str()));
+    QVContextPtr ctx = context_in_state(colour, dir / "start.state");
+    EXPECT_TRUE(ctx);
+    if (ctx) {
+      memory(ctx.get(), w_level) = uint8_t(level);
+      memory(ctx.get(), w_game_substate) = 0;
+      EXPECT_TRUE(qv_context_save_state_file(ctx.get(), entry.c_str()));
+    }
   }
   const ProgramRun run = run_program(model + " --headless --load-state-file '" + entry.string() + "' --limit-frames " +
                                      std::to_string(frames) + " --save-state-file '" + state.string() + "'");

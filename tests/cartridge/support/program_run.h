@@ -20,6 +20,7 @@
 
 #include "../../helpers/scratch.h"
 #include "cartridge_run.h"
+#include "state/savestate.h"
 
 struct ProgramRun {
   int exit_code = -1;
@@ -44,6 +45,14 @@ inline ProgramRun run_program(const std::string& options, const std::filesystem:
   text << in.rdbuf();
   run.log = text.str();
   return run;
+}
+
+// A context of the colour or monochrome model, with the sound unit, in the
+// savestate `state` of a program run; empty when the state does not load.
+inline QVContextPtr context_in_state(bool colour, const std::filesystem::path& state) {
+  QVContextPtr ctx = make_cartridge_context(colour ? QV_TEST_COLOUR : QV_TEST_MONOCHROME, 1);
+  if (!qv_context_load_state_file(ctx.get(), state.c_str())) return nullptr;
+  return ctx;
 }
 
 // `count` bytes from `address` of WRAM bank 0 (C000-CFFF) or 1 (D000-DFFF) in

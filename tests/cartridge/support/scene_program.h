@@ -35,10 +35,9 @@ inline std::filesystem::path make_scene_state(const std::string& model, bool col
   const ProgramRun run = run_program(model + " --headless --input 100:S:2 --limit-frames 125 --save-state-file '" +
                                      menu.string() + "'");
   EXPECT_EQ(run.exit_code, 0) << run.log;
-  const QVConfig config = test_config(colour ? QV_TEST_COLOUR : QV_TEST_MONOCHROME, 0, 1);
-  QVContextPtr ctx(qv_context_create(&config));
-  qv_context_start_rom(ctx.get(), rom_data, rom_size);
-  EXPECT_TRUE(qv_context_load_state_file(ctx.get(), menu.c_str()));
+  QVContextPtr ctx = context_in_state(colour, menu);
+  EXPECT_TRUE(ctx) << "the title menu's state loads";
+  if (!ctx) return state;
   EXPECT_EQ(memory(ctx.get(), w_game_state), 0) << "game state 0";
   EXPECT_EQ(memory(ctx.get(), w_game_substate), 6) << "the title menu";
   call_in_state(ctx.get(), stop_all_sound);
