@@ -26,3 +26,6 @@
   include "map_record_blink.asm"
   include "intro_steps.asm"
   include "intro_motion.asm"
+  include "screen_vblank_handlers.asm"
+  include "scene_record_animation.asm"
+  include "level_graphics_reload.asm"

@@ -7,19 +7,3 @@
   org $684B
 run_level_selection_map:
   jp advance_game_state
-
-; Steps, set-ups and VBlank handlers of the screens of bank 21.
-  org $51A2
-  ret
-  org $51E2
-  ret
-  org $5243
-  ret
-  org $65E8
-  ret
-  org $6643
-  ret
-  org $66AF
-  ret
-  org $66E6
-  ret
