@@ -1,6 +1,7 @@
 // Game state 12's record screens: their steps, timeouts and loop, the
 // completion chart's set-up and scroll, and the progress figures they show.
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <vector>
@@ -98,6 +99,25 @@ TEST(RecordScreens, OnePassHoldsEachScreenItsFrames) {
   EXPECT_EQ(frames.size(), 21u) << "every step ran";
 }
 
+// The overview map's frame steps its two records through 21:51A2: on a frame
+// counter of 0 modulo 8 record 0 takes its next frame, record 1 four frames
+// later.
+TEST(RecordScreens, OverviewMapAnimatesItsTwoRecords) {
+  for (const uint8_t frame_counter : {0x10, 0x14, 0x13}) {
+    QVContextPtr ctx = run_level_routine(QV_TEST_COLOUR, run_overview_map, [&](QVContext* c) {
+      record_screen_fixture(c, 3);
+      put(c, w_step_timer, {0x10, 0x00});
+      memory(c, w_frame_counter) = frame_counter;
+      put(c, w_scene_sprites, {0, 0x40, 0, 0x30, 0x07, 0, 0, 0, 0, 0x50, 0, 0x60, 0x07, 0, 0, 0});
+    });
+    QVContext* c = ctx.get();
+    SCOPED_TRACE(int(frame_counter));
+    EXPECT_EQ(memory(c, 0xCBC4), frame_counter == 0x10 ? 0x08 : 0x07);
+    EXPECT_EQ(memory(c, 0xCBCC), frame_counter == 0x14 ? 0x08 : 0x07);
+    EXPECT_EQ(memory(c, h_rom_bank), kLevelBank);
+  }
+}
+
 TEST(RecordScreens, OverviewSetUpLoadsTheTimer) {
   QVContextPtr ctx = run_level_routine(QV_TEST_MONOCHROME, set_up_overview_map, [](QVContext* c) {
     record_screen_fixture(c, 1);
@@ -164,6 +184,14 @@ TEST(RecordScreens, ChartSetUp) {
     EXPECT_EQ(c->io[0x4A], 0x90);
     EXPECT_EQ(c->io[0x4B], 7);
     EXPECT_EQ(c->io[QV_IO_LCDC], 0xE7);
+    // The map's VBlank handler, on the colour model with the fade's hook over
+    // bytes 4-10, which it keeps.
+    std::vector<uint8_t> handler = memory_bytes(c, w_vblank_handler, uint16_t(w_vblank_handler + 48));
+    if (model == QV_TEST_COLOUR) {
+      const std::vector<uint8_t> own = memory_bytes(c, w_vblank_saved_bytes, uint16_t(w_vblank_saved_bytes + 7));
+      std::copy(own.begin(), own.end(), handler.begin() + 4);
+    }
+    EXPECT_EQ(handler, rom_bytes_of(0x21, 0x524F, 48));
     expect_bytes(c, {{h_scroll_y, 0}, {h_scroll_y_high, 0}, {h_scroll_x, 0}, {w_chart_scroll_phase, 0},
                      {w_lcdc_value, 0xE7}, {w_wy_value, 0x90},
                      {w_wx_value, 7}, {w_fade_bgp, 0xD2}, {w_fade_obp0, 0xD0}, {w_fade_obp1, 0x2C}, {w_fade_step, 0},
