@@ -178,4 +178,35 @@ TEST(ScreenVBlankHandlers, TileWriteDrawsTheQueuedDot) {
   }
 }
 
+// The colour fade's hook over bytes 4-10 takes the VBlank to its palette
+// upload, which sets the scroll only: the map's LCDC and window and a queued
+// dot wait. The dot is drawn at the first VBlank after the hook's removal
+// puts the handler's own bytes back.
+TEST(ScreenVBlankHandlers, FadeHookDefersTheHandlersOwnWork) {
+  QVContextPtr map = run_on_both_engines(QV_TEST_COLOUR, w_vblank_handler,
+                                         handler_fixture(install_map_vblank_handler, [](QVContext* c) {
+                                           call_routine(c, install_fade_upload_hook, Engine::interpreter);
+                                         }));
+  EXPECT_EQ(display_registers(map.get()), (Registers{kLcdcBefore, 0x61, 0x62, kWyBefore, kWxBefore}));
+  expect_frame_closed(map.get());
+  for (const bool removed : {false, true}) {
+    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, w_vblank_handler,
+                                           handler_fixture(install_tile_write_vblank_handler, [&](QVContext* c) {
+                                             memory(c, w_vblank_map_request) = 0x82;
+                                             put(c, 0xC321, {0x99, 0x48});
+                                             call_routine(c, install_fade_upload_hook, Engine::interpreter);
+                                             if (!removed) return;
+                                             for (uint16_t i = 0; i < 7; ++i) {
+                                               memory(c, uint16_t(w_vblank_handler + 4 + i)) =
+                                                   memory(c, uint16_t(w_vblank_saved_bytes + i));
+                                             }
+                                           }));
+    QVContext* c = ctx.get();
+    SCOPED_TRACE(removed ? "hook removed" : "hook in place");
+    EXPECT_EQ(vram_bank_byte(c, 0, 0x9948), removed ? 0xFD : 0x11);
+    EXPECT_EQ(memory(c, w_vblank_map_request), removed ? 0x02 : 0x82);
+    expect_frame_closed(c);
+  }
+}
+
 }  // namespace
