@@ -1,10 +1,6 @@
 ; PLACEHOLDERS of the level-selection map that the home bank's
 ; far calls reach: each returns at once.
 
-; Per-frame checks of progress mode 2.
-  org $671E
-  ret
-
 ; The drawers of the bank-21 screens' sprite records 0-4, and 5 then 4 (game
 ; state 0's records).
   org $788A
