@@ -1,5 +1,5 @@
 // Where the map's figure routines stand in bank 21: their entries, the calls
-// that other pieces name by their addresses, and the translated units.
+// that other code relies on by their addresses, and the translated units.
 
 #include "support/code_layout.h"
 #include "support/translated_regions.h"
@@ -23,7 +23,7 @@ TEST(MapFiguresLayout, RoutinesAtTheirAddresses) {
 }
 
 // The drawers' calls and record 2's step, each from the routine's start.
-TEST(MapFiguresLayout, CallsOtherPiecesName) {
+TEST(MapFiguresLayout, CallsAtTheirAddresses) {
   expect_fixed_operands(kBank, {
                                    {0x6725, 0x6746, CALL, 0x0A74, "record 1's drawer"},
                                    {0x6725, 0x6749, CALL, 0x5206, "record 2's step"},
