@@ -152,25 +152,7 @@ leave_map:
 run_level_cursor:
   ld a, (w_level)
   rst $28
-; PLACEHOLDER of the map's 52 cursor routines (levels 0-51), until the
-; level-selection map is built: each entry names one that returns at once.
-level_cursor_routines:
-  dw level_cursor_placeholder, level_cursor_placeholder, level_cursor_placeholder, level_cursor_placeholder
-  dw level_cursor_placeholder, level_cursor_placeholder, level_cursor_placeholder, level_cursor_placeholder
-  dw level_cursor_placeholder, level_cursor_placeholder, level_cursor_placeholder, level_cursor_placeholder
-  dw level_cursor_placeholder, level_cursor_placeholder, level_cursor_placeholder, level_cursor_placeholder
-  dw level_cursor_placeholder, level_cursor_placeholder, level_cursor_placeholder, level_cursor_placeholder
-  dw level_cursor_placeholder, level_cursor_placeholder, level_cursor_placeholder, level_cursor_placeholder
-  dw level_cursor_placeholder, level_cursor_placeholder, level_cursor_placeholder, level_cursor_placeholder
-  dw level_cursor_placeholder, level_cursor_placeholder, level_cursor_placeholder, level_cursor_placeholder
-  dw level_cursor_placeholder, level_cursor_placeholder, level_cursor_placeholder, level_cursor_placeholder
-  dw level_cursor_placeholder, level_cursor_placeholder, level_cursor_placeholder, level_cursor_placeholder
-  dw level_cursor_placeholder, level_cursor_placeholder, level_cursor_placeholder, level_cursor_placeholder
-  dw level_cursor_placeholder, level_cursor_placeholder, level_cursor_placeholder, level_cursor_placeholder
-  dw level_cursor_placeholder, level_cursor_placeholder, level_cursor_placeholder, level_cursor_placeholder
-
-level_cursor_placeholder:
-  ret
+; (the table of the routines follows, in map_cursor_moves.asm)
 
 ; Step 14 of game state 1, every frame: the two-way prompt. A or Start
 ; confirms: choice 0 the kept level, through the level's leaving of 00:28E0;

@@ -2,9 +2,8 @@
 // drawers of records 0-9 and the screen-fixed drawers of records 0-2, each one
 // record's frame of the table 02:724C into the shadow OAM.
 
-#include <array>
-
 #include "support/screens.h"
+#include "support/shadow_oam.h"
 
 namespace {
 
@@ -34,16 +33,7 @@ void records_fixture(QVContext* ctx, uint8_t index) {
 }
 
 // The entries of a frame of the table (dy, dx, tile, attributes).
-std::vector<std::array<uint8_t, 4>> frame_entries(uint8_t frame) {
-  uint16_t at = uint16_t(rom_byte(2, uint16_t(scene_frames + 2 * frame)) |
-                         rom_byte(2, uint16_t(scene_frames + 2 * frame + 1)) << 8);
-  std::vector<std::array<uint8_t, 4>> entries;
-  for (; rom_byte(2, at) != 0x80; at = uint16_t(at + 4)) {
-    entries.push_back({rom_byte(2, at), rom_byte(2, uint16_t(at + 1)), rom_byte(2, uint16_t(at + 2)),
-                       rom_byte(2, uint16_t(at + 3))});
-  }
-  return entries;
-}
+std::vector<OamEntry> frame_entries(uint8_t frame) { return frame_entries_of(2, scene_frames, frame); }
 
 // The index the frame's entries move the fill index to on the model.
 uint8_t index_after(int model, uint8_t index, uint8_t frame) {

@@ -1,0 +1,318 @@
+; The sprite-record drawers of the bank-21 screens (game states 0 and 5 and
+; the map's confirmation screen): each wrapper draws one 8-byte record of
+; w_scene_sprites as a metasprite of one of the bank's frame tables, through
+; one of two cores: on the screen at the record's place, or on the map,
+; moved by the scroll. Then the data that follows them: the pause menu's
+; window maps and the three frame tables.
+
+PAUSE_CURSOR_RECORD equ w_scene_sprites + 4 * 8
+PAUSE_CURSOR_BLINKING_FRAME equ $0B
+SPRITE_ORIGIN_Y equ 16
+SPRITE_ORIGIN_X equ 8
+
+; A wrapper: the frame table FRAMES and record RECORD, drawn by CORE.
+draw_record macro frames, record, core
+  ld hl, frames
+  ld de, w_scene_sprites + record * 8 + 1
+  jr core
+  endm
+
+  org $7873
+; Game state 5's cursor: while its frame is 0B it blinks, shown in the first
+; half of every 16 frames.
+draw_pause_cursor_record:
+  ld a, (PAUSE_CURSOR_RECORD + 4)
+  cp PAUSE_CURSOR_BLINKING_FRAME
+  jr nz, .draw
+  ld a, (w_frame_counter)
+  and $0F
+  cp 8
+  ret nc
+.draw:
+  ld hl, pause_cursor_frames
+  ld de, PAUSE_CURSOR_RECORD + 1
+  jr draw_screen_record
+
+; Game state 0's records.
+draw_menu_record_0:
+  draw_record title_figure_frames, 0, draw_map_record
+draw_menu_record_1:
+  draw_record title_figure_frames, 1, draw_map_record
+draw_menu_record_2:
+  draw_record title_figure_frames, 2, draw_map_record
+draw_menu_record_3:
+  draw_record title_figure_frames, 3, draw_map_record
+draw_menu_records_5_and_4:
+  ld hl, title_figure_frames
+  ld de, w_scene_sprites + 5 * 8 + 1
+  call draw_map_record
+draw_menu_record_4:
+  draw_record title_figure_frames, 4, draw_map_record
+
+; The confirmation screen's cursor, one frame per choice.
+draw_prompt_cursor_record:
+  draw_record prompt_cursor_frames, 0, draw_map_record
+
+; Record DE (at its Y byte) with the frame table HL, at its screen place.
+draw_screen_record:
+  ld a, (de)
+  add a, SPRITE_ORIGIN_Y
+  ldh (h_sprite_y), a
+  inc e
+  inc e
+  ld a, (de)
+  add a, SPRITE_ORIGIN_X
+  ldh (h_sprite_x), a
+  jr draw_map_record.frame
+
+; Record DE (at its Y byte) with the frame table HL, at its map place less
+; the scroll.
+draw_map_record:
+  ldh a, (h_scroll_y)
+  ld b, a
+  ld a, (de)
+  add a, SPRITE_ORIGIN_Y
+  sub b
+  ldh (h_sprite_y), a
+  ldh a, (h_scroll_x)
+  ld b, a
+  inc e
+  inc e
+  ld a, (de)
+  add a, SPRITE_ORIGIN_X
+  sub b
+  ldh (h_sprite_x), a
+.frame:
+  inc e
+  ld a, (de)
+  ldh (h_sprite_frame), a
+  inc e
+  ld a, (de)
+  ldh (h_sprite_attr_xor), a
+  ld a, (w_oam_fill_index)
+  ldh (h_sprite_oam_index), a
+  call draw_metasprite
+  ldh a, (h_sprite_oam_index)
+  ld (w_oam_fill_index), a
+  ret
+
+; SYNTHETIC: the pause menu's window on the colour model, run-length streams
+; of its 32x32 tile numbers and attributes (00:2BCC): a framed panel with the
+; menu's title, four entries with their icons and arrows, and a hint below.
+pause_menu_window_tiles:
+  db $81, $70, $12, $71, $81, $72, $0C, $7F, $81, $73, $0F, $7F, $84, $0E, $0F, $7F
+  db $74, $0C, $7F, $90, $73, $7F, $54, $7F, $01, $02, $03, $04, $05, $06, $07, $08
+  db $09, $0A, $0B, $0C, $03, $7F, $81, $74, $0C, $7F, $81, $73, $03, $7F, $0C, $0D
+  db $03, $7F, $81, $74, $0C, $7F, $81, $73, $12, $7F, $81, $74, $0C, $7F, $94, $73
+  db $7F, $50, $7F, $7F, $10, $11, $12, $13, $14, $15, $16, $17, $18, $19, $7F, $5A
+  db $7F, $7F, $74, $0C, $7F, $81, $73, $12, $7F, $81, $74, $0C, $7F, $81, $73, $12
+  db $7F, $81, $74, $0C, $7F, $94, $73, $7F, $51, $7F, $7F, $1A, $1B, $1C, $1D, $1E
+  db $1F, $20, $21, $22, $23, $7F, $5A, $7F, $7F, $74, $0C, $7F, $81, $73, $12, $7F
+  db $81, $74, $0C, $7F, $81, $73, $12, $7F, $81, $74, $0C, $7F, $94, $73, $7F, $52
+  db $7F, $7F, $24, $25, $26, $27, $28, $29, $2A, $2B, $2C, $2D, $7F, $5A, $7F, $7F
+  db $74, $0C, $7F, $81, $73, $12, $7F, $81, $74, $0C, $7F, $81, $73, $12, $7F, $81
+  db $74, $0C, $7F, $94, $73, $7F, $53, $7F, $7F, $2E, $2F, $30, $31, $32, $33, $34
+  db $35, $36, $37, $7F, $5A, $7F, $7F, $74, $0C, $7F, $8D, $73, $7F, $7F, $38, $39
+  db $3A, $3B, $3C, $3D, $3E, $3F, $40, $41, $06, $7F, $81, $74, $0C, $7F, $8D, $73
+  db $7F, $7F, $42, $43, $44, $45, $46, $47, $48, $49, $4A, $4B, $06, $7F, $81, $74
+  db $0C, $7F, $81, $75, $12, $76, $81, $77, $0C, $7F, $20, $7F, $20, $7F, $20, $7F
+  db $20, $7F, $20, $7F, $20, $7F, $10, $7F, $08, $7F, $08, $7F, $08, $7F, $08, $7F
+  db $08, $7F, $08, $7F, $08, $7F, $08, $7F, $08, $7F, $08, $7F, $08, $7F, $08, $7F
+  db $08, $7F, $08, $7F, $08, $7F, $08, $7F, $08, $7F, $08, $7F, $08, $7F, $08, $7F
+  db $08, $7F, $08, $7F, $08, $7F, $08, $7F, $08, $7F, $08, $7F, $08, $7F, $08, $7F
+  db $08, $7F, $08, $7F, $00
+pause_menu_window_attributes:
+  db $14, $02, $0C, $00, $20, $00, $84, $00, $00, $03, $00, $0C, $03, $10, $00, $20
+  db $00, $20, $00, $05, $00, $0A, $01, $11, $00, $20, $00, $20, $00, $05, $00, $0A
+  db $01, $11, $00, $20, $00, $20, $00, $05, $00, $0A, $01, $11, $00, $20, $00, $20
+  db $00, $05, $00, $0A, $01, $11, $00, $20, $00, $20, $00, $14, $02, $0C, $00, $20
+  db $00, $20, $00, $20, $00, $20, $00, $20, $00, $20, $00, $20, $00, $20, $00, $20
+  db $00, $20, $00, $20, $00, $20, $00, $20, $00, $10, $00, $10, $00, $00
+
+; SYNTHETIC frame tables: game state 5's cursor (frames 0-11, the screen
+; showing 0B), game state 0's figures (frames 0-8) and the confirmation
+; screen's cursor (one frame per choice), each a block of 8x16 sprites
+; around the record's place.
+pause_cursor_frames:
+  dw .frame_0, .frame_1, .frame_2, .frame_3, .frame_4, .frame_5, .frame_6, .frame_7, .frame_8, .frame_9, .frame_10, .frame_11
+.frame_0:
+  db -8, -12, $60, 0
+  db -8, -4, $62, 0
+  db -8, 4, $64, 0
+  db END_OF_FRAME
+.frame_1:
+  db -8, -12, $60, 0
+  db -8, -4, $62, 0
+  db -8, 4, $64, 0
+  db END_OF_FRAME
+.frame_2:
+  db -8, -12, $60, 0
+  db -8, -4, $62, 0
+  db -8, 4, $64, 0
+  db END_OF_FRAME
+.frame_3:
+  db -8, -12, $60, 0
+  db -8, -4, $62, 0
+  db -8, 4, $64, 0
+  db END_OF_FRAME
+.frame_4:
+  db -8, -12, $60, 0
+  db -8, -4, $62, 0
+  db -8, 4, $64, 0
+  db END_OF_FRAME
+.frame_5:
+  db -8, -12, $60, 0
+  db -8, -4, $62, 0
+  db -8, 4, $64, 0
+  db END_OF_FRAME
+.frame_6:
+  db -8, -12, $60, 0
+  db -8, -4, $62, 0
+  db -8, 4, $64, 0
+  db END_OF_FRAME
+.frame_7:
+  db -8, -12, $60, 0
+  db -8, -4, $62, 0
+  db -8, 4, $64, 0
+  db END_OF_FRAME
+.frame_8:
+  db -8, -12, $60, 0
+  db -8, -4, $62, 0
+  db -8, 4, $64, 0
+  db END_OF_FRAME
+.frame_9:
+  db -8, -12, $60, 0
+  db -8, -4, $62, 0
+  db -8, 4, $64, 0
+  db END_OF_FRAME
+.frame_10:
+  db -8, -12, $60, 0
+  db -8, -4, $62, 0
+  db END_OF_FRAME
+.frame_11:
+  db -8, -12, $60, 0
+  db -8, -4, $62, 0
+  db -8, 4, $64, 0
+  db END_OF_FRAME
+  ds 24                       ; read by nothing
+title_figure_frames:
+  dw .frame_0, .frame_1, .frame_2, .frame_3, .frame_4, .frame_5, .frame_6, .frame_7, .frame_8
+.frame_0:
+  db -48, -12, $80, 0
+  db -48, -4, $82, 0
+  db -48, 4, $84, 0
+  db -32, -12, $86, 0
+  db -32, -4, $88, 0
+  db -32, 4, $8A, 0
+  db -16, -12, $8C, 0
+  db -16, -4, $8E, 0
+  db -16, 4, $90, 0
+  db END_OF_FRAME
+.frame_1:
+  db -32, -16, $90, 0
+  db -32, -8, $92, 0
+  db -32, 0, $94, 0
+  db -32, 8, $96, 0
+  db -16, -16, $98, 0
+  db -16, -8, $9A, 0
+  db -16, 0, $9C, 0
+  db -16, 8, $9E, 0
+  db END_OF_FRAME
+.frame_2:
+  db -48, -16, $A0, 0
+  db -48, -8, $A2, 0
+  db -48, 0, $A4, 0
+  db -48, 8, $A6, 0
+  db -32, -16, $A8, 0
+  db -32, -8, $AA, 0
+  db -32, 0, $AC, 0
+  db -32, 8, $AE, 0
+  db -16, -16, $B0, 0
+  db -16, -8, $B2, 0
+  db -16, 0, $B4, 0
+  db -16, 8, $B6, 0
+  db END_OF_FRAME
+.frame_3:
+  db -48, -16, $B0, 0
+  db -48, -8, $B2, 0
+  db -48, 0, $B4, 0
+  db -48, 8, $B6, 0
+  db -32, -16, $B8, 0
+  db -32, -8, $BA, 0
+  db -32, 0, $BC, 0
+  db -32, 8, $BE, 0
+  db -16, -16, $C0, 0
+  db -16, -8, $C2, 0
+  db -16, 0, $C4, 0
+  db -16, 8, $C6, 0
+  db END_OF_FRAME
+.frame_4:
+  db -32, -16, $80, 0
+  db -32, -8, $82, 0
+  db -32, 0, $84, 0
+  db -32, 8, $86, 0
+  db -16, -16, $88, 0
+  db -16, -8, $8A, 0
+  db -16, 0, $8C, 0
+  db -16, 8, $8E, 0
+  db END_OF_FRAME
+.frame_5:
+  db -32, -16, $90, 0
+  db -32, -8, $92, 0
+  db -32, 0, $94, 0
+  db -32, 8, $96, 0
+  db -16, -16, $98, 0
+  db -16, -8, $9A, 0
+  db -16, 0, $9C, 0
+  db -16, 8, $9E, 0
+  db END_OF_FRAME
+.frame_6:
+  db -32, -16, $A0, 0
+  db -32, -8, $A2, 0
+  db -32, 0, $A4, 0
+  db -32, 8, $A6, 0
+  db -16, -16, $A8, 0
+  db -16, -8, $AA, 0
+  db -16, 0, $AC, 0
+  db -16, 8, $AE, 0
+  db END_OF_FRAME
+.frame_7:
+  db -32, -16, $B0, 0
+  db -32, -8, $B2, 0
+  db -32, 0, $B4, 0
+  db -32, 8, $B6, 0
+  db -16, -16, $B8, 0
+  db -16, -8, $BA, 0
+  db -16, 0, $BC, 0
+  db -16, 8, $BE, 0
+  db END_OF_FRAME
+.frame_8:
+  db -32, -20, $80, 0
+  db -32, -12, $82, 0
+  db -32, -4, $84, 0
+  db -32, 4, $86, 0
+  db -32, 12, $88, 0
+  db -16, -20, $8A, 0
+  db -16, -12, $8C, 0
+  db -16, -4, $8E, 0
+  db -16, 4, $90, 0
+  db -16, 12, $92, 0
+  db END_OF_FRAME
+  ds 4                        ; read by nothing
+prompt_cursor_frames:
+  dw .frame_0, .frame_1
+.frame_0:
+  db -8, -16, $68, 0
+  db -8, -8, $6A, 0
+  db -8, 0, $6C, 0
+  db -8, 8, $6E, 0
+  db -8, 16, $70, 0
+  db END_OF_FRAME
+.frame_1:
+  db -8, -16, $68, 0
+  db -8, -8, $6A, 0
+  db -8, 0, $6C, 0
+  db -8, 8, $6E, 0
+  db -8, 16, $70, 0
+  db END_OF_FRAME
+  ds 4                        ; read by nothing
