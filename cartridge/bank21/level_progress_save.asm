@@ -27,9 +27,10 @@ write_level_block macro status, block
   copy_level_record_to_de
   endm
 
-; The last block is written the same way in another order of its steps: the
-; marker's paths each step past their last byte, and the slots' 256 bytes
-; are counted out.
+; The last block, in a shape of its own that keeps each block's instructions
+; where the game's units resume them: each model's marker path steps past its
+; last byte, the record's source is loaded before its length, and the slots'
+; 256 bytes are counted out.
 write_last_level_block macro status, block
   store_save_status status
   ld de, block

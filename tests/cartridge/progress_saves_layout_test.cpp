@@ -72,4 +72,15 @@ TEST(ProgressSavesLayoutTest, ResumeAddressesGoToTheStubsThatReachThem) {
                               {0x4AA8, 0x4AB8, "func_27_4aa3"}});
 }
 
+// The two stubs of the level-in-progress save that begin on operand bytes of
+// its record copies are never entered: no call returns through them.
+TEST(ProgressSavesLayoutTest, TheLevelSavesOperandByteStubsAreNeverEntered) {
+  for (uint32_t at = 0x4E34; at <= 0x5130; at = decode_to(0x21, at, at + 1)) {
+    if (rom_byte(0x21, at) != kCall) continue;
+    const std::string unit = dispatched_function(0x21, int(at + 3));
+    EXPECT_NE(unit, "func_21_4fcb") << std::hex << at;
+    EXPECT_NE(unit, "func_21_50a5") << std::hex << at;
+  }
+}
+
 }  // namespace
