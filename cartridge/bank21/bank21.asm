@@ -18,6 +18,7 @@
   include "level_state_scaffold.asm"
   include "map_cursor_moves.asm"
   include "screen_record_drawers.asm"
+  include "level_progress_save.asm"
   include "title_sequence_steps.asm"
   include "title_menu.asm"
   include "panel_pictures.asm"

@@ -92,14 +92,6 @@ default_record_to_hl macro jump, nqv
 nqv:
   endm
 
-; Stores DE in the header copy at COPY, at OFFSET.
-store_checksum_copy macro copy, offset
-  ld a, d
-  ld (copy + offset), a
-  ld a, e
-  ld (copy + offset + 1), a
-  endm
-
 ; Phases 1-3 and the close of a rebuild's journal step STEP: the record of
 ; BLOCK summed by SUM into the three copies at OFFSET, and copy 1's value
 ; into w_save_checksum.
@@ -107,16 +99,7 @@ store_rebuilt_checksum macro step, block, offset, sum
   store_save_status step + 1
   ld hl, block + SAVE_MARKER_SIZE
   call sum
-  ld a, d
-  ld (s_save_header + offset), a
-  ld (w_save_checksum), a
-  ld a, e
-  ld (s_save_header + offset + 1), a
-  ld (w_save_checksum + 1), a
-  store_save_status step + 2
-  store_checksum_copy SAVE_HEADER_COPY_2, offset
-  store_save_status step + 3
-  store_checksum_copy SAVE_HEADER_COPY_3, offset
+  store_checksum_phases step, offset
   close_save_journal
   endm
 

@@ -10,7 +10,7 @@
   include "level_end_screen.asm"
   include "level_tally.asm"
   include "save_screen.asm"
-  include "save_scaffold.asm"
+  include "progress_save.asm"
   include "level_exit.asm"
   include "block_chain.asm"
   include "game_state_12.asm"

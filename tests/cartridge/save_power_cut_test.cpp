@@ -1,11 +1,17 @@
-// Power cuts during the start-up's work on the save data, on both engines:
-// the cartridge RAM at the first arrival at each status store of the check
-// and repair and of the map area's restore, inside a block's copy and inside
-// the restore's byte loop is started again with WRAM cleared, and must end
-// as the uncut start ends. One difference stays: a progress block whose
-// rebuild was cut after copy 1 of its checksum passes its check, and an empty
-// progress block that passes is kept as it is, with the checksum's other
-// copies as the cut left them.
+// Power cuts during the work on the save data, on both engines.
+//
+// At start-up: the cartridge RAM at the first arrival at each status store of
+// the check and repair and of the map area's restore, inside a block's copy
+// and inside the restore's byte loop is started again with WRAM cleared, and
+// must end as the uncut start ends. One difference stays: a progress block
+// whose rebuild was cut after copy 1 of its checksum passes its check, and an
+// empty progress block that passes is kept as it is, with the checksum's
+// other copies as the cut left them.
+//
+// During the two saves: the cartridge RAM at the first arrival at each status
+// store, between the two bytes of each checksum's copy 1 and inside the map
+// area's copy into its backup is started again, and the start loads the
+// previous save until the new one counts, then the new one.
 
 #include <gtest/gtest.h>
 
@@ -18,37 +24,22 @@
 
 namespace {
 
-// A started cartridge's work on the save data as the start-up leaves it.
-struct StartResult {
-  std::vector<uint8_t> ram;
-  uint8_t level_load_flags;
-  std::vector<uint8_t> record;  // D500-D544
-};
-
-StartResult result_of(QVContext* ctx) {
-  StartResult result{save_ram(ctx), memory(ctx, w_level_load_flags), {}};
-  for (uint16_t at = 0xD500; at <= 0xD544; ++at) result.record.push_back(memory(ctx, at));
-  return result;
-}
-
-// A start from power-on with `ram` in the battery, to the main loop.
-StartResult start_with(int model, const std::vector<uint8_t>& ram, Engine engine) {
-  QVContextPtr ctx = make_cartridge_context(model);
-  put_save_ram(ctx.get(), ram);
-  run_on_until(ctx.get(), main_loop, engine, 20000000);
-  return result_of(ctx.get());
-}
-
-// The instruction starts of a routine that store A in a status copy.
-std::vector<uint16_t> status_stores(uint16_t first, uint16_t last) {
+// The instruction starts in `bank` from `first` to `last` that store A at one
+// of `targets`.
+std::vector<uint16_t> stores_to(int bank, uint16_t first, uint16_t last, std::initializer_list<uint16_t> targets) {
   std::vector<uint16_t> stores;
-  for (uint32_t at = first; at <= last; at = decode_to(0x21, at, at + 1)) {
-    const uint16_t target = rom_word(0x21, at + 1);
-    if (rom_byte(0x21, at) == 0xEA && (target == 0xA000 || target == 0xA100 || target == 0xA200)) {
+  for (uint32_t at = first; at <= last; at = decode_to(bank, at, at + 1)) {
+    const uint16_t target = rom_word(bank, at + 1);
+    if (rom_byte(bank, at) == 0xEA && std::find(targets.begin(), targets.end(), target) != targets.end()) {
       stores.push_back(uint16_t(at));
     }
   }
   return stores;
+}
+
+// The stores of a routine of bank 21 into a status copy.
+std::vector<uint16_t> status_stores(uint16_t first, uint16_t last) {
+  return stores_to(0x21, first, last, {0xA000, 0xA100, 0xA200});
 }
 
 std::string hex_address(uint16_t address) {
@@ -164,6 +155,182 @@ TEST(SavePowerCutTest, ACutStartEndsAsTheUncutStart) {
       }
     }
   }
+}
+
+// A place where a save is cut: the first arrival at the instruction at
+// `address` of ROM bank `bank`.
+struct CutSite {
+  int bank;
+  uint16_t address;
+  std::string what;  // empty: a status store, named by the code it stores
+};
+
+std::string hex_byte(uint8_t value) {
+  char text[4];
+  std::snprintf(text, sizeof text, "%02X", value);
+  return text;
+}
+
+// Runs a save routine from the fixture, instruction by instruction, and keeps
+// the cartridge RAM at the first arrival at each site, and at the 1000th byte
+// of the map area's copy into its backup.
+std::vector<Cut> cuts_of_save(int model, const Label& routine, const std::function<void(QVContext*)>& fixture,
+                              Engine engine, const std::vector<CutSite>& sites) {
+  QVContextPtr ctx = started_cartridge(model);
+  map_rom_bank(ctx.get(), uint8_t(routine.bank));
+  fixture(ctx.get());
+  push_word(ctx.get(), kReturnMarker);
+  ctx->pc = routine;
+  std::vector<Cut> cuts;
+  std::set<std::pair<int, uint16_t>> reached;
+  int copied = 0;
+  for (uint32_t step = 0; ctx->pc != kReturnMarker; ++step) {
+    const int bank = memory(ctx.get(), h_rom_bank);
+    for (const CutSite& site : sites) {
+      if (site.bank != bank || site.address != ctx->pc || !reached.insert({bank, ctx->pc}).second) continue;
+      const int copy = 1 + (rom_byte(bank, ctx->pc + 2u) - 0xA0);
+      const std::string what = !site.what.empty() ? site.what
+                                                  : "$" + hex_byte(ctx->a) + " into copy " + std::to_string(copy);
+      cuts.push_back({what, save_ram(ctx.get())});
+    }
+    if (bank == 0x21 && ctx->pc == back_up_map_area.next_byte && ++copied == 1000) {
+      cuts.push_back({"inside the map area's copy", save_ram(ctx.get())});
+    }
+    if (step == 4000000) {
+      ADD_FAILURE() << "the save never returned";
+      break;
+    }
+    qv_debug_step(ctx.get(), engine == Engine::interpreter ? 1 : 0);
+  }
+  return cuts;
+}
+
+// The status stores of a save's routines, and the cuts between the two bytes
+// of each checksum's copy 1: the arrival at the store of its low byte.
+std::vector<CutSite> save_cut_sites(int bank, uint16_t first, uint16_t last,
+                                    std::initializer_list<uint16_t> checksum_low_bytes) {
+  std::vector<CutSite> sites;
+  for (uint16_t at : stores_to(bank, first, last, {0xA000, 0xA100, 0xA200})) sites.push_back({bank, at, ""});
+  for (uint16_t at : stores_to(bank, first, last, checksum_low_bytes)) {
+    sites.push_back({bank, at, "checksum copy 1 at A0" + hex_byte(uint8_t(rom_word(bank, at + 1u) - 1)) +
+                                   " between its bytes"});
+  }
+  return sites;
+}
+
+// What a start after a cut loads: the save from before the step or the new
+// one, with the blocks it was loaded from.
+struct Loaded {
+  bool new_save;
+  uint8_t level_load_flags;
+};
+
+// From the cut named `from` on, until the next row's, the start loads `loaded`.
+struct OutcomeRow {
+  const char* from;
+  Loaded loaded;
+};
+
+struct SaveCutCase {
+  const char* name;
+  const Label& routine;
+  std::function<void(QVContext*)> fixture;
+  std::vector<CutSite> sites;
+  size_t record_size;  // of the blocks it writes
+  std::vector<OutcomeRow> rows;
+  size_t cuts;
+};
+
+void expect_cuts_load(const SaveCutCase& t, const std::vector<uint8_t>& old_record,
+                      const std::vector<uint8_t>& new_record, Engine engine) {
+  const std::vector<Cut> cuts = cuts_of_save(QV_TEST_MONOCHROME, t.routine, t.fixture, engine, t.sites);
+  EXPECT_EQ(cuts.size(), t.cuts);
+  ASSERT_FALSE(cuts.empty());
+  EXPECT_EQ(cuts.front().where, t.rows.front().from);
+  size_t row = 0;
+  for (const Cut& cut : cuts) {
+    if (row + 1 < t.rows.size() && cut.where == t.rows[row + 1].from) ++row;
+    const Loaded& expected = t.rows[row].loaded;
+    const StartResult again = start_with(QV_TEST_MONOCHROME, cut.ram, engine);
+    const std::vector<uint8_t> loaded(again.record.begin(), again.record.begin() + long(t.record_size));
+    EXPECT_EQ(loaded, expected.new_save ? new_record : old_record) << cut.where;
+    EXPECT_EQ(again.level_load_flags, expected.level_load_flags) << cut.where;
+  }
+  EXPECT_EQ(row + 1, t.rows.size()) << "a row was never reached";
+}
+
+// The progress before the step: blocks 1 and 2 with counter 0x21; the
+// level's record in WRAM with the same counter and other bytes.
+void progress_before(QVContext* c) {
+  clear_save_ram(c);
+  put_valid_block(c, QV_TEST_MONOCHROME, 1, 0x21, 0x12);
+  put_valid_block(c, QV_TEST_MONOCHROME, 2, 0x21, 0x12);
+  for (uint16_t at = 0xD500; at <= 0xD544; ++at) memory(c, at) = uint8_t(at * 3);
+  for (uint16_t at = 0xC000; at <= 0xC113; ++at) memory(c, at) = uint8_t(at * 5);
+  put_progress_counter(c, 0x21);
+  memory(c, w_stage_code) = 0x52;  // the record as it stands
+}
+
+// A level saved before, then played: blocks 3-6 with counter 0x22, the map
+// backup with its checksum, checksum 7 cleared by the level's set-up and the
+// map area changed since.
+void level_save_before(QVContext* c) {
+  progress_before(c);
+  put_saved_map_regions(c, 0x17);
+  put_checksum_copies(c, kMapAreaChecksum, 0, 0, 0);
+  for (int number = 3; number <= 6; ++number) put_valid_block(c, QV_TEST_MONOCHROME, number, 0x22, 0x36);
+  put_progress_counter(c, 0x22);
+}
+
+TEST(SavePowerCutTest, ACutSaveLeavesTheNewestSaveThatStillCounts) {
+  const std::vector<CutSite> progress_sites = save_cut_sites(0x27, 0x4948, 0x4AB8, {0xA002, 0xA004});
+  std::vector<CutSite> level_sites =
+      save_cut_sites(0x21, 0x4E34, 0x5130, {0xA006, 0xA008, 0xA00A, 0xA00C, 0xA00E, 0xA014});
+  const std::vector<CutSite> backup_sites = save_cut_sites(0x21, back_up_map_area, 0x600D, {});
+  level_sites.insert(level_sites.end(), backup_sites.begin(), backup_sites.end());
+  const SaveCutCase cases[] = {
+      // Block 1 counts as before until its record changes; then block 2 holds
+      // the previous save until copy 1 of block 1's checksum is whole.
+      {"progress save", save_progress_record, progress_before, progress_sites, 51,
+       {{"$10 into copy 1", {false, 0x01}}, {"$11 into copy 1", {false, 0x02}}, {"$12 into copy 1", {true, 0x01}}},
+       9 * 3 + 2},
+      // Block 5 holds the previous save until two copies of checksum 7 make
+      // the map area count (one new copy against two cleared ones loses the
+      // vote); then block 3, also through the map area's copy and after its
+      // closing 0.
+      {"level-in-progress save", save_level_in_progress, level_save_before, level_sites, 69,
+       {{"$30 into copy 1", {false, 0x10}}, {"$43 into copy 1", {true, 0x04}}},
+       25 * 3 + 6 + 1},
+  };
+  for (const SaveCutCase& t : cases) {
+    QVContextPtr before = started_cartridge(QV_TEST_MONOCHROME);
+    t.fixture(before.get());
+    const std::vector<uint8_t> old_record = block_record(before.get(), t.record_size == 51 ? 1 : 5);
+    std::vector<uint8_t> new_record = memory_bytes(before.get(), 0xD500, uint16_t(0xD500 + t.record_size));
+    new_record[3] += 1;
+    for (Engine engine : {Engine::interpreter, Engine::dispatcher}) {
+      SCOPED_TRACE(std::string(t.name) + (engine == Engine::interpreter ? ", interpreter" : ", dispatcher"));
+      expect_cuts_load(t, {old_record.begin(), old_record.begin() + long(t.record_size)}, new_record, engine);
+    }
+  }
+}
+
+// Cut after the map area's copy has closed its journal step and before $71:
+// the backup is whole and checksum 8 is still the previous save's.
+TEST(SavePowerCutTest, AfterTheMapCopyChecksum8IsStillThePreviousOne) {
+  QVContextPtr before = started_cartridge(QV_TEST_MONOCHROME);
+  level_save_before(before.get());
+  const std::array<uint16_t, 3> old_checksum = checksum_copies(before.get(), kMapBackupChecksum);
+  const uint16_t status_71 = stores_to(0x21, 0x502D, 0x5037, {0xA000}).at(0);
+  const std::vector<Cut> cuts = cuts_of_save(QV_TEST_MONOCHROME, save_level_in_progress, level_save_before,
+                                             Engine::dispatcher, {{0x21, status_71, "before $71"}});
+  ASSERT_EQ(cuts.size(), 2u);  // and inside the copy
+  QVContextPtr at_cut = make_cartridge_context(QV_TEST_MONOCHROME);
+  put_save_ram(at_cut.get(), cuts[1].ram);
+  EXPECT_EQ(cuts[1].where, "before $71");
+  EXPECT_EQ(checksum_copies(at_cut.get(), kMapBackupChecksum), old_checksum);
+  EXPECT_EQ(sram(at_cut.get(), 0, 0xA000), 0);
+  EXPECT_EQ(map_backup(at_cut.get()), map_area(at_cut.get()));
 }
 
 }  // namespace

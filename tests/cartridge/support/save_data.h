@@ -179,11 +179,53 @@ inline void expect_rebuilt(QVContext* ctx, int model, int number) {
   EXPECT_EQ(checksum_copies(ctx, block.checksum_offset), (std::array<uint16_t, 3>{sum, sum, sum}));
 }
 
-// A save routine of bank 21 run on both engines from the fixture, with its
-// bank mapped; the dispatcher's context.
-inline QVContextPtr run_save_routine(int model, uint16_t routine, const std::function<void(QVContext*)>& fixture) {
+// A save routine of ROM bank `bank` run on both engines from the fixture,
+// with its bank mapped; the dispatcher's context.
+inline QVContextPtr run_save_routine(int model, uint16_t routine, const std::function<void(QVContext*)>& fixture,
+                                     uint8_t bank = 0x21) {
   return run_on_both_engines(model, routine, [&](QVContext* c) {
-    map_rom_bank(c, 0x21);
+    map_rom_bank(c, bank);
     fixture(c);
   });
+}
+
+// The level-in-progress record as WRAM holds it: the extended progress
+// record, the object slots and the object set's 20 bytes.
+inline std::vector<uint8_t> level_record_in_wram(QVContext* ctx) {
+  std::vector<uint8_t> record = memory_bytes(ctx, 0xD500, 0xD545);
+  const std::vector<uint8_t> objects = memory_bytes(ctx, 0xC000, 0xC114);
+  record.insert(record.end(), objects.begin(), objects.end());
+  return record;
+}
+
+inline uint32_t progress_counter(QVContext* ctx) {
+  return uint32_t(word_at(ctx, 0xD500)) << 16 | word_at(ctx, 0xD502);
+}
+inline void put_progress_counter(QVContext* ctx, uint32_t counter) {
+  for (int i = 0; i < 4; ++i) memory(ctx, uint16_t(0xD500 + i)) = uint8_t(counter >> (24 - 8 * i));
+}
+
+// Cartridge RAM banks 0-3 filled with a pattern of `seed`, the status copies
+// idle: what a save must leave alone shows.
+inline void fill_save_ram(QVContext* ctx, uint8_t seed) {
+  for (uint32_t offset = 0; offset < 4 * kSramBankSize; ++offset) {
+    ctx->eram[offset] = uint8_t(seed + offset * 13 + (offset >> 9));
+  }
+  put_status_copies(ctx, 0, 0, 0);
+}
+
+// What a start from power-on leaves of the save data, with `ram` in the
+// battery: cartridge RAM, which blocks were loaded and the loaded record
+// (D500-D544).
+struct StartResult {
+  std::vector<uint8_t> ram;
+  uint8_t level_load_flags;
+  std::vector<uint8_t> record;
+};
+
+inline StartResult start_with(int model, const std::vector<uint8_t>& ram, Engine engine) {
+  QVContextPtr ctx = make_cartridge_context(model);
+  put_save_ram(ctx.get(), ram);
+  run_on_until(ctx.get(), main_loop, engine, 20000000);
+  return {save_ram(ctx.get()), memory(ctx.get(), w_level_load_flags), memory_bytes(ctx.get(), 0xD500, 0xD545)};
 }
