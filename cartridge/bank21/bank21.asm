@@ -16,6 +16,7 @@
   include "game_flow_placeholders.asm"
   include "level_selection_map_placeholders.asm"
   include "level_state_scaffold.asm"
+  include "level_selection_map_steps.asm"
   include "title_sequence_steps.asm"
   include "title_menu.asm"
   include "panel_pictures.asm"

@@ -25,3 +25,8 @@ draw_menu_records_5_and_4:
   org $78B3
 draw_menu_record_4:
   ret
+
+; The drawer of the confirmation screen's cursor, record 0.
+  org $78BB
+draw_confirmation_cursor:
+  ret
