@@ -1,7 +1,7 @@
 // The start-up's check of the save data in the program, on both models: a
 // battery file that a progress save cut in block 1's record left is repaired
 // and its newest save loaded, with only code in RAM falling back to the
-// interpreter; and from a savestate at the reset vector whose battery holds
+// interpreter, up to the level-selection map's entry screen; and from a savestate at the reset vector whose battery holds
 // a level in progress beside the map backup, translated and interpreted runs
 // agree for 300 frames, all memory compared, loading block 5.
 // Long runs: their own CTest label (tests/CMakeLists.txt).
@@ -64,7 +64,12 @@ TEST_P(SaveCheckProgramRunOnModel, ACutProgressSaveIsRepairedAndTheOtherBlockLoa
   EXPECT_EQ(dumped_byte(dump, w_save_valid_flags), 0x02);
   EXPECT_EQ(dumped_byte(dump, w_level_load_flags), 0x02);
   EXPECT_EQ(dumped_bytes(dump, w_progress_counter, 4), (std::vector<int>{0, 0, 0, 5}));
-  EXPECT_EQ(dumped_byte(dump, w_game_state), 3);
+  // The loaded progress (progress mode $15) makes the start of play open the
+  // level-selection map's entry screen, which waits for a button by frame 410,
+  // no level kept in progress.
+  EXPECT_EQ(dumped_byte(dump, w_game_state), 1);
+  EXPECT_EQ(dumped_byte(dump, w_game_substate), 5);
+  EXPECT_EQ(dumped_byte(dump, w_kept_level), 0xFF);
 
   QVContextPtr after = battery_of(model(), [&](QVContext* c) { put_save_ram(c, read_file(saves.path / kGameSave)); });
   expect_rebuilt(after.get(), model(), 1);

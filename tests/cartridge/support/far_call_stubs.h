@@ -119,6 +119,8 @@ inline void expect_far_call(Machines& m, const Stub& s) {
     // level state runs sub-state 1, which moves on to the card.
     if (s.bank == 0x13 && s.target == 0x400E) memory(c, w_return_substate) = 0x55;
     if (s.bank == 0x27 && s.target == 0x4000) memory(c, w_game_substate) = 1;
+    // The level-selection map runs step 6, which only moves on.
+    if (s.bank == 0x21 && s.target == 0x684B) memory(c, w_game_substate) = 6;
     // The scene screens' set-up requests the graphics of sub-mode 4, one phase,
     // and leaves interrupts on, which no later stub's cycles may count.
     if (s.bank == 0x14 && s.target == 0x4F54) memory(c, w_screen_state) = 4;
