@@ -5,7 +5,6 @@
 ; copies one by one; a start after a power cut at any moment finds the newest
 ; block that still counts. Then the after-save screen is set up.
 
-AFTER_SAVE_VBLANK_INSTALL equ $66AF   ; the after-save screen's VBlank handler
 
 ; The level-in-progress record from WRAM to DE: the extended progress record,
 ; the object slots and the object set's 20 bytes (22 bytes).
@@ -89,7 +88,7 @@ save_level_in_progress:
   ld (w_soft_reset_lock), a
   pop_sram_bank
 ; The after-save screen.
-  call AFTER_SAVE_VBLANK_INSTALL
+  call install_palette_step_vblank_handler
   call load_screen_01_63c7
   call start_fade_in
   ld a, LCDC_SCREEN

@@ -15,9 +15,6 @@ PICTURE_LCDC equ $83                      ; LCD, BG and 8x8 sprites on, BG map 9
 STEP_ENTRY_SCREEN_TO_MAP equ 4
 XQV_MAP equ $0C
 MAP_CURSOR_FRAME equ $0A
-MAP_VBLANK_HANDLER_INSTALLER equ $5243    ; copies the map's handler template to C800
-FIGURE_ANIMATIONS equ $671E               ; the figures' scroll-triggered animations
-CONFIRMATION_VBLANK_INSTALLER equ $66AF   ; copies the palette-step handler to C800
 
 ; One frame of game state 1, after the d-pad's auto-repeat.
   org $684B
@@ -170,7 +167,7 @@ set_up_map_screen:
   call load_bank02_screen_maps
 .marks:
   call run_bank01_updates
-  call MAP_VBLANK_HANDLER_INSTALLER
+  call install_map_vblank_handler
   xor a
   ldh (rSCY), a
   ldh (rSCX), a
@@ -243,7 +240,7 @@ set_up_map_screen:
   org $6AFE
 run_map_screen:
   call confirm_map_level
-  call FIGURE_ANIMATIONS
+  call animate_map_figures
   call draw_scene_record_0_blinking
   call end_sprite_frame
   ret
@@ -270,7 +267,7 @@ set_up_map_confirmation:
   ld bc, $8000
   call decode_run_length_from_bank
 .handlers:
-  call CONFIRMATION_VBLANK_INSTALLER
+  call install_palette_step_vblank_handler
   call disable_stat_handler
   xor a
   ldh (rSCY), a
@@ -305,6 +302,6 @@ set_up_map_confirmation:
 ; drawn cleared, also in the frame that confirms.
 run_map_confirmation:
   call run_map_prompt
-  call draw_confirmation_cursor
+  call draw_prompt_cursor_record
   call end_sprite_frame
   ret

@@ -11,7 +11,6 @@ RECORD_5_BLINK equ w_scene_sprites + 5 * 8 + 7
 RECORD_6_BLINK equ w_scene_sprites + 6 * 8 + 7
 SCENE2_RECORD_0_BLINK equ w_scene_sprites2 + 7
 SCENE2_RECORD_1_BLINK equ w_scene_sprites2 + 8 + 7
-STEP_RECORD_2_FIGURE equ $5206  ; the 108-frame cycle of record 2 and its sound
 
 ; A view above the map line LINE (high byte 0, low byte below LINE), else return.
 figure_above macro line
@@ -59,7 +58,7 @@ animate_map_records_1_and_2:
   ld (hl), RECORD_1_FIRST_FRAME
 .draw:
   call draw_scene_record_1
-  call STEP_RECORD_2_FIGURE
+  call step_record_2_cycle
   call draw_scene_record_2
   ret
 

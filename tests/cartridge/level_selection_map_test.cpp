@@ -165,7 +165,8 @@ TEST(LevelSelectionMap, MapScreen) {
     EXPECT_EQ(memory_bytes(c, kFigureRecords, 0xCC00), figures);
     EXPECT_EQ(memory_bytes(c, kMoreFigureRecords, 0xCCB0), more_figures);
     EXPECT_EQ(qv_read8(c, 0xFF4B), 7);
-    EXPECT_EQ(qv_read8(c, 0xFF4A), 0x10);
+    // Level 0's view is below $70: its cursor routine leaves the window at the bottom.
+    EXPECT_EQ(qv_read8(c, 0xFF4A), 0x90);
     EXPECT_EQ(qv_read8(c, 0xFF42), memory(c, h_scroll_y));
     EXPECT_EQ(qv_read8(c, 0xFF43), memory(c, h_scroll_x));
     EXPECT_EQ(c->io[QV_IO_LCDC], 0xE7);
@@ -262,7 +263,10 @@ TEST(LevelSelectionMap, ConfirmationFrame) {
     if (t.state == 16) {
       EXPECT_EQ(memory(c, w_overlay_step), 0);
     }
-    EXPECT_EQ(memory_bytes(c, 0xCC00, 0xCCA0), std::vector<uint8_t>(0xA0, 0));
+    // The cursor's five sprites are drawn first, every entry after them blanked.
+    const uint16_t cursor_end = 0xCC00 + 5 * 4;
+    EXPECT_NE(memory(c, 0xCC02), 0);
+    EXPECT_EQ(memory_bytes(c, cursor_end, 0xCCA0), std::vector<uint8_t>(0xCCA0 - cursor_end, 0));
   }
 }
 
