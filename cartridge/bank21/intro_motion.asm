@@ -31,19 +31,19 @@ move_first_scene:
 move_first_scene_records_0_and_1:
   ldh a, (h_frame_tick)
   and $0F
-  jr nz, .phase_8
-  ld hl, w_scene_sprites + 1
-  dec (hl)
-  ld hl, w_scene_sprites + 8 + 1
-  inc (hl)
-  ret
-.phase_8:
+  jr z, .phase_0
   cp 8
   ret nz
   ld hl, w_scene_sprites + 3
   inc (hl)
   ld hl, w_scene_sprites + 8 + 3
   dec (hl)
+  ret
+.phase_0:
+  ld hl, w_scene_sprites + 1
+  dec (hl)
+  ld hl, w_scene_sprites + 8 + 1
+  inc (hl)
   ret
 
 ; 8-frame cycle: at 0 the window down, record 2 up with the scene's progress
@@ -58,7 +58,7 @@ move_first_scene_window:
   ldh (rWY), a
   ld hl, w_scene_sprites + 2 * 8 + 1
   dec (hl)
-  dec l
+  ld l, low(w_scene_sprites + 2 * 8)
   inc (hl)
   ld hl, w_scene_sprites + 3 * 8 + 1
   inc (hl)
@@ -69,9 +69,8 @@ move_first_scene_window:
   ldh a, (rSCX)
   inc a
   ldh (rSCX), a
-  ldh a, (rWX)
-  inc a
-  ldh (rWX), a
+  ld hl, rWX
+  inc (hl)
   ld hl, w_scene_sprites + 2 * 8 + 3
   dec (hl)
   ld l, low(w_scene_sprites + 3 * 8 + 3)
@@ -87,11 +86,11 @@ move_title_top_band:
   ldh a, (h_frame_tick)
   and 7
   jr nz, .phase_4
-  ld hl, SPLIT_SCY_TOP
-  inc (hl)
   ldh a, (rWY)
   inc a
   ldh (rWY), a
+  ld hl, SPLIT_SCY_TOP
+  inc (hl)
   ld hl, w_scene_sprites + 1
   dec (hl)
   ld hl, w_scene_sprites + 8 + 1
@@ -102,11 +101,11 @@ move_title_top_band:
 .phase_4:
   cp 4
   ret nz
-  ld hl, SPLIT_SCX_1
-  inc (hl)
   ldh a, (rWX)
   inc a
   ldh (rWX), a
+  ld hl, SPLIT_SCX_1
+  inc (hl)
   ld hl, w_scene_sprites + 3
   inc (hl)
   ld hl, w_scene_sprites + 8 + 3

@@ -45,6 +45,15 @@ first_scene_frame macro
   intro_frame_tail
   endm
 
+; The split line at HL one line up unless it is 0; HL to the next.
+lower_split_line macro
+  ld a, (hl)
+  and a
+  jr z, @ + 3                         ; past the decrement
+  dec (hl)
+  inc hl
+  endm
+
 next_step macro
   ld hl, w_game_substate
   inc (hl)
@@ -63,12 +72,25 @@ fade_in_intro:
   ret
 
 ; Step 12: the hold of w_step_timer frames; a skip wins on the last frame.
+; The timer's bytes are read and written by address, so that the step's
+; advance stands at 44D8 and its return at 44DC, where the game resumes it.
   org $44B0
 hold_intro:
   wait_for_line $50
   call draw_menu_record_0
-  intro_frame_tail
-  count_down_step_timer
+  call end_sprite_frame
+  ld a, (w_joy_pressed)
+  and SKIP_BUTTONS
+  jr nz, skip_intro
+  ld a, (w_step_timer)
+  sub 1
+  ld (w_step_timer), a
+  ld a, (w_step_timer + 1)
+  sbc a, 0
+  ld (w_step_timer + 1), a
+  ld hl, w_step_timer
+  or (hl)
+  ret nz
   next_step
 
 ; Leaves the intro for the title screen: on the monochrome model through the
@@ -98,31 +120,29 @@ scroll_intro_up:
   intro_frame_tail
   wait_for_line $50
   ldh a, (h_frame_tick)
-  and 1
-  ret nz
+  rra
+  ret c
   ldh a, (h_scroll_y)
   cp $70
-  jr nz, .scroll
-  call stat_interrupt_off
-  next_step
-.scroll:
+  jr z, .scrolled
+  ld hl, SPLIT_LINE_1
   inc a
   ldh (h_scroll_y), a
   ldh a, (rWY)
   dec a
   ldh (rWY), a
-  ld hl, SPLIT_LINE_1
-  ld b, 5
-.split_line:
-  ld a, (hl)
+  lower_split_line
+  lower_split_line
+  lower_split_line
+  lower_split_line
+  ld a, (hl)                          ; the fifth: no line after it
   and a
-  jr z, .next_line
+  ret z
   dec (hl)
-.next_line:
-  inc hl
-  dec b
-  jr nz, .split_line
   ret
+.scrolled:
+  call stat_interrupt_off
+  next_step
 
 ; Step 14: the scene moves on; from progress 10 (colour 0C) record 4 is
 ; drawn, coming in through four palette steps.

@@ -81,9 +81,14 @@ vote_checksum:
   store_majority b, c, h, l
 .first_equals_third:
   store_majority b, c, d, e
-; Copies 1 and 2 as for copy 1 = copy 3, then copy 3 in the third word.
+; Copy 1 in the first and third words as for copy 1 = copy 2, then copy 2
+; over the second word and copy 3 over the third.
 .all_differ:
-  call .first_equals_third
+  call .first_equals_second
+  ld a, e
+  ld (w_save_checksum2 + 1), a
+  ld a, d
+  ld (w_save_checksum2), a
   ld a, h
   ld (w_save_checksum3), a
   ld a, l

@@ -5,21 +5,37 @@
 ; without one the model's default progress is loaded and the object slots
 ; emptied.
 
+; Sets bit BIT of w_level_load_flags for the block just loaded and returns.
+mark_loaded_block macro bit
+  ld hl, w_level_load_flags
+  set bit, (hl)
+  ret
+  endm
+
+; The progress record of the block at BLOCK into WRAM, its bit BIT marked.
+load_progress_block macro block, bit
+  ld hl, block + SAVE_MARKER_SIZE
+  ld de, w_progress
+  ld b, PROGRESS_RECORD_SIZE
+  call copy_short
+  mark_loaded_block bit
+  endm
+
   org $5B7D
 restore_newest_save:
   xor a
   ld (w_level_load_flags), a
   ld a, (w_save_valid_flags)
   and %00111111
-  jp nz, .newest_block
+  jr nz, .newest_block
+  ld b, EXTENDED_PROGRESS_SIZE
   ldh a, (h_kqv_flag)
   and a
   ld hl, default_progress_nqv
-  jp z, .load_defaults
+  jr z, .load_defaults
   ld hl, default_progress_kqv
 .load_defaults:
   ld de, w_progress
-  ld b, EXTENDED_PROGRESS_SIZE
   call copy_short
   ld hl, w_object_slots
   xor a
@@ -48,35 +64,21 @@ restore_newest_save:
   sla b
   bit 6, b
   jr z, .test_block
-  push bc
-  ld a, c
-  call block_of_bit
-  ld de, SAVE_MARKER_SIZE
-  add hl, de
-  pop bc
-  ld a, c
-  and %00000011
-  jr z, .level_block
-  ld de, w_progress
-  ld b, PROGRESS_RECORD_SIZE
-  call copy_short
-  jr .loaded
-.level_block:
-  push bc
-  call load_level_record
-  pop bc
-  ld a, c
-  and %00110000
-  jr z, .loaded
-  push bc
-  call restore_map_area
-  pop bc
-.loaded:
-  ld hl, w_level_load_flags
-  ld a, (hl)
-  or c
-  ld (hl), a
-  ret
+  bit 0, c
+  jr nz, .load_block_1
+  bit 1, c
+  jr nz, .load_block_2
+  bit 2, c
+  jp nz, load_saved_block_3
+  bit 3, c
+  jp nz, load_saved_block_4
+  bit 4, c
+  jp nz, load_saved_block_5
+  jp load_saved_block_6
+.load_block_1:
+  load_progress_block SAVE_BLOCK_1, 0
+.load_block_2:
+  load_progress_block SAVE_BLOCK_2, 1
 
 ; Carry set when the counter of the block of bit B is greater than that of
 ; the block of bit C, compared from the most significant byte.
@@ -125,6 +127,31 @@ block_of_bit:
 
 save_blocks_in_block_order:
   dw SAVE_BLOCK_1, SAVE_BLOCK_2, SAVE_BLOCK_3, SAVE_BLOCK_4, SAVE_BLOCK_5, SAVE_BLOCK_6
+
+; Each level-in-progress block's load stands where the game calls the record
+; load for it; blocks 5 and 6 bring the map area back from its backup.
+  org $5CC6
+load_saved_block_3:
+  ld hl, SAVE_BLOCK_3 + SAVE_MARKER_SIZE
+  call load_level_record
+  mark_loaded_block 2
+  org $5E66
+load_saved_block_4:
+  ld hl, SAVE_BLOCK_4 + SAVE_MARKER_SIZE
+  call load_level_record
+  mark_loaded_block 3
+  org $5EDE
+load_saved_block_5:
+  ld hl, SAVE_BLOCK_5 + SAVE_MARKER_SIZE
+  call load_level_record
+  call restore_map_area
+  mark_loaded_block 4
+  org $5F26
+load_saved_block_6:
+  ld hl, SAVE_BLOCK_6 + SAVE_MARKER_SIZE
+  call load_level_record
+  call restore_map_area
+  mark_loaded_block 5
 
 ; The stored level-in-progress record at HL into WRAM: 69 bytes to the
 ; extended progress record, 256 to the object slots, 20 to the object set's

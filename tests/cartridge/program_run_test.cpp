@@ -208,15 +208,20 @@ int player_x(const std::filesystem::path& dump) {
   return dumped_byte(dump, w_player_x) << 8 | dumped_byte(dump, w_player_x + 1);
 }
 
+// The headless program from power-on with `presses` to `frame`: its
+// savestate `name`.state and its state dump `name`.json in `dir`.
+void make_state_at(const std::string& model, const std::string& presses, int frame, const std::filesystem::path& dir,
+                   const std::string& name) {
+  const ProgramRun run = run_program(model + " --headless" + input(presses) + " --limit-frames " +
+                                     std::to_string(frame) + " --save-state-file '" + (dir / (name + ".state")).string() +
+                                     "' --dump-state '" + (dir / (name + ".json")).string() + "'");
+  ASSERT_EQ(run.exit_code, 0) << run.log;
+}
+
 // The headless program from the title menu's Start to a level script's state
 // frame: its savestate and its state dump in `dir`.
 void make_level_state(const std::string& model, const LevelScript& script, const std::filesystem::path& dir) {
-  const ProgramRun run = run_program(model + " --headless" + input(kStartIntoLevelScript) +
-                                     " --limit-frames " + std::to_string(script.state_frame) +
-                                     " --save-state-file '" +
-                                     (dir / "start.state").string() + "' --dump-state '" +
-                                     (dir / "start.json").string() + "'");
-  ASSERT_EQ(run.exit_code, 0) << run.log;
+  make_state_at(model, kStartIntoLevelScript, script.state_frame, dir, "start");
 }
 
 TEST_P(ProgramRunOnModel, TranslatedAndInterpretedRunsAgreeUntilStartLeavesTheTitleMenu) {
@@ -601,15 +606,19 @@ TEST_P(ProgramRunOnModel, StatueFallsBackOnlyForCodeInRam) {
 // (carry phase 1 or 2), and the block has left its idle state. The monochrome
 // model, whose frames the sound driver's work makes late now and then, jumps
 // 5 frames earlier and needs 60 frames more (1460, against 1400, before the
-// title sequence's frames).
+// title sequence's frames). The walk runs from a savestate made as Right is
+// first held.
 TEST_P(ProgramRunOnModel, WalkingToTheLiftableBlockSpawnsAndLiftsIt) {
   Scratch files;
   const std::filesystem::path end = files.path / "end.json";
   const std::string presses = colour() ? "80:S:2,110:S:2,138:R:1310,1043:RA:25,1228:RB:45,1273:RAB:25"
                                        : "80:S:2,110:S:2,138:R:1370,1038:RA:25,1223:RB:45,1268:RAB:25";
-  const int frames = (colour() ? 1400 : 1460) + kTitleSequenceFrames;
-  const ProgramRun run = run_program(model() + " --headless --limit-frames " + std::to_string(frames) + input(presses) +
-                                     " --dump-state '" + end.string() + "'");
+  constexpr int kWalkFrame = 90 + kTitleSequenceFrames;
+  const int frames = (colour() ? 1400 : 1460) + kTitleSequenceFrames - kWalkFrame;
+  make_state_at(model(), presses, kWalkFrame, files.path, "walk");
+  const ProgramRun run = run_program(model() + " --headless --load-state-file '" + (files.path / "walk.state").string() +
+                                     "' --limit-frames " + std::to_string(frames) +
+                                     input(counted_from(presses, kWalkFrame)) + " --dump-state '" + end.string() + "'");
   ASSERT_EQ(run.exit_code, 0) << run.log;
   const std::vector<std::vector<int>> slots = slots_in_use(end);
   const auto block = std::find_if(slots.begin(), slots.end(), [](const std::vector<int>& slot) {

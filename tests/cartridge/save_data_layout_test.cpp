@@ -43,6 +43,7 @@ TEST(SaveDataLayoutTest, CallSitesAreWhereTheGameFixesThem) {
       {0x60B0, 0x52B3, {0x6129, 0x6131, 0x6139, 0x6141, 0x6149, 0x6151}},
       {0x60B0, 0x52E7, {0x6195}},
       {0x60B0, 0x5B7D, {0x6198}},
+      {0x5B7D, 0x5F35, {0x5CC9, 0x5E69, 0x5EE1, 0x5F29}},
   };
   for (const Calls& c : calls) {
     for (uint16_t site : c.sites) expect_fixed_operands(kBank, {{c.from, site, kCall, c.target, "call"}});
@@ -50,13 +51,22 @@ TEST(SaveDataLayoutTest, CallSitesAreWhereTheGameFixesThem) {
 }
 
 // A copy followed by a fill that takes the copy's B = 0 (256 bytes), then 20
-// more: the rebuild of block 3; the clear of the object slots and the record
-// load entered 2 bytes in.
+// more: the rebuild of block 3; the restore's defaults and the record load
+// entered 2 bytes in.
 TEST(SaveDataLayoutTest, FixedStepsInsideTheRoutines) {
   expect_fixed_operands(kBank, {{0x52E7, 0x55D1, kCall, 0x1ACD, "copy of the default record"},
                                 {0x52E7, 0x55D7, kCall, 0x1AAA, "fill of 256 zero bytes"},
                                 {0x52E7, 0x55DA, 0x06, 0x14, "then 20"}});
   expect_instruction_starts(kBank, 0x5B7D, {0x5B98});
+  // The restore's defaults: the two entries on operand bytes before the copy
+  // at 5B98, the second decoded as a conditional call of 00:1159.
+  expect_straight_runs(kBank, {{0x5B7D, {}, {0x5B87, 0x5B93}}});
+  expect_fall_back_in_step(kBank, {{0x5B7D, 0x5B87}, {0x5B7D, 0x5B93}});
+  // The entries inside the loads of blocks 3-6: the blocks' addresses and
+  // the record load's.
+  expect_fall_back_in_step(kBank, {{0x5CC6, 0x5CC7}, {0x5E66, 0x5E68}, {0x5EDE, 0x5EDF}, {0x5F26, 0x5F2A}});
+  EXPECT_EQ(rom_byte(kBank, 0x5B93) & 0xE7, 0xC4) << "a conditional call";
+  EXPECT_EQ(rom_word(kBank, 0x5B94), 0x1159);
   expect_instruction_starts(kBank, 0x5F35, {0x5F37});
   EXPECT_EQ(rom_bytes_of(kBank, 0x55D4, 3), (std::vector<uint8_t>{0x62, 0x6B, 0xAF}));  // HL = DE, A = 0
   // The exit to game state 9 runs from 21:61A5 to the return at 21:61B1.
@@ -72,7 +82,7 @@ TEST(SaveDataLayoutTest, VoteAndMapSumsHoldTheirEntries) {
                                {0x5AE9, {0x5B02}, {0x5AEA, 0x5AFA}},
                                {0x5B33, {0x5B38}, {0x5B34}}});
   expect_fall_back_in_step(kBank, {{0x5A1A, 0x5A1D}, {0x5A1A, 0x5A21}, {0x5A1A, 0x5A4A}, {0x5A1A, 0x5A53},
-                                   {0x5A6B, 0x5A6D}, {0x5A82, 0x5A84}});
+                                   {0x5A6B, 0x5A6D}, {0x5A82, 0x5A84}, {0x5A99, 0x5A9E}});
   expect_fixed_operands(kBank, {{0x5A6B, 0x5A6C, 0xEA, 0xC6F8, "store of w_save_checksum"},
                                 {0x5A82, 0x5A83, 0xEA, 0xC6F8, "store of w_save_checksum"}});
   expect_fixed_instructions({{0x5A6B, 0x5A81, 0xC9, "return"},

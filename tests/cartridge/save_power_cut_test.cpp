@@ -11,7 +11,8 @@
 // During the two saves: the cartridge RAM at the first arrival at each status
 // store, between the two bytes of each checksum's copy 1 and inside the map
 // area's copy into its backup is started again, and the start loads the
-// previous save until the new one counts, then the new one.
+// previous save until the new one counts, then the new one. A cut in the
+// erase of all cartridge RAM, once the header is gone, loads no save.
 
 #include <gtest/gtest.h>
 
@@ -311,6 +312,49 @@ TEST(SavePowerCutTest, ACutSaveLeavesTheNewestSaveThatStillCounts) {
     for (Engine engine : {Engine::interpreter, Engine::dispatcher}) {
       SCOPED_TRACE(std::string(t.name) + (engine == Engine::interpreter ? ", interpreter" : ", dispatcher"));
       expect_cuts_load(t, {old_record.begin(), old_record.begin() + long(t.record_size)}, new_record, engine);
+
+// A cut in the erase of step 8 once bank 0's header is zero: every checksum
+// copy is gone, so the next start loads no save, whatever the blocks and the
+// map regions after the cut still hold. Before the erase the start loaded
+// block 5.
+TEST(SavePowerCutTest, AnEraseCutAfterTheHeaderLoadsNoSave) {
+  const struct {
+    const char* where;
+    int bank;
+    uint16_t next_byte;  // the fill's next address in that bank
+  } cuts[] = {
+      {"bank 0's header zeroed", 0, 0xA215},
+      {"inside block 1", 0, 0xA480},
+      {"inside block 2", 0, 0xAA80},
+      {"bank 0 zeroed", 1, 0xA000},
+      {"inside the map backup", 3, 0xB000},
+  };
+  QVContextPtr fixture = make_cartridge_context(QV_TEST_MONOCHROME);
+  clear_save_ram(fixture.get());
+  put_saved_map_regions(fixture.get(), 0x17);
+  put_valid_block(fixture.get(), QV_TEST_MONOCHROME, 2, 5, 0x25);
+  put_valid_block(fixture.get(), QV_TEST_MONOCHROME, 5, 6, 0x56);
+  put_valid_block(fixture.get(), QV_TEST_MONOCHROME, 6, 6, 0x56);
+  const std::vector<uint8_t> battery = save_ram(fixture.get());
+  const std::vector<uint8_t> defaults = default_save_record(QV_TEST_MONOCHROME);
+  const std::vector<uint8_t> default_progress(defaults.begin() + 4, defaults.begin() + 4 + 0x45);
+  for (Engine engine : {Engine::interpreter, Engine::dispatcher}) {
+    for (const auto& cut : cuts) {
+      SCOPED_TRACE(std::string(cut.where) + (engine == Engine::interpreter ? ", interpreter" : ", dispatcher"));
+      QVContextPtr ctx = make_cartridge_context(QV_TEST_MONOCHROME);
+      put_save_ram(ctx.get(), battery);
+      run_on_until(ctx.get(), main_loop, engine, 20000000);
+      ASSERT_EQ(memory(ctx.get(), w_level_load_flags), 0x10);
+      map_rom_bank(ctx.get(), 0x21);
+      ctx->ime = 0;
+      ctx->pc = erase_cartridge_ram;
+      for (uint32_t step = 0; ctx->ram_bank != cut.bank || qv_hl(ctx.get()) != cut.next_byte; ++step) {
+        ASSERT_LT(step, 1000000u) << "the erase never reached its cut";
+        qv_debug_step(ctx.get(), engine == Engine::interpreter ? 1 : 0);
+      }
+      const StartResult again = start_with(QV_TEST_MONOCHROME, save_ram(ctx.get()), engine);
+      EXPECT_EQ(again.level_load_flags, 0);
+      EXPECT_EQ(again.record, default_progress);
     }
   }
 }
@@ -332,5 +376,6 @@ TEST(SavePowerCutTest, AfterTheMapCopyChecksum8IsStillThePreviousOne) {
   EXPECT_EQ(sram(at_cut.get(), 0, 0xA000), 0);
   EXPECT_EQ(map_backup(at_cut.get()), map_area(at_cut.get()));
 }
+
 
 }  // namespace

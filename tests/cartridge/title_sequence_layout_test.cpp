@@ -148,4 +148,44 @@ TEST(TitleSequenceLayout, TranslatedUnits) {
   EXPECT_EQ(dispatched_function(kBank, 0x4189), "func_21_4186");
 }
 
+// Units that begin on an operand byte of a routine and fall into step with
+// its instructions: decoded from that byte they meet the routine's
+// instructions where the dispatcher resumes the routine through them.
+TEST(TitleSequenceLayout, ResumePointsThroughUnitsOnOperandBytes) {
+  struct Resumed {
+    uint16_t unit;         // the operand byte it begins on
+    uint16_t from;         // the routine's start
+    uint16_t first, last;  // the resume addresses
+    const char* row;       // the unit's function that their dispatch rows name
+  };
+  const Resumed units[] = {
+      {0x44D9, 0x44B0, 0x44DC, 0x44DC, "func_21_44d9"}, {0x4547, 0x44F4, 0x454D, 0x454D, "func_21_4547"},
+      {0x45FA, 0x45EC, 0x45FC, 0x45FD, "func_21_45fa"}, {0x45FF, 0x45EC, 0x4602, 0x4606, "func_21_45ff"},
+      {0x4627, 0x4607, 0x462A, 0x4632, "func_21_4628"},  // the body's stub nearest below them
+      {0x4813, 0x47F0, 0x4816, 0x4819, "func_21_4813"}, {0x4818, 0x47F0, 0x481A, 0x481E, "func_21_4818"},
+  };
+  for (const Resumed& r : units) {
+    SCOPED_TRACE(testing::Message() << std::hex << r.unit);
+    expect_straight_runs(kBank, {{r.from, {r.first}, {r.unit}}});
+    EXPECT_EQ(decode_to(kBank, r.unit, r.first), r.first) << "out of step";
+    for (uint32_t at = r.first; at <= r.last; at = decode_to(kBank, at, at + 1)) {
+      EXPECT_EQ(dispatched_function(kBank, int(at)), r.row) << std::hex << at;
+    }
+  }
+  expect_translated_regions(kBank, {{"func", 0x44D9, {}}, {"func", 0x4547, {}}, {"func", 0x45FA, {}},
+                                    {"func", 0x45FF, {}}, {"body", 0x4627, {0x4628}}, {"func", 0x4813, {}},
+                                    {"func", 0x4818, {}}});
+  // The steps' advances end on their returns, and the motion routines'
+  // other entries lie on operand bytes that fall back in step.
+  expect_fixed_instructions({{0x44B0, 0x44DC, RET, "step 12's return"}, {0x44F4, 0x454D, RET, "step 13's return"},
+                             {0x44F4, 0x4546, CALL, "step 13's end of the split"}},
+                            kBank);
+  expect_straight_runs(kBank, {{0x44B0, {0x44D8}, {0x44B1, 0x44C2, 0x44CD}},
+                               {0x44F4, {0x4517, 0x4521, 0x4549}, {0x44F5, 0x44F8, 0x4528, 0x453E}},
+                               {0x47F0, {0x4809}, {0x47F1, 0x47FA}}});
+  expect_fall_back_in_step(kBank, {{0x44B0, 0x44B1}, {0x44B0, 0x44C2}, {0x44B0, 0x44CD}, {0x44F4, 0x44F5},
+                                   {0x44F4, 0x44F8}, {0x44F4, 0x4528}, {0x44F4, 0x453E}, {0x45EC, 0x45ED},
+                                   {0x47F0, 0x47F1}, {0x47F0, 0x47FA}});
+}
+
 }  // namespace
