@@ -17,7 +17,11 @@ run_level_selection_map:
   ret
   org $65E8
   ret
+; The level screen's restore: only what it clears for play.
   org $6643
+  xor a
+  ld (w_pause_state), a
+  ld (w_object_halt), a
   ret
   org $66AF
   ret

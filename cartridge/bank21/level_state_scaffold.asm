@@ -1,37 +1,26 @@
-; SCAFFOLDING of the screens of bank 21 around the level, which the game-flow
-; screens' own work replaces. Game state 5 goes straight back to the level as
-; 21:4D68 does, with what the level screen's restore 21:6643 clears for play;
-; the save screen's marks step and the wait after the save move on at once,
-; and so does the set-up of game state 12's overview map. Tests that depend on
-; it: level_flow_test.cpp, the record screens' lock-step run in
-; level_state_lockstep_test.cpp and the program's runs.
+; PLACEHOLDERS of the neighbours that the pause menu calls, until their own
+; routines land: the level-in-progress save only moves on, the screens'
+; standard VBlank handler installer and the menu cursor's drawer return at
+; once, and the far-called routines below keep the labels their builders give
+; them.
 
-  org $4A3E
-return_from_menu:
-  xor a
-  ld (w_pause_state), a
-  ld (w_object_halt), a
-  ld a, 3
-  ld (w_game_state), a
-  ld a, (w_return_substate)
-  dec a
-  ld (w_game_substate), a
-  ret
+PAUSE_MENU_TILE_MAP equ $78FB       ; the menu's window map streams, bank 21
+PAUSE_MENU_ATTRIBUTE_MAP equ $7A40
+step_scene_record_frames equ $51A2
+step_cursor_record_frame equ $51E2
+restore_level_graphics equ $6643
+install_tile_write_vblank_handler equ $66E6
 
-  org $4CB3
-load_overview_map:
+  org $4E34
+save_level_in_progress:
   ld hl, w_game_substate
   inc (hl)
   ret
 
-  org $4E06
-run_save_marks:
-  ld hl, w_game_substate
-  inc (hl)
+  org $517B
+install_plain_vblank_handler:
   ret
 
-  org $5131
-wait_after_save:
-  ld hl, w_game_substate
-  inc (hl)
+  org $7873
+draw_menu_cursor_record:
   ret
