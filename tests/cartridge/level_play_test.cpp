@@ -323,8 +323,9 @@ TEST(PlayPrologue, SelectHandsOverToTheMenu) {
   }
 }
 
-// Back from the Select menu (game state 5, through its far call 00:0FFC) the
-// level resumes one sub-state before the saved one: its group's fade-in.
+// Back from the Select menu (game state 5's step 12, through its far call
+// 00:0FFC) the level resumes one sub-state before the saved one: its group's
+// fade-in.
 TEST(PlayPrologue, LevelResumesAfterTheMenuAtItsFadeIn) {
   for (Engine engine : {Engine::interpreter, Engine::dispatcher}) {
     for (uint8_t play : {0x11, 0x21, 0x31, 0x41}) {
@@ -338,6 +339,7 @@ TEST(PlayPrologue, LevelResumesAfterTheMenuAtItsFadeIn) {
       memory(c, w_joy_pressed) = PAD_SELECT;
       call_routine(c, run_play_prologue, engine);
       ASSERT_EQ(memory(c, w_game_state), 5);
+      memory(c, w_game_substate) = 12;
       call_routine(c, run_game_state_5, engine);
       EXPECT_EQ(memory(c, w_game_state), 3);
       EXPECT_EQ(memory(c, w_game_substate), play - 1);

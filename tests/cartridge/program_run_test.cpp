@@ -78,13 +78,13 @@ const std::string kStartIntoLevel = std::string(" --input \"") + kStartIntoLevel
 constexpr int kTitleSequenceFrames = 48;
 
 // Level 0 from the title menu's Start. Pause at 548, resume at 608, Select at
-// 668 and back from the menu; or right from 548 for 600 frames with a jump at
-// 748 and one with Up at 948, then left for 150 frames from 1248; or right for
-// 200 frames from 548 and left for 150 from 848, past the objects of the
-// level's first screens; or right for 400 frames from 548, which takes the
-// start screen's objects out of the outer window, and left for 400 from 998,
-// back to them. Each runs `frames` frames, 1400 at most; its savestate is made
-// at `state_frame`, before its presses.
+// 668 opens the pause menu and B at 700 leaves it for the level; or right from
+// 548 for 600 frames with a jump at 748 and one with Up at 948, then left for
+// 150 frames from 1248; or right for 200 frames from 548 and left for 150 from
+// 848, past the objects of the level's first screens; or right for 400 frames
+// from 548, which takes the start screen's objects out of the outer window,
+// and left for 400 from 998, back to them. Each runs `frames` frames, 1400 at
+// most; its savestate is made at `state_frame`, before its presses.
 struct LevelScript {
   const char* name;  // of the test case
   const char* buttons;
@@ -96,7 +96,7 @@ struct LevelScript {
   int away_frame;      // when not 0: the start screen's objects are released by then and back at the end
 };
 const LevelScript kLevelScripts[] = {
-    {"pause_and_select", "100:S:2,130:S:2,548:S:2,608:S:2,668:T:2", 848, 498, false, false, false, 0},
+    {"pause_and_select", "100:S:2,130:S:2,548:S:2,608:S:2,668:T:2,700:B:2", 848, 498, false, false, false, 0},
     {"walk_and_jumps", "100:S:2,130:S:2,548:R:600,748:RA:20,948:UA:30,1248:L:150", 1400, 528, true, false, false, 0},
     {"walk_turn_and_jump", "100:S:2,130:S:2,548:R:120,688:L:40,748:UA:20,828:U:60", 1148, 528, true, true, false, 0},
     {"dash_crouch_crawl_and_jumps", "100:S:2,130:S:2,548:RB:60,648:D:40,748:DR:60,848:DA:10,948:RB:20,968:A:10", 1148, 528,

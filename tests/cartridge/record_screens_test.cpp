@@ -125,7 +125,7 @@ TEST(RecordScreens, OverviewSetUpLoadsTheTimer) {
   });
   QVContext* c = ctx.get();
   EXPECT_EQ(step_timer(c), 0x01E0);
-  expect_bytes(c, {{w_fade_bgp, 0x5A}, {w_fade_obp0, 0x5A}, {w_fade_obp1, 0x2E}});
+  expect_bytes(c, {{w_fade_bgp, 0xD2}, {w_fade_obp0, 0x5A}, {w_fade_obp1, 0x2E}});  // the level-marks screen sets BGP
 }
 
 TEST(RecordScreens, TotalsScreenSetUp) {

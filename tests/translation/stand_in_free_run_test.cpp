@@ -30,8 +30,8 @@ const Scene kScenes[] = {
     {"intro_and_title_menu", "F700:S:2,F800:D:2,F900:S:2", 1000},
     // The intro skipped and Start on the title menu, through game state 2 into level play (state 3).
     {"start_into_level_state", "F100:S:2,F130:S:2", 448},
-    // Level 0 paused with Start at 548, resumed at 608, Select at 668 to the menu and back into play.
-    {"level_pause_resume_and_select", "F100:S:2,F130:S:2,F548:S:2,F608:S:2,F668:T:2", 848},
+    // Level 0 paused with Start at 548, resumed at 608, Select at 668 to the menu, B at 700 back into play.
+    {"level_pause_resume_and_select", "F100:S:2,F130:S:2,F548:S:2,F608:S:2,F668:T:2,F700:B:2", 848},
 };
 
 struct Case {
