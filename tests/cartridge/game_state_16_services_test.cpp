@@ -229,7 +229,7 @@ TEST(GameState16Services, VisitorFrameMovesFromItsRewrittenValue) {
   EXPECT_EQ(memory(ctx.get(), w_s16_visitor + 2), 0x0B);
 }
 
-// Part 3 of the performer flips in frames whose counter is a multiple of 16.
+// The performer's third part flips in frames whose counter is a multiple of 16.
 TEST(GameState16Services, PerformerPartBlinksWithTheFrameCounter) {
   for (const auto& [frame_counter, frame_after] : {std::pair{0x20, 0x0F}, std::pair{0x28, 0x0E}}) {
     QVContextPtr ctx = run_state_16_routine(QV_TEST_MONOCHROME, blink_performer_part_3, [&](QVContext* c) {
