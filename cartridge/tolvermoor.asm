@@ -80,5 +80,6 @@
   include "bank62/bank62.asm"
   include "bank63/bank63.asm"
   include "bank66/bank66.asm"
+  include "bank68/bank68.asm"
   include "bank78/bank78.asm"
   include "bank7d/bank7d.asm"

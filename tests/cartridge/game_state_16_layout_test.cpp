@@ -49,8 +49,7 @@ TEST(GameState16Layout, RoutinesStandWhereTheGameFixesThem) {
       {0x552A, pause_cursor_frame_2}, {0x552F, copy_marked_tiles},     {0x556E, clear_marked_tiles},
       {0x55AE, overlay_cursor_frame_0}, {0x55C9, overlay_cursor_frame_1}, {0x55CE, overlay_cursor_frame_2},
       {0x55D3, erase_overlay_cursor}, {0x55D8, rotation_0},            {0x55E8, rotation_1},
-      {0x55EF, rotation_2},           {0x55F6, write_score_block},     {0x5631, overlay_step},
-      {0x57BA, end_game}};
+      {0x55EF, rotation_2}};
   expect_labels_at(kBank, labels);
 }
 
@@ -125,7 +124,126 @@ TEST(GameState16Layout, RegionsHoldTheStatesEntries) {
                                     {"func", 0x5116, {}},
                                     {"body", 0x5252, {0x525D, 0x5299}},
                                     {"body", 0x546D, {0x5474}},
-                                    {"body", 0x55D8, {0x55E8, 0x55EF}}});
+                                    {"body", 0x55D8, {0x55E8, 0x55EF}},
+                                    {"body", 0x55F5, {0x55F6}},
+                                    {"body", 0x5631, {}},
+                                    {"body", 0x567C, {0x567D, 0x577D, 0x57BA}},
+                                    {"body", 0x56CC, {}},
+                                    {"body", 0x5721, {}},
+                                    {"body", 0x57EA, {}},
+                                    {"func", 0x58BC, {}},
+                                    {"body", 0x58DE, {0x5920, 0x5921}},
+                                    {"body", 0x5A95, {0x5AB2}},
+                                    {"body", 0x5ACF, {0x5AF0, 0x5AFF, 0x5B0E, 0x5B1D}},
+                                    {"body", 0x5C61, {0x5C6C, 0x5C78}},
+                                    {"body", 0x5D6A, {0x5D7E}},
+                                    {"body", 0x5EC0, {0x5EC5, 0x5ED1, 0x5EE5}},
+                                    {"body", 0x5EC9, {0x5ECA}},
+                                    {"body", 0x5EEA, {0x5EEF}},
+                                    {"body", 0x75F9, {0x7639}},
+                                    {"body", 0x765C, {}}});
+}
+
+// The boxes, the STAT routine, the tally, the best score, the menu handler,
+// the sprite routines and the loaders at the addresses the game fixes.
+TEST(GameState16Layout, ServicesStandWhereTheGameFixesThem) {
+  const std::map<uint16_t, Label> labels = {
+      {0x55F6, write_score_block},        {0x5631, overlay_step},           {0x567D, overlay_tick},
+      {0x56CC, overlay_hold},             {0x5721, pause_check},            {0x577D, pause_tick},
+      {0x57BA, end_game},                 {0x57EA, pause_menu_step},        {0x5806, read_pause_menu},
+      {0x5875, blink_pause_cursor},       {0x5894, install_play_stat_handler}, {0x58A0, play_stat_handler},
+      {0x58BC, run_raster_split},         {0x58C0, raster_splits},          {0x5920, no_raster_split},
+      {0x5C49, animate_tally_record_1},   {0x5C55, animate_menu_record_1},  {0x5C6C, animate_tally_record_2},
+      {0x5C78, animate_menu_record_2},    {0x5C8F, animate_tally_record_3}, {0x5CA6, animate_menu_cursor},
+      {0x5CC4, keep_best_score},          {0x5CE6, draw_best_score},        {0x5D0E, draw_best_score_in_hblank},
+      {0x5D36, draw_score_digit},         {0x5D4D, draw_score_digit_in_hblank}, {0x5D6A, score_digit_tiles},
+      {0x5D7E, take_fee_unit},            {0x5D93, take_whole_fee},         {0x5DA4, subtract_from_total},
+      {0x5DCB, install_menu_vblank_handler}, {0x5DD7, menu_vblank_handler}, {0x5DF8, blink_performer_part_3},
+      {0x5DFF, idle_arc_sprite_a},        {0x5E16, idle_arc_sprite_b},      {0x5E2D, animate_visitor},
+      {0x5E49, draw_s16_menu_record_1},   {0x5E51, draw_s16_menu_record_2}, {0x5E59, draw_s16_menu_record_3},
+      {0x5E61, draw_s16_menu_record_4},   {0x5E69, flash_s16_menu_record_5}, {0x5E91, draw_menu_record_tail},
+      {0x5EB9, draw_performer_parts_1_2}, {0x5EC0, draw_performer_part_1},  {0x5EC5, draw_performer_part_2},
+      {0x5ECA, draw_performer_parts_3_4}, {0x5ED1, draw_performer_part_3},  {0x5ED6, draw_performer_part_4},
+      {0x5EDB, draw_result_figure},       {0x5EE0, draw_arc_sprite_a},      {0x5EE5, draw_arc_sprite_b},
+      {0x5EEA, draw_visitor},             {0x5EEF, draw_visitor_mark},      {0x5EF4, draw_play_record},
+      {0x5F19, draw_visitor_record},      {0x5F3E, menu_sprite_frames},     {0x6049, box_images_map},
+      {0x6149, box_images_attributes},    {0x7002, play_screen_tile_map},   {0x70FB, play_screen_attributes},
+      {0x71B0, play_sprite_frames},       {0x7421, visitor_sprite_frames},  {0x75B9, play_screen_bg_palettes},
+      {0x75F9, play_screen_obj_palettes}, {0x7639, load_play_screen_panels}, {0x765C, load_play_screen_map}};
+  expect_labels_at(kBank, labels);
+  expect_labels_at(0x68, {{0x4C21, play_screen_tile_map_monochrome}});
+  const uint16_t splits[15] = {0x5921, 0x5940, 0x595F, 0x597E, 0x599D, 0x59BC, 0x59D6, 0x59F0,
+                               0x5A0A, 0x5A24, 0x5A3E, 0x5A5B, 0x5A78, 0x5A95, 0x5AB2};
+  const uint16_t group_1[10] = {0x5ACF, 0x5AF0, 0x5AFF, 0x5B0E, 0x5B1D, 0x5B2C, 0x5B48, 0x5B59, 0x5B6A, 0x5B7B};
+  const uint16_t group_2[10] = {0x5B8C, 0x5BAD, 0x5BBC, 0x5BCB, 0x5BDA, 0x5BE9, 0x5C05, 0x5C16, 0x5C27, 0x5C38};
+  for (int g = 0; g < 3; ++g) {
+    EXPECT_EQ(rom_word(kBank, 0x58C0u + 32 * g), 0x5920) << "group " << g;
+    for (int i = 1; i < 16; ++i) {
+      const uint16_t expected = i > 10 ? splits[i - 1] : g == 0 ? splits[i - 1] : g == 1 ? group_1[i - 1] : group_2[i - 1];
+      EXPECT_EQ(rom_word(kBank, 0x58C0u + 32 * g + 2 * i), expected) << "group " << g << " entry " << i;
+    }
+  }
+  EXPECT_EQ(rom_byte(kBank, 0x5920), 0xC9) << "a bare return";
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(rom_word(kBank, 0x5673u + 2 * i), i < 4 ? 0x567D : 0x56CC) << "best-score box " << i;
+    EXPECT_EQ(rom_word(kBank, 0x5773u + 2 * i), i < 4 ? 0x577D : 0x57EA) << "pause box " << i;
+  }
+  for (const uint16_t rst : {0x5672, 0x5772, 0x58BF}) EXPECT_EQ(rom_byte(kBank, rst), 0xEF) << std::hex << rst;
+}
+
+// The calls and jumps that other code names, and the two templates: 28 and
+// 33 bytes of code that save the four register pairs first and end in RETI.
+TEST(GameState16Layout, TemplatesAndFixedCallsOfTheServices) {
+  expect_fixed_operands(kBank, {{0x567D, 0x56B0, 0xC3, 0x57BA, "the best-score box's end to the tail"},
+                                {0x57BA, 0x57BA, 0xCD, 0x5CC4, "the best score kept"},
+                                {0x5894, 0x5894, 0x21, 0x58A0, "the STAT template"},
+                                {0x5894, 0x589A, 0x06, 0x1C, "its 28 bytes"},
+                                {0x58A0, 0x58AE, 0xCD, 0x58BC, "the split's dispatch"},
+                                {0x5DCB, 0x5DCB, 0x21, 0x5DD7, "the menu template"},
+                                {0x5DCB, 0x5DD1, 0x06, 0x21, "its 33 bytes"},
+                                {0x5DD7, 0x5DE6, 0xCD, 0x2165, "w_bcd_counter6 drawn"},
+                                {0x765C, 0x766C, 0xCD, 0x0568, "the monochrome main map"}});
+  for (const uint16_t tmpl : {0x58A0, 0x5DD7}) expect_rom_bytes(kBank, {{tmpl, {0xF5, 0xC5, 0xD5, 0xE5}}});
+  EXPECT_EQ(rom_byte(kBank, 0x58BB), 0xD9) << "reti";
+  EXPECT_EQ(rom_byte(kBank, 0x5DF7), 0xD9) << "reti";
+  const uint8_t digits[20] = {0x80, 0x90, 0x92, 0x92, 0x81, 0x91, 0x81, 0x93, 0x82, 0x92,
+                              0x83, 0x93, 0x83, 0x90, 0x84, 0x92, 0x94, 0x90, 0x94, 0x93};
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(rom_byte(kBank, 0x5D6Au + i), digits[i]) << "digit " << i / 2;
+}
+
+// The map streams decode to 1024 cells each from their sizes; the frame
+// tables hold 9, 23 and 24 pointers to the frames that follow them, the
+// last of the visitor's ending at 75B4.
+TEST(GameState16Layout, MapStreamsAndFrameTablesHaveTheirSizes) {
+  struct Stream {
+    int bank;
+    uint16_t address, size;
+  };
+  for (const Stream& s : {Stream{kBank, 0x6049, 256}, Stream{kBank, 0x6149, 209}, Stream{kBank, 0x7002, 249},
+                          Stream{kBank, 0x70FB, 181}, Stream{0x68, 0x4C21, 249}}) {
+    const DecodedStream decoded = decode_stream(s.bank, s.address);
+    EXPECT_EQ(decoded.bytes.size(), 1024u) << std::hex << s.address;
+    EXPECT_EQ(decoded.end - s.address, s.size) << std::hex << s.address;
+  }
+  struct Table {
+    uint16_t address;
+    int frames;
+  };
+  for (const Table& t : {Table{0x5F3E, 9}, Table{0x71B0, 23}, Table{0x7421, 24}}) {
+    EXPECT_EQ(rom_word(kBank, t.address), t.address + 2 * t.frames) << std::hex << t.address;
+    uint16_t frame_end = 0;
+    for (int f = 0; f < t.frames; ++f) {
+      uint16_t entry = rom_word(kBank, t.address + 2u * f);
+      while (rom_byte(kBank, entry) != 0x80) entry = uint16_t(entry + 4);
+      frame_end = entry;
+      if (f + 1 < t.frames) {
+        EXPECT_EQ(rom_word(kBank, t.address + 2u * (f + 1)), entry + 1) << std::hex << t.address << " " << f;
+      }
+    }
+    if (t.frames == 24) {
+      EXPECT_EQ(frame_end, 0x75B4);
+    }
+  }
 }
 
 }  // namespace

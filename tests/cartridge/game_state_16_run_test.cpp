@@ -4,8 +4,10 @@
 // panel, the step timer cleared, a fade asked for, the STAT interrupt off,
 // all sound stopped, no level kept, position 33 and w_bcd_counter6 at 150.
 // From it the menu's row 2, the fee, the tally's rest at once, a wrong move
-// in each of three turns and the closing steps back to the menu run with
-// translated and interpreted code agreeing; with all memory for 300 frames.
+// in each of three turns, the best-score box and the closing steps back to
+// the menu run with translated and interpreted code agreeing; with all memory
+// for 300 frames. From the third turn's wait the pause box opens and its menu
+// ends the game, once without memory and once with all memory.
 
 #include <filesystem>
 #include <string>
@@ -101,6 +103,74 @@ TEST_P(GameState16ProgramRunOnModel, MemoryAgreesThroughTheMenuAndTheSetUp) {
                                      fee_and_misses('R'));
   EXPECT_EQ(run.exit_code, 0) << run.log;
   EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
+}
+
+// The third turn's wait as the harness makes it: from the entry state the
+// fee runs to frame 250, in the first turn's wait, and there two turns are
+// counted as ended, the pause allowed, a game score of 0201 and a best score
+// of 0200 set: "turn.state" in `dir`.
+constexpr int kFirstTurnFrame = 250;
+
+void make_third_turn_state(const std::string& model, bool colour, const std::filesystem::path& dir) {
+  const std::filesystem::path reached = dir / "reached.state";
+  const ProgramRun run = run_program(model + " --headless --load-state-file '" + (dir / "entry.state").string() +
+                                     "' --limit-frames " + std::to_string(kFirstTurnFrame) + fee_and_misses('R') +
+                                     " --save-state-file '" + reached.string() + "'");
+  ASSERT_EQ(run.exit_code, 0) << run.log;
+  QVContextPtr ctx = context_in_state(colour, reached);
+  ASSERT_TRUE(ctx);
+  QVContext* c = ctx.get();
+  qv_write8(c, 0xFF70, 1);
+  ASSERT_EQ(memory(c, w_game_substate), 9) << "a turn's wait";
+  ASSERT_EQ(memory(c, w_s16_misses), 0) << "the first turn";
+  memory(c, w_s16_misses) = 2;
+  memory(c, w_pause_enabled) = 1;
+  put(c, w_game_score, {0x02, 0x01});
+  put(c, w_best_score, {0x02, 0x00});
+  ASSERT_TRUE(qv_context_save_state_file(c, (dir / "turn.state").c_str()));
+}
+
+// The pause menu from the third turn: Start, Down, Up, Down and A on the
+// second entry end the game through the closing steps; the box has closed
+// with the STAT interrupt off, and the higher score is the best.
+TEST_P(GameState16ProgramRunOnModel, PauseMenuEndsTheGameTranslated) {
+  Scratch files;
+  make_entry_state(model(), colour(), files.path);
+  make_third_turn_state(model(), colour(), files.path);
+  const std::filesystem::path dump = files.path / "end.json";
+  const ProgramRun run = run_program(model() + " --differential --differential-state '" +
+                                     (files.path / "turn.state").string() +
+                                     "' --differential-frames 1400 --differential-no-memory" +
+                                     " --input \"10:S:2,60:D:2,70:U:2,80:D:2,100:A:2\" --dump-state '" +
+                                     dump.string() + "'");
+  EXPECT_EQ(run.exit_code, 0) << run.log;
+  EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
+  EXPECT_EQ(dumped_bytes(dump, w_best_score, 2), (std::vector<int>{0x02, 0x01}));
+  EXPECT_EQ(dumped_byte(dump, w_pause_state), 0);
+  EXPECT_EQ(dumped_byte(dump, w_box_open), 0);
+  EXPECT_EQ(dumped_byte(dump, w_stat_step), 0);
+  EXPECT_EQ(dumped_byte(dump, w_box_top_line), 0) << "LYC's last value";
+  EXPECT_NE(dumped_byte(dump, w_game_substate), 9) << "the game over";
+}
+
+// All memory for 300 frames from the third turn: Start at 10, Down at 60, A
+// at 90; the pause box opens, moves its cursor and closes under the STAT
+// interrupt, and its second entry ends the game: by frame 300, long before
+// the turn's time could run out, the higher score is the best and the pause
+// no longer allowed.
+TEST_P(GameState16ProgramRunOnModel, MemoryAgreesThroughThePauseBox) {
+  Scratch files;
+  make_entry_state(model(), colour(), files.path);
+  make_third_turn_state(model(), colour(), files.path);
+  const std::filesystem::path dump = files.path / "end.json";
+  const ProgramRun run = run_program(model() + " --differential --differential-state '" +
+                                     (files.path / "turn.state").string() + "' --differential-frames 300" +
+                                     " --input \"10:S:2,60:D:2,90:A:2\" --dump-state '" + dump.string() + "'");
+  EXPECT_EQ(run.exit_code, 0) << run.log;
+  EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
+  EXPECT_EQ(dumped_byte(dump, w_pause_state), 0);
+  EXPECT_EQ(dumped_byte(dump, w_pause_enabled), 0);
+  EXPECT_EQ(dumped_bytes(dump, w_best_score, 2), (std::vector<int>{0x02, 0x01}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, GameState16ProgramRunOnModel, testing::Values("kqv", "nqv"),

@@ -1,0 +1,4 @@
+; Bank 68: data of the monochrome model.
+
+  bank $68
+  include "play_screen_map.asm"
