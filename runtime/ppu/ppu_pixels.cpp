@@ -36,17 +36,30 @@ constexpr auto kTileRowOffsets = [] {
   return offsets;
 }();
 
+// Where a tile's data starts within its bank, by the addressing (LCDC bit 4)
+// and the tile number: unsigned numbers count from 0x000; signed ones from
+// 0x800 as tile ^ 0x80, so that a tile's data ends below 0x1800.
+constexpr auto kTileDataOffsets = [] {
+  std::array<std::array<uint16_t, 256>, 2> offsets{};
+  for (unsigned tile = 0; tile < 256; ++tile) {
+    offsets[0][tile] = static_cast<uint16_t>(0x800 + (tile ^ 0x80) * 16);
+    offsets[1][tile] = static_cast<uint16_t>(tile * 16);
+  }
+  return offsets;
+}();
+
+// The spread tables of a tile data byte, by attribute bit 5 (the horizontal flip).
+constexpr std::array<std::array<uint16_t, 256>, 2> kSpreadByFlip = {QV_PPU_SPREAD, QV_PPU_SPREAD_FLIPPED};
+
 // What the tiles under a run of pixels of the current line share, worked out
-// once: their map row, the plane column of the run's first pixel, where tile
-// numbers count their data from, and the offsets of their rows.
+// once: their map row, the plane column of the run's first pixel, where their
+// data starts and the offsets of their rows.
 struct QVBgRow {
-  const uint8_t* map;        // the map row's 32 tile numbers; the attributes lie a bank above
-  const uint8_t* tile_data;  // tile data of bank 0, from tile number 0 after tile_xor
-  const uint16_t* row_offsets;
-  unsigned column;  // plane column of pixel_x, 0-255
-  // Signed tile numbers (LCDC bit 4 clear) count from 0x800 as tile ^ 0x80;
-  // a tile's data then ends below 0x1800, within its bank.
-  uint8_t tile_xor;
+  const uint8_t* map;  // the map row's 32 tile numbers; the attributes lie a bank above
+  const uint8_t* vram;
+  const uint16_t* data_offsets;  // by tile number
+  const uint16_t* row_offsets;   // by attribute
+  unsigned column;               // plane column of pixel_x, 0-255
   bool true_colour;
 };
 
@@ -58,10 +71,10 @@ struct QVBgRow {
   const bool unsigned_tiles = ppu->lcdc & QV_LCDC_TILE_DATA;
   const uint8_t* vram = blank ? kBlankVram.data() : ctx && ctx->vram ? ctx->vram : kAbsentVram.data();
   return {vram + (high_map ? 0x1C00u : 0x1800u) + (plane_row >> 3) * 32,
-          vram + (unsigned_tiles ? 0u : 0x800u),
+          vram,
+          kTileDataOffsets[unsigned_tiles ? 1 : 0].data(),
           kTileRowOffsets[plane_row & 7].data(),
           window ? ppu->window_x : (ppu->scx + ppu->pixel_x) & 0xFFu,
-          static_cast<uint8_t>(unsigned_tiles ? 0 : 0x80),
           true_colour};
 }
 
@@ -74,8 +87,9 @@ struct QVBgTile {
 [[gnu::always_inline]] inline QVBgTile fetch_bg_tile(const QVBgRow& row, unsigned map_column) {
   const uint8_t tile = row.map[map_column];
   const uint8_t attr = row.true_colour ? row.map[QV_VRAM_BANK_SIZE + map_column] : 0;
-  const uint8_t* bytes = row.tile_data + (tile ^ row.tile_xor) * 16u + row.row_offsets[attr];
-  return {static_cast<uint16_t>(ppu_row_indexes(bytes[0], bytes[1], attr & QV_ATTR_FLIP_X)), attr};
+  const uint8_t* bytes = row.vram + row.data_offsets[tile] + row.row_offsets[attr];
+  const uint16_t* spread = kSpreadByFlip[(attr & QV_ATTR_FLIP_X) ? 1 : 0].data();
+  return {static_cast<uint16_t>(spread[bytes[0]] | spread[bytes[1]] << 1), attr};
 }
 
 // Only a stored record can put the line or the position outside the picture;
@@ -162,8 +176,11 @@ const QVQuadPixels& shaded_quads(const QVBgColours& colours) {
 }
 
 // In true colour mode a pixel's frame-buffer byte is its colour index and its
-// colour a word of the tile's palette. Each tile compares its palette's four
-// words with those the palette's table was built from.
+// colour a word of the tile's palette. A span compares the palette RAM with the
+// words the eight tables were built from once, before its first tile.
+// Two palettes' words, compared at once.
+using QVPaletteLanes = uint64_t __attribute__((vector_size(16)));
+
 class QVTrueColourQuads {
  public:
   QVTrueColourQuads() {
@@ -173,15 +190,29 @@ class QVTrueColourQuads {
     }
   }
 
-  [[gnu::always_inline]] const QVQuadPixels& of(const QVPpu* ppu, uint8_t attr) {
-    const unsigned palette = attr & 7u;
-    uint64_t words;
-    std::memcpy(&words, &ppu->bg_palette_ram[palette * 8], sizeof words);
-    if (words != words_[palette]) [[unlikely]] build(palette, words);
-    return *tables_[palette];
+  // The table of each palette (by attribute bits 0-2) as the palette RAM stands.
+  [[gnu::always_inline]] const QVQuadPixels* const* current(const QVPpu* ppu) {
+    uint64_t words[8];
+    std::memcpy(words, ppu->bg_palette_ram, sizeof words);
+    QVPaletteLanes changed = {0, 0};
+    for (unsigned at = 0; at < 8; at += 2) {
+      QVPaletteLanes now;
+      QVPaletteLanes built;
+      std::memcpy(&now, &words[at], sizeof now);
+      std::memcpy(&built, &words_[at], sizeof built);
+      changed |= now ^ built;
+    }
+    if ((changed[0] | changed[1]) != 0) [[unlikely]] rebuild_changed(words);
+    return tables_;
   }
 
  private:
+  [[gnu::noinline]] void rebuild_changed(const uint64_t* words) {
+    for (unsigned palette = 0; palette < 8; ++palette) {
+      if (words[palette] != words_[palette]) build(palette, words[palette]);
+    }
+  }
+
   void build(unsigned palette, uint64_t words) {
     words_[palette] = words;
     QVBgColours colours = {{0, 1, 2, 3}, {}};
@@ -304,8 +335,8 @@ void ppu_render_span(QVPpu* ppu, QVContext* ctx, uint32_t count, const QVSpriteL
   qv_note_write(ctx, QVRecordedArea::frame, static_cast<uint32_t>(pixel_offset(ppu)), count);
   const QVColourSource source = ppu_colour_source(ctx);
   if (source == QVColourSource::true_colour) {
-    QVTrueColourQuads* tables = &true_colour_quads();
-    const auto palettes = [tables, ppu](uint8_t attr) -> const QVQuadPixels& { return tables->of(ppu, attr); };
+    const QVQuadPixels* const* tables = true_colour_quads().current(ppu);
+    const auto palettes = [tables](uint8_t attr) -> const QVQuadPixels& { return *tables[attr & 7]; };
     render_tiles(ppu, bg_row(ppu, ctx, true), count, sprites, palettes);
   } else {
     const QVQuadPixels* quads = &shaded_quads(bg_colours(ppu, source, 0));
