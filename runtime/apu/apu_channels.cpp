@@ -5,13 +5,6 @@
 
 namespace {
 
-constexpr uint8_t DUTY_CYCLES[4][8] = {
-    {0, 0, 0, 0, 0, 0, 0, 1},
-    {1, 0, 0, 0, 0, 0, 0, 1},
-    {1, 0, 0, 0, 0, 1, 1, 1},
-    {0, 1, 1, 1, 1, 1, 1, 0},
-};
-
 constexpr uint32_t NOISE_DIVISORS[8] = {8, 16, 32, 48, 64, 80, 96, 112};
 
 // Adds cycles to a channel timer and returns the whole periods that passed;
@@ -71,20 +64,9 @@ uint16_t noise_advance(uint16_t lfsr, uint8_t nr43, uint32_t steps) {
 
 uint16_t channel_frequency(uint8_t nrx3, uint8_t nrx4) { return static_cast<uint16_t>((nrx4 & 7) << 8 | nrx3); }
 
-bool square_duty_high(uint8_t nrx1, uint32_t duty_position) { return DUTY_CYCLES[nrx1 >> 6][duty_position & 7] != 0; }
-
 uint16_t sweep_next_frequency(uint8_t nr10, uint16_t frequency) {
   const uint16_t delta = static_cast<uint16_t>(frequency >> (nr10 & 7));
   return static_cast<uint16_t>((nr10 & 0x08) ? frequency - delta : frequency + delta);
-}
-
-uint8_t wave_shifted_sample(const QVApu* apu, uint8_t silent_value) {
-  const int level = (apu->nr32 >> 5) & 3;
-  if (level == 0) return silent_value;
-  const uint32_t position = apu->ch3_position & 31;
-  const uint8_t byte = apu->wave_ram[position / 2];
-  const uint8_t sample = (position & 1) ? byte & 0x0F : byte >> 4;
-  return static_cast<uint8_t>(sample >> (level - 1));
 }
 
 int32_t sweep_period(uint8_t nr10) {
