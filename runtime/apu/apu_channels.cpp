@@ -33,13 +33,18 @@ uint16_t noise_step(uint16_t lfsr, uint8_t nr43) {
   return lfsr;
 }
 
-// In 15-bit mode `count` steps (1 to 14) at once: each feedback bit is still
-// bit t XOR bit t + 1 of the register as it stands, and they enter from bit 14
-// down, the first lowest.
-constexpr uint32_t kMostStepsAtOnce = 14;
+// In 15-bit mode `count` steps (1 to 42) at once. The register holds bits
+// s(n) to s(n + 14) of the sequence that it shifts out, in which
+// s(m + 15) = s(m) XOR s(m + 1), and so s(m + 30) = s(m) XOR s(m + 2): the
+// register gives the next 14 bits, those the one after, and the first 29 the
+// 27 after that. After `count` steps it holds bits `count` to `count` + 14.
+constexpr uint32_t kMostStepsAtOnce = 42;
 uint16_t noise_steps_at_once(uint16_t lfsr, uint32_t count) {
-  const uint32_t feedback = (lfsr ^ (lfsr >> 1)) & ((1u << count) - 1);
-  return static_cast<uint16_t>(lfsr >> count | feedback << (15 - count));
+  uint64_t bits = lfsr;
+  bits |= ((bits ^ bits >> 1) & 0x3FFF) << 15;
+  bits |= ((bits ^ bits >> 1) >> 14 & 1) << 29;
+  bits |= ((bits ^ bits >> 2) & ((uint64_t{1} << 27) - 1)) << 30;
+  return static_cast<uint16_t>(bits >> count & 0x7FFF);
 }
 
 // The shift register steps due in the next cycles. Only a stored record can hold
