@@ -175,12 +175,12 @@ const QVQuadPixels& shaded_quads(const QVBgColours& colours) {
   return quads;
 }
 
-// In true colour mode a pixel's frame-buffer byte is its colour index and its
-// colour a word of the tile's palette. A span compares the palette RAM with the
-// words the eight tables were built from once, before its first tile.
 // Two palettes' words, compared at once.
 using QVPaletteLanes = uint64_t __attribute__((vector_size(16)));
 
+// In true colour mode a pixel's frame-buffer byte is its colour index and its
+// colour a word of the tile's palette. A span compares the palette RAM with the
+// words the eight tables were built from once, before its first tile.
 class QVTrueColourQuads {
  public:
   QVTrueColourQuads() {
