@@ -258,8 +258,9 @@ void overlay_sprites(const QVPpu* ppu, uint8_t* values, uint16_t* rgb555, const 
 }
 
 // Where the next pixels of a run go, the colours of its tiles (Palettes gives
-// a tile attribute's pixel table) and the sprites over them (none when null).
-template <typename Palettes>
+// a tile attribute's pixel table) and the sprites over them (WithSprites: a run
+// without sprites is its own copy of the loop, free of their test at every tile).
+template <typename Palettes, bool WithSprites>
 struct QVSpanWriter {
   const QVPpu* ppu;
   uint8_t* values;
@@ -276,7 +277,7 @@ struct QVSpanWriter {
     } else {
       write_pixels(values, rgb555, quads.colours, tile.indexes, pixels);
     }
-    if (sprites) {
+    if constexpr (WithSprites) {
       const unsigned covered = ppu_covered_from(*sprites, x) & ((1u << pixels) - 1);
       if (covered) overlay_sprites(ppu, values, rgb555, *sprites, x, covered, tile, true_colour);
     }
@@ -288,11 +289,11 @@ struct QVSpanWriter {
 
 // count pixels from pixel_x on: the rest of the first tile, whole tiles along
 // the map row (which wraps after 32), then the start of the last.
-template <typename Palettes>
+template <bool WithSprites, typename Palettes>
 [[gnu::always_inline]] inline void render_tiles(QVPpu* ppu, QVBgRow row, uint32_t count, const QVSpriteLine* sprites,
                                                 Palettes palettes) {
   const size_t at = pixel_offset(ppu);
-  QVSpanWriter<Palettes> writer = {ppu,     &ppu->framebuffer[at], &ppu->color_framebuffer[at], ppu->pixel_x,
+  QVSpanWriter<Palettes, WithSprites> writer = {ppu,     &ppu->framebuffer[at], &ppu->color_framebuffer[at], ppu->pixel_x,
                                    sprites, palettes};
   unsigned map_column = row.column >> 3;
   const unsigned skip = row.column & 7;
@@ -306,6 +307,16 @@ template <typename Palettes>
   }
   const uint32_t tail = (count - head) % 8;
   if (tail) writer.put(fetch_bg_tile(row, (map_column + 1) & 31), tail, row.true_colour);
+}
+
+template <typename Palettes>
+[[gnu::always_inline]] inline void render_tiles_with(QVPpu* ppu, QVBgRow row, uint32_t count,
+                                                     const QVSpriteLine* sprites, Palettes palettes) {
+  if (sprites) {
+    render_tiles<true>(ppu, row, count, sprites, palettes);
+  } else {
+    render_tiles<false>(ppu, row, count, sprites, palettes);
+  }
 }
 
 }  // namespace
@@ -337,11 +348,11 @@ void ppu_render_span(QVPpu* ppu, QVContext* ctx, uint32_t count, const QVSpriteL
   if (source == QVColourSource::true_colour) {
     const QVQuadPixels* const* tables = true_colour_quads().current(ppu);
     const auto palettes = [tables](uint8_t attr) -> const QVQuadPixels& { return *tables[attr & 7]; };
-    render_tiles(ppu, bg_row(ppu, ctx, true), count, sprites, palettes);
+    render_tiles_with(ppu, bg_row(ppu, ctx, true), count, sprites, palettes);
   } else {
     const QVQuadPixels* quads = &shaded_quads(bg_colours(ppu, source, 0));
     const auto palettes = [quads](uint8_t) -> const QVQuadPixels& { return *quads; };
-    render_tiles(ppu, bg_row(ppu, ctx, false), count, sprites, palettes);
+    render_tiles_with(ppu, bg_row(ppu, ctx, false), count, sprites, palettes);
   }
 }
 
