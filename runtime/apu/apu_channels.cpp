@@ -5,13 +5,6 @@
 
 namespace {
 
-constexpr uint8_t DUTY_CYCLES[4][8] = {
-    {0, 0, 0, 0, 0, 0, 0, 1},
-    {1, 0, 0, 0, 0, 0, 0, 1},
-    {1, 0, 0, 0, 0, 1, 1, 1},
-    {0, 1, 1, 1, 1, 1, 1, 0},
-};
-
 constexpr uint32_t NOISE_DIVISORS[8] = {8, 16, 32, 48, 64, 80, 96, 112};
 
 // Adds cycles to a channel timer and returns the whole periods that passed;
@@ -40,13 +33,18 @@ uint16_t noise_step(uint16_t lfsr, uint8_t nr43) {
   return lfsr;
 }
 
-// In 15-bit mode `count` steps (1 to 14) at once: each feedback bit is still
-// bit t XOR bit t + 1 of the register as it stands, and they enter from bit 14
-// down, the first lowest.
-constexpr uint32_t kMostStepsAtOnce = 14;
+// In 15-bit mode `count` steps (1 to 42) at once. The register holds bits
+// s(n) to s(n + 14) of the sequence that it shifts out, in which
+// s(m + 15) = s(m) XOR s(m + 1), and so s(m + 30) = s(m) XOR s(m + 2): the
+// register gives the next 14 bits, those the one after, and the first 29 the
+// 27 after that. After `count` steps it holds bits `count` to `count` + 14.
+constexpr uint32_t kMostStepsAtOnce = 42;
 uint16_t noise_steps_at_once(uint16_t lfsr, uint32_t count) {
-  const uint32_t feedback = (lfsr ^ (lfsr >> 1)) & ((1u << count) - 1);
-  return static_cast<uint16_t>(lfsr >> count | feedback << (15 - count));
+  uint64_t bits = lfsr;
+  bits |= ((bits ^ bits >> 1) & 0x3FFF) << 15;
+  bits |= ((bits ^ bits >> 1) >> 14 & 1) << 29;
+  bits |= ((bits ^ bits >> 2) & ((uint64_t{1} << 27) - 1)) << 30;
+  return static_cast<uint16_t>(bits >> count & 0x7FFF);
 }
 
 // The shift register steps due in the next cycles. Only a stored record can hold
@@ -71,20 +69,9 @@ uint16_t noise_advance(uint16_t lfsr, uint8_t nr43, uint32_t steps) {
 
 uint16_t channel_frequency(uint8_t nrx3, uint8_t nrx4) { return static_cast<uint16_t>((nrx4 & 7) << 8 | nrx3); }
 
-bool square_duty_high(uint8_t nrx1, uint32_t duty_position) { return DUTY_CYCLES[nrx1 >> 6][duty_position & 7] != 0; }
-
 uint16_t sweep_next_frequency(uint8_t nr10, uint16_t frequency) {
   const uint16_t delta = static_cast<uint16_t>(frequency >> (nr10 & 7));
   return static_cast<uint16_t>((nr10 & 0x08) ? frequency - delta : frequency + delta);
-}
-
-uint8_t wave_shifted_sample(const QVApu* apu, uint8_t silent_value) {
-  const int level = (apu->nr32 >> 5) & 3;
-  if (level == 0) return silent_value;
-  const uint32_t position = apu->ch3_position & 31;
-  const uint8_t byte = apu->wave_ram[position / 2];
-  const uint8_t sample = (position & 1) ? byte & 0x0F : byte >> 4;
-  return static_cast<uint8_t>(sample >> (level - 1));
 }
 
 int32_t sweep_period(uint8_t nr10) {

@@ -22,13 +22,25 @@ struct QVAudioMix {
 
 // Channels (apu_channels.cpp).
 uint16_t channel_frequency(uint8_t nrx3, uint8_t nrx4);  // (NRx4 AND 7) x 256 + NRx3
-bool square_duty_high(uint8_t nrx1, uint32_t duty_position);
+// Whether a square channel's duty pattern (NRx1 bits 6-7) is high at a position.
+inline bool square_duty_high(uint8_t nrx1, uint32_t duty_position) {
+  // Bit p of each pattern: position p.
+  constexpr uint8_t kDutyPatterns[4] = {0x80, 0x81, 0xE1, 0x7E};
+  return (kDutyPatterns[nrx1 >> 6] >> (duty_position & 7)) & 1;
+}
 uint16_t sweep_next_frequency(uint8_t nr10, uint16_t frequency);  // modulo 65536
 int32_t sweep_period(uint8_t nr10);                                 // 8 for a period of 0
 uint32_t envelope_period(uint8_t nrx2);                             // 8 for a period of 0
 // The wave sample at the current position shifted by the output level, or
 // silent_value at level 0.
-uint8_t wave_shifted_sample(const QVApu* apu, uint8_t silent_value);
+inline uint8_t wave_shifted_sample(const QVApu* apu, uint8_t silent_value) {
+  const int level = (apu->nr32 >> 5) & 3;
+  if (level == 0) return silent_value;
+  const uint32_t position = apu->ch3_position & 31;
+  const uint8_t byte = apu->wave_ram[position / 2];
+  const uint8_t sample = (position & 1) ? byte & 0x0F : byte >> 4;
+  return static_cast<uint8_t>(sample >> (level - 1));
+}
 void step_envelope(uint32_t* timer, int32_t* volume, uint8_t nrx2);
 // The noise shift register after `steps` steps (see noise_step).
 uint16_t noise_advance(uint16_t lfsr, uint8_t nr43, uint32_t steps);

@@ -38,12 +38,10 @@ int32_t noise_contribution(const QVApu* apu) {
   return (apu->ch4_lfsr & 1) ? -channel_volume(apu->ch4_volume) : channel_volume(apu->ch4_volume);
 }
 
-// Sum of the channels whose bits (0-3 for channels 1-4) are set in the mask;
-// each bit selects its channel without a branch.
-int32_t panned_sum(const int32_t channel[4], unsigned mask) {
-  int32_t sum = 0;
-  for (int i = 0; i < 4; ++i) sum += channel[i] & -static_cast<int32_t>((mask >> i) & 1);
-  return sum;
+// The sum of the channels whose bits (0-3 for channels 1-4) are set in `bits`.
+int32_t panned_sum(const int32_t channel[4], unsigned bits) {
+  return (bits & 1 ? channel[0] : 0) + (bits & 2 ? channel[1] : 0) + (bits & 4 ? channel[2] : 0) +
+         (bits & 8 ? channel[3] : 0);
 }
 
 // output = input - previous input + floor(previous output x 255 / 256); the
@@ -104,7 +102,10 @@ void audio_emit_settled_samples(QVContext* ctx, QVApu* apu, uint32_t count) {
   apu->last_left = left;
   apu->last_right = right;
   count_samples(count);
-  for (uint32_t i = 0; i < count; ++i) qv_audio_callback(ctx, left, right);
+  // The host's callback is looked up once for the run of samples.
+  const QVAudioSampleCallback callback = ctx ? ctx->callbacks.audio_sample : nullptr;
+  if (!callback) return;
+  for (uint32_t i = 0; i < count; ++i) callback(ctx, left, right);
 }
 
 void audio_emit_sample(QVContext* ctx, QVApu* apu) {
@@ -119,8 +120,8 @@ void audio_emit_sample(QVContext* ctx, QVApu* apu) {
   apu->last_left = mix.left;
   apu->last_right = mix.right;
   count_samples(1);
-  audio_debug_capture_sample(&mix);
-  audio_debug_trace_sample(ctx, apu, &mix);
+  if (g_audio_debug_enabled) [[unlikely]] audio_debug_capture_sample(&mix);
+  if (g_audio_debug_trace_enabled) [[unlikely]] audio_debug_trace_sample(ctx, apu, &mix);
   qv_audio_callback(ctx, mix.left, mix.right);
 }
 

@@ -40,6 +40,9 @@ void qv_platform_register_context(QVContext* ctx);
 bool qv_platform_poll_events(QVContext* ctx);
 
 // Presentation of 160x144 ARGB frames, and pacing to the console's frame rate.
+// A finished frame is kept by reference, not copied, to be shown again while the
+// next one is drawn: it must stay unchanged until the next finished frame (the
+// PPU's converted frame is rewritten only when the next frame finishes).
 void qv_platform_render_frame(const uint32_t* frame);
 void qv_platform_present_framebuffer(const uint32_t* frame);
 void qv_platform_render_lcd_off_frame();

@@ -9,7 +9,7 @@
 
 uint32_t g_frame_count = 0;
 uint64_t g_present_count = 0;
-uint32_t g_last_guest_framebuffer[QV_SCREEN_PIXELS];
+const uint32_t* g_last_guest_framebuffer = nullptr;
 bool g_last_guest_framebuffer_valid = false;
 const uint32_t g_palettes[3][4] = {
     {0xFFE0F8D0, 0xFF88C070, 0xFF346856, 0xFF081820},
@@ -118,7 +118,7 @@ void render_frame_internal(const uint32_t* frame, bool new_frame) {
   ++g_present_count;
   if (new_frame) {
     ++g_frame_count;
-    std::memcpy(g_last_guest_framebuffer, frame, sizeof(g_last_guest_framebuffer));
+    g_last_guest_framebuffer = frame;
     g_last_guest_framebuffer_valid = true;
     check_frame_dump(g_frame_count, frame);
   }

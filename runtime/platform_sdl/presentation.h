@@ -1,6 +1,6 @@
 #pragma once
 // The one presentation path for finished frames and re-presentations: counting,
-// dumps, the copy of the last finished frame, upload, compose and present.
+// dumps, the last finished frame, upload, compose and present.
 
 #include <cstdint>
 
@@ -12,7 +12,7 @@ constexpr uint32_t QV_LCD_OFF_COLOUR = 0xFFE0F8D0;
 
 extern uint32_t g_frame_count;    // new frames since init; the first is 1
 extern uint64_t g_present_count;  // all presentations since init
-extern uint32_t g_last_guest_framebuffer[QV_SCREEN_PIXELS];
+extern const uint32_t* g_last_guest_framebuffer;  // the last finished frame, while valid
 extern bool g_last_guest_framebuffer_valid;
 extern const uint32_t g_palettes[3][4];
 extern const char* const g_palette_names[3];

@@ -36,17 +36,30 @@ constexpr auto kTileRowOffsets = [] {
   return offsets;
 }();
 
+// Where a tile's data starts within its bank, by the addressing (LCDC bit 4)
+// and the tile number: unsigned numbers count from 0x000; signed ones from
+// 0x800 as tile ^ 0x80, so that a tile's data ends below 0x1800.
+constexpr auto kTileDataOffsets = [] {
+  std::array<std::array<uint16_t, 256>, 2> offsets{};
+  for (unsigned tile = 0; tile < 256; ++tile) {
+    offsets[0][tile] = static_cast<uint16_t>(0x800 + (tile ^ 0x80) * 16);
+    offsets[1][tile] = static_cast<uint16_t>(tile * 16);
+  }
+  return offsets;
+}();
+
+// The spread tables of a tile data byte, by attribute bit 5 (the horizontal flip).
+constexpr std::array<std::array<uint16_t, 256>, 2> kSpreadByFlip = {QV_PPU_SPREAD, QV_PPU_SPREAD_FLIPPED};
+
 // What the tiles under a run of pixels of the current line share, worked out
-// once: their map row, the plane column of the run's first pixel, where tile
-// numbers count their data from, and the offsets of their rows.
+// once: their map row, the plane column of the run's first pixel, where their
+// data starts and the offsets of their rows.
 struct QVBgRow {
-  const uint8_t* map;        // the map row's 32 tile numbers; the attributes lie a bank above
-  const uint8_t* tile_data;  // tile data of bank 0, from tile number 0 after tile_xor
-  const uint16_t* row_offsets;
-  unsigned column;  // plane column of pixel_x, 0-255
-  // Signed tile numbers (LCDC bit 4 clear) count from 0x800 as tile ^ 0x80;
-  // a tile's data then ends below 0x1800, within its bank.
-  uint8_t tile_xor;
+  const uint8_t* map;  // the map row's 32 tile numbers; the attributes lie a bank above
+  const uint8_t* vram;
+  const uint16_t* data_offsets;  // by tile number
+  const uint16_t* row_offsets;   // by attribute
+  unsigned column;               // plane column of pixel_x, 0-255
   bool true_colour;
 };
 
@@ -58,10 +71,10 @@ struct QVBgRow {
   const bool unsigned_tiles = ppu->lcdc & QV_LCDC_TILE_DATA;
   const uint8_t* vram = blank ? kBlankVram.data() : ctx && ctx->vram ? ctx->vram : kAbsentVram.data();
   return {vram + (high_map ? 0x1C00u : 0x1800u) + (plane_row >> 3) * 32,
-          vram + (unsigned_tiles ? 0u : 0x800u),
+          vram,
+          kTileDataOffsets[unsigned_tiles ? 1 : 0].data(),
           kTileRowOffsets[plane_row & 7].data(),
           window ? ppu->window_x : (ppu->scx + ppu->pixel_x) & 0xFFu,
-          static_cast<uint8_t>(unsigned_tiles ? 0 : 0x80),
           true_colour};
 }
 
@@ -74,8 +87,9 @@ struct QVBgTile {
 [[gnu::always_inline]] inline QVBgTile fetch_bg_tile(const QVBgRow& row, unsigned map_column) {
   const uint8_t tile = row.map[map_column];
   const uint8_t attr = row.true_colour ? row.map[QV_VRAM_BANK_SIZE + map_column] : 0;
-  const uint8_t* bytes = row.tile_data + (tile ^ row.tile_xor) * 16u + row.row_offsets[attr];
-  return {static_cast<uint16_t>(ppu_row_indexes(bytes[0], bytes[1], attr & QV_ATTR_FLIP_X)), attr};
+  const uint8_t* bytes = row.vram + row.data_offsets[tile] + row.row_offsets[attr];
+  const uint16_t* spread = kSpreadByFlip[(attr & QV_ATTR_FLIP_X) ? 1 : 0].data();
+  return {static_cast<uint16_t>(spread[bytes[0]] | spread[bytes[1]] << 1), attr};
 }
 
 // Only a stored record can put the line or the position outside the picture;
@@ -161,9 +175,12 @@ const QVQuadPixels& shaded_quads(const QVBgColours& colours) {
   return quads;
 }
 
+// Two palettes' words, compared at once.
+using QVPaletteLanes = uint64_t __attribute__((vector_size(16)));
+
 // In true colour mode a pixel's frame-buffer byte is its colour index and its
-// colour a word of the tile's palette. Each tile compares its palette's four
-// words with those the palette's table was built from.
+// colour a word of the tile's palette. A span compares the palette RAM with the
+// words the eight tables were built from once, before its first tile.
 class QVTrueColourQuads {
  public:
   QVTrueColourQuads() {
@@ -173,15 +190,29 @@ class QVTrueColourQuads {
     }
   }
 
-  [[gnu::always_inline]] const QVQuadPixels& of(const QVPpu* ppu, uint8_t attr) {
-    const unsigned palette = attr & 7u;
-    uint64_t words;
-    std::memcpy(&words, &ppu->bg_palette_ram[palette * 8], sizeof words);
-    if (words != words_[palette]) [[unlikely]] build(palette, words);
-    return *tables_[palette];
+  // The table of each palette (by attribute bits 0-2) as the palette RAM stands.
+  [[gnu::always_inline]] const QVQuadPixels* const* current(const QVPpu* ppu) {
+    uint64_t words[8];
+    std::memcpy(words, ppu->bg_palette_ram, sizeof words);
+    QVPaletteLanes changed = {0, 0};
+    for (unsigned at = 0; at < 8; at += 2) {
+      QVPaletteLanes now;
+      QVPaletteLanes built;
+      std::memcpy(&now, &words[at], sizeof now);
+      std::memcpy(&built, &words_[at], sizeof built);
+      changed |= now ^ built;
+    }
+    if ((changed[0] | changed[1]) != 0) [[unlikely]] rebuild_changed(words);
+    return tables_;
   }
 
  private:
+  [[gnu::noinline]] void rebuild_changed(const uint64_t* words) {
+    for (unsigned palette = 0; palette < 8; ++palette) {
+      if (words[palette] != words_[palette]) build(palette, words[palette]);
+    }
+  }
+
   void build(unsigned palette, uint64_t words) {
     words_[palette] = words;
     QVBgColours colours = {{0, 1, 2, 3}, {}};
@@ -227,8 +258,9 @@ void overlay_sprites(const QVPpu* ppu, uint8_t* values, uint16_t* rgb555, const 
 }
 
 // Where the next pixels of a run go, the colours of its tiles (Palettes gives
-// a tile attribute's pixel table) and the sprites over them (none when null).
-template <typename Palettes>
+// a tile attribute's pixel table) and the sprites over them (WithSprites: a run
+// without sprites is its own copy of the loop, free of their test at every tile).
+template <typename Palettes, bool WithSprites>
 struct QVSpanWriter {
   const QVPpu* ppu;
   uint8_t* values;
@@ -245,7 +277,7 @@ struct QVSpanWriter {
     } else {
       write_pixels(values, rgb555, quads.colours, tile.indexes, pixels);
     }
-    if (sprites) {
+    if constexpr (WithSprites) {
       const unsigned covered = ppu_covered_from(*sprites, x) & ((1u << pixels) - 1);
       if (covered) overlay_sprites(ppu, values, rgb555, *sprites, x, covered, tile, true_colour);
     }
@@ -257,11 +289,11 @@ struct QVSpanWriter {
 
 // count pixels from pixel_x on: the rest of the first tile, whole tiles along
 // the map row (which wraps after 32), then the start of the last.
-template <typename Palettes>
+template <bool WithSprites, typename Palettes>
 [[gnu::always_inline]] inline void render_tiles(QVPpu* ppu, QVBgRow row, uint32_t count, const QVSpriteLine* sprites,
                                                 Palettes palettes) {
   const size_t at = pixel_offset(ppu);
-  QVSpanWriter<Palettes> writer = {ppu,     &ppu->framebuffer[at], &ppu->color_framebuffer[at], ppu->pixel_x,
+  QVSpanWriter<Palettes, WithSprites> writer = {ppu,     &ppu->framebuffer[at], &ppu->color_framebuffer[at], ppu->pixel_x,
                                    sprites, palettes};
   unsigned map_column = row.column >> 3;
   const unsigned skip = row.column & 7;
@@ -275,6 +307,16 @@ template <typename Palettes>
   }
   const uint32_t tail = (count - head) % 8;
   if (tail) writer.put(fetch_bg_tile(row, (map_column + 1) & 31), tail, row.true_colour);
+}
+
+template <typename Palettes>
+[[gnu::always_inline]] inline void render_tiles_with(QVPpu* ppu, QVBgRow row, uint32_t count,
+                                                     const QVSpriteLine* sprites, Palettes palettes) {
+  if (sprites) {
+    render_tiles<true>(ppu, row, count, sprites, palettes);
+  } else {
+    render_tiles<false>(ppu, row, count, sprites, palettes);
+  }
 }
 
 }  // namespace
@@ -304,13 +346,13 @@ void ppu_render_span(QVPpu* ppu, QVContext* ctx, uint32_t count, const QVSpriteL
   qv_note_write(ctx, QVRecordedArea::frame, static_cast<uint32_t>(pixel_offset(ppu)), count);
   const QVColourSource source = ppu_colour_source(ctx);
   if (source == QVColourSource::true_colour) {
-    QVTrueColourQuads* tables = &true_colour_quads();
-    const auto palettes = [tables, ppu](uint8_t attr) -> const QVQuadPixels& { return tables->of(ppu, attr); };
-    render_tiles(ppu, bg_row(ppu, ctx, true), count, sprites, palettes);
+    const QVQuadPixels* const* tables = true_colour_quads().current(ppu);
+    const auto palettes = [tables](uint8_t attr) -> const QVQuadPixels& { return *tables[attr & 7]; };
+    render_tiles_with(ppu, bg_row(ppu, ctx, true), count, sprites, palettes);
   } else {
     const QVQuadPixels* quads = &shaded_quads(bg_colours(ppu, source, 0));
     const auto palettes = [quads](uint8_t) -> const QVQuadPixels& { return *quads; };
-    render_tiles(ppu, bg_row(ppu, ctx, false), count, sprites, palettes);
+    render_tiles_with(ppu, bg_row(ppu, ctx, false), count, sprites, palettes);
   }
 }
 

@@ -185,7 +185,7 @@ TEST(ApuNoise, StepsAtOnceAreTheStepsOneByOne) {
   for (const uint8_t nr43 : {uint8_t{0x00}, uint8_t{0x08}}) {
     for (uint32_t lfsr = 0; lfsr <= 0xFFFF; ++lfsr) {
       uint16_t stepped = static_cast<uint16_t>(lfsr);
-      for (uint32_t steps = 1; steps <= 31; ++steps) {
+      for (uint32_t steps = 1; steps <= 50; ++steps) {
         stepped = step_once(stepped, nr43);
         ASSERT_EQ(noise_advance(static_cast<uint16_t>(lfsr), nr43, steps), stepped)
             << std::hex << lfsr << " nr43 " << int{nr43} << std::dec << ", " << steps << " steps";
