@@ -103,7 +103,6 @@ TEST(PauseMenuSteps, BackToTheLevelByItsKind) {
           memory(c, w_level_kind) = kind;
           memory(c, w_saved_lyc) = 0x37;
           memory(c, w_saved_substate) = 33;
-          memory(c, w_lcdc_value) = 0xE3;
           qv_write8(c, 0xFF45, 0);
           qv_write8(c, 0xFFFF, 0x01);
           qv_write8(c, 0xFF41, 0);
@@ -113,7 +112,8 @@ TEST(PauseMenuSteps, BackToTheLevelByItsKind) {
     EXPECT_TRUE(call.at(kRestoreLevelGraphics).reached);
     EXPECT_TRUE(call.at(start_fade_in).reached);
     expect_bytes(c, {{w_game_state, 3}, {w_game_substate, 32}});
-    expect_registers(c, {{0xFF40, 0xE3}, {0xFF45, uint8_t(raster ? 0x37 : 0)}});
+    // The LCD takes the control value that the level's graphics reload left.
+    expect_registers(c, {{0xFF40, memory(c, w_lcdc_value)}, {0xFF45, uint8_t(raster ? 0x37 : 0)}});
     EXPECT_EQ((qv_read8(c, 0xFFFF) & 0x02) != 0, raster);
   }
 }

@@ -312,6 +312,9 @@ TEST(SavePowerCutTest, ACutSaveLeavesTheNewestSaveThatStillCounts) {
     for (Engine engine : {Engine::interpreter, Engine::dispatcher}) {
       SCOPED_TRACE(std::string(t.name) + (engine == Engine::interpreter ? ", interpreter" : ", dispatcher"));
       expect_cuts_load(t, {old_record.begin(), old_record.begin() + long(t.record_size)}, new_record, engine);
+    }
+  }
+}
 
 // A cut in the erase of step 8 once bank 0's header is zero: every checksum
 // copy is gone, so the next start loads no save, whatever the blocks and the
@@ -376,6 +379,5 @@ TEST(SavePowerCutTest, AfterTheMapCopyChecksum8IsStillThePreviousOne) {
   EXPECT_EQ(sram(at_cut.get(), 0, 0xA000), 0);
   EXPECT_EQ(map_backup(at_cut.get()), map_area(at_cut.get()));
 }
-
 
 }  // namespace
