@@ -17,6 +17,7 @@
 #include "machine/machine.h"
 #include "support/fixtures.h"
 #include "support/program_run.h"
+#include "support/save_data.h"
 
 namespace {
 
@@ -56,8 +57,8 @@ void make_entry_state(const std::string& model, bool colour, const std::filesyst
 // The menu open by frame 64, Down twice to row 2, A for the fee, A for the
 // tally's rest; from frame 120, in the fade-out towards the play screen, a
 // d-pad button held that is no kind of move 0, so that each turn's answer
-// misses in its first frame; the closing steps are back at the menu by frame
-// 1200.
+// misses in its first frame; the closing steps reach the after-save screen
+// by frame 1350.
 std::string fee_and_misses(char wrong_move) {
   return std::string(" --input \"80:D:2,90:D:2,100:A:2,110:A:2,120:") + wrong_move + ":1280\"";
 }
@@ -75,12 +76,26 @@ char wrong_first_move(const std::string& model, const std::filesystem::path& dir
   return dumped_byte(dump, w_s16_kind_sequence) == 1 ? 'L' : 'R';
 }
 
-// Three misses end the game; the closing steps run and the menu is up again,
-// the fee taken from w_bcd_counter6.
+// The progress counter of a savestate and of a state dump.
+uint32_t counter_in_state(bool colour, const std::filesystem::path& state) {
+  QVContextPtr ctx = context_in_state(colour, state);
+  return ctx ? progress_counter(ctx.get()) : 0;
+}
+
+uint32_t dumped_counter(const std::filesystem::path& dump) {
+  uint32_t counter = 0;
+  for (int byte : dumped_bytes(dump, w_progress_counter, 4)) counter = counter << 8 | uint32_t(byte);
+  return counter;
+}
+
+// Three misses end the game; the closing steps save the progress, A on the
+// after-save screen (up by frame 1350 on either model) leaves it, and the
+// menu's set-up runs again, the fee taken from w_bcd_counter6.
 TEST_P(GameState16ProgramRunOnModel, FeeThreeMissesAndTheClosingStepsRunTranslated) {
   Scratch files;
   make_entry_state(model(), colour(), files.path);
-  const std::string presses = fee_and_misses(wrong_first_move(model(), files.path));
+  std::string presses = fee_and_misses(wrong_first_move(model(), files.path));
+  presses.insert(presses.size() - 1, ",1362:A:2");
   const std::filesystem::path dump = files.path / "end.json";
   const ProgramRun run = run_program(model() + " --differential --differential-state '" +
                                      (files.path / "entry.state").string() +
@@ -89,8 +104,9 @@ TEST_P(GameState16ProgramRunOnModel, FeeThreeMissesAndTheClosingStepsRunTranslat
   EXPECT_EQ(run.exit_code, 0) << run.log;
   EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
   EXPECT_EQ(dumped_bytes(dump, w_bcd_counter6, 3), (std::vector<int>{0x00, 0x00, 0x50}));
+  EXPECT_EQ(dumped_counter(dump), counter_in_state(colour(), files.path / "entry.state") + 1) << "the closing save";
   EXPECT_EQ(dumped_byte(dump, w_game_state), 16);
-  EXPECT_EQ(dumped_byte(dump, w_game_substate), 3) << "the menu again";
+  EXPECT_EQ(dumped_byte(dump, w_game_substate), 2) << "the menu's set-up again";
 }
 
 // All memory for the first 300 frames: the menu, the fee, the play screen's
