@@ -12,14 +12,8 @@ mark_loaded_block macro bit
   ret
   endm
 
-; The progress record of the block at BLOCK into WRAM, its bit BIT marked.
-load_progress_block macro block, bit
-  ld hl, block + SAVE_MARKER_SIZE
-  ld de, w_progress
-  ld b, PROGRESS_RECORD_SIZE
-  call copy_short
-  mark_loaded_block bit
-  endm
+; The save counter, four bytes after a block's marker, most significant first.
+SAVE_COUNTER equ SAVE_MARKER_SIZE
 
   org $5B7D
 restore_newest_save:
@@ -27,7 +21,7 @@ restore_newest_save:
   ld (w_level_load_flags), a
   ld a, (w_save_valid_flags)
   and %00111111
-  jr nz, .newest_block
+  jr nz, newest_save_first
   ld b, EXTENDED_PROGRESS_SIZE
   ldh a, (h_kqv_flag)
   and a
@@ -43,109 +37,465 @@ restore_newest_save:
   ld b, OBJECT_SET_BYTES
   call fill_short
   ret
-; C = the bit of the newest block, B = the bit of the block tested.
-.newest_block:
-  ld c, 0
-  ld b, 1
-.test_block:
+; The search for the newest block is unrolled: newest_save_I_against_J runs
+; while block I is the newest found so far and block J is tested next. Block J
+; takes over only when its bit is set and its counter is strictly greater, so
+; equal counters keep the earlier block; after block 6 the newest is loaded.
+; A comparison goes from the most significant byte down and leaves at the
+; first that differs, or subtracts the counters from the least significant
+; byte up; either shape suits the room each section has between the loads.
+newest_save_first:
   ld a, (w_save_valid_flags)
-  and b
-  jr z, .next_block
-  ld a, c
-  and a
-  jr z, .take_block
-  push bc
-  call newer_than_candidate
-  pop bc
-  jr nc, .next_block
-.take_block:
-  ld c, b
-.next_block:
-  sla b
-  bit 6, b
-  jr z, .test_block
-  bit 0, c
-  jr nz, .load_block_1
-  bit 1, c
-  jr nz, .load_block_2
-  bit 2, c
-  jp nz, load_saved_block_3
-  bit 3, c
-  jp nz, load_saved_block_4
-  bit 4, c
-  jp nz, load_saved_block_5
+  rrca
+  jp c, newest_save_1_against_2
+  rrca
+  jp c, newest_save_2_against_3
+  rrca
+  jp c, newest_save_3_against_4
+  rrca
+  jp c, newest_save_4_against_5
+  rrca
+  jp c, newest_save_5_against_6
   jp load_saved_block_6
-.load_block_1:
-  load_progress_block SAVE_BLOCK_1, 0
-.load_block_2:
-  load_progress_block SAVE_BLOCK_2, 1
-
-; Carry set when the counter of the block of bit B is greater than that of
-; the block of bit C, compared from the most significant byte.
-newer_than_candidate:
-  ld a, b
-  call block_of_bit
-  ld d, h
-  ld e, l
-  ld a, c
-  call block_of_bit
-  inc de
-  inc de
-  inc de
-  inc de
-  inc hl
-  inc hl
-  inc hl
-  inc hl
-  ld b, 4
-.compare_byte:
+newest_save_1_against_2:
+  ld a, (w_save_valid_flags)
+  and %00000010
+  jp z, newest_save_1_against_3
+  ld de, SAVE_BLOCK_2 + SAVE_COUNTER
+  ld hl, SAVE_BLOCK_1 + SAVE_COUNTER
   ld a, (de)
-  ld c, a
-  ld a, (hl+)
+  cp (hl)
+  jp c, newest_save_1_against_3
+  jp nz, newest_save_2_against_3
+  inc hl
   inc de
-  cp c
-  ret nz                        ; carry: the candidate's byte is the lower
-  dec b
-  jr nz, .compare_byte
-  and a                         ; equal counters keep the candidate
-  ret
-
-; HL = the address of the block whose bit is A (one bit, 0-5).
-block_of_bit:
-  ld hl, save_blocks_in_block_order
-.find:
-  srl a
-  jr c, .found
+  ld a, (de)
+  cp (hl)
+  jp c, newest_save_1_against_3
+  jp nz, newest_save_2_against_3
+  inc de
   inc hl
+  ld a, (de)
+  cp (hl)
+  jr c, newest_save_1_against_3
+  jp nz, newest_save_2_against_3
   inc hl
-  jr .find
-.found:
-  ld a, (hl+)
-  ld h, (hl)
-  ld l, a
+  inc de
+  ld a, (de)
+  cp (hl)
+  jp c, newest_save_1_against_3
+  jp nz, newest_save_2_against_3
+  jp newest_save_1_against_3
+newest_save_1_against_3:
+  ld a, (w_save_valid_flags)
+  bit 2, a
+  jp z, newest_save_1_against_4
+  ld a, (SAVE_BLOCK_1 + SAVE_COUNTER + 0)
+  ld hl, SAVE_BLOCK_3 + SAVE_COUNTER + 0
+  cp (hl)
+  jp c, newest_save_3_against_4
+  jr nz, newest_save_1_against_4
+  ld a, (SAVE_BLOCK_1 + SAVE_COUNTER + 1)
+  ld hl, SAVE_BLOCK_3 + SAVE_COUNTER + 1
+  cp (hl)
+  jp c, newest_save_3_against_4
+  jp nz, newest_save_1_against_4
+  ld a, (SAVE_BLOCK_1 + SAVE_COUNTER + 2)
+  ld hl, SAVE_BLOCK_3 + SAVE_COUNTER + 2
+  cp (hl)
+  jp c, newest_save_3_against_4
+  jp nz, newest_save_1_against_4
+  ld a, (SAVE_BLOCK_1 + SAVE_COUNTER + 3)
+  ld hl, SAVE_BLOCK_3 + SAVE_COUNTER + 3
+  cp (hl)
+  jp c, newest_save_3_against_4
+  jp newest_save_1_against_4
+newest_save_1_against_4:
+  ld hl, w_save_valid_flags
+  bit 3, (hl)
+  jp z, newest_save_1_against_5
+  ld hl, SAVE_BLOCK_1 + SAVE_COUNTER
+  ld de, SAVE_BLOCK_4 + SAVE_COUNTER
+  ld a, (de)
+  cp (hl)
+  jp c, newest_save_1_against_5
+  jp nz, newest_save_4_against_5
+  inc hl
+  inc de
+  ld a, (de)
+  cp (hl)
+  jp c, newest_save_1_against_5
+  jp nz, newest_save_4_against_5
+  inc hl
+  inc de
+  ld a, (de)
+  cp (hl)
+  jp c, newest_save_1_against_5
+  jp nz, newest_save_4_against_5
+  inc de
+  inc hl
+  ld a, (de)
+  cp (hl)
+  jp z, newest_save_1_against_5
+  jp c, newest_save_1_against_5
+  jp newest_save_4_against_5
+load_saved_block_1:
+  ld b, PROGRESS_RECORD_SIZE
+  ld hl, SAVE_BLOCK_1 + SAVE_MARKER_SIZE
+  ld de, w_progress
+  call copy_short
+  ld hl, w_level_load_flags
+  set 0, (hl)
   ret
-
-save_blocks_in_block_order:
-  dw SAVE_BLOCK_1, SAVE_BLOCK_2, SAVE_BLOCK_3, SAVE_BLOCK_4, SAVE_BLOCK_5, SAVE_BLOCK_6
-
-; Each level-in-progress block's load stands where the game calls the record
-; load for it; blocks 5 and 6 bring the map area back from its backup.
+newest_save_2_against_6:
+  ld a, (w_save_valid_flags)
+  bit 5, a
+  jp z, load_saved_block_2
+  ld a, (SAVE_BLOCK_2 + SAVE_COUNTER + 0)
+  ld hl, SAVE_BLOCK_6 + SAVE_COUNTER + 0
+  cp (hl)
+  jp c, load_saved_block_6
+  jp nz, load_saved_block_2
+  ld a, (SAVE_BLOCK_2 + SAVE_COUNTER + 1)
+  ld hl, SAVE_BLOCK_6 + SAVE_COUNTER + 1
+  cp (hl)
+  jp c, load_saved_block_6
+  jp nz, load_saved_block_2
+  ld a, (SAVE_BLOCK_2 + SAVE_COUNTER + 2)
+  ld hl, SAVE_BLOCK_6 + SAVE_COUNTER + 2
+  cp (hl)
+  jp c, load_saved_block_6
+  jr nz, load_saved_block_2
+  ld a, (SAVE_BLOCK_2 + SAVE_COUNTER + 3)
+  ld hl, SAVE_BLOCK_6 + SAVE_COUNTER + 3
+  cp (hl)
+  jr nc, load_saved_block_2
+  jp load_saved_block_6
+load_saved_block_2:
+  ld de, w_progress
+  ld hl, SAVE_BLOCK_2 + SAVE_MARKER_SIZE
+  ld b, PROGRESS_RECORD_SIZE
+  call copy_short
+  ld hl, w_level_load_flags
+  set 1, (hl)
+  ret
   org $5CC6
 load_saved_block_3:
   ld hl, SAVE_BLOCK_3 + SAVE_MARKER_SIZE
   call load_level_record
-  mark_loaded_block 2
+  ld a, %00000100
+  ld hl, w_level_load_flags
+  or (hl)
+  ld (hl), a
+  ret
+newest_save_1_against_5:
+  ld a, (w_save_valid_flags)
+  bit 4, a
+  jp z, newest_save_1_against_6
+  ld de, SAVE_BLOCK_5 + SAVE_COUNTER
+  ld hl, SAVE_BLOCK_1 + SAVE_COUNTER
+  ld a, (de)
+  cp (hl)
+  jp c, newest_save_1_against_6
+  jp nz, newest_save_5_against_6
+  inc hl
+  inc de
+  ld a, (de)
+  cp (hl)
+  jp c, newest_save_1_against_6
+  jp nz, newest_save_5_against_6
+  inc hl
+  inc de
+  ld a, (de)
+  cp (hl)
+  jp c, newest_save_1_against_6
+  jp nz, newest_save_5_against_6
+  inc hl
+  inc de
+  ld a, (de)
+  cp (hl)
+  jp c, newest_save_1_against_6
+  jp z, newest_save_1_against_6
+  jp newest_save_5_against_6
+newest_save_1_against_6:
+  ld a, (w_save_valid_flags)
+  and %00100000
+  jp z, load_saved_block_1
+  ld hl, SAVE_BLOCK_1 + SAVE_COUNTER
+  ld de, SAVE_BLOCK_6 + SAVE_COUNTER
+  ld a, (de)
+  cp (hl)
+  jp c, load_saved_block_1
+  jp nz, load_saved_block_6
+  inc hl
+  inc de
+  ld a, (de)
+  cp (hl)
+  jp c, load_saved_block_1
+  jp nz, load_saved_block_6
+  inc de
+  inc hl
+  ld a, (de)
+  cp (hl)
+  jp c, load_saved_block_1
+  jp nz, load_saved_block_6
+  inc hl
+  inc de
+  ld a, (de)
+  cp (hl)
+  jp z, load_saved_block_1
+  jp c, load_saved_block_1
+  jp load_saved_block_6
+newest_save_2_against_3:
+  ld de, SAVE_BLOCK_3 + SAVE_COUNTER
+  ld hl, SAVE_BLOCK_2 + SAVE_COUNTER
+  ld a, (w_save_valid_flags)
+  bit 2, a
+  jp z, newest_save_2_against_4
+  ld a, (de)
+  cp (hl)
+  jr c, newest_save_2_against_4
+  jr nz, newest_save_3_against_4
+  inc de
+  inc hl
+  ld a, (de)
+  cp (hl)
+  jp c, newest_save_2_against_4
+  jr nz, newest_save_3_against_4
+  inc hl
+  inc de
+  ld a, (de)
+  cp (hl)
+  jp c, newest_save_2_against_4
+  jp nz, newest_save_3_against_4
+  inc de
+  inc hl
+  ld a, (de)
+  cp (hl)
+  jp c, newest_save_2_against_4
+  jr z, newest_save_2_against_4
+  jr newest_save_3_against_4
+newest_save_2_against_4:
+  ld de, SAVE_BLOCK_4 + SAVE_COUNTER
+  ld hl, SAVE_BLOCK_2 + SAVE_COUNTER
+  ld a, (w_save_valid_flags)
+  and %00001000
+  jr z, newest_save_2_against_5
+  ld a, (de)
+  cp (hl)
+  jr c, newest_save_2_against_5
+  jp nz, newest_save_4_against_5
+  inc hl
+  inc de
+  ld a, (de)
+  cp (hl)
+  jr c, newest_save_2_against_5
+  jp nz, newest_save_4_against_5
+  inc de
+  inc hl
+  ld a, (de)
+  cp (hl)
+  jr c, newest_save_2_against_5
+  jp nz, newest_save_4_against_5
+  inc hl
+  inc de
+  ld a, (de)
+  cp (hl)
+  jr c, newest_save_2_against_5
+  jr z, newest_save_2_against_5
+  jp newest_save_4_against_5
+newest_save_2_against_5:
+  ld hl, w_save_valid_flags
+  bit 4, (hl)
+  jp z, newest_save_2_against_6
+  ld hl, SAVE_BLOCK_5 + SAVE_COUNTER + 3
+  ld de, SAVE_BLOCK_2 + SAVE_COUNTER + 3
+  ld a, (de)
+  sub (hl)
+  dec hl
+  dec de
+  ld a, (de)
+  sbc (hl)
+  dec de
+  dec hl
+  ld a, (de)
+  sbc (hl)
+  dec hl
+  dec de
+  ld a, (de)
+  sbc (hl)
+  jp nc, newest_save_2_against_6
+  jp newest_save_5_against_6
+newest_save_3_against_4:
+  ld hl, SAVE_BLOCK_3 + SAVE_COUNTER
+  ld de, SAVE_BLOCK_4 + SAVE_COUNTER
+  ld a, (w_save_valid_flags)
+  bit 3, a
+  jr z, newest_save_3_against_5
+  ld a, (de)
+  cp (hl)
+  jp c, newest_save_3_against_5
+  jp nz, newest_save_4_against_5
+  inc de
+  inc hl
+  ld a, (de)
+  cp (hl)
+  jr c, newest_save_3_against_5
+  jp nz, newest_save_4_against_5
+  inc hl
+  inc de
+  ld a, (de)
+  cp (hl)
+  jr c, newest_save_3_against_5
+  jp nz, newest_save_4_against_5
+  inc hl
+  inc de
+  ld a, (de)
+  cp (hl)
+  jr c, newest_save_3_against_5
+  jr z, newest_save_3_against_5
+  jr newest_save_4_against_5
+newest_save_3_against_5:
+  ld hl, w_save_valid_flags
+  bit 4, (hl)
+  jr z, newest_save_3_against_6
+  ld hl, SAVE_BLOCK_3 + SAVE_COUNTER
+  ld de, SAVE_BLOCK_5 + SAVE_COUNTER
+  ld a, (de)
+  cp (hl)
+  jp c, newest_save_3_against_6
+  jp nz, newest_save_5_against_6
+  inc hl
+  inc de
+  ld a, (de)
+  cp (hl)
+  jr c, newest_save_3_against_6
+  jp nz, newest_save_5_against_6
+  inc hl
+  inc de
+  ld a, (de)
+  cp (hl)
+  jr c, newest_save_3_against_6
+  jp nz, newest_save_5_against_6
+  inc de
+  inc hl
+  ld a, (de)
+  cp (hl)
+  jr c, newest_save_3_against_6
+  jp nz, newest_save_5_against_6
+  jr newest_save_3_against_6
+newest_save_3_against_6:
+  ld a, (w_save_valid_flags)
+  and %00100000
+  jp z, load_saved_block_3
+  ld a, (SAVE_BLOCK_3 + SAVE_COUNTER + 0)
+  ld hl, SAVE_BLOCK_6 + SAVE_COUNTER + 0
+  cp (hl)
+  jp c, load_saved_block_6
+  jp nz, load_saved_block_3
+  ld a, (SAVE_BLOCK_3 + SAVE_COUNTER + 1)
+  ld hl, SAVE_BLOCK_6 + SAVE_COUNTER + 1
+  cp (hl)
+  jp c, load_saved_block_6
+  jp nz, load_saved_block_3
+  ld a, (SAVE_BLOCK_3 + SAVE_COUNTER + 2)
+  ld hl, SAVE_BLOCK_6 + SAVE_COUNTER + 2
+  cp (hl)
+  jp c, load_saved_block_6
+  jp nz, load_saved_block_3
+  ld a, (SAVE_BLOCK_3 + SAVE_COUNTER + 3)
+  ld hl, SAVE_BLOCK_6 + SAVE_COUNTER + 3
+  cp (hl)
+  jp c, load_saved_block_6
+  jp load_saved_block_3
   org $5E66
 load_saved_block_4:
   ld hl, SAVE_BLOCK_4 + SAVE_MARKER_SIZE
   call load_level_record
   mark_loaded_block 3
+newest_save_4_against_5:
+  ld hl, w_save_valid_flags
+  bit 4, (hl)
+  jp z, newest_save_4_against_6
+  ld a, (SAVE_BLOCK_4 + SAVE_COUNTER + 0)
+  ld hl, SAVE_BLOCK_5 + SAVE_COUNTER + 0
+  cp (hl)
+  jr c, newest_save_5_against_6
+  jp nz, newest_save_4_against_6
+  ld a, (SAVE_BLOCK_4 + SAVE_COUNTER + 1)
+  ld hl, SAVE_BLOCK_5 + SAVE_COUNTER + 1
+  cp (hl)
+  jr c, newest_save_5_against_6
+  jp nz, newest_save_4_against_6
+  ld a, (SAVE_BLOCK_4 + SAVE_COUNTER + 2)
+  ld hl, SAVE_BLOCK_5 + SAVE_COUNTER + 2
+  cp (hl)
+  jr c, newest_save_5_against_6
+  jp nz, newest_save_4_against_6
+  ld a, (SAVE_BLOCK_4 + SAVE_COUNTER + 3)
+  ld hl, SAVE_BLOCK_5 + SAVE_COUNTER + 3
+  cp (hl)
+  jp c, newest_save_5_against_6
+  jr newest_save_4_against_6
+newest_save_4_against_6:
+  ld hl, w_save_valid_flags
+  bit 5, (hl)
+  jp z, load_saved_block_4
+  ld hl, SAVE_BLOCK_4 + SAVE_COUNTER
+  ld de, SAVE_BLOCK_6 + SAVE_COUNTER
+  ld a, (de)
+  cp (hl)
+  jr c, load_saved_block_4
+  jr nz, load_saved_block_6
+  inc hl
+  inc de
+  ld a, (de)
+  cp (hl)
+  jp c, load_saved_block_4
+  jr nz, load_saved_block_6
+  inc de
+  inc hl
+  ld a, (de)
+  cp (hl)
+  jp c, load_saved_block_4
+  jp nz, load_saved_block_6
+  inc de
+  inc hl
+  ld a, (de)
+  cp (hl)
+  jp z, load_saved_block_4
+  jp c, load_saved_block_4
+  jp load_saved_block_6
   org $5EDE
 load_saved_block_5:
   ld hl, SAVE_BLOCK_5 + SAVE_MARKER_SIZE
   call load_level_record
   call restore_map_area
   mark_loaded_block 4
+newest_save_5_against_6:
+  ld a, (w_save_valid_flags)
+  bit 5, a
+  jp z, load_saved_block_5
+  ld a, (SAVE_BLOCK_5 + SAVE_COUNTER + 0)
+  ld hl, SAVE_BLOCK_6 + SAVE_COUNTER + 0
+  cp (hl)
+  jp c, load_saved_block_6
+  jr nz, load_saved_block_5
+  ld a, (SAVE_BLOCK_5 + SAVE_COUNTER + 1)
+  ld hl, SAVE_BLOCK_6 + SAVE_COUNTER + 1
+  cp (hl)
+  jp c, load_saved_block_6
+  jp nz, load_saved_block_5
+  ld a, (SAVE_BLOCK_5 + SAVE_COUNTER + 2)
+  ld hl, SAVE_BLOCK_6 + SAVE_COUNTER + 2
+  cp (hl)
+  jp c, load_saved_block_6
+  jp nz, load_saved_block_5
+  ld a, (SAVE_BLOCK_5 + SAVE_COUNTER + 3)
+  ld hl, SAVE_BLOCK_6 + SAVE_COUNTER + 3
+  cp (hl)
+  jr c, load_saved_block_6
+  jr load_saved_block_5
   org $5F26
 load_saved_block_6:
   ld hl, SAVE_BLOCK_6 + SAVE_MARKER_SIZE

@@ -65,6 +65,21 @@ TEST(SaveDataLayoutTest, FixedStepsInsideTheRoutines) {
   // The entries inside the loads of blocks 3-6: the blocks' addresses and
   // the record load's.
   expect_fall_back_in_step(kBank, {{0x5CC6, 0x5CC7}, {0x5E66, 0x5E68}, {0x5EDE, 0x5EDF}, {0x5F26, 0x5F2A}});
+  // The restore decodes as one run of code to the record load, with no filler
+  // between its sections, and every entry the dispatcher resumes through
+  // starts an instruction or falls back in step within it.
+  int filler = 0;
+  for (uint32_t at = 0x5B7D; at < 0x5F35; at = decode_to(kBank, at, at + 1)) filler += rom_byte(kBank, at) == 0x00;
+  EXPECT_EQ(filler, 0);
+  expect_instruction_starts(kBank, 0x5B7D, {0x5CC6, 0x5E66, 0x5EDE, 0x5F26, 0x5F35});
+  std::vector<OutOfStep> restore_entries;
+  for (uint16_t entry : {0x5BAA, 0x5BAE, 0x5BC6, 0x5BCB, 0x5BCD, 0x5BE2, 0x5BE4, 0x5BEA, 0x5C19, 0x5C4E, 0x5C5A,
+                         0x5C5B, 0x5C61, 0x5C62, 0x5C84, 0x5CCD, 0x5CD2, 0x5CD5, 0x5CD6, 0x5CEA, 0x5D0F, 0x5D2A,
+                         0x5D38, 0x5D3E, 0x5D44, 0x5D68, 0x5D7A, 0x5DAE, 0x5DC1, 0x5DC2, 0x5DCD, 0x5DE6, 0x5DEA,
+                         0x5DFB, 0x5DFE, 0x5E0A, 0x5E20, 0x5E30, 0x5E64, 0x5E72, 0x5E73, 0x5E78, 0x5ECB, 0x5ECD,
+                         0x5EDC, 0x5EEA, 0x5EEB, 0x5EF4, 0x5EFA, 0x5F03, 0x5F12, 0x5F20, 0x5F24})
+    restore_entries.push_back({0x5B7D, entry});
+  expect_fall_back_in_step(kBank, restore_entries);
   EXPECT_EQ(rom_byte(kBank, 0x5B93) & 0xE7, 0xC4) << "a conditional call";
   EXPECT_EQ(rom_word(kBank, 0x5B94), 0x1159);
   expect_instruction_starts(kBank, 0x5F35, {0x5F37});

@@ -190,7 +190,8 @@ struct OutOfStep {
 inline void expect_fall_back_in_step(int bank, const std::vector<OutOfStep>& translations) {
   for (const OutOfStep& t : translations) {
     std::set<uint32_t> starts;
-    for (uint32_t at = t.from; at < t.address + 8u; at = decode_to(bank, at, at + 1)) starts.insert(at);
+    // The starts as far as four decodes of up to three bytes can reach.
+    for (uint32_t at = t.from; at <= t.address + 12u; at = decode_to(bank, at, at + 1)) starts.insert(at);
     uint32_t at = t.address;
     for (int decoded = 0; !starts.count(at); ++decoded) {
       ASSERT_LT(decoded, 4) << std::hex << bank << ":" << t.address << " never falls back in step";
