@@ -167,15 +167,19 @@ TEST(WindowUnderXvfb, ShowsTheEmulatedFrameScaled) {
                                       {"--limit-frames", "3600", "--save-dir", program_dir.path.string()}, environment);
   ASSERT_GT(program, 0);
 
-  // The window once it has shown two seconds of frames.
+  // The window once it has shown two seconds of frames. The wait is generous: the
+  // sanitizer build on a busy machine starts slowly and can run below full speed.
   std::optional<WindowLine> window;
   const ScratchDir query_dir;
   const Environment display = {{"DISPLAY", server.display}};
-  for (int wait = 0; wait < 400 && !(window && window->frame >= 120); ++wait) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  while (!(window && window->frame >= 120) && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     window = find_window(run_and_read(query_dir, xwininfo, {"-root", "-tree"}, display));
   }
-  ASSERT_TRUE(window && window->frame >= 120) << "no window titled with its frame number appeared";
+  ASSERT_TRUE(window && window->frame >= 120)
+      << (window ? "the window reached only frame " + std::to_string(window->frame)
+                 : std::string("no window titled with its frame number appeared"));
   EXPECT_EQ(window->width, 800);
   EXPECT_EQ(window->height, 720);
   const std::string shot_path = (query_dir.path / "window.xwd").string();
