@@ -3,6 +3,7 @@
   bank $28
   include "game_state_16.inc"
   include "box_frames.inc"
+  include "play_screen_map.inc"
   include "step_machine.asm"
   include "menu_screen.asm"
   include "play_screen_set_up.asm"

@@ -107,29 +107,10 @@ box_images_attributes:
   db 0
 
 
-; The play screen's map (colour model): a bar in rows 0-2 with SCORE, the
-; miss marks' cells (row 1, columns 4-6) and the score's (rows 1-2, columns
-; 15-18) blank; sky with the time gauge's cells blank (rows 4-13, columns
-; 1-2) above a horizon in row 14, and the floor in rows 15-17 with the
-; animated stripes D1 and D2 in rows 15 and 16, columns 1-18.
+; The play screen's map (colour model).
   org $7002
 play_screen_tile_map:
-  db 36, $C2, $80 + 3, $FF, $FF, $FF, 2, $C2, $80 + 6, $C3, $C4, $C5, $C6, $C7, $C2
-  db $80 + 4, $FF, $FF, $FF, $FF, 28, $C2, $80 + 4, $FF, $FF, $FF, $FF, 13, $C2, 33, $C0
-  db 2, $FF, 30, $C0, 2, $FF, 30, $C0, 2, $FF, 30, $C0, 2, $FF, 30, $C0, 2, $FF, 30, $C0, 2, $FF
-  db 30, $C0, 2, $FF, 30, $C0, 2, $FF, 30, $C0, 2, $FF, 30, $C0, 2, $FF, 29, $C0, 32, $C8, $80 + 1, $C1
-  db $80 + 18
-  ds 18, $D1
-  db $80 + 14
-  ds 14, $C1
-  db $80 + 18
-  ds 18, $D2
-  db $80 + 45
-  ds 45, $C1
-  db 127, $C0, 127, $C0, 127, $C0
-  db $80 + 67
-  ds 67, $C0
-  db 0
+  play_screen_map_stream
 
 
 ; Its attribute map: the bar in BG palette 1, the horizon and floor in 2.
