@@ -16,6 +16,28 @@ STEP_ENTRY_SCREEN_TO_MAP equ 4
 XQV_MAP equ $0C
 MAP_CURSOR_FRAME equ $0A
 
+; The opening of the screens on the entry screen's tiles: the LCD off, the
+; shadow OAM cleared and the model's tiles unpacked; their handlers follow.
+open_on_entry_screen_tiles macro
+  call switch_lcd_off
+  call clear_shadow_oam
+  ldh a, (h_kqv_flag)
+  and a
+  jr nz, .colour
+  ld a, $42
+  ld (w_load_bank), a
+  ld hl, ENTRY_SCREEN_TILES_MONOCHROME
+  call decode_tiles_from_load_bank
+  jr .handlers
+.colour:
+  ld a, $02
+  ld (w_load_bank), a
+  ld hl, ENTRY_SCREEN_TILES_COLOUR
+  ld bc, $8000
+  call decode_run_length_from_bank
+.handlers:
+  endm
+
 ; One frame of game state 1, after the d-pad's auto-repeat.
   org $684B
 run_level_selection_map:
@@ -44,23 +66,7 @@ run_level_selection_map:
 ; and 5, through the kept level's tail).
   org $6870
 set_up_map_entry_screen:
-  call switch_lcd_off
-  call clear_shadow_oam
-  ldh a, (h_kqv_flag)
-  and a
-  jr nz, .colour
-  ld a, $42
-  ld (w_load_bank), a
-  ld hl, ENTRY_SCREEN_TILES_MONOCHROME
-  call decode_tiles_from_load_bank
-  jr .handlers
-.colour:
-  ld a, $02
-  ld (w_load_bank), a
-  ld hl, ENTRY_SCREEN_TILES_COLOUR
-  ld bc, $8000
-  call decode_run_length_from_bank
-.handlers:
+  open_on_entry_screen_tiles
   call install_standard_vblank_handler
   call disable_stat_handler
   xor a
@@ -250,23 +256,7 @@ run_map_screen:
 ; level in progress); the map's song plays on.
   org $7789
 set_up_map_confirmation:
-  call switch_lcd_off
-  call clear_shadow_oam
-  ldh a, (h_kqv_flag)
-  and a
-  jr nz, .colour
-  ld a, $42
-  ld (w_load_bank), a
-  ld hl, ENTRY_SCREEN_TILES_MONOCHROME
-  call decode_tiles_from_load_bank
-  jr .handlers
-.colour:
-  ld a, $02
-  ld (w_load_bank), a
-  ld hl, ENTRY_SCREEN_TILES_COLOUR
-  ld bc, $8000
-  call decode_run_length_from_bank
-.handlers:
+  open_on_entry_screen_tiles
   call install_palette_step_vblank_handler
   call disable_stat_handler
   xor a
