@@ -147,8 +147,9 @@ void make_third_turn_state(const std::string& model, bool colour, const std::fil
 }
 
 // The pause menu from the third turn: Start, Down, Up, Down and A on the
-// second entry end the game through the closing steps; the box has closed
-// with the STAT interrupt off, and the higher score is the best.
+// second entry end the game through the closing steps, whose save counts one
+// more progress; the box has closed with the STAT interrupt off, and the
+// higher score is the best.
 TEST_P(GameState16ProgramRunOnModel, PauseMenuEndsTheGameTranslated) {
   Scratch files;
   make_entry_state(model(), colour(), files.path);
@@ -167,6 +168,7 @@ TEST_P(GameState16ProgramRunOnModel, PauseMenuEndsTheGameTranslated) {
   EXPECT_EQ(dumped_byte(dump, w_stat_step), 0);
   EXPECT_EQ(dumped_byte(dump, w_box_top_line), 0) << "LYC's last value";
   EXPECT_NE(dumped_byte(dump, w_game_substate), 9) << "the game over";
+  EXPECT_EQ(dumped_counter(dump), counter_in_state(colour(), files.path / "turn.state") + 1) << "the closing save";
 }
 
 // All memory for 300 frames from the third turn: Start at 10, Down at 60, A
