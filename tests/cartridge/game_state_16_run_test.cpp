@@ -1,12 +1,10 @@
-// Game state 16 in the program, on both models. The level-selection map that
-// leads there is not built yet, so the savestate is made at the state's entry
-// with what the map's way out leaves (21:6B2A): game state 16 at step 0, no
-// panel, the step timer cleared, a fade asked for, the STAT interrupt off,
-// all sound stopped, no level kept, position 33 and w_bcd_counter6 at 150.
-// From it the menu's row 2, the fee, the tally's rest at once, a wrong move
-// in each of three turns, the best-score box and the closing steps back to
-// the menu run with translated and interpreted code agreeing; with all memory
-// for 300 frames. From the third turn's wait the pause box opens and its menu
+// Game state 16 in the program, on both models, from a savestate on the
+// level-selection map with the cursor on position 33, no level kept and
+// w_bcd_counter6 at 150. From it A on the map's way out into game state 16,
+// the menu's row 2, the fee, the tally's rest at once, a wrong move in each
+// of three turns, the best-score box and the closing steps back to the menu
+// run with translated and interpreted code agreeing; with all memory for 300
+// frames. From the third turn's wait the pause box opens and its menu
 // ends the game, once without memory and once with all memory.
 
 #include <filesystem>
@@ -27,50 +25,76 @@ class GameState16ProgramRunOnModel : public testing::TestWithParam<const char*> 
   bool colour() const { return std::string(GetParam()) == "kqv"; }
 };
 
-// Frame 200 of the program, in the intro, turned into the entry of
-// game state 16 as the map leaves it: "entry.state" in `dir`.
-void make_entry_state(const std::string& model, bool colour, const std::filesystem::path& dir) {
-  const std::filesystem::path start = dir / "start.state";
+// `model` run headless from the savestate `from` for `frames` frames, with
+// the presses, into the savestate `to`.
+void run_headless(const std::string& model, const std::filesystem::path& from, int frames, const std::string& presses,
+                  const std::filesystem::path& to) {
+  const ProgramRun run = run_program(model + " --headless --load-state-file '" + from.string() + "' --limit-frames " +
+                                     std::to_string(frames) + presses + " --save-state-file '" + to.string() + "'");
+  ASSERT_EQ(run.exit_code, 0) << run.log;
+}
+
+// Frame 200 of the program, in the intro, turned into the map as its entry
+// screen's button leaves it (00:28F8: sub-state 6, a fade asked for, all
+// sound stopped), the STAT interrupt off, with the game completed (progress
+// mode 2, which opens position 33, Left from level 24), no level kept,
+// position 33 chosen and w_bcd_counter6 at 150; run on through the map's
+// set-up into its frame step: "map.state" in `dir`.
+constexpr int kMapSetUpFrames = 40;
+
+void make_map_state(const std::string& model, bool colour, const std::filesystem::path& dir) {
+  const std::filesystem::path start = dir / "start.state", leaving = dir / "leaving.state", map = dir / "map.state";
   const ProgramRun run = run_program(model + " --headless --limit-frames 200 --save-state-file '" + start.string() + "'");
   ASSERT_EQ(run.exit_code, 0) << run.log;
   QVContextPtr ctx = context_in_state(colour, start);
   ASSERT_TRUE(ctx);
   QVContext* c = ctx.get();
   qv_write8(c, 0xFF70, 1);
-  memory(c, w_game_state) = 16;
-  memory(c, w_game_substate) = 0;
-  memory(c, w_overlay_step) = 0;
-  put(c, w_step_timer, {0, 0});
+  memory(c, w_game_state) = 1;
+  memory(c, w_game_substate) = 6;
   memory(c, w_fade_active) = 1;
   memory(c, w_pause_state) = 0;
   memory(c, w_scene_select) = 0;
+  memory(c, w_level_load_flags) = 0;
   memory(c, w_kept_level) = 0xFF;
+  memory(c, w_progress_mode) = 2;
   memory(c, w_level) = 0x33;
   memory(c, w_sound_stopped) = 1;
   put(c, w_bcd_counter6, {0x00, 0x01, 0x50});
-  qv_write8(c, 0xFFFF, uint8_t(qv_read8(c, 0xFFFF) & ~0x02));  // 00:28C2: no STAT interrupt
+  qv_write8(c, 0xFFFF, uint8_t(qv_read8(c, 0xFFFF) & ~0x02));  // the intro's raster split off
   qv_write8(c, 0xFF41, 0);
   qv_write8(c, 0xFF45, 0);
-  ASSERT_TRUE(qv_context_save_state_file(c, (dir / "entry.state").c_str()));
+  ASSERT_TRUE(qv_context_save_state_file(c, leaving.c_str()));
+  run_headless(model, leaving, kMapSetUpFrames, "", map);
+  QVContextPtr on_map = context_in_state(colour, map);
+  ASSERT_TRUE(on_map);
+  qv_write8(on_map.get(), 0xFF70, 1);
+  ASSERT_EQ(memory(on_map.get(), w_game_state), 1);
+  ASSERT_EQ(memory(on_map.get(), w_game_substate), 10) << "the map's frame step";
+  ASSERT_EQ(memory(on_map.get(), w_level), 0x33);
 }
 
-// The menu open by frame 64, Down twice to row 2, A for the fee, A for the
-// tally's rest; from frame 120, in the fade-out towards the play screen, a
-// d-pad button held that is no kind of move 0, so that each turn's answer
-// misses in its first frame; the closing steps reach the after-save screen
-// by frame 1350.
+// A on the map at frame 2 enters game state 16; the menu open by frame 66,
+// Down twice to row 2, A for the fee, A for the tally's rest; from frame 122,
+// in the fade-out towards the play screen, a d-pad button held that is no
+// kind of move 0, so that each turn's answer misses in its first frame; the
+// closing steps reach the after-save screen by frame 1348.
 std::string fee_and_misses(char wrong_move) {
-  return std::string(" --input \"80:D:2,90:D:2,100:A:2,110:A:2,120:") + wrong_move + ":1280\"";
+  return std::string(" --input \"2:A:2,82:D:2,92:D:2,102:A:2,112:A:2,122:") + wrong_move + ":1278\"";
 }
+
+// A frame in the first turn's wait.
+constexpr int kFirstTurnFrame = 252;
 
 // Move 0's kind from a first run in the same mode, in the first turn's wait
-// at frame 250, and a d-pad button of another kind: Right, or Left for a
+// at kFirstTurnFrame, and a d-pad button of another kind: Right, or Left for a
 // Right move. (The kinds follow DIV, so the run's own timing decides them.)
 char wrong_first_move(const std::string& model, const std::filesystem::path& dir) {
   const std::filesystem::path dump = dir / "kinds.json";
-  const ProgramRun run = run_program(model + " --differential --differential-state '" + (dir / "entry.state").string() +
-                                     "' --differential-frames 250 --differential-no-memory" + fee_and_misses('R') +
-                                     " --dump-state '" + dump.string() + "'");
+  const ProgramRun run = run_program(model + " --differential --differential-state '" + (dir / "map.state").string() +
+                                     "' --differential-frames " + std::to_string(kFirstTurnFrame) +
+                                     " --differential-no-memory" + fee_and_misses('R') + " --dump-state '" +
+                                     dump.string() + "'");
   EXPECT_EQ(run.exit_code, 0) << run.log;
   EXPECT_EQ(dumped_byte(dump, w_game_substate), 9) << "the first turn";
   return dumped_byte(dump, w_s16_kind_sequence) == 1 ? 'L' : 'R';
@@ -89,22 +113,23 @@ uint32_t dumped_counter(const std::filesystem::path& dump) {
 }
 
 // Three misses end the game; the closing steps save the progress, A on the
-// after-save screen (up by frame 1350 on either model) leaves it, and the
-// menu's set-up runs again, the fee taken from w_bcd_counter6.
+// after-save screen (up by frame 1348 on either model) leaves it, and the
+// menu's set-up runs again, the fee taken from w_bcd_counter6; by frame 1400
+// both models are in its fade-in.
 TEST_P(GameState16ProgramRunOnModel, FeeThreeMissesAndTheClosingStepsRunTranslated) {
   Scratch files;
-  make_entry_state(model(), colour(), files.path);
+  make_map_state(model(), colour(), files.path);
   std::string presses = fee_and_misses(wrong_first_move(model(), files.path));
-  presses.insert(presses.size() - 1, ",1362:A:2");
+  presses.insert(presses.size() - 1, ",1360:A:2");
   const std::filesystem::path dump = files.path / "end.json";
   const ProgramRun run = run_program(model() + " --differential --differential-state '" +
-                                     (files.path / "entry.state").string() +
+                                     (files.path / "map.state").string() +
                                      "' --differential-frames 1400 --differential-no-memory" + presses +
                                      " --dump-state '" + dump.string() + "'");
   EXPECT_EQ(run.exit_code, 0) << run.log;
   EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
   EXPECT_EQ(dumped_bytes(dump, w_bcd_counter6, 3), (std::vector<int>{0x00, 0x00, 0x50}));
-  EXPECT_EQ(dumped_counter(dump), counter_in_state(colour(), files.path / "entry.state") + 1) << "the closing save";
+  EXPECT_EQ(dumped_counter(dump), counter_in_state(colour(), files.path / "map.state") + 1) << "the closing save";
   EXPECT_EQ(dumped_byte(dump, w_game_state), 16);
   EXPECT_EQ(dumped_byte(dump, w_game_substate), 2) << "the menu's set-up again";
 }
@@ -113,26 +138,21 @@ TEST_P(GameState16ProgramRunOnModel, FeeThreeMissesAndTheClosingStepsRunTranslat
 // set-up and the first turn's wait.
 TEST_P(GameState16ProgramRunOnModel, MemoryAgreesThroughTheMenuAndTheSetUp) {
   Scratch files;
-  make_entry_state(model(), colour(), files.path);
+  make_map_state(model(), colour(), files.path);
   const ProgramRun run = run_program(model() + " --differential --differential-state '" +
-                                     (files.path / "entry.state").string() + "' --differential-frames 300" +
+                                     (files.path / "map.state").string() + "' --differential-frames 300" +
                                      fee_and_misses('R'));
   EXPECT_EQ(run.exit_code, 0) << run.log;
   EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
 }
 
-// The third turn's wait as the harness makes it: from the entry state the
-// fee runs to frame 250, in the first turn's wait, and there two turns are
-// counted as ended, the pause allowed, a game score of 0201 and a best score
-// of 0200 set: "turn.state" in `dir`.
-constexpr int kFirstTurnFrame = 250;
-
+// The third turn's wait as the harness makes it: from the map the fee runs
+// to kFirstTurnFrame, and there two turns are counted as ended, the pause
+// allowed, a game score of 0201 and a best score of 0200 set: "turn.state"
+// in `dir`.
 void make_third_turn_state(const std::string& model, bool colour, const std::filesystem::path& dir) {
   const std::filesystem::path reached = dir / "reached.state";
-  const ProgramRun run = run_program(model + " --headless --load-state-file '" + (dir / "entry.state").string() +
-                                     "' --limit-frames " + std::to_string(kFirstTurnFrame) + fee_and_misses('R') +
-                                     " --save-state-file '" + reached.string() + "'");
-  ASSERT_EQ(run.exit_code, 0) << run.log;
+  run_headless(model, dir / "map.state", kFirstTurnFrame, fee_and_misses('R'), reached);
   QVContextPtr ctx = context_in_state(colour, reached);
   ASSERT_TRUE(ctx);
   QVContext* c = ctx.get();
@@ -152,7 +172,7 @@ void make_third_turn_state(const std::string& model, bool colour, const std::fil
 // higher score is the best.
 TEST_P(GameState16ProgramRunOnModel, PauseMenuEndsTheGameTranslated) {
   Scratch files;
-  make_entry_state(model(), colour(), files.path);
+  make_map_state(model(), colour(), files.path);
   make_third_turn_state(model(), colour(), files.path);
   const std::filesystem::path dump = files.path / "end.json";
   const ProgramRun run = run_program(model() + " --differential --differential-state '" +
@@ -178,7 +198,7 @@ TEST_P(GameState16ProgramRunOnModel, PauseMenuEndsTheGameTranslated) {
 // no longer allowed.
 TEST_P(GameState16ProgramRunOnModel, MemoryAgreesThroughThePauseBox) {
   Scratch files;
-  make_entry_state(model(), colour(), files.path);
+  make_map_state(model(), colour(), files.path);
   make_third_turn_state(model(), colour(), files.path);
   const std::filesystem::path dump = files.path / "end.json";
   const ProgramRun run = run_program(model() + " --differential --differential-state '" +
