@@ -103,7 +103,7 @@ set_up_pause_menu:
   ld a, $02
   ld (w_load_bank), a
   ld hl, $5771
-  ld de, $8000
+  ld bc, $8000
   call decode_run_length_from_bank
   call load_pause_menu_colour_maps
 .records:

@@ -19,12 +19,12 @@ load_pause_menu_colour_maps:
   ld a, $21
   ld (w_load_bank), a
   ld hl, pause_menu_window_attributes
-  ld de, $9C00
+  ld bc, $9C00
   call decode_run_length_from_bank
   xor a
   ldh (rVBK), a
   ld hl, pause_menu_window_tiles
-  ld de, $9C00
+  ld bc, $9C00
   call decode_run_length_from_bank
   ld a, $22
   ld (w_load_bank), a
@@ -40,7 +40,7 @@ load_level_marks_maps:
   ld a, $3F
   ld (w_load_bank), a
   ld hl, $4000
-  ld de, $9C00
+  ld bc, $9C00
   call decode_run_length_from_bank
   ldh a, (h_kqv_flag)
   and a
@@ -48,7 +48,7 @@ load_level_marks_maps:
   ld a, 1
   ldh (rVBK), a
   ld hl, $4179
-  ld de, $9C00
+  ld bc, $9C00
   call decode_run_length_from_bank
   xor a
   ldh (rVBK), a

@@ -55,7 +55,7 @@ set_up_level_marks_screen:
   ld a, $02
   ld (w_load_bank), a
   ld hl, $4370
-  ld de, $8000
+  ld bc, $8000
   call decode_run_length_from_bank
   call load_level_marks_maps
 .marks:
@@ -160,7 +160,7 @@ set_up_saving_screen:
   ld a, $02
   ld (w_load_bank), a
   ld hl, $5771
-  ld de, $8000
+  ld bc, $8000
   call decode_run_length_from_bank
 .map:
   call load_screen_01_6375
