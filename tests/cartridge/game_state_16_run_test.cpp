@@ -74,26 +74,59 @@ void make_map_state(const std::string& model, bool colour, const std::filesystem
   ASSERT_EQ(memory(on_map.get(), w_level), 0x33);
 }
 
-// A on the map at frame 2 enters game state 16; the menu open by frame 66,
-// Down twice to row 2, A for the fee, A for the tally's rest; from frame 122,
-// in the fade-out towards the play screen, a d-pad button held that is no
-// kind of move 0, so that each turn's answer misses in its first frame; the
-// closing steps reach the after-save screen by frame 1348.
-std::string fee_and_misses(char wrong_move) {
-  return std::string(" --input \"2:A:2,82:D:2,92:D:2,102:A:2,112:A:2,122:") + wrong_move + ":1278\"";
+// The frames of the runs from the map (counted from emulated time).
+constexpr int kRunFrames = 1400;
+
+// The first frame in which each model's menu takes a button, after A on the
+// map at frame 2 and the fades around the menu's set-up, and the first in
+// which the after-save screen takes A after the presses below: from first
+// runs (the colour model's fades are longer).
+struct FirstAcceptedFrames {
+  int menu;
+  int after_save;
+};
+
+// How much later than those frames the presses come.
+constexpr int kSlackFrames = 2;
+
+FirstAcceptedFrames first_accepted_frames(bool colour) {
+  return colour ? FirstAcceptedFrames{67, 1308} : FirstAcceptedFrames{50, 1239};
 }
 
-// A frame in the first turn's wait.
-constexpr int kFirstTurnFrame = 252;
+// A on the map at frame 2 enters game state 16 (the map takes A from frame
+// 1); on the menu Down twice to row 2, A for the fee and A for the tally's
+// rest, each press one frame long and the next one frame after its release,
+// the first the tally can take; from then on a d-pad button held that is no
+// kind of move 0, so that each turn's answer misses in its first frame; A on
+// the after-save screen.
+std::string fee_and_misses(bool colour, char wrong_move) {
+  struct Press {
+    int frame;
+    char button;
+    int frames;
+  };
+  const FirstAcceptedFrames first = first_accepted_frames(colour);
+  const int menu = first.menu + kSlackFrames, held = menu + 8;
+  std::string script;
+  for (const Press& p : {Press{2, 'A', 1}, Press{menu, 'D', 1}, Press{menu + 2, 'D', 1}, Press{menu + 4, 'A', 1},
+                         Press{menu + 6, 'A', 1}, Press{held, wrong_move, kRunFrames - held},
+                         Press{first.after_save + kSlackFrames, 'A', 1}}) {
+    script += (script.empty() ? "" : ",") + std::to_string(p.frame) + ":" + p.button + ":" + std::to_string(p.frames);
+  }
+  return " --input \"" + script + "\"";
+}
+
+// A frame in the first turn's wait on either model.
+constexpr int kFirstTurnFrame = 160;
 
 // Move 0's kind from a first run in the same mode, in the first turn's wait
 // at kFirstTurnFrame, and a d-pad button of another kind: Right, or Left for a
 // Right move. (The kinds follow DIV, so the run's own timing decides them.)
-char wrong_first_move(const std::string& model, const std::filesystem::path& dir) {
+char wrong_first_move(const std::string& model, bool colour, const std::filesystem::path& dir) {
   const std::filesystem::path dump = dir / "kinds.json";
   const ProgramRun run = run_program(model + " --differential --differential-state '" + (dir / "map.state").string() +
                                      "' --differential-frames " + std::to_string(kFirstTurnFrame) +
-                                     " --differential-no-memory" + fee_and_misses('R') + " --dump-state '" +
+                                     " --differential-no-memory" + fee_and_misses(colour, 'R') + " --dump-state '" +
                                      dump.string() + "'");
   EXPECT_EQ(run.exit_code, 0) << run.log;
   EXPECT_EQ(dumped_byte(dump, w_game_substate), 9) << "the first turn";
@@ -113,35 +146,34 @@ uint32_t dumped_counter(const std::filesystem::path& dump) {
 }
 
 // Three misses end the game; the closing steps save the progress, A on the
-// after-save screen (up by frame 1348 on either model) leaves it, and the
-// menu's set-up runs again, the fee taken from w_bcd_counter6; by frame 1400
-// both models are in its fade-in.
+// after-save screen leaves it, and the menu's set-up runs again, the fee
+// taken from w_bcd_counter6; the menu takes buttons again from frame 1377 on
+// the colour model and from 1286 on the monochrome one.
 TEST_P(GameState16ProgramRunOnModel, FeeThreeMissesAndTheClosingStepsRunTranslated) {
   Scratch files;
   make_map_state(model(), colour(), files.path);
-  std::string presses = fee_and_misses(wrong_first_move(model(), files.path));
-  presses.insert(presses.size() - 1, ",1360:A:2");
+  const std::string presses = fee_and_misses(colour(), wrong_first_move(model(), colour(), files.path));
   const std::filesystem::path dump = files.path / "end.json";
   const ProgramRun run = run_program(model() + " --differential --differential-state '" +
                                      (files.path / "map.state").string() +
-                                     "' --differential-frames 1400 --differential-no-memory" + presses +
-                                     " --dump-state '" + dump.string() + "'");
+                                     "' --differential-frames " + std::to_string(kRunFrames) +
+                                     " --differential-no-memory" + presses + " --dump-state '" + dump.string() + "'");
   EXPECT_EQ(run.exit_code, 0) << run.log;
   EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
   EXPECT_EQ(dumped_bytes(dump, w_bcd_counter6, 3), (std::vector<int>{0x00, 0x00, 0x50}));
   EXPECT_EQ(dumped_counter(dump), counter_in_state(colour(), files.path / "map.state") + 1) << "the closing save";
   EXPECT_EQ(dumped_byte(dump, w_game_state), 16);
-  EXPECT_EQ(dumped_byte(dump, w_game_substate), 2) << "the menu's set-up again";
+  EXPECT_EQ(dumped_byte(dump, w_game_substate), 3) << "the menu again";
 }
 
 // All memory for the first 300 frames: the menu, the fee, the play screen's
-// set-up and the first turn's wait.
+// set-up, the first turn's miss and the pause after it.
 TEST_P(GameState16ProgramRunOnModel, MemoryAgreesThroughTheMenuAndTheSetUp) {
   Scratch files;
   make_map_state(model(), colour(), files.path);
   const ProgramRun run = run_program(model() + " --differential --differential-state '" +
                                      (files.path / "map.state").string() + "' --differential-frames 300" +
-                                     fee_and_misses('R'));
+                                     fee_and_misses(colour(), 'R'));
   EXPECT_EQ(run.exit_code, 0) << run.log;
   EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
 }
@@ -152,7 +184,7 @@ TEST_P(GameState16ProgramRunOnModel, MemoryAgreesThroughTheMenuAndTheSetUp) {
 // in `dir`.
 void make_third_turn_state(const std::string& model, bool colour, const std::filesystem::path& dir) {
   const std::filesystem::path reached = dir / "reached.state";
-  run_headless(model, dir / "map.state", kFirstTurnFrame, fee_and_misses('R'), reached);
+  run_headless(model, dir / "map.state", kFirstTurnFrame, fee_and_misses(colour, 'R'), reached);
   QVContextPtr ctx = context_in_state(colour, reached);
   ASSERT_TRUE(ctx);
   QVContext* c = ctx.get();
