@@ -196,4 +196,20 @@ TEST(CounterScreenSetUpLayout, DemonstrationTileStreams) {
   EXPECT_EQ(rom_bytes_of(kBank, 0x7654, 0x7FFF - 0x7654 + 1), std::vector<uint8_t>(0x7FFF - 0x7654 + 1, 0));
 }
 
+// The counter screens' figures of bank 14: frame tables with an entry for
+// every frame their states name (0-1F), each a frame of two sprites; the
+// too-few sequence's figure holds frame 1C in the last of its five pairs.
+TEST(CounterScreenSetUpLayout, FiguresOfBank14) {
+  for (const uint16_t table : {uint16_t(0x6428), uint16_t(0x684B), uint16_t(0x6938), uint16_t(0x6CA0)}) {
+    for (int frame = 0; frame < 0x20; ++frame) {
+      SCOPED_TRACE(testing::Message() << std::hex << table << " frame " << frame);
+      const uint16_t entries = rom_word(0x14, uint32_t(table + 2 * frame));
+      EXPECT_EQ(rom_byte(0x14, entries + 8u), 0x80) << "two sprites, then the end";
+    }
+  }
+  const std::vector<uint8_t> pairs = rom_bytes_of(0x14, 0x5680, 10);
+  EXPECT_EQ(pairs[0], 0x1C);
+  EXPECT_GT(pairs[1], 100) << "a long pair";
+}
+
 }  // namespace
