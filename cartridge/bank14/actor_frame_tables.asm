@@ -14,6 +14,19 @@ actor_frame_table macro figure
   db END_OF_FRAME
   endm
 
+; The same for the counter screens' figures, whose states name frames up to
+; 1F: 32 entries, the figure's two frames in turn.
+counter_actor_frame_table macro figure
+  dw @ + 64, @ + 73, @ + 64, @ + 73, @ + 64, @ + 73, @ + 64, @ + 73
+  dw @ + 48, @ + 57, @ + 48, @ + 57, @ + 48, @ + 57, @ + 48, @ + 57
+  dw @ + 32, @ + 41, @ + 32, @ + 41, @ + 32, @ + 41, @ + 32, @ + 41
+  dw @ + 16, @ + 25, @ + 16, @ + 25, @ + 16, @ + 25, @ + 16, @ + 25
+  sprite_pair -16, ACTOR_TILES + 4 * (figure)
+  db END_OF_FRAME
+  mirrored_sprite_pair -16, ACTOR_TILES + 4 * (figure)
+  db END_OF_FRAME
+  endm
+
   org $578E
 actor_frames_1:
   actor_frame_table 0
@@ -55,16 +68,16 @@ actor_frames_13:
   actor_frame_table 0
   org $6428
 actor_frames_14:
-  actor_frame_table 1
+  counter_actor_frame_table 1
   org $684B
 actor_frames_15:
-  actor_frame_table 2
+  counter_actor_frame_table 2
   org $6938
 actor_frames_16:
-  actor_frame_table 3
+  counter_actor_frame_table 3
   org $6CA0
 actor_frames_17:
-  actor_frame_table 0
+  counter_actor_frame_table 0
   org $6D0D
 actor_frames_18:
   actor_frame_table 1
