@@ -96,10 +96,8 @@ level_is_open:
   add hl, de
   ld a, c
   and LEVEL_BITS_LAST_BIT
-  jr .bit_0
-.open:
-  map_sound SFX_MENU_MOVE
-  ret
+  jr .bit_0                     ; over room the chain's fixed bytes below leave
+  ds 8, 0
 .bit_0:
   cp 0
   jr nz, .bit_1
@@ -141,6 +139,9 @@ level_is_open:
   jr nz, .open
   map_sound SFX_BUMP
   scf
+  ret
+.open:
+  map_sound SFX_MENU_MOVE
   ret
 
 ; The routines of levels 0-51.

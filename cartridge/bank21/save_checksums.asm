@@ -17,19 +17,29 @@ test_save_counter:
   or b
   ret
 
-; Stores the candidates XH:XL, YH:YL, XH:XL (23 bytes).
-store_majority macro xh, xl, yh, yl
+; Stores XH:XL in the first and third candidates (14 bytes).
+store_first_and_third macro xh, xl
   ld a, xh
   ld (w_save_checksum), a
   ld (w_save_checksum3), a
   ld a, xl
   ld (w_save_checksum + 1), a
   ld (w_save_checksum3 + 1), a
+  endm
+
+; Stores YH:YL in the second candidate and returns (9 bytes).
+store_second_and_return macro yh, yl
   ld a, yh
   ld (w_save_checksum2), a
   ld a, yl
   ld (w_save_checksum2 + 1), a
   ret
+  endm
+
+; Stores the candidates XH:XL, YH:YL, XH:XL (23 bytes).
+store_majority macro xh, xl, yh, yl
+  store_first_and_third xh, xl
+  store_second_and_return yh, yl
   endm
 
 ; The vote over copies BC, DE and HL of one checksum: with two or three equal
@@ -80,15 +90,19 @@ vote_checksum:
 .first_equals_second:
   store_majority b, c, h, l
 .first_equals_third:
-  store_majority b, c, d, e
-; Copy 1 in the first and third words as for copy 1 = copy 2, then copy 2
-; over the second word and copy 3 over the third.
+  store_first_and_third b, c
+.second_is_copy_two:
+  store_second_and_return d, e
+; Copy 1 in the third and first words, copy 2 in the second through the
+; section above, then copy 3 over the third word.
 .all_differ:
-  call .first_equals_second
-  ld a, e
-  ld (w_save_checksum2 + 1), a
-  ld a, d
-  ld (w_save_checksum2), a
+  ld a, b
+  ld (w_save_checksum3), a
+  ld (w_save_checksum), a
+  ld a, c
+  ld (w_save_checksum3 + 1), a
+  ld (w_save_checksum + 1), a
+  call .second_is_copy_two
   ld a, h
   ld (w_save_checksum3), a
   ld a, l

@@ -85,7 +85,7 @@ newest_save_1_against_2:
   cp (hl)
   jp c, newest_save_1_against_3
   jp nz, newest_save_2_against_3
-  jp newest_save_1_against_3
+  jp newest_save_1_against_3    ; to the very next section: fills room the fixed loads leave
 newest_save_1_against_3:
   ld a, (w_save_valid_flags)
   bit 2, a
@@ -109,7 +109,7 @@ newest_save_1_against_3:
   ld hl, SAVE_BLOCK_3 + SAVE_COUNTER + 3
   cp (hl)
   jp c, newest_save_3_against_4
-  jp newest_save_1_against_4
+  jp newest_save_1_against_4    ; to the very next section: fills room the fixed loads leave
 newest_save_1_against_4:
   ld hl, w_save_valid_flags
   bit 3, (hl)
@@ -383,7 +383,7 @@ newest_save_3_against_5:
   cp (hl)
   jr c, newest_save_3_against_6
   jp nz, newest_save_5_against_6
-  jr newest_save_3_against_6
+  jr newest_save_3_against_6    ; to the very next section: fills room the fixed loads leave
 newest_save_3_against_6:
   ld a, (w_save_valid_flags)
   and %00100000
@@ -436,7 +436,7 @@ newest_save_4_against_5:
   ld hl, SAVE_BLOCK_5 + SAVE_COUNTER + 3
   cp (hl)
   jp c, newest_save_5_against_6
-  jr newest_save_4_against_6
+  jr newest_save_4_against_6    ; to the very next section: fills room the fixed loads leave
 newest_save_4_against_6:
   ld hl, w_save_valid_flags
   bit 5, (hl)

@@ -4,6 +4,7 @@
 
 #include "support/code_layout.h"
 #include "support/translated_regions.h"
+#include "support/unit_stubs.h"
 
 namespace {
 
@@ -75,6 +76,11 @@ TEST(Bank21RecordDrawersLayout, TranslatedUnit) {
                                 0x78D2, 0x78EA, 0x78F5, 0x78FA, 0x7921, 0x7922, 0x7928, 0x7931, 0x794E, 0x7957, 0x79C5,
                                 0x79C6, 0x79C9, 0x79CD, 0x79D9, 0x79E0, 0x79E8, 0x79EA, 0x79F2, 0x7A04, 0x7A0E, 0x7A12,
                                 0x7A14, 0x7A18, 0x7A1B, 0x7A20, 0x7A23, 0x7A38, 0x7A9E}}});
+  // Instructions of the code that resume through entries in the data block.
+  expect_dispatched_to(kBank, {{0x78BE, 0x78BE, "func_21_7931"},
+                               {0x78C1, 0x78C1, "func_21_7931"},
+                               {0x78CF, 0x78CF, "func_21_79f2"},
+                               {0x78D7, 0x78E9, "func_21_79f2"}});
 }
 
 }  // namespace

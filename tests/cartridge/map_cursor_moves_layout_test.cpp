@@ -103,6 +103,9 @@ TEST(MapCursorMovesLayout, EntriesOnInstructionsAndOperandBytes) {
             0x76CB, 0x76E3, 0x76EA, 0x76EE, 0x76FA, 0x76FE, 0x7714, 0x771E, 0x7721, 0x7746, 0x7750, 0x7762, 0x7779,
         }}});
   EXPECT_EQ(rom_byte(kBank, 0x65D0), 0x76);
+  expect_fixed_instructions({{0x6580, 0x65DF, 0xC9, "the refusal's return"},
+                             {0x6580, 0x65E7, 0xC9, "the open level's return, the test's last byte"}},
+                            kBank);
   // Each decode that begins on an operand byte of a site's writes meets them
   // again at the instruction the game's translation resumes at.
   struct Resume {

@@ -87,7 +87,7 @@ TEST(PauseMenuLayout, EntriesOfOtherGameStates) {
 
 TEST(PauseMenuLayout, TranslatedUnits) {
   expect_translated_regions(kBank, {
-                                       {"body", 0x4A3E, {0x4A7A}},
+                                       {"body", 0x4A3C, {0x4A3E, 0x4A7A}},
                                        {"body", 0x4B39, {0x4B3C, 0x4B3F}},
                                        {"body", 0x4B43, {}},
                                        {"body", 0x4CB3, {0x4CE5, 0x4D1B, 0x4D40}},

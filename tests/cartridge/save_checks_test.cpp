@@ -188,6 +188,8 @@ TEST(SaveVoteTest, MajorityGoesFirstAndThirdAndEveryCopyIsACandidate) {
   for (const auto& t : cases) {
     QVContextPtr ctx = run_save_routine(QV_TEST_COLOUR, vote_checksum, [&](QVContext* c) {
       set_pairs(c, t.copies[0], t.copies[1], t.copies[2]);
+      // Stale candidates of an earlier vote: every word must be written.
+      for (uint16_t address = w_save_checksum; address < w_save_checksum3 + 2; ++address) memory(c, address) = 0xEE;
     });
     SCOPED_TRACE(testing::Message() << std::hex << t.copies[0] << " " << t.copies[1] << " " << t.copies[2]);
     EXPECT_EQ(word_at(ctx.get(), w_save_checksum), t.candidates[0]);

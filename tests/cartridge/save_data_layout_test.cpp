@@ -5,6 +5,7 @@
 
 #include "support/code_layout.h"
 #include "support/save_data.h"
+#include "support/unit_stubs.h"
 
 namespace {
 
@@ -102,9 +103,31 @@ TEST(SaveDataLayoutTest, VoteAndMapSumsHoldTheirEntries) {
                                 {0x5A82, 0x5A83, 0xEA, 0xC6F8, "store of w_save_checksum"}});
   expect_fixed_instructions({{0x5A6B, 0x5A81, 0xC9, "return"},
                              {0x5A82, 0x5A98, 0xC9, "return"},
+                             {0x5A99, 0x5AB2, 0xC9, "return of three different copies"},
                              {0x5AE9, 0x5B32, 0xC9, "return of the map area's sum"},
                              {0x5B33, 0x5B7C, 0xC9, "return of the map backup's sum"}},
                             kBank);
+}
+
+// The validation's stubs: those at instructions start them on the straight
+// run; those on operand bytes fall back in step, the one inside the call of
+// the block check through the restart its low byte reads as.
+TEST(SaveDataLayoutTest, ValidationStubsStartInstructionsOrFallBackInStep) {
+  const std::vector<uint16_t> at_instructions = {0x60C3, 0x60C9, 0x60D8, 0x60F4, 0x6120,
+                                                 0x613E, 0x615C, 0x617C, 0x617F, 0x61A2};
+  const std::vector<uint16_t> on_operands = {0x60B1, 0x60CD, 0x60EA, 0x60FA, 0x60FE, 0x6100,
+                                             0x6128, 0x615A, 0x6175, 0x618D, 0x6196};
+  expect_straight_runs(kBank, {{0x60B0, at_instructions, on_operands}});
+  std::vector<OutOfStep> in_step;
+  for (uint16_t stub : on_operands) {
+    if (stub != 0x6196) in_step.push_back({0x60B0, stub});
+  }
+  expect_fall_back_in_step(kBank, in_step);
+  EXPECT_EQ(rom_byte(kBank, 0x6196), 0xE7) << "the call's low byte reads as a restart";
+  EXPECT_EQ(decode_to(kBank, 0x6196, 0x6198), 0x6198u);
+  std::vector<uint16_t> stubs = at_instructions;
+  stubs.insert(stubs.end(), on_operands.begin(), on_operands.end());
+  expect_stubs_reach_their_units(kBank, {{"body_21_60b0", stubs}});
 }
 
 TEST(SaveDataLayoutTest, DefaultRecordsDifferOnlyInTheirMarkers) {

@@ -85,6 +85,30 @@ TEST(ScreenHandlersLayout, RecordStepsHoldTheirEntries) {
                                {0x5206, {}, {0x5207, 0x5208, 0x5221, 0x5229}}});
 }
 
+// The direct calls of the routines the game states share, at the sites the
+// game fixes: what each site calls and who calls there.
+TEST(ScreenHandlersLayout, CallSitesOfTheSharedRoutines) {
+  const struct {
+    int bank;
+    uint16_t from, site, target;
+    const char* caller;
+  } calls[] = {
+      {0x21, 0x4A7A, 0x4A84, 0x517B, "pause menu set-up: the plain VBlank handler"},
+      {0x21, 0x4CB3, 0x4CB6, 0x517B, "level-marks set-up: the plain VBlank handler"},
+      {0x21, 0x4D41, 0x4D41, 0x51A2, "level-marks screen: the frames of records 0 and 1"},
+      {0x21, 0x4D41, 0x4D47, 0x51E2, "level-marks screen: the cursor's frame"},
+      {0x21, 0x4D68, 0x4D6B, 0x6643, "back to the level: the level's graphics"},
+      {0x21, 0x4D9C, 0x4DCD, 0x66E6, "saving screen: the tile-write VBlank handler"},
+      {0x21, 0x4E34, 0x510E, 0x66AF, "after-save screen: the palette-step VBlank handler"},
+      {0x21, 0x6996, 0x69C8, 0x5243, "map set-up: the map's VBlank handler"},
+      {0x21, 0x6725, 0x6749, 0x5206, "map figures: record 2's long cycle"},
+      {0x21, 0x7789, 0x77AF, 0x66AF, "map confirmation: the palette-step VBlank handler"},
+      {0x21, 0x6AFE, 0x6B04, 0x0B14, "map frame: record 0 blinking, through the home bank"},
+      {0x27, 0x4948, 0x4A8D, 0x08B3, "progress save: the palette-step handler, through the home bank"},
+  };
+  for (const auto& c : calls) expect_fixed_operands(c.bank, {{c.from, c.site, kCall, c.target, c.caller}});
+}
+
 // The callers in other banks that the game fixes, through the home bank's
 // far calls: game state 3's saving steps and game state 16's steps 20 and 24
 // both reach the marks step and the wait after a save.
