@@ -63,7 +63,8 @@ struct QVBgRow {
   bool true_colour;
 };
 
-[[gnu::always_inline]] inline QVBgRow bg_row(const QVPpu* ppu, const QVContext* ctx, bool true_colour) {
+[[gnu::always_inline]] inline QVBgRow bg_row(const QVPpu* ppu, const QVContext* ctx, bool true_colour,
+                                             QVSpanStart start) {
   const bool window = ppu->window_active;
   const unsigned plane_row = window ? ppu->window_line : (ppu->scy + ppu->ly) & 0xFF;
   const bool high_map = ppu->lcdc & (window ? QV_LCDC_WINDOW_MAP : QV_LCDC_BG_MAP);
@@ -74,7 +75,7 @@ struct QVBgRow {
           vram,
           kTileDataOffsets[unsigned_tiles ? 1 : 0].data(),
           kTileRowOffsets[plane_row & 7].data(),
-          window ? ppu->window_x : (ppu->scx + ppu->pixel_x) & 0xFFu,
+          window ? start.window_column : (ppu->scx + start.x) & 0xFFu,
           true_colour};
 }
 
@@ -97,8 +98,11 @@ struct QVBgTile {
 bool line_on_screen(const QVPpu* ppu) { return ppu->ly < QV_SCREEN_HEIGHT; }
 bool pixel_on_screen(const QVPpu* ppu) { return line_on_screen(ppu) && ppu->pixel_x < QV_SCREEN_WIDTH; }
 
-// Where the pixel at pixel_x of the current line goes in the frame buffers.
-size_t pixel_offset(const QVPpu* ppu) { return static_cast<size_t>(ppu->ly) * QV_SCREEN_WIDTH + ppu->pixel_x; }
+// Where the pixel at x of the current line goes in the frame buffers.
+size_t pixel_offset(const QVPpu* ppu, unsigned x) { return static_cast<size_t>(ppu->ly) * QV_SCREEN_WIDTH + x; }
+size_t pixel_offset(const QVPpu* ppu) { return pixel_offset(ppu, ppu->pixel_x); }
+
+QVSpanStart current_position(const QVPpu* ppu) { return {ppu->pixel_x, ppu->window_x}; }
 
 // What a background colour index puts into the shade and colour frame buffers.
 uint8_t bg_frame_value(const QVPpu* ppu, QVColourSource source, uint8_t index) {
@@ -287,14 +291,14 @@ struct QVSpanWriter {
   }
 };
 
-// count pixels from pixel_x on: the rest of the first tile, whole tiles along
-// the map row (which wraps after 32), then the start of the last.
+// count pixels from x on: the rest of the first tile, whole tiles along the
+// map row (which wraps after 32), then the start of the last.
 template <bool WithSprites, typename Palettes>
-[[gnu::always_inline]] inline void render_tiles(QVPpu* ppu, QVBgRow row, uint32_t count, const QVSpriteLine* sprites,
-                                                Palettes palettes) {
-  const size_t at = pixel_offset(ppu);
-  QVSpanWriter<Palettes, WithSprites> writer = {ppu,     &ppu->framebuffer[at], &ppu->color_framebuffer[at], ppu->pixel_x,
-                                   sprites, palettes};
+[[gnu::always_inline]] inline void render_tiles(QVPpu* ppu, QVBgRow row, unsigned x, uint32_t count,
+                                                const QVSpriteLine* sprites, Palettes palettes) {
+  const size_t at = pixel_offset(ppu, x);
+  QVSpanWriter<Palettes, WithSprites> writer = {ppu, &ppu->framebuffer[at], &ppu->color_framebuffer[at], x, sprites,
+                                                palettes};
   unsigned map_column = row.column >> 3;
   const unsigned skip = row.column & 7;
   QVBgTile first = fetch_bg_tile(row, map_column);
@@ -310,12 +314,12 @@ template <bool WithSprites, typename Palettes>
 }
 
 template <typename Palettes>
-[[gnu::always_inline]] inline void render_tiles_with(QVPpu* ppu, QVBgRow row, uint32_t count,
+[[gnu::always_inline]] inline void render_tiles_with(QVPpu* ppu, QVBgRow row, unsigned x, uint32_t count,
                                                      const QVSpriteLine* sprites, Palettes palettes) {
   if (sprites) {
-    render_tiles<true>(ppu, row, count, sprites, palettes);
+    render_tiles<true>(ppu, row, x, count, sprites, palettes);
   } else {
-    render_tiles<false>(ppu, row, count, sprites, palettes);
+    render_tiles<false>(ppu, row, x, count, sprites, palettes);
   }
 }
 
@@ -327,7 +331,7 @@ void ppu_output_pixel(QVPpu* ppu, QVContext* ctx) {
   if (!pixel_on_screen(ppu)) [[unlikely]] return;
   const QVColourSource source = ppu_colour_source(ctx);
   const bool true_colour = source == QVColourSource::true_colour;
-  const QVBgRow row = bg_row(ppu, ctx, true_colour);
+  const QVBgRow row = bg_row(ppu, ctx, true_colour, current_position(ppu));
   const QVBgTile tile = fetch_bg_tile(row, row.column >> 3);
   const auto bg = static_cast<uint8_t>((tile.indexes >> 2 * (row.column & 7)) & 3);
   const QVSpritePixel sprite = ppu_sprite_pixel(ppu, ctx);
@@ -341,21 +345,21 @@ void ppu_output_pixel(QVPpu* ppu, QVContext* ctx) {
 
 // Outside true colour mode every tile has attribute 0, so the colours are
 // resolved once; in true colour mode they are the words of each tile's palette.
-void ppu_render_span(QVPpu* ppu, QVContext* ctx, uint32_t count, const QVSpriteLine* sprites) {
+void ppu_render_span(QVPpu* ppu, QVContext* ctx, QVSpanStart start, uint32_t count, const QVSpriteLine* sprites) {
   if (!line_on_screen(ppu)) [[unlikely]] return;
-  qv_note_write(ctx, QVRecordedArea::frame, static_cast<uint32_t>(pixel_offset(ppu)), count);
+  qv_note_write(ctx, QVRecordedArea::frame, static_cast<uint32_t>(pixel_offset(ppu, start.x)), count);
   const QVColourSource source = ppu_colour_source(ctx);
   if (source == QVColourSource::true_colour) {
     const QVQuadPixels* const* tables = true_colour_quads().current(ppu);
     const auto palettes = [tables](uint8_t attr) -> const QVQuadPixels& { return *tables[attr & 7]; };
-    render_tiles_with(ppu, bg_row(ppu, ctx, true), count, sprites, palettes);
+    render_tiles_with(ppu, bg_row(ppu, ctx, true, start), start.x, count, sprites, palettes);
   } else {
     const QVQuadPixels* quads = &shaded_quads(bg_colours(ppu, source, 0));
     const auto palettes = [quads](uint8_t) -> const QVQuadPixels& { return *quads; };
-    render_tiles_with(ppu, bg_row(ppu, ctx, false), count, sprites, palettes);
+    render_tiles_with(ppu, bg_row(ppu, ctx, false, start), start.x, count, sprites, palettes);
   }
 }
 
 void ppu_render_background_span(QVPpu* ppu, QVContext* ctx, uint32_t count) {
-  ppu_render_span(ppu, ctx, count, nullptr);
+  ppu_render_span(ppu, ctx, current_position(ppu), count, nullptr);
 }
