@@ -92,7 +92,8 @@ void draw_dot(QVPpu* ppu, QVContext* ctx) {
     start_window(ppu);
     return;
   }
-  const uint32_t penalty = ppu_sprite_fetch_penalty(ppu, ctx);
+  uint32_t next_fetch = 0;
+  const uint32_t penalty = ppu_sprite_fetch_penalty(ppu, ctx, &next_fetch);
   if (penalty > 0) {
     ppu->stall_dots = static_cast<uint8_t>(penalty - 1);
     return;
@@ -123,12 +124,15 @@ void pass_pixels(QVPpu* ppu, uint32_t* dots, uint32_t count) {
 
 // The sprite fetches at pixel_x, charged as the single dots charge them: their
 // first dot, then a stall, of which what the budget leaves stays to wait.
-void take_sprite_fetch(QVPpu* ppu, QVContext* ctx, uint32_t* dots) {
-  const uint32_t penalty = ppu_sprite_fetch_penalty(ppu, ctx);
+// Returns the pixels to the next fetch.
+uint32_t take_sprite_fetch(QVPpu* ppu, QVContext* ctx, uint32_t* dots) {
+  uint32_t next = 0;
+  const uint32_t penalty = ppu_sprite_fetch_penalty(ppu, ctx, &next);
   const uint32_t taken = std::min(penalty, *dots);
   ppu->mode_cycles += taken;
   *dots -= taken;
   ppu->stall_dots = static_cast<uint8_t>(penalty - taken);
+  return next;
 }
 
 // Passes the pixels of one span within the budget, across the sprite fetches
@@ -136,13 +140,13 @@ void take_sprite_fetch(QVPpu* ppu, QVContext* ctx, uint32_t* dots) {
 // fetch stall the budget does not cover.
 uint32_t pass_span(QVPpu* ppu, QVContext* ctx, uint32_t* dots, uint32_t limit) {
   uint32_t pixels = 0;
+  uint32_t to_fetch = ppu->sprite_count > 0 ? ppu_pixels_to_sprite_fetch(ppu) : UINT32_MAX;
   for (;;) {
-    const uint32_t to_fetch = ppu->sprite_count > 0 ? ppu_pixels_to_sprite_fetch(ppu) : UINT32_MAX;
     const uint32_t step = std::min({to_fetch, limit - pixels, *dots});
     pass_pixels(ppu, dots, step);
     pixels += step;
     if (step != to_fetch || pixels == limit || *dots == 0) return pixels;
-    take_sprite_fetch(ppu, ctx, dots);
+    to_fetch = take_sprite_fetch(ppu, ctx, dots);
     if (ppu->stall_dots) return pixels;
   }
 }

@@ -117,7 +117,9 @@ struct QVSpritePixel {
   bool behind_background;
 };
 void ppu_select_sprites(QVPpu* ppu, const QVContext* ctx);
-uint32_t ppu_sprite_fetch_penalty(QVPpu* ppu, const QVContext* ctx);
+// Marks the sprites fetched at pixel_x and returns the dots they cost; *next
+// becomes the pixels to the next fetch still to come (UINT32_MAX for none).
+uint32_t ppu_sprite_fetch_penalty(QVPpu* ppu, const QVContext* ctx, uint32_t* next);
 // Pixels from pixel_x to the next fetch still to come; UINT32_MAX for none.
 uint32_t ppu_pixels_to_sprite_fetch(const QVPpu* ppu);
 // The dots that the fetches at pixel_x and beyond will cost.

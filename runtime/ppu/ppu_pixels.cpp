@@ -48,8 +48,15 @@ constexpr auto kTileDataOffsets = [] {
   return offsets;
 }();
 
-// The spread tables of a tile data byte, by attribute bit 5 (the horizontal flip).
-constexpr std::array<std::array<uint16_t, 256>, 2> kSpreadByFlip = {QV_PPU_SPREAD, QV_PPU_SPREAD_FLIPPED};
+// The spread tables of a tile data byte, unflipped then flipped, so that
+// attribute bit 5 (the horizontal flip) times 8 picks the table.
+constexpr auto kSpreadByFlip = [] {
+  std::array<uint16_t, 512> tables{};
+  std::copy(QV_PPU_SPREAD.begin(), QV_PPU_SPREAD.end(), tables.begin());
+  std::copy(QV_PPU_SPREAD_FLIPPED.begin(), QV_PPU_SPREAD_FLIPPED.end(), tables.begin() + 256);
+  return tables;
+}();
+static_assert(QV_ATTR_FLIP_X * 8 == 256);
 
 // What the tiles under a run of pixels of the current line share, worked out
 // once: their map row, the plane column of the run's first pixel, where their
@@ -85,12 +92,19 @@ struct QVBgTile {
   uint8_t attr;      // bank-1 map attribute in true colour mode, else 0
 };
 
-[[gnu::always_inline]] inline QVBgTile fetch_bg_tile(const QVBgRow& row, unsigned map_column) {
-  const uint8_t tile = row.map[map_column];
-  const uint8_t attr = row.true_colour ? row.map[QV_VRAM_BANK_SIZE + map_column] : 0;
-  const uint8_t* bytes = row.vram + row.data_offsets[tile] + row.row_offsets[attr];
-  const uint16_t* spread = kSpreadByFlip[(attr & QV_ATTR_FLIP_X) ? 1 : 0].data();
+// The tile whose map entry is `entry` (its attribute a bank above); only true
+// colour mode reads the attribute.
+template <bool TrueColour>
+[[gnu::always_inline]] inline QVBgTile fetch_tile_at(const QVBgRow& row, const uint8_t* entry) {
+  const uint8_t attr = TrueColour ? entry[QV_VRAM_BANK_SIZE] : 0;
+  const uint8_t* bytes = row.vram + row.data_offsets[*entry] + row.row_offsets[attr];
+  const uint16_t* spread = kSpreadByFlip.data() + (attr & QV_ATTR_FLIP_X) * 8;
   return {static_cast<uint16_t>(spread[bytes[0]] | spread[bytes[1]] << 1), attr};
+}
+
+template <bool TrueColour>
+[[gnu::always_inline]] inline QVBgTile fetch_bg_tile(const QVBgRow& row, unsigned map_column) {
+  return fetch_tile_at<TrueColour>(row, row.map + map_column);
 }
 
 // Only a stored record can put the line or the position outside the picture;
@@ -196,22 +210,22 @@ class QVTrueColourQuads {
 
   // The table of each palette (by attribute bits 0-2) as the palette RAM stands.
   [[gnu::always_inline]] const QVQuadPixels* const* current(const QVPpu* ppu) {
-    uint64_t words[8];
-    std::memcpy(words, ppu->bg_palette_ram, sizeof words);
     QVPaletteLanes changed = {0, 0};
-    for (unsigned at = 0; at < 8; at += 2) {
+    for (unsigned at = 0; at < sizeof words_; at += sizeof changed) {
       QVPaletteLanes now;
       QVPaletteLanes built;
-      std::memcpy(&now, &words[at], sizeof now);
-      std::memcpy(&built, &words_[at], sizeof built);
+      std::memcpy(&now, ppu->bg_palette_ram + at, sizeof now);
+      std::memcpy(&built, reinterpret_cast<const uint8_t*>(words_) + at, sizeof built);
       changed |= now ^ built;
     }
-    if ((changed[0] | changed[1]) != 0) [[unlikely]] rebuild_changed(words);
+    if ((changed[0] | changed[1]) != 0) [[unlikely]] rebuild_changed(ppu->bg_palette_ram);
     return tables_;
   }
 
  private:
-  [[gnu::noinline]] void rebuild_changed(const uint64_t* words) {
+  [[gnu::noinline]] void rebuild_changed(const uint8_t* palette_ram) {
+    uint64_t words[8];
+    std::memcpy(words, palette_ram, sizeof words);
     for (unsigned palette = 0; palette < 8; ++palette) {
       if (words[palette] != words_[palette]) build(palette, words[palette]);
     }
@@ -273,10 +287,11 @@ struct QVSpanWriter {
   const QVSpriteLine* sprites;
   Palettes palettes;
 
-  // `pixels` pixels of a tile row, its first pixel in the low bits.
-  [[gnu::always_inline]] void put(QVBgTile tile, uint32_t pixels, bool true_colour) {
+  // `pixels` pixels of a tile row, its first pixel in the low bits. A tile
+  // written whole may put more, which the next tiles of the run cover.
+  [[gnu::always_inline]] void put(QVBgTile tile, uint32_t pixels, bool whole, bool true_colour) {
     const QVQuadPixels& quads = palettes(tile.attr);
-    if (pixels == 8) {
+    if (whole) {
       write_tile_by_quads(values, rgb555, quads, tile.indexes);
     } else {
       write_pixels(values, rgb555, quads.colours, tile.indexes, pixels);
@@ -291,35 +306,40 @@ struct QVSpanWriter {
   }
 };
 
-// count pixels from x on: the rest of the first tile, whole tiles along the
-// map row (which wraps after 32), then the start of the last.
-template <bool WithSprites, typename Palettes>
+// count pixels from x on: the rest of the first tile (whole when the run goes
+// on past it), whole tiles along the map row (which wraps after 32), then the
+// start of the last.
+template <bool WithSprites, bool TrueColour, typename Palettes>
 [[gnu::always_inline]] inline void render_tiles(QVPpu* ppu, QVBgRow row, unsigned x, uint32_t count,
                                                 const QVSpriteLine* sprites, Palettes palettes) {
   const size_t at = pixel_offset(ppu, x);
   QVSpanWriter<Palettes, WithSprites> writer = {ppu, &ppu->framebuffer[at], &ppu->color_framebuffer[at], x, sprites,
                                                 palettes};
-  unsigned map_column = row.column >> 3;
   const unsigned skip = row.column & 7;
-  QVBgTile first = fetch_bg_tile(row, map_column);
+  QVBgTile first = fetch_bg_tile<TrueColour>(row, row.column >> 3);
   first.indexes = static_cast<uint16_t>(first.indexes >> 2 * skip);
   const uint32_t head = std::min<uint32_t>(count, 8 - skip);
-  writer.put(first, head, row.true_colour);
-  for (uint32_t tiles = (count - head) / 8; tiles > 0; --tiles) {
-    map_column = (map_column + 1) & 31;
-    writer.put(fetch_bg_tile(row, map_column), 8, row.true_colour);
+  writer.put(first, head, count >= 8, TrueColour);
+  unsigned map_column = ((row.column >> 3) + 1) & 31;
+  for (uint32_t tiles = (count - head) / 8; tiles > 0;) {
+    const uint32_t before_wrap = std::min<uint32_t>(tiles, 32 - map_column);
+    for (const uint8_t *entry = row.map + map_column, *end = entry + before_wrap; entry != end; ++entry) {
+      writer.put(fetch_tile_at<TrueColour>(row, entry), 8, true, TrueColour);
+    }
+    tiles -= before_wrap;
+    map_column = (map_column + before_wrap) & 31;
   }
   const uint32_t tail = (count - head) % 8;
-  if (tail) writer.put(fetch_bg_tile(row, (map_column + 1) & 31), tail, row.true_colour);
+  if (tail) writer.put(fetch_bg_tile<TrueColour>(row, map_column), tail, false, TrueColour);
 }
 
-template <typename Palettes>
+template <bool TrueColour, typename Palettes>
 [[gnu::always_inline]] inline void render_tiles_with(QVPpu* ppu, QVBgRow row, unsigned x, uint32_t count,
                                                      const QVSpriteLine* sprites, Palettes palettes) {
   if (sprites) {
-    render_tiles<true>(ppu, row, x, count, sprites, palettes);
+    render_tiles<true, TrueColour>(ppu, row, x, count, sprites, palettes);
   } else {
-    render_tiles<false>(ppu, row, x, count, sprites, palettes);
+    render_tiles<false, TrueColour>(ppu, row, x, count, sprites, palettes);
   }
 }
 
@@ -332,7 +352,7 @@ void ppu_output_pixel(QVPpu* ppu, QVContext* ctx) {
   const QVColourSource source = ppu_colour_source(ctx);
   const bool true_colour = source == QVColourSource::true_colour;
   const QVBgRow row = bg_row(ppu, ctx, true_colour, current_position(ppu));
-  const QVBgTile tile = fetch_bg_tile(row, row.column >> 3);
+  const QVBgTile tile = true_colour ? fetch_bg_tile<true>(row, row.column >> 3) : fetch_bg_tile<false>(row, row.column >> 3);
   const auto bg = static_cast<uint8_t>((tile.indexes >> 2 * (row.column & 7)) & 3);
   const QVSpritePixel sprite = ppu_sprite_pixel(ppu, ctx);
   if (sprite.index && (bg == 0 || !ppu_background_wins(ppu, tile.attr, sprite.behind_background, true_colour))) {
@@ -352,11 +372,11 @@ void ppu_render_span(QVPpu* ppu, QVContext* ctx, QVSpanStart start, uint32_t cou
   if (source == QVColourSource::true_colour) {
     const QVQuadPixels* const* tables = true_colour_quads().current(ppu);
     const auto palettes = [tables](uint8_t attr) -> const QVQuadPixels& { return *tables[attr & 7]; };
-    render_tiles_with(ppu, bg_row(ppu, ctx, true, start), start.x, count, sprites, palettes);
+    render_tiles_with<true>(ppu, bg_row(ppu, ctx, true, start), start.x, count, sprites, palettes);
   } else {
     const QVQuadPixels* quads = &shaded_quads(bg_colours(ppu, source, 0));
     const auto palettes = [quads](uint8_t) -> const QVQuadPixels& { return *quads; };
-    render_tiles_with(ppu, bg_row(ppu, ctx, false, start), start.x, count, sprites, palettes);
+    render_tiles_with<false>(ppu, bg_row(ppu, ctx, false, start), start.x, count, sprites, palettes);
   }
 }
 
