@@ -1,5 +1,6 @@
 // Mode 3: the line's set-up, its dots (fetch delay, window start, sprite fetch
-// stalls, pixels), the runs of pixels between those events, and its end.
+// stalls, pixels), the spans of pixels up to the window start or the line's
+// end (sprite fetches charged on the way), and its end.
 
 #include <algorithm>
 
