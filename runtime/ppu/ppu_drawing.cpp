@@ -1,5 +1,6 @@
 // Mode 3: the line's set-up, its dots (fetch delay, window start, sprite fetch
-// stalls, pixels), the runs of pixels between those events, and its end.
+// stalls, pixels), the spans of pixels up to the window start or the line's
+// end (sprite fetches charged on the way), and its end.
 
 #include <algorithm>
 
@@ -92,7 +93,8 @@ void draw_dot(QVPpu* ppu, QVContext* ctx) {
     start_window(ppu);
     return;
   }
-  const uint32_t penalty = ppu_sprite_fetch_penalty(ppu, ctx);
+  uint32_t next_fetch = 0;
+  const uint32_t penalty = ppu_sprite_fetch_penalty(ppu, ctx, &next_fetch);
   if (penalty > 0) {
     ppu->stall_dots = static_cast<uint8_t>(penalty - 1);
     return;
@@ -101,17 +103,53 @@ void draw_dot(QVPpu* ppu, QVContext* ctx) {
   advance_pixels(ppu, ctx, 1);
 }
 
-// Pixels that may be drawn as one run from here: up to the budget, the end of
-// the line, the window start and the next sprite fetch, which take single
-// dots. 0 means the single-dot path, which also runs while the PPU trace is open.
-uint32_t pixel_run(const QVPpu* ppu, const QVContext* ctx, uint32_t dots) {
+// Pixels that may be drawn as one span from here, whatever the budget: up to
+// the end of the line and the window start, which takes a single dot. 0 means
+// the single-dot path, which also runs while the PPU trace is open.
+uint32_t span_limit(const QVPpu* ppu, const QVContext* ctx) {
   if (ppu->visible_mode != QV_PPU_DRAWING || ppu->pixel_x >= QV_SCREEN_WIDTH || vxrt_ppu_trace_open(ctx)) return 0;
-  uint32_t run = std::min<uint32_t>(QV_SCREEN_WIDTH - ppu->pixel_x, dots);
+  uint32_t limit = QV_SCREEN_WIDTH - ppu->pixel_x;
   if (window_may_start(ppu, ctx) && ppu->pixel_x <= window_start_x(ppu)) {
-    run = std::min<uint32_t>(run, window_start_x(ppu) - ppu->pixel_x);
+    limit = std::min<uint32_t>(limit, window_start_x(ppu) - ppu->pixel_x);
   }
-  if (ppu->sprite_count > 0) run = std::min(run, ppu_pixels_to_sprite_fetch(ppu));
-  return run;
+  return limit;
+}
+
+// count pixels passed a dot each, the line left for its end to take.
+void pass_pixels(QVPpu* ppu, uint32_t* dots, uint32_t count) {
+  ppu->pixel_x = static_cast<uint16_t>(ppu->pixel_x + count);
+  if (ppu->window_active) ppu->window_x = static_cast<uint8_t>(ppu->window_x + count);
+  ppu->mode_cycles += count;
+  *dots -= count;
+}
+
+// The sprite fetches at pixel_x, charged as the single dots charge them: their
+// first dot, then a stall, of which what the budget leaves stays to wait.
+// Returns the pixels to the next fetch.
+uint32_t take_sprite_fetch(QVPpu* ppu, QVContext* ctx, uint32_t* dots) {
+  uint32_t next = 0;
+  const uint32_t penalty = ppu_sprite_fetch_penalty(ppu, ctx, &next);
+  const uint32_t taken = std::min(penalty, *dots);
+  ppu->mode_cycles += taken;
+  *dots -= taken;
+  ppu->stall_dots = static_cast<uint8_t>(penalty - taken);
+  return next;
+}
+
+// Passes the pixels of one span within the budget, across the sprite fetches
+// among them, and returns them: it ends at the limit, with the budget, or at a
+// fetch stall the budget does not cover.
+uint32_t pass_span(QVPpu* ppu, QVContext* ctx, uint32_t* dots, uint32_t limit) {
+  uint32_t pixels = 0;
+  uint32_t to_fetch = ppu->sprite_count > 0 ? ppu_pixels_to_sprite_fetch(ppu) : UINT32_MAX;
+  for (;;) {
+    const uint32_t step = std::min({to_fetch, limit - pixels, *dots});
+    pass_pixels(ppu, dots, step);
+    pixels += step;
+    if (step != to_fetch || pixels == limit || *dots == 0) return pixels;
+    to_fetch = take_sprite_fetch(ppu, ctx, dots);
+    if (ppu->stall_dots) return pixels;
+  }
 }
 
 }  // namespace
@@ -148,30 +186,43 @@ uint32_t ppu_drawing_dots_left(const QVPpu* ppu, const QVContext* ctx) {
   return ppu_drawing_dots_to_next_event(ppu) + window_start + ppu_sprite_fetch_dots_left(ppu, ctx, window);
 }
 
-// The sprite pixels are resolved for the whole line at the first run that
-// needs them: until this call ends nothing but the line's own progress changes.
+// The line's sprites, resolved for the whole line at the first span that
+// needs them: until ppu_run_drawing returns nothing but the line's own
+// progress changes.
+class QVLineSprites {
+ public:
+  const QVSpriteLine* get(const QVPpu* ppu, const QVContext* ctx) {
+    if (!resolved_ && ppu->sprite_count > 0) {
+      resolved_ = true;
+      any_ = ppu_build_sprite_line(ppu, ctx, &line_);
+    }
+    return any_ ? &line_ : nullptr;
+  }
+
+ private:
+  QVSpriteLine line_;
+  bool resolved_ = false;
+  bool any_ = false;
+};
+
+// Spans run across sprite fetches, whose dots they charge as the single dots
+// do; they are drawn before the line ends, as its end may start an HBlank DMA.
 void ppu_run_drawing(QVPpu* ppu, QVContext* ctx, uint32_t* dots) {
-  QVSpriteLine sprite_line;
-  const QVSpriteLine* sprites = nullptr;
-  bool sprites_resolved = false;
+  QVLineSprites sprites;
   while (*dots > 0 && ppu->mode == QV_PPU_DRAWING) {
     if (ppu->fetch_delay || ppu->stall_dots) {
       wait_dots(ppu, ctx, dots);
       continue;
     }
-    const uint32_t run = pixel_run(ppu, ctx, *dots);
-    if (run == 0) {
+    const uint32_t limit = span_limit(ppu, ctx);
+    if (limit == 0) {
       draw_dot(ppu, ctx);
       *dots -= 1;
       continue;
     }
-    if (!sprites_resolved && ppu->sprite_count > 0) {
-      sprites_resolved = true;
-      if (ppu_build_sprite_line(ppu, ctx, &sprite_line)) sprites = &sprite_line;
-    }
-    ppu->mode_cycles += run;
-    ppu_render_span(ppu, ctx, run, sprites);
-    advance_pixels(ppu, ctx, run);
-    *dots -= run;
+    const QVSpanStart start = {ppu->pixel_x, ppu->window_x};
+    const uint32_t pixels = pass_span(ppu, ctx, dots, limit);
+    if (pixels > 0) ppu_render_span(ppu, ctx, start, pixels, sprites.get(ppu, ctx));
+    if (ppu->pixel_x >= QV_SCREEN_WIDTH) end_drawing(ppu, ctx);
   }
 }

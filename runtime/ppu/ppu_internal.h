@@ -117,7 +117,9 @@ struct QVSpritePixel {
   bool behind_background;
 };
 void ppu_select_sprites(QVPpu* ppu, const QVContext* ctx);
-uint32_t ppu_sprite_fetch_penalty(QVPpu* ppu, const QVContext* ctx);
+// Marks the sprites fetched at pixel_x and returns the dots they cost; *next
+// becomes the pixels to the next fetch still to come (UINT32_MAX for none).
+uint32_t ppu_sprite_fetch_penalty(QVPpu* ppu, const QVContext* ctx, uint32_t* next);
 // Pixels from pixel_x to the next fetch still to come; UINT32_MAX for none.
 uint32_t ppu_pixels_to_sprite_fetch(const QVPpu* ppu);
 // The dots that the fetches at pixel_x and beyond will cost.
@@ -165,9 +167,15 @@ inline bool ppu_background_wins(const QVPpu* ppu, uint8_t bg_attr, bool sprite_b
 
 // Pixel output at pixel_x of the current line.
 void ppu_output_pixel(QVPpu* ppu, QVContext* ctx);
-// count pixels of the current line from pixel_x on, free of a window start and
+// Where a span of the current line starts: its screen position and, while the
+// window is active, the window's column there.
+struct QVSpanStart {
+  unsigned x;
+  uint8_t window_column;
+};
+// count pixels of the current line from `start` on, free of a window start and
 // within the line, with the sprites of `sprites` (none when null) over them.
-void ppu_render_span(QVPpu* ppu, QVContext* ctx, uint32_t count, const QVSpriteLine* sprites);
+void ppu_render_span(QVPpu* ppu, QVContext* ctx, QVSpanStart start, uint32_t count, const QVSpriteLine* sprites);
 
 // Palettes and frame buffers.
 void ppu_reset_palettes(QVPpu* ppu, const QVContext* ctx);

@@ -48,8 +48,15 @@ constexpr auto kTileDataOffsets = [] {
   return offsets;
 }();
 
-// The spread tables of a tile data byte, by attribute bit 5 (the horizontal flip).
-constexpr std::array<std::array<uint16_t, 256>, 2> kSpreadByFlip = {QV_PPU_SPREAD, QV_PPU_SPREAD_FLIPPED};
+// The spread tables of a tile data byte, unflipped then flipped, so that
+// attribute bit 5 (the horizontal flip) times 8 picks the table.
+constexpr auto kSpreadByFlip = [] {
+  std::array<uint16_t, 512> tables{};
+  std::copy(QV_PPU_SPREAD.begin(), QV_PPU_SPREAD.end(), tables.begin());
+  std::copy(QV_PPU_SPREAD_FLIPPED.begin(), QV_PPU_SPREAD_FLIPPED.end(), tables.begin() + 256);
+  return tables;
+}();
+static_assert(QV_ATTR_FLIP_X * 8 == 256);
 
 // What the tiles under a run of pixels of the current line share, worked out
 // once: their map row, the plane column of the run's first pixel, where their
@@ -63,7 +70,8 @@ struct QVBgRow {
   bool true_colour;
 };
 
-[[gnu::always_inline]] inline QVBgRow bg_row(const QVPpu* ppu, const QVContext* ctx, bool true_colour) {
+[[gnu::always_inline]] inline QVBgRow bg_row(const QVPpu* ppu, const QVContext* ctx, bool true_colour,
+                                             QVSpanStart start) {
   const bool window = ppu->window_active;
   const unsigned plane_row = window ? ppu->window_line : (ppu->scy + ppu->ly) & 0xFF;
   const bool high_map = ppu->lcdc & (window ? QV_LCDC_WINDOW_MAP : QV_LCDC_BG_MAP);
@@ -74,7 +82,7 @@ struct QVBgRow {
           vram,
           kTileDataOffsets[unsigned_tiles ? 1 : 0].data(),
           kTileRowOffsets[plane_row & 7].data(),
-          window ? ppu->window_x : (ppu->scx + ppu->pixel_x) & 0xFFu,
+          window ? start.window_column : (ppu->scx + start.x) & 0xFFu,
           true_colour};
 }
 
@@ -84,12 +92,19 @@ struct QVBgTile {
   uint8_t attr;      // bank-1 map attribute in true colour mode, else 0
 };
 
-[[gnu::always_inline]] inline QVBgTile fetch_bg_tile(const QVBgRow& row, unsigned map_column) {
-  const uint8_t tile = row.map[map_column];
-  const uint8_t attr = row.true_colour ? row.map[QV_VRAM_BANK_SIZE + map_column] : 0;
-  const uint8_t* bytes = row.vram + row.data_offsets[tile] + row.row_offsets[attr];
-  const uint16_t* spread = kSpreadByFlip[(attr & QV_ATTR_FLIP_X) ? 1 : 0].data();
+// The tile whose map entry is `entry` (its attribute a bank above); only true
+// colour mode reads the attribute.
+template <bool TrueColour>
+[[gnu::always_inline]] inline QVBgTile fetch_tile_at(const QVBgRow& row, const uint8_t* entry) {
+  const uint8_t attr = TrueColour ? entry[QV_VRAM_BANK_SIZE] : 0;
+  const uint8_t* bytes = row.vram + row.data_offsets[*entry] + row.row_offsets[attr];
+  const uint16_t* spread = kSpreadByFlip.data() + (attr & QV_ATTR_FLIP_X) * 8;
   return {static_cast<uint16_t>(spread[bytes[0]] | spread[bytes[1]] << 1), attr};
+}
+
+template <bool TrueColour>
+[[gnu::always_inline]] inline QVBgTile fetch_bg_tile(const QVBgRow& row, unsigned map_column) {
+  return fetch_tile_at<TrueColour>(row, row.map + map_column);
 }
 
 // Only a stored record can put the line or the position outside the picture;
@@ -97,8 +112,11 @@ struct QVBgTile {
 bool line_on_screen(const QVPpu* ppu) { return ppu->ly < QV_SCREEN_HEIGHT; }
 bool pixel_on_screen(const QVPpu* ppu) { return line_on_screen(ppu) && ppu->pixel_x < QV_SCREEN_WIDTH; }
 
-// Where the pixel at pixel_x of the current line goes in the frame buffers.
-size_t pixel_offset(const QVPpu* ppu) { return static_cast<size_t>(ppu->ly) * QV_SCREEN_WIDTH + ppu->pixel_x; }
+// Where the pixel at x of the current line goes in the frame buffers.
+size_t pixel_offset(const QVPpu* ppu, unsigned x) { return static_cast<size_t>(ppu->ly) * QV_SCREEN_WIDTH + x; }
+size_t pixel_offset(const QVPpu* ppu) { return pixel_offset(ppu, ppu->pixel_x); }
+
+QVSpanStart current_position(const QVPpu* ppu) { return {ppu->pixel_x, ppu->window_x}; }
 
 // What a background colour index puts into the shade and colour frame buffers.
 uint8_t bg_frame_value(const QVPpu* ppu, QVColourSource source, uint8_t index) {
@@ -178,6 +196,12 @@ const QVQuadPixels& shaded_quads(const QVBgColours& colours) {
 // Two palettes' words, compared at once.
 using QVPaletteLanes = uint64_t __attribute__((vector_size(16)));
 
+QVPaletteLanes load_lanes(const uint8_t* bytes) {
+  QVPaletteLanes lanes;
+  std::memcpy(&lanes, bytes, sizeof lanes);
+  return lanes;
+}
+
 // In true colour mode a pixel's frame-buffer byte is its colour index and its
 // colour a word of the tile's palette. A span compares the palette RAM with the
 // words the eight tables were built from once, before its first tile.
@@ -192,22 +216,17 @@ class QVTrueColourQuads {
 
   // The table of each palette (by attribute bits 0-2) as the palette RAM stands.
   [[gnu::always_inline]] const QVQuadPixels* const* current(const QVPpu* ppu) {
-    uint64_t words[8];
-    std::memcpy(words, ppu->bg_palette_ram, sizeof words);
-    QVPaletteLanes changed = {0, 0};
-    for (unsigned at = 0; at < 8; at += 2) {
-      QVPaletteLanes now;
-      QVPaletteLanes built;
-      std::memcpy(&now, &words[at], sizeof now);
-      std::memcpy(&built, &words_[at], sizeof built);
-      changed |= now ^ built;
-    }
-    if ((changed[0] | changed[1]) != 0) [[unlikely]] rebuild_changed(words);
+    const uint8_t* built = reinterpret_cast<const uint8_t*>(words_);
+    const auto lanes = [&](unsigned at) { return load_lanes(ppu->bg_palette_ram + at) ^ load_lanes(built + at); };
+    const QVPaletteLanes changed = lanes(0) | lanes(16) | lanes(32) | lanes(48);
+    if ((changed[0] | changed[1]) != 0) [[unlikely]] rebuild_changed(ppu->bg_palette_ram);
     return tables_;
   }
 
  private:
-  [[gnu::noinline]] void rebuild_changed(const uint64_t* words) {
+  [[gnu::noinline]] void rebuild_changed(const uint8_t* palette_ram) {
+    uint64_t words[8];
+    std::memcpy(words, palette_ram, sizeof words);
     for (unsigned palette = 0; palette < 8; ++palette) {
       if (words[palette] != words_[palette]) build(palette, words[palette]);
     }
@@ -237,6 +256,20 @@ void write_tile_by_quads(uint8_t* values, uint16_t* rgb555, const QVQuadPixels& 
   }
 }
 
+// `count` pixels (fewer than 8) of one tile row: four at once, then one at a time.
+void write_part_by_quads(uint8_t* values, uint16_t* rgb555, const QVQuadPixels& quads, unsigned indexes,
+                         uint32_t count) {
+  if (count >= 4) {
+    std::memcpy(values, &quads.values[indexes & 0xFF], 4);
+    std::memcpy(rgb555, &quads.rgb555[indexes & 0xFF], 8);
+    values += 4;
+    rgb555 += 4;
+    indexes >>= 8;
+    count -= 4;
+  }
+  write_pixels(values, rgb555, quads.colours, indexes, count);
+}
+
 void write_obj_pixel(QVPpu* ppu, QVColourSource source, const QVSpritePixel& sprite) {
   const size_t at = pixel_offset(ppu);
   const QVFramePixel pixel = ppu_sprite_frame_pixel(ppu, source, sprite);
@@ -244,79 +277,111 @@ void write_obj_pixel(QVPpu* ppu, QVColourSource source, const QVSpritePixel& spr
   ppu->color_framebuffer[at] = pixel.rgb555;
 }
 
-// The sprite pixels of `sprites` that win over pixels of one tile row from
-// screen position x on: those of `covered` (bit k: x + k).
-void overlay_sprites(const QVPpu* ppu, uint8_t* values, uint16_t* rgb555, const QVSpriteLine& sprites, unsigned x,
-                     unsigned covered, QVBgTile tile, bool true_colour) {
-  for (; covered != 0; covered &= covered - 1) {
-    const auto k = static_cast<unsigned>(std::countr_zero(covered));
-    const unsigned bg = (tile.indexes >> 2 * k) & 3;
-    if (bg != 0 && ppu_background_wins(ppu, tile.attr, sprites.behind[x + k], true_colour)) continue;
-    values[k] = sprites.value[x + k];
-    rgb555[k] = sprites.rgb555[x + k];
-  }
-}
-
-// Where the next pixels of a run go, the colours of its tiles (Palettes gives
-// a tile attribute's pixel table) and the sprites over them (WithSprites: a run
-// without sprites is its own copy of the loop, free of their test at every tile).
-template <typename Palettes, bool WithSprites>
+// Where the next pixels of a run go and the colours of its tiles (Palettes
+// gives a tile attribute's pixel table).
+template <typename Palettes>
 struct QVSpanWriter {
-  const QVPpu* ppu;
   uint8_t* values;
   uint16_t* rgb555;
-  unsigned x;  // screen position of the next pixel
-  const QVSpriteLine* sprites;
   Palettes palettes;
 
-  // `pixels` pixels of a tile row, its first pixel in the low bits.
-  [[gnu::always_inline]] void put(QVBgTile tile, uint32_t pixels, bool true_colour) {
+  // `pixels` pixels of a tile row, its first pixel in the low bits. A tile
+  // written whole may put more, which the next tiles of the run cover.
+  [[gnu::always_inline]] void put(QVBgTile tile, uint32_t pixels, bool whole) {
     const QVQuadPixels& quads = palettes(tile.attr);
-    if (pixels == 8) {
+    if (whole) {
       write_tile_by_quads(values, rgb555, quads, tile.indexes);
     } else {
-      write_pixels(values, rgb555, quads.colours, tile.indexes, pixels);
-    }
-    if constexpr (WithSprites) {
-      const unsigned covered = ppu_covered_from(*sprites, x) & ((1u << pixels) - 1);
-      if (covered) overlay_sprites(ppu, values, rgb555, *sprites, x, covered, tile, true_colour);
+      write_part_by_quads(values, rgb555, quads, tile.indexes, pixels);
     }
     values += pixels;
     rgb555 += pixels;
-    x += pixels;
   }
 };
 
-// count pixels from pixel_x on: the rest of the first tile, whole tiles along
-// the map row (which wraps after 32), then the start of the last.
-template <bool WithSprites, typename Palettes>
-[[gnu::always_inline]] inline void render_tiles(QVPpu* ppu, QVBgRow row, uint32_t count, const QVSpriteLine* sprites,
+// count background pixels from x on: the rest of the first tile (whole when
+// the run goes on past it), whole tiles along the map row (which wraps after
+// 32), then the start of the last.
+template <bool TrueColour, typename Palettes>
+[[gnu::always_inline]] inline void render_tiles(QVPpu* ppu, const QVBgRow& row, unsigned x, uint32_t count,
                                                 Palettes palettes) {
-  const size_t at = pixel_offset(ppu);
-  QVSpanWriter<Palettes, WithSprites> writer = {ppu,     &ppu->framebuffer[at], &ppu->color_framebuffer[at], ppu->pixel_x,
-                                   sprites, palettes};
-  unsigned map_column = row.column >> 3;
+  const size_t at = pixel_offset(ppu, x);
+  QVSpanWriter<Palettes> writer = {&ppu->framebuffer[at], &ppu->color_framebuffer[at], palettes};
   const unsigned skip = row.column & 7;
-  QVBgTile first = fetch_bg_tile(row, map_column);
+  QVBgTile first = fetch_bg_tile<TrueColour>(row, row.column >> 3);
   first.indexes = static_cast<uint16_t>(first.indexes >> 2 * skip);
   const uint32_t head = std::min<uint32_t>(count, 8 - skip);
-  writer.put(first, head, row.true_colour);
-  for (uint32_t tiles = (count - head) / 8; tiles > 0; --tiles) {
-    map_column = (map_column + 1) & 31;
-    writer.put(fetch_bg_tile(row, map_column), 8, row.true_colour);
+  writer.put(first, head, count >= 8);
+  unsigned map_column = ((row.column >> 3) + 1) & 31;
+  for (uint32_t tiles = (count - head) / 8; tiles > 0;) {
+    const uint32_t before_wrap = std::min<uint32_t>(tiles, 32 - map_column);
+    for (const uint8_t *entry = row.map + map_column, *end = entry + before_wrap; entry != end; ++entry) {
+      writer.put(fetch_tile_at<TrueColour>(row, entry), 8, true);
+    }
+    tiles -= before_wrap;
+    map_column = (map_column + before_wrap) & 31;
   }
   const uint32_t tail = (count - head) % 8;
-  if (tail) writer.put(fetch_bg_tile(row, (map_column + 1) & 31), tail, row.true_colour);
+  if (tail) writer.put(fetch_bg_tile<TrueColour>(row, map_column), tail, false);
 }
 
-template <typename Palettes>
-[[gnu::always_inline]] inline void render_tiles_with(QVPpu* ppu, QVBgRow row, uint32_t count,
-                                                     const QVSpriteLine* sprites, Palettes palettes) {
-  if (sprites) {
-    render_tiles<true>(ppu, row, count, sprites, palettes);
-  } else {
-    render_tiles<false>(ppu, row, count, sprites, palettes);
+// Puts the winning sprite pixels over a run of background pixels from x on,
+// where the tile under each of them (fetched once for its pixels) says
+// whether the background wins.
+template <bool TrueColour>
+class QVSpriteOverlay {
+ public:
+  QVSpriteOverlay(QVPpu* ppu, const QVBgRow& row, unsigned x, const QVSpriteLine& sprites)
+      : ppu_(ppu), row_(row), x_(x), sprites_(sprites) {}
+
+  // The opaque sprite pixels of `covered`, bit k at screen position base + k.
+  void put(unsigned base, unsigned covered) {
+    uint8_t* values = &ppu_->framebuffer[pixel_offset(ppu_, 0)];
+    uint16_t* rgb555 = &ppu_->color_framebuffer[pixel_offset(ppu_, 0)];
+    for (; covered != 0; covered &= covered - 1) {
+      const unsigned at = base + static_cast<unsigned>(std::countr_zero(covered));
+      const unsigned column = (row_.column + (at - x_)) & 0xFF;
+      if (column >> 3 != map_column_) {
+        map_column_ = column >> 3;
+        tile_ = fetch_bg_tile<TrueColour>(row_, map_column_);
+      }
+      const unsigned bg = (tile_.indexes >> 2 * (column & 7)) & 3;
+      if (bg != 0 && ppu_background_wins(ppu_, tile_.attr, sprites_.behind[at], TrueColour)) continue;
+      values[at] = sprites_.value[at];
+      rgb555[at] = sprites_.rgb555[at];
+    }
   }
+
+ private:
+  QVPpu* ppu_;
+  const QVBgRow& row_;
+  unsigned x_;
+  const QVSpriteLine& sprites_;
+  unsigned map_column_ = 32;  // none fetched yet
+  QVBgTile tile_ = {};
+};
+
+// The sprite pixels over count background pixels from x on, eight screen
+// positions of the covered mask at a time.
+template <bool TrueColour>
+void overlay_sprites(QVPpu* ppu, const QVBgRow& row, unsigned x, uint32_t count, const QVSpriteLine& sprites) {
+  QVSpriteOverlay<TrueColour> overlay(ppu, row, x, sprites);
+  const unsigned end = x + count;
+  for (unsigned byte = x >> 3; byte <= (end - 1) >> 3; ++byte) {
+    unsigned covered = sprites.covered[byte];
+    if (covered == 0) continue;
+    const unsigned base = byte * 8;
+    if (base < x) covered &= 0xFFu << (x - base);
+    if (base + 8 > end) covered &= (1u << (end - base)) - 1;
+    overlay.put(base, covered);
+  }
+}
+
+template <bool TrueColour, typename Palettes>
+[[gnu::always_inline]] inline void render_run(QVPpu* ppu, const QVBgRow& row, unsigned x, uint32_t count,
+                                              const QVSpriteLine* sprites, Palettes palettes) {
+  render_tiles<TrueColour>(ppu, row, x, count, palettes);
+  if (sprites) overlay_sprites<TrueColour>(ppu, row, x, count, *sprites);
 }
 
 }  // namespace
@@ -327,8 +392,8 @@ void ppu_output_pixel(QVPpu* ppu, QVContext* ctx) {
   if (!pixel_on_screen(ppu)) [[unlikely]] return;
   const QVColourSource source = ppu_colour_source(ctx);
   const bool true_colour = source == QVColourSource::true_colour;
-  const QVBgRow row = bg_row(ppu, ctx, true_colour);
-  const QVBgTile tile = fetch_bg_tile(row, row.column >> 3);
+  const QVBgRow row = bg_row(ppu, ctx, true_colour, current_position(ppu));
+  const QVBgTile tile = true_colour ? fetch_bg_tile<true>(row, row.column >> 3) : fetch_bg_tile<false>(row, row.column >> 3);
   const auto bg = static_cast<uint8_t>((tile.indexes >> 2 * (row.column & 7)) & 3);
   const QVSpritePixel sprite = ppu_sprite_pixel(ppu, ctx);
   if (sprite.index && (bg == 0 || !ppu_background_wins(ppu, tile.attr, sprite.behind_background, true_colour))) {
@@ -341,21 +406,21 @@ void ppu_output_pixel(QVPpu* ppu, QVContext* ctx) {
 
 // Outside true colour mode every tile has attribute 0, so the colours are
 // resolved once; in true colour mode they are the words of each tile's palette.
-void ppu_render_span(QVPpu* ppu, QVContext* ctx, uint32_t count, const QVSpriteLine* sprites) {
+void ppu_render_span(QVPpu* ppu, QVContext* ctx, QVSpanStart start, uint32_t count, const QVSpriteLine* sprites) {
   if (!line_on_screen(ppu)) [[unlikely]] return;
-  qv_note_write(ctx, QVRecordedArea::frame, static_cast<uint32_t>(pixel_offset(ppu)), count);
+  qv_note_write(ctx, QVRecordedArea::frame, static_cast<uint32_t>(pixel_offset(ppu, start.x)), count);
   const QVColourSource source = ppu_colour_source(ctx);
   if (source == QVColourSource::true_colour) {
     const QVQuadPixels* const* tables = true_colour_quads().current(ppu);
     const auto palettes = [tables](uint8_t attr) -> const QVQuadPixels& { return *tables[attr & 7]; };
-    render_tiles_with(ppu, bg_row(ppu, ctx, true), count, sprites, palettes);
+    render_run<true>(ppu, bg_row(ppu, ctx, true, start), start.x, count, sprites, palettes);
   } else {
     const QVQuadPixels* quads = &shaded_quads(bg_colours(ppu, source, 0));
     const auto palettes = [quads](uint8_t) -> const QVQuadPixels& { return *quads; };
-    render_tiles_with(ppu, bg_row(ppu, ctx, false), count, sprites, palettes);
+    render_run<false>(ppu, bg_row(ppu, ctx, false, start), start.x, count, sprites, palettes);
   }
 }
 
 void ppu_render_background_span(QVPpu* ppu, QVContext* ctx, uint32_t count) {
-  ppu_render_span(ppu, ctx, count, nullptr);
+  ppu_render_span(ppu, ctx, current_position(ppu), count, nullptr);
 }

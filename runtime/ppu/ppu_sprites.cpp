@@ -167,13 +167,19 @@ void ppu_select_sprites(QVPpu* ppu, const QVContext* ctx) {
   ppu->sprite_count = count;
 }
 
-// Marks the sprites whose fetch falls at pixel_x and returns the dots it costs.
-uint32_t ppu_sprite_fetch_penalty(QVPpu* ppu, const QVContext* ctx) {
+// Marks the sprites whose fetch falls at pixel_x and returns the dots it costs;
+// *next becomes the pixels from pixel_x to the next fetch after it.
+uint32_t ppu_sprite_fetch_penalty(QVPpu* ppu, const QVContext* ctx, uint32_t* next) {
   const bool charged = fetches_charged(ppu, ctx);
   uint32_t penalty = 0;
+  *next = UINT32_MAX;
   for (int i = 0, count = selected_sprites(ppu); i < count; ++i) {
     unsigned position = 0;
-    if (!fetch_to_come(ppu, i, &position) || position != ppu->pixel_x) continue;
+    if (!fetch_to_come(ppu, i, &position)) continue;
+    if (position != ppu->pixel_x) {
+      *next = std::min<uint32_t>(*next, position - ppu->pixel_x);
+      continue;
+    }
     ppu->sprites_fetched = static_cast<uint16_t>(ppu->sprites_fetched | 1u << i);
     if (!charged) continue;
     const bool window = ppu->window_active;
