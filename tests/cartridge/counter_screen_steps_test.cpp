@@ -25,8 +25,8 @@ QVContextPtr run_counter_routine(int model, uint16_t address, const std::functio
   return ctx;
 }
 
-// The routine once a frame, `frames` times, on both engines; `each` sees the
-// dispatcher's machine after every call (frame 1 first).
+// The routine once a frame, `frames` times, on both engines; `each` sees each
+// engine's machine after every call (frame 1 first).
 QVContextPtr run_counter_frames(int model, uint16_t address, int frames, const std::function<void(QVContext*)>& fixture,
                                 const std::function<void(QVContext*, int)>& each = {}) {
   QVContextPtr runs[2];
@@ -37,7 +37,7 @@ QVContextPtr run_counter_frames(int model, uint16_t address, int frames, const s
     for (int frame = 1; frame <= frames; ++frame) {
       push_word(runs[e].get(), kReturnMarker);
       run_until(runs[e].get(), address, kReturnMarker, engines[e]);
-      if (e == 1 && each) each(runs[e].get(), frame);
+      if (each) each(runs[e].get(), frame);
     }
   }
   EXPECT_TRUE(same_machine(runs[0].get(), runs[1].get())) << "translated and interpreted runs differ";
@@ -260,6 +260,79 @@ TEST(CounterScreenSteps, HandlerAppliesWaitingListsOnce) {
   });
   EXPECT_EQ(memory(empty.get(), w_vram_queue), 0);
   EXPECT_EQ(vram_bank_byte(empty.get(), 0, 0x8000), 0x44);
+}
+
+}  // namespace
+
+namespace {
+
+// A patch list: its first record always, then on until a record is followed
+// by 80; 1..8 written in order.
+TEST(CounterScreenServices, PatchListsAndNumberedBytes) {
+  QVContextPtr ctx = run_counter_routine(QV_TEST_MONOCHROME, apply_patch_list, [](QVContext* c) {
+    put(c, 0xC700, {0xC7, 0x40, 0x11, 0xC7, 0x41, 0x22, 0x80, 0xC7, 0x42, 0x33});
+    put(c, 0xC740, {0, 0, 0});
+    qv_set_hl(c, 0xC700);
+  });
+  expect_bytes(ctx.get(), {{0xC740, 0x11}, {0xC741, 0x22}, {0xC742, 0}});
+  QVContextPtr numbered = run_counter_routine(QV_TEST_MONOCHROME, number_eight_bytes, [](QVContext* c) {
+    put(c, 0xC700, {0, 0, 0, 0, 0, 0, 0, 0, 0x5A});
+    qv_set_hl(c, 0xC700);
+  });
+  EXPECT_EQ(memory_bytes(numbered.get(), 0xC700, 0xC709), (std::vector<uint8_t>{1, 2, 3, 4, 5, 6, 7, 8, 0x5A}));
+}
+
+// The repeating request's registers: period 4, sound D5, the countdown at
+// C700; the request bytes marked unwritten.
+void sound_request_every_4(QVContext* c) {
+  put(c, h_sfx_request, {0xEE, 0xEE});
+  c->b = 4;
+  c->d = 0x00;
+  c->e = 0xD5;
+  qv_set_hl(c, 0xC700);
+}
+
+// A new countdown requests at once, then every B calls.
+TEST(CounterScreenServices, RepeatingSoundEveryBCalls) {
+  std::vector<int> requested;
+  run_counter_frames(
+      QV_TEST_COLOUR, repeat_sound_request, 9,
+      [](QVContext* c) {
+        memory(c, 0xC700) = 0;
+        sound_request_every_4(c);
+      },
+      [&](QVContext* c, int frame) {
+        if (memory(c, h_sfx_request) == 0x00 && memory(c, 0xFFAC) == 0xD5) requested.push_back(frame);
+        sound_request_every_4(c);
+      });
+  EXPECT_EQ(requested, (std::vector<int>{1, 5, 9, 1, 5, 9})) << "on each engine";
+}
+
+// The grid's 5 goes to the middle unless w_progress_mode is non-zero with
+// bit 4 clear; a digit picture's six rows reach map row 8 across the page.
+TEST(CounterScreenServices, GridFiveAndDigitPicture) {
+  for (const uint8_t mode : {0x00, 0x10, 0x01}) {
+    QVContextPtr ctx = run_counter_routine(QV_TEST_MONOCHROME, centre_grid_five, [&](QVContext* c) {
+      memory(c, w_progress_mode) = mode;
+      put(c, w_reveal_order, {9, 8, 7, 6, 5, 4, 3, 2, 1});
+    });
+    const bool moves = mode != 0x01;
+    EXPECT_EQ(memory(ctx.get(), w_reveal_order + 2), moves ? 5 : 7) << int(mode);
+    EXPECT_EQ(memory(ctx.get(), w_reveal_order + 4), moves ? 7 : 5) << int(mode);
+  }
+  QVContextPtr ctx = run_counter_routine(QV_TEST_MONOCHROME, draw_digit_picture, [](QVContext* c) {
+    qv_write8(c, 0xFF40, 0x00);
+    for (uint16_t a = 0x9860; a < 0x9920; ++a) vram_bank_byte(c, 0, a) = 0x5A;
+    c->a = 9;
+  });
+  for (int row = 0; row < 6; ++row) {
+    for (int column = 0; column < 6; ++column) {
+      EXPECT_EQ(vram_bank_byte(ctx.get(), 0, uint16_t(0x9863 + 32 * row + column)),
+                rom_byte(kCounterBank, 0x6709u + 9 * 36 + 6 * row + column))
+          << "row " << row << " column " << column;
+    }
+    EXPECT_EQ(vram_bank_byte(ctx.get(), 0, uint16_t(0x9869 + 32 * row)), 0x5A) << "row " << row;
+  }
 }
 
 }  // namespace
