@@ -1,10 +1,19 @@
-; Bank 13.
+; Bank 13: the counter screens of game states 4 and 10.
 
   bank $13
-  include "counter_screens_placeholder.asm"
-  include "counter_screens_scaffold.asm"
+  include "counter_screens.inc"
+  include "pending_h6.inc"
   include "pending_h7.inc"
   include "counter_screen_tail.inc"
+  include "counter_screen_entries.asm"
+  include "counter_vblank_handlers.asm"
+  include "step_advance.asm"
+  include "screen_set_up_services.asm"
+  include "card_game_steps.asm"
+  include "round_machines.asm"
+  include "number_grid_steps.asm"
+  include "figure_placeholders.asm"
+  include "update_list_clearers.asm"
   include "level_marks.asm"
   include "counter_screen_setup.asm"
   include "card_game_setup.asm"
@@ -12,4 +21,3 @@
   include "card_turn_over.asm"
   include "counter_screen_pictures.asm"
   include "demo_sprite_tiles.asm"
-  include "standins_h7.asm"

@@ -115,9 +115,11 @@ inline void expect_far_call(Machines& m, const Stub& s) {
   const StoppedCall call = call_on_both(m, s.entry, [&](QVContext* c) {
     caller_fixture(c);
     if (s.form == Form::bank_in_b) c->b = s.bank;
-    // The counter screens' scaffolding returns to the level at 0x55; the
-    // level state runs sub-state 1, which moves on to the card.
-    if (s.bank == 0x13 && s.target == 0x400E) memory(c, w_return_substate) = 0x55;
+    // The counter screens run their restore steps, which only set the
+    // counter and the sub-state; the level state runs sub-state 1, which
+    // moves on to the card.
+    if (s.bank == 0x13 && s.target == 0x4000) memory(c, w_game_substate) = 14;
+    if (s.bank == 0x13 && s.target == 0x400E) memory(c, w_game_substate) = 18;
     if (s.bank == 0x27 && s.target == 0x4000) memory(c, w_game_substate) = 1;
     // The level-selection map runs step 6, which only moves on.
     if (s.bank == 0x21 && s.target == 0x684B) memory(c, w_game_substate) = 6;
