@@ -18,9 +18,10 @@
 
 ; STAND-IN: the patch list at HL into w_vram_queue.
   org $414E
+  ld de, w_vram_queue
   ld a, 1
-  ld (w_vram_queue), a
-  ld de, w_vram_queue + 1
+  ld (de), a
+  inc de
   ld b, 37
   call copy_short
   ld a, $80
