@@ -10,4 +10,5 @@
   include "card_grid.asm"
   include "state4_round_machines.asm"
   include "state4_normal_round.asm"
+  include "demonstration_round_placeholder.asm"
   include "standins_h8.asm"
