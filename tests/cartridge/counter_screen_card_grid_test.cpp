@@ -79,27 +79,26 @@ using SlotDraw = std::tuple<int, int, int, int, bool>;
 // drawing, on both engines.
 std::vector<SlotDraw> dealt_slots_drawn(int model, uint8_t cursor, uint8_t dealt, uint8_t frame) {
   std::vector<SlotDraw> draws[2];
-  const Engine engines[2] = {Engine::interpreter, Engine::dispatcher};
-  for (int e = 0; e < 2; ++e) {
-    QVContextPtr ctx = started_cartridge(model);
-    QVContext* c = ctx.get();
-    card_game_fixture([&](QVContext* f) {
-      memory(f, w_chosen_number) = cursor;
-      memory(f, w_reveal_index) = dealt;
-      put(f, w_card_faces, {3, 8, 1, 6, 2, 7, 5, 4});
-      put(f, w_actor1, {0, 0, frame, 0, 1, 6, 3});
-    })(c);
-    push_word(c, kReturnMarker);
-    c->pc = draw_dealt_cards;
-    while (c->pc != kReturnMarker) {
-      if (c->pc == kCardRunner || c->pc == kCardDrawer) {
-        draws[e].emplace_back(memory(c, w_cell_loop), memory(c, w_actor1), memory(c, uint16_t(w_actor1 + 1)),
-                              memory(c, uint16_t(w_actor1 + 2)), c->pc == kCardRunner);
-      }
-      qv_debug_step(c, engines[e] == Engine::interpreter ? 1 : 0);
-    }
-    EXPECT_EQ(memory(c, w_cell_loop), 0);
-  }
+  int run = 0;
+  run_card_game_frames(
+      model, 1,
+      [&](QVContext* c) {
+        memory(c, w_chosen_number) = cursor;
+        memory(c, w_reveal_index) = dealt;
+        put(c, w_card_faces, {3, 8, 1, 6, 2, 7, 5, 4});
+        put(c, w_actor1, {0, 0, frame, 0, 1, 6, 3});
+      },
+      [&](QVContext* c, int, const CallRoutine& call) {
+        call(draw_dealt_cards);
+        EXPECT_EQ(memory(c, w_cell_loop), 0);
+        ++run;
+      },
+      [&](QVContext* c) {
+        if (c->pc == kCardRunner || c->pc == kCardDrawer) {
+          draws[run].emplace_back(memory(c, w_cell_loop), memory(c, w_actor1), memory(c, uint16_t(w_actor1 + 1)),
+                                  memory(c, uint16_t(w_actor1 + 2)), c->pc == kCardRunner);
+        }
+      });
   EXPECT_EQ(draws[0], draws[1]);
   return draws[1];
 }

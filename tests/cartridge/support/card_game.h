@@ -96,14 +96,6 @@ inline QVContextPtr run_card_game_frames(int model, uint16_t address, int frames
   });
 }
 
-// The frames of a run on which `seen` held, in order.
-struct FrameLog {
-  std::vector<int> frames;
-  void note(bool seen, int frame) {
-    if (seen) frames.push_back(frame);
-  }
-};
-
 // A BCD value of `bytes` bytes at `address`, the byte order given.
 inline uint32_t bcd_high_first(QVContext* c, uint16_t address, int bytes) {
   uint32_t value = 0;
