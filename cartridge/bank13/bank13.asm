@@ -2,9 +2,8 @@
 
   bank $13
   include "counter_screens.inc"
-  include "pending_h6.inc"
-  include "pending_h7.inc"
   include "counter_screen_tail.inc"
+  include "state4_round.inc"
   include "counter_screen_entries.asm"
   include "counter_vblank_handlers.asm"
   include "step_advance.asm"
@@ -21,3 +20,9 @@
   include "card_turn_over.asm"
   include "counter_screen_pictures.asm"
   include "demo_sprite_tiles.asm"
+  include "price_payments.asm"
+  include "price_menu.asm"
+  include "card_grid.asm"
+  include "state4_round_machines.asm"
+  include "state4_normal_round.asm"
+  include "demonstration_round_placeholder.asm"

@@ -49,7 +49,7 @@ set_up_card_game_screen:
   add a, c                              ; 19 bytes a row
   ld hl, price_row_patches
   call add_a_to_hl
-  call apply_map_patch_list
+  call apply_patch_list
   ld a, (w_level_bit1_set)
   and a
   jp z, .counter_test                   ; long form
@@ -59,7 +59,7 @@ set_up_card_game_screen:
   ld a, $1F                             ; no price marked
   ld ($984E), a
   ld bc, $0000
-  call set_target_state
+  call set_card_actor3_state
   xor a
   ld (w_reveal_index), a
   ld a, CARD_GAME_WON_SUBSTATE
@@ -75,7 +75,7 @@ set_up_card_game_screen:
   ld a, 3
   ld (w_screen_activity), a
   ld bc, $0000
-  call set_card_state
+  call set_actor1_state
   xor a
   ld (w_reveal_index), a
   ld a, $74
@@ -89,13 +89,13 @@ set_up_card_game_screen:
   ld a, CARD_SLOTS
   ld (w_reveal_index), a
   ld hl, w_reveal_order
-  call build_random_permutation
+  call build_permutation
   ld hl, w_card_faces
-  call write_one_to_eight
+  call number_eight_bytes
   ld hl, w_card_order
-  call build_random_permutation
+  call build_permutation
   ld bc, $0300
-  call set_card_state
+  call set_actor1_state
   ld a, (w_screen_alt_tiles)
   and a
   jr z, .dealer
@@ -107,7 +107,7 @@ set_up_card_game_screen:
   ld a, $58
   ld (w_actor2 + 1), a
   ld bc, $0000
-  call set_target_state
+  call set_card_actor3_state
   xor a
   ld (w_actor3), a
   ld a, $58
@@ -116,9 +116,9 @@ set_up_card_game_screen:
   ld a, $FF
   ld (w_price_blink_mode), a
   ld bc, $0000
-  call set_dealer_state
+  call set_card_actor2_state
   ld hl, card_game_frame_patch
-  call apply_map_patch_list
+  call apply_patch_list
   ld a, (w_screen_alt_tiles)
   cp 1
   call nz, load_level_tiles

@@ -18,7 +18,7 @@ card_game_steps:
   dw leave_card_game
   dw wait_after_card_game_start
   dw fade_out                          ; 8
-  dw counter_screen_set_up
+  dw set_up_counter_screen
   dw fade_in_card_game
   dw play_card_game_demo
   dw close_card_game                   ; 12
@@ -64,7 +64,7 @@ play_card_game:
 draw_card_game_figures:
   call run_card_actor2
   call run_card_actor3
-  call draw_cards
+  call draw_dealt_cards
   call run_card_actor5
   call run_card_actor4
   call end_sprite_frame
@@ -146,7 +146,7 @@ restore_card_game_counter:
   ret
 
 play_card_game_won_level:
-  call run_won_level_round
+  call run_level_won_steps
   call draw_card_game_figures
   ld a, (w_screen_activity)
   and a

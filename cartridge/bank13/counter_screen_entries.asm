@@ -26,7 +26,7 @@ set_up_round_screen:
   ld hl, w_screen_step
   ld (hl+), a                          ; w_screen_step
   ld (hl), a                           ; w_screen_alt_tiles
-  jp counter_screen_set_up
+  jp set_up_counter_screen
 
 ; Game states 5 and 12, once a frame: the two figures of bank 13 they show.
   org $4026

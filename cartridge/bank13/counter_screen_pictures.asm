@@ -54,6 +54,8 @@ card_slot macro address, first
 reward_block_blank:
   map_block_4x3 $9868, COUNTER_BLANK_TILE, 0
   db $80
+; The colour model's blanking starts at the fifth record.
+reward_block_blank_colour equ reward_block_blank + 12
 
 ; The card game's board frame over the reward block.
   org $6500

@@ -26,7 +26,7 @@ set_up_counter_screen:
   call z, clear_attribute_maps
   ld a, (w_screen_mode)
   cp 1
-  call z, check_first_visit_demo        ; the variant decides the graphics
+  call z, choose_grid_demo        ; the variant decides the graphics
   call load_family_3_screen_for_model
   ld a, $D2
   ld (w_fade_bgp), a

@@ -70,11 +70,11 @@ set_card_actor3_state:
   jr nz, .set
 .blank:
   push bc
-  ld hl, reward_blank_list_mono
+  ld hl, reward_block_blank
   ldh a, (h_kqv_flag)
   cp 1
   jr nz, .queue
-  ld hl, reward_blank_list_colour
+  ld hl, reward_block_blank_colour
 .queue:
   call queue_tile_list
   pop bc

@@ -81,7 +81,7 @@ set_up_number_grid_screen:
   ld a, DEMO_DIGIT
   ld (w_hidden_number), a
   ld bc, $0100
-  call set_cover_state
+  call set_grid_actor2_state
   ld a, $FF
   ld (w_cell_mask), a
   ld a, $01
@@ -96,20 +96,20 @@ set_up_number_grid_screen:
   ldh (rOBP1), a
 .figures:
   ld bc, $0000
-  call set_marker_state
+  call set_grid_actor1_state
   ld a, $82
   ld (w_actor1), a
   ld a, $58
   ld (w_actor1 + 1), a
   ld bc, $0000
-  call set_single_cover_state
+  call set_grid_actor3_state
   ld a, (w_screen_alt_tiles)
   and a
   jr nz, .cell_orders
   ld bc, $0000
-  call set_cover_state
+  call set_grid_actor2_state
   ld bc, $0100
-  call set_presenter_state
+  call set_grid_actor4_state
   ld a, $70
   ld (w_actor4), a
   ld a, $88
@@ -118,10 +118,10 @@ set_up_number_grid_screen:
   ld a, GRID_CELLS
   ld (w_reveal_index), a
   ld hl, w_reveal_order
-  call build_random_permutation
+  call build_permutation
   ld hl, w_shuffle_order
-  call build_random_permutation
-  call move_five_to_third_reveal
+  call build_permutation
+  call centre_grid_five
   ld a, (w_screen_alt_tiles)
   cp 1
   ld a, 8

@@ -21,7 +21,7 @@ number_grid_steps:
   dw return_to_level
   dw wait_after_number_grid_start
   dw fade_out                          ; 12
-  dw counter_screen_set_up
+  dw set_up_counter_screen
   dw fade_in_number_grid
   dw play_number_grid_demo
   dw close_number_grid_screen          ; 16
