@@ -186,6 +186,11 @@ class DifferentialRun {
       std::fprintf(stderr, "[DIFF] %s\n", error.c_str());
       return false;
     }
+    // A machine saved at a frame's end still holds that frame as finished: the
+    // run's first frame starts as the program's frame loop starts each frame,
+    // a whole frame, not the one step after which the flag is seen again.
+    qv_reset_frame(translated_);
+    qv_reset_frame(interpreted_);
     const RunEnvironment environment(translated_, interpreted_, options_.log_fallbacks || options_.fail_on_fallback);
     if (options_.compare_memory && !options_.exhaustive_compare) {
       translated_->write_record = &translated_written_;

@@ -9,8 +9,10 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "differential/input_script.h"
 #include "state/savestate.h"
 #include "machine/machine.h"
 #include "support/fixtures.h"
@@ -99,7 +101,7 @@ FirstAcceptedFrames first_accepted_frames(bool colour) {
 // the first the tally can take; from then on a d-pad button held that is no
 // kind of move 0, so that each turn's answer misses in its first frame; A on
 // the after-save screen.
-std::string fee_and_misses(bool colour, char wrong_move) {
+std::string fee_and_misses_script(bool colour, char wrong_move) {
   struct Press {
     int frame;
     char button;
@@ -113,7 +115,11 @@ std::string fee_and_misses(bool colour, char wrong_move) {
                          Press{first.after_save + kSlackFrames, 'A', 1}}) {
     script += (script.empty() ? "" : ",") + std::to_string(p.frame) + ":" + p.button + ":" + std::to_string(p.frames);
   }
-  return " --input \"" + script + "\"";
+  return script;
+}
+
+std::string fee_and_misses(bool colour, char wrong_move) {
+  return " --input \"" + fee_and_misses_script(colour, wrong_move) + "\"";
 }
 
 // A frame in the first turn's wait on either model.
@@ -178,23 +184,38 @@ TEST_P(GameState16ProgramRunOnModel, MemoryAgreesThroughTheMenuAndTheSetUp) {
   EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
 }
 
-// The third turn's wait as the harness makes it: from the map the fee runs
-// to kFirstTurnFrame, and there two turns are counted as ended, the pause
-// allowed, a game score of 0201 and a best score of 0200 set: "turn.state"
-// in `dir`.
+// The third turn's wait as the harness makes it: from the map the fee and
+// the misses run frame by frame, the presses applied at each frame's start as
+// the differential mode applies them, until the first frame that ends in
+// sub-state 9 with two turns missed; there the pause is allowed, a game score
+// of 0201 and a best score of 0200 set: "turn.state" in `dir`.
+constexpr int kThirdTurnLatestFrame = 1000;
+
 void make_third_turn_state(const std::string& model, bool colour, const std::filesystem::path& dir) {
-  const std::filesystem::path reached = dir / "reached.state";
-  run_headless(model, dir / "map.state", kFirstTurnFrame, fee_and_misses(colour, 'R'), reached);
-  QVContextPtr ctx = context_in_state(colour, reached);
+  const std::string presses = fee_and_misses_script(colour, wrong_first_move(model, colour, dir));
+  QVContextPtr ctx = context_in_state(colour, dir / "map.state");
   ASSERT_TRUE(ctx);
   QVContext* c = ctx.get();
-  qv_write8(c, 0xFF70, 1);
-  ASSERT_EQ(memory(c, w_game_substate), 9) << "a turn's wait";
-  ASSERT_EQ(memory(c, w_s16_misses), 0) << "the first turn";
-  memory(c, w_s16_misses) = 2;
-  memory(c, w_pause_enabled) = 1;
-  put(c, w_game_score, {0x02, 0x01});
-  put(c, w_best_score, {0x02, 0x00});
+  QVDiffInputScript script;
+  std::string error;
+  ASSERT_TRUE(qv_diff_parse_input_script(presses.c_str(), &script, &error)) << error;
+  QVDiffJoypadState pad;
+  c->joypad_state = pad.bytes;
+  const auto in_third_turn_wait = [c] {
+    return memory(c, w_game_substate) == 9 && wram_byte(c, 1, w_s16_misses) == 2;
+  };
+  for (; !in_third_turn_wait(); ++script.frame_counter) {
+    ASSERT_LT(script.frame_counter, uint64_t(kThirdTurnLatestFrame)) << "the third turn's wait";
+    qv_reset_frame(c);
+    qv_diff_apply_input_state(&script, c, &pad);
+    qv_run_cycles(c, 0);
+  }
+  expect_rom_code_translated(c);
+  c->joypad_state = nullptr;
+  for (const auto& [address, value] : {std::pair<uint16_t, uint8_t>{w_pause_enabled, 1}, {w_game_score, 0x02},
+                                       {w_game_score + 1, 0x01}, {w_best_score, 0x02}, {w_best_score + 1, 0x00}}) {
+    wram_byte(c, 1, address) = value;
+  }
   ASSERT_TRUE(qv_context_save_state_file(c, (dir / "turn.state").c_str()));
 }
 

@@ -11,6 +11,7 @@
 #include "core/switches.h"
 #include "cpu/dispatcher.h"
 #include "cpu/interpreter.h"
+#include "cpu/run_loop.h"
 #include "differential/diff_report.h"
 #include "machine/machine.h"
 #include "memory/bus.h"
@@ -110,6 +111,27 @@ TEST(DifferentialRun, FrameLimitWithoutAStepLimit) {
   ASSERT_EQ(outcome.lines.size(), 1u);
   EXPECT_EQ(outcome.lines[0], "[DIFF] Matched generated and interpreter execution for " +
                                   std::to_string(outcome.result.steps) + " steps / 2 frames");
+}
+
+// Two machines at a frame's end, as a savestate saved there holds them: the
+// run's first frame is a whole one, as the program's frame loop runs it, not
+// the single instruction after which the end flag is seen again.
+TEST(DifferentialRun, FromAFrameEndTheFirstFrameIsAWholeOne) {
+  Pair pair;
+  QVContextPtr reference = make_rom_context(busy_rom());
+  for (QVContext* ctx : {pair.translated.get(), pair.interpreted.get(), reference.get()}) {
+    qv_reset_frame(ctx);
+    qv_run_cycles(ctx, 0);
+    ASSERT_TRUE(ctx->frame_done);
+  }
+  qv_reset_frame(reference.get());
+  qv_run_cycles(reference.get(), 0);
+  QVDifferentialOptions options;
+  options.max_steps = 0;
+  options.max_frames = 1;
+  options.log_interval = 0;
+  EXPECT_TRUE(run(pair, &options).matched);
+  EXPECT_EQ(pair.translated->total_cycles, reference->total_cycles);
 }
 
 TEST(DifferentialRun, ProgressLinesWithoutAStepLimit) {
