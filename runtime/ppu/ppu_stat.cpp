@@ -47,22 +47,34 @@ void ppu_request_interrupt(QVContext* ctx, uint8_t bits) {
   if (ctx) vxrt_request_interrupt(ctx, bits);
 }
 
+namespace {
+
 // The interrupt is requested only on a rising edge of the combined line.
-void check_stat_interrupt(QVPpu* ppu, QVContext* ctx, const char* reason) {
+// With the PPU trace open the check is logged; it lies out of line so that
+// the untraced check, run at every mode change, saves no registers for it.
+[[gnu::noinline]] void check_stat_interrupt_traced(QVPpu* ppu, QVContext* ctx, const char* reason) {
   const uint8_t sources = stat_sources(ppu);
   const uint8_t enables = ppu_stat_enables(ppu);
   const uint8_t active = sources & enables;
   const uint8_t level = active ? 1 : 0;
   const auto mode = static_cast<uint8_t>(ppu->mode);
-  const bool traced = vxrt_ppu_trace_open(ctx);
-  if (traced) {
-    vxrt_log_stat_irq_check(ctx, reason, ppu->ly, mode, ppu->stat, sources, enables, active, ppu->stat_irq_state,
-                            level);
-  }
-  if (level && !ppu->stat_irq_state && ctx) {
+  vxrt_log_stat_irq_check(ctx, reason, ppu->ly, mode, ppu->stat, sources, enables, active, ppu->stat_irq_state, level);
+  if (level && !ppu->stat_irq_state) {
     const uint8_t before = ctx->io[QV_IO_IF];
     ppu_request_interrupt(ctx, QV_IF_STAT);
-    if (traced) vxrt_log_stat_irq_request(ctx, reason, ppu->ly, mode, ppu->stat, active, before, ctx->io[QV_IO_IF]);
+    vxrt_log_stat_irq_request(ctx, reason, ppu->ly, mode, ppu->stat, active, before, ctx->io[QV_IO_IF]);
   }
+  ppu->stat_irq_state = level;
+}
+
+}  // namespace
+
+void check_stat_interrupt(QVPpu* ppu, QVContext* ctx, const char* reason) {
+  if (vxrt_ppu_trace_open(ctx)) [[unlikely]] {
+    check_stat_interrupt_traced(ppu, ctx, reason);
+    return;
+  }
+  const uint8_t level = (stat_sources(ppu) & ppu_stat_enables(ppu)) ? 1 : 0;
+  if (level && !ppu->stat_irq_state && ctx) ppu_request_interrupt(ctx, QV_IF_STAT);
   ppu->stat_irq_state = level;
 }
