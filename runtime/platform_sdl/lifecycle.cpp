@@ -152,4 +152,5 @@ void qv_platform_register_context(QVContext* ctx) {
   callbacks.load_rtc = sdl_load_rtc_data;
   callbacks.save_rtc = sdl_save_rtc_data;
   qv_set_platform_callbacks(ctx, &callbacks);
+  ctx->audio_block = on_audio_block;
 }
