@@ -56,7 +56,10 @@ constexpr NoiseCycle kNoiseCycle;
 
 uint16_t noise_steps_on_cycle(uint16_t lfsr, uint32_t steps) {
   if (lfsr == 0) return 0;
-  return kNoiseCycle.values[(kNoiseCycle.position[lfsr] + steps % kNoiseCycleLength) % kNoiseCycleLength];
+  if (steps >= kNoiseCycleLength) [[unlikely]] steps %= kNoiseCycleLength;
+  uint32_t position = kNoiseCycle.position[lfsr] + steps;
+  if (position >= kNoiseCycleLength) position -= kNoiseCycleLength;
+  return kNoiseCycle.values[position];
 }
 
 // The shift register steps due in the next cycles. Only a stored record can hold
