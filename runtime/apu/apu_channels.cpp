@@ -117,5 +117,8 @@ void channels_advance(QVApu* apu, uint32_t cycles) {
     const uint32_t steps = advance_timer(&apu->ch3_frequency_timer, wave_period(apu->nr33, apu->nr34), cycles);
     apu->ch3_position = (apu->ch3_position + steps) & 31;
   }
-  if (apu->ch4_enabled) apu->ch4_lfsr = noise_advance(apu->ch4_lfsr, apu->nr43, noise_steps(apu, cycles));
+  if (apu->ch4_enabled) {
+    const uint32_t steps = noise_steps(apu, cycles);
+    if (steps != 0) apu->ch4_lfsr = noise_advance(apu->ch4_lfsr, apu->nr43, steps);
+  }
 }
