@@ -46,15 +46,18 @@ void step_envelope(uint32_t* timer, int32_t* volume, uint8_t nrx2);
 uint16_t noise_advance(uint16_t lfsr, uint8_t nr43, uint32_t steps);
 void channels_advance(QVApu* apu, uint32_t cycles);
 
-// Where the samples of one span go (apu_mixer.cpp). With the host's block
-// hand-over they gather here and go over when the sink is full and at the span's
-// end (audio_sink_flush); without it each goes at once to the per-sample callback.
+// Where the samples of one span go (apu_mixer.cpp). With a block form of the
+// context's callback (`block`) they gather here and go over when the sink is
+// full and at the span's end (audio_sink_flush); without one each goes at once
+// to the per-sample callback.
 constexpr uint32_t QV_AUDIO_SINK_FRAMES = 256;
 struct QVAudioSink {
   QVContext* ctx;
+  QVAudioBlockCallback block;
   uint32_t count;
   int16_t frames[QV_AUDIO_SINK_FRAMES][2];
 };
+void audio_sink_open(QVAudioSink* sink, QVContext* ctx);
 void audio_sink_flush(QVAudioSink* sink);
 
 // Time (apu_timing.cpp).

@@ -85,9 +85,8 @@ bool filter_settled(int32_t previous_input, int32_t previous_output) {
 // One sample: gathered for the host's block hand-over, or at once to the
 // per-sample callback.
 void sink_put(QVAudioSink* sink, int16_t left, int16_t right) {
-  QVContext* ctx = sink->ctx;
-  if (!ctx || !ctx->audio_block) {
-    qv_audio_callback(ctx, left, right);
+  if (!sink->block) {
+    qv_audio_callback(sink->ctx, left, right);
     return;
   }
   sink->frames[sink->count][0] = left;
@@ -118,15 +117,31 @@ void hand_over_silence(QVAudioSink* sink, int16_t left, int16_t right, uint32_t 
   const int16_t* frames = &kSilentBlocks.frames[(left & 1) | (right & 1) << 1][0][0];
   for (uint32_t run = 0; count > 0; count -= run) {
     run = std::min(count, QV_AUDIO_SINK_FRAMES);
-    sink->ctx->audio_block(sink->ctx, frames, run);
+    sink->block(sink->ctx, frames, run);
   }
 }
 
+// The per-sample callback with a block form, and that form.
+QVAudioSampleCallback g_per_sample_with_block_form = nullptr;
+QVAudioBlockCallback g_block_form = nullptr;
+
 }  // namespace
+
+void qv_audio_set_block_form(QVAudioSampleCallback per_sample, QVAudioBlockCallback block) {
+  g_per_sample_with_block_form = block ? per_sample : nullptr;
+  g_block_form = per_sample ? block : nullptr;
+}
+
+void audio_sink_open(QVAudioSink* sink, QVContext* ctx) {
+  sink->ctx = ctx;
+  const bool has_block_form = ctx && g_block_form && ctx->callbacks.audio_sample == g_per_sample_with_block_form;
+  sink->block = has_block_form ? g_block_form : nullptr;
+  sink->count = 0;
+}
 
 void audio_sink_flush(QVAudioSink* sink) {
   if (sink->count == 0) return;
-  sink->ctx->audio_block(sink->ctx, &sink->frames[0][0], sink->count);
+  sink->block(sink->ctx, &sink->frames[0][0], sink->count);
   sink->count = 0;
 }
 
@@ -148,11 +163,11 @@ void audio_emit_settled_samples(QVAudioSink* sink, QVApu* apu, uint32_t count) {
   apu->last_left = left;
   apu->last_right = right;
   count_samples(count);
-  QVContext* ctx = sink->ctx;
-  if (ctx && ctx->audio_block) {
+  if (sink->block) {
     hand_over_silence(sink, left, right, count);
     return;
   }
+  QVContext* ctx = sink->ctx;
   // The host's callback is looked up once for the run of samples.
   const QVAudioSampleCallback callback = ctx ? ctx->callbacks.audio_sample : nullptr;
   if (!callback) return;

@@ -125,8 +125,7 @@ void qv_audio_step_timed(QVContext* ctx, uint16_t divider, uint32_t cycles, bool
                            ? advance_settled_silence
                            : audio_advance;
   QVAudioSink sink;
-  sink.ctx = ctx;
-  sink.count = 0;
+  audio_sink_open(&sink, ctx);
   const uint32_t period = 2u * sequencer_bit(double_speed);  // 8192 or 16384
   SpanClock clock = {double_speed, half_cycle & 1u};
   uint32_t piece = 0;  // CPU cycles of the piece under way

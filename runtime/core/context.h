@@ -286,7 +286,6 @@ struct QVContext {
   uint64_t completed_frames;
   uint64_t perf_counters[QV_PERF_COUNTER_COUNT];  // nothing increments them
   QVPlatformCallbacks callbacks;
-  QVAudioBlockCallback audio_block;  // none: the samples go one by one to callbacks.audio_sample
   FILE* entry_trace_file;
   uint8_t entry_trace_active;
   FILE* ppu_trace_file;

@@ -7,9 +7,6 @@
 struct QVContext;
 
 using QVAudioSampleCallback = void (*)(QVContext* ctx, int16_t left, int16_t right);
-// A host's hand-over of several samples at once: `count` stereo frames, left
-// then right. When a context has one, its samples go there in place of slot 1.
-using QVAudioBlockCallback = void (*)(QVContext* ctx, const int16_t* frames, uint32_t count);
 using QVSerialByteCallback = void (*)(QVContext* ctx, uint8_t byte);
 using QVPersistLoadCallback = bool (*)(QVContext* ctx, const char* save_id, uint8_t* buffer, size_t length);
 using QVPersistSaveCallback = bool (*)(QVContext* ctx, const char* save_id, const uint8_t* data, size_t length);

@@ -147,22 +147,17 @@ struct Checkpoint {
 // what they already passed to the host (serial bytes, sound) is not passed twice.
 class MutedCallbacks {
  public:
-  explicit MutedCallbacks(QVContext* ctx) : ctx_(ctx), saved_(ctx->callbacks), saved_audio_block_(ctx->audio_block) {
+  explicit MutedCallbacks(QVContext* ctx) : ctx_(ctx), saved_(ctx->callbacks) {
     ctx_->callbacks.audio_sample = nullptr;
     ctx_->callbacks.serial_byte = nullptr;
-    ctx_->audio_block = nullptr;
   }
-  ~MutedCallbacks() {
-    ctx_->callbacks = saved_;
-    ctx_->audio_block = saved_audio_block_;
-  }
+  ~MutedCallbacks() { ctx_->callbacks = saved_; }
   MutedCallbacks(const MutedCallbacks&) = delete;
   MutedCallbacks& operator=(const MutedCallbacks&) = delete;
 
  private:
   QVContext* ctx_;
   QVPlatformCallbacks saved_;
-  QVAudioBlockCallback saved_audio_block_;
 };
 
 // The run. Its lines (progress, fallbacks, the injection) are held back until

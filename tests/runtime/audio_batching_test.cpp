@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "apu/apu.h"
 #include "core/switches.h"
 #include "machine/machine.h"
 #include "memory/bus.h"
@@ -38,7 +39,7 @@ Samples play(bool eager, bool double_speed, uint32_t seed, HandOver hand_over = 
   config.audio_enabled = 1;
   QVContextPtr ctx(qv_context_create(&config));
   ctx->callbacks.audio_sample = record;
-  if (hand_over == HandOver::kBlocks) ctx->audio_block = record_block;
+  qv_audio_set_block_form(record, hand_over == HandOver::kBlocks ? record_block : nullptr);
   ctx->kqv_double_speed = double_speed;
   const std::pair<uint16_t, uint8_t> setup[] = {
       {0xFF24, 0x77}, {0xFF25, 0xFF}, {0xFF11, 0x80}, {0xFF12, 0xF3}, {0xFF13, 0x20}, {0xFF14, 0x87},
@@ -59,6 +60,7 @@ Samples play(bool eager, bool double_speed, uint32_t seed, HandOver hand_over = 
   }
   vxrt_audio_sync(ctx.get());
   vxrt_force_eager_audio = 0;
+  qv_audio_set_block_form(nullptr, nullptr);
   g_samples = nullptr;
   return samples;
 }
