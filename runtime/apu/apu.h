@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/platform_callbacks.h"
+
 struct QVContext;
 
 constexpr uint32_t QV_AUDIO_SAMPLE_RATE = 44100;
@@ -154,6 +156,13 @@ uint32_t qv_audio_cycles_until_last_sample(const QVApu* apu, uint32_t reach);
 // Cycles until the first sample that falls due after `elapsed` cycles (a powered APU).
 uint32_t qv_audio_cycles_until_sample_after(const QVApu* apu, uint32_t elapsed);
 void qv_audio_get_samples(const QVApu* apu, int16_t* left, int16_t* right);
+// A host's hand-over of several samples at once: `count` stereo frames, left
+// then right, as `count` calls of its per-sample callback would pass them.
+using QVAudioBlockCallback = void (*)(QVContext* ctx, const int16_t* frames, uint32_t count);
+// Names the block form of a per-sample callback (none: nullptr). A context whose
+// callback slot 1 holds `per_sample` then gets its samples in blocks, each
+// span's at the span's end at the latest.
+void qv_audio_set_block_form(QVAudioSampleCallback per_sample, QVAudioBlockCallback block);
 size_t qv_audio_state_size();
 bool qv_audio_save_state(const QVApu* apu, void* destination, size_t size);
 bool qv_audio_load_state(QVApu* apu, const void* source, size_t size);

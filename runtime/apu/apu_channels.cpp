@@ -33,18 +33,33 @@ uint16_t noise_step(uint16_t lfsr, uint8_t nr43) {
   return lfsr;
 }
 
-// In 15-bit mode `count` steps (1 to 42) at once. The register holds bits
-// s(n) to s(n + 14) of the sequence that it shifts out, in which
-// s(m + 15) = s(m) XOR s(m + 1), and so s(m + 30) = s(m) XOR s(m + 2): the
-// register gives the next 14 bits, those the one after, and the first 29 the
-// 27 after that. After `count` steps it holds bits `count` to `count` + 14.
-constexpr uint32_t kMostStepsAtOnce = 42;
-uint16_t noise_steps_at_once(uint16_t lfsr, uint32_t count) {
-  uint64_t bits = lfsr;
-  bits |= ((bits ^ bits >> 1) & 0x3FFF) << 15;
-  bits |= ((bits ^ bits >> 1) >> 14 & 1) << 29;
-  bits |= ((bits ^ bits >> 2) & ((uint64_t{1} << 27) - 1)) << 30;
-  return static_cast<uint16_t>(bits >> count & 0x7FFF);
+// In 15-bit mode every register value but 0 lies on one cycle of 32767 steps
+// (0 steps to itself). The cycle in stepping order from 1, and where each value
+// stands on it, make any number of steps two look-ups.
+constexpr uint32_t kNoiseCycleLength = 0x7FFF;
+
+struct NoiseCycle {
+  uint16_t values[kNoiseCycleLength];
+  uint16_t position[kNoiseCycleLength + 1];
+  constexpr NoiseCycle() : values(), position() {
+    uint16_t lfsr = 1;
+    for (uint32_t i = 0; i < kNoiseCycleLength; ++i) {
+      values[i] = lfsr;
+      position[lfsr] = static_cast<uint16_t>(i);
+      const uint16_t bit = (lfsr ^ (lfsr >> 1)) & 1;
+      lfsr = static_cast<uint16_t>(lfsr >> 1 | bit << 14);
+    }
+  }
+};
+
+constexpr NoiseCycle kNoiseCycle;
+
+uint16_t noise_steps_on_cycle(uint16_t lfsr, uint32_t steps) {
+  if (lfsr == 0) return 0;
+  if (steps >= kNoiseCycleLength) [[unlikely]] steps %= kNoiseCycleLength;
+  uint32_t position = kNoiseCycle.position[lfsr] + steps;
+  if (position >= kNoiseCycleLength) position -= kNoiseCycleLength;
+  return kNoiseCycle.values[position];
 }
 
 // The shift register steps due in the next cycles. Only a stored record can hold
@@ -63,8 +78,7 @@ uint16_t noise_advance(uint16_t lfsr, uint8_t nr43, uint32_t steps) {
     for (; steps > 0; --steps) lfsr = noise_step(lfsr, nr43);
     return lfsr;
   }
-  for (; steps > kMostStepsAtOnce; steps -= kMostStepsAtOnce) lfsr = noise_steps_at_once(lfsr, kMostStepsAtOnce);
-  return steps != 0 ? noise_steps_at_once(lfsr, steps) : lfsr;
+  return noise_steps_on_cycle(lfsr, steps);
 }
 
 uint16_t channel_frequency(uint8_t nrx3, uint8_t nrx4) { return static_cast<uint16_t>((nrx4 & 7) << 8 | nrx3); }
@@ -103,5 +117,8 @@ void channels_advance(QVApu* apu, uint32_t cycles) {
     const uint32_t steps = advance_timer(&apu->ch3_frequency_timer, wave_period(apu->nr33, apu->nr34), cycles);
     apu->ch3_position = (apu->ch3_position + steps) & 31;
   }
-  if (apu->ch4_enabled) apu->ch4_lfsr = noise_advance(apu->ch4_lfsr, apu->nr43, noise_steps(apu, cycles));
+  if (apu->ch4_enabled) {
+    const uint32_t steps = noise_steps(apu, cycles);
+    if (steps != 0) apu->ch4_lfsr = noise_advance(apu->ch4_lfsr, apu->nr43, steps);
+  }
 }

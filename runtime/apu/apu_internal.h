@@ -46,19 +46,33 @@ void step_envelope(uint32_t* timer, int32_t* volume, uint8_t nrx2);
 uint16_t noise_advance(uint16_t lfsr, uint8_t nr43, uint32_t steps);
 void channels_advance(QVApu* apu, uint32_t cycles);
 
+// Where the samples of one span go (apu_mixer.cpp). With a block form of the
+// context's callback (`block`) they gather here and go over when the sink is
+// full and at the span's end (audio_sink_flush); without one each goes at once
+// to the per-sample callback.
+constexpr uint32_t QV_AUDIO_SINK_FRAMES = 256;
+struct QVAudioSink {
+  QVContext* ctx;
+  QVAudioBlockCallback block;
+  uint32_t count;
+  int16_t frames[QV_AUDIO_SINK_FRAMES][2];
+};
+void audio_sink_open(QVAudioSink* sink, QVContext* ctx);
+void audio_sink_flush(QVAudioSink* sink);
+
 // Time (apu_timing.cpp).
 void audio_clock_frame_sequencer(QVApu* apu);
-void audio_advance(QVContext* ctx, QVApu* apu, uint32_t cycles);
+void audio_advance(QVAudioSink* sink, QVApu* apu, uint32_t cycles);
 
 // Mixing and output (apu_mixer.cpp).
-void audio_emit_sample(QVContext* ctx, QVApu* apu);
+void audio_emit_sample(QVAudioSink* sink, QVApu* apu);
 // Whether the output is a settled silence: no channel reaches the mixer (each
 // is off, or its DAC gives nothing) and both filters are at rest, so that each
 // sample repeats the last one and changes nothing; never while a diagnostic sees
 // each sample's mix.
 bool audio_output_settled(const QVApu* apu);
 // `count` samples of a settled silence.
-void audio_emit_settled_samples(QVContext* ctx, QVApu* apu, uint32_t count);
+void audio_emit_settled_samples(QVAudioSink* sink, QVApu* apu, uint32_t count);
 
 // Diagnostics fed from inside the APU (audio_capture.cpp, audio_trace.cpp).
 // The per-sample and per-write hooks do nothing while their switch is off;

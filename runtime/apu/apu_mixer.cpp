@@ -82,7 +82,68 @@ bool filter_settled(int32_t previous_input, int32_t previous_output) {
   return previous_input == 0 && (previous_output == 0 || previous_output == -1);
 }
 
+// One sample: gathered for the host's block hand-over, or at once to the
+// per-sample callback.
+void sink_put(QVAudioSink* sink, int16_t left, int16_t right) {
+  if (!sink->block) {
+    qv_audio_callback(sink->ctx, left, right);
+    return;
+  }
+  sink->frames[sink->count][0] = left;
+  sink->frames[sink->count][1] = right;
+  if (++sink->count == QV_AUDIO_SINK_FRAMES) audio_sink_flush(sink);
+}
+
+// A block of each sample a settled silence can repeat: either side 0 or -1,
+// bit 0 of the index for the left side, bit 1 for the right.
+struct SilentBlocks {
+  int16_t frames[4][QV_AUDIO_SINK_FRAMES][2];
+  constexpr SilentBlocks() : frames() {
+    for (int sides = 0; sides < 4; ++sides) {
+      for (auto& frame : frames[sides]) {
+        frame[0] = static_cast<int16_t>(-(sides & 1));
+        frame[1] = static_cast<int16_t>(-(sides >> 1));
+      }
+    }
+  }
+};
+
+constexpr SilentBlocks kSilentBlocks;
+
+// `count` samples of a settled silence to the host's block hand-over, after
+// those gathered before them.
+void hand_over_silence(QVAudioSink* sink, int16_t left, int16_t right, uint32_t count) {
+  audio_sink_flush(sink);
+  const int16_t* frames = &kSilentBlocks.frames[(left & 1) | (right & 1) << 1][0][0];
+  for (uint32_t run = 0; count > 0; count -= run) {
+    run = std::min(count, QV_AUDIO_SINK_FRAMES);
+    sink->block(sink->ctx, frames, run);
+  }
+}
+
+// The per-sample callback with a block form, and that form.
+QVAudioSampleCallback g_per_sample_with_block_form = nullptr;
+QVAudioBlockCallback g_block_form = nullptr;
+
 }  // namespace
+
+void qv_audio_set_block_form(QVAudioSampleCallback per_sample, QVAudioBlockCallback block) {
+  g_per_sample_with_block_form = block ? per_sample : nullptr;
+  g_block_form = per_sample ? block : nullptr;
+}
+
+void audio_sink_open(QVAudioSink* sink, QVContext* ctx) {
+  sink->ctx = ctx;
+  const bool has_block_form = ctx && g_block_form && ctx->callbacks.audio_sample == g_per_sample_with_block_form;
+  sink->block = has_block_form ? g_block_form : nullptr;
+  sink->count = 0;
+}
+
+void audio_sink_flush(QVAudioSink* sink) {
+  if (sink->count == 0) return;
+  sink->block(sink->ctx, &sink->frames[0][0], sink->count);
+  sink->count = 0;
+}
 
 bool audio_output_settled(const QVApu* apu) {
   if (enveloped_contributes(apu->ch1_enabled, apu->nr12) || enveloped_contributes(apu->ch2_enabled, apu->nr22) ||
@@ -94,7 +155,7 @@ bool audio_output_settled(const QVApu* apu) {
          filter_settled(apu->filter_right_prev_input, apu->filter_right_prev_output);
 }
 
-void audio_emit_settled_samples(QVContext* ctx, QVApu* apu, uint32_t count) {
+void audio_emit_settled_samples(QVAudioSink* sink, QVApu* apu, uint32_t count) {
   if (count == 0) return;
   // The outputs are 0 or -1, which the clamp keeps.
   const auto left = static_cast<int16_t>(apu->filter_left_prev_output);
@@ -102,13 +163,19 @@ void audio_emit_settled_samples(QVContext* ctx, QVApu* apu, uint32_t count) {
   apu->last_left = left;
   apu->last_right = right;
   count_samples(count);
+  if (sink->block) {
+    hand_over_silence(sink, left, right, count);
+    return;
+  }
+  QVContext* ctx = sink->ctx;
   // The host's callback is looked up once for the run of samples.
   const QVAudioSampleCallback callback = ctx ? ctx->callbacks.audio_sample : nullptr;
   if (!callback) return;
   for (uint32_t i = 0; i < count; ++i) callback(ctx, left, right);
 }
 
-void audio_emit_sample(QVContext* ctx, QVApu* apu) {
+void audio_emit_sample(QVAudioSink* sink, QVApu* apu) {
+  QVContext* ctx = sink->ctx;
   QVAudioMix mix;
   mix_channels(apu, &mix);
   const int32_t left_input = panned_sum(mix.channel, apu->nr51 >> 4) * (((apu->nr50 >> 4) & 7) + 1) * 64;
@@ -122,7 +189,7 @@ void audio_emit_sample(QVContext* ctx, QVApu* apu) {
   count_samples(1);
   if (g_audio_debug_enabled) [[unlikely]] audio_debug_capture_sample(&mix);
   if (g_audio_debug_trace_enabled) [[unlikely]] audio_debug_trace_sample(ctx, apu, &mix);
-  qv_audio_callback(ctx, mix.left, mix.right);
+  sink_put(sink, mix.left, mix.right);
 }
 
 uint8_t qv_audio_read_pcm12(const QVApu* apu) {

@@ -15,20 +15,17 @@ namespace {
 uint16_t sequencer_bit(bool double_speed) { return double_speed ? 0x2000 : 0x1000; }
 
 // Turns CPU cycles into APU cycles; in double speed two CPU cycles make one
-// and the odd one carries into the next call.
+// and the odd one carries into the next piece.
 struct SpanClock {
   bool double_speed;
   uint32_t half_cycle;
 };
 
-void advance_cpu_cycles(QVContext* ctx, QVApu* apu, SpanClock* clock, uint32_t cpu_cycles) {
-  uint32_t apu_cycles = cpu_cycles;
-  if (clock->double_speed) {
-    const uint64_t total = uint64_t{clock->half_cycle} + cpu_cycles;
-    apu_cycles = static_cast<uint32_t>(total >> 1);
-    clock->half_cycle = static_cast<uint32_t>(total & 1);
-  }
-  audio_advance(ctx, apu, apu_cycles);
+uint32_t apu_cycles_of(SpanClock* clock, uint32_t cpu_cycles) {
+  if (!clock->double_speed) return cpu_cycles;
+  const uint64_t total = uint64_t{clock->half_cycle} + cpu_cycles;
+  clock->half_cycle = static_cast<uint32_t>(total & 1);
+  return static_cast<uint32_t>(total >> 1);
 }
 
 void clock_length(uint8_t length_enable, int32_t* length, uint8_t* enabled) {
@@ -73,12 +70,12 @@ uint32_t apu_cycles_to_next_sample(const QVApu* apu) {
 // A settled silence (audio_output_settled) over `cycles` APU cycles that no
 // sequencer clock splits: the channels advance as they would sample by sample,
 // and the samples due, which repeat the last one, come in one go.
-void advance_settled_silence(QVContext* ctx, QVApu* apu, uint32_t cycles) {
+void advance_settled_silence(QVAudioSink* sink, QVApu* apu, uint32_t cycles) {
   channels_advance(apu, cycles);
   apu->cycles_since_power += cycles;
   const uint64_t clock = apu->sample_accumulator + uint64_t{cycles} * QV_AUDIO_SAMPLE_RATE;
   apu->sample_accumulator = static_cast<uint32_t>(clock % QV_APU_CLOCK_HZ);
-  audio_emit_settled_samples(ctx, apu, static_cast<uint32_t>(clock / QV_APU_CLOCK_HZ));
+  audio_emit_settled_samples(sink, apu, static_cast<uint32_t>(clock / QV_APU_CLOCK_HZ));
 }
 
 // Sample k (from 1) falls due where the accumulator reaches k x 4194304: this
@@ -103,11 +100,7 @@ void audio_clock_frame_sequencer(QVApu* apu) {
   if (step == 7) clock_envelopes(apu);
 }
 
-void audio_advance(QVContext* ctx, QVApu* apu, uint32_t cycles) {
-  if (audio_output_settled(apu) && apu->sample_accumulator < QV_APU_CLOCK_HZ) {
-    advance_settled_silence(ctx, apu, cycles);
-    return;
-  }
+void audio_advance(QVAudioSink* sink, QVApu* apu, uint32_t cycles) {
   while (cycles > 0) {
     const uint32_t step = std::min(apu_cycles_to_next_sample(apu), cycles);
     channels_advance(apu, step);
@@ -116,28 +109,40 @@ void audio_advance(QVContext* ctx, QVApu* apu, uint32_t cycles) {
     cycles -= step;
     if (apu->sample_accumulator >= QV_APU_CLOCK_HZ) {
       apu->sample_accumulator -= QV_APU_CLOCK_HZ;
-      audio_emit_sample(ctx, apu);
+      audio_emit_sample(sink, apu);
     }
   }
 }
 
+// No register changes within a span, and the sequencer's clocks only switch
+// channels off, so a span that starts in a settled silence stays in it. The
+// span goes in pieces that end where the sequencer clocks, one cycle before the
+// divider's falling edge; a piece may end anywhere else with the same result.
 void qv_audio_step_timed(QVContext* ctx, uint16_t divider, uint32_t cycles, bool double_speed, uint8_t half_cycle) {
   if (!ctx || !ctx->apu || cycles == 0 || !apu_powered(ctx->apu)) return;
   QVApu* apu = ctx->apu;
+  const auto advance = audio_output_settled(apu) && apu->sample_accumulator < QV_APU_CLOCK_HZ
+                           ? advance_settled_silence
+                           : audio_advance;
+  QVAudioSink sink;
+  audio_sink_open(&sink, ctx);
   const uint32_t period = 2u * sequencer_bit(double_speed);  // 8192 or 16384
   SpanClock clock = {double_speed, half_cycle & 1u};
+  uint32_t piece = 0;  // CPU cycles of the piece under way
   while (cycles > 0) {
     const uint32_t to_edge = period - divider % period;
     if (to_edge > cycles) {
-      advance_cpu_cycles(ctx, apu, &clock, cycles);
-      return;
+      piece += cycles;
+      break;
     }
-    advance_cpu_cycles(ctx, apu, &clock, to_edge - 1);
+    advance(&sink, apu, apu_cycles_of(&clock, piece + to_edge - 1));
     audio_clock_frame_sequencer(apu);
-    advance_cpu_cycles(ctx, apu, &clock, 1);
+    piece = 1;
     divider = static_cast<uint16_t>(divider + to_edge);
     cycles -= to_edge;
   }
+  if (piece != 0) advance(&sink, apu, apu_cycles_of(&clock, piece));
+  audio_sink_flush(&sink);
 }
 
 void qv_audio_div_reset(QVApu* apu, uint16_t old_divider, bool double_speed) {

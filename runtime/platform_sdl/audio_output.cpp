@@ -76,8 +76,10 @@ bool audio_output_should_run() {
          effective_speed_percent() == 100;
 }
 
-void on_audio_sample(QVContext*, int16_t left, int16_t right) {
-  if (!audio_output_should_run()) return;
+namespace {
+
+// One frame into the ring, while sound may play.
+void produce_sample(int16_t left, int16_t right) {
   if (!audio_ring_store(left, right)) {
     publish_audio_write_batch();
     if (g_audio_stats.enabled) {
@@ -87,6 +89,17 @@ void on_audio_sample(QVContext*, int16_t left, int16_t right) {
     return;
   }
   if (g_audio_pending_write_frames >= QV_AUDIO_PUBLISH_BATCH) publish_audio_write_batch();
+}
+
+}  // namespace
+
+void on_audio_sample(QVContext*, int16_t left, int16_t right) {
+  if (audio_output_should_run()) produce_sample(left, right);
+}
+
+void on_audio_block(QVContext*, const int16_t* frames, uint32_t count) {
+  if (!audio_output_should_run()) return;
+  for (uint32_t i = 0; i < count; ++i) produce_sample(frames[2 * i], frames[2 * i + 1]);
 }
 
 void publish_audio_write_batch() {

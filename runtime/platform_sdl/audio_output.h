@@ -28,6 +28,9 @@ extern std::string g_audio_active_device_name;
 
 // The APU's sample callback (the producer).
 void on_audio_sample(QVContext* ctx, int16_t left, int16_t right);
+// The same for `count` frames at once, left then right: the ring receives what
+// as many calls of on_audio_sample would give it.
+void on_audio_block(QVContext* ctx, const int16_t* frames, uint32_t count);
 void publish_audio_write_batch();
 // SDL's audio callback (the consumer, on the audio thread).
 void sdl_audio_callback(void* user_data, Uint8* buffer, int length);

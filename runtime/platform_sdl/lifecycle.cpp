@@ -6,6 +6,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "apu/apu.h"
 #include "audio_output.h"
 #include "controllers.h"
 #include "core/context.h"
@@ -152,4 +153,5 @@ void qv_platform_register_context(QVContext* ctx) {
   callbacks.load_rtc = sdl_load_rtc_data;
   callbacks.save_rtc = sdl_save_rtc_data;
   qv_set_platform_callbacks(ctx, &callbacks);
+  qv_audio_set_block_form(on_audio_sample, on_audio_block);
 }

@@ -1,6 +1,7 @@
 // The sample ring, the playback thresholds and the device under SDL's dummy and
 // disk audio drivers.
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 #include <thread>
@@ -171,36 +172,51 @@ TEST(AudioDevice, WithoutASoundDeviceOneLineSaysSo) {
   unsetenv("ALSA_CONFIG_PATH");
 }
 
-// The disk driver writes what the device plays: the produced wave comes out.
+// The disk driver writes what the device plays: the produced wave comes out,
+// handed over one frame at a time or in blocks of uneven lengths.
 TEST(AudioDevice, TheDiskDriverReceivesTheSamples) {
-  const ScratchDir folder;
-  const std::string output = path_in(folder, "audio.raw");
-  setenv("SDL_AUDIODRIVER", "disk", 1);
-  setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
-  {
-    const WindowedHost host;
-    ASSERT_TRUE(host.up);
-    ASSERT_NE(g_audio_device, 0u);
-    for (int i = 0; i < 8192; ++i) {
-      const int16_t sample = (i / 50) % 2 ? 3000 : -3000;
-      on_audio_sample(nullptr, sample, static_cast<int16_t>(-sample));
-    }
-    publish_audio_write_batch();
-    for (int wait = 0; wait < 200 && audio_ring_fill() > 0; ++wait) SDL_Delay(5);
+  constexpr size_t kFrames = 8192;
+  std::vector<int16_t> wave;
+  for (size_t i = 0; i < kFrames; ++i) {
+    const int16_t sample = (i / 50) % 2 ? 3000 : -3000;
+    wave.push_back(sample);
+    wave.push_back(static_cast<int16_t>(-sample));
   }
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  // The paused device wrote silence before playback started.
-  const std::string bytes = read_text(output);
-  const auto* samples = reinterpret_cast<const int16_t*>(bytes.data());
-  const size_t count = bytes.size() / 2;
-  size_t first = 0;
-  while (first < count && samples[first] == 0) ++first;
-  ASSERT_GE(count - first, 8192u * 2);
-  EXPECT_EQ(first % 2, 0u);
-  for (size_t frame = 0; frame < 8192; ++frame) {
-    const int16_t left = (frame / 50) % 2 ? 3000 : -3000;
-    ASSERT_EQ(samples[first + frame * 2], left) << frame;
-    ASSERT_EQ(samples[first + frame * 2 + 1], -left) << frame;
+  for (const bool in_blocks : {false, true}) {
+    SCOPED_TRACE(in_blocks ? "in blocks" : "one by one");
+    const ScratchDir folder;
+    const std::string output = path_in(folder, "audio.raw");
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+    {
+      const WindowedHost host;
+      ASSERT_TRUE(host.up);
+      ASSERT_NE(g_audio_device, 0u);
+      constexpr uint32_t kBlockLengths[] = {1, 31, 32, 255, 733};
+      for (size_t at = 0, block = 0; at < kFrames; ++block) {
+        const uint32_t length = in_blocks ? std::min<uint32_t>(kBlockLengths[block % 5], kFrames - at) : 1;
+        if (in_blocks) {
+          on_audio_block(nullptr, &wave[at * 2], length);
+        } else {
+          on_audio_sample(nullptr, wave[at * 2], wave[at * 2 + 1]);
+        }
+        at += length;
+      }
+      EXPECT_EQ(g_audio_samples_written, kFrames);
+      EXPECT_EQ(g_audio_write_publications, kFrames / QV_AUDIO_PUBLISH_BATCH);
+      publish_audio_write_batch();
+      for (int wait = 0; wait < 200 && audio_ring_fill() > 0; ++wait) SDL_Delay(5);
+    }
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // The paused device wrote silence before playback started.
+    const std::string bytes = read_text(output);
+    const auto* samples = reinterpret_cast<const int16_t*>(bytes.data());
+    const size_t count = bytes.size() / 2;
+    size_t first = 0;
+    while (first < count && samples[first] == 0) ++first;
+    ASSERT_GE(count - first, kFrames * 2);
+    EXPECT_EQ(first % 2, 0u);
+    for (size_t i = 0; i < kFrames * 2; ++i) ASSERT_EQ(samples[first + i], wave[i]) << i / 2;
   }
 }
 

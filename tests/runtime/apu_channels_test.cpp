@@ -194,6 +194,18 @@ TEST(ApuNoise, StepsAtOnceAreTheStepsOneByOne) {
   }
 }
 
+// Leaps of up to two whole cycles of the 15-bit register land where the steps
+// one by one do, from 0 (which stays), the ends of the range and a few between.
+TEST(ApuNoise, LongLeapsAreTheStepsOneByOne) {
+  for (const uint16_t lfsr : {uint16_t{0}, uint16_t{1}, uint16_t{0x1234}, uint16_t{0x4000}, uint16_t{0x7FFF}}) {
+    uint16_t stepped = lfsr;
+    for (uint32_t steps = 1; steps <= 2 * 0x7FFF + 100; ++steps) {
+      stepped = step_once(stepped, 0x00);
+      ASSERT_EQ(noise_advance(lfsr, 0x00, steps), stepped) << std::hex << lfsr << std::dec << ", " << steps << " steps";
+    }
+  }
+}
+
 TEST(ApuPcm, ReadOutsFollowDutyWaveAndNoise) {
   ApuHarness h;
   h.write(0xFF11, 0x80);  // duty 2: high at positions 0, 5, 6, 7
