@@ -21,19 +21,20 @@ FIGURE_RECORD equ w_scene_sprites + 2 * 8
 CURSOR_RECORD equ w_scene_sprites + 4 * 8
 
 ; Puts the cursor on ENTRY at Y, X, showing the cursor frame with no
-; attribute flags again.
+; attribute flags again; the move's sound is requested first.
 move_menu_cursor macro entry, y, x
   ld a, entry
   ld (w_menu_cursor), a
+  call request_move_sound
   ld a, y
   ld (CURSOR_RECORD + 1), a
   ld a, x
   ld (CURSOR_RECORD + 3), a
   ld a, CURSOR_FRAME
   ld (CURSOR_RECORD + 4), a
-  xor a
+  ld a, 0
   ld (CURSOR_RECORD + 5), a
-  jp request_move_sound
+  ret
   endm
 
 ; A confirms with w_pause_state = STATE, with the confirmation's sound.
@@ -176,6 +177,31 @@ run_pause_menu_input:
   jp nc, .to_save
   cp PAUSE_TO_LEVEL
   jp nc, .to_level
+  jp .read_buttons
+.to_level_marks:
+  count_exit_delay
+  ld hl, w_game_substate
+  inc (hl)
+  ret
+.to_progress:
+  count_exit_delay
+  ld a, STEP_TO_PROGRESS
+  ld (w_game_substate), a
+  ret
+.to_save:
+  count_exit_delay
+  ld a, STEP_TO_SAVE
+  ld (w_game_substate), a
+  ret
+  ds 2, 0                            ; holds the exit to the level at its fixed address
+.to_level:
+  count_exit_delay
+  xor a
+  ld (w_menu_cursor), a
+  ld a, STEP_TO_LEVEL
+  ld (w_game_substate), a
+  ret
+.read_buttons:
   ld a, (w_joy_pressed)
   and $06                            ; B or Select
   jp nz, .confirm_entry_1
@@ -219,28 +245,6 @@ run_pause_menu_input:
   bit 6, a
   jp nz, .move_to_entry_0
   ret
-.to_level_marks:
-  count_exit_delay
-  ld hl, w_game_substate
-  inc (hl)
-  ret
-.to_progress:
-  count_exit_delay
-  ld a, STEP_TO_PROGRESS
-  ld (w_game_substate), a
-  ret
-.to_save:
-  count_exit_delay
-  ld a, STEP_TO_SAVE
-  ld (w_game_substate), a
-  ret
-.to_level:
-  count_exit_delay
-  xor a
-  ld (w_menu_cursor), a
-  ld a, STEP_TO_LEVEL
-  ld (w_game_substate), a
-  ret
 .confirm_entry_0:
   confirm_menu_entry PAUSE_TO_MARKS
 .confirm_entry_1:
@@ -249,6 +253,7 @@ run_pause_menu_input:
   confirm_menu_entry PAUSE_TO_SAVE
 .confirm_entry_3:
   confirm_menu_entry PAUSE_TO_PROGRESS
+  ds 8, 0                            ; holds the move to entry 0 at its fixed address
 .move_to_entry_0:
   move_menu_cursor 0, $60, $68
 .move_to_entry_1:
@@ -256,10 +261,12 @@ run_pause_menu_input:
 .move_to_entry_2:                     ; only the position: frame and flags stay
   ld a, 2
   ld (w_menu_cursor), a
+  call request_move_sound
   ld a, $50
   ld (CURSOR_RECORD + 1), a
   ld a, $10
   ld (CURSOR_RECORD + 3), a
-  jp request_move_sound
+  ret
 .move_to_entry_3:
   move_menu_cursor 3, $78, $68
+  ds $4CB3 - @, 0                    ; holds the routine's room up to the next step

@@ -56,14 +56,25 @@ count_block_unless_empty macro block, flag_bit
   set flag_bit, (hl)
   endm
 
-; The same for a level-in-progress block, with SKIP_JUMP (jr or jp) to EMPTY.
-count_level_block_unless_empty macro block, flag_bit, skip_jump, empty
+; The bit FLAG_BIT set in A: by set, or by an or where the flags are set
+; again before use (its bytes decode in step from the jump before them).
+set_flag_bit_of_a macro flag_bit
+  set flag_bit, a
+  endm
+
+or_flag_bit_into_a macro flag_bit
+  or 1 << flag_bit
+  endm
+
+; The same for a level-in-progress block, with SKIP_JUMP (jr or jp) to EMPTY
+; and the bit set by SET_BIT (one of the two above).
+count_level_block_unless_empty macro block, flag_bit, skip_jump, empty, set_bit
   ld hl, block + SAVE_MARKER_SIZE
   call test_save_counter
   and a
   skip_jump z, empty
   ld a, (w_save_valid_flags)
-  set flag_bit, a
+  set_bit flag_bit
   ld (w_save_valid_flags), a
 empty:
   endm
@@ -92,6 +103,16 @@ default_record_to_hl macro jump, nqv
 nqv:
   endm
 
+; The same with the NQV address loaded before the model's test and a jr.
+default_record_to_hl_nqv_first macro nqv
+  ld hl, default_save_record_nqv
+  ldh a, (h_kqv_flag)
+  and a
+  jr z, nqv
+  ld hl, default_save_record_kqv
+nqv:
+  endm
+
 ; Phases 1-3 and the close of a rebuild's journal step STEP: the record of
 ; BLOCK summed by SUM into the three copies at OFFSET, and copy 1's value
 ; into w_save_checksum.
@@ -103,23 +124,38 @@ store_rebuilt_checksum macro step, block, offset, sum
   close_save_journal
   endm
 
-; A progress block from the default record's marker and 51 record bytes.
+; A progress block from the default record's marker and 51 record bytes;
+; the copy's DE and B are loaded before the journal step opens.
 rebuild_progress_block macro step, block, offset, nqv
-  store_save_status step
-  default_record_to_hl jr, nqv
   ld de, block
   ld b, DEFAULT_PROGRESS_BLOCK
+  store_save_status step
+  default_record_to_hl_nqv_first nqv
   call copy_short
   store_rebuilt_checksum step, block, offset, sum_progress_record
   endm
 
-; A level-in-progress block from the default record's marker and 69 record
-; bytes, then 276 zero bytes.
-rebuild_level_block macro step, block, offset, nqv
+; The opening of a level-in-progress block's rebuild: its journal step
+; STEP, HL the default record, DE and B the copy's; blocks 3 and 4 load DE
+; and B first, blocks 5 and 6 last, which keeps their bytes where they lie.
+level_rebuild_copy_first macro step, block, nqv
+  ld de, block
+  ld b, DEFAULT_LEVEL_BLOCK
+  store_save_status step
+  default_record_to_hl jp, nqv
+  endm
+
+level_rebuild_copy_last macro step, block, nqv
   store_save_status step
   default_record_to_hl jp, nqv
   ld de, block
   ld b, DEFAULT_LEVEL_BLOCK
+  endm
+
+; A level-in-progress block from the default record's marker and 69 record
+; bytes, then 276 zero bytes, opened by OPENING (one of the two above).
+rebuild_level_block macro opening, step, block, offset, nqv
+  opening step, block, nqv
   call copy_short
   ld h, d
   ld l, e
@@ -130,24 +166,50 @@ rebuild_level_block macro step, block, offset, nqv
   store_rebuilt_checksum step, block, offset, sum_stored_level_record
   endm
 
-; Rebuilds a level-in-progress block unless its bit FLAG_BIT is set; NQV and
-; DONE are labels inside and after it.
-rebuild_level_block_unless_counted macro flag_bit, step, block, offset, nqv, done
+; Rebuilds a level-in-progress block (opened by OPENING) unless its bit
+; FLAG_BIT is set; NQV and DONE are labels inside and after it.
+rebuild_level_block_unless_counted macro opening, flag_bit, step, block, offset, nqv, done
   ld a, (w_save_valid_flags)
   bit flag_bit, a
   jp nz, done
-  rebuild_level_block step, block, offset, nqv
+  rebuild_level_block opening, step, block, offset, nqv
 done:
   endm
 
-; Zeroes COUNT bytes from START in cartridge-RAM bank BANK, then maps bank 0.
-zero_banked_bytes macro bank, start, count
+; Map cartridge-RAM bank 0 again after a zeroing: by a load of 0, or a byte
+; shorter by clearing A with xor where the flags are set again before use.
+remap_sram_bank_0 macro
+  select_sram_bank 0
+  endm
+
+remap_sram_bank_0_by_xor macro
+  xor a
+  ldh (h_sram_bank), a
+  ld (RAM_BANK), a
+  endm
+
+; Zeroes COUNT bytes from START in cartridge-RAM bank BANK, then maps bank 0
+; with REMAP (one of the two above).
+zero_banked_bytes macro bank, start, count, remap
   select_sram_bank bank
   ld hl, start
   ld bc, count
   xor a
   call fill_bytes
-  select_sram_bank 0
+  remap
+  endm
+
+; The same with the fill's address and count loaded between the bank's value
+; and its mapping, which moves the bytes on without changing the effect.
+zero_banked_bytes_filled_inside macro bank, start, count, remap
+  ld a, bank
+  ld hl, start
+  ld bc, count
+  ldh (h_sram_bank), a
+  ld (RAM_BANK), a
+  xor a
+  call fill_bytes
+  remap
   endm
 
 ; The region check: the vote of the checksum at OFFSET, skipped to
@@ -184,41 +246,41 @@ verify_save_blocks:
 .map_area:
   check_map_region CHECKSUM_MAP_AREA, sum_map_area, 6, .rebuild_blocks_3_and_4, .map_area_matched
   check_block SAVE_BLOCK_3, CHECKSUM_3, sum_stored_level_record, .block_4, jr, jp, .block_3_matched
-  count_level_block_unless_empty SAVE_BLOCK_3, 2, jr, .block_3_empty
+  count_level_block_unless_empty SAVE_BLOCK_3, 2, jr, .block_3_empty, or_flag_bit_into_a
   jp .block_4
 .block_4:
   check_block SAVE_BLOCK_4, CHECKSUM_4, sum_stored_level_record, .rebuild_blocks_3_and_4, jr, jr, .block_4_matched
-  count_level_block_unless_empty SAVE_BLOCK_4, 3, jp, .block_4_empty
+  count_level_block_unless_empty SAVE_BLOCK_4, 3, jp, .block_4_empty, set_flag_bit_of_a
 .rebuild_blocks_3_and_4:
-  rebuild_level_block_unless_counted 2, $30, SAVE_BLOCK_3, CHECKSUM_3, .block_3_nqv, .block_3_kept
-  rebuild_level_block_unless_counted 3, $50, SAVE_BLOCK_4, CHECKSUM_4, .block_4_nqv, .block_4_kept
+  rebuild_level_block_unless_counted level_rebuild_copy_first, 2, $30, SAVE_BLOCK_3, CHECKSUM_3, .block_3_nqv, .block_3_kept
+  rebuild_level_block_unless_counted level_rebuild_copy_first, 3, $50, SAVE_BLOCK_4, CHECKSUM_4, .block_4_nqv, .block_4_kept
   ld a, (w_save_valid_flags)
   bit 2, a
-  jr nz, .map_backup
+  jp nz, .map_backup
   bit 3, a
   jr nz, .map_backup
   store_save_status $40
-  zero_banked_bytes 1, $A000, $2000
-  zero_banked_bytes 2, $A000, $1000
+  zero_banked_bytes_filled_inside 1, $A000, $2000, remap_sram_bank_0
+  zero_banked_bytes 2, $A000, $1000, remap_sram_bank_0_by_xor
   close_save_journal
 .map_backup:
   check_map_region CHECKSUM_MAP_BACKUP, sum_map_backup, 7, .rebuild_blocks_5_and_6, .map_backup_matched
   check_block SAVE_BLOCK_5, CHECKSUM_5, sum_stored_level_record, .block_6, jr, jr, .block_5_matched
-  count_level_block_unless_empty SAVE_BLOCK_5, 4, jr, .block_5_empty
+  count_level_block_unless_empty SAVE_BLOCK_5, 4, jr, .block_5_empty, set_flag_bit_of_a
   jp .block_6
 .block_6:
   check_block SAVE_BLOCK_6, CHECKSUM_6, sum_stored_level_record, .rebuild_blocks_5_and_6, jr, jr, .block_6_matched
-  count_level_block_unless_empty SAVE_BLOCK_6, 5, jp, .block_6_empty
+  count_level_block_unless_empty SAVE_BLOCK_6, 5, jp, .block_6_empty, set_flag_bit_of_a
 .rebuild_blocks_5_and_6:
-  rebuild_level_block_unless_counted 4, $60, SAVE_BLOCK_5, CHECKSUM_5, .block_5_nqv, .block_5_kept
-  rebuild_level_block_unless_counted 5, $80, SAVE_BLOCK_6, CHECKSUM_6, .block_6_nqv, .block_6_kept
+  rebuild_level_block_unless_counted level_rebuild_copy_last, 4, $60, SAVE_BLOCK_5, CHECKSUM_5, .block_5_nqv, .block_5_kept
+  rebuild_level_block_unless_counted level_rebuild_copy_last, 5, $80, SAVE_BLOCK_6, CHECKSUM_6, .block_6_nqv, .block_6_kept
   ld a, (w_save_valid_flags)
   bit 4, a
   ret nz
   bit 5, a
   ret nz
   store_save_status $70
-  zero_banked_bytes 3, $A000, $2000
-  zero_banked_bytes 2, $B000, $1000
+  zero_banked_bytes 3, $A000, $2000, remap_sram_bank_0_by_xor
+  zero_banked_bytes 2, $B000, $1000, remap_sram_bank_0
   close_save_journal
-  ret
+  ret                           ; the two bytes before the default records stay zero

@@ -85,11 +85,26 @@ TEST(PauseMenuLayout, EntriesOfOtherGameStates) {
   expect_fixed_operands(kBank, {{0x5159, 0x5161, 0xC2, 0x4D56, "B on the progress screen"}});
 }
 
+// The menu's input keeps the way back to the level and the move to entry 0
+// where the game fixes them: each a call whose high operand byte reads as a
+// one-byte instruction, then real instructions up to a return.
+TEST(PauseMenuLayout, InputRoutineFixedReturns) {
+  expect_fixed_operands(kBank, {{0x4B43, 0x4BA1, CALL, 0x1273, "all sound stopped on the way back to the level"},
+                                {0x4B43, 0x4C3C, CALL, 0x4181, "the move sound of entry 0"}});
+  expect_fixed_instructions({{0x4B43, 0x4BAD, RET, "the way back to the level returns"},
+                             {0x4B43, 0x4C53, RET, "the move to entry 0 returns"}},
+                            kBank);
+  expect_fall_back_in_step(kBank, {{0x4B43, 0x4BA3}, {0x4B43, 0x4C3E}});
+  expect_instruction_starts(kBank, 0x4B43, {0x4BA4, 0x4C3F, 0x4CB3});
+}
+
 TEST(PauseMenuLayout, TranslatedUnits) {
   expect_translated_regions(kBank, {
                                        {"body", 0x4A3C, {0x4A3E, 0x4A7A}},
                                        {"body", 0x4B39, {0x4B3C, 0x4B3F}},
                                        {"body", 0x4B43, {}},
+                                       {"func", 0x4BA3, {}},
+                                       {"func", 0x4C3E, {}},
                                        {"body", 0x4CB3, {0x4CE5, 0x4D1B, 0x4D40}},
                                        {"body", 0x4D41, {0x4D47, 0x4D56, 0x5159}},
                                        {"body", 0x4D68, {0x4D6B}},
