@@ -45,13 +45,10 @@ void run_headless(const std::string& model, const std::filesystem::path& from, i
 constexpr int kMapSetUpFrames = 40;
 
 void make_map_state(const std::string& model, bool colour, const std::filesystem::path& dir) {
-  const std::filesystem::path start = dir / "start.state", leaving = dir / "leaving.state", map = dir / "map.state";
-  const ProgramRun run = run_program(model + " --headless --limit-frames 200 --save-state-file '" + start.string() + "'");
-  ASSERT_EQ(run.exit_code, 0) << run.log;
-  QVContextPtr ctx = context_in_state(colour, start);
+  const std::filesystem::path leaving = dir / "leaving.state", map = dir / "map.state";
+  QVContextPtr ctx = context_at_intro_frame(model, colour, dir);
   ASSERT_TRUE(ctx);
   QVContext* c = ctx.get();
-  qv_write8(c, 0xFF70, 1);
   memory(c, w_game_state) = 1;
   memory(c, w_game_substate) = 6;
   memory(c, w_fade_active) = 1;

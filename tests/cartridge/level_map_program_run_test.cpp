@@ -25,13 +25,9 @@ class LevelMapProgramRunOnModel : public testing::TestWithParam<const char*> {
 // levels 0-3 and 24 open, level 2 kept in progress (the level-in-progress
 // bit of w_level_load_flags set beside bit 1), the cursor on level 0.
 void make_map_state(const std::string& model, bool colour, const std::filesystem::path& state) {
-  const std::filesystem::path start = state.parent_path() / "start.state";
-  const ProgramRun run = run_program(model + " --headless --limit-frames 200 --save-state-file '" + start.string() + "'");
-  ASSERT_EQ(run.exit_code, 0) << run.log;
-  QVContextPtr ctx = context_in_state(colour, start);
+  QVContextPtr ctx = context_at_intro_frame(model, colour, state.parent_path());
   ASSERT_TRUE(ctx);
   QVContext* c = ctx.get();
-  qv_write8(c, 0xFF70, 1);
   memory(c, w_game_state) = 1;
   memory(c, w_game_substate) = 6;
   memory(c, w_fade_active) = 1;

@@ -55,6 +55,21 @@ inline QVContextPtr context_in_state(bool colour, const std::filesystem::path& s
   return ctx;
 }
 
+// Frame 200 of the program (the intro), with the sound unit and WRAM bank 1
+// mapped, for a harness to turn into the state its check starts from; its
+// savestate is "start.state" in `dir`. Empty when the run or the load fails.
+inline QVContextPtr context_at_intro_frame(const std::string& model_option, bool colour,
+                                           const std::filesystem::path& dir) {
+  const std::filesystem::path start = dir / "start.state";
+  const ProgramRun run =
+      run_program(model_option + " --headless --limit-frames 200 --save-state-file '" + start.string() + "'");
+  EXPECT_EQ(run.exit_code, 0) << run.log;
+  if (run.exit_code != 0) return nullptr;
+  QVContextPtr ctx = context_in_state(colour, start);
+  if (ctx) qv_write8(ctx.get(), 0xFF70, 1);
+  return ctx;
+}
+
 // `count` bytes from `address` of WRAM bank 0 (C000-CFFF) or 1 (D000-DFFF) in
 // a state dump, within one bank; -1 each without one.
 inline std::vector<int> dumped_bytes(const std::filesystem::path& dump, uint16_t address, int count) {
