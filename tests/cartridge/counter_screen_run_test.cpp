@@ -11,7 +11,6 @@
 
 #include "state/savestate.h"
 #include "machine/machine.h"
-#include "support/code_layout.h"
 #include "support/fixtures.h"
 #include "support/program_run.h"
 
@@ -49,9 +48,6 @@ TEST_P(CounterScreenProgramRunOnModel, MemoryAgreesThroughTheScreensSetUp) {
                                      " --dump-state '" + dump.string() + "'");
   EXPECT_EQ(run.exit_code, 0) << run.log;
   EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
-  if (rom_byte(0x13, 0x47AE) == 0xC3 && operand_of(0x13, 0x47AE) == 0x4169) {
-    GTEST_SKIP() << "the screen's state waits for the set-up at 13:47AE and the round machine's steps of 13:4D15";
-  }
   EXPECT_EQ(dumped_byte(dump, w_game_state), 4);
   EXPECT_EQ(dumped_byte(dump, w_screen_mode), 0);
   EXPECT_GE(dumped_byte(dump, w_game_substate), 4) << "past the set-up and the fade-in";
