@@ -1,6 +1,7 @@
 ; PLACEHOLDERS of the figures of the bank-13 screens, which a later issue
 ; replaces with their runners: a runner ends its figure's animation at once
-; (timer byte 0, which the steps wait for) and draws nothing. The state
+; (timer byte 0, which the steps wait for) and draws nothing; the grid
+; cursor's keeps its timer. The state
 ; setters are whole. Tests that depend on them: CounterScreenSteps.* and the
 ; program runs through the counter screens.
 
@@ -57,7 +58,18 @@ run_card_actor2:
 set_card_actor2_state:
   figure_state_setter w_actor2
 
+; The reward figure's one-shots (states 2 and 4) end in state 0, which the
+; round waits for before the reward picture.
 run_card_actor3:
+  ld hl, w_actor3 + ACTOR_STATE
+  ld a, (hl)
+  cp 2
+  jr z, .one_shot_ended
+  cp 4
+  jr nz, .timer
+.one_shot_ended:
+  ld (hl), 0
+.timer:
   figure_placeholder w_actor3
 
 ; States 2 and 4 also blank the reward block.
@@ -89,8 +101,11 @@ run_card_actor5:
 set_card_actor5_state:
   figure_state_setter w_actor5
 
+; The grid cursor loops without end and the pick waits for the last frame of
+; a pair (timer 1): its runner leaves the timer as the setter put it, so a
+; looping cursor stands on that frame and a frozen one on 0.
 run_card_actor4:
-  figure_placeholder w_actor4
+  ret
 
   org $6245
 set_card_actor4_state:

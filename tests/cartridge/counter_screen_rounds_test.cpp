@@ -384,6 +384,32 @@ TEST(CounterScreenRounds, PickTakenOnTheCursorsLastPairFrame) {
   EXPECT_EQ(actor_set(c, w_actor2), (ActorSet{4, 0, 0}));
 }
 
+// Steps that wait for a figure, run through the frame's figures: the cursor
+// put beside slot 1, A on the next frame and the pick taken on the frame
+// after; the reward animation started, ended in state 0 and the picture
+// queued.
+TEST(CounterScreenRounds, FigureWaitsPassThroughTheFramesFigures) {
+  struct Case {
+    uint8_t first_step;
+    int frames, a_frame;
+    uint8_t last_step;
+  };
+  for (const Case& t : {Case{28, 4, 2, 31}, Case{47, 2, 0, 49}}) {
+    SCOPED_TRACE(int(t.first_step));
+    QVContextPtr ctx = run_card_game_frames(
+        QV_TEST_MONOCHROME, t.frames, [&](QVContext* c) { at_step(c, t.first_step); },
+        [&](QVContext* c, int frame, const CallRoutine& call) {
+          memory(c, w_joy_pressed) = frame == t.a_frame ? kButtonA : 0;
+          call(kNormalRound);
+          call(draw_card_game_figures);
+        });
+    QVContext* c = ctx.get();
+    EXPECT_EQ(step_of(c), t.last_step);
+    EXPECT_EQ(memory(c, uint16_t(w_actor4 + 4)), 0) << "the cursor frozen or never shown";
+    EXPECT_EQ(memory(c, uint16_t(w_actor3 + 6)), 0);
+  }
+}
+
 // After the reveal the figure goes to the first slot showing the target, and
 // the target's card alternates every 10 frames five times, ending on frame 90
 // with the figures hidden.

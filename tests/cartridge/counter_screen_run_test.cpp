@@ -8,10 +8,12 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
+
+#include "differential/input_script.h"
 
 #include "state/savestate.h"
 #include "machine/machine.h"
-#include "support/code_layout.h"
 #include "support/fixtures.h"
 #include "support/program_run.h"
 
@@ -49,12 +51,114 @@ TEST_P(CounterScreenProgramRunOnModel, MemoryAgreesThroughTheScreensSetUp) {
                                      " --dump-state '" + dump.string() + "'");
   EXPECT_EQ(run.exit_code, 0) << run.log;
   EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
-  if (rom_byte(0x13, 0x47AE) == 0xC3 && operand_of(0x13, 0x47AE) == 0x4169) {
-    GTEST_SKIP() << "the screen's state waits for the set-up at 13:47AE and the round machine's steps of 13:4D15";
-  }
   EXPECT_EQ(dumped_byte(dump, w_game_state), 4);
   EXPECT_EQ(dumped_byte(dump, w_screen_mode), 0);
   EXPECT_GE(dumped_byte(dump, w_game_substate), 4) << "past the set-up and the fade-in";
+}
+
+
+// The frames of a run from the choice to play (counted from emulated time),
+// and the round's steps of the choice and of the grid cursor.
+constexpr int kRoundFrames = 1400;
+constexpr int kChoiceStep = 4, kCursorStep = 29;
+
+// `presses` applied at each frame's start as the differential mode applies
+// them, frame by frame from the savestate `from`, until `arrived` holds after
+// a frame (at most `latest` frames); the context then, empty if it never held.
+template <class Arrived>
+QVContextPtr run_frames_until(bool colour, const std::filesystem::path& from, const std::string& presses, int latest,
+                              Arrived arrived) {
+  QVContextPtr ctx = context_in_state(colour, from);
+  if (!ctx) return nullptr;
+  QVContext* c = ctx.get();
+  QVDiffInputScript script;
+  std::string error;
+  if (!presses.empty() && !qv_diff_parse_input_script(presses.c_str(), &script, &error)) return nullptr;
+  QVDiffJoypadState pad;
+  c->joypad_state = pad.bytes;
+  for (; !arrived(c); ++script.frame_counter) {
+    if (script.frame_counter >= uint64_t(latest)) return nullptr;
+    qv_reset_frame(c);
+    qv_diff_apply_input_state(&script, c, &pad);
+    qv_run_cycles(c, 0);
+    qv_write8(c, 0xFF70, 1);
+  }
+  c->joypad_state = nullptr;
+  return ctx;
+}
+
+// S0 run on frame by frame, without presses, to the first frame that ends
+// at the round's choice to play: "choice.state" in `dir`.
+constexpr int kChoiceLatestFrame = 600;
+
+void make_choice_state(bool colour, const std::filesystem::path& dir) {
+  QVContextPtr ctx = run_frames_until(colour, dir / "entry.state", "", kChoiceLatestFrame, [](QVContext* c) {
+    return memory(c, w_game_state) == 4 && memory(c, w_state4_step) == kChoiceStep;
+  });
+  ASSERT_TRUE(ctx) << "the choice to play";
+  ASSERT_TRUE(qv_context_save_state_file(ctx.get(), (dir / "choice.state").c_str()));
+}
+
+// From the choice: A to play at frame 2, Down at 208 and A at 212 on the
+// price menu (taking buttons from frame 206) for price 100, A at 248 in the
+// payment (from 246) for the rest at once; the grid cursor stands beside
+// slot 1 from frame 627 on both models.
+constexpr const char* kPlayAndPay = "2:A:1,208:D:1,212:A:1,248:A:1";
+constexpr int kCursorFrame = 630;
+
+// The d-pad presses from slot 1 to the slot of `face` in `faces` and A on it,
+// each press one frame long and one frame apart, from kCursorFrame on.
+std::string pick_presses(const std::vector<int>& faces, int face) {
+  int slot = 0;
+  while (slot < 7 && faces[size_t(slot)] != face) ++slot;
+  std::string moves = slot >= 4 ? "D" : "";
+  moves += std::string(size_t(slot % 4), 'R');
+  std::string presses;
+  int frame = kCursorFrame;
+  for (char button : moves + "A") {
+    presses += "," + std::to_string(frame) + ":" + button + ":1";
+    frame += 2;
+  }
+  return presses;
+}
+
+// The faces and the target follow DIV, so a first run with the same presses
+// into the cursor step gives the pick.
+std::string play_presses(const std::string& model, const std::filesystem::path& dir) {
+  const std::filesystem::path dump = dir / "cursor.json";
+  const ProgramRun run = run_program(model + " --differential --differential-state '" + (dir / "choice.state").string() +
+                                     "' --differential-frames " + std::to_string(kCursorFrame) +
+                                     " --differential-no-memory --input \"" + kPlayAndPay + "\" --dump-state '" +
+                                     dump.string() + "'");
+  EXPECT_EQ(run.exit_code, 0) << run.log;
+  EXPECT_EQ(dumped_byte(dump, w_state4_step), kCursorStep);
+  return std::string(kPlayAndPay) + pick_presses(dumped_bytes(dump, w_card_faces, 8), dumped_byte(dump, w_hidden_number));
+}
+
+// A won round from the choice: the play, price 100 paid from 250, the pick
+// of the target's card, the level's reward bit and back into the level,
+// whose steps run on from the return at sub-state 12. Disabled while the
+// run after the reward still ends in game state 0 (WRAM cleared) by frame
+// 1400 instead of back in the level.
+TEST_P(CounterScreenProgramRunOnModel, DISABLED_WonRoundRunsTranslated) {
+  Scratch files;
+  make_card_game_entry_state(model(), colour(), files.path);
+  make_choice_state(colour(), files.path);
+  const std::string presses = play_presses(model(), files.path);
+  const std::filesystem::path dump = files.path / "end.json";
+  const ProgramRun run = run_program(model() + " --differential --differential-state '" +
+                                     (files.path / "choice.state").string() + "' --differential-frames " +
+                                     std::to_string(kRoundFrames) + " --differential-no-memory --input \"" + presses +
+                                     "\" --dump-state '" + dump.string() + "'");
+  EXPECT_EQ(run.exit_code, 0) << run.log;
+  EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
+  EXPECT_EQ(dumped_bytes(dump, w_bcd_counter3, 2), (std::vector<int>{0x01, 0x50})) << presses;
+  EXPECT_EQ(dumped_byte(dump, w_level_bit1_set), 1) << presses;
+  const int level = dumped_byte(dump, w_level);
+  EXPECT_NE(dumped_byte(dump, uint16_t(w_level_bits1 + level / 8)) & 1 << level % 8, 0) << "level " << level;
+  EXPECT_EQ(dumped_byte(dump, w_game_state), 3);
+  EXPECT_GE(dumped_byte(dump, w_game_substate), 0x10);
+  EXPECT_LE(dumped_byte(dump, w_game_substate), 0x44);
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, CounterScreenProgramRunOnModel, testing::Values("kqv", "nqv"),
