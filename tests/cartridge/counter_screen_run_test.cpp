@@ -27,13 +27,9 @@ class CounterScreenProgramRunOnModel : public testing::TestWithParam<const char*
 
 // "entry.state" in `dir`.
 void make_card_game_entry_state(const std::string& model, bool colour, const std::filesystem::path& dir) {
-  const std::filesystem::path start = dir / "start.state";
-  const ProgramRun run = run_program(model + " --headless --limit-frames 200 --save-state-file '" + start.string() + "'");
-  ASSERT_EQ(run.exit_code, 0) << run.log;
-  QVContextPtr ctx = context_in_state(colour, start);
+  QVContextPtr ctx = context_at_intro_frame(model, colour, dir);
   ASSERT_TRUE(ctx);
   QVContext* c = ctx.get();
-  qv_write8(c, 0xFF70, 1);
   memory(c, w_game_state) = 4;
   memory(c, w_game_substate) = 0;
   memory(c, w_return_substate) = 0x12;
