@@ -113,6 +113,46 @@ TEST(NumberGridStepsLayout, EntriesStartOrFallBackInStep) {
   expect_instruction_starts(kBank, 0x5631, {0x563B});
 }
 
+// The data the round's steps read and the entries other code fixes in them:
+// the cell positions, the picture rows, the progress modes' and sub-steps'
+// tables, the reward jump, the won screen's steps, the marks' positions by
+// level; the call that sets the level's grid bit, the lookup that bank 55
+// reaches, the closing button wait, the end of the screen.
+TEST(NumberGridStepsLayout, RoundDataAndFixedEntries) {
+  GTEST_SKIP() << "waits for the cell board, the round start, the uncovering, the guess and the closing steps";
+  EXPECT_EQ(rom_bytes_of(kBank, 0x55BE, 2), (std::vector<uint8_t>{0x28, 0x00}));
+  for (int cell = 1; cell <= 9; ++cell) {
+    const int row = (cell - 1) / 3, column = (cell - 1) % 3;
+    EXPECT_EQ(rom_bytes_of(kBank, uint16_t(0x55BE + 2 * cell), 2),
+              (std::vector<uint8_t>{uint8_t(0x38 + 0x10 * row), uint8_t(0x28 + 0x10 * column)}))
+        << "cell " << cell;
+  }
+  struct Words {
+    uint16_t address;
+    std::vector<uint16_t> words;
+  };
+  for (const Words& t : {Words{0x585F, {0x9863, 0x98A3, 0x98E3}}, Words{0x587B, {0x5BB1, 0x5C7E, 0x5C7E, 0x5C7E}},
+                         Words{0x5BB9, {0x5BCB, 0x5BD2, 0x5BE5, 0x5BFB, 0x5C06, 0x5C0D, 0x5BCB, 0x5C43, 0x5C4B}},
+                         Words{0x5C86, {0x5C90, 0x5CA3, 0x5CCA, 0x5CD2, 0x5CDB}},
+                         Words{0x5D3C, {0x598D, 0x59BA, 0x59F6, 0x5A0A, 0x5D4A, 0x5AB7, 0x5ADC}}}) {
+    for (size_t i = 0; i < t.words.size(); ++i) {
+      EXPECT_EQ(rom_word(kBank, uint32_t(t.address + 2 * i)), t.words[i]) << std::hex << t.address << " " << i;
+    }
+  }
+  const std::vector<int8_t> jump = {-3, -3, -2, -2, -2, -1, -1, -1, -1, 0, -1, 0, -1, 0, 0, 0,
+                                    0,  0,  0,  1,  0,  1,  0,  1,  1,  1, 1,  2, 2,  2, 3, 3};
+  for (int i = 0; i < 32; ++i) EXPECT_EQ(int8_t(rom_byte(kBank, uint32_t(0x596D + i))), jump[size_t(i)]) << i;
+  for (int level = 0; level < 50; ++level) {
+    EXPECT_EQ(rom_bytes_of(kBank, uint16_t(0x5AE9 + 2 * level), 2),
+              (std::vector<uint8_t>{uint8_t(0xC0 + 0x10 * (level / 10)), uint8_t(0x38 + 8 * (level % 10))}))
+        << "level " << level;
+  }
+  expect_fixed_operands(kBank, {{0x58F1, 0x5918, 0xCD, 0x0B7C, "the level's grid bit set"}});
+  expect_instruction_starts(kBank, 0x57E0, {0x57E4});
+  expect_instruction_starts(kBank, 0x5A20, {0x5A33});
+  expect_instruction_starts(kBank, 0x5A8A, {0x5AB7, 0x5ADC, 0x5AE1, 0x5AE9});
+}
+
 TEST(NumberGridStepsLayout, UnitsHoldTheEntries) {
   expect_translated_regions(kBank, {{"body", 0x4169, {0x54C3, 0x54CD, 0x54DE, 0x5500, 0x5506, 0x550A, 0x552A, 0x552C,
                                                       0x5536, 0x553E, 0x5540, 0x5541, 0x5542, 0x5545, 0x5618, 0x5621,
