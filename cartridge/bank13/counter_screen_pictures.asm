@@ -198,3 +198,9 @@ cover_patch_lower_rows:
   map_patch $9930, COUNTER_BLANK_TILE
   map_patch $9931, COUNTER_BLANK_TILE
   db $80, $80, $80, $80, $80, $80, $80, $80, $80, $80, $80, $80, $80
+
+; The grid game's reward picture in the cover's block.
+  org $68CA
+grid_reward_picture:
+  map_block_4x3 $98EE, REWARD_TILE, 1
+  db $80

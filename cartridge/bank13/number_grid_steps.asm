@@ -242,7 +242,7 @@ place_grid_cover:
 ; The level-already-won screen, until its machine says it is over.
   org $5614
 play_number_grid_won_level:
-  call run_level_won_grid_steps
+  call run_grid_won_level_steps
   call draw_number_grid_figures
   ld a, (w_screen_activity)
   and a
@@ -265,35 +265,35 @@ number_grid_round_steps:
   dw choose_grid_play
   dw prepare_grid_covering
   dw run_grid_covering                 ; 4
-  dw wait_grid_covers_still
+  dw wait_covers_still
   dw cover_all_grid_cells
   dw draw_hidden_digit_rows
   dw wait_grid_picture_shown           ; 8
-  dw uncover_grid_cells
-  dw start_grid_guess
-  dw guess_grid_digit
-  dw sound_grid_guess                  ; 12
-  dw open_remaining_grid_cells
-  dw wait_grid_covers_still
-  dw judge_grid_guess
-  dw branch_on_grid_verdict            ; 16
-  dw start_grid_reward_jump
-  dw run_grid_reward_jump
-  dw show_grid_reward_picture
-  dw wait_grid_reward_picture          ; 20
-  dw start_grid_reward_song
-  dw climb_grid_reward_figure
-  dw wait_grid_reward_32_frames
-  dw raise_grid_reward_figure          ; 24
-  dw slide_grid_background_down
-  dw find_grid_level_mark
-  dw lower_grid_figure_onto_mark
-  dw draw_grid_level_mark              ; 28
-  dw sound_grid_level_mark
-  dw finish_grid_progress_total
-  dw wait_grid_closing_button
-  dw end_grid_screen                   ; 32
-  dw wait_grid_presenter_after_b
-  dw slide_grid_background_down
-  dw wait_grid_closing_button
-  dw end_grid_screen                   ; 36
+  dw uncover_cells_by_mode
+  dw start_guess
+  dw choose_digit
+  dw confirm_guess_sound                  ; 12
+  dw open_remaining_covers
+  dw wait_covers_still
+  dw judge_guess
+  dw branch_on_guess            ; 16
+  dw start_reward_jump
+  dw reward_jump_step
+  dw start_reward_picture
+  dw show_grid_reward_picture          ; 20
+  dw start_reward_song
+  dw start_reward_loop
+  dw wait_before_climb
+  dw climb_reward_figure          ; 24
+  dw start_slide_down
+  dw aim_at_level_mark
+  dw lower_onto_level_mark
+  dw draw_won_level_mark              ; 28
+  dw show_mark_figure
+  dw celebrate_all_marks
+  dw wait_closing_button
+  dw end_number_grid_screen                   ; 32
+  dw wait_presenter_after_leaving
+  dw start_slide_down
+  dw wait_closing_button
+  dw end_number_grid_screen                   ; 36

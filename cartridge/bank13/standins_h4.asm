@@ -12,9 +12,3 @@
 ; STAND-IN of the open cells' marks: nothing drawn.
   org $55D2
   ret
-
-; STAND-IN of the screen's end.
-  org $5ADC
-  xor a
-  ld (w_screen_activity), a
-  ret

@@ -17,9 +17,9 @@ too_few_grid_steps:
   dw wait_too_few_grid_button
   dw too_few_grid_farewell
   dw wait_grid_presenter_still         ; 4
-  dw slide_grid_background_down
-  dw wait_grid_closing_button
-  dw end_grid_screen
+  dw start_slide_down
+  dw wait_closing_button
+  dw end_number_grid_screen
 
 ; From frame 16: sound D4, the presenter's state-7 animation, lowered to Y 79.
 too_few_grid_start:
