@@ -9,6 +9,7 @@ PRESENTER_INTRO    equ 1                ; w_actor1's states
 PRESENTER_ANSWER   equ 3
 COVERS_STILL       equ 1                ; w_actor2's states
 COVERS_CLOSING     equ 3
+COVERS_CLOSING_PARAMETER equ 6
 OPEN_CELLS_SHOWN   equ 1                ; w_actor6's state
 DEMO_SUBSTATE      equ 11
 LEAVE_STEP         equ $21
@@ -190,7 +191,7 @@ cover_grid_cells:
   ld (hl+), a
   inc (hl)
   ld b, COVERS_CLOSING
-  ld c, COVER_FIGURE_PARAMETER
+  ld c, COVERS_CLOSING_PARAMETER
   call set_grid_actor2_state
   ld b, OPEN_CELLS_SHOWN
   ld c, 0
