@@ -76,7 +76,7 @@ uncover_continuously:
 run_grid_won_level_steps:
   ld a, (w_scroll_slide)
   and a
-  call nz, slide_background_step
+  call nz, slide_background
   ld hl, w_state10_step_timer
   inc (hl)
   ld a, (w_state10_step)

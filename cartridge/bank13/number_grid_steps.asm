@@ -70,7 +70,7 @@ draw_number_grid_figures:
   call draw_grid_covers
   call run_grid_actor3
   call run_grid_actor5
-  call draw_open_cell_marks
+  call draw_open_cell_figures
   call run_actor7_figure
   call run_actor8_figure
   call end_sprite_frame
@@ -196,7 +196,7 @@ draw_grid_covers:
   ld a, (w_actor2 + ACTOR_STATE)
   and a
   ret z
-  ld hl, grid_cell_positions
+  ld hl, cell_positions
   call place_grid_cover
   xor a
   ld (w_cell_loop), a
@@ -254,21 +254,21 @@ play_number_grid_won_level:
 run_number_grid_round:
   ld a, (w_scroll_slide)
   and a
-  call nz, slide_grid_background
+  call nz, slide_background
   ld hl, w_state10_step_timer
   inc (hl)
   ld a, (w_state10_step)
   rst $28
 number_grid_round_steps:
-  dw present_grid_round                ; 0
-  dw wait_grid_presenter_then_32
-  dw choose_grid_play
-  dw prepare_grid_covering
-  dw run_grid_covering                 ; 4
+  dw start_grid_round                ; 0
+  dw wait_grid_introduction
+  dw choose_grid_round
+  dw start_grid_covering
+  dw cover_grid_cells                 ; 4
   dw wait_covers_still
   dw cover_all_grid_cells
-  dw draw_hidden_digit_rows
-  dw wait_grid_picture_shown           ; 8
+  dw draw_hidden_picture_row
+  dw start_grid_uncovering           ; 8
   dw uncover_cells_by_mode
   dw start_guess
   dw choose_digit

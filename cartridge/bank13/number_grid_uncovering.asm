@@ -48,7 +48,7 @@ next_uncovering_substep:
 ; From frame 16 the next cell of the order opened.
 open_paid_cell:
   substep_timer_at_least $10
-  call open_next_cell
+  call uncover_next_cell
   jr next_uncovering_substep
 
 ; Until the opening animation has ended.
@@ -157,7 +157,7 @@ pay_cells_continuously:
   ld a, (w_reveal_index)
   cp $81
   jp z, end_continuous_uncovering
-  call open_next_cell
+  call uncover_next_cell
   ret
 
 ; The rest of the price paid at once, sound D5, the presenter's closing

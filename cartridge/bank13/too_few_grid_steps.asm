@@ -6,7 +6,7 @@
 run_too_few_grid_steps:
   ld a, (w_scroll_slide)
   and a
-  call nz, slide_grid_background
+  call nz, slide_background
   ld hl, w_state10_step_timer
   inc (hl)
   ld a, (w_state10_step)

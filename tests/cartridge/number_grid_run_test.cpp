@@ -20,9 +20,6 @@ class NumberGridProgramRunOnModel : public testing::TestWithParam<const char*> {
   bool colour() const { return std::string(GetParam()) == "kqv"; }
 };
 
-constexpr const char* kWaitsFor =
-    "waits for the grid game's round start, covering, paid uncovering, guess and closing steps";
-
 // The level's bit of the second progress field.
 bool level_bit2(const std::vector<int>& bits, int level) { return bits[size_t(level / 8)] >> level % 8 & 1; }
 
@@ -104,7 +101,6 @@ std::string round_presses(bool colour, const std::filesystem::path& s1) {
 // the level's grid bit set and back in the level at its return or the steps
 // after it.
 TEST_P(NumberGridProgramRunOnModel, WonRoundRunsTranslated) {
-  GTEST_SKIP() << kWaitsFor;
   Scratch files;
   make_s0(model(), colour(), files.path);
   make_s1(colour(), files.path);
@@ -130,7 +126,6 @@ TEST_P(NumberGridProgramRunOnModel, WonRoundRunsTranslated) {
 // fade-out, the set-up, the fade-in, the round's start and the covering
 // cycle under the shuffle.
 TEST_P(NumberGridProgramRunOnModel, MemoryAgreesThroughTheCovering) {
-  GTEST_SKIP() << kWaitsFor;
   Scratch files;
   make_s0(model(), colour(), files.path);
   const int choice = make_s1(colour(), files.path);

@@ -119,7 +119,6 @@ TEST(NumberGridStepsLayout, EntriesStartOrFallBackInStep) {
 // level; the call that sets the level's grid bit, the lookup that bank 55
 // reaches, the closing button wait, the end of the screen.
 TEST(NumberGridStepsLayout, RoundDataAndFixedEntries) {
-  GTEST_SKIP() << "waits for the cell board, the round start, the uncovering, the guess and the closing steps";
   EXPECT_EQ(rom_bytes_of(kBank, 0x55BE, 2), (std::vector<uint8_t>{0x28, 0x00}));
   for (int cell = 1; cell <= 9; ++cell) {
     const int row = (cell - 1) / 3, column = (cell - 1) % 3;

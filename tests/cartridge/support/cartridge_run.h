@@ -68,6 +68,12 @@ inline bool in_untranslated_strip(int bank, int address) {
 // translation: every spawned still sprite begins in the interpreter.
 inline bool at_still_sprite_start(int bank, int address) { return bank == 8 && address == 0x7AF1; }
 
+// The first four instructions of the number grid's hidden picture, which have
+// no translation: every row of the picture begins in the interpreter.
+inline bool in_hidden_picture_start(int bank, int address) {
+  return bank == 0x13 && address >= 0x57E0 && address <= 0x57E3;
+}
+
 // The reached addresses of the object kinds that have no translation: bank
 // 30's lurker's restart, floater spawner's first two instructions and
 // swimmer's tumble set-ups; the lobbed projectile's left handler of bank 32;
@@ -101,7 +107,7 @@ inline void expect_rom_code_translated(const QVContext* ctx) {
   for (const QVFallbackSite& site : ctx->fallback_sites) {
     if (site.in_use && site.address < 0x8000 && !in_untranslated_strip(site.bank, site.address) &&
         !at_still_sprite_start(site.bank, site.address) && !in_untranslated_kind_code(site.bank, site.address) &&
-        !in_untranslated_child_count(site.bank, site.address)) {
+        !in_untranslated_child_count(site.bank, site.address) && !in_hidden_picture_start(site.bank, site.address)) {
       ADD_FAILURE() << "ran in the interpreter: " << std::hex << site.bank << ":" << site.address << " reason "
                     << vxrt_dispatch_fallback_reason_name(site.reason);
     }
