@@ -1,10 +1,10 @@
 // Game state 4 in the program, on both models. The level's door into the
-// counter screen is made by the harness: frame 200 of the program turned
-// into the screen's first frame as the level leaves it (game state 4 at
-// sub-state 0, the level to resume at sub-state 12, w_bcd_counter3 at 250,
-// the level's reward not yet won). From it all memory agrees for 300 frames:
-// the fade-out, the set-up, the fade-in and the round's first steps, the
-// screen still running at the end.
+// counter screen is made by the harness: a level in play turned into the
+// screen's first frame as the door leaves the level (game state 4 at
+// sub-state 0, the level to resume at sub-state 12 with its view restored,
+// w_bcd_counter3 at 250, the level's reward not yet won). From it all memory
+// agrees for 300 frames: the fade-out, the set-up, the fade-in and the
+// round's first steps, the screen still running at the end.
 
 #include <filesystem>
 #include <string>
@@ -23,14 +23,24 @@ class CounterScreenProgramRunOnModel : public testing::TestWithParam<const char*
   bool colour() const { return std::string(GetParam()) == "kqv"; }
 };
 
-// "entry.state" in `dir`.
+// "entry.state" in `dir`. Level 1 in play, 150 frames after its start, the
+// player on his entry's ground: the level's return at sub-state 13 sets up
+// the entry of the screen 16 pixels above him, which level 1's list holds
+// (level 0's holds none for its start's screen, so its return would restart
+// the game). The door keeps the scroll for the return and asks it to restore
+// the view, as its exit does.
+constexpr int kDoorLevel = 1;
+
 void make_card_game_entry_state(const std::string& model, bool colour, const std::filesystem::path& dir) {
-  QVContextPtr ctx = context_at_intro_frame(model, colour, dir);
+  QVContextPtr ctx = context_in_level_start(model, colour, dir, kDoorLevel, 150);
   ASSERT_TRUE(ctx);
   QVContext* c = ctx.get();
+  ASSERT_EQ(memory(c, w_game_state), 3) << "in the level";
   memory(c, w_game_state) = 4;
   memory(c, w_game_substate) = 0;
   memory(c, w_return_substate) = 0x12;
+  memory(c, w_state4_door) = 1;
+  put(c, w_door_saved_scroll, {memory(c, h_scroll_y), memory(c, h_scroll_x)});
   put(c, w_bcd_counter3, {0x02, 0x50});
   memory(c, w_level_bit1_set) = 0;
   ASSERT_TRUE(qv_context_save_state_file(c, (dir / "entry.state").c_str()));
@@ -106,10 +116,8 @@ std::string play_presses(const std::string& model, const std::filesystem::path& 
 
 // A won round from the choice: the play, price 100 paid from 250, the pick
 // of the target's card, the level's reward bit and back into the level,
-// whose steps run on from the return at sub-state 12. Disabled while the
-// run after the reward still ends in game state 0 (WRAM cleared) by frame
-// 1400 instead of back in the level.
-TEST_P(CounterScreenProgramRunOnModel, DISABLED_WonRoundRunsTranslated) {
+// whose steps run on from the return at sub-state 12.
+TEST_P(CounterScreenProgramRunOnModel, WonRoundRunsTranslated) {
   Scratch files;
   make_card_game_entry_state(model(), colour(), files.path);
   make_choice_state(colour(), files.path);

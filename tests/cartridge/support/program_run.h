@@ -83,17 +83,58 @@ QVContextPtr run_frames_until(bool colour, const std::filesystem::path& from, co
   return ctx;
 }
 
-// Frame 200 of the program (the intro), with the sound unit and WRAM bank 1
-// mapped, for a harness to turn into the state its check starts from; its
-// savestate is "start.state" in `dir`. Empty when the run or the load fails.
-inline QVContextPtr context_at_intro_frame(const std::string& model_option, bool colour,
-                                           const std::filesystem::path& dir) {
+// Frame `frame` of the headless program with the input script `presses`
+// (none when empty), with the sound unit and WRAM bank 1 mapped, for a harness
+// to turn into the state its check starts from; its savestate is
+// "start.state" in `dir`. Empty when the run or the load fails.
+inline QVContextPtr context_at_program_frame(const std::string& model_option, bool colour,
+                                             const std::filesystem::path& dir, int frame,
+                                             const std::string& presses = "") {
   const std::filesystem::path start = dir / "start.state";
-  const ProgramRun run =
-      run_program(model_option + " --headless --limit-frames 200 --save-state-file '" + start.string() + "'");
+  const std::string input = presses.empty() ? "" : " --input \"" + presses + "\"";
+  const ProgramRun run = run_program(model_option + " --headless" + input + " --limit-frames " + std::to_string(frame) +
+                                     " --save-state-file '" + start.string() + "'");
   EXPECT_EQ(run.exit_code, 0) << run.log;
   if (run.exit_code != 0) return nullptr;
   QVContextPtr ctx = context_in_state(colour, start);
+  if (ctx) qv_write8(ctx.get(), 0xFF70, 1);
+  return ctx;
+}
+
+// Frame 200 of the program, in the intro.
+inline QVContextPtr context_at_intro_frame(const std::string& model_option, bool colour,
+                                           const std::filesystem::path& dir) {
+  return context_at_program_frame(model_option, colour, dir, 200);
+}
+
+// Level 0 in play at frame 528 of the program: Start at frame 100 skips the
+// intro, Start at 130 on the title menu plays, and the player has stood in the
+// level since its fade-in.
+inline QVContextPtr context_in_level_play(const std::string& model_option, bool colour,
+                                          const std::filesystem::path& dir) {
+  return context_at_program_frame(model_option, colour, dir, 528, "100:S:2,130:S:2");
+}
+
+// Level `level` in play: level 0's play state turned into that level's start
+// (w_level set, w_game_substate 0: its card, set-up and fade-in) and run
+// headless for `frames` frames, with the sound unit and WRAM bank 1 mapped;
+// its savestate is "level.state" in `dir`. Empty when a run or a load fails.
+inline QVContextPtr context_in_level_start(const std::string& model_option, bool colour,
+                                           const std::filesystem::path& dir, int level, int frames) {
+  const std::filesystem::path entry = dir / "level_entry.state", state = dir / "level.state";
+  {
+    QVContextPtr level_0 = context_in_level_play(model_option, colour, dir);
+    if (!level_0) return nullptr;
+    memory(level_0.get(), w_level) = uint8_t(level);
+    memory(level_0.get(), w_game_substate) = 0;
+    if (!qv_context_save_state_file(level_0.get(), entry.c_str())) return nullptr;
+  }
+  const ProgramRun run = run_program(model_option + " --headless --load-state-file '" + entry.string() +
+                                     "' --limit-frames " + std::to_string(frames) + " --save-state-file '" +
+                                     state.string() + "'");
+  EXPECT_EQ(run.exit_code, 0) << run.log;
+  if (run.exit_code != 0) return nullptr;
+  QVContextPtr ctx = context_in_state(colour, state);
   if (ctx) qv_write8(ctx.get(), 0xFF70, 1);
   return ctx;
 }
