@@ -36,8 +36,8 @@ draw_digit_picture:
   jr nz, .row
   ret
 
-; With w_progress_mode 0 or bit 4 set, the first 5 of D20D-D215 changes
-; places with D20F.
+; With w_progress_mode 0 or bit 4 set, the first 5 of the nine order bytes
+; changes places with the third; an order without a 5 is corrupt and resets.
   org $4B2B
 centre_grid_five:
   ld a, (w_progress_mode)
@@ -46,19 +46,25 @@ centre_grid_five:
   bit 4, a
   ret z
 .centre:
-  ld a, (w_reveal_order + 2)
+  ld hl, w_cnt_order + 2
+  ld a, (hl)
   cp 5
   ret z
-  ld hl, w_reveal_order
+  ld c, a
+  dec hl
+  dec hl
+  ld b, 9
 .find:
   ld a, (hl+)
   cp 5
+  jr z, .swap
+  dec b
   jr nz, .find
+  jr no_five_in_order
+.swap:
   dec hl
-  ld a, (w_reveal_order + 2)
-  ld (hl), a
-  ld a, 5
-  ld (w_reveal_order + 2), a
+  ld (hl), c
+  ld (w_cnt_order + 2), a
   ret
 
 ; The demonstration variant when it is pending, the level's second bit clear
@@ -84,6 +90,10 @@ choose_grid_demo:
   ld (w_screen_alt_tiles), a
   ret
 
+  org $4B70
+no_five_in_order:
+  jp soft_reset
+
 ; The patch list at HL: address high, low, value; the first record always,
 ; then on until a record is followed by 80.
   org $4B74
@@ -99,11 +109,17 @@ apply_patch_list:
   jr nz, apply_patch_list
   ret
 
-; PLACEHOLDER of the random permutation, which a later issue replaces: 1..N
-; (N = w_reveal_index) in order in the nine bytes at HL, the rest 0. Tests
-; that depend on it: the program runs through a dealt round.
+; A random permutation of 1..N (N = w_cnt_count) in the first N of the nine
+; bytes at HL, the rest 0: the values of a fresh pool are placed in turn,
+; each one already placed skipped; a pool of 48 that leaves the permutation
+; unfinished is replaced by a new one.
+RANDOM_POOL_SIZE equ 48
+
   org $4B80
 build_permutation:
+  push hl
+  call fill_pool_of_count
+  pop hl
   push hl
   ld b, 9
   xor a
@@ -111,17 +127,74 @@ build_permutation:
   ld (hl+), a
   dec b
   jr nz, .clear
+  ld (w_cnt_scratch), a
+  ld (w_cnt_scratch2), a
+  ld de, w_cnt_random_pool
+.value:
   pop hl
-  ld a, (w_reveal_index)
+  push hl
+  ld a, (w_cnt_count)
   ld b, a
-  ld c, 1
-.place:
-  ld (hl), c
+  ld a, (de)
+.search:
+  cp (hl)
+  jr z, .tried
   inc hl
-  inc c
   dec b
-  jr nz, .place
+  jr nz, .search
+  pop hl
+  push hl
+  ld b, a
+.free:
+  ld a, (hl+)
+  and a
+  jr nz, .free
+  dec hl
+  ld (hl), b
+  ld hl, w_cnt_scratch2
+  inc (hl)
+  ld a, (w_cnt_count)
+  cp (hl)
+  jr z, .done
+.tried:
+  inc de
+  ld hl, w_cnt_scratch
+  inc (hl)
+  ld a, (hl)
+  cp RANDOM_POOL_SIZE
+  jr nz, .value
+  pop hl
+  jr build_permutation
+.done:
+  pop hl
   ret
+
+; The pool's 48 values 1..A (or 1..w_cnt_count), each ((DIV - 1) mod A) + 1
+; of a fresh DIV reading, a DIV of 0 counting as 256.
+  org $4BCB
+fill_pool_of_count:
+  ld a, (w_cnt_count)
+fill_random_pool:
+  ld c, a
+  ld hl, w_cnt_random_pool
+  ld b, RANDOM_POOL_SIZE
+.reading:
+  ldh a, (rDIV)
+  ld d, a
+  ld a, $FF
+.count:
+  inc a
+  cp c
+  jr nz, .counted
+  xor a
+.counted:
+  dec d
+  jr nz, .count
+  inc a
+  ld (hl+), a
+  dec b
+  ret z
+  jr .reading
 
 ; 1, 2 ... 8 in the eight bytes at HL.
   org $4BE7

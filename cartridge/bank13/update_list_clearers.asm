@@ -3,6 +3,8 @@
 ; a list still waiting is left alone. The attribute list is the colour
 ; model's only.
 
+UPDATE_LIST_BODY_SIZE equ 63               ; the bytes after the ready flag
+
   org $6FCC
 clear_used_attr_queue:
   ldh a, (h_kqv_flag)
@@ -14,12 +16,10 @@ clear_used_attr_queue:
 clear_used_tile_queue:
   ld hl, w_vram_queue
 clear_used_queue:
-  ld a, (hl+)
+  ld a, (hl)
   and a
   ret nz
-  ld b, 63
-.zero:
-  ld (hl+), a
-  dec b
-  jr nz, .zero
+  inc hl
+  ld b, UPDATE_LIST_BODY_SIZE
+  call fill_short
   ret

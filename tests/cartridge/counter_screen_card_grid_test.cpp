@@ -77,7 +77,7 @@ using SlotDraw = std::tuple<int, int, int, int, bool>;
 
 // Every arrival at the card actor's runner or drawer during one frame's
 // drawing, on both engines.
-std::vector<SlotDraw> dealt_slots_drawn(int model, uint8_t cursor, uint8_t dealt, uint8_t frame) {
+std::vector<SlotDraw> dealt_slots_drawn(int model, uint8_t cursor, uint8_t dealt, uint8_t frame, uint8_t state = 3) {
   std::vector<SlotDraw> draws[2];
   int run = 0;
   run_card_game_frames(
@@ -86,7 +86,7 @@ std::vector<SlotDraw> dealt_slots_drawn(int model, uint8_t cursor, uint8_t dealt
         memory(c, w_chosen_number) = cursor;
         memory(c, w_reveal_index) = dealt;
         put(c, w_card_faces, {3, 8, 1, 6, 2, 7, 5, 4});
-        put(c, w_actor1, {0, 0, frame, 0, 1, 6, 3});
+        put(c, w_actor1, {0, 0, frame, 0, 1, 6, state});
       },
       [&](QVContext* c, int, const CallRoutine& call) {
         call(draw_dealt_cards);
@@ -105,13 +105,13 @@ std::vector<SlotDraw> dealt_slots_drawn(int model, uint8_t cursor, uint8_t dealt
 
 // The animation runs on the first slot drawn (slot 2 when the cursor stands
 // on slot 1); the cursor's slot is skipped; a face frame gives every further
-// slot its own face, a shared frame (0-3) stays for all.
+// slot its own face, a shared frame (0-3: the back of state 1) stays for all.
 TEST(CounterScreenCardGrid, DealtCardsDrawnAroundTheCursor) {
   const auto slot = [](int k, int frame, bool animated) {
     return SlotDraw{k, k <= 4 ? 0x6C : 0x8C, kCardX[(k - 1) % 4], frame, animated};
   };
-  EXPECT_EQ(dealt_slots_drawn(QV_TEST_COLOUR, 1, 4, 2), (std::vector<SlotDraw>{slot(2, 2, true), slot(3, 2, false),
-                                                                               slot(4, 2, false)}));
+  EXPECT_EQ(dealt_slots_drawn(QV_TEST_COLOUR, 1, 4, 2, 1), (std::vector<SlotDraw>{slot(2, 2, true), slot(3, 0, false),
+                                                                                  slot(4, 0, false)}));
   EXPECT_EQ(dealt_slots_drawn(QV_TEST_MONOCHROME, 3, 6, 9),
             (std::vector<SlotDraw>{slot(1, 9, true), slot(2, 8 + 3, false), slot(4, 6 + 3, false),
                                    slot(5, 2 + 3, false), slot(6, 7 + 3, false)}));

@@ -385,16 +385,16 @@ TEST(CounterScreenRounds, PickTakenOnTheCursorsLastPairFrame) {
 }
 
 // Steps that wait for a figure, run through the frame's figures: the cursor
-// put beside slot 1, A on the next frame and the pick taken on the frame
-// after; the reward animation started, ended in state 0 and the picture
-// queued.
+// put beside slot 1, A on the next frame and the pick taken as the cursor's
+// looping pair ends; the reward animation started, played out to state 0 and
+// the picture queued.
 TEST(CounterScreenRounds, FigureWaitsPassThroughTheFramesFigures) {
   struct Case {
     uint8_t first_step;
     int frames, a_frame;
     uint8_t last_step;
   };
-  for (const Case& t : {Case{28, 4, 2, 31}, Case{47, 2, 0, 49}}) {
+  for (const Case& t : {Case{28, 12, 2, 31}, Case{47, 40, 0, 49}}) {
     SCOPED_TRACE(int(t.first_step));
     QVContextPtr ctx = run_card_game_frames(
         QV_TEST_MONOCHROME, t.frames, [&](QVContext* c) { at_step(c, t.first_step); },

@@ -139,15 +139,14 @@ TEST(CounterScreenSteps, ClosingWaitLastsFortyFrames) {
                      });
 }
 
-// After Start: the step advances on the 64th frame with the figure's timer
-// 0 (its placeholder runner ends every animation at once).
+// After Start: the step advances on the 64th frame with the figure idle.
 TEST(CounterScreenSteps, AfterStartWaitLastsSixtyFourFrames) {
   run_counter_frames(
       QV_TEST_MONOCHROME, wait_after_card_game_start, 64,
       [](QVContext* c) {
         memory(c, w_game_substate) = 7;
         memory(c, w_scene_timer) = 0;
-        memory(c, w_actor2 + 4) = 1;
+        memory(c, w_actor2 + 4) = 0;
       },
       [](QVContext* c, int frame) {
         EXPECT_EQ(memory(c, w_game_substate), frame < 64 ? 7 : 8) << "frame " << frame;
@@ -311,12 +310,12 @@ TEST(CounterScreenServices, RepeatingSoundEveryBCalls) {
 // The grid's 5 goes to the middle unless w_progress_mode is non-zero with
 // bit 4 clear; a digit picture's six rows reach map row 8 across the page.
 TEST(CounterScreenServices, GridFiveAndDigitPicture) {
-  for (const uint8_t mode : {0x00, 0x10, 0x01}) {
+  for (const uint8_t mode : {0x00, 0x10, 0x02}) {
     QVContextPtr ctx = run_counter_routine(QV_TEST_MONOCHROME, centre_grid_five, [&](QVContext* c) {
       memory(c, w_progress_mode) = mode;
       put(c, w_reveal_order, {9, 8, 7, 6, 5, 4, 3, 2, 1});
     });
-    const bool moves = mode != 0x01;
+    const bool moves = mode != 0x02;
     EXPECT_EQ(memory(ctx.get(), w_reveal_order + 2), moves ? 5 : 7) << int(mode);
     EXPECT_EQ(memory(ctx.get(), w_reveal_order + 4), moves ? 7 : 5) << int(mode);
   }

@@ -173,14 +173,13 @@ TEST(NumberGridSteps, ClosingAndAfterStartWaits) {
           memory(c, w_screen_activity) = 1;
         });
   }
-  // The presenter's placeholder runner ends its animation in the frame's
-  // drawing, before the step looks at it.
+  // The presenter idle.
   run_card_game_frames(
       QV_TEST_MONOCHROME, wait_after_number_grid_start, 64,
       [](QVContext* c) {
         memory(c, w_game_substate) = 11;
         memory(c, w_scene_timer) = 0;
-        memory(c, w_actor1 + 4) = 1;
+        memory(c, w_actor1 + 4) = 0;
       },
       [](QVContext* c, int frame) {
         EXPECT_EQ(memory(c, w_game_substate), frame < 64 ? 11 : 12) << "frame " << frame;
