@@ -4,23 +4,6 @@
 
 ATTR_KEPT_BITS equ %11111000
 
-; The palette of the state from the table at HL.
-  org $68D0
-set_palette_by_state:
-  ldh a, (h_kqv_flag)
-  dec a
-  ret nz
-  ld a, (w_actor_state)
-  and a
-  ret z
-  dec a
-  call add_a_to_hl
-  ld a, (w_actor_attr)
-  and ATTR_KEPT_BITS
-  or (hl)
-  ld (w_actor_attr), a
-  ret
-
 ; A routine with its palettes by state from the bytes that follow it.
 palettes_by_state macro
   ld hl, @ + 6
@@ -51,6 +34,25 @@ colour_card_actor4:
 colour_grid_actor1:
   palettes_by_state
   db 2, 2, 2, 2, 2, 2, 2, 2, 3, 2, 2
+
+; In the space after the table above, which nothing reads (the grid's
+; reward list ends at 68EE, just before the first routine).
+; The palette of the state from the table at HL.
+set_palette_by_state:
+  ldh a, (h_kqv_flag)
+  dec a
+  ret nz
+  ld a, (w_actor_state)
+  and a
+  ret z
+  dec a
+  call add_a_to_hl
+  ld a, (w_actor_attr)
+  and ATTR_KEPT_BITS
+  or (hl)
+  ld (w_actor_attr), a
+  ret
+
   org $6A21
 colour_grid_actor4:
   palettes_by_state
