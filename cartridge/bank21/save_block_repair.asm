@@ -23,7 +23,9 @@ vote_stored_checksum macro offset
   endm
 
 ; Jumps to MATCHED when DE equals one of the three candidates, tried in
-; order, and to NO_MATCH with FAIL_JUMP (jr or jp) otherwise.
+; order, each high byte first, and to NO_MATCH with FAIL_JUMP (jr or jp)
+; otherwise. The check of each block or region takes one of the forms below,
+; whose bytes keep its entries where they lie.
 match_candidates macro matched, no_match, fail_jump
   ld a, (w_save_checksum)
   cp d
@@ -43,6 +45,67 @@ match_candidates macro matched, no_match, fail_jump
   ld a, (w_save_checksum3 + 1)
   cp e
   fail_jump nz, no_match
+matched:
+  endm
+
+; Compares the candidate byte at ADDRESS with REG and jumps with JUMP (jr or
+; jp) on CONDITION to TARGET: the byte read directly, or through HL, a byte
+; longer, where a check keeps its entries where they lie that way.
+compare_candidate_byte macro address, reg, jump, condition, target
+  ld a, (address)
+  cp reg
+  jump condition, target
+  endm
+
+compare_candidate_byte_through_hl macro address, reg, jump, condition, target
+  ld hl, address
+  ld a, (hl)
+  cp reg
+  jump condition, target
+  endm
+
+; The three candidates as above, the second's low byte read through HL.
+match_candidates_second_low_through_hl macro matched, no_match, fail_jump
+  compare_candidate_byte w_save_checksum, d, jr, nz, @ + 9                  ; to the second candidate
+  compare_candidate_byte w_save_checksum + 1, e, jp, z, matched
+  compare_candidate_byte w_save_checksum2, d, jp, nz, @ + 11                ; to the third candidate
+  compare_candidate_byte_through_hl w_save_checksum2 + 1, e, jp, z, matched
+  compare_candidate_byte w_save_checksum3, d, fail_jump, nz, no_match
+  compare_candidate_byte w_save_checksum3 + 1, e, fail_jump, nz, no_match
+matched:
+  endm
+
+; The same with the first candidate's low byte read through HL.
+match_candidates_first_low_through_hl macro matched, no_match, fail_jump
+  compare_candidate_byte w_save_checksum, d, jp, nz, @ + 10                 ; to the second candidate
+  compare_candidate_byte_through_hl w_save_checksum + 1, e, jr, z, matched
+  compare_candidate_byte w_save_checksum2, d, jp, nz, @ + 10                ; to the third candidate
+  compare_candidate_byte w_save_checksum2 + 1, e, jp, z, matched
+  compare_candidate_byte w_save_checksum3, d, fail_jump, nz, no_match
+  compare_candidate_byte w_save_checksum3 + 1, e, fail_jump, nz, no_match
+matched:
+  endm
+
+; The same with HL stepping over the bytes of the first two candidates, the
+; third's read through HL.
+match_candidates_stepping_hl macro matched, no_match, fail_jump
+  ld hl, w_save_checksum
+  ld a, (hl+)
+  cp d
+  jr nz, @ + 6                  ; to the second candidate, HL at the first's low byte
+  ld a, (hl)
+  cp e
+  jr z, matched
+  inc hl
+  ld a, (hl)
+  cp d
+  jp nz, @ + 9                  ; to the third candidate
+  inc hl
+  ld a, (hl)
+  cp e
+  jp z, matched
+  compare_candidate_byte_through_hl w_save_checksum3, d, fail_jump, nz, no_match
+  compare_candidate_byte_through_hl w_save_checksum3 + 1, e, fail_jump, nz, no_match
 matched:
   endm
 
@@ -81,15 +144,16 @@ empty:
 
 ; The check of BLOCK (checksum at OFFSET, record summed by SUM) up to its
 ; counter: a jump to FAILS when its marker (with MARKER_JUMP) or its sum (with
-; SUM_JUMP) fails; MATCHED is the label after the sum's test.
-check_block macro block, offset, sum, fails, marker_jump, sum_jump, matched
+; SUM_JUMP, compared by COMPARE, one of the forms above) fails; MATCHED is the
+; label after the sum's test.
+check_block macro block, offset, sum, fails, marker_jump, sum_jump, matched, compare
   ld hl, block
   call test_own_marker
   marker_jump c, fails
   vote_stored_checksum offset
   ld hl, block + SAVE_MARKER_SIZE
   call sum
-  match_candidates matched, fails, sum_jump
+  compare matched, fails, sum_jump
   endm
 
 ; HL = the model's default save record; NQV (a label after it) is taken
@@ -212,10 +276,24 @@ zero_banked_bytes_filled_inside macro bank, start, count, remap
   remap
   endm
 
+; Sets bit FLAG_BIT of w_save_valid_flags in place, or through A (3 bytes
+; longer).
+set_valid_flag macro flag_bit
+  ld hl, w_save_valid_flags
+  set flag_bit, (hl)
+  endm
+
+set_valid_flag_through_a macro flag_bit
+  ld a, (w_save_valid_flags)
+  set flag_bit, a
+  ld (w_save_valid_flags), a
+  endm
+
 ; The region check: the vote of the checksum at OFFSET, skipped to
-; NOT_SAVED when it gives 0000, then the region summed by SUM; its bit
-; FLAG_BIT. MATCHED is the label after the sum's test.
-check_map_region macro offset, sum, flag_bit, not_saved, matched
+; NOT_SAVED when it gives 0000, then the region summed by SUM and compared by
+; COMPARE; its bit FLAG_BIT set by SET_FLAG (one of the two above). MATCHED is
+; the label after the sum's test.
+check_map_region macro offset, sum, flag_bit, not_saved, matched, compare, set_flag
   vote_stored_checksum offset
   ld a, (w_save_checksum)
   ld b, a
@@ -223,33 +301,32 @@ check_map_region macro offset, sum, flag_bit, not_saved, matched
   or b
   jp z, not_saved
   call sum
-  match_candidates matched, not_saved, jp
-  ld hl, w_save_valid_flags
-  set flag_bit, (hl)
+  compare matched, not_saved, jp
+  set_flag flag_bit
   endm
 
   org $52E7
 verify_save_blocks:
   xor a
   ld (w_save_valid_flags), a
-  check_block SAVE_BLOCK_1, CHECKSUM_1, sum_progress_record, .rebuild_block_1, jr, jr, .block_1_matched
+  check_block SAVE_BLOCK_1, CHECKSUM_1, sum_progress_record, .rebuild_block_1, jr, jr, .block_1_matched, match_candidates_second_low_through_hl
   count_block_unless_empty SAVE_BLOCK_1, 0
   jp .block_2
 .rebuild_block_1:
   rebuild_progress_block $10, SAVE_BLOCK_1, CHECKSUM_1, .block_1_nqv
 .block_2:
-  check_block SAVE_BLOCK_2, CHECKSUM_2, sum_progress_record, .rebuild_block_2, jr, jr, .block_2_matched
+  check_block SAVE_BLOCK_2, CHECKSUM_2, sum_progress_record, .rebuild_block_2, jr, jr, .block_2_matched, match_candidates_second_low_through_hl
   count_block_unless_empty SAVE_BLOCK_2, 1
   jp .map_area
 .rebuild_block_2:
   rebuild_progress_block $20, SAVE_BLOCK_2, CHECKSUM_2, .block_2_nqv
 .map_area:
-  check_map_region CHECKSUM_MAP_AREA, sum_map_area, 6, .rebuild_blocks_3_and_4, .map_area_matched
-  check_block SAVE_BLOCK_3, CHECKSUM_3, sum_stored_level_record, .block_4, jr, jp, .block_3_matched
+  check_map_region CHECKSUM_MAP_AREA, sum_map_area, 6, .rebuild_blocks_3_and_4, .map_area_matched, match_candidates_stepping_hl, set_valid_flag_through_a
+  check_block SAVE_BLOCK_3, CHECKSUM_3, sum_stored_level_record, .block_4, jr, jp, .block_3_matched, match_candidates
   count_level_block_unless_empty SAVE_BLOCK_3, 2, jr, .block_3_empty, or_flag_bit_into_a
   jp .block_4
 .block_4:
-  check_block SAVE_BLOCK_4, CHECKSUM_4, sum_stored_level_record, .rebuild_blocks_3_and_4, jr, jr, .block_4_matched
+  check_block SAVE_BLOCK_4, CHECKSUM_4, sum_stored_level_record, .rebuild_blocks_3_and_4, jr, jr, .block_4_matched, match_candidates
   count_level_block_unless_empty SAVE_BLOCK_4, 3, jp, .block_4_empty, set_flag_bit_of_a
 .rebuild_blocks_3_and_4:
   rebuild_level_block_unless_counted level_rebuild_copy_first, 2, $30, SAVE_BLOCK_3, CHECKSUM_3, .block_3_nqv, .block_3_kept
@@ -264,12 +341,12 @@ verify_save_blocks:
   zero_banked_bytes 2, $A000, $1000, remap_sram_bank_0_by_xor
   close_save_journal
 .map_backup:
-  check_map_region CHECKSUM_MAP_BACKUP, sum_map_backup, 7, .rebuild_blocks_5_and_6, .map_backup_matched
-  check_block SAVE_BLOCK_5, CHECKSUM_5, sum_stored_level_record, .block_6, jr, jr, .block_5_matched
+  check_map_region CHECKSUM_MAP_BACKUP, sum_map_backup, 7, .rebuild_blocks_5_and_6, .map_backup_matched, match_candidates, set_valid_flag
+  check_block SAVE_BLOCK_5, CHECKSUM_5, sum_stored_level_record, .block_6, jr, jr, .block_5_matched, match_candidates_first_low_through_hl
   count_level_block_unless_empty SAVE_BLOCK_5, 4, jr, .block_5_empty, set_flag_bit_of_a
   jp .block_6
 .block_6:
-  check_block SAVE_BLOCK_6, CHECKSUM_6, sum_stored_level_record, .rebuild_blocks_5_and_6, jr, jr, .block_6_matched
+  check_block SAVE_BLOCK_6, CHECKSUM_6, sum_stored_level_record, .rebuild_blocks_5_and_6, jr, jr, .block_6_matched, match_candidates
   count_level_block_unless_empty SAVE_BLOCK_6, 5, jp, .block_6_empty, set_flag_bit_of_a
 .rebuild_blocks_5_and_6:
   rebuild_level_block_unless_counted level_rebuild_copy_last, 4, $60, SAVE_BLOCK_5, CHECKSUM_5, .block_5_nqv, .block_5_kept

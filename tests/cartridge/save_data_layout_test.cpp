@@ -134,10 +134,8 @@ TEST(SaveDataLayoutTest, ValidationStubsStartInstructionsOrFallBackInStep) {
 
 // The block check's stubs: those at instructions start them on the check's
 // straight run; those on operand bytes lie inside instructions and, but for
-// the twelve that nothing enters, fall back in step. The stubs in `pending`
-// do not lie that way yet and are left out of the layout checks.
+// the twelve that nothing enters, fall back in step.
 TEST(SaveDataLayoutTest, BlockCheckStubsStartInstructionsOrFallBackInStep) {
-  const std::set<uint16_t> pending = {0x5328, 0x578C, 0x53EB, 0x54CD};
   const std::vector<uint16_t> at_instructions = {
       0x52F1, 0x52FA, 0x531E, 0x5328, 0x537D, 0x5400, 0x5470, 0x5506, 0x552C, 0x5536, 0x559B, 0x55AD, 0x55C2,
       0x55EA, 0x55F0, 0x55FE, 0x5609, 0x5611, 0x5621, 0x5628, 0x56C3, 0x56CB, 0x56E0, 0x5703, 0x570B, 0x578C,
@@ -152,17 +150,9 @@ TEST(SaveDataLayoutTest, BlockCheckStubsStartInstructionsOrFallBackInStep) {
       0x58F0, 0x58F2, 0x5902, 0x591D, 0x5920, 0x5938, 0x593E};
   const std::set<uint16_t> never_entered = {0x52E9, 0x52F0, 0x54C3, 0x552A, 0x5537, 0x577E,
                                             0x579E, 0x57A1, 0x57C9, 0x581E, 0x583C, 0x58F0};
-  const auto laid = [&](const std::vector<uint16_t>& stubs) {
-    std::vector<uint16_t> kept;
-    for (uint16_t stub : stubs) {
-      if (!pending.contains(stub)) kept.push_back(stub);
-    }
-    return kept;
-  };
-  const std::vector<uint16_t> on_operands_laid = laid(on_operands);
-  expect_straight_runs(kBank, {{0x52E7, laid(at_instructions), on_operands_laid}});
+  expect_straight_runs(kBank, {{0x52E7, at_instructions, on_operands}});
   std::vector<OutOfStep> in_step;
-  for (uint16_t stub : on_operands_laid) {
+  for (uint16_t stub : on_operands) {
     if (!never_entered.contains(stub)) in_step.push_back({0x52E7, stub});
   }
   expect_fall_back_in_step(kBank, in_step);
