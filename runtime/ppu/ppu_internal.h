@@ -173,6 +173,7 @@ struct QVSpanStart {
   unsigned x;
   uint8_t window_column;
 };
+inline QVSpanStart current_position(const QVPpu* ppu) { return {ppu->pixel_x, ppu->window_x}; }
 // count pixels of the current line from `start` on, free of a window start and
 // within the line, with the sprites of `sprites` (none when null) over them.
 void ppu_render_span(QVPpu* ppu, QVContext* ctx, QVSpanStart start, uint32_t count, const QVSpriteLine* sprites);

@@ -116,8 +116,6 @@ bool pixel_on_screen(const QVPpu* ppu) { return line_on_screen(ppu) && ppu->pixe
 size_t pixel_offset(const QVPpu* ppu, unsigned x) { return static_cast<size_t>(ppu->ly) * QV_SCREEN_WIDTH + x; }
 size_t pixel_offset(const QVPpu* ppu) { return pixel_offset(ppu, ppu->pixel_x); }
 
-QVSpanStart current_position(const QVPpu* ppu) { return {ppu->pixel_x, ppu->window_x}; }
-
 // What a background colour index puts into the shade and colour frame buffers.
 uint8_t bg_frame_value(const QVPpu* ppu, QVColourSource source, uint8_t index) {
   return source == QVColourSource::true_colour ? index : ppu_shade(ppu->bgp, index);
