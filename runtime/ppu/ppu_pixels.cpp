@@ -51,7 +51,7 @@ constexpr auto kTileDataOffsets = [] {
 // The spread tables of a tile data byte, unflipped then flipped, so that
 // attribute bit 5 (the horizontal flip) times 8 picks the table.
 constexpr auto kSpreadByFlip = [] {
-  std::array<uint16_t, 512> tables{};
+  std::array<uint32_t, 512> tables{};
   std::copy(QV_PPU_SPREAD.begin(), QV_PPU_SPREAD.end(), tables.begin());
   std::copy(QV_PPU_SPREAD_FLIPPED.begin(), QV_PPU_SPREAD_FLIPPED.end(), tables.begin() + 256);
   return tables;
@@ -95,11 +95,24 @@ struct QVBgTile {
 // The tile whose map entry is `entry` (its attribute a bank above); only true
 // colour mode reads the attribute.
 template <bool TrueColour>
-[[gnu::always_inline]] inline QVBgTile fetch_tile_at(const QVBgRow& row, const uint8_t* entry) {
-  const uint8_t attr = TrueColour ? entry[QV_VRAM_BANK_SIZE] : 0;
+[[gnu::always_inline]] inline uint8_t tile_attr(const uint8_t* entry) {
+  return TrueColour ? entry[QV_VRAM_BANK_SIZE] : 0;
+}
+
+// The colour indexes of the tile row under a map entry through the spread
+// table of its flip.
+[[gnu::always_inline]] inline unsigned tile_indexes(const QVBgRow& row, const uint8_t* entry, uint8_t attr,
+                                                    const uint32_t* spread) {
   const uint8_t* bytes = row.vram + row.data_offsets[*entry] + row.row_offsets[attr];
-  const uint16_t* spread = kSpreadByFlip.data() + (attr & QV_ATTR_FLIP_X) * 8;
-  return {static_cast<uint16_t>(spread[bytes[0]] | spread[bytes[1]] << 1), attr};
+  return spread[bytes[0]] | spread[bytes[1]] << 1;
+}
+
+const uint32_t* flip_spread(uint8_t attr) { return kSpreadByFlip.data() + (attr & QV_ATTR_FLIP_X) * 8; }
+
+template <bool TrueColour>
+[[gnu::always_inline]] inline QVBgTile fetch_tile_at(const QVBgRow& row, const uint8_t* entry) {
+  const uint8_t attr = tile_attr<TrueColour>(entry);
+  return {static_cast<uint16_t>(tile_indexes(row, entry, attr, flip_spread(attr))), attr};
 }
 
 template <bool TrueColour>
@@ -165,6 +178,20 @@ struct QVQuadPixels {
 };
 static_assert(std::endian::native == std::endian::little, "four pixels are stored as one little-endian word");
 
+// How a tile attribute draws: the spread table of its flip and the pixel
+// table of its palette.
+struct QVTileLook {
+  const uint32_t* spread;
+  const QVQuadPixels* quads;
+};
+
+// The looks of all 256 attributes, in two arrays so that an attribute indexes
+// each at once.
+struct QVTileLooks {
+  const uint32_t* spread[256];
+  const QVQuadPixels* quads[256];
+};
+
 void build_quads(QVQuadPixels* quads, const QVBgColours& colours) {
   quads->colours = colours;
   for (unsigned byte = 0; byte < 256; ++byte) {
@@ -206,19 +233,20 @@ QVPaletteLanes load_lanes(const uint8_t* bytes) {
 class QVTrueColourQuads {
  public:
   QVTrueColourQuads() {
-    for (unsigned palette = 0; palette < 8; ++palette) {
-      tables_[palette] = &quads_[palette];
-      build(palette, 0);
+    for (unsigned palette = 0; palette < 8; ++palette) build(palette, 0);
+    for (unsigned attr = 0; attr < 256; ++attr) {
+      looks_.spread[attr] = flip_spread(static_cast<uint8_t>(attr));
+      looks_.quads[attr] = &quads_[attr & 7];
     }
   }
 
-  // The table of each palette (by attribute bits 0-2) as the palette RAM stands.
-  [[gnu::always_inline]] const QVQuadPixels* const* current(const QVPpu* ppu) {
+  // The look of each tile attribute, its palette's table as the palette RAM stands.
+  [[gnu::always_inline]] const QVTileLooks& current(const QVPpu* ppu) {
     const uint8_t* built = reinterpret_cast<const uint8_t*>(words_);
     const auto lanes = [&](unsigned at) { return load_lanes(ppu->bg_palette_ram + at) ^ load_lanes(built + at); };
     const QVPaletteLanes changed = lanes(0) | lanes(16) | lanes(32) | lanes(48);
     if ((changed[0] | changed[1]) != 0) [[unlikely]] rebuild_changed(ppu->bg_palette_ram);
-    return tables_;
+    return looks_;
   }
 
  private:
@@ -238,7 +266,7 @@ class QVTrueColourQuads {
   }
 
   uint64_t words_[8];
-  const QVQuadPixels* tables_[8];
+  QVTileLooks looks_;
   QVQuadPixels quads_[8];
 };
 
@@ -248,10 +276,12 @@ QVTrueColourQuads& true_colour_quads() {
 }
 
 void write_tile_by_quads(uint8_t* values, uint16_t* rgb555, const QVQuadPixels& quads, unsigned indexes) {
-  for (unsigned half = 0; half < 2; ++half, indexes >>= 8) {
-    std::memcpy(values + 4 * half, &quads.values[indexes & 0xFF], 4);
-    std::memcpy(rgb555 + 4 * half, &quads.rgb555[indexes & 0xFF], 8);
-  }
+  const unsigned first = indexes & 0xFF;
+  const unsigned second = indexes >> 8 & 0xFF;
+  std::memcpy(values, &quads.values[first], 4);
+  std::memcpy(rgb555, &quads.rgb555[first], 8);
+  std::memcpy(values + 4, &quads.values[second], 4);
+  std::memcpy(rgb555 + 4, &quads.rgb555[second], 8);
 }
 
 // `count` pixels (fewer than 8) of one tile row: four at once, then one at a time.
@@ -275,22 +305,25 @@ void write_obj_pixel(QVPpu* ppu, QVColourSource source, const QVSpritePixel& spr
   ppu->color_framebuffer[at] = pixel.rgb555;
 }
 
-// Where the next pixels of a run go and the colours of its tiles (Palettes
-// gives a tile attribute's pixel table).
-template <typename Palettes>
+// Where the next pixels of a run go, the map row they come from and how each
+// tile attribute draws (Looks gives its QVTileLook).
+template <bool TrueColour, typename Looks>
 struct QVSpanWriter {
+  const QVBgRow& row;
   uint8_t* values;
   uint16_t* rgb555;
-  Palettes palettes;
+  Looks looks;
 
-  // `pixels` pixels of a tile row, its first pixel in the low bits. A tile
-  // written whole may put more, which the next tiles of the run cover.
-  [[gnu::always_inline]] void put(QVBgTile tile, uint32_t pixels, bool whole) {
-    const QVQuadPixels& quads = palettes(tile.attr);
+  // `pixels` pixels of the tile row under a map entry, from its column `skip`
+  // on. A tile written whole may put more, which the next tiles of the run cover.
+  [[gnu::always_inline]] void put(const uint8_t* entry, unsigned skip, uint32_t pixels, bool whole) {
+    const uint8_t attr = tile_attr<TrueColour>(entry);
+    const QVTileLook look = looks(attr);
+    const unsigned indexes = tile_indexes(row, entry, attr, look.spread) >> 2 * skip;
     if (whole) {
-      write_tile_by_quads(values, rgb555, quads, tile.indexes);
+      write_tile_by_quads(values, rgb555, *look.quads, indexes);
     } else {
-      write_part_by_quads(values, rgb555, quads, tile.indexes, pixels);
+      write_part_by_quads(values, rgb555, *look.quads, indexes, pixels);
     }
     values += pixels;
     rgb555 += pixels;
@@ -300,27 +333,26 @@ struct QVSpanWriter {
 // count background pixels from x on: the rest of the first tile (whole when
 // the run goes on past it), whole tiles along the map row (which wraps after
 // 32), then the start of the last.
-template <bool TrueColour, typename Palettes>
+template <bool TrueColour, typename Looks>
 [[gnu::always_inline]] inline void render_tiles(QVPpu* ppu, const QVBgRow& row, unsigned x, uint32_t count,
-                                                Palettes palettes) {
+                                                Looks looks) {
   const size_t at = pixel_offset(ppu, x);
-  QVSpanWriter<Palettes> writer = {&ppu->framebuffer[at], &ppu->color_framebuffer[at], palettes};
+  QVSpanWriter<TrueColour, Looks> writer = {row, &ppu->framebuffer[at], &ppu->color_framebuffer[at], looks};
   const unsigned skip = row.column & 7;
-  QVBgTile first = fetch_bg_tile<TrueColour>(row, row.column >> 3);
-  first.indexes = static_cast<uint16_t>(first.indexes >> 2 * skip);
   const uint32_t head = std::min<uint32_t>(count, 8 - skip);
-  writer.put(first, head, count >= 8);
+  writer.put(row.map + (row.column >> 3), skip, head, count >= 8);
   unsigned map_column = ((row.column >> 3) + 1) & 31;
   for (uint32_t tiles = (count - head) / 8; tiles > 0;) {
     const uint32_t before_wrap = std::min<uint32_t>(tiles, 32 - map_column);
+#pragma GCC unroll 2
     for (const uint8_t *entry = row.map + map_column, *end = entry + before_wrap; entry != end; ++entry) {
-      writer.put(fetch_tile_at<TrueColour>(row, entry), 8, true);
+      writer.put(entry, 0, 8, true);
     }
     tiles -= before_wrap;
     map_column = (map_column + before_wrap) & 31;
   }
   const uint32_t tail = (count - head) % 8;
-  if (tail) writer.put(fetch_bg_tile<TrueColour>(row, map_column), tail, false);
+  if (tail) writer.put(row.map + map_column, 0, tail, false);
 }
 
 // Puts the winning sprite pixels over a run of background pixels from x on,
@@ -375,10 +407,10 @@ void overlay_sprites(QVPpu* ppu, const QVBgRow& row, unsigned x, uint32_t count,
   }
 }
 
-template <bool TrueColour, typename Palettes>
+template <bool TrueColour, typename Looks>
 [[gnu::always_inline]] inline void render_run(QVPpu* ppu, const QVBgRow& row, unsigned x, uint32_t count,
-                                              const QVSpriteLine* sprites, Palettes palettes) {
-  render_tiles<TrueColour>(ppu, row, x, count, palettes);
+                                              const QVSpriteLine* sprites, Looks looks) {
+  render_tiles<TrueColour>(ppu, row, x, count, looks);
   if (sprites) overlay_sprites<TrueColour>(ppu, row, x, count, *sprites);
 }
 
@@ -409,13 +441,13 @@ void ppu_render_span(QVPpu* ppu, QVContext* ctx, QVSpanStart start, uint32_t cou
   qv_note_write(ctx, QVRecordedArea::frame, static_cast<uint32_t>(pixel_offset(ppu, start.x)), count);
   const QVColourSource source = ppu_colour_source(ctx);
   if (source == QVColourSource::true_colour) {
-    const QVQuadPixels* const* tables = true_colour_quads().current(ppu);
-    const auto palettes = [tables](uint8_t attr) -> const QVQuadPixels& { return *tables[attr & 7]; };
-    render_run<true>(ppu, bg_row(ppu, ctx, true, start), start.x, count, sprites, palettes);
+    const QVTileLooks* looks = &true_colour_quads().current(ppu);
+    const auto look = [looks](uint8_t attr) { return QVTileLook{looks->spread[attr], looks->quads[attr]}; };
+    render_run<true>(ppu, bg_row(ppu, ctx, true, start), start.x, count, sprites, look);
   } else {
-    const QVQuadPixels* quads = &shaded_quads(bg_colours(ppu, source, 0));
-    const auto palettes = [quads](uint8_t) -> const QVQuadPixels& { return *quads; };
-    render_run<false>(ppu, bg_row(ppu, ctx, false, start), start.x, count, sprites, palettes);
+    const QVTileLook shaded = {kSpreadByFlip.data(), &shaded_quads(bg_colours(ppu, source, 0))};
+    const auto look = [shaded](uint8_t) { return shaded; };
+    render_run<false>(ppu, bg_row(ppu, ctx, false, start), start.x, count, sprites, look);
   }
 }
 
