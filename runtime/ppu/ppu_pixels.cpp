@@ -376,9 +376,10 @@ class QVSpriteOverlay {
         tile_ = fetch_bg_tile<TrueColour>(row_, map_column_);
       }
       const unsigned bg = (tile_.indexes >> 2 * (column & 7)) & 3;
-      if (bg != 0 && ppu_background_wins(ppu_, tile_.attr, sprites_.behind[at], TrueColour)) continue;
-      values[at] = sprites_.value[at];
-      rgb555[at] = sprites_.rgb555[at];
+      const QVSpriteColour& sprite = sprites_.colours[sprites_.owner[at]];
+      if (bg != 0 && ppu_background_wins(ppu_, tile_.attr, sprite.behind, TrueColour)) continue;
+      values[at] = sprite.value;
+      rgb555[at] = sprite.rgb555;
     }
   }
 
@@ -392,14 +393,15 @@ class QVSpriteOverlay {
 };
 
 // The sprite pixels over count background pixels from x on, eight screen
-// positions of the covered mask at a time.
+// positions of the covered mask at a time, those with any covered only.
 template <bool TrueColour>
 void overlay_sprites(QVPpu* ppu, const QVBgRow& row, unsigned x, uint32_t count, const QVSpriteLine& sprites) {
   QVSpriteOverlay<TrueColour> overlay(ppu, row, x, sprites);
   const unsigned end = x + count;
-  for (unsigned byte = x >> 3; byte <= (end - 1) >> 3; ++byte) {
+  const uint32_t in_run = (2u << ((end - 1) >> 3)) - (1u << (x >> 3));
+  for (uint32_t bytes = sprites.covered_bytes & in_run; bytes != 0; bytes &= bytes - 1) {
+    const auto byte = static_cast<unsigned>(std::countr_zero(bytes));
     unsigned covered = sprites.covered[byte];
-    if (covered == 0) continue;
     const unsigned base = byte * 8;
     if (base < x) covered &= 0xFFu << (x - base);
     if (base + 8 > end) covered &= (1u << (end - base)) - 1;
