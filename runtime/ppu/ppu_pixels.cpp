@@ -278,10 +278,10 @@ QVTrueColourQuads& true_colour_quads() {
 void write_tile_by_quads(uint8_t* values, uint16_t* rgb555, const QVQuadPixels& quads, unsigned indexes) {
   const unsigned first = indexes & 0xFF;
   const unsigned second = indexes >> 8 & 0xFF;
+  const uint64_t colours[2] = {quads.rgb555[first], quads.rgb555[second]};
   std::memcpy(values, &quads.values[first], 4);
-  std::memcpy(rgb555, &quads.rgb555[first], 8);
   std::memcpy(values + 4, &quads.values[second], 4);
-  std::memcpy(rgb555 + 4, &quads.rgb555[second], 8);
+  std::memcpy(rgb555, colours, sizeof colours);
 }
 
 // `count` pixels (fewer than 8) of one tile row: four at once, then one at a time.
