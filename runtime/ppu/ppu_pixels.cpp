@@ -92,8 +92,7 @@ struct QVBgTile {
   uint8_t attr;      // bank-1 map attribute in true colour mode, else 0
 };
 
-// The tile whose map entry is `entry` (its attribute a bank above); only true
-// colour mode reads the attribute.
+// The attribute of a map entry, a bank above it; only true colour mode reads it.
 template <bool TrueColour>
 [[gnu::always_inline]] inline uint8_t tile_attr(const uint8_t* entry) {
   return TrueColour ? entry[QV_VRAM_BANK_SIZE] : 0;
@@ -107,8 +106,10 @@ template <bool TrueColour>
   return spread[bytes[0]] | spread[bytes[1]] << 1;
 }
 
+// The spread table of an attribute's horizontal flip.
 const uint32_t* flip_spread(uint8_t attr) { return kSpreadByFlip.data() + (attr & QV_ATTR_FLIP_X) * 8; }
 
+// The tile whose map entry is `entry`.
 template <bool TrueColour>
 [[gnu::always_inline]] inline QVBgTile fetch_tile_at(const QVBgRow& row, const uint8_t* entry) {
   const uint8_t attr = tile_attr<TrueColour>(entry);
@@ -344,6 +345,7 @@ template <bool TrueColour, typename Looks>
   unsigned map_column = ((row.column >> 3) + 1) & 31;
   for (uint32_t tiles = (count - head) / 8; tiles > 0;) {
     const uint32_t before_wrap = std::min<uint32_t>(tiles, 32 - map_column);
+    // Two tiles a turn: the loop's own steps cost as much as a tile's stores.
 #pragma GCC unroll 2
     for (const uint8_t *entry = row.map + map_column, *end = entry + before_wrap; entry != end; ++entry) {
       writer.put(entry, 0, 8, true);
