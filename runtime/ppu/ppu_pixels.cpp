@@ -358,8 +358,7 @@ template <bool TrueColour, typename Looks>
 }
 
 // Puts the winning sprite pixels over a run of background pixels from x on,
-// where the tile under each of them (fetched once for its pixels) says
-// whether the background wins.
+// where the background under each of them says whether it wins.
 template <bool TrueColour>
 class QVSpriteOverlay {
  public:
@@ -372,20 +371,30 @@ class QVSpriteOverlay {
     uint16_t* rgb555 = &ppu_->color_framebuffer[pixel_offset(ppu_, 0)];
     for (; covered != 0; covered &= covered - 1) {
       const unsigned at = base + static_cast<unsigned>(std::countr_zero(covered));
-      const unsigned column = (row_.column + (at - x_)) & 0xFF;
-      if (column >> 3 != map_column_) {
-        map_column_ = column >> 3;
-        tile_ = fetch_bg_tile<TrueColour>(row_, map_column_);
-      }
-      const unsigned bg = (tile_.indexes >> 2 * (column & 7)) & 3;
       const QVSpriteColour& sprite = sprites_.colours[sprites_.owner[at]];
-      if (bg != 0 && ppu_background_wins(ppu_, tile_.attr, sprite.behind, TrueColour)) continue;
+      if (background_wins(values, at, sprite)) continue;
       values[at] = sprite.value;
       rgb555[at] = sprite.rgb555;
     }
   }
 
  private:
+  // In true colour mode the value the background just put at a position is
+  // its colour index, so only the tile's attribute is read; otherwise the
+  // tile under it is fetched once for its pixels.
+  bool background_wins(const uint8_t* values, unsigned at, const QVSpriteColour& sprite) {
+    const unsigned column = (row_.column + (at - x_)) & 0xFF;
+    if constexpr (TrueColour) {
+      return values[at] != 0 && ppu_background_wins(ppu_, tile_attr<true>(row_.map + (column >> 3)), sprite.behind, true);
+    }
+    if (column >> 3 != map_column_) {
+      map_column_ = column >> 3;
+      tile_ = fetch_bg_tile<false>(row_, map_column_);
+    }
+    const unsigned bg = (tile_.indexes >> 2 * (column & 7)) & 3;
+    return bg != 0 && ppu_background_wins(ppu_, tile_.attr, sprite.behind, false);
+  }
+
   QVPpu* ppu_;
   const QVBgRow& row_;
   unsigned x_;
