@@ -75,11 +75,15 @@ QVSpritePixel sprite_pixel(uint8_t index, uint8_t attr, bool true_colour) {
 // The sprites selected for the line; a stored count beyond the arrays reads as full.
 int selected_sprites(const QVPpu* ppu) { return std::min<int>(ppu->sprite_count, QV_MAX_LINE_SPRITES); }
 
-// Whether the fetch of selected sprite `slot` is still to come, at pixel_x or
-// beyond, and where.
+// The selected sprites whose fetch has not been taken, one bit each.
+unsigned unfetched_sprites(const QVPpu* ppu) {
+  return ~unsigned{ppu->sprites_fetched} & ((1u << selected_sprites(ppu)) - 1);
+}
+
+// Whether the fetch of an unfetched sprite `slot` is still to come, at pixel_x
+// or beyond, and where.
 bool fetch_to_come(const QVPpu* ppu, int slot, unsigned* position) {
-  return !((ppu->sprites_fetched >> slot) & 1) && fetch_position(ppu->sprite_x[slot], position) &&
-         *position >= ppu->pixel_x;
+  return fetch_position(ppu->sprite_x[slot], position) && *position >= ppu->pixel_x;
 }
 
 bool ranks_by_x(const QVPpu* ppu, bool true_colour) { return !true_colour || ppu->opri; }
@@ -205,7 +209,8 @@ uint32_t ppu_sprite_fetch_penalty(QVPpu* ppu, const QVContext* ctx, uint32_t* ne
   const bool charged = fetches_charged(ppu, ctx);
   uint32_t penalty = 0;
   *next = UINT32_MAX;
-  for (int i = 0, count = selected_sprites(ppu); i < count; ++i) {
+  for (unsigned left = unfetched_sprites(ppu); left != 0; left &= left - 1) {
+    const int i = std::countr_zero(left);
     unsigned position = 0;
     if (!fetch_to_come(ppu, i, &position)) continue;
     if (position != ppu->pixel_x) {
@@ -223,9 +228,9 @@ uint32_t ppu_sprite_fetch_penalty(QVPpu* ppu, const QVContext* ctx, uint32_t* ne
 
 uint32_t ppu_pixels_to_sprite_fetch(const QVPpu* ppu) {
   uint32_t pixels = UINT32_MAX;
-  for (int i = 0, count = selected_sprites(ppu); i < count; ++i) {
+  for (unsigned left = unfetched_sprites(ppu); left != 0; left &= left - 1) {
     unsigned position = 0;
-    if (fetch_to_come(ppu, i, &position)) pixels = std::min<uint32_t>(pixels, position - ppu->pixel_x);
+    if (fetch_to_come(ppu, std::countr_zero(left), &position)) pixels = std::min<uint32_t>(pixels, position - ppu->pixel_x);
   }
   return pixels;
 }
@@ -237,7 +242,8 @@ uint32_t ppu_sprite_fetch_dots_left(const QVPpu* ppu, const QVContext* ctx, QVWi
   uint8_t pending[QV_MAX_LINE_SPRITES];
   unsigned positions[QV_MAX_LINE_SPRITES];
   int count = 0;
-  for (int i = 0, selected = selected_sprites(ppu); i < selected; ++i) {
+  for (unsigned left = unfetched_sprites(ppu); left != 0; left &= left - 1) {
+    const int i = std::countr_zero(left);
     unsigned position = 0;
     if (!fetch_to_come(ppu, i, &position)) continue;
     int at = count++;
