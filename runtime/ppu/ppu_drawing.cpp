@@ -220,7 +220,7 @@ void ppu_run_drawing(QVPpu* ppu, QVContext* ctx, uint32_t* dots) {
       *dots -= 1;
       continue;
     }
-    const QVSpanStart start = {ppu->pixel_x, ppu->window_x};
+    const QVSpanStart start = current_position(ppu);
     const uint32_t pixels = pass_span(ppu, ctx, dots, limit);
     if (pixels > 0) ppu_render_span(ppu, ctx, start, pixels, sprites.get(ppu, ctx));
     if (ppu->pixel_x >= QV_SCREEN_WIDTH) end_drawing(ppu, ctx);

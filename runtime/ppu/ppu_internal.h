@@ -130,11 +130,21 @@ QVSpritePixel ppu_sprite_pixel(const QVPpu* ppu, const QVContext* ctx);
 // what it puts into the frame buffers. It holds within one call of ppu_tick:
 // whatever writes OAM, VRAM, the palettes or the registers brings the PPU up to
 // date first.
+// What one colour index of a sprite puts into the frame buffers, with the
+// sprite's priority bit.
+struct QVSpriteColour {
+  uint16_t rgb555;
+  uint8_t value;
+  uint8_t behind;
+};
+
 struct QVSpriteLine {
   uint8_t covered[QV_SCREEN_WIDTH / 8 + 1];  // bit x AND 7 of byte x >> 3: an opaque sprite pixel at x
-  uint8_t value[QV_SCREEN_WIDTH];            // the rest only where covered
-  uint16_t rgb555[QV_SCREEN_WIDTH];
-  uint8_t behind[QV_SCREEN_WIDTH];  // the sprite's priority bit
+  uint32_t covered_bytes;                    // bit b: byte b of covered is not 0
+  // Where covered, the winner's colour: its rank times 4 plus its colour
+  // index. Eight bytes are written at once, so the line has 8 to spare.
+  uint8_t owner[QV_SCREEN_WIDTH + 8];
+  QVSpriteColour colours[QV_MAX_LINE_SPRITES * 4];  // by owner
 };
 
 // Bit k: an opaque sprite pixel at x + k, for k 0-7 (x at most 159).
@@ -173,6 +183,7 @@ struct QVSpanStart {
   unsigned x;
   uint8_t window_column;
 };
+inline QVSpanStart current_position(const QVPpu* ppu) { return {ppu->pixel_x, ppu->window_x}; }
 // count pixels of the current line from `start` on, free of a window start and
 // within the line, with the sprites of `sprites` (none when null) over them.
 void ppu_render_span(QVPpu* ppu, QVContext* ctx, QVSpanStart start, uint32_t count, const QVSpriteLine* sprites);

@@ -51,7 +51,7 @@ constexpr auto kTileDataOffsets = [] {
 // The spread tables of a tile data byte, unflipped then flipped, so that
 // attribute bit 5 (the horizontal flip) times 8 picks the table.
 constexpr auto kSpreadByFlip = [] {
-  std::array<uint16_t, 512> tables{};
+  std::array<uint32_t, 512> tables{};
   std::copy(QV_PPU_SPREAD.begin(), QV_PPU_SPREAD.end(), tables.begin());
   std::copy(QV_PPU_SPREAD_FLIPPED.begin(), QV_PPU_SPREAD_FLIPPED.end(), tables.begin() + 256);
   return tables;
@@ -92,14 +92,28 @@ struct QVBgTile {
   uint8_t attr;      // bank-1 map attribute in true colour mode, else 0
 };
 
-// The tile whose map entry is `entry` (its attribute a bank above); only true
-// colour mode reads the attribute.
+// The attribute of a map entry, a bank above it; only true colour mode reads it.
+template <bool TrueColour>
+[[gnu::always_inline]] inline uint8_t tile_attr(const uint8_t* entry) {
+  return TrueColour ? entry[QV_VRAM_BANK_SIZE] : 0;
+}
+
+// The colour indexes of the tile row under a map entry through the spread
+// table of its flip.
+[[gnu::always_inline]] inline unsigned tile_indexes(const QVBgRow& row, const uint8_t* entry, uint8_t attr,
+                                                    const uint32_t* spread) {
+  const uint8_t* bytes = row.vram + row.data_offsets[*entry] + row.row_offsets[attr];
+  return spread[bytes[0]] | spread[bytes[1]] << 1;
+}
+
+// The spread table of an attribute's horizontal flip.
+const uint32_t* flip_spread(uint8_t attr) { return kSpreadByFlip.data() + (attr & QV_ATTR_FLIP_X) * 8; }
+
+// The tile whose map entry is `entry`.
 template <bool TrueColour>
 [[gnu::always_inline]] inline QVBgTile fetch_tile_at(const QVBgRow& row, const uint8_t* entry) {
-  const uint8_t attr = TrueColour ? entry[QV_VRAM_BANK_SIZE] : 0;
-  const uint8_t* bytes = row.vram + row.data_offsets[*entry] + row.row_offsets[attr];
-  const uint16_t* spread = kSpreadByFlip.data() + (attr & QV_ATTR_FLIP_X) * 8;
-  return {static_cast<uint16_t>(spread[bytes[0]] | spread[bytes[1]] << 1), attr};
+  const uint8_t attr = tile_attr<TrueColour>(entry);
+  return {static_cast<uint16_t>(tile_indexes(row, entry, attr, flip_spread(attr))), attr};
 }
 
 template <bool TrueColour>
@@ -115,8 +129,6 @@ bool pixel_on_screen(const QVPpu* ppu) { return line_on_screen(ppu) && ppu->pixe
 // Where the pixel at x of the current line goes in the frame buffers.
 size_t pixel_offset(const QVPpu* ppu, unsigned x) { return static_cast<size_t>(ppu->ly) * QV_SCREEN_WIDTH + x; }
 size_t pixel_offset(const QVPpu* ppu) { return pixel_offset(ppu, ppu->pixel_x); }
-
-QVSpanStart current_position(const QVPpu* ppu) { return {ppu->pixel_x, ppu->window_x}; }
 
 // What a background colour index puts into the shade and colour frame buffers.
 uint8_t bg_frame_value(const QVPpu* ppu, QVColourSource source, uint8_t index) {
@@ -167,6 +179,20 @@ struct QVQuadPixels {
 };
 static_assert(std::endian::native == std::endian::little, "four pixels are stored as one little-endian word");
 
+// How a tile attribute draws: the spread table of its flip and the pixel
+// table of its palette.
+struct QVTileLook {
+  const uint32_t* spread;
+  const QVQuadPixels* quads;
+};
+
+// The looks of all 256 attributes, in two arrays so that an attribute indexes
+// each at once.
+struct QVTileLooks {
+  const uint32_t* spread[256];
+  const QVQuadPixels* quads[256];
+};
+
 void build_quads(QVQuadPixels* quads, const QVBgColours& colours) {
   quads->colours = colours;
   for (unsigned byte = 0; byte < 256; ++byte) {
@@ -208,19 +234,20 @@ QVPaletteLanes load_lanes(const uint8_t* bytes) {
 class QVTrueColourQuads {
  public:
   QVTrueColourQuads() {
-    for (unsigned palette = 0; palette < 8; ++palette) {
-      tables_[palette] = &quads_[palette];
-      build(palette, 0);
+    for (unsigned palette = 0; palette < 8; ++palette) build(palette, 0);
+    for (unsigned attr = 0; attr < 256; ++attr) {
+      looks_.spread[attr] = flip_spread(static_cast<uint8_t>(attr));
+      looks_.quads[attr] = &quads_[attr & 7];
     }
   }
 
-  // The table of each palette (by attribute bits 0-2) as the palette RAM stands.
-  [[gnu::always_inline]] const QVQuadPixels* const* current(const QVPpu* ppu) {
+  // The look of each tile attribute, its palette's table as the palette RAM stands.
+  [[gnu::always_inline]] const QVTileLooks& current(const QVPpu* ppu) {
     const uint8_t* built = reinterpret_cast<const uint8_t*>(words_);
     const auto lanes = [&](unsigned at) { return load_lanes(ppu->bg_palette_ram + at) ^ load_lanes(built + at); };
     const QVPaletteLanes changed = lanes(0) | lanes(16) | lanes(32) | lanes(48);
     if ((changed[0] | changed[1]) != 0) [[unlikely]] rebuild_changed(ppu->bg_palette_ram);
-    return tables_;
+    return looks_;
   }
 
  private:
@@ -240,7 +267,7 @@ class QVTrueColourQuads {
   }
 
   uint64_t words_[8];
-  const QVQuadPixels* tables_[8];
+  QVTileLooks looks_;
   QVQuadPixels quads_[8];
 };
 
@@ -250,10 +277,12 @@ QVTrueColourQuads& true_colour_quads() {
 }
 
 void write_tile_by_quads(uint8_t* values, uint16_t* rgb555, const QVQuadPixels& quads, unsigned indexes) {
-  for (unsigned half = 0; half < 2; ++half, indexes >>= 8) {
-    std::memcpy(values + 4 * half, &quads.values[indexes & 0xFF], 4);
-    std::memcpy(rgb555 + 4 * half, &quads.rgb555[indexes & 0xFF], 8);
-  }
+  const unsigned first = indexes & 0xFF;
+  const unsigned second = indexes >> 8 & 0xFF;
+  const uint64_t colours[2] = {quads.rgb555[first], quads.rgb555[second]};
+  std::memcpy(values, &quads.values[first], 4);
+  std::memcpy(values + 4, &quads.values[second], 4);
+  std::memcpy(rgb555, colours, sizeof colours);
 }
 
 // `count` pixels (fewer than 8) of one tile row: four at once, then one at a time.
@@ -277,22 +306,25 @@ void write_obj_pixel(QVPpu* ppu, QVColourSource source, const QVSpritePixel& spr
   ppu->color_framebuffer[at] = pixel.rgb555;
 }
 
-// Where the next pixels of a run go and the colours of its tiles (Palettes
-// gives a tile attribute's pixel table).
-template <typename Palettes>
+// Where the next pixels of a run go, the map row they come from and how each
+// tile attribute draws (Looks gives its QVTileLook).
+template <bool TrueColour, typename Looks>
 struct QVSpanWriter {
+  const QVBgRow& row;
   uint8_t* values;
   uint16_t* rgb555;
-  Palettes palettes;
+  Looks looks;
 
-  // `pixels` pixels of a tile row, its first pixel in the low bits. A tile
-  // written whole may put more, which the next tiles of the run cover.
-  [[gnu::always_inline]] void put(QVBgTile tile, uint32_t pixels, bool whole) {
-    const QVQuadPixels& quads = palettes(tile.attr);
+  // `pixels` pixels of the tile row under a map entry, from its column `skip`
+  // on. A tile written whole may put more, which the next tiles of the run cover.
+  [[gnu::always_inline]] void put(const uint8_t* entry, unsigned skip, uint32_t pixels, bool whole) {
+    const uint8_t attr = tile_attr<TrueColour>(entry);
+    const QVTileLook look = looks(attr);
+    const unsigned indexes = tile_indexes(row, entry, attr, look.spread) >> 2 * skip;
     if (whole) {
-      write_tile_by_quads(values, rgb555, quads, tile.indexes);
+      write_tile_by_quads(values, rgb555, *look.quads, indexes);
     } else {
-      write_part_by_quads(values, rgb555, quads, tile.indexes, pixels);
+      write_part_by_quads(values, rgb555, *look.quads, indexes, pixels);
     }
     values += pixels;
     rgb555 += pixels;
@@ -302,32 +334,31 @@ struct QVSpanWriter {
 // count background pixels from x on: the rest of the first tile (whole when
 // the run goes on past it), whole tiles along the map row (which wraps after
 // 32), then the start of the last.
-template <bool TrueColour, typename Palettes>
+template <bool TrueColour, typename Looks>
 [[gnu::always_inline]] inline void render_tiles(QVPpu* ppu, const QVBgRow& row, unsigned x, uint32_t count,
-                                                Palettes palettes) {
+                                                Looks looks) {
   const size_t at = pixel_offset(ppu, x);
-  QVSpanWriter<Palettes> writer = {&ppu->framebuffer[at], &ppu->color_framebuffer[at], palettes};
+  QVSpanWriter<TrueColour, Looks> writer = {row, &ppu->framebuffer[at], &ppu->color_framebuffer[at], looks};
   const unsigned skip = row.column & 7;
-  QVBgTile first = fetch_bg_tile<TrueColour>(row, row.column >> 3);
-  first.indexes = static_cast<uint16_t>(first.indexes >> 2 * skip);
   const uint32_t head = std::min<uint32_t>(count, 8 - skip);
-  writer.put(first, head, count >= 8);
+  writer.put(row.map + (row.column >> 3), skip, head, count >= 8);
   unsigned map_column = ((row.column >> 3) + 1) & 31;
   for (uint32_t tiles = (count - head) / 8; tiles > 0;) {
     const uint32_t before_wrap = std::min<uint32_t>(tiles, 32 - map_column);
+    // Two tiles a turn: the loop's own steps cost as much as a tile's stores.
+#pragma GCC unroll 2
     for (const uint8_t *entry = row.map + map_column, *end = entry + before_wrap; entry != end; ++entry) {
-      writer.put(fetch_tile_at<TrueColour>(row, entry), 8, true);
+      writer.put(entry, 0, 8, true);
     }
     tiles -= before_wrap;
     map_column = (map_column + before_wrap) & 31;
   }
   const uint32_t tail = (count - head) % 8;
-  if (tail) writer.put(fetch_bg_tile<TrueColour>(row, map_column), tail, false);
+  if (tail) writer.put(row.map + map_column, 0, tail, false);
 }
 
 // Puts the winning sprite pixels over a run of background pixels from x on,
-// where the tile under each of them (fetched once for its pixels) says
-// whether the background wins.
+// where the background under each of them says whether it wins.
 template <bool TrueColour>
 class QVSpriteOverlay {
  public:
@@ -340,19 +371,30 @@ class QVSpriteOverlay {
     uint16_t* rgb555 = &ppu_->color_framebuffer[pixel_offset(ppu_, 0)];
     for (; covered != 0; covered &= covered - 1) {
       const unsigned at = base + static_cast<unsigned>(std::countr_zero(covered));
-      const unsigned column = (row_.column + (at - x_)) & 0xFF;
-      if (column >> 3 != map_column_) {
-        map_column_ = column >> 3;
-        tile_ = fetch_bg_tile<TrueColour>(row_, map_column_);
-      }
-      const unsigned bg = (tile_.indexes >> 2 * (column & 7)) & 3;
-      if (bg != 0 && ppu_background_wins(ppu_, tile_.attr, sprites_.behind[at], TrueColour)) continue;
-      values[at] = sprites_.value[at];
-      rgb555[at] = sprites_.rgb555[at];
+      const QVSpriteColour& sprite = sprites_.colours[sprites_.owner[at]];
+      if (background_wins(values, at, sprite)) continue;
+      values[at] = sprite.value;
+      rgb555[at] = sprite.rgb555;
     }
   }
 
  private:
+  // In true colour mode the value the background just put at a position is
+  // its colour index, so only the tile's attribute is read; otherwise the
+  // tile under it is fetched once for its pixels.
+  bool background_wins(const uint8_t* values, unsigned at, const QVSpriteColour& sprite) {
+    const unsigned column = (row_.column + (at - x_)) & 0xFF;
+    if constexpr (TrueColour) {
+      return values[at] != 0 && ppu_background_wins(ppu_, tile_attr<true>(row_.map + (column >> 3)), sprite.behind, true);
+    }
+    if (column >> 3 != map_column_) {
+      map_column_ = column >> 3;
+      tile_ = fetch_bg_tile<false>(row_, map_column_);
+    }
+    const unsigned bg = (tile_.indexes >> 2 * (column & 7)) & 3;
+    return bg != 0 && ppu_background_wins(ppu_, tile_.attr, sprite.behind, false);
+  }
+
   QVPpu* ppu_;
   const QVBgRow& row_;
   unsigned x_;
@@ -362,14 +404,15 @@ class QVSpriteOverlay {
 };
 
 // The sprite pixels over count background pixels from x on, eight screen
-// positions of the covered mask at a time.
+// positions of the covered mask at a time, those with any covered only.
 template <bool TrueColour>
 void overlay_sprites(QVPpu* ppu, const QVBgRow& row, unsigned x, uint32_t count, const QVSpriteLine& sprites) {
   QVSpriteOverlay<TrueColour> overlay(ppu, row, x, sprites);
   const unsigned end = x + count;
-  for (unsigned byte = x >> 3; byte <= (end - 1) >> 3; ++byte) {
+  const uint32_t in_run = (2u << ((end - 1) >> 3)) - (1u << (x >> 3));
+  for (uint32_t bytes = sprites.covered_bytes & in_run; bytes != 0; bytes &= bytes - 1) {
+    const auto byte = static_cast<unsigned>(std::countr_zero(bytes));
     unsigned covered = sprites.covered[byte];
-    if (covered == 0) continue;
     const unsigned base = byte * 8;
     if (base < x) covered &= 0xFFu << (x - base);
     if (base + 8 > end) covered &= (1u << (end - base)) - 1;
@@ -377,10 +420,10 @@ void overlay_sprites(QVPpu* ppu, const QVBgRow& row, unsigned x, uint32_t count,
   }
 }
 
-template <bool TrueColour, typename Palettes>
+template <bool TrueColour, typename Looks>
 [[gnu::always_inline]] inline void render_run(QVPpu* ppu, const QVBgRow& row, unsigned x, uint32_t count,
-                                              const QVSpriteLine* sprites, Palettes palettes) {
-  render_tiles<TrueColour>(ppu, row, x, count, palettes);
+                                              const QVSpriteLine* sprites, Looks looks) {
+  render_tiles<TrueColour>(ppu, row, x, count, looks);
   if (sprites) overlay_sprites<TrueColour>(ppu, row, x, count, *sprites);
 }
 
@@ -411,13 +454,13 @@ void ppu_render_span(QVPpu* ppu, QVContext* ctx, QVSpanStart start, uint32_t cou
   qv_note_write(ctx, QVRecordedArea::frame, static_cast<uint32_t>(pixel_offset(ppu, start.x)), count);
   const QVColourSource source = ppu_colour_source(ctx);
   if (source == QVColourSource::true_colour) {
-    const QVQuadPixels* const* tables = true_colour_quads().current(ppu);
-    const auto palettes = [tables](uint8_t attr) -> const QVQuadPixels& { return *tables[attr & 7]; };
-    render_run<true>(ppu, bg_row(ppu, ctx, true, start), start.x, count, sprites, palettes);
+    const QVTileLooks* looks = &true_colour_quads().current(ppu);
+    const auto look = [looks](uint8_t attr) { return QVTileLook{looks->spread[attr], looks->quads[attr]}; };
+    render_run<true>(ppu, bg_row(ppu, ctx, true, start), start.x, count, sprites, look);
   } else {
-    const QVQuadPixels* quads = &shaded_quads(bg_colours(ppu, source, 0));
-    const auto palettes = [quads](uint8_t) -> const QVQuadPixels& { return *quads; };
-    render_run<false>(ppu, bg_row(ppu, ctx, false, start), start.x, count, sprites, palettes);
+    const QVTileLook shaded = {kSpreadByFlip.data(), &shaded_quads(bg_colours(ppu, source, 0))};
+    const auto look = [shaded](uint8_t) { return shaded; };
+    render_run<false>(ppu, bg_row(ppu, ctx, false, start), start.x, count, sprites, look);
   }
 }
 

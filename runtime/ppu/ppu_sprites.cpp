@@ -3,6 +3,7 @@
 // wins at a position, and the winners of the whole line at once.
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 
@@ -74,11 +75,15 @@ QVSpritePixel sprite_pixel(uint8_t index, uint8_t attr, bool true_colour) {
 // The sprites selected for the line; a stored count beyond the arrays reads as full.
 int selected_sprites(const QVPpu* ppu) { return std::min<int>(ppu->sprite_count, QV_MAX_LINE_SPRITES); }
 
-// Whether the fetch of selected sprite `slot` is still to come, at pixel_x or
-// beyond, and where.
+// The selected sprites whose fetch has not been taken, one bit each.
+unsigned unfetched_sprites(const QVPpu* ppu) {
+  return ~unsigned{ppu->sprites_fetched} & ((1u << selected_sprites(ppu)) - 1);
+}
+
+// Whether the fetch of an unfetched sprite `slot` is still to come, at pixel_x
+// or beyond, and where.
 bool fetch_to_come(const QVPpu* ppu, int slot, unsigned* position) {
-  return !((ppu->sprites_fetched >> slot) & 1) && fetch_position(ppu->sprite_x[slot], position) &&
-         *position >= ppu->pixel_x;
+  return fetch_position(ppu->sprite_x[slot], position) && *position >= ppu->pixel_x;
 }
 
 bool ranks_by_x(const QVPpu* ppu, bool true_colour) { return !true_colour || ppu->opri; }
@@ -114,7 +119,38 @@ unsigned take_pixels(QVSpriteLine* line, unsigned x, unsigned columns) {
   const unsigned shifted = fresh << (x & 7);
   line->covered[x >> 3] = static_cast<uint8_t>(line->covered[x >> 3] | shifted);
   line->covered[(x >> 3) + 1] = static_cast<uint8_t>(line->covered[(x >> 3) + 1] | shifted >> 8);
+  line->covered_bytes |= ((shifted & 0xFF) != 0 ? 1u : 0u) << (x >> 3) | (shifted > 0xFF ? 2u : 0u) << (x >> 3);
   return fresh;
+}
+
+// Byte k of an entry: the colour index of column k of a byte of colour
+// indexes (two bits a column).
+constexpr auto kIndexBytes = [] {
+  std::array<uint32_t, 256> bytes{};
+  for (unsigned indexes = 0; indexes < 256; ++indexes) {
+    for (unsigned k = 0; k < 4; ++k) bytes[indexes] |= ((indexes >> 2 * k) & 3) << 8 * k;
+  }
+  return bytes;
+}();
+// Byte k of an entry is 0xFF where bit k of a column mask is set.
+constexpr auto kByteMasks = [] {
+  std::array<uint64_t, 256> masks{};
+  for (unsigned columns = 0; columns < 256; ++columns) {
+    for (unsigned k = 0; k < 8; ++k) masks[columns] |= uint64_t{(columns >> k) & 1} * 0xFF << 8 * k;
+  }
+  return masks;
+}();
+
+// The owners of the fresh pixels from x on, eight at once: the sprite's rank
+// times 4 plus each column's colour index.
+void put_owners(QVSpriteLine* line, unsigned x, unsigned fresh, unsigned indexes, unsigned rank) {
+  const uint64_t colours = kIndexBytes[indexes & 0xFF] | uint64_t{kIndexBytes[indexes >> 8 & 0xFF]} << 32;
+  const uint64_t owners = colours + 0x0101010101010101u * (rank * 4);
+  const uint64_t mask = kByteMasks[fresh];
+  uint64_t bytes;
+  std::memcpy(&bytes, line->owner + x, sizeof bytes);
+  bytes = (bytes & ~mask) | (owners & mask);
+  std::memcpy(line->owner + x, &bytes, sizeof bytes);
 }
 
 // Which OAM entries cover each line, for OAM as it was when built and sprites
@@ -173,7 +209,8 @@ uint32_t ppu_sprite_fetch_penalty(QVPpu* ppu, const QVContext* ctx, uint32_t* ne
   const bool charged = fetches_charged(ppu, ctx);
   uint32_t penalty = 0;
   *next = UINT32_MAX;
-  for (int i = 0, count = selected_sprites(ppu); i < count; ++i) {
+  for (unsigned left = unfetched_sprites(ppu); left != 0; left &= left - 1) {
+    const int i = std::countr_zero(left);
     unsigned position = 0;
     if (!fetch_to_come(ppu, i, &position)) continue;
     if (position != ppu->pixel_x) {
@@ -191,9 +228,9 @@ uint32_t ppu_sprite_fetch_penalty(QVPpu* ppu, const QVContext* ctx, uint32_t* ne
 
 uint32_t ppu_pixels_to_sprite_fetch(const QVPpu* ppu) {
   uint32_t pixels = UINT32_MAX;
-  for (int i = 0, count = selected_sprites(ppu); i < count; ++i) {
+  for (unsigned left = unfetched_sprites(ppu); left != 0; left &= left - 1) {
     unsigned position = 0;
-    if (fetch_to_come(ppu, i, &position)) pixels = std::min<uint32_t>(pixels, position - ppu->pixel_x);
+    if (fetch_to_come(ppu, std::countr_zero(left), &position)) pixels = std::min<uint32_t>(pixels, position - ppu->pixel_x);
   }
   return pixels;
 }
@@ -205,7 +242,8 @@ uint32_t ppu_sprite_fetch_dots_left(const QVPpu* ppu, const QVContext* ctx, QVWi
   uint8_t pending[QV_MAX_LINE_SPRITES];
   unsigned positions[QV_MAX_LINE_SPRITES];
   int count = 0;
-  for (int i = 0, selected = selected_sprites(ppu); i < selected; ++i) {
+  for (unsigned left = unfetched_sprites(ppu); left != 0; left &= left - 1) {
+    const int i = std::countr_zero(left);
     unsigned position = 0;
     if (!fetch_to_come(ppu, i, &position)) continue;
     int at = count++;
@@ -257,6 +295,8 @@ QVSpritePixel ppu_sprite_pixel(const QVPpu* ppu, const QVContext* ctx) {
 // earlier sprite put one: what ppu_sprite_pixel gives at every position.
 bool ppu_build_sprite_line(const QVPpu* ppu, const QVContext* ctx, QVSpriteLine* line) {
   std::memset(line->covered, 0, sizeof line->covered);
+  line->covered_bytes = 0;
+  std::memset(line->owner, 0, sizeof line->owner);
   if (ppu->sprite_count == 0 || !(ppu->lcdc & QV_LCDC_OBJ_ON)) return false;
   const QVColourSource source = ppu_colour_source(ctx);
   const bool true_colour = source == QVColourSource::true_colour;
@@ -277,20 +317,14 @@ bool ppu_build_sprite_line(const QVPpu* ppu, const QVContext* ctx, QVSpriteLine*
     const unsigned indexes = ppu_row_indexes(row.lo, row.hi, oam[3] & QV_ATTR_FLIP_X) >> 2 * cut;
     unsigned columns = opaque_columns(indexes);
     if (x + 8 > QV_SCREEN_WIDTH) columns &= (1u << (QV_SCREEN_WIDTH - x)) - 1;
-    unsigned fresh = take_pixels(line, x, columns);
+    const unsigned fresh = take_pixels(line, x, columns);
     if (fresh == 0) continue;
-    QVFramePixel colours[4];
+    const auto behind = static_cast<uint8_t>((oam[3] & QV_ATTR_PRIORITY) != 0);
     for (uint8_t index = 1; index < 4; ++index) {
-      colours[index] = ppu_sprite_frame_pixel(ppu, source, sprite_pixel(index, oam[3], true_colour));
+      const QVFramePixel pixel = ppu_sprite_frame_pixel(ppu, source, sprite_pixel(index, oam[3], true_colour));
+      line->colours[k * 4 + index] = {pixel.rgb555, pixel.value, behind};
     }
-    const bool behind = oam[3] & QV_ATTR_PRIORITY;
-    for (; fresh != 0; fresh &= fresh - 1) {
-      const auto column = static_cast<unsigned>(std::countr_zero(fresh));
-      const QVFramePixel& pixel = colours[(indexes >> 2 * column) & 3];
-      line->value[x + column] = pixel.value;
-      line->rgb555[x + column] = pixel.rgb555;
-      line->behind[x + column] = behind;
-    }
+    put_owners(line, x, fresh, indexes, static_cast<unsigned>(k));
     any = true;
   }
   return any;
