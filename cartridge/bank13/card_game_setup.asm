@@ -141,12 +141,6 @@ set_up_card_game_screen:
   ld (w_kqv_effect), a
   call run_colour_effect
   counter_screen_song
-  ld a, (w_screen_alt_tiles)
-  cp 1
-  ld b, $40
-  jr nz, .tracks
-  ld b, $10
-.tracks:
   music_tracks_command
   ld bc, $9842
   call draw_level_counter

@@ -137,12 +137,6 @@ set_up_number_grid_screen:
   call run_colour_effect
   counter_screen_song
   call demonstration_driver_updates
-  ld a, (w_screen_alt_tiles)
-  cp 1
-  ld b, $40
-  jr nz, .tracks
-  ld b, $10
-.tracks:
   music_tracks_command
   jr .counter                           ; spacer: the counter at its address
   ds 16, 0

@@ -32,40 +32,145 @@ number_grid_steps:
   dw close_number_grid_screen
   dw return_to_level
 
-; PLACEHOLDER of the fade-in step, which the screen's drawing joins later: the
-; fade alone.
+; PLACEHOLDER of the fade-in step, which the demonstration's issue replaces:
+; one step of the fade, then the screen's figures.
 fade_in_number_grid:
-  jp fade_in
+  call fade_in
+  call draw_number_grid_figures
+  ret
 
-; PLACEHOLDERS of the state-10 steps that the grid game's rounds replace: each
-; advances at once. Tests that depend on them: CounterScreenSteps.* and the
-; program runs past a level end (they pass game state 10).
+; The play step: the round machine and the frame's figures, until the round
+; says it is over.
   org $5488
 play_number_grid:
+  call run_number_grid_round
+  call draw_number_grid_figures
+  ld a, (w_screen_activity)
+  and a
+  ret nz
   jp next_screen_substate
 
+; PLACEHOLDER of every state-10 figure's drawing, which the demonstration's
+; issue replaces: the runners in the order the model draws them, the covers,
+; the open cells' marks, figures 7 and 8, the unused sprites blanked. Tests
+; that depend on it: NumberGridSteps.* and the program runs through game
+; state 10.
+  org $5496
+draw_number_grid_figures:
+  ldh a, (h_kqv_flag)
+  dec a
+  jr nz, .monochrome
+  call run_grid_actor4
+  call run_grid_actor1
+  jr .others
+.monochrome:
+  call run_grid_actor1
+  call run_grid_actor4
+.others:
+  call draw_grid_covers
+  call run_grid_actor3
+  call run_grid_actor5
+  call draw_open_cell_marks
+  call run_actor7_figure
+  call run_actor8_figure
+  call end_sprite_frame
+  ret
+
+; The closing wait: 40 frames, then all sound stops.
   org $54BF
 close_number_grid:
+  call draw_number_grid_figures
+  ld hl, w_scene_timer
+  inc (hl)
+  ld a, (hl)
+  cp $28
+  ret nz
+  call stop_all_sound
   jp next_screen_substate
 
+; The too-few-units screen, until its machine says it is over.
   org $54D0
 play_number_grid_too_few:
+  call run_too_few_grid_steps
+  call draw_number_grid_figures
+  ld a, (w_screen_activity)
+  and a
+  jr nz, .busy
   jp next_screen_substate
+.busy:
+  ret
 
+; The closing wait of the other screens, which keep the activity at $80
+; meanwhile.
   org $54E0
 close_number_grid_screen:
+  ld a, $80
+  ld (w_screen_activity), a
+  call draw_number_grid_figures
+  ld hl, w_scene_timer
+  inc (hl)
+  ld a, (hl)
+  cp $28
+  ret nz
+  call stop_all_sound
   jp next_screen_substate
 
+; After Start: 64 frames from the first one on which the presenter's
+; animation has ended; it starts over while the animation runs.
   org $54F6
 wait_after_number_grid_start:
+  call draw_number_grid_figures
+  ld a, (w_actor1 + ACTOR_TIMER)
+  and a
+  jr z, .count
+  xor a
+  ld (w_scene_timer), a
+  ret
+.count:
+  ld hl, w_scene_timer
+  inc (hl)
+  ld a, (hl)
+  cp $40
+  ret nz
+  call stop_all_sound
   jp next_screen_substate
 
-; The demonstration is shown once: without it a pending one would be built
-; again after every restore.
+; The demonstration. Start skips it once it has been shown (or under progress
+; mode $10), unless the figure w_actor4 is in state 2; a skip counts as shown.
   org $5512
 play_number_grid_demo:
+  call run_number_grid_demo
+  ld a, (w_actor4 + ACTOR_STATE)
+  ld (w_demo_actor_state), a
+  call draw_number_grid_figures
+  ld a, (w_demo_pending)
+  and a
+  jr z, .may_skip
+  ld a, (w_progress_mode)
+  cp $10
+  jr nz, .until_done
+.may_skip:
+  ld a, (w_demo_actor_state)
+  cp 2
+  jr z, .until_done
+  ld a, (w_joy_pressed)
+  bit 3, a                             ; Start
+  jr z, .until_done
   xor a
   ld (w_demo_pending), a
+  dec a
+  ld (w_music_request), a
+  xor a
+  ld (w_music_request + 1), a
+  ldh (h_sfx_request), a
+  ld a, $13
+  ldh (h_sfx_request + 1), a
+  jp next_screen_substate
+.until_done:
+  ld hl, w_screen_activity
+  ld a, (hl)
+  and a
+  ret nz
   jp next_screen_substate
 
 ; The counter the demonstration lent over, then a round screen again.
@@ -81,6 +186,114 @@ restore_number_grid_counter:
   ld (w_game_substate), a
   ret
 
+; PLACEHOLDER of the covers' drawing, which the demonstration's issue
+; replaces: nothing while w_actor2 is in state 0; else its runner once at the
+; first position, then the figure drawn on every covered cell (w_cell_loop the
+; cell meanwhile). Tests that depend on it: NumberGridSteps.* and the program
+; runs through game state 10.
+  org $5571
+draw_grid_covers:
+  ld a, (w_actor2 + ACTOR_STATE)
+  and a
+  ret z
+  ld hl, grid_cell_positions
+  call place_grid_cover
+  xor a
+  ld (w_cell_loop), a
+  push hl
+  call run_grid_actor2
+  pop hl
+  ld a, (w_cell_mask)
+  ld e, a
+  ld a, (w_cell_mask + 1)
+  ld d, a
+  ld b, 1
+.cell:
+  call place_grid_cover
+  ld a, b
+  ld (w_cell_loop), a
+  srl d                                ; cell 1 first: bit 0 of the mask's
+  rr e                                 ; first byte, cell 9 its second's
+  jr nc, .next
+  push hl
+  push de
+  push bc
+  call draw_grid_actor2
+  pop bc
+  pop de
+  pop hl
+.next:
+  inc b
+  ld a, b
+  cp 10
+  jr nz, .cell
+  xor a
+  ld (w_cell_loop), a
+  ret
+
+; w_actor2's Y and X from the position at HL, HL past it.
+place_grid_cover:
+  ld a, (hl+)
+  ld (w_actor2), a
+  ld a, (hl+)
+  ld (w_actor2 + 1), a
+  ret
+
+; The level-already-won screen, until its machine says it is over.
   org $5614
 play_number_grid_won_level:
+  call run_level_won_grid_steps
+  call draw_number_grid_figures
+  ld a, (w_screen_activity)
+  and a
+  ret nz
   jp next_screen_substate
+
+; The round machine, once a frame: a step of the background slide while one
+; is asked for, the step's frame counted, then the step.
+run_number_grid_round:
+  ld a, (w_scroll_slide)
+  and a
+  call nz, slide_grid_background
+  ld hl, w_state10_step_timer
+  inc (hl)
+  ld a, (w_state10_step)
+  rst $28
+number_grid_round_steps:
+  dw present_grid_round                ; 0
+  dw wait_grid_presenter_then_32
+  dw choose_grid_play
+  dw prepare_grid_covering
+  dw run_grid_covering                 ; 4
+  dw wait_grid_covers_still
+  dw cover_all_grid_cells
+  dw draw_hidden_digit_rows
+  dw wait_grid_picture_shown           ; 8
+  dw uncover_grid_cells
+  dw start_grid_guess
+  dw guess_grid_digit
+  dw sound_grid_guess                  ; 12
+  dw open_remaining_grid_cells
+  dw wait_grid_covers_still
+  dw judge_grid_guess
+  dw branch_on_grid_verdict            ; 16
+  dw start_grid_reward_jump
+  dw run_grid_reward_jump
+  dw show_grid_reward_picture
+  dw wait_grid_reward_picture          ; 20
+  dw start_grid_reward_song
+  dw climb_grid_reward_figure
+  dw wait_grid_reward_32_frames
+  dw raise_grid_reward_figure          ; 24
+  dw slide_grid_background_down
+  dw find_grid_level_mark
+  dw lower_grid_figure_onto_mark
+  dw draw_grid_level_mark              ; 28
+  dw sound_grid_level_mark
+  dw finish_grid_progress_total
+  dw wait_grid_closing_button
+  dw end_grid_screen                   ; 32
+  dw wait_grid_presenter_after_b
+  dw slide_grid_background_down
+  dw wait_grid_closing_button
+  dw end_grid_screen                   ; 36

@@ -10,8 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "differential/input_script.h"
-
 #include "state/savestate.h"
 #include "machine/machine.h"
 #include "support/fixtures.h"
@@ -57,31 +55,6 @@ TEST_P(CounterScreenProgramRunOnModel, MemoryAgreesThroughTheScreensSetUp) {
 // and the round's steps of the choice and of the grid cursor.
 constexpr int kRoundFrames = 1400;
 constexpr int kChoiceStep = 4, kCursorStep = 29;
-
-// `presses` applied at each frame's start as the differential mode applies
-// them, frame by frame from the savestate `from`, until `arrived` holds after
-// a frame (at most `latest` frames); the context then, empty if it never held.
-template <class Arrived>
-QVContextPtr run_frames_until(bool colour, const std::filesystem::path& from, const std::string& presses, int latest,
-                              Arrived arrived) {
-  QVContextPtr ctx = context_in_state(colour, from);
-  if (!ctx) return nullptr;
-  QVContext* c = ctx.get();
-  QVDiffInputScript script;
-  std::string error;
-  if (!presses.empty() && !qv_diff_parse_input_script(presses.c_str(), &script, &error)) return nullptr;
-  QVDiffJoypadState pad;
-  c->joypad_state = pad.bytes;
-  for (; !arrived(c); ++script.frame_counter) {
-    if (script.frame_counter >= uint64_t(latest)) return nullptr;
-    qv_reset_frame(c);
-    qv_diff_apply_input_state(&script, c, &pad);
-    qv_run_cycles(c, 0);
-    qv_write8(c, 0xFF70, 1);
-  }
-  c->joypad_state = nullptr;
-  return ctx;
-}
 
 // S0 run on frame by frame, without presses, to the first frame that ends
 // at the round's choice to play: "choice.state" in `dir`.

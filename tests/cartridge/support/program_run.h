@@ -20,6 +20,7 @@
 
 #include "../../helpers/scratch.h"
 #include "cartridge_run.h"
+#include "differential/input_script.h"
 #include "state/savestate.h"
 
 struct ProgramRun {
@@ -52,6 +53,33 @@ inline ProgramRun run_program(const std::string& options, const std::filesystem:
 inline QVContextPtr context_in_state(bool colour, const std::filesystem::path& state) {
   QVContextPtr ctx = make_cartridge_context(colour ? QV_TEST_COLOUR : QV_TEST_MONOCHROME, 1);
   if (!qv_context_load_state_file(ctx.get(), state.c_str())) return nullptr;
+  return ctx;
+}
+
+// `presses` applied at each frame's start as the differential mode applies
+// them, frame by frame from the savestate `from`, until `arrived` holds after
+// a frame (at most `latest` frames); the context then, empty if it never held.
+// `frames`, when given, receives the number of frames run.
+template <class Arrived>
+QVContextPtr run_frames_until(bool colour, const std::filesystem::path& from, const std::string& presses, int latest,
+                              Arrived arrived, int* frames = nullptr) {
+  QVContextPtr ctx = context_in_state(colour, from);
+  if (!ctx) return nullptr;
+  QVContext* c = ctx.get();
+  QVDiffInputScript script;
+  std::string error;
+  if (!presses.empty() && !qv_diff_parse_input_script(presses.c_str(), &script, &error)) return nullptr;
+  QVDiffJoypadState pad;
+  c->joypad_state = pad.bytes;
+  for (; !arrived(c); ++script.frame_counter) {
+    if (script.frame_counter >= uint64_t(latest)) return nullptr;
+    qv_reset_frame(c);
+    qv_diff_apply_input_state(&script, c, &pad);
+    qv_run_cycles(c, 0);
+    qv_write8(c, 0xFF70, 1);
+  }
+  c->joypad_state = nullptr;
+  if (frames) *frames = int(script.frame_counter);
   return ctx;
 }
 

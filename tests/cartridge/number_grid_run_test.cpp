@@ -1,0 +1,150 @@
+// Game state 10 in the program, on both models. The screen's door is made by
+// the harness from level play: frame 498 of a run into level 0 turned into
+// the screen's first frame as the level end leaves for it (game state 10 at
+// sub-state 0, the level to resume at sub-state 55, w_bcd_counter6 at 500, no
+// demonstration pending, progress mode 0, the level's grid bit clear): S0. S1
+// is S0 run on to the first arrival at the round's choice. Frames are counted
+// from emulated time, as the differential mode counts them.
+
+#include <filesystem>
+#include <string>
+
+#include "support/fixtures.h"
+#include "support/program_run.h"
+
+namespace {
+
+class NumberGridProgramRunOnModel : public testing::TestWithParam<const char*> {
+ protected:
+  std::string model() const { return std::string(" --model ") + GetParam(); }
+  bool colour() const { return std::string(GetParam()) == "kqv"; }
+};
+
+constexpr const char* kWaitsFor =
+    "waits for the grid game's round start, covering, paid uncovering, guess and closing steps";
+
+// The level's bit of the second progress field.
+bool level_bit2(const std::vector<int>& bits, int level) { return bits[size_t(level / 8)] >> level % 8 & 1; }
+
+// "s0.state" in `dir`, from level 0's play at frame 498.
+constexpr int kLevelPlayFrame = 498;
+
+void make_s0(const std::string& model, bool colour, const std::filesystem::path& dir) {
+  const std::filesystem::path play = dir / "play.state";
+  const ProgramRun run = run_program(model + " --headless --input \"100:S:2,130:S:2\" --limit-frames " +
+                                     std::to_string(kLevelPlayFrame) + " --save-state-file '" + play.string() + "'");
+  ASSERT_EQ(run.exit_code, 0) << run.log;
+  QVContextPtr ctx = context_in_state(colour, play);
+  ASSERT_TRUE(ctx);
+  QVContext* c = ctx.get();
+  qv_write8(c, 0xFF70, 1);
+  ASSERT_EQ(memory(c, w_game_state), 3) << "level play";
+  memory(c, w_game_state) = 10;
+  memory(c, w_game_substate) = 0;
+  memory(c, w_return_substate) = 0x55;
+  put(c, w_bcd_counter6, {0x00, 0x05, 0x00});
+  memory(c, w_demo_pending) = 0;
+  memory(c, w_progress_mode) = 0;
+  const uint8_t level = memory(c, w_level);
+  memory(c, uint16_t(w_level_bits2 + level / 8)) &= uint8_t(~(1 << level % 8));
+  ASSERT_TRUE(qv_context_save_state_file(c, (dir / "s0.state").c_str()));
+}
+
+constexpr int kChoiceStep = 2, kOfferStep = 9, kOfferSubstep = 8, kGuessStep = 11, kClosingButtonStep = 31;
+
+// "s1.state" in `dir`: S0 to the first frame that ends at the choice; the
+// frames it took.
+int make_s1(bool colour, const std::filesystem::path& dir) {
+  int frames = 0;
+  QVContextPtr ctx = run_frames_until(
+      colour, dir / "s0.state", "", 600,
+      [](QVContext* c) { return memory(c, w_game_state) == 10 && memory(c, w_state10_step) == kChoiceStep; }, &frames);
+  EXPECT_TRUE(ctx) << "the choice";
+  if (ctx) {
+    EXPECT_TRUE(qv_context_save_state_file(ctx.get(), (dir / "s1.state").c_str()));
+  }
+  return frames;
+}
+
+// The presses of a round from S1, each found by running on from S1 to the
+// moment it is due: A to play, A to stop the covering, A at the first offer
+// of a cell, B at the second, Right to the hidden digit and A, A once the
+// result screen waits for its button. Empty when a moment never comes.
+std::string round_presses(bool colour, const std::filesystem::path& s1) {
+  std::string presses = "0:A:1";
+  int frames = 0;
+  const auto press_when = [&](auto arrived, const std::string& button) {
+    if (!run_frames_until(colour, s1, presses, 1400, arrived, &frames)) return false;
+    presses += "," + std::to_string(frames) + ":" + button + ":1";
+    return true;
+  };
+  const auto at_step = [](int step) { return [step](QVContext* c) { return memory(c, w_state10_step) == step; }; };
+  const auto at_offer = [](QVContext* c) {
+    return memory(c, w_state10_step) == kOfferStep && memory(c, w_state10_substep) == kOfferSubstep;
+  };
+  if (!press_when(at_step(4), "A") || !press_when(at_offer, "A")) return "";
+  // The second offer: the second cell paid, 400 left.
+  const auto at_second_offer = [&](QVContext* c) {
+    return at_offer(c) && memory(c, w_bcd_counter6 + 1) == 0x04 && memory(c, w_bcd_counter6 + 2) == 0x00;
+  };
+  if (!press_when(at_second_offer, "B")) return "";
+  QVContextPtr guess = run_frames_until(colour, s1, presses, 1400, at_step(kGuessStep), &frames);
+  if (!guess) return "";
+  for (int right = memory(guess.get(), w_hidden_number); right > 0; --right, frames += 2) {
+    presses += "," + std::to_string(frames) + ":R:1";
+  }
+  presses += "," + std::to_string(frames) + ":A:1";
+  const auto result_waits = [](QVContext* c) {
+    return memory(c, w_state10_step) == kClosingButtonStep && memory(c, w_scroll_slide) == 0;
+  };
+  return press_when(result_waits, "A") ? presses : "";
+}
+
+// A won round from the choice: two cells paid (100 of 500), the right digit,
+// the level's grid bit set and back in the level at its return or the steps
+// after it.
+TEST_P(NumberGridProgramRunOnModel, WonRoundRunsTranslated) {
+  GTEST_SKIP() << kWaitsFor;
+  Scratch files;
+  make_s0(model(), colour(), files.path);
+  make_s1(colour(), files.path);
+  const std::string presses = round_presses(colour(), files.path / "s1.state");
+  ASSERT_FALSE(presses.empty()) << "a step of the round never came";
+  const std::filesystem::path dump = files.path / "end.json";
+  const ProgramRun run = run_program(model() + " --differential --differential-state '" +
+                                     (files.path / "s1.state").string() +
+                                     "' --differential-frames 1400 --differential-no-memory --input \"" + presses +
+                                     "\" --dump-state '" + dump.string() + "'");
+  EXPECT_EQ(run.exit_code, 0) << run.log;
+  EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
+  EXPECT_EQ(dumped_bytes(dump, w_bcd_counter6, 3), (std::vector<int>{0x00, 0x04, 0x00})) << presses;
+  EXPECT_EQ(dumped_byte(dump, w_level_bit2_set), 1) << presses;
+  const int level = dumped_byte(dump, w_level);
+  EXPECT_TRUE(level_bit2(dumped_bytes(dump, w_level_bits2, 7), level)) << "level " << level;
+  EXPECT_EQ(dumped_byte(dump, w_game_state), 3);
+  EXPECT_GE(dumped_byte(dump, w_game_substate), 0x55);
+  EXPECT_LE(dumped_byte(dump, w_game_substate), 0x5C);
+}
+
+// From S0, all memory agrees for 300 frames with A at the choice: the
+// fade-out, the set-up, the fade-in, the round's start and the covering
+// cycle under the shuffle.
+TEST_P(NumberGridProgramRunOnModel, MemoryAgreesThroughTheCovering) {
+  GTEST_SKIP() << kWaitsFor;
+  Scratch files;
+  make_s0(model(), colour(), files.path);
+  const int choice = make_s1(colour(), files.path);
+  const std::filesystem::path dump = files.path / "end.json";
+  const ProgramRun run = run_program(model() + " --differential --differential-state '" +
+                                     (files.path / "s0.state").string() + "' --differential-frames 300 --input \"" +
+                                     std::to_string(choice) + ":A:1\" --dump-state '" + dump.string() + "'");
+  EXPECT_EQ(run.exit_code, 0) << run.log;
+  EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
+  EXPECT_EQ(dumped_byte(dump, w_game_state), 10);
+  EXPECT_GT(dumped_byte(dump, w_state10_step), kChoiceStep) << "past the choice";
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, NumberGridProgramRunOnModel, testing::Values("kqv", "nqv"),
+                         [](const testing::TestParamInfo<const char*>& model) { return std::string(model.param); });
+
+}  // namespace
