@@ -279,7 +279,7 @@ number_grid_round_steps:
   dw branch_on_grid_verdict            ; 16
   dw start_grid_reward_jump
   dw run_grid_reward_jump
-  dw show_grid_reward_picture
+  dw start_reward_picture
   dw wait_grid_reward_picture          ; 20
   dw start_grid_reward_song
   dw climb_grid_reward_figure
