@@ -16,10 +16,9 @@ run_too_few_units:
   ld a, (w_state4_step)
   rst $28
 
-; PLACEHOLDER of the demonstration round, which a later round replaces: it
-; ends at once. Tests that depend on it: CounterScreenSteps.DemonstrationRound*.
   org $525D
 run_card_demo_round:
-  xor a
-  ld (w_screen_activity), a
-  ret
+  ld hl, w_state4_step_timer
+  inc (hl)
+  ld a, (w_state4_step)
+  rst $28

@@ -102,7 +102,7 @@ lay_card_backs:
   ld (w_reveal_index), a
   jp next_state4_step
 
-; Slot picture A on slot n in frame n of the step.
+; A slot patch: 27 bytes queued as one VBlank write list.
 SLOT_PATCH_SIZE equ 27
 
 queue_slot_patch macro
@@ -114,13 +114,14 @@ queue_slot_patch macro
   ld (de), a
   endm
 
-  org $4E47
-patch_slots_a:
+; The patch of PICTURE for slot n in frame n of the step; after slot 8 the
+; step advances.
+patch_slots_in_order macro picture
   ld a, (w_screen_scratch)
   inc a
   ld (w_screen_scratch), a
   ld c, a
-  ld hl, slot_picture_a
+  ld hl, picture
   ld b, SLOT_PATCH_SIZE
   dec c
   jr z, .found
@@ -137,6 +138,11 @@ patch_slots_a:
   xor a
   ld (w_screen_scratch), a
   jp next_state4_step
+  endm
+
+  org $4E47
+patch_slots_a:
+  patch_slots_in_order slot_picture_a
 
 ; The cards go one every 8 frames, slot 8 first, sound D3.
   org $4E7A

@@ -58,6 +58,13 @@ TEST(CounterScreenCardGameLayout, StepTablesNameTheSteps) {
       0x4180, 0x53F4, 0x4180, 0x5401, 0x4180, 0x540E, 0x4180, 0x540E, 0x4180, 0x540E, 0x4180, 0x541B, 0x4192, 0x502B,
       0x5056, 0x4DBD, 0x506D, 0x4189, 0x50EE, 0x5103, 0x51A3, 0x51BC, 0x5428, 0x51E9, 0x4192, 0x5447};
   for (int i = 0; i < 68; ++i) EXPECT_EQ(rom_word(kBank, uint32_t(0x5265 + 2 * i)), demonstration[i]) << i;
+  // The captions' fade machine: its six sub-steps, dispatched right after the
+  // machine's rst $28 (the demonstration's dispatcher likewise).
+  const uint16_t fade_steps[6] = {0x5EA2, 0x5F01, 0x5F0A, 0x5F1B, 0x5F33, 0x5F3C};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(rom_word(kBank, uint32_t(0x5E96 + 2 * i)), fade_steps[i]) << i;
+  expect_fixed_instructions({{0x525D, 0x5264, 0xEF, "rst $28"}, {0x5E8E, 0x5E95, 0xEF, "rst $28"}}, kBank);
+  expect_labels_at(kBank, {{0x525D, run_card_demo_round}, {0x5447, demo_round_end}, {0x5E04, end_demo_caption},
+                           {0x5E8E, demo_fade_machine}, {0x5ED2, apply_caption_level}});
   // The level-already-won dispatcher runs into its table.
   expect_fixed_instructions({{0x524D, 0x5254, 0xEF, "rst $28"}}, kBank);
 }

@@ -138,6 +138,27 @@ TEST_P(CounterScreenProgramRunOnModel, WonRoundRunsTranslated) {
   EXPECT_LE(dumped_byte(dump, w_game_substate), 0x44);
 }
 
+// Start at the choice to play (frame 10): all memory agrees for 300 frames
+// through the fade-out, the demonstration's set-up with 999 lent and its
+// first caption's fade.
+TEST_P(CounterScreenProgramRunOnModel, MemoryAgreesIntoTheDemonstration) {
+  Scratch files;
+  make_card_game_entry_state(model(), colour(), files.path);
+  make_choice_state(colour(), files.path);
+  const std::filesystem::path dump = files.path / "end.json";
+  const ProgramRun run = run_program(model() + " --differential --differential-state '" +
+                                     (files.path / "choice.state").string() +
+                                     "' --differential-frames 300 --input \"10:S:1\" --dump-state '" + dump.string() +
+                                     "'");
+  EXPECT_EQ(run.exit_code, 0) << run.log;
+  EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
+  EXPECT_EQ(dumped_byte(dump, w_game_state), 4);
+  EXPECT_EQ(dumped_byte(dump, w_game_substate), 11) << "the demonstration round";
+  EXPECT_EQ(dumped_bytes(dump, w_bcd_counter3, 2), (std::vector<int>{0x09, 0x99}));
+  EXPECT_EQ(dumped_bytes(dump, w_counter_backup, 2), (std::vector<int>{0x50, 0x02})) << "250 saved, low byte first";
+  EXPECT_EQ(dumped_byte(dump, w_state4_step), 2) << "the first caption's fade";
+}
+
 INSTANTIATE_TEST_SUITE_P(Models, CounterScreenProgramRunOnModel, testing::Values("kqv", "nqv"),
                          [](const testing::TestParamInfo<const char*>& model) { return std::string(model.param); });
 

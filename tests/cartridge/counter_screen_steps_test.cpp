@@ -190,6 +190,8 @@ TEST(CounterScreenSteps, DemonstrationStartSkipsUnlessAFigureMoves) {
     SCOPED_TRACE(testing::Message() << int(t.actor5_timer) << " " << int(t.actor3_state) << " " << int(t.pressed));
     QVContextPtr ctx = run_counter_routine(QV_TEST_COLOUR, play_card_game_demo, [&](QVContext* c) {
       memory(c, w_game_substate) = 11;
+      memory(c, w_screen_activity) = 1;
+      put(c, w_state4_step, {0, 0});  // the round's first wait
       memory(c, w_actor5 + 4) = t.actor5_timer;
       memory(c, w_actor3 + 6) = t.actor3_state;
       memory(c, w_joy_pressed) = t.pressed;
@@ -198,8 +200,8 @@ TEST(CounterScreenSteps, DemonstrationStartSkipsUnlessAFigureMoves) {
     });
     QVContext* c = ctx.get();
     EXPECT_EQ(memory(c, w_demo_actor_state), t.actor3_state);
-    // The placeholder round ends at once, so the step advances either way.
-    EXPECT_EQ(memory(c, w_game_substate), 12);
+    // The round itself goes on; only the skip ends the step.
+    EXPECT_EQ(memory(c, w_game_substate), t.skips ? 12 : 11);
     EXPECT_EQ(memory(c, w_price_blink_mode), t.skips ? 0xFF : 0);
     if (t.skips) {
       expect_bytes(c, {{w_music_request, 0xFF}, {w_music_request + 1, 0x00}});

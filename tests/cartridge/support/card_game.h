@@ -39,7 +39,12 @@ inline void apply_vram_queue(QVContext* c) {
   if (memory(c, w_vram_queue) == 0) return;
   memory(c, w_vram_queue) = 0;
   for (uint16_t at = w_vram_queue + 1; memory(c, at) != 0x00 && memory(c, at) != 0x80; at += 3) {
-    memory(c, uint16_t(memory(c, at) << 8 | memory(c, at + 1))) = memory(c, at + 2);
+    const uint16_t address = uint16_t(memory(c, at) << 8 | memory(c, at + 1));
+    if (address >= 0xFF00) {
+      qv_write8(c, address, memory(c, at + 2));  // a register such as OBP1
+    } else {
+      memory(c, address) = memory(c, at + 2);
+    }
   }
 }
 
