@@ -38,15 +38,16 @@ TEST(NumberGridGuess, GuessStartsAtZeroOrTheBoughtDigit) {
   }
 }
 
-// A confirms; anything else stays in the choice. The confirmation sound C7
-// waits for the presenter's frame $11 with its timer at 1.
+// A confirms; anything else stays in the choice (Right moves the marker with
+// sound C6). The confirmation sound C7 waits for the presenter's frame $11
+// with its timer at 1.
 TEST(NumberGridGuess, ConfirmedInStepWithThePresenter) {
   struct Case {
     uint16_t routine;
     uint8_t step, pressed, frame, timer, next_step;
     int sound;
   };
-  for (const Case& t : {Case{choose_digit, 11, kButtonA, 0, 0, 12, -1}, Case{choose_digit, 11, kRight, 0, 0, 11, -1},
+  for (const Case& t : {Case{choose_digit, 11, kButtonA, 0, 0, 12, -1}, Case{choose_digit, 11, kRight, 0, 0, 11, 0xC6},
                         Case{confirm_guess_sound, 12, 0, 0x11, 1, 13, 0xC7},
                         Case{confirm_guess_sound, 12, 0, 0x11, 2, 12, -1},
                         Case{confirm_guess_sound, 12, 0, 0x10, 1, 12, -1}}) {
