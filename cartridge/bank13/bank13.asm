@@ -13,7 +13,7 @@
   include "round_machines.asm"
   include "number_grid_steps.asm"
   include "too_few_grid_steps.asm"
-  include "number_grid_demo_placeholder.asm"
+  include "number_grid_demo.asm"
   include "counter_screen_actors.asm"
   include "counter_actor_palettes.asm"
   include "update_list_clearers.asm"

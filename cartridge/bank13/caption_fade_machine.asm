@@ -2,19 +2,6 @@
 ; w_actor5 is faded in and out through a sprite palette (OBP1 on the
 ; monochrome model, OBJ palette 2 on the colour model), held until A or B.
 
-; The end of a caption in either demonstration: the fade machine's and the
-; sub-steps' variables cleared, then both scripts' step indexes advanced;
-; each state reads only its own.
-  org $5E04
-end_demo_caption:
-  xor a
-  ld (w_demo_fade_timer), a
-  ld (w_demo_fade_step), a
-  ld (w_state10_substep_timer), a
-  ld (w_state10_substep), a
-  call next_state4_step
-  jp next_state10_step
-
   org $5E8E
 demo_fade_machine:
   ld hl, w_demo_fade_timer

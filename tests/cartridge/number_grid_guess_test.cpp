@@ -38,9 +38,9 @@ TEST(NumberGridGuess, GuessStartsAtZeroOrTheBoughtDigit) {
   }
 }
 
-// A confirms; a move stays in the choice with the move's sound C6. The
-// confirmation sound C7 waits for the presenter's frame $11 with its timer
-// at 1.
+// A confirms; anything else stays in the choice (Right moves the marker with
+// sound C6). The confirmation sound C7 waits for the presenter's frame $11
+// with its timer at 1.
 TEST(NumberGridGuess, ConfirmedInStepWithThePresenter) {
   struct Case {
     uint16_t routine;

@@ -78,9 +78,7 @@ TEST(NumberGridStepsLayout, StepsCallWhatTheGameFixes) {
                                 {0x5B88, 0x5B88, 0xFA, 0xD110, "the presenter's timer"},
                                 {0x5B90, 0x5B9A, 0xFE, 0x40, "64 frames"},
                                 {0x5BA0, 0x5BAB, 0xCD, 0x62C2, "the presenter's state"},
-                                {0x5BA0, 0x5BAE, 0xC3, 0x41A4, "next step"},
-                                {0x5D74, 0x5D75, 0xEA, 0xD022, "the screen over"},
-                                {0x5D74, 0x5D78, 0xEA, 0xD52A, "the demonstration shown"}});
+                                {0x5BA0, 0x5BAE, 0xC3, 0x41A4, "next step"}});
 }
 
 // Every entry of the units in these routines starts an instruction or, begun

@@ -188,8 +188,8 @@ TEST(NumberGridSteps, ClosingAndAfterStartWaits) {
 
 // Start skips the demonstration (music stopped, sound 13, counted as shown)
 // unless w_actor4 is in state 2; its state is copied each frame. The
-// demonstration's placeholder machine ends the screen at once, so the step
-// moves on either way.
+// demonstration's machine is at its end step, which ends the screen, so the
+// step moves on either way.
 TEST(NumberGridSteps, DemonstrationStartSkipsUnlessTheFigureJumps) {
   struct Case {
     uint8_t progress_mode, actor4_state, pressed;
@@ -200,6 +200,7 @@ TEST(NumberGridSteps, DemonstrationStartSkipsUnlessTheFigureJumps) {
     SCOPED_TRACE(testing::Message() << int(t.progress_mode) << " " << int(t.actor4_state) << " " << int(t.pressed));
     QVContextPtr ctx = run_card_game_routine(QV_TEST_COLOUR, play_number_grid_demo, [&](QVContext* c) {
       memory(c, w_game_substate) = 15;
+      memory(c, w_state10_step) = 43;
       memory(c, w_demo_pending) = 1;
       memory(c, w_progress_mode) = t.progress_mode;
       memory(c, w_screen_activity) = 1;
