@@ -109,7 +109,7 @@ TEST(SceneEntryLayout, WaitsOnTheirGrid) {
 }
 
 // Every address that the pieces name in 4000-42A0 starts an instruction on
-// its routine's straight run (4115 is the level table's last byte).
+// its routine's straight run; the level table holds border sets 0-7.
 TEST(SceneEntryLayout, NamedAddressesStartInstructions) {
   expect_instruction_starts(kBank, 0x4000, {0x4003, 0x4006, 0x4009});
   expect_instruction_starts(kBank, 0x4022, {0x4023, 0x4026, 0x402C, 0x402F, 0x4032});
@@ -120,7 +120,6 @@ TEST(SceneEntryLayout, NamedAddressesStartInstructions) {
                              0x4199, 0x419F, 0x41AD, 0x4245, 0x4248, 0x4261, 0x4281, 0x42A1});
   const std::vector<uint8_t> sets = rom_bytes_of(kBank, 0x40E3, 51);
   for (size_t level = 0; level < sets.size(); ++level) EXPECT_LE(sets[level], 7) << "level " << level;
-  EXPECT_EQ(0x40E3 + 50, 0x4115);
 }
 
 // The units that begin on an operand byte fall back in step with the code.
