@@ -202,8 +202,9 @@ run_scene_actor2_loops:
   ld bc, w_scene_actor2
   jr run_scene_actors_1_2_loops
 
-; Actors 4 and 5 of sub-modes 1 and 6, walking together: both take the second
-; step-sound lock, so that actor 3's machine stays silent in that frame.
+; Actors 4 and 5 walking together (actor 4 in sub-modes 1 and 6, actor 5 in
+; sub-mode 1): both take the second step-sound lock, so that actor 3's lone
+; loop stays silent in that frame.
   org $4456
 run_scene_actor4_walk:
   scene_actor_machine w_scene_actor4, $578E

@@ -1,7 +1,7 @@
 ; STAND-IN for the player figure's motion step until the scene counters and
 ; motion routines hold it: w_player_screen_y and x through the player's
 ; record, one step of the motion at DE with X step C, A = the new counter.
-; The hop tests of tests/cartridge/scene_actors_and_hops_test.cpp depend on it.
+; The hop tests of tests/cartridge/scene_hop_and_scroll_test.cpp depend on it.
   org move_player_figure
 move_player_figure_stand_in:
   ld a, (w_player_screen_y)
