@@ -7,7 +7,6 @@
   include "scene_counters_and_waits.asm"
   include "scene_fade_steps.asm"
   include "scene_sub_mode_placeholders.asm"
-  include "pending_h8.inc"
   include "scene_actor_machine.inc"
   include "scene_actor_machines.asm"
   include "scene_actor_setters.asm"

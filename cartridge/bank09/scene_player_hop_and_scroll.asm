@@ -230,7 +230,7 @@ start_hop_kind_4:
 hop_kind_4:
   ld de, hop_fall_curve_end
   ld c, -1
-  call move_player_figure
+  call move_scene_player
   cp $18
   jr z, .thud
   cp $08
