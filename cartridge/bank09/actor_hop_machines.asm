@@ -8,8 +8,6 @@
 ; end). The step tables have no bound check: a caller may write an even hop
 ; byte after setting the counter itself.
 
-  include "pending_h2.inc"
-
 SFX_HOP_LANDED equ $C3
 HOP_STEPS_SMALL equ $18          ; the 8-pixel hop
 HOP_STEPS_STILL_FIRST equ $1C    ; the same after four still steps
@@ -105,9 +103,9 @@ actor1_start_high_hop:
 actor1_start_jump_down:
   scene_hop_start HOP_STEPS_JUMP_DOWN, actor1_hop_begin
 actor1_start_posed_hop_9:
-  scene_hop_start_posed set_actor1_hop_pose, 9, HOP_STEPS_SMALL, actor1_hop_begin
+  scene_hop_start_posed set_scene_actor1_state_d, 9, HOP_STEPS_SMALL, actor1_hop_begin
 actor1_start_posed_hop_8:
-  scene_hop_start_posed set_actor1_hop_pose, 8, HOP_STEPS_SMALL, actor1_hop_begin
+  scene_hop_start_posed set_scene_actor1_state_d, 8, HOP_STEPS_SMALL, actor1_hop_begin
   scene_hop_tails w_scene_actor1, w_actor_hop_1, actor1_hop_begin, actor1_hop_move, actor1_hop_end
 actor1_hop_in_place:
   scene_hop_move hop_curve_small_end, 0, actor1_hop_move
@@ -122,11 +120,11 @@ actor1_high_hop_left:
 actor1_jump_down_right:
   scene_hop_move hop_curve_jump_down_end, 1, actor1_hop_move
 actor1_posed_hop_to_1:
-  scene_hop_step_posed w_scene_actor1, set_actor1_hop_pose, 1, actor1_hop_end
-  scene_hop_pose_at_top set_actor1_hop_pose, 8
+  scene_hop_step_posed w_scene_actor1, set_scene_actor1_state_d, 1, actor1_hop_end
+  scene_hop_pose_at_top set_scene_actor1_state_d, 8
 actor1_posed_hop_to_5:
-  scene_hop_step_posed w_scene_actor1, set_actor1_hop_pose, 5, actor1_hop_end
-  scene_hop_pose_at_top set_actor1_hop_pose, 9
+  scene_hop_step_posed w_scene_actor1, set_scene_actor1_state_d, 5, actor1_hop_end
+  scene_hop_pose_at_top set_scene_actor1_state_d, 9
 
   org $4C2C
 run_actor2_hop:
@@ -152,7 +150,7 @@ actor2_start_high_hop:
 actor2_start_jump_down:
   scene_hop_start HOP_STEPS_JUMP_DOWN, actor2_hop_begin
 actor2_start_posed_hop_8:
-  scene_hop_start_posed set_actor2_hop_pose, 8, HOP_STEPS_SMALL, actor2_hop_begin
+  scene_hop_start_posed set_scene_actor2_state_d, 8, HOP_STEPS_SMALL, actor2_hop_begin
   scene_hop_tails w_scene_actor2, w_actor_hop_2, actor2_hop_begin, actor2_hop_move, actor2_hop_end
 actor2_hop_in_place:
   scene_hop_move hop_curve_small_end, 0, actor2_hop_move
@@ -168,24 +166,24 @@ actor2_jump_down_right:
   scene_hop_move hop_curve_jump_down_end, 1, actor2_hop_move
 ; The posed hops after four still steps take their first pose at take-off.
 actor2_late_posed_hop_to_1:
-  scene_hop_step_posed w_scene_actor2, set_actor2_hop_pose, 1, actor2_hop_end
+  scene_hop_step_posed w_scene_actor2, set_scene_actor2_state_d, 1, actor2_hop_end
   cp HOP_STEPS_AT_TAKE_OFF
   ld b, 9
   jr z, actor2_take_off
-  scene_hop_pose_at_top set_actor2_hop_pose, 8
+  scene_hop_pose_at_top set_scene_actor2_state_d, 8
 actor2_late_posed_hop_to_5:
-  scene_hop_step_posed w_scene_actor2, set_actor2_hop_pose, 5, actor2_hop_end
+  scene_hop_step_posed w_scene_actor2, set_scene_actor2_state_d, 5, actor2_hop_end
   cp HOP_STEPS_AT_TAKE_OFF
   ld b, 8
   jr z, actor2_take_off
-  scene_hop_pose_at_top set_actor2_hop_pose, 9
+  scene_hop_pose_at_top set_scene_actor2_state_d, 9
 actor2_posed_hop_to_5:
-  scene_hop_step_posed w_scene_actor2, set_actor2_hop_pose, 5, actor2_hop_end
-  scene_hop_pose_at_top set_actor2_hop_pose, 9
+  scene_hop_step_posed w_scene_actor2, set_scene_actor2_state_d, 5, actor2_hop_end
+  scene_hop_pose_at_top set_scene_actor2_state_d, 9
 ; The pose in B at take-off.
 actor2_take_off:
   ld c, 0
-  jp set_actor2_hop_pose
+  jp set_scene_actor2_state_d
 
   org $4D3D
 run_actor3_hop:
@@ -211,9 +209,9 @@ actor3_start_high_hop:
 actor3_start_jump_down:
   scene_hop_start HOP_STEPS_JUMP_DOWN, actor3_hop_begin
 actor3_start_posed_hop_9:
-  scene_hop_start_posed set_actor3_hop_pose, 9, HOP_STEPS_SMALL, actor3_hop_begin
+  scene_hop_start_posed set_scene_actor3_state_d, 9, HOP_STEPS_SMALL, actor3_hop_begin
 actor3_start_posed_hop_8:
-  scene_hop_start_posed set_actor3_hop_pose, 8, HOP_STEPS_SMALL, actor3_hop_begin
+  scene_hop_start_posed set_scene_actor3_state_d, 8, HOP_STEPS_SMALL, actor3_hop_begin
   scene_hop_tails w_scene_actor3, w_actor_hop_3, actor3_hop_begin, actor3_hop_move, actor3_hop_end
 actor3_hop_in_place:
   scene_hop_move hop_curve_small_end, 0, actor3_hop_move
@@ -230,8 +228,8 @@ actor3_high_hop_left:
 actor3_jump_down_right:
   scene_hop_move hop_curve_jump_down_end, 1, actor3_hop_move
 actor3_posed_hop_to_1:
-  scene_hop_step_posed w_scene_actor3, set_actor3_hop_pose, 1, actor3_hop_end
-  scene_hop_pose_at_top set_actor3_hop_pose, 8
+  scene_hop_step_posed w_scene_actor3, set_scene_actor3_state_d, 1, actor3_hop_end
+  scene_hop_pose_at_top set_scene_actor3_state_d, 8
 actor3_posed_hop_to_5:
-  scene_hop_step_posed w_scene_actor3, set_actor3_hop_pose, 5, actor3_hop_end
-  scene_hop_pose_at_top set_actor3_hop_pose, 9
+  scene_hop_step_posed w_scene_actor3, set_scene_actor3_state_d, 5, actor3_hop_end
+  scene_hop_pose_at_top set_scene_actor3_state_d, 9

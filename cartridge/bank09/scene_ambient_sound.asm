@@ -16,7 +16,7 @@ play_ambient_sound:
   ld a, (w_ambient_sfx_period)
   ld b, a
   ld de, AMBIENT_SOUND_EFFECT
-  call request_sound_every_period
+  call request_effect_every_b_frames
   ret
 
 ; One of 16, 48, ... 240 frames: DIV AND 7 in the top three bits, and $10.

@@ -14,6 +14,20 @@ actor_frame_table macro figure
   db END_OF_FRAME
   endm
 
+; The figure's two frames, standing and stepping (9 bytes each).
+actor_figure macro figure
+  sprite_pair -16, ACTOR_TILES + 4 * (figure)
+  db END_OF_FRAME
+  mirrored_sprite_pair -16, ACTOR_TILES + 4 * (figure)
+  db END_OF_FRAME
+  endm
+
+; Four entries of a longer table, the two frames of the figure that starts
+; AHEAD bytes on in turn.
+four_frame_pointers macro ahead
+  dw @ + (ahead), @ + (ahead) + 9, @ + (ahead), @ + (ahead) + 9
+  endm
+
 ; The same for the counter screens' figures, whose states name frames up to
 ; 1F: 32 entries, the figure's two frames in turn.
 counter_actor_frame_table macro figure
@@ -27,12 +41,25 @@ counter_actor_frame_table macro figure
   db END_OF_FRAME
   endm
 
+; The scene actors' tables whose states show frames past 3: 16, 28 and 18
+; entries.
   org $578E
 actor_frames_1:
-  actor_frame_table 0
+  four_frame_pointers 32
+  four_frame_pointers 24
+  four_frame_pointers 16
+  four_frame_pointers 8
+  actor_figure 0
   org $589C
 actor_frames_2:
-  actor_frame_table 1
+  four_frame_pointers 56
+  four_frame_pointers 48
+  four_frame_pointers 40
+  four_frame_pointers 32
+  four_frame_pointers 24
+  four_frame_pointers 16
+  four_frame_pointers 8
+  actor_figure 1
   org $5B01
 actor_frames_3:
   actor_frame_table 2
@@ -47,7 +74,12 @@ actor_frames_6:
   actor_frame_table 1
   org $5CC9
 actor_frames_7:
-  actor_frame_table 2
+  four_frame_pointers 36
+  four_frame_pointers 28
+  four_frame_pointers 20
+  four_frame_pointers 12
+  dw @ + 4, @ + 13
+  actor_figure 2
   org $5D7F
 actor_frames_8:
   actor_frame_table 3

@@ -67,8 +67,8 @@ namespace {
 // menu's first panel, where it does nothing; Start at 900 plays.
 const std::string kButtons = " --input \"700:S:2,800:D:2,900:S:2\"";
 // Start at frame 100 skips the intro, Start at 130 on the title menu plays:
-// the start of play and game state 2's scaffolding lead into level play,
-// state 3, at frame 152.
+// the start of play and the new game's scene, which game state 2 ends at once
+// (a placeholder), lead into level play, state 3, at frame 152.
 const char* const kStartIntoLevelScript = "100:S:2,130:S:2";
 const std::string kStartIntoLevel = std::string(" --input \"") + kStartIntoLevelScript + "\"";
 // Level play, state 3, begins at frame 104 + kTitleSequenceFrames: the level

@@ -1,12 +1,13 @@
 // The program through the pages of scene 3 on both models: from the title
 // menu's state after a stop of all sound, put into game state 7 with scene
 // 3 requested (a first page with the bands closed, then one opened with the
-// preset at 14:507C and animated tiles), the translated run matches the
-// interpreted one to the scene's end, falling back only for the handlers and
-// the fade's routine in RAM (the title menu's lower split among them until the
-// scene's set-up turns it off) and for HRAM; at the end the bands are closed,
-// the LYC interrupt is off with the first split named next, and the page's
-// song is paused. All memory agrees for 300 frames from the same state.
+// preset at 14:507C and animated tiles), played through the shared steps, the
+// translated run matches the interpreted one to the first frame of the last
+// wait, falling back only for the handlers and the fade's routine in RAM (the
+// title menu's lower split among them until the scene's set-up turns it off)
+// and for HRAM; by then the bands are closed, the LYC interrupt is off with
+// the first split named next, and the page's song is paused. All memory
+// agrees for 300 frames from the same state.
 // Long runs: their own CTest label (tests/CMakeLists.txt).
 
 #include <gtest/gtest.h>
@@ -24,10 +25,12 @@ class ScenePagesProgramRunOnModel : public testing::TestWithParam<const char*> {
   bool colour() const { return std::string(GetParam()) == "kqv"; }
 };
 
-// The frames from the state to past the scene's end, which a first run
-// reached between frames 320 and 380 (two pages' fades and seconds, the
-// opening and the closing).
-constexpr int kSceneFrames = 400;
+// The frames from the state to the first frame of the last wait, from a
+// first run: two pages of 128 frames with the opening, the steps between them
+// and the closing, whose fades take a little longer on the colour model.
+int frames_to_last_wait(bool colour) { return colour ? 542 : 530; }
+// The last wait's place in the step list of two pages.
+constexpr int kLastWaitStep = 15;
 
 // Code in RAM: the VBlank handler, the band raster handler, the title menu's
 // lower split, the fade's upload routine; and HRAM.
@@ -44,14 +47,15 @@ TEST_P(ScenePagesProgramRunOnModel, SceneRunsTranslatedToItsEnd) {
   Scratch files;
   const std::filesystem::path state = make_scene_state(model(), colour(), files.path, 3), end = files.path / "end.json";
   const ProgramRun run = run_program(model() + " --differential --differential-state '" + state.string() +
-                                     "' --differential-frames " + std::to_string(kSceneFrames) +
+                                     "' --differential-frames " + std::to_string(frames_to_last_wait(colour())) +
                                      " --differential-no-memory --differential-log-fallbacks --dump-state '" +
                                      end.string() + "'");
   ASSERT_EQ(run.exit_code, 0) << run.log;
   EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
   expect_generated_fallbacks_only_at(run, [](unsigned, unsigned address) { return in_ram_handlers(address); });
   EXPECT_EQ(dumped_byte(end, w_game_state), 7);
-  EXPECT_EQ(dumped_byte(end, w_game_substate), 8) << "the scene idles after its closing";
+  EXPECT_EQ(dumped_byte(end, w_game_substate), kLastWaitStep);
+  EXPECT_EQ(dumped_byte(end, w_scene_timer), 1) << "the last wait's first frame";
   struct Expected {
     uint16_t address;
     int value;

@@ -1,11 +1,14 @@
 // The program through the seven pages of scene 1 on the colour model, whose
-// graphics the loaders of banks 11 and 12 set up page by page: the translated
-// run matches the interpreted one to the scene's end without a fallback in
-// either bank, and leaves what the last page's loads leave: both base-tile
-// switches 1 (its tile sets began with the alternate base tiles), the map
-// loader's bank in w_load_bank and the base tiles' copies in WRAM bank 1. All
-// memory agrees for 300 frames from the same state, through the first page's
-// tile sets and maps. Long runs: their own CTest label (tests/CMakeLists.txt).
+// graphics the loaders of banks 11 and 12 set up page by page: the pages
+// outlast a check, so the scene runs for its first 300 frames (which the
+// full-memory run checks) and the check starts from there. The translated run
+// matches the interpreted one to the first frame of the last wait without a
+// fallback in either bank, and leaves what the last page's loads leave: both
+// base-tile switches 1 (its tile sets began with the alternate base tiles),
+// the map loader's bank in w_load_bank and the base tiles' copies in WRAM
+// bank 1. All memory agrees for 300 frames from the scene's state, through
+// the first page's tile sets and maps. Long runs: their own CTest label
+// (tests/CMakeLists.txt).
 
 #include <gtest/gtest.h>
 
@@ -19,16 +22,24 @@ namespace {
 
 constexpr const char* kColour = " --model kqv";
 
-// The frames from the state to past the scene's end, which a first run
-// reached between frames 925 and 960 (seven pages' fades and seconds, the
-// opening and the closing).
-constexpr int kSceneFrames = 1100;
+// The scene's frames before the check, and the check's frames to the first
+// frame of the last wait, which a first run reached 1647 frames into the
+// scene (seven pages of 128 frames with the opening, the steps between them
+// and the closing); the last wait's place in the step list of seven pages.
+constexpr int kFramesBeforeCheck = 300;
+constexpr int kSceneFrames = 1647 - kFramesBeforeCheck;
+constexpr int kLastWaitStep = 45;
 
 std::vector<int> as_ints(const std::vector<uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
 
 TEST(ScreenGraphicsProgramRunOnModel, Scene1SetsUpItsPagesTranslated) {
   Scratch files;
-  const std::filesystem::path state = make_scene_state(kColour, true, files.path, 1), end = files.path / "end.json";
+  const std::filesystem::path scene = make_scene_state(kColour, true, files.path, 1),
+                              state = files.path / "later.state", end = files.path / "end.json";
+  const ProgramRun before = run_program(std::string(kColour) + " --headless --load-state-file '" + scene.string() +
+                                        "' --limit-frames " + std::to_string(kFramesBeforeCheck) +
+                                        " --save-state-file '" + state.string() + "'");
+  ASSERT_EQ(before.exit_code, 0) << before.log;
   const ProgramRun run = run_program(std::string(kColour) + " --differential --differential-state '" + state.string() +
                                      "' --differential-frames " + std::to_string(kSceneFrames) +
                                      " --differential-no-memory --differential-log-fallbacks --dump-state '" +
@@ -38,7 +49,8 @@ TEST(ScreenGraphicsProgramRunOnModel, Scene1SetsUpItsPagesTranslated) {
   expect_generated_fallbacks_only_at(run, [](unsigned bank, unsigned address) {
     return address < 0x4000 || address >= 0x8000 || (bank != 0x11 && bank != 0x12);
   });
-  EXPECT_EQ(dumped_byte(end, w_game_substate), 8) << "the scene idles after its closing";
+  EXPECT_EQ(dumped_byte(end, w_game_substate), kLastWaitStep);
+  EXPECT_EQ(dumped_byte(end, w_scene_timer), 1) << "the last wait's first frame";
   EXPECT_EQ(dumped_byte(end, w_alt_tileset_active), 1);
   EXPECT_EQ(dumped_byte(end, w_tileset_select), 1);
   EXPECT_EQ(dumped_byte(end, w_load_bank), 0x12);

@@ -4,6 +4,7 @@
 // requested, for differential runs of the scene's pages.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "fixtures.h"
@@ -28,9 +29,11 @@ inline void call_in_state(QVContext* ctx, uint16_t routine) {
 // `model` (" --model kqv"), all sound stopped and the title mode off, as the
 // start of play leaves it (the scenes play as they do after a level, not as
 // the title's demonstration), then game state 7 at its first step with
-// `scene` requested, as "scene.state" in `dir`.
+// `scene` requested, as "scene.state" in `dir`. With `attract_level` the
+// title mode stays on and the level is that one, as the title's attract cycle
+// leaves them.
 inline std::filesystem::path make_scene_state(const std::string& model, bool colour, const std::filesystem::path& dir,
-                                              uint8_t scene) {
+                                              uint8_t scene, std::optional<uint8_t> attract_level = {}) {
   const std::filesystem::path menu = dir / "title_menu.state", state = dir / "scene.state";
   const ProgramRun run = run_program(model + " --headless --input 100:S:2 --limit-frames 125 --save-state-file '" +
                                      menu.string() + "'");
@@ -41,7 +44,8 @@ inline std::filesystem::path make_scene_state(const std::string& model, bool col
   EXPECT_EQ(memory(ctx.get(), w_game_state), 0) << "game state 0";
   EXPECT_EQ(memory(ctx.get(), w_game_substate), 6) << "the title menu";
   call_in_state(ctx.get(), stop_all_sound);
-  memory(ctx.get(), w_alt_scene_flag) = 0;
+  memory(ctx.get(), w_alt_scene_flag) = attract_level ? 1 : 0;
+  if (attract_level) wram_byte(ctx.get(), 1, w_level) = *attract_level;
   memory(ctx.get(), w_game_state) = 7;
   memory(ctx.get(), w_game_substate) = 0;
   wram_byte(ctx.get(), 1, w_scene_request) = scene;

@@ -1,0 +1,165 @@
+; PLACEHOLDER until the sub-modes 1-11 are built. In game state 2 each
+; sub-mode's entry ends the scene at once, so the runs into levels lead
+; through state 2 into state 3 (ProgramRunOnModel in
+; tests/cartridge/program_run_test.cpp, start_into_level_state in
+; tests/translation/stand_in_free_run_test.cpp). In game state 7 it plays the
+; sub-mode's pages through the shared steps, from a step list per number of
+; pages: the opening and the bands' opening, each page's placed actors and
+; figure for 128 frames, the steps between two pages, the bands' closing, the
+; last wait and the end of the state. The scene checks in
+; tests/cartridge/scene_pages_program_test.cpp,
+; tests/cartridge/screen_graphics_program_test.cpp and
+; tests/cartridge/scene_entry_program_test.cpp depend on it.
+
+scene_placeholder_entry macro steps
+  ld hl, steps
+  jp run_scene_placeholder_step
+  endm
+
+  org $509C
+scene1_placeholder_entry:
+  scene_placeholder_entry scene_placeholder_7_pages
+
+; The actors' sound locks of the frame released (the frame tails call it).
+  org $515E
+clear_actor_sfx_locks:
+  xor a
+  ld (w_actor_sfx_lock), a
+  ld (w_actor_sfx_lock2), a
+  ret
+
+  org $5A61
+scene2_placeholder_entry:
+  scene_placeholder_entry scene_placeholder_3_pages
+  org $5F6F
+scene3_placeholder_entry:
+  scene_placeholder_entry scene_placeholder_2_pages
+  org $63D0
+scene4_placeholder_entry:
+  scene_placeholder_entry scene_placeholder_1_page
+  org $6644
+scene5_placeholder_entry:
+  scene_placeholder_entry scene_placeholder_3_pages
+  org $68E0
+scene6_placeholder_entry:
+  scene_placeholder_entry scene_placeholder_3_pages
+  org $6CFD
+scene7_placeholder_entry:
+  scene_placeholder_entry scene_placeholder_2_pages
+  org $706B
+scene8_placeholder_entry:
+  scene_placeholder_entry scene_placeholder_2_pages
+  org $74E2
+scene10_placeholder_entry:
+  scene_placeholder_entry scene_placeholder_1_page
+  org $78C8
+scene9_placeholder_entry:
+  scene_placeholder_entry scene_placeholder_1_page
+  org $7BB8
+scene11_placeholder_entry:
+  scene_placeholder_entry scene_placeholder_3_pages
+
+; In the spare bytes after the ambient sound's interval routine.
+  org $7DC0
+; Step w_game_substate of the list at HL in game state 7; state 2 ends.
+run_scene_placeholder_step:
+  ld a, (w_game_state)
+  cp 7
+  jp nz, end_scene_screens
+  ld a, (w_game_substate)
+  add a, a
+  ld e, a
+  ld d, 0
+  add hl, de
+  ld a, (hl+)
+  ld h, (hl)
+  ld l, a
+  jp hl
+
+; A page: its placed actors (records whose state is not 0) and the figure,
+; each frame for 128 frames, then its end.
+show_placeholder_page:
+  call draw_placeholder_page
+  jp end_scene_part_frame
+
+show_placeholder_last_page:
+  call draw_placeholder_page
+  jp end_scene_step_frame
+
+draw_placeholder_page:
+  call clear_shadow_oam
+  ld hl, placeholder_actor_records
+.record:
+  ld a, (hl+)
+  ld c, a
+  ld a, (hl+)
+  ld b, a
+  or c
+  jr z, .figure
+  push hl
+  ld de, $578E                         ; the first frame-pointer table of bank 14
+  call load_actor
+  ld a, (w_actor_state)
+  and a
+  call nz, draw_actor
+  pop hl
+  jr .record
+.figure:
+  call run_scene_player
+  ld hl, w_scene_timer
+  inc (hl)
+  ld a, (hl)
+  cp 128
+  ret c
+  xor a
+  ld (w_scene_busy), a
+  ret
+
+placeholder_actor_records:
+  dw $D10C, $D118, $D124, $D12F, $D13A, $D145, $D150, $D15B, $D166, $D171, 0
+
+; The shared opening with the bands' opening, and the first page.
+placeholder_opening macro
+  dw next_substate, fade_out_before_scene, check_scene_border, set_up_first_scene_part
+  dw pause_after_scene_set_up, fade_in_from_black, run_raster_sequence
+  endm
+
+; The steps between two pages, and the next page with `page`.
+placeholder_next_page macro page
+  dw fade_out_to_dark, pause_before_scene_part, set_up_bank_14_screen, pause_after_scene_set_up
+  dw fade_in_from_black, page
+  endm
+
+; The bands' closing, the last wait and the end of the state.
+placeholder_closing macro
+  dw run_raster_sequence_back, wait_scene_64_frames, end_scene_screens
+  endm
+
+scene_placeholder_1_page:
+  placeholder_opening
+  dw show_placeholder_last_page
+  placeholder_closing
+
+scene_placeholder_2_pages:
+  placeholder_opening
+  dw show_placeholder_page
+  placeholder_next_page show_placeholder_last_page
+  placeholder_closing
+
+scene_placeholder_3_pages:
+  placeholder_opening
+  dw show_placeholder_page
+  placeholder_next_page show_placeholder_page
+  placeholder_next_page show_placeholder_last_page
+  placeholder_closing
+
+scene_placeholder_7_pages:
+  placeholder_opening
+  dw show_placeholder_page
+  placeholder_next_page show_placeholder_page
+  placeholder_next_page show_placeholder_page
+  placeholder_next_page show_placeholder_page
+  placeholder_next_page show_placeholder_page
+  placeholder_next_page show_placeholder_page
+  placeholder_next_page show_placeholder_last_page
+  placeholder_closing

@@ -1,0 +1,85 @@
+// The program through a scene of the title's attract cycle on both models:
+// from the title menu's state after a stop of all sound, put into game state
+// 7 with sub-mode 2 requested for level 10 and the title mode on, the
+// translated run matches the interpreted one through the shared opening, the
+// steps between the parts, the closing and the last wait to the first frame
+// of game state 8, falling back only for the handlers in RAM (the title
+// menu's lower split among them until the scene's set-up turns it off) and
+// for HRAM; the state ends with the last part shown, no part busy, the tiles
+// stopped and all sound stopped. All memory agrees for 300 frames from the same state.
+// Long runs: their own CTest label (tests/CMakeLists.txt).
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/scene_program.h"
+
+namespace {
+
+class SceneEntryProgramRunOnModel : public testing::TestWithParam<const char*> {
+ protected:
+  std::string model() const { return std::string(" --model ") + GetParam(); }
+  bool colour() const { return std::string(GetParam()) == "kqv"; }
+};
+
+constexpr uint8_t kSubMode = 2;
+constexpr uint8_t kLevel = 10;
+
+// The frame on which game state 8 begins, from a first run: three parts of
+// 128 frames with the opening, the steps between them, the closing and the
+// last wait of 64 frames, whose fades take a little longer on the colour
+// model.
+int frames_to_state_8(bool colour) { return colour ? 827 : 819; }
+
+// Code in RAM: the VBlank handler, the band raster handler, the title menu's
+// lower split, the colour model's far-call snippets; and HRAM.
+bool in_ram_handlers(unsigned address) {
+  const unsigned ranges[][2] = {
+      {0xC800, 0xC8CE}, {0xCA00, 0xCA1B}, {0xCA80, 0xCA9E}, {0xD340, 0xD356}, {0xFF80, 0xFFFE}};
+  for (const auto& range : ranges) {
+    if (address >= range[0] && address <= range[1]) return true;
+  }
+  return false;
+}
+
+TEST_P(SceneEntryProgramRunOnModel, AttractSceneRunsTranslatedIntoState8) {
+  Scratch files;
+  const std::filesystem::path state = make_scene_state(model(), colour(), files.path, kSubMode, kLevel),
+                              end = files.path / "end.json";
+  const ProgramRun run = run_program(model() + " --differential --differential-state '" + state.string() +
+                                     "' --differential-frames " + std::to_string(frames_to_state_8(colour())) +
+                                     " --differential-no-memory --differential-log-fallbacks --dump-state '" +
+                                     end.string() + "'");
+  ASSERT_EQ(run.exit_code, 0) << run.log;
+  EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
+  expect_generated_fallbacks_only_at(run, [](unsigned, unsigned address) { return in_ram_handlers(address); });
+  struct Expected {
+    uint16_t address;
+    int value;
+    const char* name;
+  };
+  const Expected expected[] = {
+      {w_game_state, 8, "w_game_state"},          {w_game_substate, 0, "w_game_substate"},
+      {w_screen_step, 2, "w_screen_step"},        {w_scene_busy, 0, "w_scene_busy"},
+      {w_anim_tiles_delay, 0, "w_anim_tiles_delay"}, {w_step_timer, 0, "w_step_timer"},
+      {w_step_timer + 1, 0, "w_step_timer + 1"}, {w_sound_stopped, 1, "w_sound_stopped"},
+      {w_screen_state, kSubMode, "w_screen_state"},
+  };
+  for (const Expected& e : expected) EXPECT_EQ(dumped_byte(end, e.address), e.value) << e.name;
+}
+
+TEST_P(SceneEntryProgramRunOnModel, FullMemoryAgreesFor300Frames) {
+  Scratch files;
+  const std::filesystem::path state = make_scene_state(model(), colour(), files.path, kSubMode, kLevel);
+  const ProgramRun run = run_program(model() + " --differential --differential-state '" + state.string() +
+                                     "' --differential-frames 300 --differential-log 0");
+  EXPECT_EQ(run.exit_code, 0) << run.log;
+  EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, SceneEntryProgramRunOnModel, testing::Values("kqv", "nqv"),
+                         [](const testing::TestParamInfo<const char*>& param) { return std::string(param.param); });
+
+}  // namespace
