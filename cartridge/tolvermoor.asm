@@ -13,6 +13,7 @@
   include "screen_graphics.inc"
   include "palette.inc"
   include "sound_ids.inc"
+  include "frame_sound_cue.inc"
   include "graphics.inc"
   include "object_sprite_frames.inc"
 

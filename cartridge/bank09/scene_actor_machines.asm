@@ -9,20 +9,7 @@
 ; record's frame ends in this call (timer 1) and that frame is C or B.
   org $42A1
 sfx_on_actor_frame:
-  ld a, (w_actor_timer)
-  dec a
-  ret nz
-  ld a, (w_actor_frame)
-  cp c
-  jr z, .request
-  cp b
-  ret nz
-.request:
-  ld a, d
-  ldh (h_sfx_request), a
-  ld a, e
-  ldh (h_sfx_request + 1), a
-  ret
+  frame_sound_cue w_actor_timer, w_actor_frame
 
 ; Frame A of the work record drawn with a frame table of bank 14, or of bank
 ; 2F, and the record written back.

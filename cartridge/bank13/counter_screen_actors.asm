@@ -76,20 +76,7 @@ figure_state_setter macro record
 ; (timer 1).
   org $6032
 request_figure_frame_sound:
-  ld a, (w_actor_timer)
-  dec a
-  ret nz
-  ld a, (w_actor_frame)
-  cp c
-  jr z, .request
-  cp b
-  ret nz
-.request:
-  ld a, d
-  ldh (h_sfx_request), a
-  ld a, e
-  ldh (h_sfx_request + 1), a
-  ret
+  frame_sound_cue w_actor_timer, w_actor_frame
 
 ; The cards of game state 4, the one under the cursor.
   org $6046

@@ -8,20 +8,7 @@
 ; the next pair (timer 1) and the frame shown is C or B (0xFF: none).
   org $40AD
 scene_player_sound_cue:
-  ld a, (w_scene_player_anim_timer)
-  dec a
-  ret nz
-  ld a, (w_player_frame)
-  cp c
-  jr z, .request
-  cp b
-  ret nz
-.request:
-  ld a, d
-  ldh (h_sfx_request), a
-  ld a, e
-  ldh (h_sfx_request + 1), a
-  ret
+  frame_sound_cue w_scene_player_anim_timer, w_player_frame
 
 ; Once a frame: the current animation steps and the figure is drawn.
 run_scene_player_frame:
