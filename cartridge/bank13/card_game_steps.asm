@@ -73,13 +73,7 @@ draw_card_game_figures:
 
 close_card_game:
   call draw_card_game_figures
-  ld hl, w_scene_timer
-  inc (hl)
-  ld a, (hl)
-  cp $28
-  ret nz
-  call stop_all_sound
-  jp next_screen_substate
+  close_after_frames $28
 
   org $4C8F
 leave_card_game:
@@ -87,21 +81,7 @@ leave_card_game:
 
 ; 64 frames from the first one on which the figure's animation has ended.
 wait_after_card_game_start:
-  call draw_card_game_figures
-  ld a, (w_actor2 + ACTOR_TIMER)
-  and a
-  jr z, .count
-  xor a
-  ld (w_scene_timer), a
-  ret
-.count:
-  ld hl, w_scene_timer
-  inc (hl)
-  ld a, (hl)
-  cp $40
-  ret nz
-  call stop_all_sound
-  jp next_screen_substate
+  wait_after_start draw_card_game_figures, w_actor2
 
 ; The demonstration round; Start skips it unless a figure is still moving.
 play_card_game_demo:

@@ -80,13 +80,7 @@ draw_number_grid_figures:
   org $54BF
 close_number_grid:
   call draw_number_grid_figures
-  ld hl, w_scene_timer
-  inc (hl)
-  ld a, (hl)
-  cp $28
-  ret nz
-  call stop_all_sound
-  jp next_screen_substate
+  close_after_frames $28
 
 ; The too-few-units screen, until its machine says it is over.
   org $54D0
@@ -107,33 +101,13 @@ close_number_grid_screen:
   ld a, $80
   ld (w_screen_activity), a
   call draw_number_grid_figures
-  ld hl, w_scene_timer
-  inc (hl)
-  ld a, (hl)
-  cp $28
-  ret nz
-  call stop_all_sound
-  jp next_screen_substate
+  close_after_frames $28
 
 ; After Start: 64 frames from the first one on which the presenter's
 ; animation has ended; it starts over while the animation runs.
   org $54F6
 wait_after_number_grid_start:
-  call draw_number_grid_figures
-  ld a, (w_actor1 + ACTOR_TIMER)
-  and a
-  jr z, .count
-  xor a
-  ld (w_scene_timer), a
-  ret
-.count:
-  ld hl, w_scene_timer
-  inc (hl)
-  ld a, (hl)
-  cp $40
-  ret nz
-  call stop_all_sound
-  jp next_screen_substate
+  wait_after_start draw_number_grid_figures, w_actor1
 
 ; The demonstration. Start skips it once it has been shown (or under progress
 ; mode $10), unless the figure w_actor4 is in state 2; a skip counts as shown.
