@@ -167,20 +167,7 @@ demo_cursor_up:
 ; song $011A.
   org $5428
 demo_show_reward_figure:
-  ld a, (w_state4_step_timer)
-  cp $1E
-  ret c
-  ld bc, $0500
-  call set_card_actor3_state
-  ld hl, w_actor3
-  ld (hl), $3E
-  inc hl
-  ld (hl), $58
-  ld hl, w_music_request
-  ld (hl), $01
-  inc hl
-  ld (hl), $1A
-  jp next_state4_step
+  show_reward_figure_as $0500
 
 ; The round's end.
   org $5447

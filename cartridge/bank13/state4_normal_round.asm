@@ -533,20 +533,7 @@ store_win:
 ; From frame 30: the reward figure at Y $3E, X $58, song $011A.
   org $51CA
 show_reward_figure:
-  ld a, (w_state4_step_timer)
-  cp $1E
-  ret c
-  ld bc, $0604
-  call set_card_actor3_state
-  ld hl, w_actor3
-  ld (hl), $3E
-  inc hl
-  ld (hl), $58
-  ld hl, w_music_request
-  ld (hl), $01
-  inc hl
-  ld (hl), $1A
-  jp next_state4_step
+  show_reward_figure_as $0604
 
 ; w_actor3 up one pixel every other frame to Y $24.
 raise_reward_figure:
