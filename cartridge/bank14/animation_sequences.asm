@@ -96,7 +96,10 @@ actor_sequences:
   db 1, 8, 2, 8, 3, 8, 0, 8, 1, 8, 2, 8, 3, 8, 0, 8
   db 1, 8, 2, 8, 3, 8, 0, 8, 1, 8, 2, 8, 3, 8, 0, 8
   db 1, 8, 2, 8, 3, 8, 0, 8, 1, 8, 2, 8, 3, 8, 0, 8
-  db 1, 8, 2, 8, 3, 8, 0, 8, 1, 8, 2, 8, 3, 8, 0, 8
+  db 1, 8, 2, 8, 3, 8, 0, 8, 1, 8, 2, 8
+; 56C6: the grid game's digit cursor loops frames 16 and 11, the frames on
+; which the guess steps take the confirmation sound and end the cursor.
+  db $16, 8, $11, 8
   db 1, 8, 2, 8, 3, 8, 0, 8, 1, 8, 2, 8, 3, 8, 0, 8
   db 1, 8, 2, 8, 3, 8, 0, 8, 1, 8, 2, 8, 3, 8, 0, 8
   db 1, 8, 2, 8, 3, 8, 0, 8, 1, 8, 2, 8, 3, 8, 0, 8

@@ -98,8 +98,8 @@ std::string round_presses(bool colour, const std::filesystem::path& s1) {
 }
 
 // A won round from the choice: two cells paid (100 of 500), the right digit,
-// the level's grid bit set and back in the level at its return or the steps
-// after it.
+// the played level's grid bit set and back in the level at its return or the
+// steps after it.
 TEST_P(NumberGridProgramRunOnModel, WonRoundRunsTranslated) {
   Scratch files;
   make_s0(model(), colour(), files.path);
@@ -115,7 +115,10 @@ TEST_P(NumberGridProgramRunOnModel, WonRoundRunsTranslated) {
   EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
   EXPECT_EQ(dumped_bytes(dump, w_bcd_counter6, 3), (std::vector<int>{0x00, 0x04, 0x00})) << presses;
   EXPECT_EQ(dumped_byte(dump, w_level_bit2_set), 1) << presses;
-  const int level = dumped_byte(dump, w_level);
+  // The return goes on to the next level: the bit is the played level's.
+  QVContextPtr s1 = context_in_state(colour(), files.path / "s1.state");
+  ASSERT_TRUE(s1);
+  const int level = memory(s1.get(), w_level);
   EXPECT_TRUE(level_bit2(dumped_bytes(dump, w_level_bits2, 7), level)) << "level " << level;
   EXPECT_EQ(dumped_byte(dump, w_game_state), 3);
   EXPECT_GE(dumped_byte(dump, w_game_substate), 0x55);
