@@ -62,9 +62,10 @@ TEST_P(CounterScreenProgramRunOnModel, MemoryAgreesThroughTheScreensSetUp) {
 
 
 // The frames of a run from the choice to play (counted from emulated time),
-// and the round's steps of the choice and of the grid cursor.
+// and the round's steps of the choice, the wait for the price menu, the
+// price menu, the payment and the grid cursor.
 constexpr int kRoundFrames = 1400;
-constexpr int kChoiceStep = 4, kCursorStep = 29;
+constexpr int kChoiceStep = 4, kOfferStep = 9, kPriceStep = 12, kPaymentStep = 15, kCursorStep = 29;
 
 // S0 run on frame by frame, without presses, to the first frame that ends
 // at the round's choice to play: "choice.state" in `dir`.
@@ -78,40 +79,67 @@ void make_choice_state(bool colour, const std::filesystem::path& dir) {
   ASSERT_TRUE(qv_context_save_state_file(ctx.get(), (dir / "choice.state").c_str()));
 }
 
-// From the choice: A to play at frame 2, Down at 208 and A at 212 on the
-// price menu (taking buttons from frame 206) for price 100, A at 248 in the
-// payment (from 246) for the rest at once; the grid cursor stands beside
-// slot 1 from frame 627 on both models.
-constexpr const char* kPlayAndPay = "2:A:1,208:D:1,212:A:1,248:A:1";
-constexpr int kCursorFrame = 630;
-
-// The d-pad presses from slot 1 to the slot of `face` in `faces` and A on it,
-// each press one frame long and one frame apart, from kCursorFrame on.
-std::string pick_presses(const std::vector<int>& faces, int face) {
+// The d-pad buttons from slot 1 to the slot of the target's face in
+// w_card_faces.
+std::string moves_to_target(QVContext* c) {
   int slot = 0;
-  while (slot < 7 && faces[size_t(slot)] != face) ++slot;
-  std::string moves = slot >= 4 ? "D" : "";
-  moves += std::string(size_t(slot % 4), 'R');
-  std::string presses;
-  int frame = kCursorFrame;
-  for (char button : moves + "A") {
-    presses += "," + std::to_string(frame) + ":" + button + ":1";
-    frame += 2;
-  }
-  return presses;
+  while (slot < 7 && memory(c, uint16_t(w_card_faces + slot)) != memory(c, w_hidden_number)) ++slot;
+  return (slot >= 4 ? "D" : "") + std::string(size_t(slot % 4), 'R');
 }
 
-// The faces and the target follow DIV, so a first run with the same presses
-// into the cursor step gives the pick.
-std::string play_presses(const std::string& model, const std::filesystem::path& dir) {
-  const std::filesystem::path dump = dir / "cursor.json";
-  const ProgramRun run = run_program(model + " --differential --differential-state '" + (dir / "choice.state").string() +
-                                     "' --differential-frames " + std::to_string(kCursorFrame) +
-                                     " --differential-no-memory --input \"" + kPlayAndPay + "\" --dump-state '" +
-                                     dump.string() + "'");
-  EXPECT_EQ(run.exit_code, 0) << run.log;
-  EXPECT_EQ(dumped_byte(dump, w_state4_step), kCursorStep);
-  return std::string(kPlayAndPay) + pick_presses(dumped_bytes(dump, w_card_faces, 8), dumped_byte(dump, w_hidden_number));
+// The frames a press is given to show its effect, and the frames tried for it:
+// a frame whose game loop does not run loses a one-frame press.
+constexpr int kPressEffectFrames = 4, kPressTries = 8;
+
+// The presses of a won round from the choice, each found by running on from
+// it to the step that takes it and then to the first frame whose press the
+// round takes, so they follow the figures' real timing: A to play, A to open
+// the price menu at once (so the round is back in the level within the run's
+// frames on both models), Down and A on the price menu for price 100, A in
+// the payment for the rest at once, and from the grid cursor beside slot 1
+// the d-pad to the target's card (faces and target follow DIV) and A on it.
+// Each press is one frame long. Empty when a step or a press's effect never
+// comes.
+std::string round_presses(bool colour, const std::filesystem::path& choice) {
+  std::string presses;
+  int frames = 0;
+  QVContextPtr ctx;
+  const auto in_round = [](QVContext* c) { return memory(c, w_game_state) == 4; };
+  const auto run_to_step = [&](int step) {
+    ctx = run_frames_until(
+        colour, choice, presses, kRoundFrames,
+        [&](QVContext* c) { return in_round(c) && memory(c, w_state4_step) == step; }, &frames);
+    return ctx != nullptr;
+  };
+  const auto press = [&](char button, auto taken) {
+    for (int frame = frames; frame < frames + kPressTries; ++frame) {
+      const std::string tried = presses + (presses.empty() ? "" : ",") + std::to_string(frame) + ":" + button + ":1";
+      if (run_frames_until(colour, choice, tried, frame + kPressEffectFrames, taken)) {
+        presses = tried;
+        frames = frame + 2;
+        return true;
+      }
+    }
+    return false;
+  };
+  const auto past_step = [&](int step) {
+    return [&, step](QVContext* c) { return in_round(c) && memory(c, w_state4_step) > step; };
+  };
+  const auto at_slot = [](int slot) { return [slot](QVContext* c) { return memory(c, w_chosen_number) == slot; }; };
+  if (!run_to_step(kChoiceStep) || !press('A', past_step(kChoiceStep))) return "";
+  if (!run_to_step(kOfferStep) || !press('A', past_step(kOfferStep))) return "";
+  if (!run_to_step(kPriceStep) || !press('D', [](QVContext* c) { return memory(c, w_price_choice) == 1; }) ||
+      !press('A', past_step(kPriceStep))) {
+    return "";
+  }
+  if (!run_to_step(kPaymentStep) || !press('A', past_step(kPaymentStep))) return "";
+  if (!run_to_step(kCursorStep)) return "";
+  int slot = 1;
+  for (char button : moves_to_target(ctx.get())) {
+    slot += button == 'D' ? 4 : 1;
+    if (!press(button, at_slot(slot))) return "";
+  }
+  return press('A', past_step(kCursorStep)) ? presses : "";
 }
 
 // A won round from the choice: the play, price 100 paid from 250, the pick
@@ -121,7 +149,8 @@ TEST_P(CounterScreenProgramRunOnModel, WonRoundRunsTranslated) {
   Scratch files;
   make_card_game_entry_state(model(), colour(), files.path);
   make_choice_state(colour(), files.path);
-  const std::string presses = play_presses(model(), files.path);
+  const std::string presses = round_presses(colour(), files.path / "choice.state");
+  ASSERT_FALSE(presses.empty()) << "a step of the round never came";
   const std::filesystem::path dump = files.path / "end.json";
   const ProgramRun run = run_program(model() + " --differential --differential-state '" +
                                      (files.path / "choice.state").string() + "' --differential-frames " +
