@@ -14,6 +14,7 @@
   include "palette.inc"
   include "sound_ids.inc"
   include "frame_sound_cue.inc"
+  include "bcd_counter6.inc"
   include "graphics.inc"
   include "object_sprite_frames.inc"
 

@@ -116,25 +116,7 @@ pay_two_units_from_total:
 
 ; w_bcd_counter6 - BC (BCD); below zero it becomes 0.
 subtract_from_counter6:
-  ld a, (w_bcd_counter6 + 2)
-  sub c
-  daa
-  ld (w_bcd_counter6 + 2), a
-  ld a, (w_bcd_counter6 + 1)
-  sbc b
-  daa
-  ld (w_bcd_counter6 + 1), a
-  ld a, (w_bcd_counter6)
-  sbc 0
-  daa
-  ld (w_bcd_counter6), a
-  and $F0
-  ret z
-  xor a
-  ld (w_bcd_counter6), a
-  ld (w_bcd_counter6 + 1), a
-  ld (w_bcd_counter6 + 2), a
-  ret
+  subtract_bc_from_counter6
 
 ; w_price_due = 50 when w_bcd_counter6 holds at least 50; else 0 with
 ; w_reveal_index = $81.

@@ -24,22 +24,4 @@ take_whole_fee:
 ; w_bcd_counter6 - BC (BCD, B the hundreds); below zero it becomes 0.
   org $5DA4
 subtract_from_total:
-  ld a, (w_bcd_counter6 + 2)
-  sub c
-  daa
-  ld (w_bcd_counter6 + 2), a
-  ld a, (w_bcd_counter6 + 1)
-  sbc b
-  daa
-  ld (w_bcd_counter6 + 1), a
-  ld a, (w_bcd_counter6)
-  sbc 0
-  daa
-  ld (w_bcd_counter6), a
-  and $F0
-  ret z
-  xor a
-  ld (w_bcd_counter6), a
-  ld (w_bcd_counter6 + 1), a
-  ld (w_bcd_counter6 + 2), a
-  ret
+  subtract_bc_from_counter6
