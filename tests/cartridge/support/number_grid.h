@@ -11,13 +11,10 @@
 #include "card_game.h"
 #include "code_layout.h"
 
-// The round machine's steps 9-36 by w_state10_step (its 37-entry table).
+// The round machine's steps 9-36 by w_state10_step, read from its 37-entry
+// table at 13:5631 (the layout test pins the table); 0 for any other step.
 inline uint16_t grid_round_step(uint8_t step) {
-  static constexpr uint16_t kSteps[37] = {
-      0,      0,      0,      0,      0,      0,      0,      0,      0,      0x5875, 0x5883, 0x58A4, 0x58B2,
-      0x58C9, 0x58E9, 0x58F1, 0x591E, 0x5947, 0x595D, 0x598D, 0x59BA, 0x59C8, 0x59E7, 0x59F6, 0x59FF, 0x5A0A,
-      0x5A20, 0x5A47, 0x5A54, 0x5A66, 0x5A8A, 0x5AB7, 0x5ADC, 0x5AE1, 0x5A0A, 0x5AB7, 0x5ADC};
-  return step < 37 ? kSteps[step] : 0;
+  return step >= 9 && step < 37 ? rom_word(0x13, uint32_t(0x5631 + 2 * step)) : 0;
 }
 
 // What a run requested, as (frame, value) per engine run: sound effects, and
