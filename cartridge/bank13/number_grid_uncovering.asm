@@ -4,7 +4,15 @@
 ; and its 50 units paid one every second frame, until B, the ninth cell or a
 ; counter below 50).
 
-; Mode 0's sub-steps by w_state10_substep.
+; Mode 0's machine, one sub-step a frame: the sub-step's frame counted
+; first, so a sub-step's first frame reads 1.
+  org $5BB1
+uncover_on_request:
+  ld hl, w_state10_substep_timer
+  inc (hl)
+  ld a, (w_state10_substep)
+  rst $28
+; Its sub-steps by w_state10_substep.
   org $5BB9
 uncover_on_request_steps:
   dw wait_presenter_still, set_cell_price, pay_cell_price, open_paid_cell
@@ -86,7 +94,44 @@ wait_before_offer:
   substep_timer_at_least $20
   jr next_uncovering_substep
 
-; Modes 1-3's sub-steps by w_state10_substep.
+; The offer: B newly pressed goes on to the guess with the sub-steps cleared;
+; A held (not only pressed, so holding it buys cell after cell) starts the
+; next cell from sub-step 0; either answer sounds D5 and ends the presenter's
+; prompt.
+  org $5C4B
+offer_another_cell:
+  ld a, (w_joy_pressed)
+  bit 1, a
+  jr z, .not_b
+  ld hl, w_state10_step
+  inc (hl)
+  inc l
+  xor a
+  ld (hl), a                            ; the step's frame counter
+  ld (w_state10_substep_timer), a
+  ld (w_state10_substep), a
+  jr .answered
+.not_b:
+  ld a, (w_joy_held)
+  bit 0, a
+  ret z
+  xor a
+  ld (w_state10_substep), a
+  ld (w_state10_substep_timer), a
+.answered:
+  request_counter_sound $D5
+  ld bc, $0304
+  call set_grid_actor1_state
+  ret
+
+; Modes 1-3's machine, as mode 0's.
+  org $5C7E
+uncover_continuously:
+  ld hl, w_state10_substep_timer
+  inc (hl)
+  ld a, (w_state10_substep)
+  rst $28
+; Its sub-steps by w_state10_substep.
   org $5C86
 uncover_continuously_steps:
   dw introduce_continuous_uncovering, answer_introduction, wait_presenter_done, wait_before_paying

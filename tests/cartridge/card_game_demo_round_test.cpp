@@ -106,21 +106,27 @@ TEST(CardGameDemoRound, PlaysItsScriptToTheReward) {
 }
 
 // The fade machine from its start, one frame a call: in state 10 the colour
-// model steps through palettes 6, 7, 8 and back to 5; only A or B ends the
-// hold; level 0 comes three frames before the figure is hidden, and 64
-// frames later (frame 126) both scripts' steps advance with the machine
-// cleared.
+// model steps through palettes 6, 7, 8 and back to 5, the monochrome model
+// queues OBP1 $40, $91, $D2 and back to $00; only a new press of A or B ends
+// the hold (a button held down all along does not); level 0 comes three
+// frames before the figure is hidden, and 64 frames later (frame 126) both
+// scripts' steps advance with the machine cleared.
 TEST(CardGameDemoRound, CaptionFadeInStateTen) {
   struct Case {
-    uint8_t press;
+    int model;
+    uint8_t press, held;
     bool released;
   };
-  for (const Case& t : {Case{kButtonB, true}, Case{kButtonA, true}, Case{kStart, false}, Case{kSelect, false}}) {
-    SCOPED_TRACE(int(t.press));
-    std::vector<std::pair<int, int>> palettes;  // frame, palette number
+  for (const Case& t : {Case{QV_TEST_COLOUR, kButtonB, 0, true}, Case{QV_TEST_COLOUR, kButtonA, 0, true},
+                        Case{QV_TEST_MONOCHROME, kButtonA, 0, true}, Case{QV_TEST_COLOUR, kStart, 0, false},
+                        Case{QV_TEST_COLOUR, kSelect, 0, false},
+                        Case{QV_TEST_MONOCHROME, 0, kButtonA | kButtonB, false}}) {
+    SCOPED_TRACE(testing::Message() << model_name(t.model) << " " << int(t.press) << " " << int(t.held));
+    const bool colour = is_colour(t.model);
+    std::vector<std::pair<int, int>> levels;  // frame, palette number or OBP1 value
     int hidden_frame = 0, last = -1;
     QVContextPtr ctx = run_card_game_frames(
-        QV_TEST_COLOUR, demo_fade_machine, 126,
+        t.model, demo_fade_machine, 126,
         [](QVContext* c) {
           memory(c, w_screen_mode) = 1;
           put(c, w_state4_step, {7, 9});
@@ -129,24 +135,36 @@ TEST(CardGameDemoRound, CaptionFadeInStateTen) {
           memory(c, w_demo_fade_timer) = 0;
           put(c, w_actor5, {0x6C, 0x58, 0, 0x10, 0, 0, 1});
           memory(c, w_joy_pressed) = 0;
+          memory(c, w_vram_queue) = 0;
           for (int i = 0; i < 8; ++i) memory(c, uint16_t(w_obj_palettes + 0x10 + i)) = 0;
         },
         [&](QVContext* c, int frame) {
-          if (frame == 1) palettes.clear(), hidden_frame = 0, last = -1;  // each engine's run afresh
+          if (frame == 1) levels.clear(), hidden_frame = 0, last = -1;  // each engine's run afresh
           memory(c, w_joy_pressed) = frame == 40 ? t.press : 0;
-          const int n = obj_palette_2_number(c);
-          if (n != last && n != 0) palettes.emplace_back(frame, n);
-          last = n;
+          memory(c, w_joy_held) = t.held;
+          if (colour) {
+            const int n = obj_palette_2_number(c);
+            if (n != last && n != 0) levels.emplace_back(frame, n);
+            last = n;
+          } else if (memory(c, w_vram_queue) == 1 && memory(c, w_vram_queue + 2) == 0x49) {
+            levels.emplace_back(frame, memory(c, w_vram_queue + 3));
+            memory(c, w_vram_queue) = 0;  // taken by the VBlank
+          }
           if (!hidden_frame && memory(c, w_actor5 + 6) == 0) hidden_frame = frame;
         });
     QVContext* c = ctx.get();
     if (!t.released) {
       EXPECT_EQ(memory(c, w_demo_fade_step), kCaptionWait);
-      EXPECT_EQ(palettes.back().second, 8);
+      EXPECT_EQ(levels.back().second, colour ? 8 : 0xD2);
       continue;
     }
     // Fade in at frames 2, 6, 12; the hold ends at 40 (pressed for frame 41).
-    EXPECT_EQ(palettes, (std::vector<std::pair<int, int>>{{2, 6}, {6, 7}, {12, 8}, {49, 7}, {55, 6}, {59, 5}}));
+    const std::vector<int> values = colour ? std::vector<int>{6, 7, 8, 7, 6, 5}
+                                           : std::vector<int>{0x40, 0x91, 0xD2, 0x91, 0x40, 0x00};
+    const int frames[6] = {2, 6, 12, 49, 55, 59};
+    std::vector<std::pair<int, int>> expected;
+    for (int i = 0; i < 6; ++i) expected.emplace_back(frames[i], values[i]);
+    EXPECT_EQ(levels, expected);
     EXPECT_EQ(hidden_frame, 62);
     EXPECT_EQ(memory(c, w_state4_step), 8);
     EXPECT_EQ(memory(c, w_state10_step), 4);

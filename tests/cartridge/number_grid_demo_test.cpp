@@ -70,7 +70,8 @@ TEST(NumberGridDemo, CaptionsByRequestAndMode) {
 // The five cells 8, 5, 9, 1, 7 and 250 units: mode 0 buys cell 8 at entry 5
 // (32 frames, then two units a frame) and the other four at entry 9, each
 // paid before it opens; modes 1 and 2 open all five at entry 5, each before
-// its 50 units are paid one a frame, and entry 9 only moves on.
+// its 50 units are paid one a frame, and entry 9 only moves on. A counter
+// that runs out stays at 0 while each price is still paid in full.
 TEST(NumberGridDemo, CellsBoughtInEachModesOrder) {
   struct Opening {
     int cell;
@@ -79,16 +80,19 @@ TEST(NumberGridDemo, CellsBoughtInEachModesOrder) {
   };
   struct Case {
     uint8_t mode, step;
+    uint32_t counter;
     std::vector<Opening> openings;
     uint32_t counter_after;
     size_t unit_sounds;
   };
-  for (const Case& t : {Case{0, 5, {{8, 0x400}}, 0x400, 25},
-                        Case{0, 9, {{5, 0x350}, {9, 0x300}, {1, 0x250}, {7, 0x200}}, 0x200, 100},
-                        Case{1, 5, {{8, 0x450}, {5, 0x400}, {9, 0x350}, {1, 0x300}, {7, 0x250}}, 0x200, 250},
-                        Case{2, 5, {{8, 0x450}, {5, 0x400}, {9, 0x350}, {1, 0x300}, {7, 0x250}}, 0x200, 250},
-                        Case{1, 9, {}, 0x400, 0}, Case{2, 9, {}, 0x400, 0}}) {
-    SCOPED_TRACE(testing::Message() << int(t.mode) << " " << int(t.step));
+  for (const Case& t : {Case{0, 5, 0x450, {{8, 0x400}}, 0x400, 25},
+                        Case{0, 9, 0x400, {{5, 0x350}, {9, 0x300}, {1, 0x250}, {7, 0x200}}, 0x200, 100},
+                        Case{1, 5, 0x450, {{8, 0x450}, {5, 0x400}, {9, 0x350}, {1, 0x300}, {7, 0x250}}, 0x200, 250},
+                        Case{2, 5, 0x450, {{8, 0x450}, {5, 0x400}, {9, 0x350}, {1, 0x300}, {7, 0x250}}, 0x200, 250},
+                        Case{1, 9, 0x400, {}, 0x400, 0}, Case{2, 9, 0x400, {}, 0x400, 0},
+                        Case{0, 5, 0x031, {{8, 0}}, 0, 25},
+                        Case{1, 5, 0x120, {{8, 0x120}, {5, 0x070}, {9, 0x020}, {1, 0}, {7, 0}}, 0, 250}}) {
+    SCOPED_TRACE(testing::Message() << int(t.mode) << " " << int(t.step) << " " << std::hex << t.counter);
     std::vector<Opening> openings[2];
     int run = -1, done_frame = 0;
     GridRequests requests;
@@ -97,7 +101,7 @@ TEST(NumberGridDemo, CellsBoughtInEachModesOrder) {
         [&](QVContext* c) {
           at_demo_step(c, t.step, 1, t.mode);
           put(c, w_state10_substep, {0, 0});
-          if (t.step == 9) put_counter6(c, 0x400);
+          put_counter6(c, t.counter);
           memory(c, w_cell_current) = 0;
         },
         [&](QVContext* c, int frame) {

@@ -7,6 +7,7 @@
 
 #include "support/card_game.h"
 #include "support/code_layout.h"
+#include "support/translated_regions.h"
 
 namespace {
 
@@ -157,6 +158,21 @@ TEST(NumberGridResultsLayout, BodyStubsStartOrFallBackInStep) {
           << std::hex << t.stub << " decodes " << qv_opcodes[opcode].mnemonic << " at " << at;
     }
   }
+}
+
+// The uncovering machines' own units: both dispatchers and the offer, the
+// offer's A-held branch forwarding into the large body, and the decodes from
+// the operand bytes of the machine's counter and of the shared advance,
+// which fall back in step.
+TEST(NumberGridResultsLayout, UncoveringMachinesHaveTheirUnits) {
+  expect_fall_back_in_step(kBank, {{uncover_on_request, 0x5BB2}, {next_uncovering_substep, 0x5BF4}});
+  expect_instruction_starts(kBank, offer_another_cell, {0x5C61});
+  expect_translated_regions(kBank, {{"func", 0x5BB1, {}},
+                                    {"func", 0x5BB2, {}},
+                                    {"func", 0x5BF4, {}},
+                                    {"body", 0x5C4B, {}},
+                                    {"body", 0x5C7E, {}},
+                                    {"body", 0x401C, {0x5C61}}});
 }
 
 }  // namespace
