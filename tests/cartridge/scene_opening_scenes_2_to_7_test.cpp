@@ -192,6 +192,39 @@ TEST(OpeningScene2, TheStackRisesDriftsAndLandsOnActor1) {
   EXPECT_EQ(spans[14].at(w_script2_state), 0);
 }
 
+// The stack's hop from fixture states through the script: a step of the
+// table ending at 5999 only on odd ticks, the counter tested every frame, and
+// the ride on actor 1 from the frame in which it reads 0.
+TEST(OpeningScene2, TheStackStepsOnOddTicksAndRidesOnceItsCounterIsOut) {
+  struct Case {
+    uint8_t counter, tick;
+    bool steps;
+    uint8_t follow, state_after;
+  };
+  const Case cases[] = {{0x12, 1, true, 0, 9},  {0x12, 2, false, 0, 9}, {0x01, 3, true, 1, 10},
+                        {0x01, 4, false, 0, 9}, {0x00, 4, false, 1, 10}};
+  for (const Case& t : cases) {
+    SCOPED_TRACE(testing::Message() << "counter " << int(t.counter) << " tick " << int(t.tick));
+    Machines m(QV_TEST_COLOUR);
+    call_on_both(m, run_opening_scene2_script, [&](QVContext* c) {
+      map_rom_bank(c, kSceneBank);
+      qv_write8(c, 0xFF70, 1);
+      put(c, w_script2_state, {9, 0x10});
+      put(c, w_scene_actor4 - 1, {t.counter, 0x42, 0x40});
+      memory(c, w_actor_follow_1) = 0;
+      memory(c, h_frame_tick) = t.tick;
+    }, {});
+    QVContext* c = m.dispatched.get();
+    const int dy = t.steps ? int8_t(rom_byte(kSceneBank, 0x5999u - t.counter)) : 0;
+    EXPECT_EQ(memory(c, w_scene_actor4), uint8_t(0x42 + dy));
+    EXPECT_EQ(memory(c, w_scene_actor4 + 1), 0x40);
+    EXPECT_EQ(memory(c, w_scene_actor4 - 1), t.steps ? t.counter - 1 : t.counter);
+    EXPECT_EQ(memory(c, w_actor_follow_1), t.follow);
+    EXPECT_EQ(memory(c, w_script2_state), t.state_after);
+    expect_rom_code_translated(c);
+  }
+}
+
 // Scene 3: three rounds of backing up, a run of 2 pixels a frame to $80 and
 // a forward hop; each hop's event gets its reaction the next frame (effect
 // $54, actor 2's one-shot, then actor 3 1/8, kept, 2/8); then a hop in
