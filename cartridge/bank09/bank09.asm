@@ -18,3 +18,6 @@
   include "scene_nudges.asm"
   include "scene_drift_paths.asm"
   include "scene_ambient_sound.asm"
+  include "opening_script_steps.inc"
+  include "opening_scenes_2_and_3.asm"
+  include "opening_scenes_4_to_7.asm"
