@@ -18,3 +18,5 @@
   include "scene_nudges.asm"
   include "scene_drift_paths.asm"
   include "scene_ambient_sound.asm"
+  include "first_scene_palettes_and_split.asm"
+  include "first_scene_scripts.asm"
