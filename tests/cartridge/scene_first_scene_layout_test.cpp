@@ -73,7 +73,7 @@ TEST(FirstSceneLayout, DispatchersAndTheirTables) {
 }
 
 // The palette set's load calls the copy routine at D340 from 5393; the
-// addresses the pieces name start instructions on their routines' runs.
+// addresses other code names start instructions on their routines' runs.
 TEST(FirstSceneLayout, NamedAddressesStartInstructions) {
   expect_fixed_operands(kBank, {{0x5377, 0x5393, 0xCD, 0xD340, "the bank-12 copy routine"}});
   expect_straight_runs(kBank, {{0x52EA, {0x5317}, {0x5319}},
