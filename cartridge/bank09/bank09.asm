@@ -21,3 +21,5 @@
   include "opening_script_steps.inc"
   include "opening_scenes_2_and_3.asm"
   include "opening_scenes_4_to_7.asm"
+  include "first_scene_palettes_and_split.asm"
+  include "first_scene_scripts.asm"
