@@ -18,3 +18,6 @@
   include "scene_nudges.asm"
   include "scene_drift_paths.asm"
   include "scene_ambient_sound.asm"
+  include "pending_h2.inc"
+  include "scene_sub_mode3_falls.asm"
+  include "standins_h2.asm"
