@@ -23,3 +23,6 @@
   include "opening_scenes_4_to_7.asm"
   include "first_scene_palettes_and_split.asm"
   include "first_scene_scripts.asm"
+  include "pending_h2.inc"
+  include "scene_sub_mode3_falls.asm"
+  include "standins_h2.asm"
