@@ -18,3 +18,6 @@
   include "scene_nudges.asm"
   include "scene_drift_paths.asm"
   include "scene_ambient_sound.asm"
+  include "pending_h5.inc"
+  include "sub_mode_1_steps.asm"
+  include "standins_h5.asm"
