@@ -105,6 +105,7 @@ TEST_P(SceneOpeningProgramRunOnModel, FullMemoryAgreesFromThePaletteSteps) {
   EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
 }
 
-INSTANTIATE_TEST_SUITE_P(Models, SceneOpeningProgramRunOnModel, testing::Values("kqv", "nqv"));
+INSTANTIATE_TEST_SUITE_P(Models, SceneOpeningProgramRunOnModel, testing::Values("kqv", "nqv"),
+                         [](const testing::TestParamInfo<const char*>& param) { return std::string(param.param); });
 
 }  // namespace
