@@ -15,7 +15,8 @@
 //
 // The level-play rows run the game as its player does: translated, on the full
 // time base with the sound unit and the frame conversion, in level 0 from the
-// program's own savestate at frame 528 (made at build time, bench/CMakeLists.txt),
+// program's own savestate 283 frames after the level's set-up, 306 on the
+// monochrome model (made at build time, bench/CMakeLists.txt),
 // for 300 frames while the player walks right. On the colour model the game runs
 // in double speed.
 

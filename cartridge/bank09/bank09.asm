@@ -26,3 +26,4 @@
   include "pending_h2.inc"
   include "scene_sub_mode3_falls.asm"
   include "standins_h2.asm"
+  include "sub_mode_1_steps.asm"

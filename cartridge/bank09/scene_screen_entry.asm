@@ -10,7 +10,7 @@ run_scene_screen:
   ld a, (w_screen_state)
   rst $28
   dw run_scene_without_scene
-  dw scene1_placeholder_entry
+  dw run_sub_mode_1
   dw scene2_placeholder_entry
   dw scene3_placeholder_entry
   dw scene4_placeholder_entry

@@ -1,8 +1,5 @@
-; PLACEHOLDER until the sub-modes 1-11 are built. In game state 2 each
-; sub-mode's entry ends the scene at once, so the runs into levels lead
-; through state 2 into state 3 (ProgramRunOnModel in
-; tests/cartridge/program_run_test.cpp, start_into_level_state in
-; tests/translation/stand_in_free_run_test.cpp). In game state 7 it plays the
+; PLACEHOLDER until the sub-modes 2-11 are built. In game state 2 each
+; sub-mode's entry ends the scene at once. In game state 7 it plays the
 ; sub-mode's pages through the shared steps, from a step list per number of
 ; pages: the opening and the bands' opening, each page's placed actors and
 ; figure for 128 frames, the steps between two pages, the bands' closing, the
@@ -15,18 +12,6 @@ scene_placeholder_entry macro steps
   ld hl, steps
   jp run_scene_placeholder_step
   endm
-
-  org $509C
-scene1_placeholder_entry:
-  scene_placeholder_entry scene_placeholder_7_pages
-
-; The actors' sound locks of the frame released (the frame tails call it).
-  org $515E
-clear_actor_sfx_locks:
-  xor a
-  ld (w_actor_sfx_lock), a
-  ld (w_actor_sfx_lock2), a
-  ret
 
   org $5A61
 scene2_placeholder_entry:
@@ -149,17 +134,6 @@ scene_placeholder_2_pages:
 scene_placeholder_3_pages:
   placeholder_opening
   dw show_placeholder_page
-  placeholder_next_page show_placeholder_page
-  placeholder_next_page show_placeholder_last_page
-  placeholder_closing
-
-scene_placeholder_7_pages:
-  placeholder_opening
-  dw show_placeholder_page
-  placeholder_next_page show_placeholder_page
-  placeholder_next_page show_placeholder_page
-  placeholder_next_page show_placeholder_page
-  placeholder_next_page show_placeholder_page
   placeholder_next_page show_placeholder_page
   placeholder_next_page show_placeholder_last_page
   placeholder_closing

@@ -28,23 +28,25 @@ std::vector<uint8_t> read_file(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Start at 100 skips the intro and Start at 130 plays level 0, in its
-// per-frame step by frame 300 on either model; Select there opens the pause
-// menu (up by 320), Up and Left take the cursor to entry 2 and A saves; the
-// after-save screen waits by 540 and A at 580 restarts the game. Start at 690
-// skips the intro again, Start at 740 leaves the title's first panel, the
-// entry screen with the kept level's picture waits by 780 and A at 840 leads
-// through game state 2 into the resumed level, in play by frame 1000.
-const char* const kSaveAndResume =
-    "100:S:2,130:S:2,300:T:2,340:U:2,360:L:2,380:A:2,580:A:2,690:S:2,740:S:2,840:A:2";
+// The way into level 0 (way_into_level.h; the frames here counted from the
+// level's set-up), in its per-frame step by frame 55 on either model; Select
+// there opens the pause menu (up by 75), Up and Left take the cursor to entry
+// 2 and A saves; the after-save screen waits by 295 and A at 335 restarts the
+// game. Start at 445 skips the intro again, Start at 495 leaves the title's
+// first panel, the entry screen with the kept level's picture waits by 535 and
+// A at 595 leads into game state 2, where the resumed level's opening may be
+// cut short: A at 795 ends it, and the level is in play by frame 1255.
+const char* const kSaveAndResume = "55:T:2,95:U:2,115:L:2,135:A:2,335:A:2,445:S:2,495:S:2,595:A:2,795:A:2";
+constexpr int kSaveAndResumeFrames = 1255;
 
 TEST_P(LevelSaveProgramRunOnModel, PauseMenuSaveIsLoadedAndTheLevelResumed) {
   Scratch saves, files;
   const std::filesystem::path dump = files.path / "end.json";
-  const ProgramRun run = run_program(model_option() + " --headless --limit-frames 1400 --input \"" + kSaveAndResume +
-                                         "\" --dump-state '" + dump.string() + "' --report-interpreter-hotspots",
-                                     {}, saves.path);
   const bool colour = model() == QV_TEST_COLOUR;
+  const ProgramRun run = run_program(model_option() + " --headless --limit-frames " +
+                                         std::to_string(frame_after_level_set_up(colour, kSaveAndResumeFrames)) +
+                                         " --input \"" + presses_into_level(colour, kSaveAndResume) + "\" --dump-state '" + dump.string() + "' --report-interpreter-hotspots",
+                                     {}, saves.path);
   expect_fallbacks_only_at(run, [&](unsigned bank, unsigned address) { return interpreted_code(colour, bank, address); });
   EXPECT_EQ(dumped_byte(dump, w_game_state), 3);
   EXPECT_EQ(dumped_byte(dump, w_game_substate), 0x11) << "level play";

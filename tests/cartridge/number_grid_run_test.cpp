@@ -26,15 +26,17 @@ class NumberGridProgramRunOnModel : public testing::TestWithParam<const char*> {
 // The level's bit of the second progress field.
 bool level_bit2(const std::vector<int>& bits, int level) { return bits[size_t(level / 8)] >> level % 8 & 1; }
 
-// The screen's door from level 0's play at frame 498, with the counter and
-// the demonstration byte given: "s0.state" in `dir`.
-constexpr int kLevelPlayFrame = 498;
+// The screen's door from level 0's play 253 frames after its set-up (276 on
+// the monochrome model), with the counter and the demonstration byte given:
+// "s0.state" in `dir`.
+constexpr PerModelFrames kLevelPlayFrame = {276, 253};
 
 void make_door_state(const std::string& model, bool colour, const std::filesystem::path& dir,
                      std::initializer_list<uint8_t> counter6, uint8_t demo_pending) {
   const std::filesystem::path play = dir / "play.state";
-  const ProgramRun run = run_program(model + " --headless --input \"100:S:2,130:S:2\" --limit-frames " +
-                                     std::to_string(kLevelPlayFrame) + " --save-state-file '" + play.string() + "'");
+  const ProgramRun run = run_program(model + " --headless --input \"" + std::string(kTitlePressesIntoLevel) +
+                                     "\" --limit-frames " + std::to_string(frame_after_level_set_up(colour, kLevelPlayFrame.of(colour))) +
+                                     " --save-state-file '" + play.string() + "'");
   ASSERT_EQ(run.exit_code, 0) << run.log;
   QVContextPtr ctx = context_in_state(colour, play);
   ASSERT_TRUE(ctx);

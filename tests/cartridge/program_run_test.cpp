@@ -1,14 +1,17 @@
 // The program on its embedded image, on both models, with the buttons of a
 // script that plays the intro, skips it and leaves the title menu with Start,
-// of one that skips the intro and presses Start at once, and of level 0's scripts (pause
+// of the way into level 0 (tests/helpers/way_into_level.h: the intro skipped,
+// Start at once and the new game's opening, whose end the level's set-up
+// follows in a frame that a check asserts), and of level 0's scripts (pause
 // and Select; walks with jumps and a turn; dash, crouch, crawl and jumps; a
-// walk past objects):
+// walk past objects), their frames counted from that set-up:
 // only the code in RAM, the zero bytes between the vectors and, on the colour
 // model, the attribute strips' first instructions, which have no translation,
 // fall back to the interpreter; translated code and the interpreter agree in a
 // differential run of 1000 frames, in the first 300, which hold the intro's
-// screen changes, with all memory compared, with all memory from Start through game
-// state 2 into level play, and in level 0's scripts to their ends and,
+// screen changes, with all memory compared, with all memory from 300 frames
+// before level 0's set-up into level play, and in level 0's scripts from there
+// to their ends and,
 // all memory compared, for 300 frames from a savestate made before their
 // presses; after the walk past level 0's objects, they stand in their slots.
 // Walking level 0 from its start to its liftable block spawns the block and
@@ -66,44 +69,44 @@ namespace {
 // The intro unskipped for 700 frames, then Start skips it; Down on the title
 // menu's first panel, where it does nothing; Start at 900 plays.
 const std::string kButtons = " --input \"700:S:2,800:D:2,900:S:2\"";
-// Start at frame 100 skips the intro, Start at 130 on the title menu plays:
-// the start of play and the new game's scene, which game state 2 ends at once
-// (a placeholder), lead into level play, state 3, at frame 152.
-const char* const kStartIntoLevelScript = "100:S:2,130:S:2";
-const std::string kStartIntoLevel = std::string(" --input \"") + kStartIntoLevelScript + "\"";
-// Level play, state 3, begins at frame 104 + kTitleSequenceFrames: the level
-// scripts' presses and states were timed from a Start that left game state 0
-// at once, reaching state 3 at 104, and lie that much later, so that they meet
-// the level as they did.
-constexpr int kTitleSequenceFrames = 48;
-
-// Level 0 from the title menu's Start. Pause at 548, resume at 608, Select at
-// 668 opens the pause menu and B at 700 leaves it for the level; or right from
-// 548 for 600 frames with a jump at 748 and one with Up at 948, then left for
-// 150 frames from 1248; or right for 200 frames from 548 and left for 150 from
-// 848, past the objects of the level's first screens; or right for 400 frames
-// from 548, which takes the start screen's objects out of the outer window,
-// and left for 400 from 998, back to them. Each runs `frames` frames, 1400 at
-// most; its savestate is made at `state_frame`, before its presses.
+// Level 0 after the way in (way_into_level.h), every frame below counted
+// from the level's set-up frame. Pause at 303, resume at 363, Select at 423
+// opens the pause menu and B at 455 leaves it for the level; or right from
+// 303 for 600 frames with a jump at 503 and one with Up at 703, then left for
+// 150 frames from 1003; or right for 200 frames from 303 and left for 150 from
+// 603, past the objects of the level's first screens; or right for 400 frames
+// from 303, which takes the start screen's objects out of the outer window,
+// and left for 400 from 753, back to them. Each runs to `end`; its savestate
+// is made at `state_frame`, before its presses, on the monochrome model 23
+// frames later (where the level's objects stood when the savestates were
+// first made).
 struct LevelScript {
   const char* name;  // of the test case
   const char* buttons;
-  int frames;
-  int state_frame;
+  int end;
+  PerModelFrames state_frame;
   bool walks_right;
   bool ends_standing;  // w_player_state 0 at the end
   bool shows_objects;  // still sprite objects in their slots at the end
   int away_frame;      // when not 0: the start screen's objects are released by then and back at the end
 };
 const LevelScript kLevelScripts[] = {
-    {"pause_and_select", "100:S:2,130:S:2,548:S:2,608:S:2,668:T:2,700:B:2", 848, 498, false, false, false, 0},
-    {"walk_and_jumps", "100:S:2,130:S:2,548:R:600,748:RA:20,948:UA:30,1248:L:150", 1400, 528, true, false, false, 0},
-    {"walk_turn_and_jump", "100:S:2,130:S:2,548:R:120,688:L:40,748:UA:20,828:U:60", 1148, 528, true, true, false, 0},
-    {"dash_crouch_crawl_and_jumps", "100:S:2,130:S:2,548:RB:60,648:D:40,748:DR:60,848:DA:10,948:RB:20,968:A:10", 1148, 528,
-     false, true, false, 0},
-    {"walk_past_objects", "100:S:2,130:S:2,548:R:200,848:L:150", 1048, 528, false, false, true, 0},
-    {"past_the_outer_window_and_back", "100:S:2,130:S:2,548:R:400,998:L:400", 1400, 528, false, false, true, 998},
+    {"pause_and_select", "303:S:2,363:S:2,423:T:2,455:B:2", 603, {276, 253}, false, false, false, 0},
+    {"walk_and_jumps", "303:R:600,503:RA:20,703:UA:30,1003:L:150", 1155, {306, 283}, true, false, false, 0},
+    {"walk_turn_and_jump", "303:R:120,443:L:40,503:UA:20,583:U:60", 903, {306, 283}, true, true, false, 0},
+    {"dash_crouch_crawl_and_jumps", "303:RB:60,403:D:40,503:DR:60,603:DA:10,703:RB:20,723:A:10", 903, {306, 283}, false,
+     true, false, 0},
+    {"walk_past_objects", "303:R:200,603:L:150", 803, {306, 283}, false, false, true, 0},
+    {"past_the_outer_window_and_back", "303:R:400,753:L:400", 1155, {306, 283}, false, false, true, 753},
 };
+
+// The way into level 0 and a level script's presses, from power-on.
+std::string script_presses(bool colour, const LevelScript& script) {
+  return presses_into_level(colour, script.buttons);
+}
+
+// The way into level 0 alone: into level play, 148 frames after the set-up.
+constexpr int kIntoLevelPlay = 148;
 
 // The option of an input script's presses; none for an empty script.
 std::string input(const std::string& script) { return script.empty() ? "" : " --input \"" + script + "\""; }
@@ -129,8 +132,12 @@ class ProgramRunOnModel : public testing::TestWithParam<const char*> {
 };
 
 TEST_P(ProgramRunOnModel, FallsBackOnlyForCodeInRam) {
-  std::vector<std::pair<std::string, std::string>> runs = {{"1000", kButtons}, {"448", kStartIntoLevel}};
-  for (const LevelScript& script : kLevelScripts) runs.push_back({std::to_string(script.frames), input(script.buttons)});
+  std::vector<std::pair<std::string, std::string>> runs = {
+      {"1000", kButtons},
+      {std::to_string(frame_after_level_set_up(colour(), kIntoLevelPlay)), input(presses_into_level(colour()))}};
+  for (const LevelScript& script : kLevelScripts) {
+    runs.push_back({std::to_string(frame_after_level_set_up(colour(), script.end)), input(script_presses(colour(), script))});
+  }
   for (const auto& [frames, buttons] : runs) {
     SCOPED_TRACE(buttons);
     const ProgramRun run =
@@ -218,12 +225,24 @@ void make_state_at(const std::string& model, const std::string& presses, int fra
   ASSERT_EQ(run.exit_code, 0) << run.log;
 }
 
-// The headless program from the title menu's Start to a level script's state
+// The headless program along the way into level 0 to a level script's state
 // frame: its savestate and its state dump in `dir`.
 void make_level_state(const std::string& model, const LevelScript& script, const std::filesystem::path& dir) {
-  make_state_at(model, kStartIntoLevelScript, script.state_frame, dir, "start");
+  const bool colour = model.find("kqv") != std::string::npos;
+  make_state_at(model, kTitlePressesIntoLevel, frame_after_level_set_up(colour, script.state_frame.of(colour)), dir, "start");
 }
 
+// The headless program along the way into level 0 to 300 frames before the
+// level's set-up frame, where differential runs into play start, or to
+// `frames` before it: its savestate "way_in.state" in `dir`.
+std::filesystem::path make_way_in_state(const std::string& model, bool colour, const std::filesystem::path& dir,
+                                        int frames = 300) {
+  make_state_at(model, kTitlePressesIntoLevel, frame_after_level_set_up(colour, -frames), dir, "way_in");
+  return dir / "way_in.state";
+}
+
+// Start on the title menu at 900 starts the new game: its opening plays in
+// game state 2 at frame 1000.
 TEST_P(ProgramRunOnModel, TranslatedAndInterpretedRunsAgreeUntilStartLeavesTheTitleMenu) {
   Scratch dumps;
   const std::filesystem::path dump = dumps.path / "state.json";
@@ -231,27 +250,25 @@ TEST_P(ProgramRunOnModel, TranslatedAndInterpretedRunsAgreeUntilStartLeavesTheTi
                                      kButtons + " --dump-state '" + dump.string() + "'");
   EXPECT_EQ(run.exit_code, 0) << run.log;
   EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
-  EXPECT_EQ(game_state(dump), 3);
+  EXPECT_EQ(game_state(dump), 2);
 }
 
-// The start of play reaches level play, state 3, kTitleSequenceFrames after
-// frame 104.
-TEST_P(ProgramRunOnModel, TitleMenuStartReachesLevelPlayAtItsFrame) {
-  Scratch dumps;
-  for (const int frames : {103 + kTitleSequenceFrames, 104 + kTitleSequenceFrames}) {
-    const std::filesystem::path dump = dumps.path / (std::to_string(frames) + ".json");
-    const ProgramRun run = run_program(model() + " --headless" + kStartIntoLevel + " --limit-frames " +
-                                       std::to_string(frames) + " --dump-state '" + dump.string() + "'");
-    ASSERT_EQ(run.exit_code, 0) << run.log;
-    EXPECT_EQ(game_state(dump), frames == 104 + kTitleSequenceFrames ? 3 : 2) << frames;
-  }
+// The way into level 0 first arrives at the level's set-up in the frame that
+// the program checks count from.
+TEST_P(ProgramRunOnModel, WayIntoLevelReachesTheLevelSetUpAtItsFrame) {
+  Scratch files;
+  EXPECT_EQ(first_level_set_up_frame(model(), colour(), files.path, 8000), level_set_up_frame(colour()));
 }
 
+// From 300 frames before the level's set-up into level play, all memory
+// compared.
 TEST_P(ProgramRunOnModel, TranslatedAndInterpretedMemoryAgreesFromStartIntoLevelPlay) {
   Scratch dumps;
   const std::filesystem::path dump = dumps.path / "state.json";
-  const ProgramRun run = run_program(model() + " --differential --differential-frames 448" + kStartIntoLevel +
-                                     " --dump-state '" + dump.string() + "'");
+  const std::filesystem::path state = make_way_in_state(model(), colour(), dumps.path);
+  const ProgramRun run = run_program(model() + " --differential --differential-frames " +
+                                     std::to_string(300 + kIntoLevelPlay) + " --differential-state '" + state.string() +
+                                     "' --dump-state '" + dump.string() + "'");
   EXPECT_EQ(run.exit_code, 0) << run.log;
   EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
   EXPECT_EQ(game_state(dump), 3);
@@ -342,10 +359,12 @@ void place_objects(bool colour, const std::filesystem::path& base, const std::ve
 }
 
 // The savestate of objects beside the player in the program's level 0.
+// `level` names the level state's frame.
 void make_objects_state(const std::string& model, bool colour, const std::filesystem::path& dir,
                         const std::vector<PlacedObject>& objects, std::optional<int> free_slots, const char* name,
-                        const std::vector<std::pair<uint16_t, uint8_t>>& ram = {}) {
-  make_level_state(model, kLevelScripts[0], dir);
+                        const std::vector<std::pair<uint16_t, uint8_t>>& ram = {},
+                        const LevelScript& level = kLevelScripts[0]) {
+  make_level_state(model, level, dir);
   place_objects(colour, dir / "start.state", objects, free_slots, name, ram);
 }
 
@@ -529,13 +548,18 @@ std::vector<uint8_t> spawned_level_object(int identifier, Label level_template) 
 constexpr int kChargerIdentifier = 0xBFFC, kHoveringIdentifier = 0xBFFD, kSpawnerIdentifier = 0xBFFE,
               kThrowerIdentifier = 0xBFFF;
 
+// On the monochrome model from the level state one frame later: from the
+// state frame itself the spawner's first drop is not in a slot by the run's
+// 50th frame.
 void make_bank32_objects_state(const std::string& model, bool colour, const std::filesystem::path& dir) {
+  LevelScript level = kLevelScripts[0];
+  level.state_frame.nqv += 1;
   make_objects_state(model, colour, dir,
                      {{7, spawned_level_object(kChargerIdentifier, charger_template), 48, 0},
                       {6, spawned_level_object(kHoveringIdentifier, hovering_charger_template), -56, -20},
                       {5, spawned_level_object(kSpawnerIdentifier, spawner_template), 0, 0, true},
                       {4, spawned_level_object(kThrowerIdentifier, projectile_thrower_template), -40, 0}},
-                     2, "bank32.state");
+                     2, "bank32.state", {}, level);
 }
 
 // From that state for 1400 frames the translated run matches the
@@ -595,8 +619,8 @@ TEST_P(ProgramRunOnModel, StatueFallsBackOnlyForCodeInRam) {
   expect_only_code_in_ram_falls_back(model(), colour(), files.path / "statue.state", "", 400);
 }
 
-// Level 0 from the start: the intro skipped at frame 80, Start on the title
-// menu at 110 and Right held from frame 138 (kTitleSequenceFrames after 90) walks
+// Level 0 after the way in: Right held from before the level's set-up frame
+// (all frames here counted from it) walks
 // the player to the liftable block that the level arms in its area's last
 // section (row 31, column 150). On the way he jumps over the walker of column
 // 104 as it comes towards him, unhurt and without touching it, then runs (B)
@@ -605,16 +629,16 @@ TEST_P(ProgramRunOnModel, StatueFallsBackOnlyForCodeInRam) {
 // by the run's end the player has walked into it: he lifts or carries it
 // (carry phase 1 or 2), and the block has left its idle state. The monochrome
 // model, whose frames the sound driver's work makes late now and then, jumps
-// 5 frames earlier and needs 60 frames more (1460, against 1400, before the
-// title sequence's frames). The walk runs from a savestate made as Right is
-// first held.
+// 5 frames earlier and needs 60 frames more; its level is set up 23 frames
+// sooner after the title, so its frames from the set-up are 23 later. The
+// walk runs from a savestate made as Right is first held.
 TEST_P(ProgramRunOnModel, WalkingToTheLiftableBlockSpawnsAndLiftsIt) {
   Scratch files;
   const std::filesystem::path end = files.path / "end.json";
-  const std::string presses = colour() ? "80:S:2,110:S:2,138:R:1310,1043:RA:25,1228:RB:45,1273:RAB:25"
-                                       : "80:S:2,110:S:2,138:R:1370,1038:RA:25,1223:RB:45,1268:RAB:25";
-  constexpr int kWalkFrame = 90 + kTitleSequenceFrames;
-  const int frames = (colour() ? 1400 : 1460) + kTitleSequenceFrames - kWalkFrame;
+  const std::string presses = presses_into_level(colour(), colour() ? "-87:R:1310,818:RA:25,1003:RB:45,1048:RAB:25"
+                                                                    : "-64:R:1370,836:RA:25,1021:RB:45,1066:RAB:25");
+  const int kWalkFrame = frame_after_level_set_up(colour(), colour() ? -87 : -64);
+  const int frames = frame_after_level_set_up(colour(), colour() ? 1223 : 1306) - kWalkFrame;
   make_state_at(model(), presses, kWalkFrame, files.path, "walk");
   const ProgramRun run = run_program(model() + " --headless --load-state-file '" + (files.path / "walk.state").string() +
                                      "' --limit-frames " + std::to_string(frames) +
@@ -727,6 +751,7 @@ INSTANTIATE_TEST_SUITE_P(Lives, ObjectLifeProgramRunOnModel, testing::ValuesIn(o
 class LevelProgramRunOnModel : public testing::TestWithParam<std::pair<const char*, const LevelScript*>> {
  protected:
   std::string model() const { return std::string(" --model ") + GetParam().first; }
+  bool colour() const { return std::string(GetParam().first) == "kqv"; }
   const LevelScript& script() const { return *GetParam().second; }
 };
 
@@ -737,9 +762,16 @@ TEST_P(LevelProgramRunOnModel, TranslatedAndInterpretedRunsAgreeToTheEnd) {
   Scratch files;
   if (script().walks_right) make_level_state(model(), script(), files.path);
   const std::filesystem::path dump = files.path / "end.json";
-  const ProgramRun run = run_program(model() + " --differential --differential-frames " +
-                                     std::to_string(script().frames) + " --differential-no-memory --differential-log 0" +
-                                     input(script().buttons) + " --dump-state '" + dump.string() + "'");
+  // From 300 frames before the level's set-up, or later where the script
+  // would take the run past 1400 frames.
+  const int before = std::min(300, 1400 - script().end);
+  const std::filesystem::path state = make_way_in_state(model(), colour(), files.path, before);
+  const ProgramRun run = run_program(model() + " --differential --differential-state '" + state.string() +
+                                     "' --differential-frames " + std::to_string(before + script().end) +
+                                     " --differential-no-memory --differential-log 0" +
+                                     input(counted_from(script_presses(colour(), script()),
+                                                        frame_after_level_set_up(colour(), -before))) +
+                                     " --dump-state '" + dump.string() + "'");
   EXPECT_EQ(run.exit_code, 0) << run.log;
   EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
   EXPECT_EQ(game_state(dump), 3);
@@ -772,8 +804,10 @@ TEST_P(LevelProgramRunOnModel, TranslatedAndInterpretedRunsAgreeToTheEnd) {
     EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end()) << "two slots with one identifier";
     EXPECT_TRUE(holds_all(ids, kStartScreenObjects));
     const std::filesystem::path away = files.path / "away.json";
-    const ProgramRun run_away = run_program(model() + " --headless --limit-frames " + std::to_string(script().away_frame) +
-                                            input(script().buttons) + " --dump-state '" + away.string() + "'");
+    const ProgramRun run_away =
+        run_program(model() + " --headless --limit-frames " +
+                    std::to_string(frame_after_level_set_up(colour(), script().away_frame)) +
+                    input(script_presses(colour(), script())) + " --dump-state '" + away.string() + "'");
     ASSERT_EQ(run_away.exit_code, 0) << run_away.log;
     EXPECT_TRUE(holds_none(identifiers(slots_in_use(away)), kStartScreenObjects)) << "released on the way";
   }
@@ -786,7 +820,8 @@ TEST_P(LevelProgramRunOnModel, TranslatedAndInterpretedMemoryAgreesFromASavestat
   make_level_state(model(), script(), files.path);
   const ProgramRun run = run_program(model() + " --differential --differential-frames 300 --differential-log 0" +
                                      " --differential-state '" + (files.path / "start.state").string() + "'" +
-                                     input(counted_from(script().buttons, script().state_frame)));
+                                     input(counted_from(script_presses(colour(), script()),
+                                                        frame_after_level_set_up(colour(), script().state_frame.of(colour())))));
   EXPECT_EQ(run.exit_code, 0) << run.log;
   EXPECT_NE(run.log.find("[DIFF] Loaded comparison state"), std::string::npos) << run.log;
   EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
@@ -1187,11 +1222,10 @@ TEST_P(ProgramRunOnModel, Bank32And33KindsAgreeInFullMemory) {
 
 // Music and sound effects: the sound interface of the home bank and the driver of bank 18.
 
-// Each second of the trace's summaries from the seventh on (the level plays
-// from before frame 400) counts samples of all four channels: level 0's song
-// sounds every channel each second.
-void expect_every_channel_sounds_each_second(const std::filesystem::path& trace) {
-  constexpr unsigned kFirstSecondOfLevelPlay = 7;
+// Each second of the trace's summaries from `first_second` on (whole seconds
+// of level play) counts samples of all four channels: level 0's song sounds
+// every channel each second.
+void expect_every_channel_sounds_each_second(const std::filesystem::path& trace, unsigned first_second) {
   std::ifstream in(trace);
   int seconds = 0;
   for (std::string line; std::getline(in, line);) {
@@ -1200,24 +1234,26 @@ void expect_every_channel_sounds_each_second(const std::filesystem::path& trace)
     int peak = 0;
     if (std::sscanf(line.c_str(), "[SECOND %llu] cyc=%u nonzero=%u/%u peak=%d ch1=%u ch2=%u ch3=%u ch4=%u", &second,
                     &cycles, &nonzero, &samples, &peak, &channel[0], &channel[1], &channel[2], &channel[3]) != 9 ||
-        second < kFirstSecondOfLevelPlay) {
+        second < first_second) {
       continue;
     }
     ++seconds;
     for (int n = 0; n < 4; ++n) EXPECT_GT(channel[n], 0u) << "second " << second << ", channel " << n + 1;
   }
-  EXPECT_GE(seconds, 8) << "the seconds of level play in 1048 frames";
+  EXPECT_GE(seconds, 8) << "the seconds of level play";
 }
 
-// From the title menu's Start into level 0 with a jump at frame 748: the driver runs natively
+// Along the way into level 0 and on with a jump 503 frames after the level's
+// set-up, to 803 frames after it: the driver runs natively
 // every frame, its start-up writes the sound unit first, and at the end level
 // 0's song is the current one with a music track active, the sound not
 // stopped and no channel held by an effect.
 TEST_P(ProgramRunOnModel, SoundDriverRunsTranslated) {
   Scratch files;
   const std::filesystem::path dump = files.path / "end.json";
-  const ProgramRun run = run_program(model() + " --headless --limit-frames 1048 --input \"100:S:2,130:S:2,748:A:2\""
-                                     " --debug-audio-trace --report-interpreter-hotspots --dump-state '" +
+  const ProgramRun run = run_program(model() + " --headless --limit-frames " +
+                                     std::to_string(frame_after_level_set_up(colour(), 803)) +
+                                     input(presses_into_level(colour(), "503:A:2")) + " --debug-audio-trace --report-interpreter-hotspots --dump-state '" +
                                      dump.string() + "'", files.path);
   expect_fallbacks_only_at(run, [](unsigned bank, unsigned address) {
     const bool driver = bank == 0x18 || (bank == 0 && ((address >= 0x122E && address <= 0x12AB) ||
@@ -1240,7 +1276,9 @@ TEST_P(ProgramRunOnModel, SoundDriverRunsTranslated) {
     const bool effect_holds = (channels[size_t(n * 0x18)] & 0x80) && (channels[size_t(n * 0x18 + 2)] & 0x80);
     EXPECT_FALSE(effect_holds) << "channel " << n + 1;
   }
-  expect_every_channel_sounds_each_second(files.path / "debug_audio_trace.log");
+  // The seconds from 175 frames after the set-up on, 60 frames each.
+  expect_every_channel_sounds_each_second(files.path / "debug_audio_trace.log",
+                                          unsigned(frame_after_level_set_up(colour(), 175) + 59) / 60);
 }
 
 // The lifting flyer's arena (level 12): the flyer of type 0x38 and the rising swaying objects of type 0x39 of bank 33, and the hovering diver of type 0x35.

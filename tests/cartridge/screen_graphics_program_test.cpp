@@ -1,13 +1,13 @@
-// The program through the seven pages of scene 1 on the colour model, whose
-// graphics the loaders of banks 11 and 12 set up page by page: the pages
-// outlast a check, so the scene runs for its first 300 frames (which the
+// The program through the seven scenes of sub-mode 1 on the colour model,
+// whose graphics the loaders of banks 11 and 12 set up scene by scene: the
+// scenes outlast a check, so the sub-mode runs for its first 300 frames (which the
 // full-memory run checks) and the check starts from there. The translated run
 // matches the interpreted one to the first frame of the last wait without a
-// fallback in either bank, and leaves what the last page's loads leave: both
+// fallback in either bank, and leaves what the last scene's loads leave: both
 // base-tile switches 1 (its tile sets began with the alternate base tiles),
 // the map loader's bank in w_load_bank and the base tiles' copies in WRAM
 // bank 1. All memory agrees for 300 frames from the scene's state, through
-// the first page's tile sets and maps. Long runs: their own CTest label
+// the first scene's tile sets and maps. Long runs: their own CTest label
 // (tests/CMakeLists.txt).
 
 #include <gtest/gtest.h>
@@ -22,13 +22,13 @@ namespace {
 
 constexpr const char* kColour = " --model kqv";
 
-// The scene's frames before the check, and the check's frames to the first
-// frame of the last wait, which a first run reached 1647 frames into the
-// scene (seven pages of 128 frames with the opening, the steps between them
-// and the closing); the last wait's place in the step list of seven pages.
+// The sub-mode's frames before the check, and the check's frames to the
+// first frame of the last wait, which a first run reached 756 frames into the
+// sub-mode (seven scenes with the opening, the steps between them and the
+// closing); the last wait's place in sub-mode 1's step list.
 constexpr int kFramesBeforeCheck = 300;
-constexpr int kSceneFrames = 1647 - kFramesBeforeCheck;
-constexpr int kLastWaitStep = 45;
+constexpr int kSceneFrames = 756 - kFramesBeforeCheck;
+constexpr int kLastWaitStep = 47;
 
 std::vector<int> as_ints(const std::vector<uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
 

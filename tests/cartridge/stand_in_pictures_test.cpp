@@ -1,8 +1,8 @@
 // What a viewer sees of the stand-in on each model, in one headless run of the
-// program with frame dumps: level 0 at its start (frame 308, the intro skipped
-// at 100 and Start pressed on the title menu at 130) and after a walk to the
-// right (frame 448, Right held from 348 to 408, the player standing again
-// since). Each picture holds four colours at least; in level 0 the ground's
+// program with frame dumps along the way into level 0 (way_into_level.h; the
+// frames here counted from the level's set-up): level 0 at its start (frame
+// 63) and after a walk to the right (frame 203, Right held from 103 to 163,
+// the player standing again since). Each picture holds four colours at least; in level 0 the ground's
 // rows look unlike the air above them, and the player's frame is drawn where
 // the player's variables (the state dump at the end) put it, with nothing but
 // air beside it.
@@ -86,13 +86,21 @@ class PicturesProgramRunOnModel : public testing::TestWithParam<const char*> {};
 TEST_P(PicturesProgramRunOnModel, AFigureOnGroundAmongObjects) {
   Scratch files;
   const std::filesystem::path dump = files.path / "state.json";
+  const bool colour = std::string(GetParam()) == "kqv";
+  const int start_frame = frame_after_level_set_up(colour, 63), walked_frame = frame_after_level_set_up(colour, 203);
   const ProgramRun run =
-      run_program(std::string(" --model ") + GetParam() + " --headless --limit-frames 448 --input \"100:S:2,130:S:2,348:R:60\"" +
-                  " --dump-frames 308,448 --screenshot-prefix '" + (files.path / "frame").string() +
-                  "' --dump-state '" + dump.string() + "'");
+      run_program(std::string(" --model ") + GetParam() + " --headless --limit-frames " + std::to_string(walked_frame) +
+                  " --input \"" + presses_into_level(colour, "103:R:60") + "\" --dump-frames " +
+                  std::to_string(start_frame) + "," + std::to_string(walked_frame) + " --screenshot-prefix '" +
+                  (files.path / "frame").string() + "' --dump-state '" + dump.string() + "'");
   ASSERT_EQ(run.exit_code, 0) << run.log;
-  const Picture level_start = read_ppm(files.path / "frame_00308.ppm");
-  const Picture walked = read_ppm(files.path / "frame_00448.ppm");
+  const auto picture_file = [&](int frame) {
+    char name[32];
+    std::snprintf(name, sizeof name, "frame_%05d.ppm", frame);
+    return files.path / name;
+  };
+  const Picture level_start = read_ppm(picture_file(start_frame));
+  const Picture walked = read_ppm(picture_file(walked_frame));
   for (const Picture* picture : {&level_start, &walked}) {
     ASSERT_EQ(picture->width, 160);
     EXPECT_GE(colours_in(*picture), 4u);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -19,7 +20,9 @@
 #include <nlohmann/json.hpp>
 
 #include "../../helpers/scratch.h"
+#include "../../helpers/way_into_level.h"
 #include "cartridge_run.h"
+#include "entry_trace.h"
 #include "differential/input_script.h"
 #include "state/savestate.h"
 
@@ -107,12 +110,38 @@ inline QVContextPtr context_at_intro_frame(const std::string& model_option, bool
   return context_at_program_frame(model_option, colour, dir, 200);
 }
 
-// Level 0 in play at frame 528 of the program: Start at frame 100 skips the
-// intro, Start at 130 on the title menu plays, and the player has stood in the
+// Level 0 in play along the way in (way_into_level.h), 283 frames after the
+// level's set-up (306 on the monochrome model): the player has stood in the
 // level since its fade-in.
 inline QVContextPtr context_in_level_play(const std::string& model_option, bool colour,
                                           const std::filesystem::path& dir) {
-  return context_at_program_frame(model_option, colour, dir, 528, "100:S:2,130:S:2");
+  return context_at_program_frame(model_option, colour, dir,
+                                  frame_after_level_set_up(colour, PerModelFrames{306, 283}.of(colour)),
+                                  kTitlePressesIntoLevel);
+}
+
+// The frame, counted from 0 at power-on, in which the way into level 0 first
+// arrives at the level's set-up (27:40C6, the routine of game state 3's
+// sub-state 0x0D); -1 when it has not by frame `latest`.
+inline int first_level_set_up_frame(const std::string& model_option, bool colour, const std::filesystem::path& dir,
+                                    int latest) {
+  constexpr int kAfterTitle = 132;
+  if (!context_at_program_frame(model_option, colour, dir, kAfterTitle, kTitlePressesIntoLevel)) return -1;
+  int frames = 0;
+  QVContextPtr ctx = run_frames_until(
+      colour, dir / "start.state", "", latest - kAfterTitle,
+      [](QVContext* c) { return memory(c, w_game_state) == 3 && memory(c, w_game_substate) == 0x0D; }, &frames);
+  if (!ctx) return -1;
+  QVContext* c = ctx.get();
+  for (int frame = kAfterTitle + frames; frame < latest; ++frame) {
+    const std::vector<std::string> entries = traced_entries(c, [c] {
+      qv_reset_frame(c);
+      qv_run_cycles(c, 0);
+      qv_write8(c, 0xFF70, 1);
+    });
+    if (std::find(entries.begin(), entries.end(), "39:40c6") != entries.end()) return frame;
+  }
+  return -1;
 }
 
 // Level `level` in play: level 0's play state turned into that level's start

@@ -1,0 +1,46 @@
+#pragma once
+// The way from power-on into level 0, which every program check that starts a
+// new game from the title takes: Start at frame 100 skips the intro, Start at
+// 130 on the title menu starts a new game, whose opening scenes play to their
+// end; level 0's set-up (27:40C6) then first runs in the frame
+// kLevelSetUpFrame names. Checks count their later presses and the frames of
+// their savestates from that frame, so that a longer or shorter way in
+// changes this file alone.
+
+#include <sstream>
+#include <string>
+
+// The title's presses, in frames from power-on.
+inline constexpr const char* kTitlePressesIntoLevel = "100:S:2,130:S:2";
+
+// A number of frames on each model.
+struct PerModelFrames {
+  int nqv;
+  int kqv;
+  int of(bool colour) const { return colour ? kqv : nqv; }
+};
+
+// The frame (counted from 0 at power-on) in which level 0's set-up first
+// runs, per model; a program check asserts it.
+inline constexpr PerModelFrames kLevelSetUpFrame = {1037, 1064};
+
+inline int level_set_up_frame(bool colour) { return kLevelSetUpFrame.of(colour); }
+
+// The frame `frames` after the level's set-up frame.
+inline int frame_after_level_set_up(bool colour, int frames) { return level_set_up_frame(colour) + frames; }
+
+// The title's presses and then `later` ("303:S:2,363:T:2", frames counted from
+// the level's set-up frame), as one input script from power-on; `prefix`
+// goes before every frame number ("F" for the differential runner's syntax).
+inline std::string presses_into_level(bool colour, const std::string& later = "", const std::string& prefix = "") {
+  std::string script;
+  std::istringstream title(kTitlePressesIntoLevel);
+  for (std::string entry; std::getline(title, entry, ',');) script += (script.empty() ? "" : ",") + prefix + entry;
+  std::istringstream entries(later);
+  for (std::string entry; std::getline(entries, entry, ',');) {
+    const size_t colon = entry.find(':');
+    script += "," + prefix + std::to_string(frame_after_level_set_up(colour, std::stoi(entry.substr(0, colon)))) +
+              entry.substr(colon);
+  }
+  return script;
+}
