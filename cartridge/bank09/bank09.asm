@@ -18,3 +18,6 @@
   include "scene_nudges.asm"
   include "scene_drift_paths.asm"
   include "scene_ambient_sound.asm"
+  include "pending_h3.inc"
+  include "sub_mode_4_walk_and_hops.asm"
+  include "standins_h3.asm"

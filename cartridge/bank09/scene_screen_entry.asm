@@ -13,7 +13,7 @@ run_scene_screen:
   dw scene1_placeholder_entry
   dw scene2_placeholder_entry
   dw scene3_placeholder_entry
-  dw scene4_placeholder_entry
+  dw run_sub_mode4
   dw scene5_placeholder_entry
   dw scene6_placeholder_entry
   dw scene7_placeholder_entry

@@ -34,9 +34,6 @@ scene2_placeholder_entry:
   org $5F6F
 scene3_placeholder_entry:
   scene_placeholder_entry scene_placeholder_2_pages
-  org $63D0
-scene4_placeholder_entry:
-  scene_placeholder_entry scene_placeholder_1_page
   org $6644
 scene5_placeholder_entry:
   scene_placeholder_entry scene_placeholder_3_pages
