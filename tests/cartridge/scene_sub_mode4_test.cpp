@@ -14,22 +14,15 @@ constexpr int kSteps = 37;
 uint8_t x_of(QVContext* c, uint16_t record) { return memory(c, record + 1); }
 uint8_t state_of(QVContext* c, uint16_t record) { return memory(c, record + 6); }
 
-// The records as the screen initialisation leaves them for this sub-mode:
-// actor 7 walking in from X $F0, actors 1-3 hidden behind it, their loads
-// shown and riding, the figure hidden at Y $40, X $E0.
+// The records as the screen initialisation's set-up of this scene leaves
+// them: actor 7 walking in from X $F0, actors 1-3 hidden behind it, their
+// loads shown and riding, the figure hidden at Y $40, X $E0.
 void starting_state(QVContext* c) {
-  map_rom_bank(c, kBank);
   qv_write8(c, 0xFF70, 1);
+  run_in_bank_14(c, set_up_scene_4_actors);
+  map_rom_bank(c, kBank);
   memory(c, w_game_substate) = 7;
   memory(c, w_scene_busy) = 1;
-  put(c, w_scene_actor7, {0x50, 0xF0, 0, 0, 1, 8, 6});
-  put(c, w_scene_actor1, {0x50, 0xE8, 0, 0, 0, 0, 0});
-  put(c, w_scene_actor2, {0x50, 0xD0, 0, 0, 0, 0, 0});
-  put(c, w_scene_actor3, {0x50, 0xE8, 0, 0, 0, 0, 0});
-  for (const uint16_t load : {w_scene_actor4, w_scene_actor5, w_scene_actor6}) put(c, load, {0, 0, 0, 0, 0, 0, 1});
-  put(c, w_actor_follow_1, {1, 1, 1});
-  memory(c, w_player_screen_y) = 0x40;
-  memory(c, w_player_screen_x) = 0xE0;
 }
 
 // What one frame of the handler left.
