@@ -18,3 +18,6 @@
   include "scene_nudges.asm"
   include "scene_drift_paths.asm"
   include "scene_ambient_sound.asm"
+  include "sub_mode_5_scenes.asm"
+  include "sub_mode_5_scene_3_script.asm"
+  include "sub_mode_5_scene_1_and_2_scripts.asm"

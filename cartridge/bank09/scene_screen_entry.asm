@@ -14,7 +14,7 @@ run_scene_screen:
   dw scene2_placeholder_entry
   dw scene3_placeholder_entry
   dw scene4_placeholder_entry
-  dw scene5_placeholder_entry
+  dw run_sub_mode5
   dw scene6_placeholder_entry
   dw scene7_placeholder_entry
   dw scene8_placeholder_entry

@@ -37,9 +37,6 @@ scene3_placeholder_entry:
   org $63D0
 scene4_placeholder_entry:
   scene_placeholder_entry scene_placeholder_1_page
-  org $6644
-scene5_placeholder_entry:
-  scene_placeholder_entry scene_placeholder_3_pages
   org $68E0
 scene6_placeholder_entry:
   scene_placeholder_entry scene_placeholder_3_pages
