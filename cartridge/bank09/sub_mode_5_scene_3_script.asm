@@ -1,6 +1,6 @@
 ; Sub-mode 5, scene 3's script: actors 1-3 hop in turn, each hop starting on
-; the first frame after the one before has ended; then they hop back from
-; the right in turn and walk out to the left. A step held by a running hop
+; the first frame after the one before has ended; then they hop again the
+; other way round, actor 3 first, and walk out to the left. A step held by a running hop
 ; keeps its counter at 0, so its own count starts again after the hop.
 
 run_sub_mode5_scene3_script:
