@@ -1,6 +1,7 @@
 ; Bank 09.
 
   bank $09
+  include "pending_h8.inc"
   include "scene_screen_entry.asm"
   include "scene_frame_tails.asm"
   include "scene_border_steps.asm"
@@ -18,3 +19,8 @@
   include "scene_nudges.asm"
   include "scene_drift_paths.asm"
   include "scene_ambient_sound.asm"
+  include "sub_mode_2_scenes.asm"
+  include "sub_mode_2_scene_1_script.asm"
+  include "sub_mode_2_scene_2_script.asm"
+  include "sub_mode_2_scene_3_scripts.asm"
+  include "standins_h8.asm"

@@ -11,7 +11,7 @@ run_scene_screen:
   rst $28
   dw run_scene_without_scene
   dw scene1_placeholder_entry
-  dw scene2_placeholder_entry
+  dw run_sub_mode2
   dw scene3_placeholder_entry
   dw scene4_placeholder_entry
   dw scene5_placeholder_entry

@@ -1,4 +1,4 @@
-; PLACEHOLDER until the sub-modes 1-11 are built. In game state 2 each
+; PLACEHOLDER until the sub-modes 1 and 3-11 are built. In game state 2 each
 ; sub-mode's entry ends the scene at once, so the runs into levels lead
 ; through state 2 into state 3 (ProgramRunOnModel in
 ; tests/cartridge/program_run_test.cpp, start_into_level_state in
@@ -7,9 +7,8 @@
 ; pages: the opening and the bands' opening, each page's placed actors and
 ; figure for 128 frames, the steps between two pages, the bands' closing, the
 ; last wait and the end of the state. The scene checks in
-; tests/cartridge/scene_pages_program_test.cpp,
-; tests/cartridge/screen_graphics_program_test.cpp and
-; tests/cartridge/scene_entry_program_test.cpp depend on it.
+; tests/cartridge/scene_pages_program_test.cpp and
+; tests/cartridge/screen_graphics_program_test.cpp depend on it.
 
 scene_placeholder_entry macro steps
   ld hl, steps
@@ -28,9 +27,6 @@ clear_actor_sfx_locks:
   ld (w_actor_sfx_lock2), a
   ret
 
-  org $5A61
-scene2_placeholder_entry:
-  scene_placeholder_entry scene_placeholder_3_pages
   org $5F6F
 scene3_placeholder_entry:
   scene_placeholder_entry scene_placeholder_2_pages
