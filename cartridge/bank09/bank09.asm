@@ -23,4 +23,5 @@
   include "sub_mode_2_scene_1_script.asm"
   include "sub_mode_2_scene_2_script.asm"
   include "sub_mode_2_scene_3_scripts.asm"
+  include "sub_mode_3_scene_1.asm"
   include "standins_h8.asm"

@@ -12,7 +12,7 @@ run_scene_screen:
   dw run_scene_without_scene
   dw scene1_placeholder_entry
   dw run_sub_mode2
-  dw scene3_placeholder_entry
+  dw run_sub_mode3
   dw scene4_placeholder_entry
   dw scene5_placeholder_entry
   dw scene6_placeholder_entry

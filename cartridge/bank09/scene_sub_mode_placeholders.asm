@@ -1,4 +1,4 @@
-; PLACEHOLDER until the sub-modes 1 and 3-11 are built. In game state 2 each
+; PLACEHOLDER until the sub-modes 1 and 4-11 are built. In game state 2 each
 ; sub-mode's entry ends the scene at once, so the runs into levels lead
 ; through state 2 into state 3 (ProgramRunOnModel in
 ; tests/cartridge/program_run_test.cpp, start_into_level_state in
@@ -27,9 +27,6 @@ clear_actor_sfx_locks:
   ld (w_actor_sfx_lock2), a
   ret
 
-  org $5F6F
-scene3_placeholder_entry:
-  scene_placeholder_entry scene_placeholder_2_pages
   org $63D0
 scene4_placeholder_entry:
   scene_placeholder_entry scene_placeholder_1_page

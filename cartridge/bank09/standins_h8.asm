@@ -22,3 +22,9 @@
   ld (w_actor_hop_1), a
   ld (w_actor_hop_2), a
   jp next_script2_state
+
+; STAND-IN for sub-mode 3's second scene, which ends at once.
+  org run_sub_mode3_scene2
+  xor a
+  ld (w_scene_busy), a
+  jp end_scene_part_frame

@@ -46,21 +46,9 @@ bool in_ram_handlers(unsigned address) {
   return false;
 }
 
-// The scene's state at the first frame of step 15, as "step15.state" in `dir`.
+// The scene's state at the first frame of step 15.
 std::filesystem::path make_step_15_state(const std::string& model, bool colour, const std::filesystem::path& dir) {
-  const std::filesystem::path scene = make_scene_state(model, colour, dir, kSubMode, kLevel),
-                              state = dir / "step15.state";
-  const ProgramRun run = run_program(model + " --headless --load-state-file '" + scene.string() + "' --limit-frames " +
-                                     std::to_string(frames_to_step_15(colour)) + " --save-state-file '" +
-                                     state.string() + "'");
-  EXPECT_EQ(run.exit_code, 0) << run.log;
-  QVContextPtr ctx = context_in_state(colour, state);
-  EXPECT_TRUE(ctx) << "the step's state loads";
-  if (ctx) {
-    EXPECT_EQ(memory(ctx.get(), w_game_state), 7);
-    EXPECT_EQ(memory(ctx.get(), w_game_substate), kPauseAfterScene2);
-  }
-  return state;
+  return make_scene_step_state(model, colour, dir, kSubMode, frames_to_step_15(colour), kPauseAfterScene2, kLevel);
 }
 
 TEST_P(SceneEntryProgramRunOnModel, AttractSceneRunsTranslatedIntoState8) {

@@ -70,8 +70,8 @@ int call_that_advances(int model, uint16_t address, int most, const std::functio
 
 // Every request is copied to w_screen_state and leads to its sub-mode's entry;
 // in game state 2 without a Super Quorvel sub-mode 0 and the sub-modes not
-// built yet end the state at once, in state 7 (and sub-mode 2 in state 2) the
-// sub-modes 1-11 take their first step.
+// built yet end the state at once, in state 7 (and sub-modes 2 and 3 in state
+// 2) the sub-modes 1-11 take their first step.
 TEST(SceneEntry, RequestPicksItsSubMode) {
   const uint16_t entries[12] = {0x402F, 0x509C, 0x5A61, 0x5F6F, 0x63D0, 0x6644,
                                 0x68E0, 0x6CFD, 0x706B, 0x78C8, 0x74E2, 0x7BB8};
@@ -91,7 +91,7 @@ TEST(SceneEntry, RequestPicksItsSubMode) {
       QVContext* c = m.dispatched.get();
       EXPECT_TRUE(call.at(entries[request]).reached);
       EXPECT_EQ(memory(c, w_screen_state), request);
-      const bool ends = request == 0 || (state == 2 && request != 2);
+      const bool ends = request == 0 || (state == 2 && request != 2 && request != 3);
       EXPECT_EQ(memory(c, w_game_state), ends ? state + 1 : state);
       EXPECT_EQ(memory(c, w_game_substate), ends ? 0 : 1);
       if (ends) {
