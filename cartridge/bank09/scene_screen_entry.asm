@@ -11,10 +11,10 @@ run_scene_screen:
   rst $28
   dw run_scene_without_scene
   dw run_sub_mode_1
-  dw scene2_placeholder_entry
-  dw scene3_placeholder_entry
-  dw scene4_placeholder_entry
-  dw scene5_placeholder_entry
+  dw run_sub_mode2
+  dw run_sub_mode3
+  dw run_sub_mode4
+  dw run_sub_mode5
   dw scene6_placeholder_entry
   dw scene7_placeholder_entry
   dw scene8_placeholder_entry

@@ -104,11 +104,11 @@ run_fall_scene:
   call run_scene_walker1
   call run_scene_walker2
   call run_scene_walker3
-  call_while_set w_actor_follow_1, place_actor4_on_actor1
+  call_while_set w_actor_follow_1, carry_actor4_on_actor1
   call run_scene_actor4_above
-  call_while_set w_actor_follow_2, place_actor5_on_actor2
+  call_while_set w_actor_follow_2, carry_actor5_on_actor2
   call run_scene_actor5_above
-  call_while_set w_actor_follow_3, place_actor6_on_actor3
+  call_while_set w_actor_follow_3, carry_actor6_on_actor3
   call run_scene_actor6_above
   jp end_scene_step_frame
 
@@ -132,9 +132,9 @@ fall_scene_script_steps:
 
 ; The loads put on their carriers once; every faller starts level.
 seat_fall_scene_loads:
-  call place_actor4_on_actor1
-  call place_actor5_on_actor2
-  call place_actor6_on_actor3
+  call carry_actor4_on_actor1
+  call carry_actor5_on_actor2
+  call carry_actor6_on_actor3
   xor a
   ld (w_scene_actor7 - 1), a
   ld (w_scene_actor1 - 1), a

@@ -1,30 +1,17 @@
-; PLACEHOLDER until the sub-modes 2-11 are built. In game state 2 each
+; PLACEHOLDER until the sub-modes 6-11 are built. In game state 2 each
 ; sub-mode's entry ends the scene at once. In game state 7 it plays the
 ; sub-mode's pages through the shared steps, from a step list per number of
 ; pages: the opening and the bands' opening, each page's placed actors and
 ; figure for 128 frames, the steps between two pages, the bands' closing, the
 ; last wait and the end of the state. The scene checks in
-; tests/cartridge/scene_pages_program_test.cpp,
-; tests/cartridge/screen_graphics_program_test.cpp and
-; tests/cartridge/scene_entry_program_test.cpp depend on it.
+; tests/cartridge/scene_pages_program_test.cpp and
+; tests/cartridge/screen_graphics_program_test.cpp depend on it.
 
 scene_placeholder_entry macro steps
   ld hl, steps
   jp run_scene_placeholder_step
   endm
 
-  org $5A61
-scene2_placeholder_entry:
-  scene_placeholder_entry scene_placeholder_3_pages
-  org $5F6F
-scene3_placeholder_entry:
-  scene_placeholder_entry scene_placeholder_2_pages
-  org $63D0
-scene4_placeholder_entry:
-  scene_placeholder_entry scene_placeholder_1_page
-  org $6644
-scene5_placeholder_entry:
-  scene_placeholder_entry scene_placeholder_3_pages
   org $68E0
 scene6_placeholder_entry:
   scene_placeholder_entry scene_placeholder_3_pages

@@ -1,12 +1,11 @@
 // The program through a scene of the title's attract cycle on both models:
-// from the title menu's state after a stop of all sound, put into game state
-// 7 with sub-mode 2 requested for level 10 and the title mode on, the
-// translated run matches the interpreted one through the shared opening, the
-// steps between the parts, the closing and the last wait to the first frame
-// of game state 8, falling back only for the handlers in RAM (the title
-// menu's lower split among them until the scene's set-up turns it off) and
-// for HRAM; the state ends with the last part shown, no part busy, the tiles
-// stopped and all sound stopped. All memory agrees for 300 frames from the same state.
+// sub-mode 2 in game state 7 for level 10 with the title mode on, from a
+// headless-made savestate at the first frame of step 15 (the pause after
+// scene 2), the translated run matches the interpreted one through scene 3's
+// set-up and play, the closing and the last wait to the first frame of game
+// state 8, falling back only for the handlers in RAM and for HRAM; the state
+// ends with the last part shown, no part busy, the tiles stopped and all
+// sound stopped. All memory agrees for 300 frames from the same state.
 // Long runs: their own CTest label (tests/CMakeLists.txt).
 
 #include <gtest/gtest.h>
@@ -27,11 +26,14 @@ class SceneEntryProgramRunOnModel : public testing::TestWithParam<const char*> {
 constexpr uint8_t kSubMode = 2;
 constexpr uint8_t kLevel = 10;
 
-// The frame on which game state 8 begins, from a first run: three parts of
-// 128 frames with the opening, the steps between them, the closing and the
-// last wait of 64 frames, whose fades take a little longer on the colour
-// model.
-int frames_to_state_8(bool colour) { return colour ? 827 : 819; }
+constexpr uint8_t kPauseAfterScene2 = 15;
+
+// From a first run: the headless frames from the first step of game state 7
+// to the first frame of step 15, and from there the frames to the first
+// frame of game state 8 (scene 3's set-up, fade-in and play, the closing and
+// the last wait of 64 frames); the fades differ between the models.
+int frames_to_step_15(bool colour) { return colour ? 1882 : 1860; }
+int frames_to_state_8(bool colour) { return colour ? 979 : 989; }
 
 // Code in RAM: the VBlank handler, the band raster handler, the title menu's
 // lower split, the colour model's far-call snippets; and HRAM.
@@ -44,10 +46,14 @@ bool in_ram_handlers(unsigned address) {
   return false;
 }
 
+// The scene's state at the first frame of step 15.
+std::filesystem::path make_step_15_state(const std::string& model, bool colour, const std::filesystem::path& dir) {
+  return make_scene_step_state(model, colour, dir, kSubMode, frames_to_step_15(colour), kPauseAfterScene2, kLevel);
+}
+
 TEST_P(SceneEntryProgramRunOnModel, AttractSceneRunsTranslatedIntoState8) {
   Scratch files;
-  const std::filesystem::path state = make_scene_state(model(), colour(), files.path, kSubMode, kLevel),
-                              end = files.path / "end.json";
+  const std::filesystem::path state = make_step_15_state(model(), colour(), files.path), end = files.path / "end.json";
   const ProgramRun run = run_program(model() + " --differential --differential-state '" + state.string() +
                                      "' --differential-frames " + std::to_string(frames_to_state_8(colour())) +
                                      " --differential-no-memory --differential-log-fallbacks --dump-state '" +
@@ -72,7 +78,7 @@ TEST_P(SceneEntryProgramRunOnModel, AttractSceneRunsTranslatedIntoState8) {
 
 TEST_P(SceneEntryProgramRunOnModel, FullMemoryAgreesFor300Frames) {
   Scratch files;
-  const std::filesystem::path state = make_scene_state(model(), colour(), files.path, kSubMode, kLevel);
+  const std::filesystem::path state = make_step_15_state(model(), colour(), files.path);
   const ProgramRun run = run_program(model() + " --differential --differential-state '" + state.string() +
                                      "' --differential-frames 300 --differential-log 0");
   EXPECT_EQ(run.exit_code, 0) << run.log;

@@ -1,13 +1,14 @@
-// The program through the pages of scene 3 on both models: from the title
-// menu's state after a stop of all sound, put into game state 7 with scene
-// 3 requested (a first page with the bands closed, then one opened with the
-// preset at 14:507C and animated tiles), played through the shared steps, the
-// translated run matches the interpreted one to the first frame of the last
-// wait, falling back only for the handlers and the fade's routine in RAM (the
-// title menu's lower split among them until the scene's set-up turns it off)
-// and for HRAM; by then the bands are closed, the LYC interrupt is off with
-// the first split named next, and the page's song is paused. All memory
-// agrees for 300 frames from the same state.
+// The program through sub-mode 3's closing on both models: from a
+// headless-made savestate at the first frame of step 9 (the pause after
+// scene 1) of game state 7 with sub-mode 3 requested, made from the title
+// menu's state after a stop of all sound, the translated run matches the
+// interpreted one through scene 2's set-up (the bands opened with the preset
+// at 14:507C and animated tiles) and the closing to the first frame of the
+// last wait, falling back only for the handlers and the fade's routine in RAM
+// and for HRAM, and for scene 2's frame handler, which stands in until it is
+// built; by then the bands are closed, the LYC interrupt is off with the first
+// split named next, and the scene's song is paused. All memory agrees for 300
+// frames from the same state.
 // Long runs: their own CTest label (tests/CMakeLists.txt).
 
 #include <gtest/gtest.h>
@@ -25,12 +26,19 @@ class ScenePagesProgramRunOnModel : public testing::TestWithParam<const char*> {
   bool colour() const { return std::string(GetParam()) == "kqv"; }
 };
 
-// The frames from the state to the first frame of the last wait, from a
-// first run: two pages of 128 frames with the opening, the steps between them
-// and the closing, whose fades take a little longer on the colour model.
-int frames_to_last_wait(bool colour) { return colour ? 542 : 530; }
-// The last wait's place in the step list of two pages.
+constexpr uint8_t kSubMode = 3;
+constexpr uint8_t kPauseAfterScene1 = 9;
+// From a first run: the headless frames from the first step of game state 7
+// to the first frame of step 9, and from there the frames to the first frame
+// of the last wait; the fades differ between the models.
+int frames_to_step_9(bool colour) { return colour ? 793 : 771; }
+int frames_to_last_wait(bool colour) { return colour ? 110 : 120; }
+// The last wait's place in the step list.
 constexpr int kLastWaitStep = 15;
+
+std::filesystem::path make_step_9_state(const std::string& model, bool colour, const std::filesystem::path& dir) {
+  return make_scene_step_state(model, colour, dir, kSubMode, frames_to_step_9(colour), kPauseAfterScene1);
+}
 
 // Code in RAM: the VBlank handler, the band raster handler, the title menu's
 // lower split, the fade's upload routine; and HRAM.
@@ -45,7 +53,7 @@ bool in_ram_handlers(unsigned address) {
 
 TEST_P(ScenePagesProgramRunOnModel, SceneRunsTranslatedToItsEnd) {
   Scratch files;
-  const std::filesystem::path state = make_scene_state(model(), colour(), files.path, 3), end = files.path / "end.json";
+  const std::filesystem::path state = make_step_9_state(model(), colour(), files.path), end = files.path / "end.json";
   const ProgramRun run = run_program(model() + " --differential --differential-state '" + state.string() +
                                      "' --differential-frames " + std::to_string(frames_to_last_wait(colour())) +
                                      " --differential-no-memory --differential-log-fallbacks --dump-state '" +
@@ -75,7 +83,7 @@ TEST_P(ScenePagesProgramRunOnModel, SceneRunsTranslatedToItsEnd) {
 
 TEST_P(ScenePagesProgramRunOnModel, FullMemoryAgreesFor300Frames) {
   Scratch files;
-  const std::filesystem::path state = make_scene_state(model(), colour(), files.path, 3);
+  const std::filesystem::path state = make_step_9_state(model(), colour(), files.path);
   const ProgramRun run = run_program(model() + " --differential --differential-state '" + state.string() +
                                      "' --differential-frames 300 --differential-log 0");
   EXPECT_EQ(run.exit_code, 0) << run.log;

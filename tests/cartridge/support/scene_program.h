@@ -52,3 +52,23 @@ inline std::filesystem::path make_scene_state(const std::string& model, bool col
   EXPECT_TRUE(qv_context_save_state_file(ctx.get(), state.c_str()));
   return state;
 }
+
+// The state of make_scene_state run headless for `frames` frames, which a
+// first run found to end on the first frame of step `step` of the scene, as
+// "step.state" in `dir`.
+inline std::filesystem::path make_scene_step_state(const std::string& model, bool colour,
+                                                   const std::filesystem::path& dir, uint8_t scene, int frames,
+                                                   uint8_t step, std::optional<uint8_t> attract_level = {}) {
+  const std::filesystem::path start = make_scene_state(model, colour, dir, scene, attract_level),
+                              state = dir / "step.state";
+  const ProgramRun run = run_program(model + " --headless --load-state-file '" + start.string() + "' --limit-frames " +
+                                     std::to_string(frames) + " --save-state-file '" + state.string() + "'");
+  EXPECT_EQ(run.exit_code, 0) << run.log;
+  QVContextPtr ctx = context_in_state(colour, state);
+  EXPECT_TRUE(ctx) << "the step's state loads";
+  if (ctx) {
+    EXPECT_EQ(memory(ctx.get(), w_game_state), 7);
+    EXPECT_EQ(memory(ctx.get(), w_game_substate), step);
+  }
+  return state;
+}
