@@ -48,15 +48,24 @@ constexpr auto kTileDataOffsets = [] {
   return offsets;
 }();
 
-// The spread tables of a tile data byte, unflipped then flipped, so that
-// attribute bit 5 (the horizontal flip) times 8 picks the table.
+// A tile row's two data bytes spread to every other bit, the high plane's a
+// bit further up, so that a row's colour indexes are two lookups ORed.
+struct QVPlaneSpread {
+  uint32_t low[256];
+  uint32_t high[256];
+};
+
+// The spread tables unflipped, then flipped.
 constexpr auto kSpreadByFlip = [] {
-  std::array<uint32_t, 512> tables{};
-  std::copy(QV_PPU_SPREAD.begin(), QV_PPU_SPREAD.end(), tables.begin());
-  std::copy(QV_PPU_SPREAD_FLIPPED.begin(), QV_PPU_SPREAD_FLIPPED.end(), tables.begin() + 256);
+  std::array<QVPlaneSpread, 2> tables{};
+  for (unsigned byte = 0; byte < 256; ++byte) {
+    tables[0].low[byte] = QV_PPU_SPREAD[byte];
+    tables[0].high[byte] = uint32_t{QV_PPU_SPREAD[byte]} << 1;
+    tables[1].low[byte] = QV_PPU_SPREAD_FLIPPED[byte];
+    tables[1].high[byte] = uint32_t{QV_PPU_SPREAD_FLIPPED[byte]} << 1;
+  }
   return tables;
 }();
-static_assert(QV_ATTR_FLIP_X * 8 == 256);
 
 // What the tiles under a run of pixels of the current line share, worked out
 // once: their map row, the plane column of the run's first pixel, where their
@@ -100,14 +109,14 @@ template <bool TrueColour>
 
 // The colour indexes of the tile row under a map entry through the spread
 // table of its flip.
-[[gnu::always_inline]] inline unsigned tile_indexes(const QVBgRow& row, const uint8_t* entry, uint8_t attr,
-                                                    const uint32_t* spread) {
-  const uint8_t* bytes = row.vram + row.data_offsets[*entry] + row.row_offsets[attr];
-  return spread[bytes[0]] | spread[bytes[1]] << 1;
+[[gnu::always_inline]] inline unsigned tile_indexes(const QVBgRow& row, const uint8_t* entry, size_t attr,
+                                                    const QVPlaneSpread* spread) {
+  const size_t at = size_t{row.row_offsets[attr]} + row.data_offsets[*entry];
+  return spread->low[row.vram[at]] | spread->high[row.vram[at + 1]];
 }
 
-// The spread table of an attribute's horizontal flip.
-const uint32_t* flip_spread(uint8_t attr) { return kSpreadByFlip.data() + (attr & QV_ATTR_FLIP_X) * 8; }
+// The spread tables of an attribute's horizontal flip.
+const QVPlaneSpread* flip_spread(uint8_t attr) { return &kSpreadByFlip[attr & QV_ATTR_FLIP_X ? 1 : 0]; }
 
 // The tile whose map entry is `entry`.
 template <bool TrueColour>
@@ -182,14 +191,14 @@ static_assert(std::endian::native == std::endian::little, "four pixels are store
 // How a tile attribute draws: the spread table of its flip and the pixel
 // table of its palette.
 struct QVTileLook {
-  const uint32_t* spread;
+  const QVPlaneSpread* spread;
   const QVQuadPixels* quads;
 };
 
 // The looks of all 256 attributes, in two arrays so that an attribute indexes
 // each at once.
 struct QVTileLooks {
-  const uint32_t* spread[256];
+  const QVPlaneSpread* spread[256];
   const QVQuadPixels* quads[256];
 };
 
@@ -276,9 +285,10 @@ QVTrueColourQuads& true_colour_quads() {
   return tables;
 }
 
+// indexes holds the tile row's 16 bits.
 void write_tile_by_quads(uint8_t* values, uint16_t* rgb555, const QVQuadPixels& quads, unsigned indexes) {
-  const unsigned first = indexes & 0xFF;
-  const unsigned second = indexes >> 8 & 0xFF;
+  const size_t first = indexes & 0xFF;
+  const size_t second = indexes >> 8;
   const uint64_t colours[2] = {quads.rgb555[first], quads.rgb555[second]};
   std::memcpy(values, &quads.values[first], 4);
   std::memcpy(values + 4, &quads.values[second], 4);
@@ -329,6 +339,21 @@ struct QVSpanWriter {
     values += pixels;
     rgb555 += pixels;
   }
+
+  // The tiles of `tiles` map entries from `entry` on, whole, each pixel
+  // addressed by its offset from the first.
+  [[gnu::always_inline]] void put_whole(const uint8_t* entry, uint32_t tiles) {
+    const size_t end = size_t{tiles} * 8;
+    // Two tiles a turn: the loop's own steps cost as much as a tile's stores.
+#pragma GCC unroll 2
+    for (size_t at = 0; at != end; at += 8, ++entry) {
+      const uint8_t attr = tile_attr<TrueColour>(entry);
+      const QVTileLook look = looks(attr);
+      write_tile_by_quads(values + at, rgb555 + at, *look.quads, tile_indexes(row, entry, attr, look.spread));
+    }
+    values += end;
+    rgb555 += end;
+  }
 };
 
 // count background pixels from x on: the rest of the first tile (whole when
@@ -346,10 +371,7 @@ template <bool TrueColour, typename Looks>
   for (uint32_t tiles = (count - head) / 8; tiles > 0;) {
     const uint32_t before_wrap = std::min<uint32_t>(tiles, 32 - map_column);
     // Two tiles a turn: the loop's own steps cost as much as a tile's stores.
-#pragma GCC unroll 2
-    for (const uint8_t *entry = row.map + map_column, *end = entry + before_wrap; entry != end; ++entry) {
-      writer.put(entry, 0, 8, true);
-    }
+    writer.put_whole(row.map + map_column, before_wrap);
     tiles -= before_wrap;
     map_column = (map_column + before_wrap) & 31;
   }
@@ -458,7 +480,7 @@ void ppu_render_span(QVPpu* ppu, QVContext* ctx, QVSpanStart start, uint32_t cou
     const auto look = [looks](uint8_t attr) { return QVTileLook{looks->spread[attr], looks->quads[attr]}; };
     render_run<true>(ppu, bg_row(ppu, ctx, true, start), start.x, count, sprites, look);
   } else {
-    const QVTileLook shaded = {kSpreadByFlip.data(), &shaded_quads(bg_colours(ppu, source, 0))};
+    const QVTileLook shaded = {&kSpreadByFlip[0], &shaded_quads(bg_colours(ppu, source, 0))};
     const auto look = [shaded](uint8_t) { return shaded; };
     render_run<false>(ppu, bg_row(ppu, ctx, false, start), start.x, count, sprites, look);
   }
