@@ -26,8 +26,8 @@ class SceneOpeningProgramRunOnModel : public testing::TestWithParam<const char*>
 };
 
 // The frames from the state to the end of script 2's state 1, from a first
-// run (0: not yet run).
-constexpr int kFramesToScript2State2 = 0;
+// run; the fades differ between the models.
+int frames_to_script2_state2(bool colour) { return colour ? 921 : 908; }
 
 // The title menu's state with game state 2 at its first step, sub-mode 1
 // requested, w_level 0 and the title mode off: "opening.state" in `dir`.
@@ -51,11 +51,10 @@ int dumped_hram(const std::filesystem::path& dump, uint16_t address) {
 }
 
 TEST_P(SceneOpeningProgramRunOnModel, SceneOneRunsTranslatedToTheEndOfScriptTwosFirstState) {
-  if (kFramesToScript2State2 == 0) GTEST_SKIP() << "waits for scene 1's scripts";
   Scratch files;
   const std::filesystem::path state = make_opening_state(model(), colour(), files.path), end = files.path / "end.json";
   const ProgramRun run = run_program(model() + " --differential --differential-state '" + state.string() +
-                                     "' --differential-frames " + std::to_string(kFramesToScript2State2) +
+                                     "' --differential-frames " + std::to_string(frames_to_script2_state2(colour())) +
                                      " --differential-no-memory --differential-log-fallbacks --dump-state '" +
                                      end.string() + "'");
   ASSERT_EQ(run.exit_code, 0) << run.log;

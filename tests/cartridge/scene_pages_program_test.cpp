@@ -2,11 +2,10 @@
 // headless-made savestate at the first frame of step 9 (the pause after
 // scene 1) of game state 7 with sub-mode 3 requested, made from the title
 // menu's state after a stop of all sound, the translated run matches the
-// interpreted one through scene 2's set-up (the bands opened with the preset
-// at 14:507C and animated tiles) and the closing to the first frame of the
+// interpreted one through scene 2 (the bands opened with the preset at
+// 14:507C and animated tiles, the falls) and the closing to the first frame of the
 // last wait, falling back only for the handlers and the fade's routine in RAM
-// and for HRAM, and for scene 2's frame handler, which stands in until it is
-// built; by then the bands are closed, the LYC interrupt is off with the first
+// and for HRAM; by then the bands are closed, the LYC interrupt is off with the first
 // split named next, and the scene's song is paused. All memory agrees for 300
 // frames from the same state.
 // Long runs: their own CTest label (tests/CMakeLists.txt).
@@ -32,7 +31,7 @@ constexpr uint8_t kPauseAfterScene1 = 9;
 // to the first frame of step 9, and from there the frames to the first frame
 // of the last wait; the fades differ between the models.
 int frames_to_step_9(bool colour) { return colour ? 793 : 771; }
-int frames_to_last_wait(bool colour) { return colour ? 110 : 120; }
+int frames_to_last_wait(bool colour) { return colour ? 893 : 903; }
 // The last wait's place in the step list.
 constexpr int kLastWaitStep = 15;
 

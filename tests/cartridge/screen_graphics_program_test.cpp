@@ -1,7 +1,7 @@
 // The program through the seven scenes of sub-mode 1 on the colour model,
 // whose graphics the loaders of banks 11 and 12 set up scene by scene: the
-// scenes outlast a check, so the sub-mode runs for its first 300 frames (which the
-// full-memory run checks) and the check starts from there. The translated run
+// scenes outlast a check, so the check starts from a headless-made savestate
+// at the first frame of step 41 (the last scene's set-up). The translated run
 // matches the interpreted one to the first frame of the last wait without a
 // fallback in either bank, and leaves what the last scene's loads leave: both
 // base-tile switches 1 (its tile sets began with the alternate base tiles),
@@ -22,24 +22,22 @@ namespace {
 
 constexpr const char* kColour = " --model kqv";
 
-// The sub-mode's frames before the check, and the check's frames to the
-// first frame of the last wait, which a first run reached 756 frames into the
-// sub-mode (seven scenes with the opening, the steps between them and the
-// closing); the last wait's place in sub-mode 1's step list.
-constexpr int kFramesBeforeCheck = 300;
-constexpr int kSceneFrames = 756 - kFramesBeforeCheck;
+// From a first run: the headless frames from the first step of game state 7
+// to the first frame of step 41, and the check's frames from there to the
+// first frame of the last wait, which the run reached 5719 frames into the
+// sub-mode; the last wait's place in sub-mode 1's step list.
+constexpr uint8_t kLastSceneSetUpStep = 41;
+constexpr int kFramesToLastSceneSetUp = 5354;
+constexpr int kSceneFrames = 5719 - kFramesToLastSceneSetUp;
 constexpr int kLastWaitStep = 47;
 
 std::vector<int> as_ints(const std::vector<uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
 
 TEST(ScreenGraphicsProgramRunOnModel, Scene1SetsUpItsPagesTranslated) {
   Scratch files;
-  const std::filesystem::path scene = make_scene_state(kColour, true, files.path, 1),
-                              state = files.path / "later.state", end = files.path / "end.json";
-  const ProgramRun before = run_program(std::string(kColour) + " --headless --load-state-file '" + scene.string() +
-                                        "' --limit-frames " + std::to_string(kFramesBeforeCheck) +
-                                        " --save-state-file '" + state.string() + "'");
-  ASSERT_EQ(before.exit_code, 0) << before.log;
+  const std::filesystem::path state = make_scene_step_state(kColour, true, files.path, 1, kFramesToLastSceneSetUp,
+                                                            kLastSceneSetUpStep),
+                              end = files.path / "end.json";
   const ProgramRun run = run_program(std::string(kColour) + " --differential --differential-state '" + state.string() +
                                      "' --differential-frames " + std::to_string(kSceneFrames) +
                                      " --differential-no-memory --differential-log-fallbacks --dump-state '" +

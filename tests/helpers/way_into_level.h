@@ -22,7 +22,7 @@ struct PerModelFrames {
 
 // The frame (counted from 0 at power-on) in which level 0's set-up first
 // runs, per model; a program check asserts it.
-inline constexpr PerModelFrames kLevelSetUpFrame = {1037, 1064};
+inline constexpr PerModelFrames kLevelSetUpFrame = {5989, 6028};
 
 inline int level_set_up_frame(bool colour) { return kLevelSetUpFrame.of(colour); }
 
