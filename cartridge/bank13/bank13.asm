@@ -38,5 +38,4 @@
   include "number_grid_guess.asm"
   include "number_grid_closing.asm"
   include "number_grid_uncovering.asm"
-  include "number_grid_machine_placeholders.asm"
   include "number_grid_round_start.asm"

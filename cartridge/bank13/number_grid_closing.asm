@@ -1,7 +1,24 @@
 ; The grid game's closing steps: w_actor4 lowered onto the level's mark, the
 ; mark drawn, the figure on it (or the one for a complete set of marks), the
-; button that closes the screen, the wait for the presenter after B, and the
-; marks' positions.
+; button that closes the screen, its end, the wait for the presenter after B,
+; the marks' positions with their lookup, and the level-already-won screen's
+; machine.
+
+; w_actor7 on the level's mark; HL is left on the mark's position (Y, X).
+; Bank 55 calls it too, through a routine it copies into work RAM.
+  org $5A33
+place_mark_figure:
+  ld a, (w_level)
+  add a
+  ld hl, level_mark_positions
+  ld e, a
+  ld d, 0
+  add hl, de
+  ld a, (hl+)
+  ld (w_actor7), a
+  ld a, (hl-)
+  ld (w_actor7 + 1), a
+  ret
 
 ; w_actor4 one pixel down a frame (wrapping) until it reaches the mark's Y.
   org $5A47
@@ -78,6 +95,13 @@ wait_closing_button:
   request_counter_sound $13
   jp next_state10_step
 
+; The screen is done.
+  org $5ADC
+end_number_grid_screen:
+  xor a
+  ld (w_screen_activity), a
+  ret
+
 ; After B: until the presenter's animation has ended.
   org $5AE1
 wait_presenter_after_leaving:
@@ -144,6 +168,18 @@ level_mark_positions:
   level_mark_position 47
   level_mark_position 48
   level_mark_position 49
+
+; The level-already-won screen's machine: a frame of the slide while one
+; runs, the step's frame counted, then its step.
+  org $5D2D
+run_grid_won_level_steps:
+  ld a, (w_scroll_slide)
+  and a
+  call nz, slide_background
+  ld hl, w_state10_step_timer
+  inc (hl)
+  ld a, (w_state10_step)
+  rst $28
 
 ; The level-already-won screen's steps by w_state10_step: the reward picture,
 ; the slide down, the figure and the closing button.

@@ -32,8 +32,8 @@ number_grid_steps:
   dw close_number_grid_screen
   dw return_to_level
 
-; PLACEHOLDER of the fade-in step, which the demonstration's issue replaces:
-; one step of the fade, then the screen's figures.
+; The fade-in step: one step of the fade (which moves on at its end), then
+; the screen's figures.
 fade_in_number_grid:
   call fade_in
   call draw_number_grid_figures
@@ -50,11 +50,10 @@ play_number_grid:
   ret nz
   jp next_screen_substate
 
-; PLACEHOLDER of every state-10 figure's drawing, which the demonstration's
-; issue replaces: the runners in the order the model draws them, the covers,
-; the open cells' marks, figures 7 and 8, the unused sprites blanked. Tests
-; that depend on it: NumberGridSteps.* and the program runs through game
-; state 10.
+; Every figure of the screen, once a frame after the step's machine: the
+; colour model draws w_actor4 before the presenter, the monochrome model
+; after it; then the covers, the light, w_actor5, the open cells' marks,
+; figures 7 and 8, and the sprites not filled this frame blanked.
   org $5496
 draw_number_grid_figures:
   ldh a, (h_kqv_flag)
@@ -160,11 +159,10 @@ restore_number_grid_counter:
   ld (w_game_substate), a
   ret
 
-; PLACEHOLDER of the covers' drawing, which the demonstration's issue
-; replaces: nothing while w_actor2 is in state 0; else its runner once at the
-; first position, then the figure drawn on every covered cell (w_cell_loop the
-; cell meanwhile). Tests that depend on it: NumberGridSteps.* and the program
-; runs through game state 10.
+; The covers: nothing while w_actor2 is in state 0; else its runner once at
+; the first position with w_cell_loop 0 (which only stores the frame in state
+; 1), then the figure drawn on every covered cell, w_cell_loop the cell
+; meanwhile and 0 again afterwards.
   org $5571
 draw_grid_covers:
   ld a, (w_actor2 + ACTOR_STATE)

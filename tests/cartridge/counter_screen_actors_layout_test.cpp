@@ -3,9 +3,12 @@
 // the steps call, the state tables the runners dispatch through, the setters'
 // shared tail, the frame store, and the quiet flags' addresses.
 
+#include <algorithm>
 #include <map>
+#include <set>
 
 #include "support/code_layout.h"
+#include "support/generated_units.h"
 
 namespace {
 
@@ -45,17 +48,22 @@ TEST(CounterScreenActorsLayout, RoutinesStandWhereTheGameFixesThem) {
   EXPECT_EQ(uint16_t(w_cnt_quiet_2), 0xD02B);
 }
 
+// The figures' state tables: address and number of entries.
+struct StateTable {
+  uint16_t address;
+  int entries;
+  uint16_t end() const { return uint16_t(address + 2 * entries); }
+};
+
+constexpr StateTable kStateTables[] = {{0x6056, 5}, {0x60B4, 12}, {0x6169, 7}, {0x61DC, 4}, {0x6209, 6},
+                                       {0x625B, 12}, {0x62DD, 4}, {0x633B, 4}, {0x6360, 6}, {0x63AF, 5},
+                                       {0x63E8, 2}, {0x6409, 2}, {0x643A, 2}};
+
 // Each runner ends in rst 28 right before its state table, whose entries
 // start instructions; state 0 returns at once, and the card's state 2 is the
 // turn-over.
 TEST(CounterScreenActorsLayout, StateTablesFollowTheirRunners) {
-  struct Table {
-    uint16_t address;
-    int entries;
-  };
-  for (const Table& t : {Table{0x6056, 5}, Table{0x60B4, 12}, Table{0x6169, 7}, Table{0x61DC, 4}, Table{0x6209, 6},
-                         Table{0x625B, 12}, Table{0x62DD, 4}, Table{0x633B, 4}, Table{0x6360, 6}, Table{0x63AF, 5},
-                         Table{0x63E8, 2}, Table{0x6409, 2}, Table{0x643A, 2}}) {
+  for (const StateTable& t : kStateTables) {
     SCOPED_TRACE(testing::Message() << std::hex << t.address);
     EXPECT_EQ(rom_byte(kBank, t.address - 1u), 0xEF) << "rst 28";
     EXPECT_EQ(rom_byte(kBank, rom_word(kBank, t.address)), 0xC9) << "state 0 returns";
@@ -65,6 +73,40 @@ TEST(CounterScreenActorsLayout, StateTablesFollowTheirRunners) {
     }
   }
   EXPECT_EQ(rom_word(kBank, 0x6056 + 4), 0x6068) << "the card's turn-over";
+}
+
+// Every translated function of the figures' area starts an instruction of the
+// straight run from the routine, handler or table end before it, or, begun on
+// an operand byte, falls back in step with it; one begun on a table's last
+// byte decodes into step at the table's end. The palette routines and the
+// clearers begin one byte or a list before their first entry.
+TEST(CounterScreenActorsLayout, FigureRegionsStartInStepOrFallBack) {
+  std::set<uint16_t> straight_starts = {0x6032, 0x6046, 0x608A, 0x6096, 0x60A4, 0x60E9, 0x6153, 0x6159,
+                                        0x61A8, 0x61CC, 0x61F3, 0x61F9, 0x6245, 0x624B, 0x627D, 0x62C2,
+                                        0x62C8, 0x630C, 0x6320, 0x6326, 0x634A, 0x6350, 0x6399, 0x639F,
+                                        0x63CD, 0x63D3, 0x63F3, 0x63F9, 0x6424, 0x642A, 0x6461};
+  for (const StateTable& t : kStateTables) {
+    straight_starts.insert(t.end());
+    for (int i = 0; i < t.entries; ++i) straight_starts.insert(rom_word(kBank, t.address + 2u * i));
+  }
+  int checked = 0;
+  for (const uint16_t function : generated_functions_of_bank(kBank, " {")) {
+    if (function < 0x6032 || function > 0x646C) continue;
+    ++checked;
+    const auto table = std::find_if(std::begin(kStateTables), std::end(kStateTables), [&](const StateTable& t) {
+      return function >= t.address && function < t.end();
+    });
+    if (table != std::end(kStateTables)) {
+      EXPECT_TRUE(starts_instruction(function, table->end(), kBank)) << std::hex << function << " in a state table";
+      continue;
+    }
+    const uint16_t from = *std::prev(straight_starts.upper_bound(function));
+    if (!starts_instruction(from, function, kBank)) expect_fall_back_in_step(kBank, {{from, function}});
+  }
+  EXPECT_GT(checked, 0) << "the generated units were read";
+  EXPECT_TRUE(starts_instruction(0x68D0, 0x68EF, kBank)) << "the grid's reward list decodes into the palettes";
+  EXPECT_TRUE(starts_instruction(0x6902, 0x690E, kBank));
+  EXPECT_TRUE(starts_instruction(0x6FCB, 0x6FCC, kBank)) << "the pose routine's last byte";
 }
 
 // The calls the Parts fix: 4BEF's request, 6032's frames from the mark figure,

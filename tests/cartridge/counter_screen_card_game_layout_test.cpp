@@ -65,6 +65,10 @@ TEST(CounterScreenCardGameLayout, StepTablesNameTheSteps) {
   expect_fixed_instructions({{0x525D, 0x5264, 0xEF, "rst $28"}, {0x5E8E, 0x5E95, 0xEF, "rst $28"}}, kBank);
   expect_labels_at(kBank, {{0x525D, run_card_demo_round}, {0x5447, demo_round_end}, {0x5E04, end_demo_caption},
                            {0x5E8E, demo_fade_machine}, {0x5ED2, apply_caption_level}});
+  // The colour model's caption level: colour effect 8 requested at 5EE8.
+  expect_fixed_operands(kBank, {{0x5ED2, 0x5EE6, 0x3E, 8, "colour effect 8"},
+                                {0x5ED2, 0x5EE8, 0xEA, w_kqv_effect, "its request"},
+                                {0x5ED2, 0x5EEB, 0xCD, 0x3E3E, "the colour effect run"}});
   // The level-already-won dispatcher runs into its table.
   expect_fixed_instructions({{0x524D, 0x5254, 0xEF, "rst $28"}}, kBank);
 }

@@ -134,6 +134,44 @@ TEST(CounterScreenEntriesLayout, EntriesStartOrFallBackInStep) {
   expect_instruction_starts(kBank, 0x4C92, {0x4CAE, 0x4CC3, 0x4CEA});
 }
 
+// The units of the step dispatch's ranges besides the two linear bodies: the
+// bodies that begin before their first resume point on an operand byte or a
+// table's last byte and decode into step at it (state 10's fade-in body after
+// decoding the step table), the body holding only the round table's bytes,
+// and the single-entry translations, begun on an operand byte (4CEE, 4D0E)
+// or at an instruction.
+TEST(CounterScreenEntriesLayout, DispatchRangesUnitsAndTheirResumePoints) {
+  expect_translated_regions(kBank, {{"body", 0x4B4F, {0x4B50}},
+                                    {"body", 0x4BCB, {0x4BCE, 0x4BEF}},
+                                    {"body", 0x4BE5, {0x4BE7}},
+                                    {"body", 0x51FF, {}},
+                                    {"body", 0x525C, {0x525D}},
+                                    {"body", 0x5447, {}},
+                                    {"body", 0x544E, {0x5481}},
+                                    {"body", 0x5557, {}},
+                                    {"body", 0x563E, {}},
+                                    {"func", 0x4CEE, {}},
+                                    {"func", 0x4D0D, {}},
+                                    {"func", 0x4D0E, {}},
+                                    {"func", 0x56A3, {}},
+                                    {"func", 0x593E, {}},
+                                    {"func", 0x5AAF, {}},
+                                    {"func", 0x5BB2, {}},
+                                    {"func", 0x5BF4, {}},
+                                    {"func", 0x5D75, {}},
+                                    {"func", 0x5D79, {}}});
+  const struct {
+    uint16_t start, resume;
+  } in_step[] = {{0x4B4F, 0x4B50}, {0x4BCB, 0x4BCE}, {0x4BE5, 0x4BE7}, {0x525C, 0x525D}, {0x544E, 0x5481}};
+  for (const auto& t : in_step) {
+    EXPECT_TRUE(starts_instruction(t.start, t.resume, kBank)) << std::hex << t.start << " -> " << t.resume;
+  }
+  EXPECT_EQ(rom_byte(kBank, 0x5480), 0x09) << "the step table's last byte, 09A4's high byte";
+  expect_fall_back_in_step(kBank, {{0x4CED, 0x4CEE}, {0x4D0D, 0x4D0E}});
+  expect_instruction_starts(kBank, 0x5692, {0x56A3});
+  expect_instruction_starts(kBank, 0x591E, {0x593E});
+}
+
 TEST(CounterScreenEntriesLayout, UnitsHoldTheEntries) {
   expect_translated_regions(kBank, {{"body", 0x4000, {0x4003, 0x4004, 0x4005, 0x4006, 0x4009, 0x4C03}},
                                     {"body", 0x400E, {0x400F, 0x4011, 0x4017, 0x544C}},

@@ -2,11 +2,13 @@
 // counter screen is made by the harness: a level in play turned into the
 // screen's first frame as the door leaves the level (game state 4 at
 // sub-state 0, the level to resume at sub-state 12 with its view restored,
-// w_bcd_counter3 at 250, the level's reward not yet won). From it all memory
-// agrees for 300 frames: the fade-out, the set-up, the fade-in and the
-// round's first steps, the screen still running at the end.
+// w_bcd_counter3 at 250 unless a test says otherwise, the level's reward not
+// yet won). From it all memory agrees for 300 frames: the fade-out, the
+// set-up, the fade-in and the round's first steps, the screen still running
+// at the end.
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -31,7 +33,8 @@ class CounterScreenProgramRunOnModel : public testing::TestWithParam<const char*
 // the view, as its exit does.
 constexpr int kDoorLevel = 1;
 
-void make_card_game_entry_state(const std::string& model, bool colour, const std::filesystem::path& dir) {
+void make_card_game_entry_state(const std::string& model, bool colour, const std::filesystem::path& dir,
+                                std::initializer_list<uint8_t> counter3 = {0x02, 0x50}) {
   QVContextPtr ctx = context_in_level_start(model, colour, dir, kDoorLevel, 150);
   ASSERT_TRUE(ctx);
   QVContext* c = ctx.get();
@@ -41,7 +44,7 @@ void make_card_game_entry_state(const std::string& model, bool colour, const std
   memory(c, w_return_substate) = 0x12;
   memory(c, w_state4_door) = 1;
   put(c, w_door_saved_scroll, {memory(c, h_scroll_y), memory(c, h_scroll_x)});
-  put(c, w_bcd_counter3, {0x02, 0x50});
+  put(c, w_bcd_counter3, counter3);
   memory(c, w_level_bit1_set) = 0;
   ASSERT_TRUE(qv_context_save_state_file(c, (dir / "entry.state").c_str()));
 }
@@ -167,12 +170,12 @@ TEST_P(CounterScreenProgramRunOnModel, WonRoundRunsTranslated) {
   EXPECT_LE(dumped_byte(dump, w_game_substate), 0x44);
 }
 
-// Start at the choice to play (frame 10): all memory agrees for 300 frames
-// through the fade-out, the demonstration's set-up with 999 lent and its
-// first caption's fade.
+// With 150 to spend, Start at the choice to play (frame 10): all memory
+// agrees for 300 frames through the fade-out, the demonstration's set-up with
+// 999 lent and its first caption's fade.
 TEST_P(CounterScreenProgramRunOnModel, MemoryAgreesIntoTheDemonstration) {
   Scratch files;
-  make_card_game_entry_state(model(), colour(), files.path);
+  make_card_game_entry_state(model(), colour(), files.path, {0x01, 0x50});
   make_choice_state(colour(), files.path);
   const std::filesystem::path dump = files.path / "end.json";
   const ProgramRun run = run_program(model() + " --differential --differential-state '" +
@@ -184,7 +187,7 @@ TEST_P(CounterScreenProgramRunOnModel, MemoryAgreesIntoTheDemonstration) {
   EXPECT_EQ(dumped_byte(dump, w_game_state), 4);
   EXPECT_EQ(dumped_byte(dump, w_game_substate), 11) << "the demonstration round";
   EXPECT_EQ(dumped_bytes(dump, w_bcd_counter3, 2), (std::vector<int>{0x09, 0x99}));
-  EXPECT_EQ(dumped_bytes(dump, w_counter_backup, 2), (std::vector<int>{0x50, 0x02})) << "250 saved, low byte first";
+  EXPECT_EQ(dumped_bytes(dump, w_counter_backup, 2), (std::vector<int>{0x50, 0x01})) << "150 saved, low byte first";
   EXPECT_EQ(dumped_byte(dump, w_state4_step), 2) << "the first caption's fade";
 }
 

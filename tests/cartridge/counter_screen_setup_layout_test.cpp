@@ -47,6 +47,8 @@ TEST(CounterScreenSetUpLayout, CallsWhereTheGameFixesThem) {
                                 {0x496F, 0x497B, kCall, 0x0799, "the progress totals"},
                                 {0x496F, 0x4983, kCall, 0x4AED, "the hidden digit"},
                                 {0x496F, 0x4989, kCall, 0x07AD, "the level's bit"},
+                                {0x4B50, 0x4B50, 0xFA, w_demo_pending, "the demonstration's route: pending"},
+                                {0x4B50, 0x4B55, kCall, 0x07AD, "and the level's bit"},
                                 {0x496F, 0x49D4, kCall, 0x1831, "the monochrome sprite tiles"},
                                 {0x496F, 0x4A82, kLoadA, 4, "colour effect 4"},
                                 {0x496F, 0x4AD0, kCall, 0x2165, "the counter"},

@@ -177,15 +177,15 @@ TEST(CounterScreenSteps, PlayStepLeavesWhenTheRoundEnds) {
   }
 }
 
-// The demonstration's Start is ignored while figure 3 is in state 2;
-// otherwise the music stops, sound 13 plays and the blink is set. (Figure 5's
-// placeholder runner ends its animation before the test of its timer.)
+// The demonstration's Start is ignored while figure 3 is in state 2 or while
+// the caption figure 5 still animates; otherwise the music stops, sound 13
+// plays and the blink is set.
 TEST(CounterScreenSteps, DemonstrationStartSkipsUnlessAFigureMoves) {
   struct Case {
     uint8_t actor5_timer, actor3_state, pressed;
     bool skips;
   };
-  for (const Case& t : {Case{0, 1, PAD_START, true}, Case{0, 2, PAD_START, false},
+  for (const Case& t : {Case{0, 1, PAD_START, true}, Case{0, 2, PAD_START, false}, Case{5, 1, PAD_START, false},
                         Case{0, 1, PAD_A, false}}) {
     SCOPED_TRACE(testing::Message() << int(t.actor5_timer) << " " << int(t.actor3_state) << " " << int(t.pressed));
     QVContextPtr ctx = run_counter_routine(QV_TEST_COLOUR, play_card_game_demo, [&](QVContext* c) {

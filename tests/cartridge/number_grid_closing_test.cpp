@@ -1,7 +1,7 @@
 // The grid game's closing steps from fixture states on both engines: the
 // descent onto the level's mark, the mark and the figure on it, the song and
-// figure of a complete set of marks, the closing button, and the
-// level-already-won screen's machine and figure.
+// figure of a complete set of marks, the closing button, the marks' lookup,
+// and the level-already-won screen's machine and figure.
 
 #include "support/number_grid.h"
 
@@ -159,6 +159,22 @@ TEST(NumberGridClosing, WonScreenFigureByTheTotal) {
     const uint16_t shown = t.total_high == 0 ? uint16_t(w_actor7) : uint16_t(w_actor8);
     EXPECT_EQ(memory_bytes(c, shown, uint16_t(shown + 2)),
               t.total_high == 0 ? (std::vector<uint8_t>{0x00, 0x40}) : (std::vector<uint8_t>{0xC8, 0x78}));
+  }
+}
+
+// The level's mark position into w_actor7's Y and X, HL left on the entry
+// (bank 55 and the descent read it again through HL): five rows of ten.
+TEST(NumberGridClosing, MarkLookupByLevel) {
+  for (const uint8_t level : {0, 9, 10, 37, 49}) {
+    SCOPED_TRACE(testing::Message() << "level " << int(level));
+    QVContextPtr ctx = run_card_game_routine(QV_TEST_COLOUR, place_mark_figure, [&](QVContext* c) {
+      memory(c, w_level) = level;
+      put(c, w_actor7, {0x11, 0x22, 0x33});
+    });
+    QVContext* c = ctx.get();
+    const uint8_t y = uint8_t(0xC0 + 0x10 * (level / 10)), x = uint8_t(0x38 + 8 * (level % 10));
+    EXPECT_EQ(memory_bytes(c, w_actor7, uint16_t(w_actor7 + 3)), (std::vector<uint8_t>{y, x, 0x33}));
+    EXPECT_EQ(qv_hl(c), 0x5AE9 + 2 * level);
   }
 }
 

@@ -103,6 +103,12 @@ TEST(NumberGridStepsLayout, EntriesStartOrFallBackInStep) {
     expect_fall_back_in_step(kBank, entries);
   }
   expect_instruction_starts(kBank, 0x5488, {0x5496, 0x54BF, 0x54D0, 0x54E0, 0x54F6, 0x5512, 0x5557});
+  // The sub-state table, decoded from the operand byte of the dispatcher's
+  // call, runs in step into the fade-in step; the ending wait's unit starts
+  // on an instruction of its own.
+  expect_fall_back_in_step(kBank, {{0x544C, 0x544E}});
+  expect_instruction_starts(kBank, 0x5453, {0x5481});
+  expect_instruction_starts(kBank, 0x5A8A, {0x5AAF});
   expect_instruction_starts(kBank, 0x5614, {0x5622, 0x5631});
   expect_instruction_starts(kBank, 0x5B4D, {0x5B5C});
   expect_instruction_starts(kBank, 0x5B6C, {0x5B88, 0x5B90, 0x5BA0, 0x5BB1});
@@ -156,8 +162,11 @@ TEST(NumberGridStepsLayout, UnitsHoldTheEntries) {
                                                       0x5622, 0x5623, 0x5631}},
                                     {"body", 0x401C, {0x565F, 0x5660, 0x5664, 0x567A, 0x5B4D, 0x5B4E, 0x5B6B, 0x5B6C,
                                                       0x5B88, 0x5B89, 0x5B90, 0x5B91, 0x5BA0, 0x5BA7, 0x5BAA}},
+                                    {"body", 0x544E, {0x5481}},
                                     {"body", 0x5496, {}},
+                                    {"body", 0x5557, {}},
                                     {"body", 0x5571, {}},
+                                    {"func", 0x5AAF, {}},
                                     {"func", 0x5D74, {}}});
 }
 

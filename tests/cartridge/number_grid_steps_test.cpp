@@ -44,7 +44,8 @@ TEST(NumberGridSteps, RoundMachineSlidesCountsAndDispatches) {
     expect_bytes(ctx.get(), {{w_state10_step, t.step}, {w_state10_step_timer, uint8_t(t.timer + 1)}});
     EXPECT_EQ(stacked_word(ctx.get()), kReturnMarker) << "the step returns to the machine's caller";
   }
-  for (const uint16_t machine : {uint16_t(run_number_grid_round), uint16_t(run_too_few_grid_steps)}) {
+  for (const uint16_t machine :
+       {uint16_t(run_number_grid_round), uint16_t(run_too_few_grid_steps), uint16_t(run_grid_won_level_steps)}) {
     QVContextPtr sliding = run_grid_until(QV_TEST_MONOCHROME, machine, 0x4443, [](QVContext* c) {
       memory(c, w_scroll_slide) = 2;
       memory(c, w_state10_step_timer) = 5;
@@ -213,6 +214,50 @@ TEST(NumberGridSteps, DemonstrationStartSkipsUnlessTheFigureJumps) {
     expect_bytes(c, {{w_music_request, uint8_t(t.skips ? 0xFF : 0x11)}, {w_music_request + 1, uint8_t(t.skips ? 0 : 0x22)}});
     EXPECT_EQ(take_sound_effect(c), t.skips ? 0x13 : -1);
   }
+}
+
+// While the demonstration is still pending, Start counts only under progress
+// mode $10; once shown it counts in every mode, except while w_actor4 is in
+// state 2. The script waits in its first step meanwhile.
+TEST(NumberGridSteps, DemonstrationStartWhilePending) {
+  struct Case {
+    uint8_t pending, progress_mode, actor4_state;
+    bool skips;
+  };
+  for (const Case& t : {Case{1, 0, 1, false}, Case{1, 1, 1, false}, Case{1, 0x10, 1, true}, Case{1, 0x10, 2, false},
+                        Case{0, 0, 1, true}, Case{0, 3, 1, true}, Case{0, 0, 2, false}}) {
+    SCOPED_TRACE(testing::Message() << "pending " << int(t.pending) << " mode " << int(t.progress_mode) << " state "
+                                    << int(t.actor4_state));
+    QVContextPtr ctx = run_card_game_routine(QV_TEST_MONOCHROME, play_number_grid_demo, [&](QVContext* c) {
+      memory(c, w_game_substate) = 15;
+      memory(c, w_state10_step) = 0;
+      memory(c, w_state10_step_timer) = 0;
+      memory(c, w_demo_pending) = t.pending;
+      memory(c, w_progress_mode) = t.progress_mode;
+      memory(c, w_screen_activity) = 1;
+      memory(c, w_actor4 + 6) = t.actor4_state;
+      memory(c, w_joy_pressed) = PAD_START;
+      put(c, w_music_request, {0x11, 0x22});
+    });
+    QVContext* c = ctx.get();
+    expect_bytes(c, {{w_game_substate, uint8_t(t.skips ? 16 : 15)},
+                     {w_demo_pending, uint8_t(t.skips ? 0 : t.pending)},
+                     {w_state10_step, 0},
+                     {w_music_request, uint8_t(t.skips ? 0xFF : 0x11)}});
+    EXPECT_EQ(take_sound_effect(c), t.skips ? 0x13 : -1);
+  }
+}
+
+// The restore step puts the counter's three saved bytes back, the lowest
+// saved first, and sends the state back to its set-up.
+TEST(NumberGridSteps, RestoreStepPutsTheSavedCounterBack) {
+  QVContextPtr ctx = run_card_game_routine(QV_TEST_COLOUR, restore_number_grid_counter, [](QVContext* c) {
+    memory(c, w_game_substate) = 18;
+    put(c, w_counter_backup, {0x56, 0x34, 0x12});
+    put_counter6(c, 0x450);
+  });
+  EXPECT_EQ(bcd_high_first(ctx.get(), w_bcd_counter6, 3), 0x123456u);
+  EXPECT_EQ(memory(ctx.get(), w_game_substate), 2);
 }
 
 }  // namespace
