@@ -25,4 +25,5 @@
   include "opening_scenes_4_to_7.asm"
   include "first_scene_palettes_and_split.asm"
   include "first_scene_scripts.asm"
+  include "scene_sub_mode6_fall.asm"
   include "standins_h2.asm"
