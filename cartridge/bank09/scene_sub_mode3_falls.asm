@@ -8,13 +8,6 @@ LOAD_FLOOR equ $48          ; where the loads land
 FALL_SLIDE_FRAMES equ 8     ; a carrier's level slide before its fall
 ACTOR6_X equ w_scene_actor6 + 1
 
-; A frame step run only while its byte is not 0.
-call_while_set macro byte, routine
-  ld a, (byte)
-  and a
-  call nz, routine
-  endm
-
 ; RECORD's X one right, then RECORD falls: A and HL = its new Y.
 step_right_and_fall macro record
   ld hl, record + 1

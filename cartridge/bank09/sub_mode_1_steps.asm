@@ -6,9 +6,7 @@
 
   org $509C
 run_sub_mode_1:
-  ld a, (w_ambient_sfx_on)
-  and a
-  call nz, play_ambient_sound
+  call_while_set w_ambient_sfx_on, play_ambient_sound
   ld a, (w_game_substate)
   rst $28
 
@@ -51,15 +49,7 @@ play_opening_scene_1:
   call run_first_scene_closing_script
   call run_first_scene_actor2_closing
 .hops:
-  ld a, (w_actor_hop_1)
-  and a
-  call nz, run_actor1_hop
-  ld a, (w_actor_hop_2)
-  and a
-  call nz, run_actor2_hop
-  ld a, (w_actor_hop_3)
-  and a
-  call nz, run_actor3_hop
+  run_busy_hops_1_to_3
   call run_opening_scene_1_actors
   jp end_scene_part_frame
 
@@ -111,13 +101,9 @@ fade_in_opening_scene_2:
 ; while it follows, and actor 4's stack.
 play_opening_scene_2:
   call run_opening_scene2_script
-  ld a, (w_actor_hop_1)
-  and a
-  call nz, run_actor1_hop
+  call_while_set w_actor_hop_1, run_actor1_hop
   call run_scene_walker1
-  ld a, (w_actor_follow_1)
-  and a
-  call nz, put_scene_actor4_on_actor1
+  call_while_set w_actor_follow_1, put_scene_actor4_on_actor1
   call draw_scene_actor4_stack
   jp end_scene_part_frame
 
@@ -172,9 +158,7 @@ fade_in_opening_scene_3:
 play_opening_scene_3:
   call run_scene_actor3_2f
   call run_opening_scene3_script
-  ld a, (w_actor_hop_1)
-  and a
-  call nz, run_actor1_hop
+  call_while_set w_actor_hop_1, run_actor1_hop
   call run_scene_walker1
   call run_scene_actor2_2f
   jp end_scene_part_frame
@@ -196,9 +180,7 @@ play_opening_scene_4:
 run_opening_scene_4_actors:
   call run_scene_actor1_loops
   call run_scene_actor2_loops
-  ld a, (w_scene_actor3 + 6)
-  and a
-  call nz, draw_scene_actor3_twice
+  call_while_set w_scene_actor3 + 6, draw_scene_actor3_twice
   ret
 
 ; Actor 3 at its place and again at Y $58, X $F4, where it is put back
@@ -238,9 +220,7 @@ fade_in_opening_scene_6:
 play_opening_scene_6:
   call run_opening_scene6_script
   call run_opening_scene_4_actors
-  ld a, (w_scene_actor4 + 6)
-  and a
-  call nz, run_opening_scene_6_walkers
+  call_while_set w_scene_actor4 + 6, run_opening_scene_6_walkers
   jp end_scene_part_frame
 
 run_opening_scene_6_walkers:

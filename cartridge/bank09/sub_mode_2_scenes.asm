@@ -19,9 +19,7 @@ run_sub_mode2:
 ; Also step 7 of sub-mode 7, on a set-up of its own.
 run_sub_mode2_scene1:
   call run_sub_mode2_scene1_script
-  ld a, (w_player_hop)
-  and a
-  call nz, run_player_hop
+  call_while_set w_player_hop, run_player_hop
   call run_scene_player
   call draw_scene_actor4_stack
   jp end_scene_part_frame
@@ -34,29 +32,15 @@ run_sub_mode2_scene2:
 ; The actors' hops, then actors 1-3, each load on its carrier while it rides,
 ; and the figure, in this sprite order.
 run_carriers_and_loads:
-  ld a, (w_actor_hop_1)
-  and a
-  call nz, run_actor1_hop
-  ld a, (w_actor_hop_2)
-  and a
-  call nz, run_actor2_hop
-  ld a, (w_actor_hop_3)
-  and a
-  call nz, run_actor3_hop
+  run_busy_hops_1_to_3
   call run_scene_walker1
   call run_scene_walker2
   call run_scene_walker3
-  ld a, (w_actor_follow_1)
-  and a
-  call nz, carry_actor4_on_actor1
+  call_while_set w_actor_follow_1, carry_actor4_on_actor1
   call run_scene_actor4_above
-  ld a, (w_actor_follow_2)
-  and a
-  call nz, carry_actor5_on_actor2
+  call_while_set w_actor_follow_2, carry_actor5_on_actor2
   call run_scene_actor5_above
-  ld a, (w_actor_follow_3)
-  and a
-  call nz, carry_actor6_on_actor3
+  call_while_set w_actor_follow_3, carry_actor6_on_actor3
   call run_scene_actor6_above
   jp run_scene_player
 
@@ -108,9 +92,7 @@ fade_in_sub_mode2_scene3:
 
 run_sub_mode2_scene3:
   call run_sub_mode2_scene3_scripts
-  ld a, (w_player_hop)
-  and a
-  call nz, run_player_hop
+  call_while_set w_player_hop, run_player_hop
   call hold_and_draw_column_top
   call run_carriers_and_loads
   jp end_scene_step_frame
@@ -118,9 +100,7 @@ run_sub_mode2_scene3:
 ; Actor 7 held above the column of actors 1-3 while w_scene_track_flag is
 ; set, and drawn.
 hold_and_draw_column_top:
-  ld a, (w_scene_track_flag)
-  and a
-  call nz, hold_column_top
+  call_while_set w_scene_track_flag, hold_column_top
   call run_scene_actor7_rider
   ret
 

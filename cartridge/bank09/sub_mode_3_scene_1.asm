@@ -15,9 +15,7 @@ run_sub_mode3:
 
 run_sub_mode3_scene1:
   call run_sub_mode3_scene1_script
-  ld a, (w_player_hop)
-  and a
-  call nz, run_player_hop
+  call_while_set w_player_hop, run_player_hop
   call run_scene_player
   call bob_and_draw_pair
   jp end_scene_part_frame

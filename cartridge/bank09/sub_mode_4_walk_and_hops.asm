@@ -12,27 +12,18 @@ run_sub_mode4:
   dw pause_after_scene_set_up, fade_in_from_black, run_raster_sequence, run_sub_mode4_scene
   dw run_raster_sequence_back, wait_scene_64_frames, end_scene_screens
 
-; Calls `routine` when the byte at `flag` is not 0.
-sm4_call_if_set macro flag, routine
-  ld a, (flag)
-  and a
-  call nz, routine
-  endm
-
 run_sub_mode4_scene:
   call run_sub_mode4_script
-  sm4_call_if_set w_actor_hop_1, run_actor1_hop
-  sm4_call_if_set w_actor_hop_2, run_actor2_hop
-  sm4_call_if_set w_actor_hop_3, run_actor3_hop
+  run_busy_hops_1_to_3
   call run_scene_player
   call run_scene_walker1
   call run_scene_walker2
   call run_scene_walker3
-  sm4_call_if_set w_actor_follow_1, carry_actor4_on_actor1
+  call_while_set w_actor_follow_1, carry_actor4_on_actor1
   call run_scene_actor4_above
-  sm4_call_if_set w_actor_follow_2, carry_actor5_on_actor2
+  call_while_set w_actor_follow_2, carry_actor5_on_actor2
   call run_scene_actor5_above
-  sm4_call_if_set w_actor_follow_3, carry_actor6_on_actor3
+  call_while_set w_actor_follow_3, carry_actor6_on_actor3
   call run_scene_actor6_above
   call run_scene_actor7_figure
   jp end_scene_step_frame

@@ -18,9 +18,7 @@ run_sub_mode5:
 
 run_sub_mode5_scene1:
   call run_sub_mode5_scene1_script
-  ld a, (w_player_hop)
-  and a
-  call nz, run_player_hop
+  call_while_set w_player_hop, run_player_hop
   call run_scene_player
   jp end_scene_part_frame
 
@@ -38,15 +36,7 @@ fade_in_sub_mode5_scene3:
 
 run_sub_mode5_scene3:
   call run_sub_mode5_scene3_script
-  ld a, (w_actor_hop_1)
-  and a
-  call nz, run_actor1_hop
-  ld a, (w_actor_hop_2)
-  and a
-  call nz, run_actor2_hop
-  ld a, (w_actor_hop_3)
-  and a
-  call nz, run_actor3_hop
+  run_busy_hops_1_to_3
   call draw_sub_mode5_row
   jp end_scene_step_frame
 
