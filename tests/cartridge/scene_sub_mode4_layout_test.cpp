@@ -37,29 +37,13 @@ TEST(SceneSubMode4Layout, RoutinesStandWhereTheTablesReachThem) {
 // Each dispatcher ends with its rst $28 right before its table, whose words
 // are the steps in the order the scene takes them.
 TEST(SceneSubMode4Layout, DispatchersStandBeforeTheirTablesOfSteps) {
-  struct Table {
-    uint16_t dispatcher, table;
-    std::vector<uint16_t> steps;
-  };
-  const Table tables[] = {
+  expect_dispatch_tables(kBank, 0x6644, {
       {0x63D0, 0x63D4, {0x3C23, 0x4248, 0x40AE, 0x4026, 0x4281, 0x1EFB, 0x3DB2, 0x63EA, 0x3DC6, 0x41AD, 0x4023}},
       {0x6432, 0x643A, {0x4200, 0x6484, 0x41F7, 0x6493, 0x4200, 0x6498, 0x4212, 0x6493, 0x4200, 0x649D,
                         0x41F7, 0x64A2, 0x64A7, 0x64BC, 0x64CD, 0x64EB, 0x6504, 0x41F7, 0x651A, 0x6525,
                         0x41F7, 0x652D, 0x6544, 0x6560, 0x657B, 0x658F, 0x65A6, 0x65BF, 0x65D3, 0x65E4,
-                        0x660B, 0x41EE, 0x6623, 0x4200, 0x6632, 0x4200, 0x663C}},
-  };
-  for (const Table& t : tables) {
-    SCOPED_TRACE(testing::Message() << std::hex << t.table);
-    EXPECT_EQ(decode_to(kBank, t.dispatcher, t.table - 1), t.table - 1u) << "the rst starts an instruction";
-    EXPECT_EQ(rom_byte(kBank, t.table - 1u), 0xEF);
-    std::vector<uint16_t> words;
-    for (size_t i = 0; i < t.steps.size(); ++i) words.push_back(rom_word(kBank, uint32_t(t.table + 2 * i)));
-    EXPECT_EQ(words, t.steps);
-    const uint16_t after = uint16_t(t.table + 2 * t.steps.size());
-    for (const uint16_t step : t.steps) {
-      if (step >= after && step < 0x6644) expect_instruction_starts(kBank, after, {step});
-    }
-  }
+                        0x660B, 0x41EE, 0x6623, 0x4200, 0x6632, 0x4200, 0x663C}}
+  });
 }
 
 // What the dispatchers read and count, and the handler's first call and

@@ -28,31 +28,15 @@ TEST(SceneSubMode5Layout, RoutinesStandWhereTheScenesReachThem) {
 // are the steps in the order the scenes take them; every step of this range
 // starts an instruction.
 TEST(SceneSubMode5Layout, DispatchersStandBeforeTheirTablesOfSteps) {
-  struct Table {
-    uint16_t dispatcher, table;
-    std::vector<uint16_t> steps;
-  };
-  const Table tables[] = {
+  expect_dispatch_tables(kBank, 0x68E0, {
       {0x6644, 0x6648, {0x3C23, 0x4248, 0x40AE, 0x4026, 0x4281, 0x1EFB, 0x3DB2, 0x6676, 0x1C20, 0x4261, 0x3D9E, 0x4281,
                         0x1EFB, 0x6686, 0x1C20, 0x4261, 0x3D9E, 0x4281, 0x668F, 0x6699, 0x66C4, 0x41AD, 0x4023}},
       {0x66CD, 0x66D5, {0x4236, 0x66F3, 0x4236, 0x66FC, 0x670A, 0x6733, 0x6762, 0x4236, 0x677D, 0x6785, 0x67A8, 0x67CE,
                         0x67F5, 0x422D, 0x681C}},
       {0x6824, 0x682C, {0x41C1, 0x6840, 0x6845, 0x41C1, 0x6850, 0x6855, 0x41CA, 0x685D, 0x41D3, 0x6869}},
       {0x6871, 0x6879, {0x41C1, 0x6893, 0x689C, 0x41C1, 0x68A7, 0x68B1, 0x41CA, 0x68B9, 0x41C1, 0x68C3, 0x68CD, 0x41CA,
-                        0x68D8}},
-  };
-  for (const Table& t : tables) {
-    SCOPED_TRACE(testing::Message() << std::hex << t.table);
-    EXPECT_EQ(decode_to(kBank, t.dispatcher, t.table - 1), t.table - 1u) << "the rst starts an instruction";
-    EXPECT_EQ(rom_byte(kBank, t.table - 1u), 0xEF);
-    std::vector<uint16_t> words;
-    for (size_t i = 0; i < t.steps.size(); ++i) words.push_back(rom_word(kBank, uint32_t(t.table + 2 * i)));
-    EXPECT_EQ(words, t.steps);
-    const uint16_t after = uint16_t(t.table + 2 * t.steps.size());
-    for (const uint16_t step : t.steps) {
-      if (step >= t.table && step < 0x68E0) expect_instruction_starts(kBank, after, {step});
-    }
-  }
+                        0x68D8}}
+  });
   expect_instruction_starts(kBank, 0x6893, {0x6896});
 }
 

@@ -36,11 +36,7 @@ TEST(SceneSubMode2Layout, RoutinesStandWhereTheScenesReachThem) {
 // Each dispatcher ends with its rst $28 right before its table, whose words
 // are the steps in the order the scenes take them.
 TEST(SceneSubMode2Layout, DispatchersStandBeforeTheirTablesOfSteps) {
-  struct Table {
-    uint16_t dispatcher, table;
-    std::vector<uint16_t> steps;
-  };
-  const Table tables[] = {
+  expect_dispatch_tables(kBank, 0x5F6F, {
       {0x5A61, 0x5A65, {0x3C23, 0x4248, 0x40AE, 0x4026, 0x4281, 0x1EFB, 0x3DB2, 0x5A93, 0x1C20, 0x4261, 0x3D9E, 0x4281,
                         0x1EFB, 0x5AA6, 0x1C20, 0x4261, 0x3D9E, 0x4281, 0x5B26, 0x5B30, 0x3DC6, 0x41AD, 0x4023}},
       {0x5B68, 0x5B70, {0x41CA, 0x5B8C, 0x5B91, 0x41C1, 0x5BA6, 0x41B8, 0x5BCE, 0x5BD8, 0x41C1, 0x5BE2, 0x5BE7, 0x5BF1,
@@ -51,20 +47,8 @@ TEST(SceneSubMode2Layout, DispatchersStandBeforeTheirTablesOfSteps) {
       {0x5DB5, 0x5DCD, {0x4200, 0x5DEF, 0x5E1D, 0x5E37, 0x5E45, 0x5E54, 0x5E6F, 0x5E7A, 0x5E96, 0x5EA5, 0x5EB8,
                         0x41F7, 0x5EC2, 0x5EC7, 0x5ED1, 0x4200, 0x5EE0}},
       {0x5EEA, 0x5EEE, {0x5EF6, 0x5F0A, 0x5F14, 0x5F1F}},
-      {0x5F29, 0x5F2D, {0x5F37, 0x5F40, 0x5F54, 0x5F5E, 0x5F69}},
-  };
-  for (const Table& t : tables) {
-    SCOPED_TRACE(testing::Message() << std::hex << t.table);
-    EXPECT_EQ(decode_to(kBank, t.dispatcher, t.table - 1), t.table - 1u) << "the rst starts an instruction";
-    EXPECT_EQ(rom_byte(kBank, t.table - 1u), 0xEF);
-    std::vector<uint16_t> words;
-    for (size_t i = 0; i < t.steps.size(); ++i) words.push_back(rom_word(kBank, uint32_t(t.table + 2 * i)));
-    EXPECT_EQ(words, t.steps);
-    const uint16_t after = uint16_t(t.table + 2 * t.steps.size());
-    for (const uint16_t step : t.steps) {
-      if (step >= t.table && step < 0x5F6F) expect_instruction_starts(kBank, after, {step});
-    }
-  }
+      {0x5F29, 0x5F2D, {0x5F37, 0x5F40, 0x5F54, 0x5F5E, 0x5F69}}
+  });
 }
 
 // What the dispatchers read and count, and the calls and frame ends of the

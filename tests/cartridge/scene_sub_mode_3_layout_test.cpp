@@ -20,27 +20,11 @@ TEST(SceneSubMode3Layout, RoutinesStandWhereTheScenesReachThem) {
 }
 
 TEST(SceneSubMode3Layout, DispatchersStandBeforeTheirTablesOfSteps) {
-  struct Table {
-    uint16_t dispatcher, table;
-    std::vector<uint16_t> steps;
-  };
-  const Table tables[] = {
+  expect_dispatch_tables(kBank, 0x60A6, {
       {0x5F6F, 0x5F73, {0x3C23, 0x4248, 0x40AE, 0x4026, 0x4281, 0x1EFB, 0x3DB2, 0x5F95, 0x1C20, 0x4261, 0x3D9E, 0x4281,
                         0x1EFB, 0x5FE5, 0x3DC6, 0x41AD, 0x4023}},
-      {0x6031, 0x6039, {0x41C1, 0x604D, 0x6056, 0x41C1, 0x6065, 0x6073, 0x41C1, 0x6081, 0x6091, 0x609E}},
-  };
-  for (const Table& t : tables) {
-    SCOPED_TRACE(testing::Message() << std::hex << t.table);
-    EXPECT_EQ(decode_to(kBank, t.dispatcher, t.table - 1), t.table - 1u) << "the rst starts an instruction";
-    EXPECT_EQ(rom_byte(kBank, t.table - 1u), 0xEF);
-    std::vector<uint16_t> words;
-    for (size_t i = 0; i < t.steps.size(); ++i) words.push_back(rom_word(kBank, uint32_t(t.table + 2 * i)));
-    EXPECT_EQ(words, t.steps);
-    const uint16_t after = uint16_t(t.table + 2 * t.steps.size());
-    for (const uint16_t step : t.steps) {
-      if (step >= t.table && step < 0x60A6) expect_instruction_starts(kBank, after, {step});
-    }
-  }
+      {0x6031, 0x6039, {0x41C1, 0x604D, 0x6056, 0x41C1, 0x6065, 0x6073, 0x41C1, 0x6081, 0x6091, 0x609E}}
+  });
   expect_fixed_operands(kBank, {{0x5F6F, 0x5F6F, 0xFA, 0xC6F2, "the step list on w_game_substate"},
                                 {0x5F95, 0x5F95, 0xCD, 0x6031, "scene 1's script"},
                                 {0x5F95, 0x5FA2, 0xCD, 0x5FA8, "the pair"},

@@ -178,6 +178,30 @@ inline void expect_straight_runs(int bank, const std::vector<StraightRun>& runs)
   }
 }
 
+// A dispatcher that ends with its rst $28 right before its table of steps.
+struct DispatchTable {
+  uint16_t dispatcher, table;
+  std::vector<uint16_t> steps;
+};
+
+// Each dispatcher's rst starts an instruction right before its table, the
+// table holds the steps word for word, and every step from the table's end up
+// to `range_end` (the range's end) starts an instruction decoded from there.
+inline void expect_dispatch_tables(int bank, uint16_t range_end, const std::vector<DispatchTable>& tables) {
+  for (const DispatchTable& t : tables) {
+    SCOPED_TRACE(testing::Message() << std::hex << t.table);
+    EXPECT_EQ(decode_to(bank, t.dispatcher, t.table - 1u), t.table - 1u) << "the rst starts an instruction";
+    EXPECT_EQ(rom_byte(bank, t.table - 1u), 0xEF);
+    std::vector<uint16_t> words;
+    for (size_t i = 0; i < t.steps.size(); ++i) words.push_back(rom_word(bank, uint32_t(t.table + 2 * i)));
+    EXPECT_EQ(words, t.steps);
+    const uint16_t after = uint16_t(t.table + 2 * t.steps.size());
+    for (const uint16_t step : t.steps) {
+      if (step >= after && step < range_end) expect_instruction_starts(bank, after, {step});
+    }
+  }
+}
+
 // A translation that begins on an operand byte of a routine's straight run.
 struct OutOfStep {
   uint16_t from;     // a start of the routine's straight run before `address`
