@@ -7,21 +7,11 @@
 
 #include "support/calls.h"
 #include "support/fixtures.h"
+#include "support/scene_screens.h"
 
 namespace {
 
 constexpr uint8_t kBank = 0x09;
-
-// Both machines with bank 09 mapped, WRAM bank 1 selected and no sound
-// requested, then `fixture` on each.
-void prepare(Machines& m, const std::function<void(QVContext*)>& fixture) {
-  for (QVContext* c : {m.interpreted.get(), m.dispatched.get()}) {
-    map_rom_bank(c, kBank);
-    qv_write8(c, 0xFF70, 1);
-    put(c, h_sfx_request, {0xFF, 0x00});
-    fixture(c);
-  }
-}
 
 void call(Machines& m, uint16_t address, const std::function<void(QVContext*)>& each = [](QVContext*) {}) {
   call_on_both(m, address, each, {});
@@ -42,7 +32,7 @@ TEST(SceneSmallHops, HopsLastTheirFramesAndEndWhereTheirCurvesLead) {
   for (const Case& t : cases) {
     SCOPED_TRACE(testing::Message() << std::hex << t.machine);
     Machines m(QV_TEST_COLOUR);
-    prepare(m, [&](QVContext* c) {
+    prepare_scene_machines(m, [&](QVContext* c) {
       put(c, t.actor, {0x50, 0x40});
       memory(c, t.hop) = 1;
     });
@@ -74,7 +64,7 @@ void expect_drift_steps(uint16_t routine, uint16_t actor, const std::vector<Step
   for (const Step& s : steps) {
     SCOPED_TRACE(testing::Message() << std::hex << routine << " phase " << int(s.phase) << " tick " << int(s.tick));
     Machines m(QV_TEST_MONOCHROME);
-    prepare(m, [&](QVContext* c) {
+    prepare_scene_machines(m, [&](QVContext* c) {
       put(c, actor - 1, {s.phase, 0x50, 0x40});
       memory(c, h_frame_tick) = s.tick;
     });
@@ -102,7 +92,7 @@ TEST(SceneDriftPaths, SinkingDriftsTakeTheirPhasesPairsOnOddTicks) {
 // From phase 0 a sinking drift moves 34 down and 17 sideways in 34 frames.
 TEST(SceneDriftPaths, SinkingDriftFromPhaseZeroMovesThirtyFourDownInThirtyFourFrames) {
   Machines m(QV_TEST_COLOUR);
-  prepare(m, [](QVContext* c) { put(c, w_scene_actor1 - 1, {0x00, 0x20, 0x30}); });
+  prepare_scene_machines(m, [](QVContext* c) { put(c, w_scene_actor1 - 1, {0x00, 0x20, 0x30}); });
   for (int frame = 0; frame < 34; ++frame) call(m, sink_scene_actor1, [&](QVContext* c) { memory(c, h_frame_tick) = uint8_t(frame); });
   QVContext* c = m.dispatched.get();
   EXPECT_EQ(memory(c, w_scene_actor1 - 1), 17);
@@ -151,7 +141,7 @@ TEST(SceneNudges, NudgesChangeTheirByteOnTheirTicks) {
   for (const Case& t : cases) {
     SCOPED_TRACE(testing::Message() << std::hex << t.routine << " tick " << int(t.tick));
     Machines m(QV_TEST_MONOCHROME);
-    prepare(m, [&](QVContext* c) {
+    prepare_scene_machines(m, [&](QVContext* c) {
       put(c, kByte - 1, {0x30, 0x40, 0x50});
       memory(c, h_frame_tick) = t.tick;
     });
@@ -179,7 +169,7 @@ struct SoundRun {
 
 SoundRun run_ambient_sound(uint8_t attract, uint8_t timer, uint8_t period, int calls, uint8_t div) {
   Machines m(QV_TEST_COLOUR);
-  prepare(m, [&](QVContext* c) {
+  prepare_scene_machines(m, [&](QVContext* c) {
     memory(c, w_attract_mode) = attract;
     memory(c, w_ambient_sfx_timer) = timer;
     memory(c, w_ambient_sfx_period) = period;

@@ -9,20 +9,12 @@
 
 #include "support/calls.h"
 #include "support/fixtures.h"
+#include "support/scene_screens.h"
 
 namespace {
 
 constexpr uint8_t kBank = 0x09;
 constexpr uint8_t kLandingSound = 0xC3;
-
-void prepare(Machines& m, const std::function<void(QVContext*)>& fixture) {
-  for (QVContext* c : {m.interpreted.get(), m.dispatched.get()}) {
-    map_rom_bank(c, kBank);
-    qv_write8(c, 0xFF70, 1);
-    put(c, h_sfx_request, {0xFF, 0x00});
-    fixture(c);
-  }
-}
 
 // One call on both engines with no sound request pending.
 void call(Machines& m, uint16_t address) {
@@ -60,7 +52,7 @@ TEST(SceneFalls, FallersLandOnTheGridOfTheirFloors) {
   for (const Case& t : cases) {
     SCOPED_TRACE(testing::Message() << std::hex << t.routine << " state " << int(t.state) << " Y " << int(t.y));
     Machines m(QV_TEST_COLOUR);
-    prepare(m, [&](QVContext* c) {
+    prepare_scene_machines(m, [&](QVContext* c) {
       memory(c, t.state_byte) = t.state;
       for (const uint16_t timer : {w_script2_timer, w_script3_timer, w_script4_timer, w_script5_timer}) memory(c, timer) = 3;
       // Every load high above the floor, the faller at its fixture Y.
@@ -97,7 +89,7 @@ TEST(SceneFalls, FallersLandOnTheGridOfTheirFloors) {
 // same; each load stays put through its carrier's slide and lands after it.
 TEST(SceneFalls, ActorTwoSlidesEightFramesAfterActorOneAndLoadsLag) {
   Machines m(QV_TEST_COLOUR);
-  prepare(m, [](QVContext* c) {
+  prepare_scene_machines(m, [](QVContext* c) {
     memory(c, w_script2_state) = 1;
     memory(c, w_script3_state) = 1;
     memory(c, w_script2_timer) = 0;
@@ -158,7 +150,7 @@ TEST(SceneFalls, ActorSixRisesOnceActorThreeComesNear) {
   for (const Case& t : cases) {
     SCOPED_TRACE(testing::Message() << std::hex << int(t.actor3_x) << " " << int(t.actor6_x));
     Machines m(QV_TEST_MONOCHROME);
-    prepare(m, [&](QVContext* c) {
+    prepare_scene_machines(m, [&](QVContext* c) {
       memory(c, w_script5_state) = 24;
       put(c, w_scene_actor3, {0x58, t.actor3_x});
       put(c, w_scene_actor6, {t.actor6_y, t.actor6_x});
@@ -176,7 +168,7 @@ TEST(SceneFalls, ActorSixRisesOnceActorThreeComesNear) {
 // lengths, and everyone ends where the script leads them.
 TEST(SceneFalls, SceneRunsItsScriptToTheEnd) {
   Machines m(QV_TEST_COLOUR);
-  prepare(m, [](QVContext* c) {
+  prepare_scene_machines(m, [](QVContext* c) {
     memory(c, w_scene_busy) = 1;
     memory(c, w_attract_mode) = 0;
     memory(c, w_game_substate) = 13;

@@ -8,20 +8,12 @@
 
 #include "support/calls.h"
 #include "support/fixtures.h"
+#include "support/scene_screens.h"
 
 namespace {
 
 constexpr uint8_t kBank = 0x09;
 constexpr uint16_t kObjectX = w_scene_actor4 + 1;
-
-void prepare(Machines& m, const std::function<void(QVContext*)>& fixture) {
-  for (QVContext* c : {m.interpreted.get(), m.dispatched.get()}) {
-    map_rom_bank(c, kBank);
-    qv_write8(c, 0xFF70, 1);
-    put(c, h_sfx_request, {0xFF, 0x00});
-    fixture(c);
-  }
-}
 
 // One call on both engines at frame tick TICK with no sound request pending.
 void call(Machines& m, uint16_t address, uint8_t tick = 0) {
@@ -36,7 +28,7 @@ void call(Machines& m, uint16_t address, uint8_t tick = 0) {
 // and leaves X alone on every other call.
 TEST(SceneSubMode6Fall, WobbleSoundsEverySixteenAndPlacesOnPhasesZeroAndEight) {
   Machines m(QV_TEST_COLOUR);
-  prepare(m, [](QVContext* c) {
+  prepare_scene_machines(m, [](QVContext* c) {
     memory(c, w_actor4_motion) = 0;
     memory(c, w_scene_sound_countdown) = 0;
   });
@@ -67,7 +59,7 @@ TEST(SceneSubMode6Fall, RollTestsEqualityAfterItsMoveAndRestWaitAdvancesAtOnce) 
   for (const Case& t : cases) {
     SCOPED_TRACE(testing::Message() << int(t.state) << " X " << std::hex << int(t.x) << " tick " << int(t.tick));
     Machines m(QV_TEST_MONOCHROME);
-    prepare(m, [&](QVContext* c) {
+    prepare_scene_machines(m, [&](QVContext* c) {
       put(c, w_script_state, {t.state, 5});
       memory(c, kObjectX) = t.x;
       memory(c, w_scene_sound_countdown) = 3;
@@ -85,7 +77,7 @@ TEST(SceneSubMode6Fall, RollTestsEqualityAfterItsMoveAndRestWaitAdvancesAtOnce) 
 // until the script clears `w_scene_busy`.
 TEST(SceneSubMode6Fall, SceneRunsItsScriptToTheEnd) {
   Machines m(QV_TEST_COLOUR);
-  prepare(m, [](QVContext* c) {
+  prepare_scene_machines(m, [](QVContext* c) {
     memory(c, w_scene_busy) = 1;
     put(c, w_script_state, {0, 0});
     memory(c, w_player_hop) = 0;

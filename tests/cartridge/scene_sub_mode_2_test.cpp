@@ -11,17 +11,6 @@ namespace {
 
 constexpr uint8_t kBank = 0x09;
 
-// Both machines with bank 09 mapped, WRAM bank 1 selected and no sound
-// requested, then `fixture` on each.
-void prepare(Machines& m, const std::function<void(QVContext*)>& fixture) {
-  on_both(m, [&](QVContext* c) {
-    map_rom_bank(c, kBank);
-    qv_write8(c, 0xFF70, 1);
-    put(c, h_sfx_request, {0xFF, 0x00});
-    fixture(c);
-  });
-}
-
 // `routine` once a frame on both machines, h_frame_tick counting the frames
 // from 1, until `done` holds after a call (at most `most` calls); the calls.
 int calls_until(Machines& m, uint16_t routine, int most, const std::function<bool(QVContext*)>& done) {
@@ -57,7 +46,7 @@ TEST(SceneSubMode2, LoadsRideAboveTheirCarriersByFrame) {
     for (const Case& t : cases) {
       SCOPED_TRACE(testing::Message() << std::hex << k.routine << " frame " << int(t.frame) << " Y " << int(t.y));
       Machines m(QV_TEST_MONOCHROME);
-      prepare(m, [&](QVContext* c) {
+      prepare_scene_machines(m, [&](QVContext* c) {
         put(c, k.carrier, {t.y, 0x64, t.frame, 0x20, 1, 8, 2});
         put(c, k.load, {0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77});
       });
@@ -82,7 +71,7 @@ TEST(SceneSubMode2, HeldObjectStandsAboveTheHighestActor) {
   for (const Case& t : cases) {
     SCOPED_TRACE(testing::Message() << std::hex << int(t.y1) << " " << int(t.y2) << " " << int(t.y3));
     Machines m(QV_TEST_COLOUR);
-    prepare(m, [&](QVContext* c) {
+    prepare_scene_machines(m, [&](QVContext* c) {
       memory(c, w_scene_track_flag) = t.flag;
       memory(c, w_scene_actor1) = t.y1;
       memory(c, w_scene_actor2) = t.y2;
@@ -105,7 +94,7 @@ TEST(SceneSubMode2, HeldObjectStandsAboveTheHighestActor) {
 // ends the part.
 TEST(SceneSubMode2, Scene1PlaysThroughItsScript) {
   Machines m(QV_TEST_COLOUR);
-  prepare(m, [](QVContext* c) {
+  prepare_scene_machines(m, [](QVContext* c) {
     memory(c, w_game_substate) = 7;
     memory(c, w_scene_busy) = 1;
     memory(c, w_player_screen_y) = 0x40;
@@ -178,7 +167,7 @@ TEST(SceneSubMode2, Scene2WalksAndPansToTheirEnds) {
   for (const Case& t : cases) {
     SCOPED_TRACE(testing::Message() << "step " << int(t.step));
     Machines m(QV_TEST_MONOCHROME);
-    prepare(m, [&](QVContext* c) {
+    prepare_scene_machines(m, [&](QVContext* c) {
       memory(c, w_script2_state) = t.step;
       t.fixture(c);
     });
@@ -197,7 +186,7 @@ TEST(SceneSubMode2, Scene3FlightEndsAtOrPastB0) {
   for (const uint8_t x : {0xAE, 0xAF, 0xB0, 0xC7}) {
     SCOPED_TRACE(testing::Message() << std::hex << int(x));
     Machines m(QV_TEST_COLOUR);
-    prepare(m, [&](QVContext* c) {
+    prepare_scene_machines(m, [&](QVContext* c) {
       memory(c, w_scene_busy) = 1;
       memory(c, w_script2_state) = 9;
       put(c, w_scene_actor7 - 1, {0, 0x30, x});
@@ -219,7 +208,7 @@ TEST(SceneSubMode2, Scene3FlightEndsAtOrPastB0) {
 // scene without a next part.
 TEST(SceneSubMode2, Scene3PlaysThroughItsScripts) {
   Machines m(QV_TEST_MONOCHROME);
-  prepare(m, [](QVContext* c) {
+  prepare_scene_machines(m, [](QVContext* c) {
     memory(c, w_game_substate) = 19;
     memory(c, w_screen_step) = 2;
     memory(c, w_scene_busy) = 1;

@@ -10,15 +10,6 @@ namespace {
 
 constexpr uint8_t kBank = 0x09;
 
-void prepare(Machines& m, const std::function<void(QVContext*)>& fixture) {
-  on_both(m, [&](QVContext* c) {
-    map_rom_bank(c, kBank);
-    qv_write8(c, 0xFF70, 1);
-    put(c, h_sfx_request, {0xFF, 0x00});
-    fixture(c);
-  });
-}
-
 // On a tick with AND 7 = 0 the upper object moves by the step of its
 // counter's low four bits and the lower one the other way, the counter counts
 // on and the lower one takes the upper one's X; on other ticks only the X.
@@ -30,7 +21,7 @@ TEST(SceneSubMode3, PairBobsInOppositePhasesEveryEighthTick) {
   for (const Case& t : {Case{8, 0x00, true}, Case{0, 0x13, true}, Case{0x10, 0xFF, true}, Case{5, 0x02, false}}) {
     SCOPED_TRACE(testing::Message() << "tick " << int(t.tick) << " counter " << int(t.counter));
     Machines m(QV_TEST_COLOUR);
-    prepare(m, [&](QVContext* c) {
+    prepare_scene_machines(m, [&](QVContext* c) {
       memory(c, h_frame_tick) = t.tick;
       put(c, w_scene_actor1 - 1, {t.counter, 0x54, 0xB8, 0, 0, 0, 0, 1});
       put(c, w_scene_actor2, {0x64, 0x10, 0, 0, 0, 0, 1});
@@ -71,7 +62,7 @@ TEST(SceneSubMode3, Scene1WalksAndPansToTheirEnds) {
   for (const Case& t : cases) {
     SCOPED_TRACE(testing::Message() << "step " << int(t.step));
     Machines m(QV_TEST_MONOCHROME);
-    prepare(m, [&](QVContext* c) {
+    prepare_scene_machines(m, [&](QVContext* c) {
       memory(c, w_script_state) = t.step;
       memory(c, h_scroll_x) = 0;
       t.fixture(c);

@@ -13,6 +13,17 @@ inline void on_both(Machines& m, const std::function<void(QVContext*)>& prepare)
   prepare(m.dispatched.get());
 }
 
+// Both machines with bank 09 (the scene screens' code) mapped, WRAM bank 1
+// selected and no sound requested, then `fixture` on each.
+inline void prepare_scene_machines(Machines& m, const std::function<void(QVContext*)>& fixture) {
+  on_both(m, [&](QVContext* c) {
+    map_rom_bank(c, 0x09);
+    qv_write8(c, 0xFF70, 1);
+    put(c, h_sfx_request, {0xFF, 0x00});
+    fixture(c);
+  });
+}
+
 // One more call of `address` on each machine, from the state it is in; the
 // two must agree afterwards.
 inline void call_again_on_both(Machines& m, uint16_t address) {
