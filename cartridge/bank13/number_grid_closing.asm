@@ -173,13 +173,7 @@ level_mark_positions:
 ; runs, the step's frame counted, then its step.
   org $5D2D
 run_grid_won_level_steps:
-  ld a, (w_scroll_slide)
-  and a
-  call nz, slide_background
-  ld hl, w_state10_step_timer
-  inc (hl)
-  ld a, (w_state10_step)
-  rst $28
+  state10_step_machine
 
 ; The level-already-won screen's steps by w_state10_step: the reward picture,
 ; the slide down, the figure and the closing button.

@@ -224,13 +224,7 @@ play_number_grid_won_level:
 ; The round machine, once a frame: a step of the background slide while one
 ; is asked for, the step's frame counted, then the step.
 run_number_grid_round:
-  ld a, (w_scroll_slide)
-  and a
-  call nz, slide_background
-  ld hl, w_state10_step_timer
-  inc (hl)
-  ld a, (w_state10_step)
-  rst $28
+  state10_step_machine
 number_grid_round_steps:
   dw start_grid_round                ; 0
   dw wait_grid_introduction

@@ -4,13 +4,7 @@
 
   org $5B4D
 run_too_few_grid_steps:
-  ld a, (w_scroll_slide)
-  and a
-  call nz, slide_background
-  ld hl, w_state10_step_timer
-  inc (hl)
-  ld a, (w_state10_step)
-  rst $28
+  state10_step_machine
 too_few_grid_steps:
   dw too_few_grid_start
   dw wait_grid_presenter_still
