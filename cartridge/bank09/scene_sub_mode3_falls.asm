@@ -94,15 +94,7 @@ run_fall_scene:
   call_while_set w_actor_hop_5, hop_scene_actor5
   call_while_set w_actor_hop_6, jump_off_scene_actor6
   call run_scene_actor7_figure
-  call run_scene_walker1
-  call run_scene_walker2
-  call run_scene_walker3
-  call_while_set w_actor_follow_1, carry_actor4_on_actor1
-  call run_scene_actor4_above
-  call_while_set w_actor_follow_2, carry_actor5_on_actor2
-  call run_scene_actor5_above
-  call_while_set w_actor_follow_3, carry_actor6_on_actor3
-  call run_scene_actor6_above
+  run_walkers_and_their_loads
   jp end_scene_step_frame
 
   org $60A6

@@ -33,15 +33,7 @@ run_sub_mode2_scene2:
 ; and the figure, in this sprite order.
 run_carriers_and_loads:
   run_busy_hops_1_to_3
-  call run_scene_walker1
-  call run_scene_walker2
-  call run_scene_walker3
-  call_while_set w_actor_follow_1, carry_actor4_on_actor1
-  call run_scene_actor4_above
-  call_while_set w_actor_follow_2, carry_actor5_on_actor2
-  call run_scene_actor5_above
-  call_while_set w_actor_follow_3, carry_actor6_on_actor3
-  call run_scene_actor6_above
+  run_walkers_and_their_loads
   jp run_scene_player
 
 ; A load stands 15 pixels above its carrier on the carrier's frames 0, 3, 6

@@ -16,15 +16,7 @@ run_sub_mode4_scene:
   call run_sub_mode4_script
   run_busy_hops_1_to_3
   call run_scene_player
-  call run_scene_walker1
-  call run_scene_walker2
-  call run_scene_walker3
-  call_while_set w_actor_follow_1, carry_actor4_on_actor1
-  call run_scene_actor4_above
-  call_while_set w_actor_follow_2, carry_actor5_on_actor2
-  call run_scene_actor5_above
-  call_while_set w_actor_follow_3, carry_actor6_on_actor3
-  call run_scene_actor6_above
+  run_walkers_and_their_loads
   call run_scene_actor7_figure
   jp end_scene_step_frame
 
