@@ -1,6 +1,7 @@
 ; Bank 09.
 
   bank $09
+  include "scene_step_lists.inc"
   include "scene_screen_entry.asm"
   include "scene_frame_tails.asm"
   include "scene_border_steps.asm"

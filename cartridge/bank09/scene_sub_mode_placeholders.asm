@@ -90,37 +90,27 @@ draw_placeholder_page:
 placeholder_actor_records:
   dw $D10C, $D118, $D124, $D12F, $D13A, $D145, $D150, $D15B, $D166, $D171, 0
 
-; The shared opening with the bands' opening, and the first page.
-placeholder_opening macro
-  dw next_substate, fade_out_before_scene, check_scene_border, set_up_first_scene_part
-  dw pause_after_scene_set_up, fade_in_from_black, run_raster_sequence
-  endm
-
 ; The steps between two pages, and the next page with `page`.
 placeholder_next_page macro page
-  dw fade_out_to_dark, pause_before_scene_part, set_up_bank_14_screen, pause_after_scene_set_up
+  dw fade_out_to_dark
+  scene_steps_next_part
   dw fade_in_from_black, page
   endm
 
-; The bands' closing, the last wait and the end of the state.
-placeholder_closing macro
-  dw run_raster_sequence_back, wait_scene_64_frames, end_scene_screens
-  endm
-
 scene_placeholder_1_page:
-  placeholder_opening
+  scene_steps_opening
   dw show_placeholder_last_page
-  placeholder_closing
+  scene_steps_closing
 
 scene_placeholder_2_pages:
-  placeholder_opening
+  scene_steps_opening
   dw show_placeholder_page
   placeholder_next_page show_placeholder_last_page
-  placeholder_closing
+  scene_steps_closing
 
 scene_placeholder_3_pages:
-  placeholder_opening
+  scene_steps_opening
   dw show_placeholder_page
   placeholder_next_page show_placeholder_page
   placeholder_next_page show_placeholder_last_page
-  placeholder_closing
+  scene_steps_closing

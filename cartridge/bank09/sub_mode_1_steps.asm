@@ -10,27 +10,20 @@ run_sub_mode_1:
   ld a, (w_game_substate)
   rst $28
 
-; Before every later scene: the pause or fade, the scene's set-up, the pause
-; or fade before its fade-in.
-sub_mode_1_set_up_next_scene macro
-  dw pause_before_scene_part, set_up_bank_14_screen, pause_after_scene_set_up
-  endm
-
 sub_mode_1_steps:
-  dw next_substate, fade_out_before_scene, check_scene_border, set_up_first_scene_part
-  dw pause_after_scene_set_up, fade_in_from_black, run_raster_sequence
+  scene_steps_opening
   dw run_first_scene_palette_step, run_first_scene_split_step, play_opening_scene_1, fade_out_opening_scene_1
-  sub_mode_1_set_up_next_scene
+  scene_steps_next_part
   dw fade_in_opening_scene_2, play_opening_scene_2, fade_out_to_dark
-  sub_mode_1_set_up_next_scene
+  scene_steps_next_part
   dw fade_in_opening_scene_3, play_opening_scene_3, fade_out_opening_scene_3
-  sub_mode_1_set_up_next_scene
+  scene_steps_next_part
   dw fade_in_opening_scene_4, play_opening_scene_4, fade_out_opening_scene_4
-  sub_mode_1_set_up_next_scene
+  scene_steps_next_part
   dw fade_in_from_black, play_opening_scene_5, fade_out_opening_scene_5
-  sub_mode_1_set_up_next_scene
+  scene_steps_next_part
   dw fade_in_opening_scene_6, play_opening_scene_6, fade_out_opening_scene_6
-  sub_mode_1_set_up_next_scene
+  scene_steps_next_part
   dw fade_in_opening_scene_7, play_opening_scene_7, close_opening_scene_7
   dw wait_scene_64_frames, end_scene_screens
 

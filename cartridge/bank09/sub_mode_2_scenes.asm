@@ -8,13 +8,15 @@
 run_sub_mode2:
   ld a, (w_game_substate)
   rst $28
-  dw next_substate, fade_out_before_scene, check_scene_border, set_up_first_scene_part
-  dw pause_after_scene_set_up, fade_in_from_black, run_raster_sequence, run_sub_mode2_scene1
-  dw fade_out_to_dark, pause_before_scene_part, set_up_bank_14_screen, pause_after_scene_set_up
+  scene_steps_opening
+  dw run_sub_mode2_scene1
+  dw fade_out_to_dark
+  scene_steps_next_part
   dw fade_in_from_black, run_sub_mode2_scene2
-  dw fade_out_to_dark, pause_before_scene_part, set_up_bank_14_screen, pause_after_scene_set_up
+  dw fade_out_to_dark
+  scene_steps_next_part
   dw fade_in_sub_mode2_scene3, run_sub_mode2_scene3
-  dw run_raster_sequence_back, wait_scene_64_frames, end_scene_screens
+  scene_steps_closing
 
 ; Also step 7 of sub-mode 7, on a set-up of its own.
 run_sub_mode2_scene1:

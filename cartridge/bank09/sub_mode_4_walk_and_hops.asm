@@ -8,9 +8,9 @@
 run_sub_mode4:
   ld a, (w_game_substate)
   rst $28
-  dw next_substate, fade_out_before_scene, check_scene_border, set_up_first_scene_part
-  dw pause_after_scene_set_up, fade_in_from_black, run_raster_sequence, run_sub_mode4_scene
-  dw run_raster_sequence_back, wait_scene_64_frames, end_scene_screens
+  scene_steps_opening
+  dw run_sub_mode4_scene
+  scene_steps_closing
 
 run_sub_mode4_scene:
   call run_sub_mode4_script

@@ -8,11 +8,13 @@
 run_sub_mode5:
   ld a, (w_game_substate)
   rst $28
-  dw next_substate, fade_out_before_scene, check_scene_border, set_up_first_scene_part
-  dw pause_after_scene_set_up, fade_in_from_black, run_raster_sequence, run_sub_mode5_scene1
-  dw fade_out_to_dark, pause_before_scene_part, set_up_bank_14_screen, pause_after_scene_set_up
+  scene_steps_opening
+  dw run_sub_mode5_scene1
+  dw fade_out_to_dark
+  scene_steps_next_part
   dw fade_in_from_black, run_sub_mode5_scene2
-  dw fade_out_to_dark, pause_before_scene_part, set_up_bank_14_screen, pause_after_scene_set_up
+  dw fade_out_to_dark
+  scene_steps_next_part
   dw fade_in_sub_mode5_scene3, run_sub_mode5_scene3
   dw close_sub_mode5, wait_scene_64_frames, end_scene_screens
 
