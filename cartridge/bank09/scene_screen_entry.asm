@@ -16,7 +16,7 @@ run_scene_screen:
   dw run_sub_mode4
   dw run_sub_mode5
   dw scene6_placeholder_entry
-  dw scene7_placeholder_entry
+  dw run_sub_mode7
   dw scene8_placeholder_entry
   dw scene9_placeholder_entry
   dw scene10_placeholder_entry
