@@ -36,3 +36,5 @@
   include "sub_mode_2_scene_3_scripts.asm"
   include "sub_mode_3_scene_1.asm"
   include "scene_sub_mode6_fall.asm"
+  include "sub_mode_6_scenes.asm"
+  include "sub_mode_6_rider_scripts.asm"
