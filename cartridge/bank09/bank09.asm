@@ -37,3 +37,5 @@
   include "sub_mode_3_scene_1.asm"
   include "scene_sub_mode6_fall.asm"
   include "sub_mode_7_jumps_off.asm"
+  include "sub_mode_6_scenes.asm"
+  include "sub_mode_6_rider_scripts.asm"

@@ -15,7 +15,7 @@ run_scene_screen:
   dw run_sub_mode3
   dw run_sub_mode4
   dw run_sub_mode5
-  dw scene6_placeholder_entry
+  dw run_sub_mode6
   dw run_sub_mode7
   dw scene8_placeholder_entry
   dw scene9_placeholder_entry

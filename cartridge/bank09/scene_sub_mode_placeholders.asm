@@ -1,4 +1,4 @@
-; PLACEHOLDER until the sub-modes 6 and 8-11 are built. In game state 2 each
+; PLACEHOLDER until the sub-modes 8-11 are built. In game state 2 each
 ; sub-mode's entry ends the scene at once. In game state 7 it plays the
 ; sub-mode's pages through the shared steps, from a step list per number of
 ; pages: the opening and the bands' opening, each page's placed actors and
@@ -12,9 +12,6 @@ scene_placeholder_entry macro steps
   jp run_scene_placeholder_step
   endm
 
-  org $68E0
-scene6_placeholder_entry:
-  scene_placeholder_entry scene_placeholder_3_pages
   org $706B
 scene8_placeholder_entry:
   scene_placeholder_entry scene_placeholder_2_pages
