@@ -109,20 +109,13 @@ sm4_walk_in_actor3:
   jp sm4_set_actor3_and_advance
 
 sm4_actor3_lands:
-  ld a, (w_actor_hop_3)
-  and a
-  jr nz, sm4_hold_timer
-  ld a, (w_script2_timer)
-  cp 8
-  ret c
+  wait_frames_after_hop w_actor_hop_3, jr, sm4_hold_timer, 8
   ld bc, $0500
   jr sm4_set_actor3_and_advance
 
 ; While a hop runs the step's count waits at 0.
 sm4_hold_timer:
-  xor a
-  ld (w_script2_timer), a
-  ret
+  hold_script2_timer
 
 sm4_pair_hops_7:
   ld a, 7
@@ -147,12 +140,7 @@ sm4_pair_hops_13:
   jp next_script2_state
 
 sm4_pair_lands:
-  ld a, (w_actor_hop_2)
-  and a
-  jp nz, sm4_hold_timer
-  ld a, (w_script2_timer)
-  cp 8
-  ret c
+  wait_frames_after_hop w_actor_hop_2, jp, sm4_hold_timer, 8
   ld bc, $0100
   call set_scene_actor1_state_d
   ld bc, $0100
@@ -203,12 +191,7 @@ sm4_actor3_hops_back:
 
 sm4_actor3_lands_walking:
   sm4_walk_pair
-  ld a, (w_actor_hop_3)
-  and a
-  jp nz, sm4_hold_timer
-  ld a, (w_script2_timer)
-  cp 8
-  ret c
+  wait_frames_after_hop w_actor_hop_3, jp, sm4_hold_timer, 8
   ld bc, $0100
   jp sm4_set_actor3_and_advance
 

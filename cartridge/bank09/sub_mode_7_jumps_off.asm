@@ -109,12 +109,7 @@ sm7_pair_hops_13:
 
 ; While a hop runs the step's count waits at 0, so it counts from the landing.
 sm7_pair_lands:
-  ld a, (w_actor_hop_2)
-  and a
-  jr nz, .hold
-  ld a, (w_script2_timer)
-  cp 8
-  ret c
+  wait_frames_after_hop w_actor_hop_2, jr, .hold, 8
   ld bc, $0100
   call set_scene_actor1_state_d
   ld bc, $0100
@@ -126,9 +121,7 @@ sm7_pair_lands:
   ld (w_actor_hop_2), a
   jp next_script2_state
 .hold:
-  xor a
-  ld (w_script2_timer), a
-  ret
+  hold_script2_timer
 
 sm7_pair_walk_actor3_hops:
   ld a, (w_actor_hop_2)
@@ -147,18 +140,11 @@ sm7_pair_walk_actor3_hops:
 sm7_actor3_lands_walking:
   call move_actor2_right
   call move_actor1_right
-  ld a, (w_actor_hop_3)
-  and a
-  jr nz, .hold
-  ld a, (w_script2_timer)
-  cp 8
-  ret c
+  wait_frames_after_hop w_actor_hop_3, jr, .hold, 8
   ld bc, $0100
   jp sm7_set_actor3_and_advance
 .hold:
-  xor a
-  ld (w_script2_timer), a
-  ret
+  hold_script2_timer
 
 sm7_actor3_hops_9_walking:
   call move_actor2_right
@@ -233,18 +219,11 @@ sm7_actor3_hops_back:
   jp sm7_set_actor3_and_advance
 
 sm7_actor3_lands:
-  ld a, (w_actor_hop_3)
-  and a
-  jr nz, .hold
-  ld a, (w_script2_timer)
-  cp 8
-  ret c
+  wait_frames_after_hop w_actor_hop_3, jr, .hold, 8
   ld bc, $0100
   jp sm7_set_actor3_and_advance
 .hold:
-  xor a
-  ld (w_script2_timer), a
-  ret
+  hold_script2_timer
 
 sm7_actor3_walks_after_hop:
   ld a, (w_actor_hop_3)
