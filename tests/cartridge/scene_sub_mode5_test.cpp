@@ -5,12 +5,10 @@
 
 #include <functional>
 
-#include "support/calls.h"
-#include "support/fixtures.h"
+#include "support/scene_play.h"
 
 namespace {
 
-constexpr uint8_t kBank = 0x09;
 constexpr uint8_t kSubstate = 7;
 constexpr int kMostFrames = 1500;
 
@@ -23,39 +21,11 @@ void place(QVContext* c, uint16_t record, uint8_t y, uint8_t x, uint8_t state) {
   memory(c, state_of(record)) = state;
 }
 
-// Bank 09 mapped, WRAM bank 1, the scene running (w_scene_busy 1) at step
-// kSubstate of the step list, then `fixture`; `handler` once a frame with
-// h_frame_tick counting from 1, until the frame end moves the step list on.
-// `after` sees the dispatched machine after each frame. Returns the frames.
+// The scene of step kSubstate played to its end from `fixture`.
 int play_scene(Machines& m, uint16_t handler, const std::function<void(QVContext*)>& fixture,
                const std::function<void(QVContext*, int)>& after) {
-  for (QVContext* c : {m.interpreted.get(), m.dispatched.get()}) {
-    map_rom_bank(c, kBank);
-    qv_write8(c, 0xFF70, 1);
-    memory(c, w_game_substate) = kSubstate;
-    memory(c, w_scene_busy) = 1;
-    fixture(c);
-  }
-  QVContext* c = m.dispatched.get();
-  int frame = 0;
-  while (memory(c, w_game_substate) == kSubstate && frame < kMostFrames) {
-    ++frame;
-    call_on_both(m, handler, [&](QVContext* e) { memory(e, h_frame_tick) = uint8_t(frame); }, {});
-    after(c, frame);
-  }
-  expect_rom_code_translated(c);
-  return frame;
+  return play_scene_step(m, handler, kSubstate, kMostFrames, fixture, after);
 }
-
-// The frame on which each script step was first run.
-struct StepFrames {
-  int first[16] = {};
-  void note(uint8_t step, int frame) {
-    if (step < 16 && first[step] == 0) first[step] = frame;
-  }
-  int length(int step) const { return first[step + 1] - first[step]; }
-  int advanced_on(int step) const { return first[step + 1] - 1; }
-};
 
 // The figure walks in from X $D0 to $30 in 48 frames; the script sees the
 // rise end one frame after the hop machine ends it, 23 pixels up; the pan
@@ -63,7 +33,7 @@ struct StepFrames {
 // frames and vanishes; the frame end moves w_screen_step on.
 TEST(SceneSubMode5, SceneOneWalksRisesPansAndWalksOut) {
   Machines m(QV_TEST_COLOUR);
-  StepFrames steps;
+  ScriptStepFrames steps;
   int hop_ended = 0;
   uint8_t risen_y = 0, hop_before = 0;
   const int frames = play_scene(
@@ -104,7 +74,7 @@ TEST(SceneSubMode5, SceneOneWalksRisesPansAndWalksOut) {
 // vanishes.
 TEST(SceneSubMode5, SceneTwoRestsAndPansDown) {
   Machines m(QV_TEST_COLOUR);
-  StepFrames steps;
+  ScriptStepFrames steps;
   int scroll_moves = 0;
   uint8_t scroll_before = 0;
   play_scene(
@@ -140,7 +110,7 @@ TEST(SceneSubMode5, SceneThreeHopsInTurnAndWalksOut) {
   const uint16_t actors[3] = {w_scene_actor1, w_scene_actor2, w_scene_actor3};
   const uint16_t hops[3] = {w_actor_hop_1, w_actor_hop_2, w_actor_hop_3};
   Machines m(QV_TEST_COLOUR);
-  StepFrames steps;
+  ScriptStepFrames steps;
   std::vector<int> starts[3], ends[3];
   uint8_t hop_before[3] = {};
   uint8_t actor7_at_hop3 = 0, actor1_x_at_walk = 0, step_running = 0, actor1_x = 0x4C;
