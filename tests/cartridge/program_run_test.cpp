@@ -1122,28 +1122,15 @@ TEST_P(ProgramRunOnModel, Bank31KindsAgreeInFullMemory) {
 
 // The encounter of type 0x36 (bank 33) in level 11, where the camera stops.
 
-// A level's start from the program's level-0 state: that state loaded into a
-// context of the same model with an APU, w_level set to `level` and
-// w_game_substate 0, so that game state 3 runs the level's start (the card,
-// the set-up and the fade-in); saved and run headless for `frames` frames,
-// its end saved as `name` in `dir`. Returns the state's path.
+// A level's start from the program's level-0 state (level_start_state_file),
+// that state loaded into a context of the same model with an APU. Returns the
+// state's path.
 std::filesystem::path make_level_start_state(const std::string& model, bool colour, const std::filesystem::path& dir,
                                              int level, int frames, const char* name) {
   make_level_state(model, kLevelScripts[0], dir);
-  const std::filesystem::path entry = dir / "level_entry.state", state = dir / name;
-  {
-    QVContextPtr ctx = context_in_state(colour, dir / "start.state");
-    EXPECT_TRUE(ctx);
-    if (ctx) {
-      memory(ctx.get(), w_level) = uint8_t(level);
-      memory(ctx.get(), w_game_substate) = 0;
-      EXPECT_TRUE(qv_context_save_state_file(ctx.get(), entry.c_str()));
-    }
-  }
-  const ProgramRun run = run_program(model + " --headless --load-state-file '" + entry.string() + "' --limit-frames " +
-                                     std::to_string(frames) + " --save-state-file '" + state.string() + "'");
-  EXPECT_EQ(run.exit_code, 0) << run.log;
-  return state;
+  QVContextPtr ctx = context_in_state(colour, dir / "start.state");
+  EXPECT_TRUE(ctx);
+  return ctx ? level_start_state_file(model, ctx.get(), dir, level, frames, name) : dir / name;
 }
 
 // Level 11 in play, 150 frames after its start, the player standing where

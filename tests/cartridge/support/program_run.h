@@ -144,25 +144,37 @@ inline int first_level_set_up_frame(const std::string& model_option, bool colour
   return -1;
 }
 
-// Level `level` in play: level 0's play state turned into that level's start
-// (w_level set, w_game_substate 0: its card, set-up and fade-in) and run
-// headless for `frames` frames, with the sound unit and WRAM bank 1 mapped;
-// its savestate is "level.state" in `dir`. Empty when a run or a load fails.
-inline QVContextPtr context_in_level_start(const std::string& model_option, bool colour,
-                                           const std::filesystem::path& dir, int level, int frames) {
-  const std::filesystem::path entry = dir / "level_entry.state", state = dir / "level.state";
-  {
-    QVContextPtr level_0 = context_in_level_play(model_option, colour, dir);
-    if (!level_0) return nullptr;
-    memory(level_0.get(), w_level) = uint8_t(level);
-    memory(level_0.get(), w_game_substate) = 0;
-    if (!qv_context_save_state_file(level_0.get(), entry.c_str())) return nullptr;
-  }
+// A level's start from a state of level 0 in play: `level_0` with w_level set
+// to `level` and w_game_substate 0, so that game state 3 runs the level's
+// start (its card, set-up and fade-in), saved and run headless for `frames`
+// frames; its end saved as `name` in `dir`. Empty when a save or the run fails.
+inline std::filesystem::path level_start_state_file(const std::string& model_option, QVContext* level_0,
+                                                    const std::filesystem::path& dir, int level, int frames,
+                                                    const std::string& name) {
+  const std::filesystem::path entry = dir / "level_entry.state", state = dir / name;
+  memory(level_0, w_level) = uint8_t(level);
+  memory(level_0, w_game_substate) = 0;
+  if (!qv_context_save_state_file(level_0, entry.c_str())) return {};
   const ProgramRun run = run_program(model_option + " --headless --load-state-file '" + entry.string() +
                                      "' --limit-frames " + std::to_string(frames) + " --save-state-file '" +
                                      state.string() + "'");
   EXPECT_EQ(run.exit_code, 0) << run.log;
-  if (run.exit_code != 0) return nullptr;
+  return run.exit_code == 0 ? state : std::filesystem::path();
+}
+
+// Level `level` in play: level 0's play state turned into that level's start
+// and run for `frames` frames (level_start_state_file), with the sound unit
+// and WRAM bank 1 mapped; its savestate is "level.state" in `dir`. Empty when
+// a run or a load fails.
+inline QVContextPtr context_in_level_start(const std::string& model_option, bool colour,
+                                           const std::filesystem::path& dir, int level, int frames) {
+  std::filesystem::path state;
+  {
+    QVContextPtr level_0 = context_in_level_play(model_option, colour, dir);
+    if (!level_0) return nullptr;
+    state = level_start_state_file(model_option, level_0.get(), dir, level, frames, "level.state");
+  }
+  if (state.empty()) return nullptr;
   QVContextPtr ctx = context_in_state(colour, state);
   if (ctx) qv_write8(ctx.get(), 0xFF70, 1);
   return ctx;
