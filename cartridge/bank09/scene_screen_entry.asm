@@ -19,7 +19,7 @@ run_scene_screen:
   dw run_sub_mode7
   dw scene8_placeholder_entry
   dw scene9_placeholder_entry
-  dw scene10_placeholder_entry
+  dw run_sub_mode10
   dw scene11_placeholder_entry
 
 ; Entry 0 of step tables that do nothing.

@@ -15,9 +15,6 @@ scene_placeholder_entry macro steps
   org $706B
 scene8_placeholder_entry:
   scene_placeholder_entry scene_placeholder_2_pages
-  org $74E2
-scene10_placeholder_entry:
-  scene_placeholder_entry scene_placeholder_1_page
   org $78C8
 scene9_placeholder_entry:
   scene_placeholder_entry scene_placeholder_1_page

@@ -30,17 +30,9 @@ class SceneOpeningProgramRunOnModel : public testing::TestWithParam<const char*>
 int frames_to_script2_state2(bool colour) { return colour ? 921 : 908; }
 
 // The title menu's state with game state 2 at its first step, sub-mode 1
-// requested, w_level 0 and the title mode off: "opening.state" in `dir`.
+// requested, w_level 0 and the title mode off.
 std::filesystem::path make_opening_state(const std::string& model, bool colour, const std::filesystem::path& dir) {
-  const std::filesystem::path scene = make_scene_state(model, colour, dir, 1), state = dir / "opening.state";
-  QVContextPtr ctx = context_in_state(colour, scene);
-  EXPECT_TRUE(ctx);
-  if (!ctx) return state;
-  qv_write8(ctx.get(), 0xFF70, 1);
-  memory(ctx.get(), w_game_state) = 2;
-  wram_byte(ctx.get(), 1, w_level) = 0;
-  EXPECT_TRUE(qv_context_save_state_file(ctx.get(), state.c_str()));
-  return state;
+  return make_level_scene_state(model, colour, dir, 1, 0);
 }
 
 int dumped_hram(const std::filesystem::path& dump, uint16_t address) {

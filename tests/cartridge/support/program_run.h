@@ -180,15 +180,17 @@ inline QVContextPtr context_in_level_start(const std::string& model_option, bool
   return ctx;
 }
 
-// `count` bytes from `address` of WRAM bank 0 (C000-CFFF) or 1 (D000-DFFF) in
-// a state dump, within one bank; -1 each without one.
+// `count` bytes from `address` of WRAM bank 0 (C000-CFFF), 1 (D000-DFFF) or
+// HRAM (FF80-FFFE) in a state dump, within one bank; -1 each without one.
 inline std::vector<int> dumped_bytes(const std::filesystem::path& dump, uint16_t address, int count) {
   std::ifstream in(dump);
   const nlohmann::json state = nlohmann::json::parse(in, nullptr, false);
-  const char* bank = address < 0xD000 ? "wram_bank_0_c000_cfff" : "wram_bank_1_d000_dfff";
+  const bool hram = address >= 0xFF80;
+  const char* bank = hram ? "hram_ff80_fffe" : address < 0xD000 ? "wram_bank_0_c000_cfff" : "wram_bank_1_d000_dfff";
+  const int offset = hram ? address - 0xFF80 : address & 0x0FFF;
   std::vector<int> bytes(size_t(count), -1);
   if (state.is_discarded() || !state.contains(bank)) return bytes;
-  for (int i = 0; i < count; ++i) bytes[size_t(i)] = state[bank][(address & 0x0FFF) + i].get<int>();
+  for (int i = 0; i < count; ++i) bytes[size_t(i)] = state[bank][offset + i].get<int>();
   return bytes;
 }
 

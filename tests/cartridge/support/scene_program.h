@@ -53,6 +53,22 @@ inline std::filesystem::path make_scene_state(const std::string& model, bool col
   return state;
 }
 
+// The state of make_scene_state put into game state 2 for `level`, as a
+// level of the map leaves it with its scene requested: "level_scene.state" in
+// `dir`.
+inline std::filesystem::path make_level_scene_state(const std::string& model, bool colour,
+                                                    const std::filesystem::path& dir, uint8_t scene, uint8_t level) {
+  const std::filesystem::path start = make_scene_state(model, colour, dir, scene), state = dir / "level_scene.state";
+  QVContextPtr ctx = context_in_state(colour, start);
+  EXPECT_TRUE(ctx);
+  if (!ctx) return state;
+  qv_write8(ctx.get(), 0xFF70, 1);
+  memory(ctx.get(), w_game_state) = 2;
+  wram_byte(ctx.get(), 1, w_level) = level;
+  EXPECT_TRUE(qv_context_save_state_file(ctx.get(), state.c_str()));
+  return state;
+}
+
 // The state of make_scene_state run headless for `frames` frames, which a
 // first run found to end on the first frame of step `step` of the scene, as
 // "step.state" in `dir`.
