@@ -1,4 +1,4 @@
-; PLACEHOLDER until the sub-modes 8-11 are built. In game state 2 each
+; PLACEHOLDER until the sub-modes 8, 10 and 11 are built. In game state 2 each
 ; sub-mode's entry ends the scene at once. In game state 7 it plays the
 ; sub-mode's pages through the shared steps, from a step list per number of
 ; pages: the opening and the bands' opening, each page's placed actors and
@@ -17,9 +17,6 @@ scene8_placeholder_entry:
   scene_placeholder_entry scene_placeholder_2_pages
   org $74E2
 scene10_placeholder_entry:
-  scene_placeholder_entry scene_placeholder_1_page
-  org $78C8
-scene9_placeholder_entry:
   scene_placeholder_entry scene_placeholder_1_page
   org $7BB8
 scene11_placeholder_entry:
