@@ -1,4 +1,4 @@
-; PLACEHOLDER until the sub-modes 8-11 are built. In game state 2 each
+; PLACEHOLDER until the sub-modes 8 and 11 are built. In game state 2 each
 ; sub-mode's entry ends the scene at once. In game state 7 it plays the
 ; sub-mode's pages through the shared steps, from a step list per number of
 ; pages: the opening and the bands' opening, each page's placed actors and
@@ -15,9 +15,6 @@ scene_placeholder_entry macro steps
   org $706B
 scene8_placeholder_entry:
   scene_placeholder_entry scene_placeholder_2_pages
-  org $78C8
-scene9_placeholder_entry:
-  scene_placeholder_entry scene_placeholder_1_page
   org $7BB8
 scene11_placeholder_entry:
   scene_placeholder_entry scene_placeholder_3_pages
@@ -87,11 +84,6 @@ placeholder_next_page macro page
   scene_steps_next_part
   dw fade_in_from_black, page
   endm
-
-scene_placeholder_1_page:
-  scene_steps_opening
-  dw show_placeholder_last_page
-  scene_steps_closing
 
 scene_placeholder_2_pages:
   scene_steps_opening
