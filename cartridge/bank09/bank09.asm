@@ -39,3 +39,4 @@
   include "sub_mode_7_jumps_off.asm"
   include "sub_mode_6_scenes.asm"
   include "sub_mode_6_rider_scripts.asm"
+  include "sub_mode_11_walking_screens.asm"

@@ -1,4 +1,4 @@
-; PLACEHOLDER until the sub-modes 8-11 are built. In game state 2 each
+; PLACEHOLDER until the sub-modes 8-10 are built. In game state 2 each
 ; sub-mode's entry ends the scene at once. In game state 7 it plays the
 ; sub-mode's pages through the shared steps, from a step list per number of
 ; pages: the opening and the bands' opening, each page's placed actors and
@@ -21,9 +21,6 @@ scene10_placeholder_entry:
   org $78C8
 scene9_placeholder_entry:
   scene_placeholder_entry scene_placeholder_1_page
-  org $7BB8
-scene11_placeholder_entry:
-  scene_placeholder_entry scene_placeholder_3_pages
 
 ; In the spare bytes after the ambient sound's interval routine.
   org $7DC0
@@ -99,12 +96,5 @@ scene_placeholder_1_page:
 scene_placeholder_2_pages:
   scene_steps_opening
   dw show_placeholder_page
-  placeholder_next_page show_placeholder_last_page
-  scene_steps_closing
-
-scene_placeholder_3_pages:
-  scene_steps_opening
-  dw show_placeholder_page
-  placeholder_next_page show_placeholder_page
   placeholder_next_page show_placeholder_last_page
   scene_steps_closing
