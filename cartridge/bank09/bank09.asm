@@ -41,3 +41,4 @@
   include "sub_mode_6_rider_scripts.asm"
   include "sub_mode_10_walk_and_jolts.asm"
   include "sub_mode_9_rise_and_walk_off.asm"
+  include "sub_mode_11_walking_screens.asm"

@@ -20,7 +20,7 @@ run_scene_screen:
   dw scene8_placeholder_entry
   dw run_sub_mode9
   dw run_sub_mode10
-  dw scene11_placeholder_entry
+  dw run_sub_mode11
 
 ; Entry 0 of step tables that do nothing.
 scene_step_nothing:

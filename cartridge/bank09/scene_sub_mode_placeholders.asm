@@ -1,7 +1,6 @@
-; PLACEHOLDER until the sub-modes 8 and 11 are built. In game state 2 each
-; sub-mode's entry ends the scene at once. In game state 7 it plays the
-; sub-mode's pages through the shared steps, from a step list per number of
-; pages: the opening and the bands' opening, each page's placed actors and
+; PLACEHOLDER until sub-mode 8 is built. In game state 2 its entry ends the
+; scene at once. In game state 7 it plays the sub-mode's pages through the
+; shared steps, from a step list per number of pages: the opening and the bands' opening, each page's placed actors and
 ; figure for 128 frames, the steps between two pages, the bands' closing, the
 ; last wait and the end of the state. The scene checks in
 ; tests/cartridge/scene_pages_program_test.cpp and
@@ -15,9 +14,6 @@ scene_placeholder_entry macro steps
   org $706B
 scene8_placeholder_entry:
   scene_placeholder_entry scene_placeholder_2_pages
-  org $7BB8
-scene11_placeholder_entry:
-  scene_placeholder_entry scene_placeholder_3_pages
 
 ; In the spare bytes after the ambient sound's interval routine.
   org $7DC0
@@ -88,12 +84,5 @@ placeholder_next_page macro page
 scene_placeholder_2_pages:
   scene_steps_opening
   dw show_placeholder_page
-  placeholder_next_page show_placeholder_last_page
-  scene_steps_closing
-
-scene_placeholder_3_pages:
-  scene_steps_opening
-  dw show_placeholder_page
-  placeholder_next_page show_placeholder_page
   placeholder_next_page show_placeholder_last_page
   scene_steps_closing
