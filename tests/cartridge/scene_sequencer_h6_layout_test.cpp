@@ -108,7 +108,6 @@ TEST(SceneSequencerLayout, TheHandlerTemplates) {
       {0x400D, 0x40B3, kLoadA, 0xD0A0, "the palette queue's first byte"},
   });
   expect_instruction_starts(kBank, 0x400D, {0x4011, 0x40D4});
-  EXPECT_FALSE(starts_instruction(0x400D, 0x4114, kBank)) << "an operand byte";
 }
 
 // The raster routines read their mode or layout before the HBlank wait; the
@@ -141,6 +140,18 @@ TEST(SceneSequencerLayout, TheRasterRoutinesAndTheEffects) {
       {0x7AF5, {0x7B0A, 0x7B12}, {0x7B01}},
       {0x7B3C, {0x7B3F}, {0x7B40}},
       {0x7C54, {0x7C5E}, {0x7C60}},
+  });
+  // The bytes that the translation's units begin on, never entered: operand
+  // bytes of the band routines, the STAT template, the effects' heads and the
+  // first screen load's jump.
+  expect_straight_runs(kBank, {
+      {0x41D8, {}, {0x41D9, 0x41EA, 0x41F0}},
+      {0x41F2, {}, {0x41FA, 0x41FD, 0x4208}},
+      {0x4129, {}, {0x412E, 0x413E}},
+      {0x400D, {}, {0x4114}},
+      {0x7B47, {}, {0x7B48}},
+      {0x7BC9, {}, {0x7BCA}},
+      {0x42DE, {0x42E3, 0x42E4}, {0x42E0, 0x42E6}},
   });
 }
 
