@@ -41,7 +41,7 @@ install_motion_snippet:
   ret
 
 motion_snippet:
-  ram_far_call_snippet $13, func_13_6a8f
+  ram_far_call_snippet $13, run_closing_screen_movers
 
 install_tile_reveal_snippet:
   ld hl, tile_reveal_snippet

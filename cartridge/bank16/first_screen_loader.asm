@@ -17,7 +17,7 @@ load_first_scene_screen:
   ld (w_screen_family), a
   call load_screen_graphics_for_model
   call load_screen_maps_for_model
-  call func_16_411b
+  call install_sequencer_stat_handler
   call total_progress
   ld a, $D2
   ld (w_fade_bgp), a
@@ -39,7 +39,7 @@ load_first_scene_screen:
 
   org $6730
 .command:
-  call func_16_7a3d
+  call send_screen_xqv_command
   ld a, (w_scene_select)
   dec a
   rst $28
@@ -198,7 +198,7 @@ finish_first_screen_load:
   screen_loader_song FIRST_SCREEN_SONG
   ld a, SCREEN_LCDC_ON
   ldh (rLCDC), a
-  jp func_16_7b26
+  jp next_scene_step
 
 place_scene_2_screen_1:
   scene_player_animation $2D, 0

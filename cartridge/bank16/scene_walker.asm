@@ -6,7 +6,7 @@
 run_scene_walker:
   ld a, (w_actor6_mover_state)
   rst $28
-  dw func_16_42dd, scene_walker_enter_right, scene_walker_walk_left, scene_walker_next
+  dw scene_machine_rest, scene_walker_enter_right, scene_walker_walk_left, scene_walker_next
   dw scene_walker_first_pause, scene_walker_walk_right, scene_walker_last_pause
 
 scene_walker_enter_right:

@@ -38,7 +38,7 @@ prepare_scene_screen:
   ldh a, (h_kqv_flag)
   dec a
   call z, clear_attribute_maps
-  call func_16_4000
+  call install_sequencer_vblank_handler
   xor a
   ldh (h_scroll_y), a
   ldh (h_scroll_x), a

@@ -9,7 +9,7 @@ script_wait_b_frames:
   ld a, (w_script_timer)
   cp b
   ret c
-  jp func_16_7b3c
+  jp next_scene_script_state
 script_wait_78_frames:
   ld b, $78
   jr script_wait_b_frames
@@ -21,7 +21,7 @@ timeline_post_cue_2:
   ld a, 2
 timeline_post_cue_a:
   ld (w_scene_cue), a
-  jp func_16_726c
+  jp next_timeline_step
 timeline_post_cue_3:
   ld a, 3
   jr timeline_post_cue_a
@@ -37,7 +37,7 @@ script_wait_for_cue macro cue
   ld a, (w_scene_cue)
   cp cue
   ret nz
-  jp func_16_7b3c
+  jp next_scene_script_state
   endm
 
 script_wait_cue_0:

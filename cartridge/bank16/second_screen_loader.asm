@@ -30,7 +30,7 @@ load_closing_scene_screen:
   xor a
   ld (w_timeline_phase), a
   call place_closing_screen_actors
-  call func_16_6d5c
+  call section_opening_preset
   ; The preset took the timeline's first step; the section takes it itself.
   xor a
   ld (w_timeline_step), a
@@ -44,7 +44,7 @@ load_closing_scene_screen:
 
   org $6AE2
 .handler:
-  call func_16_411b
+  call install_sequencer_stat_handler
   call switch_line_interrupt_off
   ldh a, (h_kqv_flag)
   dec a
@@ -56,4 +56,4 @@ load_closing_scene_screen:
   screen_loader_song CLOSING_SCREEN_SONG
   ld a, SCREEN_LCDC_ON
   ldh (rLCDC), a
-  jp func_16_7b26
+  jp next_scene_step

@@ -52,10 +52,10 @@ end_scene_section:
   ld a, (w_scene_section)
   inc a
   ld (w_scene_section), a
-  jp func_16_7b26
+  jp next_scene_step
 
 ; The last step but one of every scene: the final timeline's frame, then the
 ; section end, which moves on once that timeline has finished.
 run_final_section_step:
-  call func_16_780a
+  call final_section_timeline
   jp end_scene_section

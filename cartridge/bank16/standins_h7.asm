@@ -1,14 +1,6 @@
-; STAND-IN: the least of the sequencer's, the movers' and the actors' routines
-; that the walker, section end and screen loader tests run through. The
-; setters, the handler copies, the section preset, the Super Quorvel command
-; and the final timeline return at once; the tests check what they were
-; called with.
-
-  org $4000
-  ret
-
-  org $411B
-  ret
+; STAND-IN: the least of the movers' and the actors' routines that the
+; walker, section end and screen loader tests run through. The setters return
+; at once; the tests check what they were called with.
 
   org $4496
   ret
@@ -43,34 +35,4 @@
   org $49FB
   inc (hl)
   ld a, (hl)
-  ret
-
-  org $726C
-  ld hl, w_timeline_step
-  inc (hl)
-  xor a
-  ld (w_timeline_timer), a
-  ret
-
-  org $6D5C
-  ret
-
-  org $780A
-  ret
-
-  org $7A3D
-  ret
-
-  org $7B26
-  ld hl, w_game_substate
-  inc (hl)
-  xor a
-  ld (w_scene_timer), a
-  ret
-
-  org $7B3C
-  ld hl, w_script_state
-  inc (hl)
-  xor a
-  ld (w_script_timer), a
   ret

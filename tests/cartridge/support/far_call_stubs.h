@@ -126,6 +126,11 @@ inline void expect_far_call(Machines& m, const Stub& s) {
     // The scene screens' set-up requests the graphics of sub-mode 4, one phase,
     // and leaves interrupts on, which no later stub's cycles may count.
     if (s.bank == 0x14 && s.target == 0x4F54) memory(c, w_screen_state) = 4;
+    // The scene sequencer runs scene 1's set-up step, which only moves on.
+    if (s.bank == 0x16 && s.target == 0x42CC) {
+      memory(c, w_scene_select) = 1;
+      memory(c, w_game_substate) = 0;
+    }
     c->ime = 0;
   }, {s.target, return_point(s)});
   const QVContext* c = m.dispatched.get();

@@ -1,0 +1,146 @@
+; PLACEHOLDERS of the scenes' own steps, until the scenes are built: each
+; ends at once as its section would, a section before a new screen through
+; next_scene_step_with_screen, one before the closing split through
+; next_scene_step_without_tiles, a closing section by ending its timeline
+; and the section; the fade steps with a figure only fade, the act openings
+; only open the split. Tests that run into them: none beyond the layout of
+; the step lists (scene_sequencer_h6_layout_test.cpp).
+
+; Sections before a change of screen.
+  org $4EED
+scene1_section_1:
+  jp next_scene_step_with_screen
+  org $53CD
+scene2_section_1:
+  jp next_scene_step_with_screen
+  org $5796
+scene3_act_1:
+  jp next_scene_step_with_screen
+  org $57C0
+scene3_act_2:
+  jp next_scene_step_with_screen
+  org $5BF3
+scene4_act_1:
+  jp next_scene_step_with_screen
+  org $5C44
+scene4_act_2:
+  jp next_scene_step_with_screen
+  org $635F
+scene6_section_1:
+  jp next_scene_step_with_screen
+
+; Sections before the closing split.
+  org $4EF3
+scene1_section_2:
+  jp next_scene_step_without_tiles
+  org $5448
+scene2_section_2:
+  jp next_scene_step_without_tiles
+  org $57DF
+scene3_act_3:
+  jp next_scene_step_without_tiles
+  org $5C5F
+scene4_act_3:
+  jp next_scene_step_without_tiles
+  org $60DD
+scene5_section:
+  jp next_scene_step_without_tiles
+  org $638D
+scene6_section_2:
+  jp next_scene_step_without_tiles
+
+; Scene 1's object script of its second section: it rests.
+  org $4F15
+scene1_section_2_script:
+  ret
+
+; Act openings: the opening split alone.
+  org $578D
+scene3_act_1_opening:
+  jp split_opening
+  org $5BE7
+scene4_act_1_opening:
+  jp split_opening
+  org $6356
+scene6_opening:
+  jp split_opening
+
+; Fades with the figures drawn or the view scrolling: the fade alone.
+  org $543F
+scene2_fade_in_with_figure:
+  jp fade_in_from_black
+  org $57D6
+scene3_fade_in_with_figure:
+  jp fade_in_from_black
+  org $5C3E
+scene4_fade_in_scrolling:
+  jp fade_in_from_black
+  org $5C50
+scene4_fade_out_scrolling:
+  jp fade_out_to_dark
+  org $5C56
+scene4_fade_in_with_figure:
+  jp fade_in_from_black
+
+; Closing sections.
+closing_section_placeholder macro
+  xor a
+  ld (w_scene_busy), a
+  jp end_scene_section
+  endm
+
+  org $50D2
+closing_section_1:
+  closing_section_placeholder
+  org $50E7
+closing_section_2:
+  closing_section_placeholder
+  org $50FC
+scene1_closing_section_3:
+  closing_section_placeholder
+  org $5104
+closing_section_4:
+  closing_section_placeholder
+  org $5652
+scene2_closing_section_1:
+  closing_section_placeholder
+  org $565E
+scene2_closing_section_2:
+  closing_section_placeholder
+  org $566A
+scene2_closing_section_3:
+  closing_section_placeholder
+  org $5673
+scene2_closing_section_4:
+  closing_section_placeholder
+  org $5AA4
+scene3_closing_section_1:
+  closing_section_placeholder
+  org $5AAD
+scene3_closing_section_2:
+  closing_section_placeholder
+  org $5AB9
+shared_closing_section_3:
+  closing_section_placeholder
+  org $5ED3
+scene4_closing_section_1:
+  closing_section_placeholder
+  org $5EE2
+scene4_closing_section_2:
+  closing_section_placeholder
+  org $5EEA
+scene4_closing_section_3:
+  closing_section_placeholder
+  org $5EF2
+scene4_closing_section_4:
+  closing_section_placeholder
+  org $6535
+scene6_closing_section_3:
+  closing_section_placeholder
+
+; The final section's timeline: it ends at once.
+  org $780A
+final_section_timeline:
+  xor a
+  ld (w_scene_busy), a
+  ret
