@@ -41,10 +41,11 @@ counter_actor_frame_table macro figure
   db END_OF_FRAME
   endm
 
-; The scene actors' tables whose states show frames past 3: 16, 28 and 18
+; The scene actors' tables whose states show frames past 3: 20, 28 and 18
 ; entries.
   org $578E
 actor_frames_1:
+  four_frame_pointers 40
   four_frame_pointers 32
   four_frame_pointers 24
   four_frame_pointers 16
@@ -60,9 +61,12 @@ actor_frames_2:
   four_frame_pointers 16
   four_frame_pointers 8
   actor_figure 1
+; Eight entries: the scene sequencer's settling actor shows frame 6.
   org $5B01
 actor_frames_3:
-  actor_frame_table 2
+  four_frame_pointers 16
+  four_frame_pointers 8
+  actor_figure 2
   org $5B96
 actor_frames_4:
   actor_frame_table 3
@@ -86,9 +90,14 @@ actor_frames_8:
   org $5F89
 actor_frames_9:
   actor_frame_table 0
+; Sixteen entries: the scene sequencer's looping actor 3 shows frame $0C.
   org $6195
 actor_frames_10:
-  actor_frame_table 1
+  four_frame_pointers 32
+  four_frame_pointers 24
+  four_frame_pointers 16
+  four_frame_pointers 8
+  actor_figure 1
   org $630C
 actor_frames_11:
   actor_frame_table 2
@@ -113,6 +122,11 @@ actor_frames_17:
   org $6D0D
 actor_frames_18:
   actor_frame_table 1
+; The closing screens' actors, whose frames the timelines set: 16 entries.
   org $6D29
 actor_frames_19:
-  actor_frame_table 2
+  four_frame_pointers 32
+  four_frame_pointers 24
+  four_frame_pointers 16
+  four_frame_pointers 8
+  actor_figure 2

@@ -2,7 +2,6 @@
 
   bank $16
   include "scene_sequencer_placeholder.asm"
-  include "pending_h7.inc"
   include "scene_interrupt_handlers.asm"
   include "raster_routines.asm"
   include "scene_sequencer_entry.asm"
@@ -23,4 +22,7 @@
   include "first_screen_loader.asm"
   include "second_screen_loader.asm"
   include "raster_presets.asm"
-  include "standins_h7.asm"
+  include "scene_actor_macros.inc"
+  include "scene_actor_routines.asm"
+  include "scene_movers.asm"
+  include "scene_motion_tables.asm"

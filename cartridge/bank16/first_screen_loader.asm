@@ -105,7 +105,7 @@ place_scene_4_screen_0:
   scene_player_animation 4, 0
   scene_player_at $38, $48
   ld bc, $0100
-  call func_16_460e
+  call set_scene_actor7_turn
   ld hl, w_scene_actor_7
   ld a, $58
   ld (hl+), a
@@ -148,7 +148,7 @@ place_scene_6:
   dw place_scene_6_screen_0, place_scene_6_screen_1
 place_scene_6_screen_0:
   ld bc, $0100
-  call func_16_468d
+  call set_scene_actor0_scene6
   scene_player_at $40, $E8
   scene_actor_at w_scene_actor_0, $50, $80
   call preset_split_48
@@ -156,7 +156,7 @@ place_scene_6_screen_0:
 place_scene_6_screen_1:
   scene_player_at $40, $E8
   ld bc, $0100
-  call func_16_46af
+  call set_scene_actor3_scene6
   scene_actor_at w_scene_actor_3, $10, $68
   call preset_split_1f
   jp finish_first_screen_load
@@ -179,7 +179,7 @@ place_scene_2_screen_0:
   ld hl, w_scene_actor_0 + SCENE_REC_ATTR
   set 7, (hl)
   ld bc, $0100
-  call func_16_4496
+  call set_scene_actor4_loop
   scene_actor_at w_scene_actor_4, $38, $D0
   ld hl, w_scene_actor_4 + SCENE_REC_ATTR
   set 4, (hl)

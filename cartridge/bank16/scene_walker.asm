@@ -11,7 +11,7 @@ run_scene_walker:
 
 scene_walker_enter_right:
   ld bc, $0308
-  call func_16_4792
+  call set_scene_actor6_scene6
   ld hl, w_scene_actor_6
   ld (hl), $58
   inc hl
@@ -25,7 +25,7 @@ scene_walker_walk_left:
   ret nz
 scene_walker_stop:
   ld bc, $0000
-  call func_16_4792
+  call set_scene_actor6_scene6
   xor a
   ld (w_actor6_mover_state), a
   ret
@@ -45,7 +45,7 @@ scene_walker_first_pause:
   cp $3C
   ret nz
   ld bc, $0208
-  call func_16_4792
+  call set_scene_actor6_scene6
   ld hl, w_scene_actor_6
   ld (hl), $88
   inc hl
@@ -57,7 +57,7 @@ scene_walker_walk_right:
   cp $70
   ret nz
   ld bc, $0100
-  call func_16_4792
+  call set_scene_actor6_scene6
   jr scene_walker_next
 
 scene_walker_last_pause:
@@ -70,7 +70,7 @@ scene_walker_last_pause:
 
 scene_walker_x_left:
   ld hl, w_scene_actor_6 + 1
-  jp func_16_47cb
+  jp scene_byte_down_every_4th
 scene_walker_x_right:
   ld hl, w_scene_actor_6 + 1
-  jp func_16_49fb
+  jp scene_byte_up

@@ -62,9 +62,9 @@ closing_actor macro setter, record, x
   endm
 
 place_closing_screen_actors:
-  closing_actor func_16_436a, w_scene_actor_7, $30
-  closing_actor func_16_4379, w_scene_actor_8, $60
-  closing_actor func_16_4384, w_scene_actor_9, $88
+  closing_actor set_scene_actor7_timed, w_scene_actor_7, $30
+  closing_actor set_scene_actor8_timed, w_scene_actor_8, $60
+  closing_actor set_scene_actor9_timed, w_scene_actor_9, $88
   ld hl, w_scene_actor_7 + SCENE_REC_ATTR
   set 4, (hl)
   ld hl, w_scene_actor_8 + SCENE_REC_ATTR

@@ -12,3 +12,7 @@
   four_frame_pointers 16
   four_frame_pointers 8
   actor_figure 1
+; Actor 2 of the scene sequencer's scenes 1, 5 and 6 (5C8C), frames 0-3.
+  org $5C8C
+  four_frame_pointers 8
+  actor_figure 2
