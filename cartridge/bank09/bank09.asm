@@ -39,3 +39,8 @@
   include "sub_mode_7_jumps_off.asm"
   include "sub_mode_6_scenes.asm"
   include "sub_mode_6_rider_scripts.asm"
+  include "sub_mode_8_scenes.asm"
+  include "sub_mode_8_scene_2_script.asm"
+  include "sub_mode_8_scene_1_script.asm"
+  include "sub_mode_8_machines.asm"
+  include "sub_mode_8_spawner.asm"

@@ -17,7 +17,7 @@ run_scene_screen:
   dw run_sub_mode5
   dw run_sub_mode6
   dw run_sub_mode7
-  dw scene8_placeholder_entry
+  dw run_sub_mode8
   dw scene9_placeholder_entry
   dw scene10_placeholder_entry
   dw scene11_placeholder_entry

@@ -1,4 +1,4 @@
-; PLACEHOLDER until the sub-modes 8-11 are built. In game state 2 each
+; PLACEHOLDER until the sub-modes 9-11 are built. In game state 2 each
 ; sub-mode's entry ends the scene at once. In game state 7 it plays the
 ; sub-mode's pages through the shared steps, from a step list per number of
 ; pages: the opening and the bands' opening, each page's placed actors and
@@ -12,11 +12,11 @@ scene_placeholder_entry macro steps
   jp run_scene_placeholder_step
   endm
 
-  org $706B
-scene8_placeholder_entry:
-  scene_placeholder_entry scene_placeholder_2_pages
   org $74E2
+; Its first instruction stands for sub-mode 10's, whose first bytes sub-mode
+; 8's spawner reads as its eighth entry; A is not used.
 scene10_placeholder_entry:
+  ld a, (w_game_substate)
   scene_placeholder_entry scene_placeholder_1_page
   org $78C8
 scene9_placeholder_entry:
@@ -94,12 +94,6 @@ placeholder_next_page macro page
 scene_placeholder_1_page:
   scene_steps_opening
   dw show_placeholder_last_page
-  scene_steps_closing
-
-scene_placeholder_2_pages:
-  scene_steps_opening
-  dw show_placeholder_page
-  placeholder_next_page show_placeholder_last_page
   scene_steps_closing
 
 scene_placeholder_3_pages:

@@ -70,9 +70,9 @@ int call_that_advances(int model, uint16_t address, int most, const std::functio
 
 // Every request is copied to w_screen_state and leads to its sub-mode's entry;
 // sub-modes 1-11 take their first step in state 7, the sub-modes built so far
-// (1-7) in state 2 as well; without a Super Quorvel the others end state 2 at
+// (1-8) in state 2 as well; without a Super Quorvel the others end state 2 at
 // once.
-bool plays_in_state_2(uint8_t request) { return request >= 1 && request <= 7; }
+bool plays_in_state_2(uint8_t request) { return request >= 1 && request <= 8; }
 
 TEST(SceneEntry, RequestPicksItsSubMode) {
   const uint16_t entries[12] = {0x402F, 0x509C, 0x5A61, 0x5F6F, 0x63D0, 0x6644,
