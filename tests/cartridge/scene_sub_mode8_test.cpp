@@ -77,6 +77,7 @@ TEST(SceneSubMode8, SpawnerStartsAtOnceAndPausesOnItsEighthEntry) {
   }
   EXPECT_EQ(spawns, expected);
   EXPECT_EQ(memory(c, w_spawner_index), 1) << "wrapped from 8 to 0 and taken";
+  expect_rom_code_translated(c);
 }
 
 // Actor 1's machine starts a rise (2) or a fall (4) with its counter and no
@@ -223,6 +224,7 @@ TEST(SceneSubMode8, Scene1PlaysToItsEnd) {
   EXPECT_EQ(highest_camera, 0x90);
   EXPECT_EQ(memory(c, w_actor_hop_4), 0) << "the spawner off";
   expect_bytes(c, {{w_game_substate, 8}, {w_screen_step, 1}, {w_scene_busy, 0}, {w_sound_stopped, 1}});
+  expect_rom_code_translated(c);
 }
 
 // Scene 2 from its set-up: actor 4 appears in the frame the figure reaches
@@ -272,6 +274,7 @@ TEST(SceneSubMode8, Scene2PlaysToItsEnd) {
   EXPECT_EQ(memory(c, w_scene_actor3 + 1), 0x58);
   EXPECT_EQ(memory(c, w_scene_actor7 + 1), 0x50);
   expect_bytes(c, {{w_game_substate, 14}, {w_screen_step, 1}, {w_scene_busy, 0}});
+  expect_rom_code_translated(c);
 }
 
 // At the top of the rise actor 4 takes palette 3 only where h_kqv_flag is
@@ -328,6 +331,7 @@ TEST(SceneSubMode8, OpeningArmsTheSkipOfGameState2) {
   EXPECT_EQ(armed, 16);
   EXPECT_EQ(ended, 16 + 32);
   EXPECT_EQ(memory(c, w_game_substate), 0);
+  expect_rom_code_translated(c);
 }
 
 }  // namespace
