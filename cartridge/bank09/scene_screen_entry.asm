@@ -17,7 +17,7 @@ run_scene_screen:
   dw run_sub_mode5
   dw run_sub_mode6
   dw run_sub_mode7
-  dw scene8_placeholder_entry
+  dw run_sub_mode8
   dw run_sub_mode9
   dw run_sub_mode10
   dw run_sub_mode11

@@ -129,6 +129,15 @@ TEST(SceneEntryLayout, OperandByteUnitsFallBackInStep) {
   EXPECT_TRUE(starts_instruction(0x40FC, 0x4116, kBank)) << "the unit from inside the level table";
 }
 
+// The bank's code ends with the ambient sound's interval routine at 7DA8; the
+// rest of the bank is zero.
+TEST(SceneEntryLayout, BankEndsAfterTheIntervalRoutine) {
+  EXPECT_EQ(rom_byte(0x09, 0x7DA8), 0xC9) << "its return";
+  for (uint32_t address = 0x7DA9; address < 0x8000; ++address) {
+    ASSERT_EQ(rom_byte(0x09, address), 0) << std::hex << address;
+  }
+}
+
 TEST(SceneEntryLayout, TranslatedRegions) {
   expect_translated_regions(kBank, {
                                        {"body", 0x4000, {0x4002}},

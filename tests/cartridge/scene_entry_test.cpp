@@ -69,11 +69,8 @@ int call_that_advances(int model, uint16_t address, int most, const std::functio
 }
 
 // Every request is copied to w_screen_state and leads to its sub-mode's entry;
-// sub-modes 1-11 take their first step in state 7, the sub-modes built so far
-// (1-7 and 9-11) in state 2 as well; without a Super Quorvel the others end
-// state 2 at once.
-bool plays_in_state_2(uint8_t request) { return request >= 1 && request <= 11 && request != 8; }
-
+// sub-modes 1-11 take their first step in states 2 and 7, while request 0
+// (without a Super Quorvel) ends the state at once.
 TEST(SceneEntry, RequestPicksItsSubMode) {
   const uint16_t entries[12] = {0x402F, 0x509C, 0x5A61, 0x5F6F, 0x63D0, 0x6644,
                                 0x68E0, 0x6CFD, 0x706B, 0x78C8, 0x74E2, 0x7BB8};
@@ -93,7 +90,7 @@ TEST(SceneEntry, RequestPicksItsSubMode) {
       QVContext* c = m.dispatched.get();
       EXPECT_TRUE(call.at(entries[request]).reached);
       EXPECT_EQ(memory(c, w_screen_state), request);
-      const bool ends = request == 0 || (state == 2 && !plays_in_state_2(request));
+      const bool ends = request == 0;
       EXPECT_EQ(memory(c, w_game_state), ends ? state + 1 : state);
       EXPECT_EQ(memory(c, w_game_substate), ends ? 0 : 1);
       if (ends) {
