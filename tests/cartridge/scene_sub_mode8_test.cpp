@@ -302,36 +302,40 @@ TEST(SceneSubMode8, TopOfTheRiseRecoloursActor4OnlyOnTheColourModel) {
   }
 }
 
-// The opening's raster effect arms game state 2's skip 16 frames after it
-// starts; with w_progress_mode 1 and A held, the state ends 32 frames later.
-TEST(SceneSubMode8, OpeningArmsTheSkipOfGameState2) {
-  Machines m(QV_TEST_COLOUR);
-  on_both(m, [](QVContext* c) {
-    qv_write8(c, 0xFF70, 1);
-    band_layout(c, set_bands_closed);
-    put_word(c, w_stat_call_target, band_second_split);
-    map_rom_bank(c, 0x01);
-    memory(c, w_game_state) = 2;
-    memory(c, w_game_substate) = 6;
-    memory(c, w_scene_request) = 8;
-    memory(c, w_level_load_flags) = 0;
-    memory(c, w_progress_mode) = 1;
-    put(c, w_step_timer, {0, 0});
-    put(c, w_scene_actor1, {0x42, 0x58, 0, 0, 0, 0, 1});
-    memory(c, w_actor_hop_1) = 1;
-  });
-  QVContext* c = m.dispatched.get();
-  int armed = 0, ended = 0;
-  for (int f = 1; f <= 60 && ended == 0; ++f) {
-    on_both(m, [](QVContext* each) { memory(each, w_joy_pressed) = 0x01; });
-    call_again_on_both(m, wait_in_state_2);
-    if (armed == 0 && memory(c, w_step_timer + 1) != 0) armed = f;
-    if (memory(c, w_game_state) == 3) ended = f;
+// The opening raster effect of sub-modes 6 and 8 arms game state 2's skip 16
+// frames after it starts; with w_progress_mode 1 and A held, the state ends 32
+// frames later.
+TEST(SceneSubMode8, OpeningsOfSubModes6And8ArmTheSkipOfGameState2) {
+  for (const uint8_t request : {6, 8}) {
+    SCOPED_TRACE(testing::Message() << "sub-mode " << int(request));
+    Machines m(QV_TEST_COLOUR);
+    on_both(m, [request](QVContext* c) {
+      qv_write8(c, 0xFF70, 1);
+      band_layout(c, set_bands_closed);
+      put_word(c, w_stat_call_target, band_second_split);
+      map_rom_bank(c, 0x01);
+      memory(c, w_game_state) = 2;
+      memory(c, w_game_substate) = 6;
+      memory(c, w_scene_request) = request;
+      memory(c, w_level_load_flags) = 0;
+      memory(c, w_progress_mode) = 1;
+      put(c, w_step_timer, {0, 0});
+      put(c, w_scene_actor1, {0x42, 0x58, 0, 0, 0, 0, 1});
+      memory(c, w_actor_hop_1) = 1;
+    });
+    QVContext* c = m.dispatched.get();
+    int armed = 0, ended = 0;
+    for (int f = 1; f <= 60 && ended == 0; ++f) {
+      on_both(m, [](QVContext* each) { memory(each, w_joy_pressed) = 0x01; });
+      call_again_on_both(m, wait_in_state_2);
+      if (armed == 0 && memory(c, w_step_timer + 1) != 0) armed = f;
+      if (memory(c, w_game_state) == 3) ended = f;
+    }
+    EXPECT_EQ(armed, 16);
+    EXPECT_EQ(ended, 16 + 32);
+    EXPECT_EQ(memory(c, w_game_substate), 0);
+    expect_rom_code_translated(c);
   }
-  EXPECT_EQ(armed, 16);
-  EXPECT_EQ(ended, 16 + 32);
-  EXPECT_EQ(memory(c, w_game_substate), 0);
-  expect_rom_code_translated(c);
 }
 
 }  // namespace
