@@ -4,7 +4,7 @@
 ; next_scene_step_without_tiles, a closing section by ending its timeline
 ; and the section; the fade steps with a figure only fade, the act openings
 ; only open the split. Tests that run into them: none beyond the layout of
-; the step lists (scene_sequencer_h6_layout_test.cpp).
+; the step lists (scene_sequencer_steps_and_raster_layout_test.cpp).
 
 ; Sections before a change of screen.
   org $4EED

@@ -54,12 +54,7 @@ std::filesystem::path make_step_15_state(const std::string& model, bool colour, 
 TEST_P(SceneEntryProgramRunOnModel, AttractSceneRunsTranslatedIntoState8) {
   Scratch files;
   const std::filesystem::path state = make_step_15_state(model(), colour(), files.path), end = files.path / "end.json";
-  const ProgramRun run = run_program(model() + " --differential --differential-state '" + state.string() +
-                                     "' --differential-frames " + std::to_string(frames_to_state_8(colour())) +
-                                     " --differential-no-memory --differential-log-fallbacks --dump-state '" +
-                                     end.string() + "'");
-  ASSERT_EQ(run.exit_code, 0) << run.log;
-  EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
+  const ProgramRun run = run_matched_to_dump(model(), state, frames_to_state_8(colour()), end);
   expect_generated_fallbacks_only_at(run, [](unsigned, unsigned address) { return in_ram_handlers(address); });
   struct Expected {
     uint16_t address;

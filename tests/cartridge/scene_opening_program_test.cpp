@@ -35,22 +35,10 @@ std::filesystem::path make_opening_state(const std::string& model, bool colour, 
   return make_level_scene_state(model, colour, dir, 1, 0);
 }
 
-int dumped_hram(const std::filesystem::path& dump, uint16_t address) {
-  std::ifstream in(dump);
-  const nlohmann::json state = nlohmann::json::parse(in, nullptr, false);
-  if (state.is_discarded() || !state.contains("hram_ff80_fffe")) return -1;
-  return state["hram_ff80_fffe"][address - 0xFF80].get<int>();
-}
-
 TEST_P(SceneOpeningProgramRunOnModel, SceneOneRunsTranslatedToTheEndOfScriptTwosFirstState) {
   Scratch files;
   const std::filesystem::path state = make_opening_state(model(), colour(), files.path), end = files.path / "end.json";
-  const ProgramRun run = run_program(model() + " --differential --differential-state '" + state.string() +
-                                     "' --differential-frames " + std::to_string(frames_to_script2_state2(colour())) +
-                                     " --differential-no-memory --differential-log-fallbacks --dump-state '" +
-                                     end.string() + "'");
-  ASSERT_EQ(run.exit_code, 0) << run.log;
-  EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
+  const ProgramRun run = run_matched_to_dump(model(), state, frames_to_script2_state2(colour()), end);
   expect_generated_fallbacks_only_at(run, [](unsigned bank, unsigned address) {
     return bank != 0x09 || address < 0x4000 || address >= 0x8000;
   });
@@ -72,7 +60,7 @@ TEST_P(SceneOpeningProgramRunOnModel, SceneOneRunsTranslatedToTheEndOfScriptTwos
                         {uint16_t(w_level_music + 1), 0x00, "w_level_music + 1"},
                         {w_sound_stopped, 0, "w_sound_stopped"}};
   for (const Byte& b : bytes) EXPECT_EQ(dumped_byte(end, b.address), b.value) << b.name;
-  EXPECT_EQ(dumped_hram(end, h_scroll_x), 0x60) << "h_scroll_x";
+  EXPECT_EQ(dumped_byte(end, h_scroll_x), 0x60) << "h_scroll_x";
   if (colour()) {
     const std::vector<uint8_t> set = rom_bytes_of(0x12, 0x5048, 64);
     EXPECT_EQ(dumped_bytes(end, 0xC780, 64), std::vector<int>(set.begin(), set.end())) << "12:5048's palette set";

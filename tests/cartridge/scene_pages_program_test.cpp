@@ -53,12 +53,7 @@ bool in_ram_handlers(unsigned address) {
 TEST_P(ScenePagesProgramRunOnModel, SceneRunsTranslatedToItsEnd) {
   Scratch files;
   const std::filesystem::path state = make_step_9_state(model(), colour(), files.path), end = files.path / "end.json";
-  const ProgramRun run = run_program(model() + " --differential --differential-state '" + state.string() +
-                                     "' --differential-frames " + std::to_string(frames_to_last_wait(colour())) +
-                                     " --differential-no-memory --differential-log-fallbacks --dump-state '" +
-                                     end.string() + "'");
-  ASSERT_EQ(run.exit_code, 0) << run.log;
-  EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
+  const ProgramRun run = run_matched_to_dump(model(), state, frames_to_last_wait(colour()), end);
   expect_generated_fallbacks_only_at(run, [](unsigned, unsigned address) { return in_ram_handlers(address); });
   EXPECT_EQ(dumped_byte(end, w_game_state), 7);
   EXPECT_EQ(dumped_byte(end, w_game_substate), kLastWaitStep);

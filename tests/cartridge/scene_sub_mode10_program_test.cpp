@@ -53,12 +53,7 @@ TEST_P(SceneSubMode10ProgramRunOnModel, HopsAndCameraJumpRunTranslatedIntoGameSt
   Scratch files;
   const std::filesystem::path state = make_script_step_state(model(), colour(), files.path, kBeforeTheHops),
                               end = files.path / "end.json";
-  const ProgramRun run = run_program(model() + " --differential --differential-state '" + state.string() +
-                                     "' --differential-frames " + std::to_string(kFramesToGameState3) +
-                                     " --differential-no-memory --differential-log-fallbacks --dump-state '" +
-                                     end.string() + "'");
-  ASSERT_EQ(run.exit_code, 0) << run.log;
-  EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
+  const ProgramRun run = run_matched_to_dump(model(), state, kFramesToGameState3, end);
   expect_generated_fallbacks_only_at(run, [](unsigned bank, unsigned address) {
     return bank != 0x09 || address < 0x4000 || address >= 0x8000;
   });

@@ -38,12 +38,7 @@ TEST(ScreenGraphicsProgramRunOnModel, Scene1SetsUpItsPagesTranslated) {
   const std::filesystem::path state = make_scene_step_state(kColour, true, files.path, 1, kFramesToLastSceneSetUp,
                                                             kLastSceneSetUpStep),
                               end = files.path / "end.json";
-  const ProgramRun run = run_program(std::string(kColour) + " --differential --differential-state '" + state.string() +
-                                     "' --differential-frames " + std::to_string(kSceneFrames) +
-                                     " --differential-no-memory --differential-log-fallbacks --dump-state '" +
-                                     end.string() + "'");
-  ASSERT_EQ(run.exit_code, 0) << run.log;
-  EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
+  const ProgramRun run = run_matched_to_dump(std::string(kColour), state, kSceneFrames, end);
   expect_generated_fallbacks_only_at(run, [](unsigned bank, unsigned address) {
     return address < 0x4000 || address >= 0x8000 || (bank != 0x11 && bank != 0x12);
   });

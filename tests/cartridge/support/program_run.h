@@ -198,6 +198,20 @@ inline int dumped_byte(const std::filesystem::path& dump, uint16_t address) {
   return dumped_bytes(dump, address, 1)[0];
 }
 
+// The program from savestate `state` for `frames` frames on both engines,
+// compared without memory, with its fallbacks logged and its end dumped to
+// `dump`; the run ends with code 0 and the engines matched.
+inline ProgramRun run_matched_to_dump(const std::string& model_option, const std::filesystem::path& state, int frames,
+                                      const std::filesystem::path& dump) {
+  const ProgramRun run = run_program(model_option + " --differential --differential-state '" + state.string() +
+                                     "' --differential-frames " + std::to_string(frames) +
+                                     " --differential-no-memory --differential-log-fallbacks --dump-state '" +
+                                     dump.string() + "'");
+  EXPECT_EQ(run.exit_code, 0) << run.log;
+  EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
+  return run;
+}
+
 // Each address at which a differential run's generated side fell back to the
 // interpreter ("[DIFF] Generated fallback ..." lines) is `allowed`.
 inline void expect_generated_fallbacks_only_at(const ProgramRun& run,
