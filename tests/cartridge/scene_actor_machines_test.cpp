@@ -8,15 +8,12 @@
 #include <functional>
 #include <vector>
 
-#include "support/calls.h"
-#include "support/code_layout.h"
-#include "support/fixtures.h"
+#include "support/actor_states.h"
 #include "support/scene_screens.h"
 
 namespace {
 
 constexpr uint8_t kSceneBank = 0x09;
-constexpr uint16_t kUntouched = 0x5A5A;  // frame and attribute bytes no machine writes
 constexpr uint8_t kNoRequest = 0xEE;
 
 // A scene frame's memory as the machines find it: bank 09 mapped, WRAM bank 1,
@@ -29,98 +26,16 @@ void scene_frame(QVContext* c) {
   put(c, h_sfx_request, {kNoRequest, kNoRequest});
 }
 
-// An actor record: Y $40, X $50, the given frame, attribute $5A, timer,
-// sequence counter and state.
-void put_record(QVContext* c, uint16_t record, uint8_t frame, uint8_t timer, uint8_t counter, uint8_t state) {
-  put(c, record, {0x40, 0x50, frame, uint8_t(kUntouched), timer, counter, state});
-}
-
 int sound_of(QVContext* c) { return memory(c, h_sfx_request + 1) == kNoRequest ? -1 : requested_sound_effect(c); }
 
-// The fixture and one call of `machine` on both engines, with the draws of
-// bank 14's two drawing routines noted.
-struct MachineCall {
-  StoppedCall call;
-  bool drew_from_14 = false, drew_from_2f = false;
-};
-
-MachineCall call_machine(Machines& m, uint16_t machine, const std::function<void(QVContext*)>& fixture) {
-  MachineCall out;
-  out.call = call_on_both(m, machine, fixture, {draw_actor_bank_14, draw_actor_bank_2f});
-  out.drew_from_14 = out.call.stops[0].reached && out.call.stops[0].rom_bank == 0x14;
-  out.drew_from_2f = out.call.stops[1].reached && out.call.stops[1].rom_bank == 0x14;
-  expect_rom_code_translated(m.dispatched.get());
-  return out;
+ActorRoutineCall call_machine(Machines& m, uint16_t machine, const std::function<void(QVContext*)>& fixture) {
+  return call_actor_routine(m, machine, fixture);
 }
 
-uint8_t sequence_byte(uint16_t address) { return rom_byte(0x14, address); }
-
-// What a state shows: a fixed frame, or a sequence of bank 14 (address,
-// length) that loops or plays once.
-enum class Shows { frame, loop, once };
-
-struct MachineState {
-  uint16_t machine, record, frame_table;
-  uint8_t state;
-  Shows shows;
-  uint16_t frame_or_sequence;
-  uint8_t length;
-  bool bank_2f;
-};
-
-// Fixed frames from a preset frame; loops from the pair at offset 2 (timer 1,
-// counter 2), so that the step takes the first pair and starts the sequence
-// again at its length; one-shots from their start (timer 1, counter the
-// length), so that the step takes the last pair.
-void expect_state_shown(const MachineState& s) {
-  SCOPED_TRACE(testing::Message() << std::hex << "machine " << s.machine << " state " << int(s.state));
-  Machines m(QV_TEST_COLOUR);
-  const uint8_t counter = s.shows == Shows::loop ? 2 : s.shows == Shows::once ? s.length : 0;
-  const MachineCall call = call_machine(m, s.machine, [&](QVContext* c) {
-    scene_frame(c);
-    put_record(c, s.record, 0x5A, 1, counter, s.state);
-  });
-  QVContext* c = m.dispatched.get();
-  EXPECT_EQ(memory(c, w_actor) << 8 | memory(c, w_actor + 1), s.frame_table);
-  EXPECT_EQ(memory(c, w_actor_record) << 8 | memory(c, w_actor_record + 1), s.record);
-  EXPECT_EQ(call.drew_from_2f, s.bank_2f);
-  EXPECT_EQ(call.drew_from_14, !s.bank_2f);
-  std::vector<uint8_t> record = {0x40, 0x50, 0, uint8_t(kUntouched), 1, counter, s.state};
-  switch (s.shows) {
-    case Shows::frame:
-      record[2] = uint8_t(s.frame_or_sequence);
-      break;
-    case Shows::loop:
-      record[2] = sequence_byte(s.frame_or_sequence);
-      record[4] = sequence_byte(s.frame_or_sequence + 1);
-      record[5] = s.length;
-      break;
-    case Shows::once:
-      record[2] = sequence_byte(s.frame_or_sequence + s.length - 2);
-      record[4] = sequence_byte(s.frame_or_sequence + s.length - 1);
-      record[5] = uint8_t(s.length - 2);
-      break;
-  }
-  EXPECT_EQ(memory_bytes(c, s.record, uint16_t(s.record + 7)), record);
-}
-
-MachineState frame_state(uint16_t machine, uint16_t record, uint16_t table, uint8_t state, uint8_t frame,
-                         bool bank_2f = false) {
-  return {machine, record, table, state, Shows::frame, frame, 0, bank_2f};
-}
-MachineState loop_state(uint16_t machine, uint16_t record, uint16_t table, uint8_t state, uint16_t sequence,
-                        uint8_t length, bool bank_2f = false) {
-  return {machine, record, table, state, Shows::loop, sequence, length, bank_2f};
-}
-MachineState once_state(uint16_t machine, uint16_t record, uint16_t table, uint8_t state, uint16_t sequence,
-                        uint8_t length, bool bank_2f = false) {
-  return {machine, record, table, state, Shows::once, sequence, length, bank_2f};
-}
-
-constexpr bool k2F = true;
+void expect_state_shown(const ActorState& s) { ::expect_state_shown(s, QV_TEST_COLOUR, scene_frame); }
 
 TEST(SceneActorMachines, SmallMachinesShowTheirStates) {
-  const MachineState states[] = {
+  const ActorState states[] = {
       frame_state(0x42C1, w_scene_actor4, 0x5D7F, 1, 0),
       frame_state(0x42C1, w_scene_actor4, 0x5D7F, 3, 2),
       loop_state(0x42E1, w_scene_actor8, 0x6938, 1, 0x56CA, 0x10),
@@ -163,7 +78,7 @@ TEST(SceneActorMachines, SmallMachinesShowTheirStates) {
       frame_state(0x479E, w_scene_actor5, 0x40F1, 1, 0x0E, k2F),
       frame_state(0x47A3, w_scene_actor6, 0x40F1, 1, 0x0E, k2F),
   };
-  for (const MachineState& s : states) expect_state_shown(s);
+  for (const ActorState& s : states) expect_state_shown(s);
 }
 
 TEST(SceneActorMachines, FigureMachineShowsItsNineteenStates) {
@@ -207,7 +122,7 @@ TEST(SceneActorMachines, StateZeroHidesTheActor) {
   for (const auto& [machine, record] : hiding) {
     SCOPED_TRACE(testing::Message() << std::hex << machine);
     Machines m(QV_TEST_MONOCHROME);
-    const MachineCall call = call_machine(m, machine, [&](QVContext* c) {
+    const ActorRoutineCall call = call_machine(m, machine, [&](QVContext* c) {
       scene_frame(c);
       put_record(c, record, 0x5A, 1, 2, 0);
       put(c, uint16_t(record - 1), {0x77});
@@ -224,14 +139,14 @@ TEST(SceneActorMachines, StateZeroHidesTheActor) {
 // counter at 0: drawn in that call, state and timer 0, hidden from the next.
 TEST(SceneActorMachines, OneShotEndsHidden) {
   Machines m(QV_TEST_COLOUR);
-  const MachineCall last = call_machine(m, 0x4341, [](QVContext* c) {
+  const ActorRoutineCall last = call_machine(m, 0x4341, [](QVContext* c) {
     scene_frame(c);
     put_record(c, w_scene_actor2, 3, 2, 0, 1);
   });
   EXPECT_TRUE(last.drew_from_14);
   EXPECT_EQ(memory_bytes(m.dispatched.get(), w_scene_actor2, uint16_t(w_scene_actor2 + 7)),
             (std::vector<uint8_t>{0x40, 0x50, 3, 0x5A, 0, 0, 0}));
-  const MachineCall after = call_machine(m, 0x4341, [](QVContext*) {});
+  const ActorRoutineCall after = call_machine(m, 0x4341, [](QVContext*) {});
   EXPECT_FALSE(after.drew_from_14);
 }
 

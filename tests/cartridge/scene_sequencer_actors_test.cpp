@@ -7,15 +7,12 @@
 #include <functional>
 #include <vector>
 
-#include "support/calls.h"
-#include "support/code_layout.h"
-#include "support/fixtures.h"
+#include "support/actor_states.h"
 #include "support/scene_screens.h"
 
 namespace {
 
 constexpr uint8_t kBank = 0x16;
-constexpr uint8_t kAttr = 0x5A;  // the attribute XOR a record starts with
 constexpr uint8_t kNoRequest = 0xEE;
 
 // A scene frame: bank 16 mapped, WRAM bank 1, the actors' sounds on and no
@@ -27,90 +24,19 @@ void scene_frame(QVContext* c) {
   put(c, h_sfx_request, {kNoRequest, kNoRequest});
 }
 
-// Y $40, X $50, the frame, the attribute, timer, position and state.
-void put_record(QVContext* c, uint16_t record, uint8_t frame, uint8_t timer, uint8_t position, uint8_t state) {
-  put(c, record, {0x40, 0x50, frame, kAttr, timer, position, state});
-}
-
 std::vector<uint8_t> record_of(QVContext* c, uint16_t record) {
   return memory_bytes(c, record, uint16_t(record + 7));
 }
 
-// One call of a routine on both engines, with the draws from bank 14's two
-// drawing routines noted.
-struct RoutineCall {
-  bool drew_from_14 = false, drew_from_2f = false;
-};
-
-// The stops lie just after each drawing routine's first call: their entries
-// are also instruction starts of bank 16 (16:43C9 in 16:43C6's loop).
-RoutineCall call_routine_on_both(Machines& m, uint16_t routine, const std::function<void(QVContext*)>& fixture) {
-  const StoppedCall call =
-      call_on_both(m, routine, fixture, {uint16_t(draw_actor_bank_14 + 3), uint16_t(draw_actor_bank_2f + 3)});
-  expect_rom_code_translated(m.dispatched.get());
-  return {call.stops[0].reached && call.stops[0].rom_bank == 0x14,
-          call.stops[1].reached && call.stops[1].rom_bank == 0x14};
+// One call of a routine on both engines. The stops lie just after each
+// drawing routine's first call: their entries are also instruction starts of
+// bank 16 (16:43C9 in 16:43C6's loop).
+ActorRoutineCall call_routine_on_both(Machines& m, uint16_t routine, const std::function<void(QVContext*)>& fixture) {
+  return call_actor_routine(m, routine, fixture, 3);
 }
 
-enum class Shows { frame, loop, once };
-
-// What a state of a routine shows, from which frame table and drawing bank.
-struct ActorState {
-  uint16_t routine, record, table;
-  uint8_t state;
-  Shows shows;
-  uint16_t frame_or_sequence;
-  uint8_t length;  // of the sequence, in bytes
-  bool bank_2f;
-};
-
-constexpr bool k2F = true;
-ActorState frame(uint16_t routine, uint16_t record, uint16_t table, uint8_t state, uint8_t f, bool bank_2f = false) {
-  return {routine, record, table, state, Shows::frame, f, 0, bank_2f};
-}
-ActorState loop(uint16_t routine, uint16_t record, uint16_t table, uint8_t state, uint16_t sequence, uint8_t length,
-                bool bank_2f = false) {
-  return {routine, record, table, state, Shows::loop, sequence, length, bank_2f};
-}
-ActorState once(uint16_t routine, uint16_t record, uint16_t table, uint8_t state, uint16_t sequence, uint8_t length) {
-  return {routine, record, table, state, Shows::once, sequence, length, false};
-}
-
-// Fixed frames from frame $5A; loops from their last two bytes (timer 1,
-// position 2), so that the step takes the first pair in memory and restarts
-// the position at the length; one-shots from their start (timer 1, position
-// the length), so that the step takes the last pair.
 void expect_state_shown(const ActorState& s) {
-  SCOPED_TRACE(testing::Message() << std::hex << "routine " << s.routine << " state " << int(s.state));
-  Machines m(QV_TEST_MONOCHROME);
-  const uint8_t position = s.shows == Shows::loop ? 2 : s.shows == Shows::once ? s.length : 0;
-  const RoutineCall call = call_routine_on_both(m, s.routine, [&](QVContext* c) {
-    scene_frame(c);
-    put_record(c, s.record, 0x5A, 1, position, s.state);
-  });
-  QVContext* c = m.dispatched.get();
-  EXPECT_EQ(memory(c, w_actor) << 8 | memory(c, w_actor + 1), s.table);
-  EXPECT_EQ(memory(c, w_actor_record) << 8 | memory(c, w_actor_record + 1), s.record);
-  EXPECT_EQ(call.drew_from_2f, s.bank_2f);
-  EXPECT_EQ(call.drew_from_14, !s.bank_2f);
-  std::vector<uint8_t> expected = {0x40, 0x50, 0, kAttr, 1, position, s.state};
-  const auto byte = [](uint32_t a) { return rom_byte(0x14, a); };
-  switch (s.shows) {
-    case Shows::frame:
-      expected[2] = uint8_t(s.frame_or_sequence);
-      break;
-    case Shows::loop:
-      expected[2] = byte(s.frame_or_sequence);
-      expected[4] = byte(s.frame_or_sequence + 1u);
-      expected[5] = s.length;
-      break;
-    case Shows::once:
-      expected[2] = byte(s.frame_or_sequence + s.length - 2u);
-      expected[4] = byte(s.frame_or_sequence + s.length - 1u);
-      expected[5] = uint8_t(s.length - 2);
-      break;
-  }
-  EXPECT_EQ(record_of(c, s.record), expected);
+  ::expect_state_shown(s, QV_TEST_MONOCHROME, scene_frame, 3);
 }
 
 TEST(SceneSequencerActors, EveryStateShowsItsFrameOrSequence) {
@@ -120,61 +46,61 @@ TEST(SceneSequencerActors, EveryStateShowsItsFrameOrSequence) {
   // The switches of 16:440F and 16:4521 leave bank 2F's and bank 14's other
   // table in the work copy.
   const ActorState states[] = {
-      loop(0x4389, a3, 0x6D29, 1, 0x56E2, 8),
-      loop(0x43A8, a6, 0x5F89, 1, 0x56EA, 8),
-      loop(0x43A8, a6, 0x5F89, 2, 0x56F2, 8),
-      frame(0x43A8, a6, 0x589C, 3, 0x17),
-      loop(0x43DC, a0, 0x5F89, 1, 0x56FA, 8),
-      loop(0x43DC, a0, 0x5F89, 2, 0x5702, 8),
-      frame(0x43DC, a0, 0x40F1, 3, 6, k2F),
-      once(0x443A, a3, 0x5F89, 1, 0x570A, 12),
-      once(0x4457, a4, 0x5F89, 1, 0x571E, 12),
-      frame(0x4474, a4, 0x6195, 1, 0),
-      loop(0x4474, a4, 0x6195, 2, 0x572A, 0x10),
-      loop(0x449C, a1, 0x5F89, 1, 0x5716, 8),
-      loop(0x44CA, a7, 0x5F89, 1, 0x5716, 8),
-      loop(0x44D5, a8, 0x5F89, 1, 0x5716, 8),
-      loop(0x44E0, a9, 0x5F89, 1, 0x5716, 8),
-      frame(0x44EB, a3, 0x578E, 1, 0x10),
-      frame(0x44EB, a3, 0x578E, 2, 0x11),
-      frame(0x450E, a6, 0x589C, 1, 0x17),
-      loop(0x450E, a6, 0x630C, 2, 0x574A, 8),
-      frame(0x453C, a0, 0x40F1, 1, 6, k2F),
-      loop(0x453C, a0, 0x40F1, 2, 0x5580, 8, k2F),
-      frame(0x453C, a0, 0x40F1, 3, 6, k2F),
-      frame(0x453C, a0, 0x40F1, 4, 3, k2F),
-      loop(0x453C, a0, 0x40F1, 5, 0x5560, 8, k2F),
-      frame(0x453C, a0, 0x40F1, 6, 7, k2F),
-      loop(0x453C, a0, 0x40F1, 7, 0x5578, 8, k2F),
-      frame(0x459F, a1, 0x40F1, 4, 3, k2F),
-      loop(0x45A9, a2, 0x40F1, 7, 0x5578, 8, k2F),
-      frame(0x45B3, a3, 0x40F1, 1, 0x0E, k2F),
-      frame(0x45D2, a4, 0x40F1, 1, 0x0E, k2F),
-      frame(0x45DD, a5, 0x40F1, 1, 0x0E, k2F),
-      frame(0x45E8, a7, 0x630C, 1, 0),
-      frame(0x45E8, a7, 0x630C, 3, 3),
-      frame(0x4614, a3, 0x5B01, 2, 6),
-      loop(0x463A, a2, 0x5C8C, 1, 0x575E, 8, k2F),
-      loop(0x463A, a2, 0x5C8C, 2, 0x5766, 8, k2F),
-      loop(0x463A, a2, 0x5C8C, 3, 0x576E, 8, k2F),
-      frame(0x466D, a0, 0x5D7F, 1, 3),
-      loop(0x466D, a0, 0x5D7F, 2, 0x5776, 8),
-      frame(0x4693, a3, 0x63B0, 1, 1),
-      frame(0x4693, a3, 0x63B0, 2, 0),
-      loop(0x46B5, a4, 0x578E, 1, 0x55B8, 6),
-      loop(0x46B5, a4, 0x578E, 2, 0x55BE, 6),
-      loop(0x46B5, a4, 0x578E, 3, 0x55C4, 0x0C),
-      loop(0x46B5, a4, 0x578E, 4, 0x55D0, 0x0C),
-      loop(0x46B5, a4, 0x578E, 5, 0x55E4, 6),
-      loop(0x4706, a5, 0x578E, 6, 0x55EA, 6),
-      loop(0x4711, a3, 0x6195, 1, 0x573A, 0x10),
-      frame(0x4711, a3, 0x6195, 2, 0x0C),
-      frame(0x4737, a3, 0x63F2, 1, 0),
-      frame(0x4737, a3, 0x63F2, 9, 0),
-      frame(0x474F, a6, 0x63F2, 2, 1),
-      frame(0x4768, a6, 0x7143, 1, 3, k2F),
-      loop(0x4768, a6, 0x7143, 2, 0x577E, 8, k2F),
-      loop(0x4768, a6, 0x7143, 3, 0x5786, 8, k2F),
+      loop_state(0x4389, a3, 0x6D29, 1, 0x56E2, 8),
+      loop_state(0x43A8, a6, 0x5F89, 1, 0x56EA, 8),
+      loop_state(0x43A8, a6, 0x5F89, 2, 0x56F2, 8),
+      frame_state(0x43A8, a6, 0x589C, 3, 0x17),
+      loop_state(0x43DC, a0, 0x5F89, 1, 0x56FA, 8),
+      loop_state(0x43DC, a0, 0x5F89, 2, 0x5702, 8),
+      frame_state(0x43DC, a0, 0x40F1, 3, 6, k2F),
+      once_state(0x443A, a3, 0x5F89, 1, 0x570A, 12),
+      once_state(0x4457, a4, 0x5F89, 1, 0x571E, 12),
+      frame_state(0x4474, a4, 0x6195, 1, 0),
+      loop_state(0x4474, a4, 0x6195, 2, 0x572A, 0x10),
+      loop_state(0x449C, a1, 0x5F89, 1, 0x5716, 8),
+      loop_state(0x44CA, a7, 0x5F89, 1, 0x5716, 8),
+      loop_state(0x44D5, a8, 0x5F89, 1, 0x5716, 8),
+      loop_state(0x44E0, a9, 0x5F89, 1, 0x5716, 8),
+      frame_state(0x44EB, a3, 0x578E, 1, 0x10),
+      frame_state(0x44EB, a3, 0x578E, 2, 0x11),
+      frame_state(0x450E, a6, 0x589C, 1, 0x17),
+      loop_state(0x450E, a6, 0x630C, 2, 0x574A, 8),
+      frame_state(0x453C, a0, 0x40F1, 1, 6, k2F),
+      loop_state(0x453C, a0, 0x40F1, 2, 0x5580, 8, k2F),
+      frame_state(0x453C, a0, 0x40F1, 3, 6, k2F),
+      frame_state(0x453C, a0, 0x40F1, 4, 3, k2F),
+      loop_state(0x453C, a0, 0x40F1, 5, 0x5560, 8, k2F),
+      frame_state(0x453C, a0, 0x40F1, 6, 7, k2F),
+      loop_state(0x453C, a0, 0x40F1, 7, 0x5578, 8, k2F),
+      frame_state(0x459F, a1, 0x40F1, 4, 3, k2F),
+      loop_state(0x45A9, a2, 0x40F1, 7, 0x5578, 8, k2F),
+      frame_state(0x45B3, a3, 0x40F1, 1, 0x0E, k2F),
+      frame_state(0x45D2, a4, 0x40F1, 1, 0x0E, k2F),
+      frame_state(0x45DD, a5, 0x40F1, 1, 0x0E, k2F),
+      frame_state(0x45E8, a7, 0x630C, 1, 0),
+      frame_state(0x45E8, a7, 0x630C, 3, 3),
+      frame_state(0x4614, a3, 0x5B01, 2, 6),
+      loop_state(0x463A, a2, 0x5C8C, 1, 0x575E, 8, k2F),
+      loop_state(0x463A, a2, 0x5C8C, 2, 0x5766, 8, k2F),
+      loop_state(0x463A, a2, 0x5C8C, 3, 0x576E, 8, k2F),
+      frame_state(0x466D, a0, 0x5D7F, 1, 3),
+      loop_state(0x466D, a0, 0x5D7F, 2, 0x5776, 8),
+      frame_state(0x4693, a3, 0x63B0, 1, 1),
+      frame_state(0x4693, a3, 0x63B0, 2, 0),
+      loop_state(0x46B5, a4, 0x578E, 1, 0x55B8, 6),
+      loop_state(0x46B5, a4, 0x578E, 2, 0x55BE, 6),
+      loop_state(0x46B5, a4, 0x578E, 3, 0x55C4, 0x0C),
+      loop_state(0x46B5, a4, 0x578E, 4, 0x55D0, 0x0C),
+      loop_state(0x46B5, a4, 0x578E, 5, 0x55E4, 6),
+      loop_state(0x4706, a5, 0x578E, 6, 0x55EA, 6),
+      loop_state(0x4711, a3, 0x6195, 1, 0x573A, 0x10),
+      frame_state(0x4711, a3, 0x6195, 2, 0x0C),
+      frame_state(0x4737, a3, 0x63F2, 1, 0),
+      frame_state(0x4737, a3, 0x63F2, 9, 0),
+      frame_state(0x474F, a6, 0x63F2, 2, 1),
+      frame_state(0x4768, a6, 0x7143, 1, 3, k2F),
+      loop_state(0x4768, a6, 0x7143, 2, 0x577E, 8, k2F),
+      loop_state(0x4768, a6, 0x7143, 3, 0x5786, 8, k2F),
   };
   for (const ActorState& s : states) expect_state_shown(s);
 }
@@ -195,23 +121,23 @@ TEST(SceneSequencerActors, StateZeroHidesTheFigure) {
   for (const auto& [routine, record] : hiding) {
     SCOPED_TRACE(testing::Message() << std::hex << routine);
     Machines m(QV_TEST_COLOUR);
-    const RoutineCall call = call_routine_on_both(m, routine, [&](QVContext* c) {
+    const ActorRoutineCall call = call_routine_on_both(m, routine, [&](QVContext* c) {
       scene_frame(c);
       memory(c, w_oam_fill_index) = 0x44;
       put_record(c, record, 2, 1, 2, 0);
     });
     QVContext* c = m.dispatched.get();
     EXPECT_FALSE(call.drew_from_14 || call.drew_from_2f);
-    EXPECT_EQ(record_of(c, record), (std::vector<uint8_t>{0x40, 0x50, 2, kAttr, 1, 2, 0}));
+    EXPECT_EQ(record_of(c, record), (std::vector<uint8_t>{0x40, 0x50, 2, kUntouchedByte, 1, 2, 0}));
     EXPECT_EQ(memory(c, w_oam_fill_index), 0x44);
   }
   Machines m(QV_TEST_COLOUR);
-  const RoutineCall copy = call_routine_on_both(m, 0x4428, [](QVContext* c) {
+  const ActorRoutineCall copy = call_routine_on_both(m, 0x4428, [](QVContext* c) {
     scene_frame(c);
     put_record(c, w_scene_actor_0, 2, 1, 2, 0);
   });
   EXPECT_TRUE(copy.drew_from_14);
-  EXPECT_EQ(record_of(m.dispatched.get(), w_scene_actor_0), (std::vector<uint8_t>{0x40, 0x50, 2, kAttr, 1, 2, 0}));
+  EXPECT_EQ(record_of(m.dispatched.get(), w_scene_actor_0), (std::vector<uint8_t>{0x40, 0x50, 2, kUntouchedByte, 1, 2, 0}));
 }
 
 // The closing screens' actors 7-9 keep the frames 0-$0F that the timelines
@@ -223,14 +149,14 @@ TEST(SceneSequencerActors, ClosingActorsDrawFrameZeroPastTheirTable) {
     for (const auto& [set, drawn] : frames) {
       SCOPED_TRACE(testing::Message() << std::hex << routine << " frame " << int(set));
       Machines m(QV_TEST_MONOCHROME);
-      const RoutineCall call = call_routine_on_both(m, routine, [&](QVContext* c) {
+      const ActorRoutineCall call = call_routine_on_both(m, routine, [&](QVContext* c) {
         scene_frame(c);
         put_record(c, record, set, 0, 0, 1);
       });
       EXPECT_TRUE(call.drew_from_14);
       QVContext* c = m.dispatched.get();
       EXPECT_EQ(memory(c, w_actor) << 8 | memory(c, w_actor + 1), 0x6D29);
-      EXPECT_EQ(record_of(c, record), (std::vector<uint8_t>{0x40, 0x50, drawn, kAttr, 0, 0, 1}));
+      EXPECT_EQ(record_of(c, record), (std::vector<uint8_t>{0x40, 0x50, drawn, kUntouchedByte, 0, 0, 1}));
     }
   }
 }
@@ -243,13 +169,13 @@ TEST(SceneSequencerActors, ColourModelForcesActor0Palette) {
   const struct {
     int model;
     uint8_t state, attribute;
-  } cases[] = {{QV_TEST_COLOUR, 1, 0x5D}, {QV_TEST_COLOUR, 3, 0x58}, {QV_TEST_MONOCHROME, 1, kAttr},
-               {QV_TEST_MONOCHROME, 3, kAttr}};
+  } cases[] = {{QV_TEST_COLOUR, 1, 0x5D}, {QV_TEST_COLOUR, 3, 0x58}, {QV_TEST_MONOCHROME, 1, kUntouchedByte},
+               {QV_TEST_MONOCHROME, 3, kUntouchedByte}};
   for (const auto& t : cases) {
     SCOPED_TRACE(testing::Message() << "model " << t.model << " state " << int(t.state));
     Machines m(t.model);
     for (int call = 0; call < 2; ++call) {
-      const RoutineCall drawn = call_routine_on_both(m, 0x43DC, [&](QVContext* c) {
+      const ActorRoutineCall drawn = call_routine_on_both(m, 0x43DC, [&](QVContext* c) {
         if (call == 0) scene_frame(c);
         put_record(c, w_scene_actor_0, 2, 3, 8, t.state);
       });
