@@ -63,12 +63,7 @@ bool in_ram_code(unsigned, unsigned address) {
 TEST_P(SceneSequencerProgramRunOnModel, ScenesRunTranslatedIntoGameState12) {
   Scratch files;
   const std::filesystem::path state = make_level_end_state(model(), colour(), files.path), end = files.path / "end.json";
-  const ProgramRun run = run_program(model() + " --differential --differential-state '" + state.string() +
-                                     "' --differential-frames " + std::to_string(kFramesToGameState12.of(colour())) +
-                                     " --differential-no-memory --differential-log-fallbacks --dump-state '" +
-                                     end.string() + "'");
-  ASSERT_EQ(run.exit_code, 0) << run.log;
-  EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
+  const ProgramRun run = run_matched_to_dump(model(), state, kFramesToGameState12.of(colour()), end);
   expect_generated_fallbacks_only_at(run, in_ram_code);
   struct Byte {
     uint16_t address;
