@@ -12,10 +12,7 @@ ACTOR2_BOUNCE_PAIRS equ 16
 ; The first part, on w_script2_state.
   org $53A4
 run_first_scene_script:
-  ld hl, w_script2_timer
-  inc (hl)
-  ld a, (w_script2_state)
-  rst $28
+  script2_dispatch
   dw wait_script2_96_frames, walk_in_first_scene_pair, wait_for_actor3_part
   dw wait_script2_32_frames, start_first_scene_pair_hops, wait_for_first_scene_pair_hop
   dw wait_script2_32_frames, wake_actor3_part, wait_for_actor3_part
@@ -263,10 +260,7 @@ end_first_scene_actor3_part:
 
 ; The closing part of actor 1, on w_script2_state again.
 run_first_scene_closing_script:
-  ld hl, w_script2_timer
-  inc (hl)
-  ld a, (w_script2_state)
-  rst $28
+  script2_dispatch
   dw sink_first_scene_actor1, wait_script2_64_frames, bounce_first_scene_actor1
   dw bounce_first_scene_actor1, bounce_first_scene_actor1, wait_script2_32_frames
   dw end_first_scene_closing

@@ -34,7 +34,7 @@ opening_scene3_event macro bit
   org $57D8
 run_opening_scene3_script:
   call run_opening_scene3_reaction
-  opening_script2_dispatch
+  script2_dispatch
   dw wait_script2_64_frames, opening_scene3_walk_in, opening_scene3_stop
   dw wait_script2_64_frames, opening_scene3_back_up
   dw wait_script2_64_frames, opening_scene3_run_and_hop, opening_scene3_first_event, opening_scene3_land
@@ -148,7 +148,7 @@ opening_reaction_end:
 
   org $58ED
 run_opening_scene2_script:
-  opening_script2_dispatch
+  script2_dispatch
   dw wait_script2_64_frames, opening_scene2_walk_in, opening_scene2_stop
   dw wait_script2_64_frames, opening_scene2_creep, opening_scene2_stack_rises, opening_scene2_stack_drifts
   dw wait_script2_32_frames, opening_scene2_hop, opening_scene2_stack_hops

@@ -40,7 +40,7 @@ opening_scene5_arc macro table_end, dx
 
   org $5692
 run_opening_scene5_script:
-  opening_script2_dispatch
+  script2_dispatch
   dw wait_script2_64_frames, opening_scene5_sound, opening_scene5_walk_in
   dw opening_scene5_first_arc, opening_scene5_second_arc, opening_scene5_third_arc
   dw opening_scene5_walk_on, wait_script2_32_frames, opening_scene5_first_animation
@@ -133,14 +133,14 @@ opening_scene5_hop_steps_end:
 
   org $59B9
 run_opening_scene4_script:
-  opening_script2_dispatch
+  script2_dispatch
   dw wait_script2_96_frames, opening_scene4_actor3_on, wait_script2_176_frames, end_opening_scene
 
 opening_scene4_actor3_on:
   opening_set_actor_and_advance set_scene_actor3_state_c, 1, 4
 
 run_opening_scene6_script:
-  opening_script2_dispatch
+  script2_dispatch
   dw wait_script2_128_frames, opening_scene6_start, opening_scene6_run_up, opening_scene6_take_off
   dw wait_script2_176_frames, end_opening_scene6
 

@@ -97,10 +97,7 @@ close_sub_mode10:
   jp end_scene_frame
 
 run_sub_mode10_script:
-  ld hl, w_script2_timer
-  inc (hl)
-  ld a, (w_script2_state)
-  rst $28
+  script2_dispatch
   dw wait_script2_64_frames, sm10_set_off, sm10_actor7_walks_ahead, sm10_pair_walks_in
   dw wait_script2_32_frames, sm10_actor7_pose_1, wait_script2_64_frames, sm10_actor7_pose_7
   dw wait_script2_128_frames, sm10_actor7_pose_1, wait_script2_64_frames, sm10_actor7_pose_2

@@ -18,10 +18,7 @@ sm2_return_before_frame macro frames
   endm
 
 run_sub_mode2_scene2_script:
-  ld hl, w_script2_timer
-  inc (hl)
-  ld a, (w_script2_state)
-  rst $28
+  script2_dispatch
   dw wait_script2_64_frames, sm2_actor1_walks_in, sm2_actor2_walks_in, sm2_pair_walks_on
   dw sm2_camera_pans_to_pair, sm2_actor3_hops_in, sm2_actor3_lands, wait_script2_8_frames
   dw sm2_actor3_stands, wait_script2_32_frames, start_first_scene_pair_high_hops, wait_for_first_scene_pair_hop

@@ -12,10 +12,7 @@ run_sub_mode2_scene3_scripts:
   ld a, (w_scene_busy)
   bit 2, a
   call nz, run_sm2_actor3_walk
-  ld hl, w_script2_timer
-  inc (hl)
-  ld a, (w_script2_state)
-  rst $28
+  script2_dispatch
   dw wait_script2_64_frames, sm2_column_walks_in, sm2_actor1_hops, sm2_actor1_lands
   dw sm2_actor1_walks_out, sm2_column_gone, sm2_figure_comes, sm2_top_takes_off
   dw sm2_top_flies_figure_walks, sm2_top_flies_figure_hops, sm2_figure_lands_again, wait_script2_32_frames

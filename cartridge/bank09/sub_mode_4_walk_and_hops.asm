@@ -21,10 +21,7 @@ run_sub_mode4_scene:
   jp end_scene_step_frame
 
 run_sub_mode4_script:
-  ld hl, w_script2_timer
-  inc (hl)
-  ld a, (w_script2_state)
-  rst $28
+  script2_dispatch
   dw wait_script2_64_frames, sm4_walk_in_actor7, wait_script2_32_frames, sm4_actor7_stand
   dw wait_script2_64_frames, sm4_actor7_pose, wait_script2_128_frames, sm4_actor7_stand
   dw wait_script2_64_frames, sm4_actor7_face, wait_script2_32_frames, sm4_actor7_walk

@@ -50,10 +50,7 @@ ride6_end_scene macro
 
   org $6B0D
 run_sub_mode6_scene2_script:
-  ld hl, w_script2_timer
-  inc (hl)
-  ld a, (w_script2_state)
-  rst $28
+  script2_dispatch
   dw wait_script2_64_frames, ride6_walk_in, wait_script2_32_frames, ride6_start_first_hops
   dw ride6_leap_at_hop_top, ride6_first_hops_land, ride6_leap_ends, wait_script2_64_frames
   dw ride6_figure_turns, ride6_figure_turned, ride6_start_second_hops, ride6_second_hops_land
@@ -143,10 +140,7 @@ ride6_scene2_ends:
   ride6_end_scene
 
 run_sub_mode6_scene1_script:
-  ld hl, w_script2_timer
-  inc (hl)
-  ld a, (w_script2_state)
-  rst $28
+  script2_dispatch
   dw wait_script2_128_frames, ride6_hide_object, wait_script2_64_frames, ride6_start_walkers
   dw ride6_first_walker_in, wait_script2_32_frames, ride6_start_walkers, ride6_carrier_in
   dw ride6_second_walker_in, wait_script2_32_frames, ride6_start_pickup_hops, ride6_pickup_hops_land

@@ -26,10 +26,7 @@ run_sub_mode7_scene:
 ; The side script runs first, from step 23 on moving actor 2 by itself.
 run_sub_mode7_script:
   call run_sub_mode7_side_script
-  ld hl, w_script2_timer
-  inc (hl)
-  ld a, (w_script2_state)
-  rst $28
+  script2_dispatch
   dw wait_script2_64_frames, sm7_pair_walks_in, sm7_pair_to_place, sm7_actor3_walks_in
   dw sm7_wait_actor3_hop, wait_script2_8_frames, sm7_actor3_stands, wait_script2_16_frames
   dw sm7_pair_hops_7, sm7_wait_pair_hop, wait_script2_16_frames, sm7_pair_hops_13

@@ -21,10 +21,7 @@ sm8_wait_until_clear macro byte
 
   org $72E4
 run_sm8_scene1_script:
-  ld hl, w_script2_timer
-  inc (hl)
-  ld a, (w_script2_state)
-  rst $28
+  script2_dispatch
   dw wait_script2_128_frames, sm8_actor1_rises, sm8_wait_actor1_rise, wait_script2_32_frames
   dw sm8_actor1_turns, wait_script2_32_frames, sm8_actor1_falls, sm8_actor2_plays
   dw sm8_wait_actor1_fall, wait_script2_32_frames, sm8_camera_and_actor1_down, sm8_actor1_down_past_camera

@@ -11,10 +11,7 @@ SM8_ACTOR4_PLAYS equ 1          ; the bit of w_scene_busy while actor 4 plays
 
   org $7119
 run_sm8_scene2_script:
-  ld hl, w_script2_timer
-  inc (hl)
-  ld a, (w_script2_state)
-  rst $28
+  script2_dispatch
   dw wait_script2_64_frames, sm8_figure_drifts_left, sm8_figure_drifts_slower, sm8_figure_drifts_up_left
   dw sm8_figure_rises, sm8_wobble_starts, wait_script2_64_frames, sm8_actor7_takes_off
   dw sm8_actor7_hops, sm8_actor7_walks_off, sm8_actor1_hops, sm8_actor2_hops

@@ -25,10 +25,7 @@ run_sub_mode9_scene:
   jp end_scene_step_frame
 
 run_sub_mode9_script:
-  ld hl, w_script2_timer
-  inc (hl)
-  ld a, (w_script2_state)
-  rst $28
+  script2_dispatch
   dw wait_script2_64_frames, sm9_trio_walks_in, sm9_actor7_to_place, sm9_pair_to_place
   dw wait_script2_32_frames, sm9_actor7_rises, sm9_wait_actor7_hop, wait_script2_32_frames
   dw sm9_actor7_falls_pair_hops, sm9_actor7_lands, sm9_pair_lands, wait_script2_32_frames

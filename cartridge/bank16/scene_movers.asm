@@ -122,12 +122,13 @@ move_scene_up_left:
 .done:
   ret
 
-; Down every 4th frame, left every 8th; returns y.
-move_scene_down_left:
+; Y (at HL) moved by STEP (inc or dec) every 4th frame, x left every 8th;
+; returns y.
+scene_y_4th_x_left_8th macro step
   ldh a, (h_frame_tick)
   and 3
   jr nz, .x
-  inc (hl)
+  step (hl)
 .x:
   inc l
   ldh a, (h_frame_tick)
@@ -138,23 +139,15 @@ move_scene_down_left:
   dec l
   ld a, (hl)
   ret
+  endm
 
-; Up every 4th frame, left every 8th; returns y.
+; Down every 4th frame, left every 8th.
+move_scene_down_left:
+  scene_y_4th_x_left_8th inc
+
+; Up every 4th frame, left every 8th.
 move_scene_up_left_slowly:
-  ldh a, (h_frame_tick)
-  and 3
-  jr nz, .x
-  dec (hl)
-.x:
-  inc l
-  ldh a, (h_frame_tick)
-  and 7
-  jr nz, .y
-  dec (hl)
-.y:
-  dec l
-  ld a, (hl)
-  ret
+  scene_y_4th_x_left_8th dec
 
 ; Up every 4th frame, right every 8th.
 move_scene_up_right_slowly:
