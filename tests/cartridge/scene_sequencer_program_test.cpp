@@ -15,6 +15,7 @@
 
 #include "support/code_layout.h"
 #include "support/program_run.h"
+#include "support/scene_sequencer_run.h"
 
 namespace {
 
@@ -24,47 +25,17 @@ class SceneSequencerProgramRunOnModel : public testing::TestWithParam<const char
   bool colour() const { return std::string(GetParam()) == "kqv"; }
 };
 
-constexpr uint8_t kGameStateScenes = 0x0B;
 constexpr uint8_t kGameStateAfterScenes = 0x0C;
 
 // From a first run: the frames from the level's end to the one in which the
 // scene's last step (00:2B98) enters game state 12, per model.
 constexpr PerModelFrames kFramesToGameState12 = {600, 613};
 
-// Level 0 in play turned into the state a level's end leaves: game state 11
-// at its first step, scene 1 selected, sound stopped and a fade pending;
-// "level_end.state" in `dir`.
-std::filesystem::path make_level_end_state(const std::string& model, bool colour, const std::filesystem::path& dir) {
-  const std::filesystem::path state = dir / "level_end.state";
-  QVContextPtr ctx = context_in_level_play(model, colour, dir);
-  EXPECT_TRUE(ctx) << "level 0 in play";
-  if (!ctx) return state;
-  QVContext* c = ctx.get();
-  memory(c, w_game_state) = kGameStateScenes;
-  memory(c, w_game_substate) = 0;
-  memory(c, w_scene_select) = 1;
-  memory(c, w_sound_stopped) = 1;
-  memory(c, w_fade_active) = 1;
-  EXPECT_TRUE(qv_context_save_state_file(c, state.c_str()));
-  return state;
-}
-
-// The code run from RAM, which has no translation: the VBlank and raster
-// handlers at C800-C90D and CA00-CA1B, the far-call snippets at D300-D333,
-// the fade upload at D600-D61A and HRAM.
-bool in_ram_code(unsigned, unsigned address) {
-  const unsigned ranges[][2] = {{0xC800, 0xC90D}, {0xCA00, 0xCA1B}, {0xD300, 0xD333}, {0xD600, 0xD61A}, {0xFF80, 0xFFFE}};
-  for (const auto& range : ranges) {
-    if (address >= range[0] && address <= range[1]) return true;
-  }
-  return false;
-}
-
 TEST_P(SceneSequencerProgramRunOnModel, ScenesRunTranslatedIntoGameState12) {
   Scratch files;
   const std::filesystem::path state = make_level_end_state(model(), colour(), files.path), end = files.path / "end.json";
   const ProgramRun run = run_matched_to_dump(model(), state, kFramesToGameState12.of(colour()), end);
-  expect_generated_fallbacks_only_at(run, in_ram_code);
+  expect_generated_fallbacks_only_at(run, in_scene_ram_code);
   struct Byte {
     uint16_t address;
     int value;

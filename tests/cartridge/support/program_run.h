@@ -199,11 +199,13 @@ inline int dumped_byte(const std::filesystem::path& dump, uint16_t address) {
 }
 
 // The program from savestate `state` for `frames` frames on both engines,
-// compared without memory, with its fallbacks logged and its end dumped to
-// `dump`; the run ends with code 0 and the engines matched.
+// compared without memory, with the input script `presses` (none when empty),
+// its fallbacks logged and its end dumped to `dump`; the run ends with code 0
+// and the engines matched.
 inline ProgramRun run_matched_to_dump(const std::string& model_option, const std::filesystem::path& state, int frames,
-                                      const std::filesystem::path& dump) {
-  const ProgramRun run = run_program(model_option + " --differential --differential-state '" + state.string() +
+                                      const std::filesystem::path& dump, const std::string& presses = "") {
+  const std::string input = presses.empty() ? "" : " --input \"" + presses + "\"";
+  const ProgramRun run = run_program(model_option + input + " --differential --differential-state '" + state.string() +
                                      "' --differential-frames " + std::to_string(frames) +
                                      " --differential-no-memory --differential-log-fallbacks --dump-state '" +
                                      dump.string() + "'");

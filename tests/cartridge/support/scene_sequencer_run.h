@@ -1,0 +1,40 @@
+#pragma once
+// The program through the scene sequencer (game state 11): the state a
+// level's end leaves for it, and the code its runs execute from RAM.
+
+#include <filesystem>
+#include <string>
+
+#include "fixtures.h"
+#include "program_run.h"
+#include "state/savestate.h"
+
+// Level 0 in play turned into the state a level's end leaves: game state 11
+// at its first step, scene 1 selected, sound stopped and a fade pending;
+// "level_end.state" in `dir`.
+inline std::filesystem::path make_level_end_state(const std::string& model, bool colour,
+                                                  const std::filesystem::path& dir) {
+  const std::filesystem::path state = dir / "level_end.state";
+  QVContextPtr ctx = context_in_level_play(model, colour, dir);
+  EXPECT_TRUE(ctx) << "level 0 in play";
+  if (!ctx) return state;
+  QVContext* c = ctx.get();
+  memory(c, w_game_state) = 0x0B;
+  memory(c, w_game_substate) = 0;
+  memory(c, w_scene_select) = 1;
+  memory(c, w_sound_stopped) = 1;
+  memory(c, w_fade_active) = 1;
+  EXPECT_TRUE(qv_context_save_state_file(c, state.c_str()));
+  return state;
+}
+
+// The code the scenes run from RAM, which has no translation: the VBlank and
+// raster handlers at C800-C90D and CA00-CA1B, the far-call snippets at
+// D300-D333, the fade upload at D600-D61A and HRAM.
+inline bool in_scene_ram_code(unsigned, unsigned address) {
+  const unsigned ranges[][2] = {{0xC800, 0xC90D}, {0xCA00, 0xCA1B}, {0xD300, 0xD333}, {0xD600, 0xD61A}, {0xFF80, 0xFFFE}};
+  for (const auto& range : ranges) {
+    if (address >= range[0] && address <= range[1]) return true;
+  }
+  return false;
+}
