@@ -95,6 +95,7 @@ TEST(SceneClosingSections, StepsRunTheirRoutinesInOrder) {
         }
       }
     }
+    expect_rom_code_translated(m.dispatched.get());
   }
 }
 
