@@ -89,18 +89,6 @@ closing_section_placeholder macro
   jp end_scene_section
   endm
 
-  org $50D2
-closing_section_1:
-  closing_section_placeholder
-  org $50E7
-closing_section_2:
-  closing_section_placeholder
-  org $50FC
-scene1_closing_section_3:
-  closing_section_placeholder
-  org $5104
-closing_section_4:
-  closing_section_placeholder
   org $5652
 scene2_closing_section_1:
   closing_section_placeholder
