@@ -1,6 +1,7 @@
 ; Bank 16.
 
   bank $16
+  include "pending_h5.inc"
   include "scene_sequencer_placeholder.asm"
   include "scene_interrupt_handlers.asm"
   include "raster_routines.asm"
@@ -26,3 +27,7 @@
   include "scene_actor_routines.asm"
   include "scene_movers.asm"
   include "scene_motion_tables.asm"
+  include "timeline_engine.asm"
+  include "final_timeline.asm"
+  include "closing_screen_text.asm"
+  include "standins_h5.asm"
