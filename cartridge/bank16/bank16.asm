@@ -2,6 +2,7 @@
 
   bank $16
   include "pending_h4.inc"
+  include "pending_h5.inc"
   include "scene_sequencer_placeholder.asm"
   include "scene_interrupt_handlers.asm"
   include "raster_routines.asm"
@@ -31,3 +32,7 @@
   include "closing_scripts.asm"
   include "scene_mover_commands.asm"
   include "standins_h4.asm"
+  include "timeline_engine.asm"
+  include "final_timeline.asm"
+  include "closing_screen_text.asm"
+  include "standins_h5.asm"

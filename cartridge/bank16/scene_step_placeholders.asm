@@ -125,10 +125,3 @@ scene4_closing_section_4:
   org $6535
 scene6_closing_section_3:
   closing_section_placeholder
-
-; The final section's timeline: it ends at once.
-  org $780A
-final_section_timeline:
-  xor a
-  ld (w_scene_busy), a
-  ret

@@ -1,9 +1,8 @@
 // The program through the scene sequencer on both models: from level 0's play
 // state put as a level's end leaves it (game state 11 with the first scene
 // selected, all sound stopped and a fade pending), the translated run matches
-// the interpreted one to the frame in which the scene's last step enters game
-// state 12, falling back only in the RAM code, and leaves the closing screen's
-// set-up behind: its music, fade, raster source and the two far-call snippets
+// the interpreted one to the first frame of the final section, falling back
+// only in the RAM code, and leaves the closing screen's set-up behind: its music, fade, raster source and the two far-call snippets
 // in RAM. All memory agrees for 300 frames from the same state (the fade-out,
 // the first load, the settle, the fade-in and the opening wait).
 // Long runs: their own CTest label (tests/CMakeLists.txt).
@@ -25,24 +24,27 @@ class SceneSequencerProgramRunOnModel : public testing::TestWithParam<const char
   bool colour() const { return std::string(GetParam()) == "kqv"; }
 };
 
-constexpr uint8_t kGameStateAfterScenes = 0x0C;
+constexpr uint8_t kFinalSectionStep = 0x18;
 
-// From a first run: the frames from the level's end to the one in which the
-// scene's last step (00:2B98) enters game state 12, per model.
-constexpr PerModelFrames kFramesToGameState12 = {600, 613};
+// From a first run: the frames from the level's end to the final section's
+// first one (the closing sections end at once until they are built), per
+// model.
+constexpr PerModelFrames kFramesToFinalSection = {599, 612};
 
-TEST_P(SceneSequencerProgramRunOnModel, ScenesRunTranslatedIntoGameState12) {
+TEST_P(SceneSequencerProgramRunOnModel, ScenesRunTranslatedIntoTheFinalSection) {
   Scratch files;
   const std::filesystem::path state = make_level_end_state(model(), colour(), files.path), end = files.path / "end.json";
-  const ProgramRun run = run_matched_to_dump(model(), state, kFramesToGameState12.of(colour()), end);
+  const ProgramRun run = run_matched_to_dump(model(), state, kFramesToFinalSection.of(colour()), end);
   expect_generated_fallbacks_only_at(run, in_scene_ram_code);
   struct Byte {
     uint16_t address;
     int value;
     const char* name;
   };
-  const Byte bytes[] = {{w_game_state, kGameStateAfterScenes, "w_game_state"},
-                        {w_game_substate, 0, "w_game_substate"},
+  const Byte bytes[] = {{w_game_state, kGameStateScenes, "w_game_state"},
+                        {w_game_substate, kFinalSectionStep, "w_game_substate"},
+                        {w_timeline_timer, 1, "the final timeline's first frame"},
+                        {w_scene_busy, 1, "w_scene_busy"},
                         {w_screen_family, 2, "w_screen_family"},
                         {w_screen_step, 1, "w_screen_step"},
                         {w_level_music, 0x01, "w_level_music's high byte (stored first)"},

@@ -205,11 +205,17 @@ TEST(SceneSectionEnd, ResetsTheSectionAndTakesTheNextStep) {
 }
 
 // The final section's step runs the final timeline's frame first, then ends
-// the section once that timeline has cleared w_scene_busy.
+// the section once that timeline has cleared w_scene_busy: here its last
+// step, whose timer comes round to 0, with its actors hidden.
 TEST(SceneSectionEnd, FinalSectionStepRunsItsTimelineThenTheSectionEnd) {
   Machines m(QV_TEST_COLOUR);
-  const StoppedCall call = frame(m, run_final_section_step, 0, [](QVContext* x) { section_running(x, 0); },
-                                 {kFinalTimelineFrame, end_scene_section});
+  const StoppedCall call = frame(m, run_final_section_step, 0, [](QVContext* x) {
+    section_running(x, 1);
+    put(x, w_timeline_step, {29, 0xFF});
+    for (const uint16_t actor : {w_scene_actor_3, w_scene_actor_7, w_scene_actor_8, w_scene_actor_9}) {
+      memory(x, actor + 6) = 0;
+    }
+  }, {kFinalTimelineFrame, end_scene_section});
   EXPECT_LT(call.at(kFinalTimelineFrame).cycles, call.at(end_scene_section).cycles);
   expect_section_ended(m.dispatched.get());
 }
