@@ -24,6 +24,7 @@ class SceneSequencerProgramRunOnModel : public testing::TestWithParam<const char
   bool colour() const { return std::string(GetParam()) == "kqv"; }
 };
 
+constexpr uint8_t kGameStateScenes = 0x0B;
 constexpr uint8_t kFinalSectionStep = 0x18;
 
 // From a first run: the frames from the level's end to the final section's
