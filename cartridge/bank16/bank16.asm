@@ -26,3 +26,5 @@
   include "scene_actor_routines.asm"
   include "scene_movers.asm"
   include "scene_motion_tables.asm"
+  include "figure_attachments.asm"
+  include "actor_motion_machines.asm"
