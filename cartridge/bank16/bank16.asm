@@ -36,3 +36,5 @@
   include "final_timeline.asm"
   include "closing_screen_text.asm"
   include "standins_h5.asm"
+  include "figure_attachments.asm"
+  include "actor_motion_machines.asm"
