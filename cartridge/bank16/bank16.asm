@@ -26,3 +26,8 @@
   include "scene_actor_routines.asm"
   include "scene_movers.asm"
   include "scene_motion_tables.asm"
+  include "raster_scroll_machines.asm"
+  include "scroll_drifts.asm"
+  include "timeline_presets.asm"
+  include "timeline_waits_and_tile_writers.asm"
+  include "glides.asm"
