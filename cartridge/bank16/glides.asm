@@ -6,21 +6,25 @@
 GLIDE_START_UP_FRAMES equ 9
 GLIDE_HIDDEN_X equ $F0           ; an actor here is off the screen's left
 GLIDE_HIDDEN_FRAME equ $0F
-GLIDE_BLANK_TILE equ $1F
 GLIDE_COLUMN_SHIFT equ 8         ; the map column at the screen's left edge, less
 
-  org $6F1A
-; The byte at HL glides left; at X $F0 the record's next byte (its frame)
-; turns to the empty frame.
-glide_actor_left:
+; The byte at HL moved by this frame's delta of `table`; A the new value.
+glide_byte_at_hl macro table
   push hl
-  ld hl, glide_deltas_left
+  ld hl, table
   call glide_delta
   pop hl
   ld b, a
   ld a, (hl)
   add b
   ld (hl), a
+  endm
+
+  org $6F1A
+; The byte at HL glides left; at X $F0 the record's next byte (its frame)
+; turns to the empty frame.
+glide_actor_left:
+  glide_byte_at_hl glide_deltas_left
 glide_actor_hide_at_f0:
   cp GLIDE_HIDDEN_X
   ret nz
@@ -30,14 +34,7 @@ glide_actor_hide_at_f0:
   ret
 
 glide_actor_right:
-  push hl
-  ld hl, glide_deltas_right
-  call glide_delta
-  pop hl
-  ld b, a
-  ld a, (hl)
-  add b
-  ld (hl), a
+  glide_byte_at_hl glide_deltas_right
   jr glide_actor_hide_at_f0
 
 ; A := this frame's delta of the table at HL; B := 0, C := its index.
@@ -67,8 +64,18 @@ blank_map_cell macro page, row_base, column
   ld a, column
   add row_base
   ld (hl+), a
-  ld a, GLIDE_BLANK_TILE
+  ld a, TILE_WRITER_BLANK
   ld (hl+), a
+  endm
+
+; `variable` moved by this frame's delta of `table`; A the new value.
+glide_area_scroll macro table, variable
+  ld hl, table
+  call glide_delta
+  ld b, a
+  ld a, (variable)
+  add b
+  ld (variable), a
   endm
 
 ; The map column (A / 8 - 8) mod 32 of scroll X A, in `register`.
@@ -85,19 +92,9 @@ glide_column_of_a macro register
 ; is a multiple of 8, the cells of rows 3 and 4 in the column it has left and
 ; of rows 6-8 in the lower area's column are blanked.
 glide_areas_and_blank_columns:
-  ld hl, glide_deltas_left
-  call glide_delta
-  ld b, a
-  ld a, (w_raster_lower_scx)
-  add b
-  ld (w_raster_lower_scx), a
+  glide_area_scroll glide_deltas_left, w_raster_lower_scx
   ld d, a
-  ld hl, glide_deltas_right
-  call glide_delta
-  ld b, a
-  ld a, (w_raster_upper_scx)
-  add b
-  ld (w_raster_upper_scx), a
+  glide_area_scroll glide_deltas_right, w_raster_upper_scx
   ld b, a
   and 7
   ret nz
@@ -113,5 +110,5 @@ glide_areas_and_blank_columns:
   blank_map_cell $9C, $E0, d
   blank_map_cell $9C, $C0, d
   blank_map_cell $9D, $00, d
-  ld (hl), $80
+  ld (hl), TILE_WRITER_QUEUE_END
   ret

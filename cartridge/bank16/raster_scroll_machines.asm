@@ -52,15 +52,22 @@ raster_scroll_main macro move_op, end_test
   jp next_raster_step
   endm
 
-  org $6BBE
-; The last section's machine of scene 4: the main area scrolls left to 0.
-raster_machine_scroll_to_0:
+; The last section's machine, counting its frames: the layout, cue 7, band
+; 2, then `scroll_step` until the main area's scroll ends, band 0 once the
+; split's bottom line reaches $78, then rest.
+raster_scroll_machine macro scroll_step
   ld hl, w_raster_timer
   inc (hl)
   ld a, (w_raster_step)
   rst $28
-  dw raster_wait_for_layout, raster_wait_for_cue_7, raster_band_mode_2, raster_scroll_main_to_0
+  dw raster_wait_for_layout, raster_wait_for_cue_7, raster_band_mode_2, scroll_step
   dw raster_band_off_at_split_78, scene_machine_rest
+  endm
+
+  org $6BBE
+; The last section's machine of scene 4: the main area scrolls left to 0.
+raster_machine_scroll_to_0:
+  raster_scroll_machine raster_scroll_main_to_0
 
 raster_wait_for_cue_7:
   ld a, (w_scene_cue)
@@ -74,12 +81,7 @@ raster_scroll_main_to_0:
 ; The last section's machine of the other scenes: the main area scrolls
 ; right to $60.
 raster_machine_scroll_to_60:
-  ld hl, w_raster_timer
-  inc (hl)
-  ld a, (w_raster_step)
-  rst $28
-  dw raster_wait_for_layout, raster_wait_for_cue_7, raster_band_mode_2, raster_scroll_main_to_60
-  dw raster_band_off_at_split_78, scene_machine_rest
+  raster_scroll_machine raster_scroll_main_to_60
 
 ; The timeline has laid out the areas outside the main area.
 raster_wait_for_layout:

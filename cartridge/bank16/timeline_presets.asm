@@ -7,7 +7,6 @@ PAIR_ROW_LOW equ $90
 PAIR_ROW_HIGH equ $40
 OPENING_MOVES equ $20
 COLOUR_EFFECT_SECTION_PALETTES equ 9
-START_SCROLLS_PER_SCENE equ 8
 
   org $6D3F
 ; Actor 7 at x D with frame B and actor 8 at x E with frame C on one row;

@@ -5,12 +5,13 @@
 ; tile every 8 frames and ends the step with its last one.
 
 TILE_WRITER_END equ $80
-BLANK_TILE equ $1F
+TILE_WRITER_BLANK equ $1F
+TILE_WRITER_QUEUE_END equ $80
 SFX_TILE_WRITTEN equ $CB
 SFX_LINE_BLANKED equ $DD
-MAP_PAGE_ROWS_0_7 equ $9C
-MAP_PAGE_ROWS_8_15 equ $9D
-MAP_PAGE_ROWS_16_23 equ $9E
+TILE_WRITER_PAGE_ROWS_0_7 equ $9C
+TILE_WRITER_PAGE_ROWS_8_15 equ $9D
+TILE_WRITER_PAGE_ROWS_16_23 equ $9E
 
   org $6E69
 timeline_wait_1e_frames:
@@ -61,13 +62,13 @@ tile_writer_done macro
 
 ; Silent writers of the table at HL into map page D.
 write_tiles_rows_8_15:
-  ld d, MAP_PAGE_ROWS_8_15
+  ld d, TILE_WRITER_PAGE_ROWS_8_15
   jr write_tiles_silently
 write_tiles_rows_16_23:
-  ld d, MAP_PAGE_ROWS_16_23
+  ld d, TILE_WRITER_PAGE_ROWS_16_23
   jr write_tiles_silently
 write_tiles_rows_0_7:
-  ld d, MAP_PAGE_ROWS_0_7
+  ld d, TILE_WRITER_PAGE_ROWS_0_7
 write_tiles_silently:
   tile_writer_next_cell
   ld a, (hl+)
@@ -81,13 +82,13 @@ write_tiles_silently:
 ; Writers with a sound for every tile but the blank one, and another at the
 ; end of a line that ends blank.
 write_tiles_rows_8_15_with_sound:
-  ld d, MAP_PAGE_ROWS_8_15
+  ld d, TILE_WRITER_PAGE_ROWS_8_15
   jr write_tiles_with_sound
 write_tiles_rows_16_23_with_sound:
-  ld d, MAP_PAGE_ROWS_16_23
+  ld d, TILE_WRITER_PAGE_ROWS_16_23
   jr write_tiles_with_sound
 write_tiles_rows_0_7_with_sound:
-  ld d, MAP_PAGE_ROWS_0_7
+  ld d, TILE_WRITER_PAGE_ROWS_0_7
 write_tiles_with_sound:
   tile_writer_next_cell
   ld a, (hl+)
@@ -95,29 +96,29 @@ write_tiles_with_sound:
   ld e, (hl)
   call queue_one_vram_write
   ld a, c
-  cp BLANK_TILE
+  cp TILE_WRITER_BLANK
   call nz, timeline_tile_sound
   ld a, e
   cp TILE_WRITER_END
   ret nz
   ld a, c
-  cp BLANK_TILE
+  cp TILE_WRITER_BLANK
   call z, timeline_blank_sound
   tile_writer_done
 
-timeline_tile_sound:
+; Sound effect `id` requested (high byte 0, then the effect).
+timeline_sound macro id
   ld hl, h_sfx_request
   ld (hl), 0
   inc hl
-  ld (hl), SFX_TILE_WRITTEN
+  ld (hl), id
   ret
+  endm
 
+timeline_tile_sound:
+  timeline_sound SFX_TILE_WRITTEN
 timeline_blank_sound:
-  ld hl, h_sfx_request
-  ld (hl), 0
-  inc hl
-  ld (hl), SFX_LINE_BLANKED
-  ret
+  timeline_sound SFX_LINE_BLANKED
 
 ; A one-write VRAM queue: A to address D:B, in place of whatever was queued.
 queue_one_vram_write:
@@ -129,5 +130,5 @@ queue_one_vram_write:
   ld (hl), b
   inc hl
   ld (hl+), a
-  ld (hl), $80
+  ld (hl), TILE_WRITER_QUEUE_END
   ret
