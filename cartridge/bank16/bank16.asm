@@ -1,8 +1,6 @@
 ; Bank 16.
 
   bank $16
-  include "pending_h4.inc"
-  include "pending_h5.inc"
   include "scene_sequencer_placeholder.asm"
   include "scene_interrupt_handlers.asm"
   include "raster_routines.asm"
@@ -31,10 +29,13 @@
   include "closing_section_steps.asm"
   include "closing_scripts.asm"
   include "scene_mover_commands.asm"
-  include "standins_h4.asm"
   include "timeline_engine.asm"
   include "final_timeline.asm"
   include "closing_screen_text.asm"
-  include "standins_h5.asm"
   include "figure_attachments.asm"
   include "actor_motion_machines.asm"
+  include "raster_scroll_machines.asm"
+  include "scroll_drifts.asm"
+  include "timeline_presets.asm"
+  include "timeline_waits_and_tile_writers.asm"
+  include "glides.asm"

@@ -5,8 +5,8 @@
 
   org $50D2
 closing_section_1:
-  call run_closing_timeline_1
-  call run_split_band_machine
+  call closing_section_1_frame
+  call raster_machine_band_at_48
 .script:
   call run_closing_walk_script
 ; The player figure, actor 3 held by it, then the movers and the section end.
@@ -20,8 +20,8 @@ closing_section_movers:
 
 ; Actor 2 carries the player figure and actor 3; the movers stand still.
 closing_section_2:
-  call run_closing_timeline_2
-  call drift_closing_band
+  call closing_section_2_frame
+  call scroll_drift_band_double
   call run_closing_carrier_script
   call scene_actor2_loops_2f
   call carry_player_on_actor2
@@ -29,13 +29,13 @@ closing_section_2:
   jp end_scene_section
 
 scene1_closing_section_3:
-  call run_closing_timeline_3
-  call run_split_band_machine
+  call closing_section_3_frame
+  call raster_machine_band_at_48
   jr closing_section_1.script
 
 closing_section_4:
-  call run_closing_timeline_4
-  call run_band_scroll_in_machine
+  call closing_section_4_frame
+  call raster_machine_scroll_to_60
   call run_closing_last_script
   call run_scene6_closing_walker
   jr closing_section_figures

@@ -157,7 +157,7 @@ raise_final_actors:
 
 write_first_total_line:
   ld hl, first_total_line
-  jp write_tiles_with_sound_9c
+  jp write_tiles_rows_0_7_with_sound
 
 ; A total's number table: the position byte, three tiles of the number
 ; (its hundreds digit and two zeros when the high byte is set, otherwise the
@@ -207,11 +207,11 @@ build_total:
 
 write_total_on_9c:
   ld hl, w_tally_record
-  jp write_tiles_with_sound_9c
+  jp write_tiles_rows_0_7_with_sound
 
 write_second_total_line:
   ld hl, second_total_line
-  jp write_tiles_with_sound_9d
+  jp write_tiles_rows_8_15_with_sound
 
 build_second_total:
   ld a, $47
@@ -220,11 +220,11 @@ build_second_total:
 
 write_total_on_9d:
   ld hl, w_tally_record
-  jp write_tiles_with_sound_9d
+  jp write_tiles_rows_8_15_with_sound
 
 write_third_total_line:
   ld hl, third_total_line
-  jp write_tiles_with_sound_9d
+  jp write_tiles_rows_8_15_with_sound
 
 build_third_total:
   ld a, $C7
@@ -248,7 +248,7 @@ skip_record_line:
 
 write_record_line:
   ld hl, record_line
-  jp write_tiles_with_sound_9e
+  jp write_tiles_rows_16_23_with_sound
 
 ; The record value with all four digits and its separator.
 build_record_value:
@@ -267,7 +267,7 @@ build_record_value:
 
 write_total_on_9e:
   ld hl, w_tally_record
-  jp write_tiles_with_sound_9e
+  jp write_tiles_rows_16_23_with_sound
 
 ; A new record: after $3C frames actor 3 at the bottom left in front of the
 ; background, its colour palette 0, and a sound.

@@ -85,7 +85,7 @@ timeline_exit_left:
   ld hl, w_scene_actor_9 + 1
   call glide_actor_left
 timeline_exit_bands:
-  call glide_text_bands
+  call glide_areas_and_blank_columns
   ld a, (w_raster_upper_scx)
   and a
   ret nz

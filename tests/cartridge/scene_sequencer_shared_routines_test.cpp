@@ -11,6 +11,10 @@ namespace {
 constexpr uint16_t kActor6Setter = 0x4792;
 constexpr uint16_t kFinalTimelineFrame = 0x780A;
 constexpr uint16_t kVBlankHandlerCopy = 0x4000;
+// Where the closing-screen loader and the section's opening preset request
+// their colour effects.
+constexpr uint16_t kClosingPaletteRequest = 0x6AEF;
+constexpr uint16_t kSectionPaletteRequest = 0x6DFC;
 
 // Bank 16 mapped as the scene sequencer's far call maps it, WRAM bank 1
 // selected, no sound requested; then FIXTURE.
@@ -534,12 +538,14 @@ TEST(SceneClosingScreenLoader, BuildsTheClosingScreenInOneCall) {
       memory(x, w_game_substate) = 0x17;
       x->io[0x41] = 0xC0;
       x->io[QV_IO_IE] = 0x03;
-    }, {run_colour_effect, 0x6D5C, place_closing_screen_actors});
+    }, {kClosingPaletteRequest, 0x6D5C, place_closing_screen_actors, kSectionPaletteRequest});
     const bool colour = model == QV_TEST_COLOUR;
     EXPECT_EQ(call.stops[0].reached, colour);
     if (colour) {
       EXPECT_EQ(call.stops[0].a, 2) << "effect 2, the closing screen's palettes";
     }
+    // The preset's request of the section's palettes goes out on both models.
+    EXPECT_EQ(call.at(kSectionPaletteRequest).a, 9);
     EXPECT_LT(call.at(place_closing_screen_actors).cycles, call.at(0x6D5C).cycles);
     EXPECT_EQ(memory_bytes(c, 0xD300, 0xD314), rom_bytes_of(0x16, motion_snippet, 20));
     EXPECT_EQ(memory_bytes(c, 0xD320, 0xD334), rom_bytes_of(0x16, tile_reveal_snippet, 20));
