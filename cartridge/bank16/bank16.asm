@@ -1,6 +1,7 @@
 ; Bank 16.
 
   bank $16
+  include "pending_h6.inc"
   include "scene_sequencer_placeholder.asm"
   include "scene_interrupt_handlers.asm"
   include "raster_routines.asm"
@@ -26,3 +27,5 @@
   include "scene_actor_routines.asm"
   include "scene_movers.asm"
   include "scene_motion_tables.asm"
+  include "closing_timelines.asm"
+  include "standins_h6.asm"

@@ -1,16 +1,7 @@
 ; PLACEHOLDERS of the timelines' primitives and of the first screen's Super
-; Quorvel command, until their issues build them: the timeline advance, the
-; section opening preset without its start scroll and palettes, and a command
-; sender that sends nothing. Tests that run into them: none.
-
-; The next timeline step, its frame counter from 0.
-  org $726C
-next_timeline_step:
-  ld hl, w_timeline_step
-  inc (hl)
-  xor a
-  ld (w_timeline_timer), a
-  ret
+; Quorvel command, until their issues build them: the section opening preset
+; without its start scroll and palettes, and a command sender that sends
+; nothing. Tests that run into them: none.
 
 ; The split of a section's opening at line 0x30, with the opening effect's
 ; moves: 0x20 of one line each, every frame, no doubling for the closing.
