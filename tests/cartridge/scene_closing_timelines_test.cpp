@@ -154,7 +154,8 @@ TEST(SceneClosingTimelines, PlacingStepsShowTheirActorsThenPlaceActors7And8) {
     }
     // Only the lower row after section 1's exit hides actor 9, with frame $0F.
     const bool hides_9 = p.step == closing1_place_lower_row;
-    expect_bytes(c, {{w_scene_actor_9 + 2, uint8_t(hides_9 ? 0x0F : 0)}, {w_scene_actor_9 + 6, uint8_t(hides_9 ? 0 : 2)}});
+    expect_bytes(c, {{w_scene_actor_9 + 2, uint8_t(hides_9 ? 0x0F : 0)},
+                     {w_scene_actor_9 + 6, uint8_t(hides_9 ? 0 : 2)}});
     expect_advanced(c, true);
   }
 }
@@ -210,7 +211,8 @@ TEST(SceneClosingTimelines, WritingStepsHandTheirTablesToTheirWriters) {
 TEST(SceneClosingTimelines, Section4OwnCueStepsPostTheirCues) {
   Machines m(QV_TEST_MONOCHROME);
   QVContext* c = m.dispatched.get();
-  for (const auto& [step, cue] : {std::pair{closing4_post_cue_7, 7}, {closing4_post_cue_5, 5}, {closing4_post_cue_6, 6}}) {
+  for (const auto& [step, cue] :
+       {std::pair{closing4_post_cue_7, 7}, {closing4_post_cue_5, 5}, {closing4_post_cue_6, 6}}) {
     frame(m, step, [](QVContext* x) {
       running_step(x);
       memory(x, w_scene_cue) = 2;
@@ -247,31 +249,36 @@ std::vector<uint8_t> queued(const std::vector<std::array<uint8_t, 3>>& entries) 
   return bytes;
 }
 
+// Section 4's last queues are the same on both models, the BGP entry
+// included.
 TEST(SceneClosingTimelines, Section4QueuesItsMapCellsAndTheLastShade) {
-  Machines m(QV_TEST_MONOCHROME);
-  QVContext* c = m.dispatched.get();
-  frame(m, closing4_queue_six_tiles, [](QVContext* x) { running_step(x); });
-  std::vector<std::array<uint8_t, 3>> six;
-  for (uint8_t i = 0; i < 6; ++i) six.push_back({0x9C, uint8_t(0xE7 + i), uint8_t(0x5A + i)});
-  EXPECT_EQ(queue_of(c, 6), queued(six));
-  expect_advanced(c, true);
+  for (const int model : {QV_TEST_MONOCHROME, QV_TEST_COLOUR}) {
+    SCOPED_TRACE(model);
+    Machines m(model);
+    QVContext* c = m.dispatched.get();
+    frame(m, closing4_queue_six_tiles, [](QVContext* x) { running_step(x); });
+    std::vector<std::array<uint8_t, 3>> six;
+    for (uint8_t i = 0; i < 6; ++i) six.push_back({0x9C, uint8_t(0xE7 + i), uint8_t(0x5A + i)});
+    EXPECT_EQ(queue_of(c, 6), queued(six));
+    expect_advanced(c, true);
 
-  frame(m, closing4_blank_nine_cells, [](QVContext* x) { running_step(x); });
-  std::vector<std::array<uint8_t, 3>> nine;
-  for (uint8_t i = 0; i < 9; ++i) nine.push_back({0x9C, uint8_t(0x66 + i), 0x1F});
-  EXPECT_EQ(queue_of(c, 9), queued(nine));
-  expect_advanced(c, true);
+    frame(m, closing4_blank_nine_cells, [](QVContext* x) { running_step(x); });
+    std::vector<std::array<uint8_t, 3>> nine;
+    for (uint8_t i = 0; i < 9; ++i) nine.push_back({0x9C, uint8_t(0x66 + i), 0x1F});
+    EXPECT_EQ(queue_of(c, 9), queued(nine));
+    expect_advanced(c, true);
 
-  frame(m, closing4_blank_eight_cells, [](QVContext* x) {
-    running_step(x);
-    memory(x, w_raster_upper_scy) = 0xD8;
-  });
-  std::vector<std::array<uint8_t, 3>> eight;
-  for (const uint8_t cell : rom_bytes_of(0x16, 0x77D1, 8)) eight.push_back({0x9C, cell, 0x1F});
-  eight.push_back({0xFF, 0x47, 0xD2});
-  EXPECT_EQ(queue_of(c, 9), queued(eight));
-  EXPECT_EQ(memory(c, w_raster_upper_scy), 0);
-  expect_advanced(c, true);
+    frame(m, closing4_blank_eight_cells, [](QVContext* x) {
+      running_step(x);
+      memory(x, w_raster_upper_scy) = 0xD8;
+    });
+    std::vector<std::array<uint8_t, 3>> eight;
+    for (const uint8_t cell : rom_bytes_of(0x16, 0x77D1, 8)) eight.push_back({0x9C, cell, 0x1F});
+    eight.push_back({0xFF, 0x47, 0xD2});
+    EXPECT_EQ(queue_of(c, 9), queued(eight));
+    EXPECT_EQ(memory(c, w_raster_upper_scy), 0);
+    expect_advanced(c, true);
+  }
 }
 
 // The upper band scrolls a line a frame and the step ends on exactly $D8.
