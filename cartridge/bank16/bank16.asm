@@ -39,3 +39,4 @@
   include "timeline_presets.asm"
   include "timeline_waits_and_tile_writers.asm"
   include "glides.asm"
+  include "closing_timelines.asm"
