@@ -78,6 +78,8 @@ TEST(SceneSequencerClosingMoversLayout, TranslatedUnits) {
        {"body", 0x6E2E, {}},
        {"body", 0x6EBF, {}},
        {"body", 0x6F4B, {}},
+       {"body", 0x6E47, {}},
+       {"body", 0x6F0F, {}},
        {"body", 0x6FA7, {0x6FA8}},
        {"body", 0x6FB9, {0x6FBD, 0x6FC7}}});
 }
