@@ -39,4 +39,4 @@
   include "number_grid_closing.asm"
   include "number_grid_uncovering.asm"
   include "number_grid_round_start.asm"
-  include "scene_motion_placeholder.asm"
+  include "closing_screen_movers.asm"
