@@ -1,6 +1,7 @@
 ; Bank 16.
 
   bank $16
+  include "pending_h3.inc"
   include "scene_sequencer_placeholder.asm"
   include "scene_interrupt_handlers.asm"
   include "raster_routines.asm"
@@ -26,3 +27,9 @@
   include "scene_actor_routines.asm"
   include "scene_movers.asm"
   include "scene_motion_tables.asm"
+  include "scene_script_macros.inc"
+  include "scene1_sections.asm"
+  include "scene_section_ends.asm"
+  include "scene_trail_drawer.asm"
+  include "scene_shared_script_states.asm"
+  include "standins_h3.asm"
