@@ -38,14 +38,15 @@ scene1_section_2_script:
   dw scene1_place_descenders, scene_descend_actors_0_and_6, scene_descend_actor0, scene_script_wait_40
   dw scene1_player_walks_in, scene1_walk_left_in, scene_script_wait_40, end_scene_script
 
-; ACTOR's state B, C through SETTER, then the script's next state (9 bytes).
+; The actor of SETTER in state 1 from sequence position 8, then the script's
+; next state (9 bytes).
 scene1_start_actor macro setter
   ld bc, $0108
   call setter
   jp next_scene_script_state
   endm
 
-; After the script's frame counter reached WAIT, ACTOR started (15 bytes).
+; Once the script's frame counter has reached WAIT, the same (15 bytes).
 scene1_start_actor_after macro wait, setter
   ld a, (w_script_timer)
   cp wait
@@ -78,8 +79,8 @@ scene1_place_risers:
   scene1_place_pair $20, $D4, $30, $D8
 
 ; Actors 6 and 0 rise and drift left; at y $18 each goes behind the
-; background (monochrome model), and at y $08 both are hidden. The frame actor 0
-; reads $18 makes no end test.
+; background (monochrome model), and at y $08 both are hidden. The frame
+; actor 0 reads $18 makes no end test.
 scene1_rise_and_vanish:
   ld hl, w_scene_actor_6
   call move_scene_up_left_slowly
