@@ -40,3 +40,8 @@
   include "timeline_waits_and_tile_writers.asm"
   include "glides.asm"
   include "closing_timelines.asm"
+  include "scene_script_macros.inc"
+  include "scene1_sections.asm"
+  include "scene_section_ends.asm"
+  include "scene_trail_drawer.asm"
+  include "scene_shared_script_states.asm"

@@ -7,9 +7,6 @@
 ; the step lists (scene_sequencer_steps_and_raster_layout_test.cpp).
 
 ; Sections before a change of screen.
-  org $4EED
-scene1_section_1:
-  jp next_scene_step_with_screen
   org $53CD
 scene2_section_1:
   jp next_scene_step_with_screen
@@ -30,9 +27,6 @@ scene6_section_1:
   jp next_scene_step_with_screen
 
 ; Sections before the closing split.
-  org $4EF3
-scene1_section_2:
-  jp next_scene_step_without_tiles
   org $5448
 scene2_section_2:
   jp next_scene_step_without_tiles
@@ -48,11 +42,6 @@ scene5_section:
   org $638D
 scene6_section_2:
   jp next_scene_step_without_tiles
-
-; Scene 1's object script of its second section: it rests.
-  org $4F15
-scene1_section_2_script:
-  ret
 
 ; Act openings: the opening split alone.
   org $578D
