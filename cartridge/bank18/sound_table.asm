@@ -2,7 +2,7 @@
 ; count). SYNTHETIC: the effects share a few headers in this bank (the jump's,
 ; a blip for every other effect, the examples of the sequence player's tests
 ; at ids 0xA0-0xA3 and 0xA5-0xA7, which the closing arenas of bank 33 request
-; too, and at 0xCB the note-off whose operand is no note, which nothing
+; too, and at 0xCD the note-off whose operand is no note, which nothing
 ; requests: the translated program's guard ends it where the cartridge's
 ; code would loop); the songs 0x100-0x133 each have their header in banks
 ; 19-1B, and 0x134-0x136 share one that ends at once.
@@ -122,9 +122,9 @@ sound_table:
   effect
   effect
   effect
-  test_sequence unread_note_off_header, SFX_PRIORITY         ; 0x0CB
+  effect                      ; 0x0CB
   effect
-  effect
+  test_sequence unread_note_off_header, SFX_PRIORITY         ; 0x0CD
   first_effect                ; 0x0CE-0x0CF
   first_effect
   effects4                    ; 0x0D0-0x0DD

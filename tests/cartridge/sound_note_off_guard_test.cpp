@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr uint16_t kUnreadNoteOff = 0x00CB, kNoteOffExample = 0x00A5;
+constexpr uint16_t kUnreadNoteOff = 0x00CD, kNoteOffExample = 0x00A5;
 
 QVContextPtr translated_frames(uint16_t effect, int frames) {
   QVContextPtr ctx = started_cartridge(QV_TEST_COLOUR, 1);
