@@ -46,7 +46,8 @@ QVWindowRun window_run(const QVPpu* ppu, const QVContext* ctx) {
   return {QV_SCREEN_WIDTH, 0};
 }
 
-void log_line(QVPpu* ppu, QVContext* ctx) {
+// Out of line, so that the untraced end of a line saves no registers for it.
+[[gnu::noinline]] void log_line(QVPpu* ppu, QVContext* ctx) {
   if (ppu->line == 0) vxrt_log_oam_snapshot(ctx, "scanline-0");
   vxrt_log_ppu_scanline(ctx, ppu->ly, static_cast<uint8_t>(ppu->mode), ppu->lcdc, ppu->stat, ppu->scx, ppu->scy,
                         ppu->wx, ppu->wy, ppu->bgp, ppu->obp0, ppu->obp1, ppu->window_line, ppu->window_triggered);

@@ -328,7 +328,7 @@ struct QVSpanWriter {
   // `pixels` pixels of the tile row under a map entry, from its column `skip`
   // on. A tile written whole may put more, which the next tiles of the run cover.
   [[gnu::always_inline]] void put(const uint8_t* entry, unsigned skip, uint32_t pixels, bool whole) {
-    const uint8_t attr = tile_attr<TrueColour>(entry);
+    const size_t attr = tile_attr<TrueColour>(entry);
     const QVTileLook look = looks(attr);
     const unsigned indexes = tile_indexes(row, entry, attr, look.spread) >> 2 * skip;
     if (whole) {
@@ -347,7 +347,8 @@ struct QVSpanWriter {
     // Two tiles a turn: the loop's own steps cost as much as a tile's stores.
 #pragma GCC unroll 2
     for (size_t at = 0; at != end; at += 8, ++entry) {
-      const uint8_t attr = tile_attr<TrueColour>(entry);
+      // Kept as an index from its load on: a byte costs a register copy a tile.
+      const size_t attr = tile_attr<TrueColour>(entry);
       const QVTileLook look = looks(attr);
       write_tile_by_quads(values + at, rgb555 + at, *look.quads, tile_indexes(row, entry, attr, look.spread));
     }
@@ -477,11 +478,11 @@ void ppu_render_span(QVPpu* ppu, QVContext* ctx, QVSpanStart start, uint32_t cou
   const QVColourSource source = ppu_colour_source(ctx);
   if (source == QVColourSource::true_colour) {
     const QVTileLooks* looks = &true_colour_quads().current(ppu);
-    const auto look = [looks](uint8_t attr) { return QVTileLook{looks->spread[attr], looks->quads[attr]}; };
+    const auto look = [looks](size_t attr) { return QVTileLook{looks->spread[attr], looks->quads[attr]}; };
     render_run<true>(ppu, bg_row(ppu, ctx, true, start), start.x, count, sprites, look);
   } else {
     const QVTileLook shaded = {&kSpreadByFlip[0], &shaded_quads(bg_colours(ppu, source, 0))};
-    const auto look = [shaded](uint8_t) { return shaded; };
+    const auto look = [shaded](size_t) { return shaded; };
     render_run<false>(ppu, bg_row(ppu, ctx, false, start), start.x, count, sprites, look);
   }
 }
