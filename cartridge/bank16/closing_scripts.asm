@@ -18,8 +18,8 @@ closing_walk_place_player:
   ld (w_player_screen_y), a
   ld a, $C0
   ld (w_player_screen_x), a
-  ld b, $17
-  call send_xqv_command_b
+  ld c, $17
+  call send_xqv_command_c
   jp next_scene_script_state
 
 ; Actor 3 joins the figure, which walks quietly.
@@ -82,8 +82,8 @@ closing_carrier_place:
   ld (hl), $78
   inc hl
   ld (hl), $C0
-  ld c, 3
-  call send_xqv_command_c
+  ld b, 3
+  call send_xqv_command_b
   jp next_scene_script_state
 
 closing_carrier_board:
@@ -196,8 +196,8 @@ closing_last_place_player:
   ld (w_player_screen_y), a
   ld a, $E0
   ld (w_player_screen_x), a
-  ld b, $18
-  call send_xqv_command_b
+  ld c, $18
+  call send_xqv_command_c
   jp next_scene_script_state
 
 closing_last_start_walk:

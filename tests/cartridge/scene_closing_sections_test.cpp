@@ -233,7 +233,7 @@ TEST(SceneClosingSections, WalkScriptLeadsThePlayerFigureOutToTheLeft) {
     on_both(run.m, [](QVContext* c) { memory(c, w_scene_cue) = 1; });
     run.run_to(7);
     const ScriptStepFrames& f = run.steps;
-    EXPECT_EQ(run.bc_of(send_xqv_command_b, 0) >> 8, 0x17);
+    EXPECT_EQ(run.bc_of(send_xqv_command_c, 0) & 0xFF, 0x17);
     EXPECT_EQ(run.snapshots[1].player_y, 0x48);
     EXPECT_EQ(run.snapshots[1].player_x, 0xC0);
     EXPECT_EQ(f.length(1), 3) << "cue 1 does not end the wait for cue 2";
@@ -269,7 +269,7 @@ TEST(SceneClosingSections, CarrierScriptFliesItsTablesBetweenGlides) {
   run.run_to(10);
   const ScriptStepFrames& f = run.steps;
   const auto& at = run.snapshots;
-  EXPECT_EQ(run.bc_of(send_xqv_command_c, 0) & 0xFF, 3);
+  EXPECT_EQ(run.bc_of(send_xqv_command_b, 0) >> 8, 3);
   EXPECT_EQ(at.at(1).actor2_y, 0x78);
   EXPECT_EQ(at.at(1).actor2_x, 0xC0);
   EXPECT_EQ(f.length(1), 3);
@@ -317,7 +317,7 @@ TEST(SceneClosingSections, LastScriptStartsTheMoversAndPosesTheFigure) {
   run.run_to(0x13);
   const ScriptStepFrames& f = run.steps;
   const auto& at = run.snapshots;
-  EXPECT_EQ(run.bc_of(send_xqv_command_b, 0) >> 8, 0x18);
+  EXPECT_EQ(run.bc_of(send_xqv_command_c, 0) & 0xFF, 0x18);
   EXPECT_EQ(at.at(1).player_y, 0x78);
   EXPECT_EQ(at.at(1).player_x, 0xE0);
   for (const int wait : {0x01, 0x05, 0x08, 0x0B, 0x11}) EXPECT_EQ(f.length(wait), 3) << wait;
