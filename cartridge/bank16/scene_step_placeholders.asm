@@ -7,9 +7,6 @@
 ; the step lists (scene_sequencer_steps_and_raster_layout_test.cpp).
 
 ; Sections before a change of screen.
-  org $53CD
-scene2_section_1:
-  jp next_scene_step_with_screen
   org $5796
 scene3_act_1:
   jp next_scene_step_with_screen
@@ -27,9 +24,6 @@ scene6_section_1:
   jp next_scene_step_with_screen
 
 ; Sections before the closing split.
-  org $5448
-scene2_section_2:
-  jp next_scene_step_without_tiles
   org $57DF
 scene3_act_3:
   jp next_scene_step_without_tiles
@@ -55,9 +49,6 @@ scene6_opening:
   jp split_opening
 
 ; Fades with the figures drawn or the view scrolling: the fade alone.
-  org $543F
-scene2_fade_in_with_figure:
-  jp fade_in_from_black
   org $57D6
 scene3_fade_in_with_figure:
   jp fade_in_from_black
@@ -78,18 +69,6 @@ closing_section_placeholder macro
   jp end_scene_section
   endm
 
-  org $5652
-scene2_closing_section_1:
-  closing_section_placeholder
-  org $565E
-scene2_closing_section_2:
-  closing_section_placeholder
-  org $566A
-scene2_closing_section_3:
-  closing_section_placeholder
-  org $5673
-scene2_closing_section_4:
-  closing_section_placeholder
   org $5AA4
 scene3_closing_section_1:
   closing_section_placeholder

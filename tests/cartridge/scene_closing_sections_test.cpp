@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/calls.h"
+#include "support/closing_section_frames.h"
 #include "support/code_layout.h"
 #include "support/fixtures.h"
 #include "support/scene_play.h"
@@ -20,27 +21,12 @@ namespace {
 constexpr uint8_t kBank = 0x16;
 constexpr uint16_t kMoverSnippet = 0xD300;
 constexpr uint16_t kBank13Movers = 0x6A8F;
-constexpr uint8_t kNoSound = 0xEE;
 // The neighbouring routines the steps call: the timelines, the raster
 // machines and the drift, and the attachments of the player figure and
 // actor 3.
 constexpr uint16_t kTimeline1 = 0x721C, kTimeline2 = 0x73DC, kTimeline3 = 0x74D9, kTimeline4 = 0x75F1;
 constexpr uint16_t kSplitBandMachine = 0x6C4F, kBandDrift = 0x6CF1, kBandScrollMachine = 0x6BFC;
 constexpr uint16_t kActor3ByPlayer = 0x47E6, kPlayerOnActor2 = 0x486B, kActor3OnActor2 = 0x4891;
-
-// A frame of a closing section in scene SCENE (1-6), section SECTION (0-3):
-// bank 16 mapped, WRAM bank 1, the section running, the movers' far call in
-// RAM as the closing screen's loader leaves it, no sound requested.
-void closing_frame(QVContext* c, uint8_t scene, uint8_t section) {
-  map_rom_bank(c, kBank);
-  qv_write8(c, 0xFF70, 1);
-  put(c, h_sfx_request, {kNoSound, kNoSound});
-  memory(c, w_scene_select) = scene;
-  memory(c, w_scene_section) = section;
-  memory(c, w_scene_busy) = 1;
-  const std::vector<uint8_t> snippet = rom_bytes_of(kBank, motion_snippet, 20);
-  for (size_t i = 0; i < snippet.size(); ++i) memory(c, uint16_t(kMoverSnippet + i)) = snippet[i];
-}
 
 // One step's routines in the order it must reach them, and those it must not.
 struct StepCalls {

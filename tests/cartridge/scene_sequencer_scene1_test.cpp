@@ -17,15 +17,6 @@ constexpr uint8_t kBehind = 0x80;
 // Bytes of an actor record: its attribute XOR and its state.
 constexpr int kAttr = 3, kState = 6;
 
-// Bank 16 mapped, the scene's work area cleared as a screen load leaves it.
-void scene_screen_loaded(QVContext* c) {
-  map_rom_bank(c, 0x16);
-  for (uint16_t a = 0xD004; a < 0xD400; ++a) memory(c, a) = 0;
-  memory(c, w_scene_busy) = 1;
-  memory(c, w_sound_stopped) = 0;
-  memory(c, w_anim_tiles_delay) = 3;
-}
-
 // What a frame of section 1 left.
 struct ShakeFrame {
   uint8_t state, scroll_y, scroll_x, phase_x;

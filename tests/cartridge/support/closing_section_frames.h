@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "calls.h"
+#include "code_layout.h"
 
 inline void in_closing_section(QVContext* c, uint8_t tick) {
   map_rom_bank(c, 0x16);
@@ -55,4 +56,19 @@ inline int timeline_step_frames(Machines& m, uint16_t routine, int most,
     after(c, ++frame);
   }
   return frame;
+}
+
+// A frame of a closing section in scene SCENE (1-6), section SECTION (0-3):
+// bank 16 mapped, WRAM bank 1, the section running, the movers' far call in
+// RAM at D300 as the closing screen's loader leaves it, the sound request
+// slots at $EE (none requested).
+inline void closing_frame(QVContext* c, uint8_t scene, uint8_t section) {
+  map_rom_bank(c, 0x16);
+  qv_write8(c, 0xFF70, 1);
+  put(c, h_sfx_request, {0xEE, 0xEE});
+  memory(c, w_scene_select) = scene;
+  memory(c, w_scene_section) = section;
+  memory(c, w_scene_busy) = 1;
+  const std::vector<uint8_t> snippet = rom_bytes_of(0x16, motion_snippet, 20);
+  for (size_t i = 0; i < snippet.size(); ++i) memory(c, uint16_t(0xD300 + i)) = snippet[i];
 }

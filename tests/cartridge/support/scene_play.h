@@ -37,6 +37,15 @@ inline int play_scene_step(Machines& m, uint16_t handler, uint8_t substate, int 
   return frame;
 }
 
+// Bank 16 mapped, the scene's work area cleared as a screen load leaves it.
+inline void scene_screen_loaded(QVContext* c) {
+  map_rom_bank(c, 0x16);
+  for (uint16_t a = 0xD004; a < 0xD400; ++a) memory(c, a) = 0;
+  memory(c, w_scene_busy) = 1;
+  memory(c, w_sound_stopped) = 0;
+  memory(c, w_anim_tiles_delay) = 3;
+}
+
 // The frame on which each script step was first run.
 struct ScriptStepFrames {
   static constexpr int kSteps = 64;
