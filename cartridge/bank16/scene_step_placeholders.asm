@@ -10,12 +10,6 @@
   org $53CD
 scene2_section_1:
   jp next_scene_step_with_screen
-  org $5796
-scene3_act_1:
-  jp next_scene_step_with_screen
-  org $57C0
-scene3_act_2:
-  jp next_scene_step_with_screen
   org $5BF3
 scene4_act_1:
   jp next_scene_step_with_screen
@@ -30,9 +24,6 @@ scene6_section_1:
   org $5448
 scene2_section_2:
   jp next_scene_step_without_tiles
-  org $57DF
-scene3_act_3:
-  jp next_scene_step_without_tiles
   org $5C5F
 scene4_act_3:
   jp next_scene_step_without_tiles
@@ -44,9 +35,6 @@ scene6_section_2:
   jp next_scene_step_without_tiles
 
 ; Act openings: the opening split alone.
-  org $578D
-scene3_act_1_opening:
-  jp split_opening
   org $5BE7
 scene4_act_1_opening:
   jp split_opening
@@ -57,9 +45,6 @@ scene6_opening:
 ; Fades with the figures drawn or the view scrolling: the fade alone.
   org $543F
 scene2_fade_in_with_figure:
-  jp fade_in_from_black
-  org $57D6
-scene3_fade_in_with_figure:
   jp fade_in_from_black
   org $5C3E
 scene4_fade_in_scrolling:
