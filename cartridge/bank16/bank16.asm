@@ -46,3 +46,4 @@
   include "scene_trail_drawer.asm"
   include "scene_shared_script_states.asm"
   include "scene2_sections.asm"
+  include "scene3_acts.asm"

@@ -12,6 +12,8 @@ scene3_act_1:
   jp next_scene_step_with_screen
   org $57C0
 scene3_act_2:
+  org $53CD
+scene2_section_1:
   jp next_scene_step_with_screen
   org $5BF3
 scene4_act_1:
@@ -26,6 +28,8 @@ scene6_section_1:
 ; Sections before the closing split.
   org $57DF
 scene3_act_3:
+  org $5448
+scene2_section_2:
   jp next_scene_step_without_tiles
   org $5C5F
 scene4_act_3:
@@ -38,9 +42,6 @@ scene6_section_2:
   jp next_scene_step_without_tiles
 
 ; Act openings: the opening split alone.
-  org $578D
-scene3_act_1_opening:
-  jp split_opening
   org $5BE7
 scene4_act_1_opening:
   jp split_opening
@@ -51,6 +52,8 @@ scene6_opening:
 ; Fades with the figures drawn or the view scrolling: the fade alone.
   org $57D6
 scene3_fade_in_with_figure:
+  org $543F
+scene2_fade_in_with_figure:
   jp fade_in_from_black
   org $5C3E
 scene4_fade_in_scrolling:
