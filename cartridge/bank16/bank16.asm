@@ -45,3 +45,5 @@
   include "scene_section_ends.asm"
   include "scene_trail_drawer.asm"
   include "scene_shared_script_states.asm"
+  include "scene3_closing_sections.asm"
+  include "scene4_closing_sections.asm"

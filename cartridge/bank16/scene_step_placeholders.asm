@@ -90,27 +90,6 @@ scene2_closing_section_3:
   org $5673
 scene2_closing_section_4:
   closing_section_placeholder
-  org $5AA4
-scene3_closing_section_1:
-  closing_section_placeholder
-  org $5AAD
-scene3_closing_section_2:
-  closing_section_placeholder
-  org $5AB9
-shared_closing_section_3:
-  closing_section_placeholder
-  org $5ED3
-scene4_closing_section_1:
-  closing_section_placeholder
-  org $5EE2
-scene4_closing_section_2:
-  closing_section_placeholder
-  org $5EEA
-scene4_closing_section_3:
-  closing_section_placeholder
-  org $5EF2
-scene4_closing_section_4:
-  closing_section_placeholder
   org $6535
 scene6_closing_section_3:
   closing_section_placeholder
