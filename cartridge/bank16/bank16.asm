@@ -47,3 +47,5 @@
   include "scene_shared_script_states.asm"
   include "scene2_sections.asm"
   include "scene3_acts.asm"
+  include "scene3_closing_sections.asm"
+  include "scene4_closing_sections.asm"

@@ -92,6 +92,17 @@ scene4_closing_section_3:
   closing_section_placeholder
   org $5EF2
 scene4_closing_section_4:
+  org $5652
+scene2_closing_section_1:
+  closing_section_placeholder
+  org $565E
+scene2_closing_section_2:
+  closing_section_placeholder
+  org $566A
+scene2_closing_section_3:
+  closing_section_placeholder
+  org $5673
+scene2_closing_section_4:
   closing_section_placeholder
   org $6535
 scene6_closing_section_3:
