@@ -16,12 +16,6 @@ scene3_act_1:
   org $57C0
 scene3_act_2:
   jp next_scene_step_with_screen
-  org $5BF3
-scene4_act_1:
-  jp next_scene_step_with_screen
-  org $5C44
-scene4_act_2:
-  jp next_scene_step_with_screen
   org $635F
 scene6_section_1:
   jp next_scene_step_with_screen
@@ -32,9 +26,6 @@ scene2_section_2:
   jp next_scene_step_without_tiles
   org $57DF
 scene3_act_3:
-  jp next_scene_step_without_tiles
-  org $5C5F
-scene4_act_3:
   jp next_scene_step_without_tiles
   org $60DD
 scene5_section:
@@ -47,9 +38,6 @@ scene6_section_2:
   org $578D
 scene3_act_1_opening:
   jp split_opening
-  org $5BE7
-scene4_act_1_opening:
-  jp split_opening
   org $6356
 scene6_opening:
   jp split_opening
@@ -60,15 +48,6 @@ scene2_fade_in_with_figure:
   jp fade_in_from_black
   org $57D6
 scene3_fade_in_with_figure:
-  jp fade_in_from_black
-  org $5C3E
-scene4_fade_in_scrolling:
-  jp fade_in_from_black
-  org $5C50
-scene4_fade_out_scrolling:
-  jp fade_out_to_dark
-  org $5C56
-scene4_fade_in_with_figure:
   jp fade_in_from_black
 
 ; Closing sections.
