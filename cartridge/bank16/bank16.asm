@@ -1,6 +1,7 @@
 ; Bank 16.
 
   bank $16
+  include "pending_hd.inc"
   include "scene_sequencer_placeholder.asm"
   include "scene_interrupt_handlers.asm"
   include "raster_routines.asm"
@@ -49,3 +50,4 @@
   include "scene3_acts.asm"
   include "scene3_closing_sections.asm"
   include "scene4_closing_sections.asm"
+  include "scene4_acts.asm"

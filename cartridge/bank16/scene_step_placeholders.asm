@@ -15,12 +15,6 @@ scene3_act_2:
   org $53CD
 scene2_section_1:
   jp next_scene_step_with_screen
-  org $5BF3
-scene4_act_1:
-  jp next_scene_step_with_screen
-  org $5C44
-scene4_act_2:
-  jp next_scene_step_with_screen
   org $635F
 scene6_section_1:
   jp next_scene_step_with_screen
@@ -30,9 +24,6 @@ scene6_section_1:
 scene3_act_3:
   org $5448
 scene2_section_2:
-  jp next_scene_step_without_tiles
-  org $5C5F
-scene4_act_3:
   jp next_scene_step_without_tiles
   org $60DD
 scene5_section:
@@ -44,6 +35,8 @@ scene6_section_2:
 ; Act openings: the opening split alone.
   org $5BE7
 scene4_act_1_opening:
+  org $578D
+scene3_act_1_opening:
   jp split_opening
   org $6356
 scene6_opening:
@@ -54,15 +47,6 @@ scene6_opening:
 scene3_fade_in_with_figure:
   org $543F
 scene2_fade_in_with_figure:
-  jp fade_in_from_black
-  org $5C3E
-scene4_fade_in_scrolling:
-  jp fade_in_from_black
-  org $5C50
-scene4_fade_out_scrolling:
-  jp fade_out_to_dark
-  org $5C56
-scene4_fade_in_with_figure:
   jp fade_in_from_black
 
 ; Closing sections.
