@@ -1,6 +1,7 @@
 ; Bank 16.
 
   bank $16
+  include "pending_he.inc"
   include "scene_sequencer_placeholder.asm"
   include "scene_interrupt_handlers.asm"
   include "raster_routines.asm"
@@ -45,3 +46,4 @@
   include "scene_section_ends.asm"
   include "scene_trail_drawer.asm"
   include "scene_shared_script_states.asm"
+  include "scene5_section.asm"
