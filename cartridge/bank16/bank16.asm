@@ -2,6 +2,7 @@
 
   bank $16
   include "pending_hd.inc"
+  include "pending_he.inc"
   include "scene_sequencer_placeholder.asm"
   include "scene_interrupt_handlers.asm"
   include "raster_routines.asm"
@@ -51,3 +52,4 @@
   include "scene3_closing_sections.asm"
   include "scene4_closing_sections.asm"
   include "scene4_acts.asm"
+  include "scene5_section.asm"

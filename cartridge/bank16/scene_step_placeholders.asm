@@ -25,9 +25,6 @@ scene3_act_3:
   org $5448
 scene2_section_2:
   jp next_scene_step_without_tiles
-  org $60DD
-scene5_section:
-  jp next_scene_step_without_tiles
   org $638D
 scene6_section_2:
   jp next_scene_step_without_tiles

@@ -10,12 +10,13 @@
 
 // Bank 09 mapped, WRAM bank 1, the scene running (w_scene_busy 1) at step
 // `substate` of the step list, then `fixture`; `handler` once a frame with
-// h_frame_tick counting from 1 and no sound request pending, until the frame
-// end moves the step list on (at most `most` frames). `after` sees the
+// h_frame_tick counting from 1 and no sound request pending, while `going`
+// holds for the dispatched machine (at most `most` frames). `after` sees the
 // dispatched machine after each frame. Returns the frames played.
-inline int play_scene_step(Machines& m, uint16_t handler, uint8_t substate, int most,
-                           const std::function<void(QVContext*)>& fixture,
-                           const std::function<void(QVContext*, int)>& after) {
+inline int play_scene_frames_while(Machines& m, uint16_t handler, uint8_t substate, int most,
+                                   const std::function<void(QVContext*)>& fixture,
+                                   const std::function<void(QVContext*, int)>& after,
+                                   const std::function<bool(QVContext*)>& going) {
   for (QVContext* c : {m.interpreted.get(), m.dispatched.get()}) {
     map_rom_bank(c, 0x09);
     qv_write8(c, 0xFF70, 1);
@@ -25,7 +26,7 @@ inline int play_scene_step(Machines& m, uint16_t handler, uint8_t substate, int 
   }
   QVContext* c = m.dispatched.get();
   int frame = 0;
-  while (memory(c, w_game_substate) == substate && frame < most) {
+  while (going(c) && frame < most) {
     ++frame;
     call_on_both(m, handler, [&](QVContext* e) {
       memory(e, h_frame_tick) = uint8_t(frame);
@@ -44,6 +45,12 @@ inline void scene_screen_loaded(QVContext* c) {
   memory(c, w_scene_busy) = 1;
   memory(c, w_sound_stopped) = 0;
   memory(c, w_anim_tiles_delay) = 3;
+// The same until the frame end moves the step list on.
+inline int play_scene_step(Machines& m, uint16_t handler, uint8_t substate, int most,
+                           const std::function<void(QVContext*)>& fixture,
+                           const std::function<void(QVContext*, int)>& after) {
+  return play_scene_frames_while(m, handler, substate, most, fixture, after,
+                                 [=](QVContext* c) { return memory(c, w_game_substate) == substate; });
 }
 
 // The frame on which each script step was first run.
