@@ -1,6 +1,7 @@
 ; Bank 16.
 
   bank $16
+  include "pending_hf.inc"
   include "scene_sequencer_placeholder.asm"
   include "scene_interrupt_handlers.asm"
   include "raster_routines.asm"
@@ -45,3 +46,5 @@
   include "scene_section_ends.asm"
   include "scene_trail_drawer.asm"
   include "scene_shared_script_states.asm"
+  include "scene6_sections.asm"
+  include "standins_hf.asm"

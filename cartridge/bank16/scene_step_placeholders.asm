@@ -22,9 +22,6 @@ scene4_act_1:
   org $5C44
 scene4_act_2:
   jp next_scene_step_with_screen
-  org $635F
-scene6_section_1:
-  jp next_scene_step_with_screen
 
 ; Sections before the closing split.
   org $5448
@@ -39,9 +36,6 @@ scene4_act_3:
   org $60DD
 scene5_section:
   jp next_scene_step_without_tiles
-  org $638D
-scene6_section_2:
-  jp next_scene_step_without_tiles
 
 ; Act openings: the opening split alone.
   org $578D
@@ -49,9 +43,6 @@ scene3_act_1_opening:
   jp split_opening
   org $5BE7
 scene4_act_1_opening:
-  jp split_opening
-  org $6356
-scene6_opening:
   jp split_opening
 
 ; Fades with the figures drawn or the view scrolling: the fade alone.
@@ -110,7 +101,4 @@ scene4_closing_section_3:
   closing_section_placeholder
   org $5EF2
 scene4_closing_section_4:
-  closing_section_placeholder
-  org $6535
-scene6_closing_section_3:
   closing_section_placeholder
