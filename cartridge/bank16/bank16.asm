@@ -3,6 +3,7 @@
   bank $16
   include "pending_hd.inc"
   include "pending_he.inc"
+  include "pending_hf.inc"
   include "scene_sequencer_placeholder.asm"
   include "scene_interrupt_handlers.asm"
   include "raster_routines.asm"
@@ -53,3 +54,5 @@
   include "scene4_closing_sections.asm"
   include "scene4_acts.asm"
   include "scene5_section.asm"
+  include "scene6_sections.asm"
+  include "standins_hf.asm"

@@ -15,9 +15,6 @@ scene3_act_2:
   org $53CD
 scene2_section_1:
   jp next_scene_step_with_screen
-  org $635F
-scene6_section_1:
-  jp next_scene_step_with_screen
 
 ; Sections before the closing split.
   org $57DF
@@ -25,18 +22,12 @@ scene3_act_3:
   org $5448
 scene2_section_2:
   jp next_scene_step_without_tiles
-  org $638D
-scene6_section_2:
-  jp next_scene_step_without_tiles
 
 ; Act openings: the opening split alone.
   org $5BE7
 scene4_act_1_opening:
   org $578D
 scene3_act_1_opening:
-  jp split_opening
-  org $6356
-scene6_opening:
   jp split_opening
 
 ; Fades with the figures drawn or the view scrolling: the fade alone.
@@ -84,7 +75,4 @@ scene2_closing_section_3:
   closing_section_placeholder
   org $5673
 scene2_closing_section_4:
-  closing_section_placeholder
-  org $6535
-scene6_closing_section_3:
   closing_section_placeholder
