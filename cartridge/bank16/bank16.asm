@@ -1,7 +1,6 @@
 ; Bank 16.
 
   bank $16
-  include "scene_sequencer_placeholder.asm"
   include "scene_interrupt_handlers.asm"
   include "raster_routines.asm"
   include "scene_sequencer_entry.asm"
@@ -10,7 +9,6 @@
   include "scene_common_steps.asm"
   include "split_effects.asm"
   include "xqv_command_senders.asm"
-  include "scene_timeline_placeholders.asm"
   include "scene_actor_record.inc"
   include "screen_loader_song.inc"
   include "scene_placing.inc"
@@ -45,3 +43,4 @@
   include "scene_section_ends.asm"
   include "scene_trail_drawer.asm"
   include "scene_shared_script_states.asm"
+  include "scene6_record_figure.asm"
