@@ -13,7 +13,6 @@
   include "scene_common_steps.asm"
   include "split_effects.asm"
   include "xqv_command_senders.asm"
-  include "scene_timeline_placeholders.asm"
   include "scene_actor_record.inc"
   include "screen_loader_song.inc"
   include "scene_placing.inc"
@@ -56,3 +55,4 @@
   include "scene5_section.asm"
   include "scene6_sections.asm"
   include "standins_hf.asm"
+  include "scene6_record_figure.asm"

@@ -8,6 +8,7 @@
 
 #include "support/code_layout.h"
 #include "support/level_state.h"
+#include "support/shadow_oam.h"
 
 namespace {
 
@@ -50,6 +51,35 @@ TEST(RecordScreens, PerFrameStepsLeaveOnTimeoutOrAButton) {
       EXPECT_EQ(memory(c, w_step_sound_timer), t.leaves ? 0 : 0x5A);
       EXPECT_EQ(requested_sound_effect(c), t.leaves ? 0xC7 : -1);
     }
+  }
+}
+
+// The totals screen's waiting step runs the record figure's hook every frame:
+// after scene 6 with a new record its first frame sets the figure up, a later
+// one draws it; other scenes leave it alone.
+TEST(RecordScreens, TotalsScreenShowsTheRecordFigureAfterSceneSix) {
+  struct Case {
+    uint8_t scene, record_actor_set, state_after, set_after;
+    bool drawn;
+  };
+  for (const Case& t : {Case{6, 0, 1, 1, false}, Case{6, 1, 1, 1, true}, Case{5, 0, 0, 0, false}}) {
+    SCOPED_TRACE(testing::Message() << "scene " << int(t.scene) << " set " << int(t.record_actor_set));
+    QVContextPtr ctx = run_level_routine(QV_TEST_MONOCHROME, run_totals_screen, [&](QVContext* c) {
+      record_screen_fixture(c, 18);
+      put(c, w_step_timer, {0x10, 0x00});
+      memory(c, w_scene_select) = t.scene;
+      memory(c, w_record_new) = 1;
+      memory(c, w_record_actor_set) = t.record_actor_set;
+      put(c, w_scene_actor_3, {0, 0, 0, 0, uint8_t(t.record_actor_set), uint8_t(8 * t.record_actor_set),
+                               t.record_actor_set});
+      preset_shadow_oam(c);
+      memory(c, w_oam_fill_index) = 0;
+    });
+    QVContext* c = ctx.get();
+    expect_bytes(c, {{w_record_actor_set, t.set_after}, {uint16_t(w_scene_actor_3 + 6), t.state_after},
+                     {w_game_substate, 18}, {h_rom_bank, kLevelBank}});
+    const uint8_t first_y = uint8_t(frame_entries_of(0x14, 0x6D29, rom_byte(0x14, 0x56E8))[0][0] + 0x93);
+    EXPECT_EQ(memory(c, w_shadow_oam), t.drawn ? first_y : kUntouched);
   }
 }
 

@@ -131,7 +131,7 @@ TEST(SceneSequencerLayout, TheRasterRoutinesAndTheEffects) {
   expect_fixed_instructions({{0x7B47, 0x7B4E, kRst28, "the opening's dispatch, its table at 7B4F"},
                              {0x7BC9, 0x7BD0, kRst28, "the closing's dispatch, its table at 7BD1"}},
                             kBank);
-  EXPECT_EQ(rom_byte(kBank, 0x42E7), 0xC9) << "the scene-6 hook follows the jump's last operand byte";
+  expect_instruction_starts(kBank, 0x42DE, {0x42E7});  // the scene-6 hook follows the jump's last operand byte
   EXPECT_EQ(rom_word(kBank, 0x7B4F), 0x7B57);
   EXPECT_EQ(rom_word(kBank, 0x7BD1), 0x7BDD);
   expect_instruction_starts(kBank, 0x41D8, {0x41DA, 0x41DC});
