@@ -1,15 +1,10 @@
 ; Bank 16.
 
   bank $16
-  include "pending_hd.inc"
-  include "pending_he.inc"
-  include "pending_hf.inc"
-  include "scene_sequencer_placeholder.asm"
   include "scene_interrupt_handlers.asm"
   include "raster_routines.asm"
   include "scene_sequencer_entry.asm"
   include "scene_step_lists.asm"
-  include "scene_step_placeholders.asm"
   include "scene_common_steps.asm"
   include "split_effects.asm"
   include "xqv_command_senders.asm"
@@ -54,5 +49,4 @@
   include "scene4_acts.asm"
   include "scene5_section.asm"
   include "scene6_sections.asm"
-  include "standins_hf.asm"
   include "scene6_record_figure.asm"

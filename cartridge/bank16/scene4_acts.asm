@@ -196,16 +196,16 @@ scene4_player_sinks:
 
 scene4_act_1_script:
   scene_script_head
-  dw scene_script_wait_40, scene3_ready_actor6_jump, scene4_drop_actor6, scene3_wait_3c
+  dw scene_script_wait_40, scene3_drop_actor6, scene4_drop_actor6, scene3_wait_3c
   dw scene3_player_anim_0e, scene3_wait_player_anim, scene3_player_anim_19, scene3_walk_to_actor6
-  dw scene3_actor6_jump_arc, scene3_wait_14, scene3_player_anim_0b, scene3_wait_player_anim
-  dw scene3_wait_3c_after_jump, scene4_drop_actor0, scene3_wait_18, scene4_drop_actor1
+  dw scene3_actor6_leaps, scene3_wait_14, scene3_player_anim_0b, scene3_wait_player_anim
+  dw scene3_wait_3c_again, scene4_drop_actor0, scene3_wait_18, scene4_drop_actor1
   dw scene3_wait_18, scene4_drop_actor2, scene3_wait_3c, scene3_player_anim_0c
   dw scene3_wait_player_anim, scene3_player_anim_1a, scene3_walk_past_actor0, scene3_walk_past_actor1
-  dw scene3_walk_past_actor2, scene3_walk_to_left_end, scene3_wait_leapers, scene_script_wait_40
+  dw scene3_walk_past_actor2, scene3_walk_left_to_stand, scene3_hide_after_leaps, scene_script_wait_40
   dw scene4_drop_actor3, scene3_wait_20, scene4_drop_actor4, scene3_wait_20
-  dw scene4_drop_actor5, scene3_wait_actor5_mover, scene_script_wait_20, scene3_player_anim_12
-  dw scene3_wait_player_anim_2, scene_script_wait_20, scene4_player_anim_09, scene4_walk_right_to_50
+  dw scene4_drop_actor5, scene3_wait_actor5_machine, scene_script_wait_20, scene3_player_anim_12
+  dw scene3_wait_player_anim_act_3, scene_script_wait_20, scene4_player_anim_09, scene4_walk_right_to_50
   dw scene_script_wait_20, scene4_turn_actor7, scene4_after_actor7_turn, scene4_wait_20_then_sound_ca
   dw scene4_player_falls_out, scene_script_wait_40, end_scene_script
 

@@ -72,10 +72,10 @@ scene5_script:
   dw scene1_start_actor8, scene1_start_actor7, scene_script_wait_40, scene5_queue_tiles_1
   dw scene_script_wait_20, scene5_queue_tiles_2, scene5_stop_shake, scene5_raise_actor6
   dw scene5_raise_actor0, scene5_raise_actor1, scene5_raise_actor2, scene5_wait_for_actor2
-  dw scene_script_wait_20, scene5_stop_actors_7_to_9, scene_script_wait_20, scene2_place_descenders_high
+  dw scene_script_wait_20, scene5_stop_actors_7_to_9, scene_script_wait_20, scene2_place_descenders
   dw scene5_descend_actors_0_and_6, scene5_descend_actor0, scene5_start_actor3, scene5_start_actor4
   dw scene5_start_actor5, scene5_wait_for_actor5, scene5_start_jump, scene5_jump
-  dw scene5_second_animation, scene5_wait_for_animation, scene3_player_long_animation, scene5_wait_for_animation
+  dw scene5_second_animation, scene5_wait_for_animation, scene3_player_anim_32, scene5_wait_for_animation
   dw scene_script_wait_40, end_scene_script
 
 ; The tile list at LIST queued for the next VBlank, then the next state

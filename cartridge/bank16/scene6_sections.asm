@@ -151,7 +151,7 @@ scene6_raise_actor0:
   ld hl, w_actor0_sound_timer
   ld de, $0045
   ld b, 4
-  call request_sound_repeatedly
+  call request_sound_every
   ld a, (w_script_timer)
   and 7
   ret nz

@@ -45,7 +45,9 @@ inline void scene_screen_loaded(QVContext* c) {
   memory(c, w_scene_busy) = 1;
   memory(c, w_sound_stopped) = 0;
   memory(c, w_anim_tiles_delay) = 3;
-// The same until the frame end moves the step list on.
+}
+
+// As play_scene_frames_while, until the frame end moves the step list on.
 inline int play_scene_step(Machines& m, uint16_t handler, uint8_t substate, int most,
                            const std::function<void(QVContext*)>& fixture,
                            const std::function<void(QVContext*, int)>& after) {
