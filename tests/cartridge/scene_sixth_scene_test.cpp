@@ -12,6 +12,7 @@
 #include "support/code_layout.h"
 #include "support/fixtures.h"
 #include "support/scene_play.h"
+#include "support/scene_screens.h"
 
 namespace {
 
@@ -186,6 +187,44 @@ TEST(SceneSixthScene, ClosingColoursOnTheColourModelOnly) {
     EXPECT_EQ(call.stops[0].reached, effect);
     EXPECT_EQ(memory(m.dispatched.get(), w_script_state), 2);
   }
+}
+
+// The section ends by its timeline alone. While the timeline's window closes
+// (its last step but one), the figure's walk left (script state 4) and
+// actor 6's walk (walker state 2) go on; the end step clears w_scene_busy
+// and in the same frame the section end cuts both off unfinished, so that
+// actor 6 is no longer drawn, and takes the next step.
+TEST(SceneSixthScene, ClosingSectionThreeEndsByItsTimelineCuttingOffTheWalks) {
+  constexpr uint8_t kLastTimelineStep = 50, kScriptWalkingLeft = 4, kWalkerWalkingLeft = 2;
+  constexpr uint16_t kActor6State = w_scene_actor_6 + 6;
+  Machines m(QV_TEST_COLOUR);
+  on_both(m, [](QVContext* c) {
+    closing_frame(c, kScriptWalkingLeft);
+    memory(c, w_player_screen_x) = 0xC0;
+    put(c, w_timeline_step, {kLastTimelineStep - 1, 0});
+    memory(c, w_actor6_mover_state) = kWalkerWalkingLeft;
+    put(c, w_scene_actor_6, {0x58, 0x80});
+    memory(c, kActor6State) = 3;
+  });
+  QVContext* c = m.dispatched.get();
+  int frames = 0;
+  const auto play_frame = [&] {
+    ++frames;
+    call_on_both(m, scene6_closing_section_3, [&](QVContext* x) { memory(x, h_frame_tick) = uint8_t(frames); }, {});
+  };
+  while (memory(c, w_timeline_step) != kLastTimelineStep && frames < 0x100) {
+    play_frame();
+    expect_bytes(c, {{w_game_substate, kClosingSection3Step}, {w_scene_busy, 1}, {w_script_state, kScriptWalkingLeft},
+                     {w_actor6_mover_state, kWalkerWalkingLeft}, {kActor6State, 3}});
+  }
+  ASSERT_EQ(memory(c, w_timeline_step), kLastTimelineStep);
+  EXPECT_GT(memory(c, w_player_screen_x), 0x51) << "the figure has not reached the end of its walk";
+  EXPECT_NE(memory(c, uint16_t(w_scene_actor_6 + 1)), 0xF0) << "actor 6 has not reached the end of its walk";
+
+  play_frame();
+  expect_bytes(c, {{w_game_substate, kClosingSection3Step + 1}, {w_scene_busy, 0}, {w_scene_section, 3},
+                   {w_script_state, 0}, {w_actor6_mover_state, 0}, {kActor6State, 0}, {w_timeline_step, 0}});
+  expect_rom_code_translated(c);
 }
 
 }  // namespace
