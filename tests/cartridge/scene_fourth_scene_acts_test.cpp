@@ -1,17 +1,20 @@
 // Scene 4's acts played frame by frame from fixture state on both engines, as
-// their steps of the step list run them: the second act's sinking figure
-// under the scrolling view and the third act's landing, jolt and bounce;
-// then the first act's own script states called one by one.
+// their steps of the step list run them: the first act played whole, the
+// second act's sinking figure under the scrolling view and the third act's
+// landing, jolt and bounce; then the first act's own script states called
+// one by one.
 
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "support/scene_play.h"
 
 namespace {
 
-constexpr uint8_t kAct2Step = 0x0C, kAct3Step = 0x12;
+constexpr uint8_t kAct1Step = 0x06, kAct2Step = 0x0C, kAct3Step = 0x12;
 constexpr int kMostFrames = 2000;
-constexpr int kState = 6, kTimer = 4;
+constexpr int kY = 0, kX = 1, kState = 6, kTimer = 4;
 constexpr uint16_t kFallCounter = 0xC65E;
 
 // Bank 16 mapped, the scene's work area cleared as a screen load leaves it.
@@ -33,6 +36,131 @@ struct ActFrame {
 ActFrame act_frame(QVContext* c) {
   return {memory(c, w_script_state), memory(c, w_player_screen_y), memory(c, h_scroll_y),
           memory(c, w_scene_player_anim), memory(c, w_shake_flags), requested_sound_effect(c)};
+}
+
+// What a frame of act 1 left: the player figure, actors 0-7 and the
+// machines of actors 0-5.
+struct ActOneFrame {
+  uint8_t state, player_y, player_x, anim, mute;
+  uint8_t y[8], x[8], actor_state[8], machine[6];
+  int effect;
+};
+
+ActOneFrame act_one_frame(QVContext* c) {
+  ActOneFrame f{memory(c, w_script_state), memory(c, w_player_screen_y), memory(c, w_player_screen_x),
+                memory(c, w_scene_player_anim), memory(c, w_player_sfx_mute), {}, {}, {}, {},
+                requested_sound_effect(c)};
+  const uint16_t records[8] = {w_scene_actor_0, w_scene_actor_1, w_scene_actor_2, w_scene_actor_3,
+                               w_scene_actor_4, w_scene_actor_5, w_scene_actor_6, w_scene_actor_7};
+  for (int i = 0; i < 8; ++i) {
+    f.y[i] = memory(c, uint16_t(records[i] + kY));
+    f.x[i] = memory(c, uint16_t(records[i] + kX));
+    f.actor_state[i] = memory(c, uint16_t(records[i] + kState));
+  }
+  for (int i = 0; i < 6; ++i) f.machine[i] = memory(c, uint16_t(w_actor0_mover_state + i));
+  return f;
+}
+
+// Act 1 from its screen's placing to its end: actor 6 lands at $48 once it
+// reads $4C or more and starts its 32-frame arc, 64 pixels right, from $4C;
+// actors 0-2 drop onto $48 on machine 6 and leap away as the figure walks
+// back past $60, $48 and $30, muted until below $21; actors 3-5 drop on
+// machine 4 onto $48, $48 and $38; the walk right stops from $50, actor 7
+// turns with $1F, the figure takes animation 7 once actor 7 has turned, and
+// after effect $CA falls out of view from $80; the act ends with the next
+// screen selected and all sound stopped.
+TEST(SceneFourthSceneActs, ActOnePlaysItsFiguresToTheEnd) {
+  for (const int model : {QV_TEST_COLOUR, QV_TEST_MONOCHROME}) {
+    SCOPED_TRACE(model == QV_TEST_COLOUR ? "colour" : "monochrome");
+    Machines m(model);
+    ScriptStepFrames steps;
+    std::vector<ActOneFrame> frames;
+    const int played = play_scene_step(
+        m, scene4_act_1, kAct1Step, kMostFrames * 2,
+        [](QVContext* c) {
+          act_screen_loaded(c);
+          memory(c, w_scene_select) = 4;
+          memory(c, w_player_screen_y) = 0x38;
+          memory(c, w_player_screen_x) = 0x48;
+          memory(c, w_scene_player_anim) = 4;
+          put(c, w_scene_actor_7, {0x58, 0x58, 0, 0, 0, 0, 1});
+          put(c, w_scene_actor_6, {0x10, 0x88, 0, 0, 0, 0, 0});
+          const std::pair<uint16_t, uint8_t> dropping[] = {{w_scene_actor_0, 0x50}, {w_scene_actor_1, 0x38},
+                                                           {w_scene_actor_2, 0x20}, {w_scene_actor_3, 0x70},
+                                                           {w_scene_actor_4, 0x80}, {w_scene_actor_5, 0x78}};
+          for (const auto& [record, x] : dropping) put(c, record, {0x0C, x, 0, 0, 0, 0, 0});
+        },
+        [&](QVContext* c, int frame) {
+          steps.note(memory(c, w_script_state), frame + 1);
+          frames.push_back(act_one_frame(c));
+        });
+    const auto at = [&](int frame) { return frames[size_t(frame - 1)]; };
+    const auto end_of = [&](int state) { return at(steps.advanced_on(state)); };
+    ASSERT_EQ(played, steps.first[46]) << "the script's end ends the act in its frame";
+    for (int state = 1; state <= 46; ++state) ASSERT_GT(steps.first[state], steps.first[state - 1]) << state;
+    EXPECT_EQ(steps.advanced_on(0), 0x40);
+    for (const auto& [state, length] :
+         {std::pair{3, 0x3C}, std::pair{9, 0x14}, std::pair{12, 0x3C}, std::pair{14, 0x18}, std::pair{16, 0x18},
+          std::pair{18, 0x3C}, std::pair{27, 0x40}, std::pair{29, 0x20}, std::pair{31, 0x20}, std::pair{34, 0x20},
+          std::pair{37, 0x20}, std::pair{40, 0x20}, std::pair{43, 0x20}, std::pair{45, 0x40}}) {
+      EXPECT_EQ(steps.length(state), length) << "wait of state " << state;
+    }
+
+    // Actor 6 lands at $48 on its first frame at $4C or more, then arcs from $4C.
+    EXPECT_LT(at(steps.advanced_on(2) - 1).y[6], 0x4C);
+    EXPECT_EQ(end_of(2).y[6], 0x48);
+    EXPECT_EQ(end_of(2).actor_state[6], 2);
+    EXPECT_EQ(end_of(2).effect, 0xC3);
+    EXPECT_EQ(end_of(7).player_x, 0x70);
+    EXPECT_EQ(end_of(7).y[6], 0x4C);
+    EXPECT_EQ(end_of(7).effect, 0x18);
+    EXPECT_EQ(steps.length(8), 32);
+    EXPECT_EQ(end_of(8).x[6], uint8_t(end_of(7).x[6] + 64));
+    EXPECT_EQ(end_of(8).actor_state[6], 0);
+
+    // Actors 0-2 drop on machine 6 onto $48 and leap away as the figure passes.
+    for (const auto& [state, actor] : {std::pair{13, 0}, std::pair{15, 1}, std::pair{17, 2}}) {
+      EXPECT_EQ(end_of(state).actor_state[actor], 1) << "actor " << actor;
+      EXPECT_EQ(end_of(state).machine[actor], 6) << "actor " << actor;
+      EXPECT_EQ(at(steps.first[19]).y[actor], 0x48) << "actor " << actor;
+    }
+    for (const auto& [state, actor, below] :
+         {std::tuple{22, 0, 0x60}, std::tuple{23, 1, 0x48}, std::tuple{24, 2, 0x30}}) {
+      SCOPED_TRACE(testing::Message() << "state " << state);
+      EXPECT_LT(end_of(state).player_x, below);
+      EXPECT_GE(at(steps.advanced_on(state) - 1).player_x, below);
+      EXPECT_EQ(at(steps.advanced_on(state) - 1).machine[actor], 0);
+      EXPECT_NE(end_of(state).machine[actor], 0) << "the leap runs from that frame";
+      EXPECT_EQ(end_of(state).effect, 0x18);
+    }
+    EXPECT_EQ(end_of(22).mute, 1);
+    EXPECT_LT(end_of(25).player_x, 0x21);
+    EXPECT_EQ(end_of(25).mute, 0);
+    for (int actor = 0; actor < 3; ++actor) EXPECT_EQ(end_of(26).actor_state[actor], 0) << actor;
+
+    // Actors 3-5 drop on machine 4 onto their lines.
+    for (const auto& [state, actor, line] : {std::tuple{28, 3, 0x48}, std::tuple{30, 4, 0x48}, std::tuple{32, 5, 0x38}}) {
+      EXPECT_EQ(end_of(state).actor_state[actor], 1) << "actor " << actor;
+      EXPECT_EQ(end_of(state).machine[actor], 4) << "actor " << actor;
+      EXPECT_EQ(end_of(33).y[actor], line) << "actor " << actor;
+    }
+    EXPECT_EQ(end_of(33).machine[5], 0);
+
+    // The walk right, actor 7's turn and the fall out of view.
+    EXPECT_LT(at(steps.advanced_on(39) - 1).player_x, 0x50);
+    EXPECT_GE(end_of(39).player_x, 0x50);
+    EXPECT_EQ(end_of(39).anim, 1);
+    EXPECT_EQ(end_of(41).actor_state[7], 2);
+    EXPECT_EQ(end_of(41).effect, 0x1F);
+    EXPECT_EQ(end_of(42).anim, 7);
+    EXPECT_EQ(end_of(43).effect, 0xCA);
+    EXPECT_LT(at(steps.advanced_on(44) - 1).player_y, 0x80);
+    EXPECT_GE(end_of(44).player_y, 0x80);
+    EXPECT_EQ(end_of(44).anim, 0);
+
+    expect_bytes(m.dispatched.get(), {{w_game_substate, kAct1Step + 1}, {w_screen_step, 1}, {w_scene_busy, 0},
+                                      {w_script_state, 0}, {w_sound_stopped, 1}, {w_anim_tiles_delay, 0}});
+  }
 }
 
 // Act 2 from its screen's placing (y $F8 under the view at $E0): both two
