@@ -1,9 +1,11 @@
 // Scene 5's section played frame by frame from fixture states on both
-// engines, as its step of the step list runs it, from one script state up to
-// a later one: the tile changes, the end of the shake and the four rises; the
+// engines, as its step of the step list runs it: whole from its screen's
+// placing to its end; and from one script state up to a later one: the tile changes, the end of the shake and the four rises; the
 // descent of actors 6 and 0 with their effects; the three motion programmes;
 // the player figure's jump and its animations; and the shakes' pairing.
 
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "support/scene_play.h"
@@ -21,14 +23,15 @@ struct SectionFrame {
   std::vector<uint8_t> queue;
   uint8_t shake, scroll_x, scroll_y, sfx_mute;
   uint8_t movers[7];  // actors 0-6
-  uint8_t actor_state[7];
+  uint8_t actor_state[10];
   uint8_t actor0_y, actor6_y, actor6_x;
   uint8_t figure_y, figure_x, player_anim, player_anim_timer, player_motion;
   int effect;
 };
 
-constexpr uint16_t kRecords[7] = {w_scene_actor_0, w_scene_actor_1, w_scene_actor_2, w_scene_actor_3,
-                                  w_scene_actor_4, w_scene_actor_5, w_scene_actor_6};
+constexpr uint16_t kRecords[10] = {w_scene_actor_0, w_scene_actor_1, w_scene_actor_2, w_scene_actor_3,
+                                   w_scene_actor_4, w_scene_actor_5, w_scene_actor_6, w_scene_actor_7,
+                                   w_scene_actor_8, w_scene_actor_9};
 
 SectionFrame section_frame(QVContext* c) {
   SectionFrame f{memory(c, w_script_state), memory_bytes(c, w_vram_queue, w_vram_queue + 14), memory(c, w_shake_flags),
@@ -36,10 +39,8 @@ SectionFrame section_frame(QVContext* c) {
                  memory(c, w_scene_actor_0 + kY), memory(c, w_scene_actor_6 + kY), memory(c, w_scene_actor_6 + kX),
                  memory(c, w_player_screen_y), memory(c, w_player_screen_x), memory(c, w_scene_player_anim),
                  memory(c, w_scene_player_anim_timer), memory(c, w_player_motion), requested_sound_effect(c)};
-  for (int i = 0; i < 7; ++i) {
-    f.movers[i] = memory(c, uint16_t(w_actor0_mover_state + i));
-    f.actor_state[i] = memory(c, uint16_t(kRecords[i] + kState));
-  }
+  for (int i = 0; i < 7; ++i) f.movers[i] = memory(c, uint16_t(w_actor0_mover_state + i));
+  for (int i = 0; i < 10; ++i) f.actor_state[i] = memory(c, uint16_t(kRecords[i] + kState));
   return f;
 }
 
@@ -77,6 +78,84 @@ SectionRun play_section(Machines& m, uint8_t from, uint8_t to, const std::functi
   return run;
 }
 
+// The section whole from its screen's placing: the shake from entry 1 to
+// entry 10, actors 9, 8 and 7 shown and later hidden, the two tile lists,
+// the four rises, the descent with effect $C9 on the eight frames at y $18
+// in $3C moves and $0C moves more, the three motion programmes, the jump of
+// $39 frames 48 lines up and $39 right, the animations; then the step ends.
+TEST(Scene5Section, PlaysWholeFromItsPlacingToItsEnd) {
+  for (const int model : {QV_TEST_COLOUR, QV_TEST_MONOCHROME}) {
+    SCOPED_TRACE(model == QV_TEST_COLOUR ? "colour" : "monochrome");
+    Machines m(model);
+    SectionRun run;
+    run.played = play_scene_step(
+        m, scene5_section, kSectionStep, kMostFrames * 4,
+        [](QVContext* c) {
+          map_rom_bank(c, 0x16);
+          for (uint16_t a = 0xD004; a < 0xD400; ++a) memory(c, a) = 0;
+          memory(c, w_scene_busy) = 1;
+          memory(c, w_scene_select) = 5;
+          memory(c, h_scroll_x) = 0;
+          memory(c, h_scroll_y) = 0xE0;
+          put(c, w_player_screen_y, {0x70, 0x28});
+          const std::tuple<int, uint8_t, uint8_t> placing[] = {
+              {7, 0x5C, 0x30}, {8, 0x60, 0x40}, {9, 0x64, 0x38}, {0, 0x78, 0x30}, {1, 0x78, 0x40},
+              {2, 0x78, 0x30}, {6, 0x88, 0x38}, {3, 0x70, 0x38}, {4, 0x70, 0x28}, {5, 0x70, 0x30}};
+          for (const auto& [actor, y, x] : placing) put(c, kRecords[actor], {y, x});
+        },
+        [&](QVContext* c, int frame) {
+          run.steps.note(memory(c, w_script_state), frame + 1);
+          run.frames.push_back(section_frame(c));
+        });
+    const ScriptStepFrames& s = run.steps;
+    ASSERT_EQ(run.played, s.first[33]) << "the script's end ends the step in its frame";
+    for (int state = 1; state <= 33; ++state) ASSERT_GT(s.first[state], s.first[state - 1]) << state;
+    EXPECT_EQ(s.advanced_on(0), 0x40);
+    for (const auto& [state, length] :
+         {std::pair{2, 0x20}, std::pair{3, 0x0A}, std::pair{4, 0x08}, std::pair{5, 0x0A}, std::pair{6, 0x40},
+          std::pair{8, 0x20}, std::pair{10, 0x1E}, std::pair{11, 0x3C}, std::pair{12, 0x18}, std::pair{13, 0x10},
+          std::pair{14, 0x10}, std::pair{16, 0x20}, std::pair{18, 0x20}, std::pair{22, 0x5A}, std::pair{23, 0x18}, std::pair{24, 0x28}, std::pair{26, 0x1E}, std::pair{27, 0x39},
+          std::pair{28, 0x3C}, std::pair{32, 0x40}}) {
+      EXPECT_EQ(s.length(state), length) << "state " << state;
+    }
+
+    EXPECT_EQ(run.end_of(1).shake & 3, 3);
+    for (int f = s.first[2]; f <= s.advanced_on(9); ++f) ASSERT_EQ(run.at(f).shake & 3, 3) << "frame " << f;
+    EXPECT_EQ(run.end_of(10).shake, 0);
+    EXPECT_EQ(run.end_of(10).scroll_x, 0);
+    EXPECT_EQ(run.end_of(10).scroll_y, 0xE0);
+    for (const auto& [state, actor] : {std::pair{3, 9}, std::pair{4, 8}, std::pair{5, 7}})
+      EXPECT_EQ(run.end_of(state).actor_state[actor], 1) << "actor " << actor;
+    for (const int actor : {7, 8, 9}) EXPECT_EQ(run.end_of(17).actor_state[actor], 0) << "actor " << actor;
+    EXPECT_EQ(run.end_of(7).queue[0], 1);
+    EXPECT_EQ(run.end_of(9).queue[0], 1);
+    for (const auto& [state, actor] : {std::pair{11, 6}, std::pair{12, 0}, std::pair{13, 1}, std::pair{14, 2}})
+      EXPECT_NE(run.end_of(state).movers[actor], 0) << "actor " << actor << " rises";
+
+    int descent_sounds = 0;
+    for (int f = s.first[20]; f <= s.advanced_on(20); ++f) descent_sounds += run.at(f).effect == 0xC9;
+    EXPECT_EQ(descent_sounds, 8);
+    // The descent moves on every 4th frame of the frame count, so its frames
+    // depend on where the count stands; its moves do not.
+    EXPECT_EQ(run.end_of(19).actor6_y, 0x08);
+    EXPECT_EQ(run.end_of(19).actor0_y, 0xF8);
+    EXPECT_EQ(run.end_of(20).actor6_y, 0x44);
+    EXPECT_EQ(run.end_of(20).actor0_y, 0x34);
+    EXPECT_EQ(run.end_of(21).actor0_y, 0x40);
+
+    for (const auto& [state, actor] : {std::pair{22, 3}, std::pair{23, 4}, std::pair{24, 5}})
+      EXPECT_EQ(run.end_of(state).actor_state[actor], 1) << "actor " << actor;
+    const SectionFrame& landed = run.end_of(27);
+    EXPECT_EQ(landed.figure_y, 0x70 - 48);
+    EXPECT_EQ(landed.figure_x, 0x28 + 0x39);
+    EXPECT_EQ(landed.effect, 0x11);
+    EXPECT_EQ(run.end_of(28).player_anim, 0x0B);
+    EXPECT_EQ(run.end_of(30).player_anim, 0x32);
+
+    expect_bytes(m.dispatched.get(), {{w_game_substate, kSectionStep + 1}, {w_scene_busy, 0}, {w_script_state, 0}});
+  }
+}
+
 // The two tile lists $20 frames apart, the shake off after $1E more frames
 // with the view at x 0, y $E0, then actors 6, 0, 1 and 2 rise after $3C,
 // $18, $10 and $10 frames, each with effect $5E, and the script goes on the
@@ -87,7 +166,7 @@ TEST(Scene5Section, TilesChangeTheShakeStopsAndFourActorsRise) {
     memory(c, w_shake_flags) = 3;
     memory(c, h_scroll_x) = 1;
     memory(c, h_scroll_y) = 0x8F;
-    for (const uint16_t record : kRecords) put(c, record, {0x40, 0x50, 0, 0, 0, 0, 0});
+    for (int i = 0; i < 7; ++i) put(c, kRecords[i], {0x40, 0x50, 0, 0, 0, 0, 0});
   });
   const std::vector<uint8_t> list1 = {1, 0x99, 0x24, 0x1F, 0x99, 0x25, 0x1F, 0x99, 0x26, 0x1F, 0x99, 0x27, 0x1F, 0x80};
   const std::vector<uint8_t> list2 = {1, 0x99, 0x04, 0xFF, 0x99, 0x05, 0xFF, 0x99, 0x06, 0xFF, 0x99, 0x07, 0xFF, 0x80};
