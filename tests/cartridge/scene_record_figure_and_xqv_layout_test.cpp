@@ -1,14 +1,15 @@
 // Where the record figure's hook and the scenes' Super Quorvel commands stand:
 // the entries the home bank's far call, the first-screen loader and the
 // scripts reach, the dispatch tables word for word, the command of each
-// screen and the jumps to the home bank's senders.
+// screen, the jumps to the home bank's senders and the scripts' calls of the
+// senders with their commands.
 
 #include "support/code_layout.h"
 
 namespace {
 
 constexpr int kBank = 0x16;
-constexpr uint8_t kLoadB = 0x06, kLoadC = 0x0E, kJr = 0x18, kJp = 0xC3;
+constexpr uint8_t kLoadB = 0x06, kLoadC = 0x0E, kJr = 0x18, kJp = 0xC3, kCall = 0xCD;
 
 TEST(SceneRecordFigureAndXqvLayout, EntriesAndTables) {
   expect_labels_at(kBank, {{0x42E7, record_figure_hook},
@@ -59,6 +60,28 @@ TEST(SceneRecordFigureAndXqvLayout, ScreenCommands) {
   }
   expect_instruction_starts(kBank, 0x7AAC, {0x7AB0});
   expect_instruction_starts(kBank, 0x7AB4, {0x7AB8});
+}
+
+// Each caller of the senders loads its command at the address the game fixes
+// (on the straight run from the start of its routine) and calls the sender
+// of its set right after.
+TEST(SceneRecordFigureAndXqvLayout, CommandCallers) {
+  struct Caller {
+    uint16_t routine, at;
+    uint8_t load, number;
+  };
+  const Caller callers[] = {
+      {0x513F, 0x5149, kLoadC, 0x17}, {0x51C2, 0x51CA, kLoadB, 0x03}, {0x5321, 0x532B, kLoadC, 0x18},
+      {0x5698, 0x569F, kLoadC, 0x17}, {0x56D5, 0x56DC, kLoadB, 0x03}, {0x570C, 0x5714, kLoadC, 0x18},
+      {0x5AE7, 0x5AE7, kLoadB, 0x03}, {0x5F23, 0x5F37, kLoadC, 0x17}, {0x5F23, 0x5F3E, kLoadB, 0x03},
+      {0x5FE3, 0x5FFB, kLoadC, 0x18}, {0x785D, 0x7878, kLoadB, 0x0C},
+  };
+  for (const Caller& k : callers) {
+    SCOPED_TRACE(testing::Message() << std::hex << "caller " << k.at);
+    const uint16_t sender = k.load == kLoadB ? 0x7AAC : 0x7AB4;
+    expect_fixed_operands(kBank, {{k.routine, k.at, k.load, k.number, "the command"},
+                                  {k.routine, uint16_t(k.at + 2), kCall, sender, "the sender of its set"}});
+  }
 }
 
 }  // namespace
