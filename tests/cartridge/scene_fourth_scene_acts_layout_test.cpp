@@ -1,10 +1,11 @@
 // What stands where other code relies on it in scene 4's acts: the steps of
-// its step list, the three scripts' state tables word for word, and the
-// bounce with its end marker.
+// its step list, the units that read the list's bytes as code, the three
+// scripts' state tables word for word, and the bounce with its end marker.
 
 #include <numeric>
 
 #include "support/code_layout.h"
+#include "support/translated_regions.h"
 
 namespace {
 
@@ -22,6 +23,17 @@ TEST(SceneFourthSceneActsLayout, StepsAndStatesStandWhereTheStepListAndScriptsNa
   expect_instruction_starts(kBank, 0x5BE7, {0x5BF3, 0x5C3E, 0x5C44, 0x5C50, 0x5C56, 0x5C5F, 0x5C73});
   // The fade-in with the figure's unit starts on the operand bytes before it.
   expect_fall_back_in_step(kBank, {{0x5C50, 0x5C54}});
+}
+
+// The step list (16:5BA7-5BE6) is read as code by two units besides the
+// head's: one from 16:5BC6 up to the return that the low byte of entry 19
+// (16:7BC9) reads as, within the list and clear of the opening's unit from
+// 16:5BE0, which runs on into the opening step.
+TEST(SceneFourthSceneActsLayout, TheStepListsBytesReadAsCodeEndWithinIt) {
+  expect_fixed_instructions({{0x5BC6, 0x5BCD, 0xC9, "the return that ends the list's first unit"},
+                             {0x5BE0, 0x5BE7, 0xCD, "the opening step"}}, kBank);
+  EXPECT_EQ(rom_word(kBank, 0x5BA7 + 2 * 19), 0x7BC9);
+  expect_translated_regions(kBank, {{"func", 0x5BA3, {}}, {"body", 0x5BC6, {}}, {"body", 0x5BE0, {0x5BE7}}});
 }
 
 TEST(SceneFourthSceneActsLayout, TheScriptsStateTablesWordForWord) {
