@@ -114,14 +114,6 @@ TEST_P(SceneSequencerProgramRunOnModel, FinalSectionRunsTranslatedIntoGameState1
   EXPECT_TRUE(dumped_byte(end, w_scene_actor_3 + 3) & 0x10) << "actor 3's attribute bit 4";
 }
 
-// All memory compared after every instruction for 300 frames from `state`.
-void expect_full_memory_agrees(const std::string& model, const std::filesystem::path& state) {
-  const ProgramRun run = run_program(model + " --differential --differential-state '" + state.string() +
-                                     "' --differential-frames 300 --differential-log 0");
-  EXPECT_EQ(run.exit_code, 0) << run.log;
-  EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
-}
-
 TEST_P(SceneSequencerProgramRunOnModel, FullMemoryAgreesThroughTheFirstScreen) {
   Scratch files;
   expect_full_memory_agrees(model(), make_level_end_state(model(), colour(), files.path));

@@ -1,6 +1,7 @@
 #pragma once
 // The program through the scene sequencer (game state 11): the state a
-// level's end leaves for it, and the code its runs execute from RAM.
+// level's end leaves for it, the code its runs execute from RAM and the
+// full-memory comparison of its runs.
 
 #include <filesystem>
 #include <string>
@@ -10,10 +11,10 @@
 #include "state/savestate.h"
 
 // Level 0 in play turned into the state a level's end leaves: game state 11
-// at its first step, scene 1 selected, sound stopped and a fade pending;
-// "level_end.state" in `dir`.
+// at its first step, scene `scene` selected, sound stopped and a fade
+// pending; "level_end.state" in `dir`.
 inline std::filesystem::path make_level_end_state(const std::string& model, bool colour,
-                                                  const std::filesystem::path& dir) {
+                                                  const std::filesystem::path& dir, uint8_t scene = 1) {
   const std::filesystem::path state = dir / "level_end.state";
   QVContextPtr ctx = context_in_level_play(model, colour, dir);
   EXPECT_TRUE(ctx) << "level 0 in play";
@@ -21,7 +22,7 @@ inline std::filesystem::path make_level_end_state(const std::string& model, bool
   QVContext* c = ctx.get();
   memory(c, w_game_state) = 0x0B;
   memory(c, w_game_substate) = 0;
-  memory(c, w_scene_select) = 1;
+  memory(c, w_scene_select) = scene;
   memory(c, w_sound_stopped) = 1;
   memory(c, w_fade_active) = 1;
   EXPECT_TRUE(qv_context_save_state_file(c, state.c_str()));
@@ -37,4 +38,12 @@ inline bool in_scene_ram_code(unsigned, unsigned address) {
     if (address >= range[0] && address <= range[1]) return true;
   }
   return false;
+}
+
+// All memory compared after every instruction for 300 frames from `state`.
+inline void expect_full_memory_agrees(const std::string& model, const std::filesystem::path& state) {
+  const ProgramRun run = run_program(model + " --differential --differential-state '" + state.string() +
+                                     "' --differential-frames 300 --differential-log 0");
+  EXPECT_EQ(run.exit_code, 0) << run.log;
+  EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
 }
