@@ -7,7 +7,8 @@
 LEVEL_ROWS_SKIPPED equ 42      ; rows 2-5 of a record, which the window leaves out
 
 ; HL = the row record of w_level, from its pointer (low byte first). A level
-; above 50 has no pointer: the two bytes after the table are read as one.
+; above 50 has no pointer: bytes past the table are read as one (the doubling
+; wraps at 256), and the copies still write only their fixed cells.
 load_level_row_record macro
   ld a, (w_level)
   add a, a
