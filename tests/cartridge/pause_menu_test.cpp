@@ -119,9 +119,12 @@ TEST(PauseMenu, ConfirmationLeavesOnThe18thFrameAfterIt) {
   EXPECT_EQ(memory(m.dispatched.get(), w_menu_cursor), 3);
 }
 
-// Step 2 with the LCD on: the window over the screen, the figure and the
-// cursor (kept on entry 3 only), the menu open, its song, the fade and LCDC
-// last; the level's raster interrupt off.
+// Step 2 with the LCD on: the window over the screen with the level's first
+// and last tile rows, the figure and the cursor (kept on entry 3 only), the
+// menu open, its song, the fade and LCDC last; the level's raster interrupt
+// off.
+constexpr uint8_t kMenuLevel = 7;
+
 TEST(PauseMenu, SetUpBuildsTheMenuScreen) {
   struct Case {
     int model;
@@ -137,6 +140,7 @@ TEST(PauseMenu, SetUpBuildsTheMenuScreen) {
       memory(c, w_menu_cursor) = t.cursor;
       memory(c, w_pause_state) = 0;
       memory(c, w_fade_step) = 7;
+      wram_byte(c, 1, w_level) = kMenuLevel;
       put(c, kFigure, {9, 9, 9, 9, 9, 9, 9, 9});
       put(c, kCursor, {9, 9, 9, 9, 9, 9, 9, 9});
       qv_write8(c, 0xFF45, 0x40);
@@ -144,6 +148,9 @@ TEST(PauseMenu, SetUpBuildsTheMenuScreen) {
       qv_write8(c, 0xFF4A, 0x88);
     });
     QVContext* c = ctx.get();
+    const uint16_t rows = rom_word(0x22, 0x5DCA + 2 * kMenuLevel);
+    EXPECT_EQ(memory_bytes(c, 0x9C63, 0x9C63 + 14), rom_bytes_of(0x22, rows, 14)) << "the level's first row";
+    EXPECT_EQ(memory_bytes(c, 0x9CC5, 0x9CC5 + 10), rom_bytes_of(0x22, uint16_t(rows + 76), 10)) << "its last row";
     EXPECT_EQ(memory_bytes(c, kFigure, kFigure + 8), (std::vector<uint8_t>{0, 0x68, 0, 0x18, 0, 1, 0, 0}));
     EXPECT_EQ(memory_bytes(c, kCursor, kCursor + 8), (std::vector<uint8_t>{0, t.y, 0, 0x68, 0x0B, 0, 0, 0}));
     expect_bytes(c, {{w_menu_cursor, t.entry},

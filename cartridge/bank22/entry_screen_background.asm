@@ -1,0 +1,75 @@
+; The colour model's background of the level entry screen, with the LCD off:
+; the attribute map, then the tile map into 9800-9BFF, then all eight BG and
+; all eight OBJ palettes, everything from this bank. VBK is 0 again on return.
+
+  org $6F5E
+load_entry_screen_colour_maps:
+  ld a, 1
+  ldh (rVBK), a
+  ld hl, entry_screen_attribute_map
+  ld bc, $9800
+  ld a, $22
+  ld (w_load_bank), a
+  call decode_run_length_from_bank
+  xor a
+  ldh (rVBK), a
+  ld hl, entry_screen_tile_map
+  ld bc, $9800
+  call decode_run_length_from_bank
+  ld hl, entry_screen_bg_palettes
+  call load_bg_palettes
+  ld hl, entry_screen_obj_palettes
+  call load_obj_palettes
+  ret
+
+; SYNTHETIC run-length streams of 1024 cells each: a framed panel over rows
+; 1-15 with two dividers, for the level's rows inside it, a checked band
+; above and below it and the button hint under it; the attributes colour the
+; title row, the number row and the hint.
+entry_screen_tile_map:
+  db $94, $79, $7A, $79, $7A, $79, $7A, $79, $7A, $79, $7A, $79, $7A, $79, $7A, $79
+  db $7A, $79, $7A, $79, $7A, $0D, $7F, $81, $70, $10, $71, $81, $72, $0E, $7F, $81
+  db $73, $10, $7F, $81, $74, $0E, $7F, $81, $73, $10, $7F, $81, $74, $0E, $7F, $81
+  db $73, $10, $78, $81, $74, $0E, $7F, $81, $73, $10, $7F, $81, $74, $0E, $7F, $81
+  db $73, $10, $7F, $81, $74, $0E, $7F, $81, $73, $10, $7F, $81, $74, $0E, $7F, $81
+  db $73, $10, $7F, $81, $74, $0E, $7F, $81, $73, $10, $7F, $81, $74, $0E, $7F, $81
+  db $73, $10, $78, $81, $74, $0E, $7F, $81, $73, $10, $7F, $81, $74, $0E, $7F, $81
+  db $73, $10, $7F, $81, $74, $0E, $7F, $81, $73, $10, $7F, $81, $74, $0E, $7F, $81
+  db $73, $10, $7F, $81, $74, $0E, $7F, $81, $75, $10, $76, $81, $77, $13, $7F, $88
+  db $5B, $5C, $5D, $5E, $5F, $60, $61, $62, $12, $7F, $94, $79, $7A, $79, $7A, $79
+  db $7A, $79, $7A, $79, $7A, $79, $7A, $79, $7A, $79, $7A, $79, $7A, $79, $7A, $1F
+  db $7F, $1F, $7F, $1F, $7F, $10, $7F, $10, $7F, $82, $7F, $7F, $1F, $7F, $10, $7F
+  db $10, $7F, $10, $7F, $10, $7F, $10, $7F, $10, $7F, $1F, $7F, $10, $7F, $10, $7F
+  db $10, $7F, $10, $7F, $20, $7F, $13, $7F, $14, $7F, $14, $7F, $14, $7F, $00
+entry_screen_attribute_map:
+  db $63, $00, $0E, $02, $7D, $00, $82, $00, $00, $34, $00, $0C, $03, $3F, $00, $40
+  db $00, $57, $00, $08, $02, $3F, $00, $40, $00, $7F, $00, $7F, $00, $75, $00, $00
+
+; SYNTHETIC palettes of the entry screen, which the pause menu's screen shares:
+; four colours light to dark each, eight BG palettes then eight OBJ palettes.
+entry_screen_palette macro red, green, blue
+  rgb 31, 31, 28
+  rgb red, green, blue
+  rgb (red) / 2, (green) / 2, (blue) / 2
+  rgb 2, 2, 6
+  endm
+
+  org $5AC2
+entry_screen_bg_palettes:
+  entry_screen_palette 20, 24, 31       ; the panel, its frame and the bands
+  entry_screen_palette 31, 26, 10
+  entry_screen_palette 31, 16, 8        ; the title and the hint
+  entry_screen_palette 12, 28, 12       ; the level's number
+  entry_screen_palette 24, 16, 31
+  entry_screen_palette 8, 24, 28
+  entry_screen_palette 28, 20, 20
+  entry_screen_palette 16, 16, 16
+entry_screen_obj_palettes:
+  entry_screen_palette 31, 20, 12       ; the scene sprite
+  entry_screen_palette 12, 20, 31
+  entry_screen_palette 31, 28, 8
+  entry_screen_palette 20, 31, 16
+  entry_screen_palette 31, 12, 24
+  entry_screen_palette 8, 28, 31
+  entry_screen_palette 24, 24, 12
+  entry_screen_palette 28, 28, 28
