@@ -4,3 +4,4 @@
   include "palette_data.asm"
   include "level_end_palettes.asm"
   include "screen_palette_sets.asm"
+  include "menu_screen_attributes.asm"

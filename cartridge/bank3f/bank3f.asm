@@ -1,4 +1,5 @@
 ; Bank 3F.
 
   bank $3F
-  include "screen_placeholders.asm"
+  include "screen_set_ups.asm"
+  include "screen_data.asm"

@@ -103,3 +103,8 @@ tolvermoor_tile_stream(screen_tiles_15_7294 scene_frame.tiles 160 INDEX_MAP 2310
 # Scene 6's revealed tiles, as they are, for each model.
 tolvermoor_tile_stream(scene_6_revealed_tiles scene_frame.tiles 32 FORMAT raw)
 tolvermoor_tile_stream(scene_6_revealed_tiles_monochrome scene_frame.tiles 32 INDEX_MAP 0213 FORMAT raw)
+# Game state 16's two screens (bank 3F), plain streams of the sizes their
+# places hold.
+tolvermoor_tile_stream(screen_tiles_3f_5744 game_state_16_screens.tiles 256 FORMAT plain STREAM_SIZE 3353)
+tolvermoor_tile_stream(screen_tiles_3f_64ae game_state_16_screens.tiles 256 INDEX_MAP 0312 FORMAT plain
+                       STREAM_SIZE 2025)

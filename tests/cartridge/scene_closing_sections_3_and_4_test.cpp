@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/calls.h"
+#include "support/closing_script_play.h"
 #include "support/code_layout.h"
 #include "support/fixtures.h"
 #include "support/scene_play.h"
@@ -80,78 +81,6 @@ TEST(SceneClosingSections3And4, StepsRunTheirRoutinesInOrder) {
   }
 }
 
-// A closing script played from state 0 through its head, frame after frame on
-// both engines (h_frame_tick the frame number), with cue 0 posted at first;
-// each cue wait in CUES gets its cue in its third frame. Notes each state's
-// first frame with the WATCHED bytes then, and the BC with which each state
-// reached the setters and senders.
-struct ScriptPlay {
-  ScriptPlay(uint16_t script_head, uint8_t scene, uint8_t section, std::map<uint8_t, uint8_t> cue_waits,
-             std::vector<uint16_t> watched_bytes)
-      : m(QV_TEST_COLOUR), head(script_head), cues(std::move(cue_waits)), watched(std::move(watched_bytes)) {
-    on_both(m, [&](QVContext* c) {
-      closing_frame(c, scene, section);
-      memory(c, w_scene_cue) = 0;
-    });
-  }
-  ~ScriptPlay() { expect_rom_code_translated(m.dispatched.get()); }
-
-  QVContext* c() { return m.dispatched.get(); }
-  uint8_t state() { return memory(c(), w_script_state); }
-
-  // Frames until one has run in state LAST.
-  void run_to(uint8_t last, int most = 8000) {
-    while (steps.first[last] == 0 && frame < most) play_frame();
-    ASSERT_EQ(state(), last) << "after " << frame << " frames";
-  }
-
-  void play_frame() {
-    const uint8_t s = state();
-    ++frame;
-    if (steps.first[s] == 0) {
-      steps.note(s, frame);
-      for (const uint16_t at : watched) seen[s][at] = memory(c(), at);
-    }
-    const int in_state = frame - steps.first[s] + 1;
-    const auto cue = cues.find(s);
-    const StoppedCall call = call_on_both(m, head, [&](QVContext* x) {
-      memory(x, h_frame_tick) = uint8_t(frame);
-      if (cue != cues.end() && in_state == 3) memory(x, w_scene_cue) = cue->second;
-    }, {start_player_animation, set_scene_actor3_stills, send_xqv_command_b, send_xqv_command_c,
-        set_scene_actor3_scene4, set_scene_actor6_scene4, set_scene_actor0_walker_2f,
-        set_scene_actor1_walker_2f, set_scene_actor2_walker_2f});
-    for (const Stop& stop : call.stops) {
-      if (stop.reached) calls[stop.address][s] = stop.bc;
-    }
-  }
-
-  // The BC with which state S reached ROUTINE, or -1 when it did not.
-  int bc_of(uint16_t routine, uint8_t s) {
-    const auto in_state = calls[routine].find(s);
-    return in_state == calls[routine].end() ? -1 : in_state->second;
-  }
-  // The byte AT when state S began.
-  uint8_t at_start(uint8_t s, uint16_t at) { return seen[s][at]; }
-
-  Machines m;
-  uint16_t head;
-  std::map<uint8_t, uint8_t> cues;
-  std::vector<uint16_t> watched;
-  int frame = 0;
-  ScriptStepFrames steps;
-  std::map<uint8_t, std::map<uint16_t, uint8_t>> seen;
-  std::map<uint16_t, std::map<uint8_t, uint16_t>> calls;
-};
-
-// The frames a mover paced to every PERIOD-th frame takes for STEPS steps
-// when its state begins in frame FIRST.
-int paced_frames(int first, int steps, int period) {
-  int frame = first;
-  for (int done = 0;; ++frame) {
-    if (frame % period == 0 && ++done == steps) return frame - first + 1;
-  }
-}
-
 const std::vector<uint16_t> kPlayerAndScroll = {w_player_screen_y, w_player_screen_x, w_raster_main_scy_src,
                                                 w_actor4_mover_state, w_actor5_mover_state};
 
@@ -159,7 +88,7 @@ const std::vector<uint16_t> kPlayerAndScroll = {w_player_screen_y, w_player_scre
 // after cue 2 and $F0 frames, walks left to x $50, the view's source sinks
 // every 8th frame below $39, then the figure rises every 8th frame to y 0.
 TEST(SceneClosingSections3And4, Scene3FirstSectionRisesToTheTopEdge) {
-  ScriptPlay run(run_scene3_rise_script, 3, 0, {{1, 2}}, kPlayerAndScroll);
+  ScriptPlay run(closing_frame, run_scene3_rise_script, 3, 0, {{1, 2}}, kPlayerAndScroll);
   on_both(run.m, [](QVContext* c) { memory(c, w_raster_main_scy_src) = 0x48; });
   run.run_to(7);
   const ScriptStepFrames& f = run.steps;
@@ -181,7 +110,7 @@ TEST(SceneClosingSections3And4, Scene3FirstSectionRisesToTheTopEdge) {
 // figure takes its object and climbs below $61, $3C frames later the band
 // layout 4, on cue 3 the walk off to the left ends at x $F0.
 TEST(SceneClosingSections3And4, Scene3SecondSectionClimbsAndWalksOff) {
-  ScriptPlay run(run_scene3_climb_script, 3, 1, {{1, 1}, {9, 3}}, kPlayerAndScroll);
+  ScriptPlay run(closing_frame, run_scene3_climb_script, 3, 1, {{1, 1}, {9, 3}}, kPlayerAndScroll);
   on_both(run.m, [](QVContext* c) { memory(c, w_raster_main_scy_src) = 0xC4; });
   run.run_to(11);
   const ScriptStepFrames& f = run.steps;
@@ -207,7 +136,7 @@ TEST(SceneClosingSections3And4, Scene3SecondSectionClimbsAndWalksOff) {
 TEST(SceneClosingSections3And4, SharedThirdSectionDiffersByScene) {
   for (const uint8_t scene : {3, 5}) {
     SCOPED_TRACE(int(scene));
-    ScriptPlay run(run_scene3_crossing_script, scene, 2, {{1, 2}, {4, 3}, {5, 0}}, kPlayerAndScroll);
+    ScriptPlay run(closing_frame, run_scene3_crossing_script, scene, 2, {{1, 2}, {4, 3}, {5, 0}}, kPlayerAndScroll);
     run.run_to(7);
     EXPECT_EQ(run.bc_of(send_xqv_command_b, 0) >> 8, 3);
     EXPECT_EQ(run.at_start(1, w_player_screen_y), scene == 5 ? 0x48 : 0x30);
@@ -258,7 +187,7 @@ TEST(SceneClosingSections3And4, BobScriptDiffersOnlyBySection) {
     SCOPED_TRACE(int(section));
     std::map<uint8_t, uint8_t> cues = {{1, 2}, {6, 3}};
     if (section) cues[7] = 0;
-    ScriptPlay run(run_scene4_bob_script, 4, section, cues, kBobbers);
+    ScriptPlay run(closing_frame, run_scene4_bob_script, 4, section, cues, kBobbers);
     run.run_to(9);
     const ScriptStepFrames& f = run.steps;
     EXPECT_EQ(run.bc_of(send_xqv_command_c, 0) & 0xFF, section == 2 ? 0x17 : 0xFF);
@@ -287,7 +216,7 @@ const std::vector<uint16_t> kWalkers = {w_scene_actor_0 + 1, w_scene_actor_1 + 1
 // walks to $A8, jumps 36 frames and 36 pixels back, lands after $10 frames
 // and walks out at $C0.
 TEST(SceneClosingSections3And4, WalkersScriptWalksAndJumpsBack) {
-  ScriptPlay run(run_scene4_walkers_script, 4, 3, {{1, 1}, {5, 4}, {18, 3}}, kWalkers);
+  ScriptPlay run(closing_frame, run_scene4_walkers_script, 4, 3, {{1, 1}, {5, 4}, {18, 3}}, kWalkers);
   run.run_to(26);
   const ScriptStepFrames& f = run.steps;
   EXPECT_EQ(run.bc_of(send_xqv_command_c, 0) & 0xFF, 0x18);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/calls.h"
+#include "support/closing_script_play.h"
 #include "support/closing_section_frames.h"
 #include "support/code_layout.h"
 #include "support/fixtures.h"
@@ -127,85 +128,10 @@ TEST(SceneClosingSections, ScriptsFollowTheirSectionsCues) {
   }
 }
 
-// What a script has left when each state's first frame begins.
-struct Snapshot {
-  uint8_t player_y = 0, player_x = 0, actor2_y = 0, actor2_x = 0, actor2_state = 0, actor2_count = 0;
-  uint8_t mover_a = 0, mover_b = 0;
-};
-
-// A closing script played from state 0 through its head, frame after frame on
-// both engines (h_frame_tick the frame number), as the section's step runs
-// it; cue 0 at first, and each cue wait in CUES gets its cue in its third
-// frame, the cue before it held until then. HOOK runs on both machines before
-// each frame. Notes each state's first frame, the snapshot then, and the
-// setters' and senders' BC.
-struct ScriptRun {
-  ScriptRun(uint16_t script_head, uint8_t scene, uint8_t section, std::map<uint8_t, uint8_t> cue_waits)
-      : m(QV_TEST_COLOUR), script(script_head), cues(std::move(cue_waits)) {
-    on_both(m, [&](QVContext* c) {
-      closing_frame(c, scene, section);
-      memory(c, w_scene_cue) = 0;
-    });
-  }
-  ~ScriptRun() { expect_rom_code_translated(m.dispatched.get()); }
-
-  QVContext* c() { return m.dispatched.get(); }
-  uint8_t state() { return memory(c(), w_script_state); }
-
-  // Frames until one has run in state LAST.
-  void run_to(uint8_t last, int most = 6000) {
-    while (steps.first[last] == 0 && frame < most) play_frame();
-    ASSERT_EQ(state(), last) << "after " << frame << " frames";
-  }
-
-  void play_frame() {
-    const uint8_t s = state();
-    ++frame;
-    if (steps.first[s] == 0) {
-      steps.note(s, frame);
-      snapshots[s] = {memory(c(), w_player_screen_y), memory(c(), w_player_screen_x),
-                      memory(c(), w_scene_actor_2), memory(c(), w_scene_actor_2 + 1),
-                      memory(c(), w_scene_actor_2 + 6), memory(c(), w_actor2_motion_count),
-                      memory(c(), w_actor4_mover_state), memory(c(), w_actor5_mover_state)};
-    }
-    const int in_state = frame - steps.first[s] + 1;
-    const auto cue = cues.find(s);
-    const StoppedCall call = call_on_both(m, script, [&](QVContext* x) {
-      memory(x, h_frame_tick) = uint8_t(frame);
-      if (cue != cues.end() && in_state == 3) memory(x, w_scene_cue) = cue->second;
-      if (hook) hook(x, s, in_state);
-    }, {start_player_animation, set_scene_actor3_stills, set_scene_actor2_loops_2f, send_xqv_command_b,
-        send_xqv_command_c});
-    for (const Stop& stop : call.stops) {
-      if (stop.reached) calls[stop.address][s] = stop.bc;
-    }
-  }
-
-  // The BC with which state S reached ROUTINE.
-  uint16_t bc_of(uint16_t routine, uint8_t s) {
-    const auto in_state = calls[routine].find(s);
-    EXPECT_NE(in_state, calls[routine].end()) << std::hex << "state " << int(s) << " never at " << routine;
-    return in_state == calls[routine].end() ? 0xFFFF : in_state->second;
-  }
-
-  Machines m;
-  uint16_t script;
-  std::map<uint8_t, uint8_t> cues;
-  std::function<void(QVContext*, uint8_t, int)> hook;
-  int frame = 0;
-  ScriptStepFrames steps;
-  std::map<uint8_t, Snapshot> snapshots;
-  std::map<uint16_t, std::map<uint8_t, uint16_t>> calls;
-};
-
-// The frames a mover paced to every PERIOD-th frame takes for STEPS steps
-// when its state begins in frame FIRST.
-int paced_frames(int first, int steps, int period) {
-  int frame = first;
-  for (int done = 0;; ++frame) {
-    if (frame % period == 0 && ++done == steps) return frame - first + 1;
-  }
-}
+// What the scripts' checks read when each state's first frame begins.
+const std::vector<uint16_t> kScriptBytes = {w_player_screen_y,    w_player_screen_x,     w_scene_actor_2,
+                                            w_scene_actor_2 + 1,  w_scene_actor_2 + 6,   w_actor2_motion_count,
+                                            w_actor4_mover_state, w_actor5_mover_state};
 
 // Sections 1 and 3: placed at ($48, $C0), the figure waits for cue 2, walks
 // left every 4th frame to x $50, waits for cue 3, and in section 3 for cue 0
@@ -215,24 +141,24 @@ TEST(SceneClosingSections, WalkScriptLeadsThePlayerFigureOutToTheLeft) {
     SCOPED_TRACE(testing::Message() << "section " << section);
     std::map<uint8_t, uint8_t> cues = {{1, 2}, {4, 3}};
     if (section == 2) cues[5] = 0;
-    ScriptRun run(run_closing_walk_script, 1, uint8_t(section), cues);
+    ScriptPlay run(closing_frame, run_closing_walk_script, 1, uint8_t(section), cues, kScriptBytes);
     on_both(run.m, [](QVContext* c) { memory(c, w_scene_cue) = 1; });
     run.run_to(7);
     const ScriptStepFrames& f = run.steps;
     EXPECT_EQ(run.bc_of(send_xqv_command_c, 0) & 0xFF, 0x17);
-    EXPECT_EQ(run.snapshots[1].player_y, 0x48);
-    EXPECT_EQ(run.snapshots[1].player_x, 0xC0);
+    EXPECT_EQ(run.at_start(1, w_player_screen_y), 0x48);
+    EXPECT_EQ(run.at_start(1, w_player_screen_x), 0xC0);
     EXPECT_EQ(f.length(1), 3) << "cue 1 does not end the wait for cue 2";
     EXPECT_EQ(run.bc_of(set_scene_actor3_stills, 2), 0x0100);
     EXPECT_EQ(run.bc_of(start_player_animation, 2), 0x2308);
     expect_bytes(run.c(), {{w_actor3_follow, 1}, {w_player_sfx_mute, 1}});
     EXPECT_EQ(f.length(3), paced_frames(f.first[3], 0xC0 - 0x50, 4));
-    EXPECT_EQ(run.snapshots[4].player_x, 0x50);
+    EXPECT_EQ(run.at_start(4, w_player_screen_x), 0x50);
     EXPECT_EQ(f.length(4), 3);
     EXPECT_EQ(f.length(5), section == 2 ? 3 : 1);
-    EXPECT_EQ(run.snapshots[6].mover_a, section == 2 ? 0x11 : 0);
-    EXPECT_EQ(run.snapshots[6].mover_b, section == 2 ? 0x11 : 0);
-    EXPECT_EQ(f.length(6), paced_frames(f.first[6], uint8_t(run.snapshots[6].player_x - 0xF0), 4));
+    EXPECT_EQ(run.at_start(6, w_actor4_mover_state), section == 2 ? 0x11 : 0);
+    EXPECT_EQ(run.at_start(6, w_actor5_mover_state), section == 2 ? 0x11 : 0);
+    EXPECT_EQ(f.length(6), paced_frames(f.first[6], uint8_t(run.at_start(6, w_player_screen_x) - 0xF0), 4));
     EXPECT_EQ(run.bc_of(start_player_animation, 6), 0x0000);
     for (int i = 0; i < 40; ++i) run.play_frame();
     expect_bytes(run.c(), {{w_script_state, 7}, {w_player_screen_x, 0xF0}});
@@ -251,13 +177,12 @@ int8_t table_sum(uint16_t table, int entries) {
 // state, one pixel left with each) around a glide to $40, and leaves to the
 // left until x reads $F0.
 TEST(SceneClosingSections, CarrierScriptFliesItsTablesBetweenGlides) {
-  ScriptRun run(run_closing_carrier_script, 1, 1, {{1, 1}});
+  ScriptPlay run(closing_frame, run_closing_carrier_script, 1, 1, {{1, 1}}, kScriptBytes);
   run.run_to(10);
   const ScriptStepFrames& f = run.steps;
-  const auto& at = run.snapshots;
   EXPECT_EQ(run.bc_of(send_xqv_command_b, 0) >> 8, 3);
-  EXPECT_EQ(at.at(1).actor2_y, 0x78);
-  EXPECT_EQ(at.at(1).actor2_x, 0xC0);
+  EXPECT_EQ(run.at_start(1, w_scene_actor_2), 0x78);
+  EXPECT_EQ(run.at_start(1, w_scene_actor_2 + 1), 0xC0);
   EXPECT_EQ(f.length(1), 3);
   EXPECT_EQ(f.length(2), 0x78);
   EXPECT_EQ(run.bc_of(set_scene_actor2_loops_2f, 3), 0x0108);
@@ -273,15 +198,17 @@ TEST(SceneClosingSections, CarrierScriptFliesItsTablesBetweenGlides) {
   for (const Table& t : {Table{5, closing_carrier_descend_steps, 0x18}, Table{6, closing_carrier_rise_steps, 0x30},
                          Table{8, closing_carrier_last_steps, 0x30}}) {
     SCOPED_TRACE(int(t.state));
-    EXPECT_EQ(at.at(t.state).actor2_count, t.steps);
+    EXPECT_EQ(run.at_start(t.state, w_actor2_motion_count), t.steps);
     EXPECT_EQ(f.length(t.state), 16 * t.steps) << "a step in the state's 16th frame and every 16th after";
-    EXPECT_EQ(at.at(t.state + 1).actor2_y, uint8_t(at.at(t.state).actor2_y + table_sum(t.table, t.steps)));
-    EXPECT_EQ(at.at(t.state + 1).actor2_x, uint8_t(at.at(t.state).actor2_x - t.steps));
-    EXPECT_EQ(at.at(t.state + 1).actor2_state, 1) << "outside scene 6 actor 2 keeps its state";
+    EXPECT_EQ(run.at_start(t.state + 1, w_scene_actor_2),
+              uint8_t(run.at_start(t.state, w_scene_actor_2) + table_sum(t.table, t.steps)));
+    EXPECT_EQ(run.at_start(t.state + 1, w_scene_actor_2 + 1),
+              uint8_t(run.at_start(t.state, w_scene_actor_2 + 1) - t.steps));
+    EXPECT_EQ(run.at_start(t.state + 1, w_scene_actor_2 + 6), 1) << "outside scene 6 actor 2 keeps its state";
   }
-  EXPECT_EQ(at.at(7).actor2_x, 0xA0 - 0x18 - 0x30);
-  EXPECT_EQ(at.at(8).actor2_x, 0x40);
-  EXPECT_EQ(at.at(10).actor2_x, 0xF0);
+  EXPECT_EQ(run.at_start(7, w_scene_actor_2 + 1), 0xA0 - 0x18 - 0x30);
+  EXPECT_EQ(run.at_start(8, w_scene_actor_2 + 1), 0x40);
+  EXPECT_EQ(run.at_start(10, w_scene_actor_2 + 1), 0xF0);
   EXPECT_EQ(f.length(9), paced_frames(f.first[9], 0x20, 16)) << "from x $10 to $F0";
 }
 
@@ -291,7 +218,8 @@ TEST(SceneClosingSections, CarrierScriptFliesItsTablesBetweenGlides) {
 // poses after $78 frames, stands once the one-shot pose has chained, $20
 // frames later, and on cue 3 the movers start $14.
 TEST(SceneClosingSections, LastScriptStartsTheMoversAndPosesTheFigure) {
-  ScriptRun run(run_closing_last_script, 1, 3, {{0x01, 1}, {0x05, 4}, {0x08, 9}, {0x0B, 5}, {0x11, 3}});
+  ScriptPlay run(closing_frame, run_closing_last_script, 1, 3, {{0x01, 1}, {0x05, 4}, {0x08, 9}, {0x0B, 5}, {0x11, 3}},
+                 kScriptBytes);
   run.hook = [](QVContext* c, uint8_t state, int in_state) {
     // The movers end each programme before the next command.
     if (state == 0x04 || state == 0x07 || state == 0x0A || state == 0x12) {
@@ -302,10 +230,9 @@ TEST(SceneClosingSections, LastScriptStartsTheMoversAndPosesTheFigure) {
   };
   run.run_to(0x13);
   const ScriptStepFrames& f = run.steps;
-  const auto& at = run.snapshots;
   EXPECT_EQ(run.bc_of(send_xqv_command_c, 0) & 0xFF, 0x18);
-  EXPECT_EQ(at.at(1).player_y, 0x78);
-  EXPECT_EQ(at.at(1).player_x, 0xE0);
+  EXPECT_EQ(run.at_start(1, w_player_screen_y), 0x78);
+  EXPECT_EQ(run.at_start(1, w_player_screen_x), 0xE0);
   for (const int wait : {0x01, 0x05, 0x08, 0x0B, 0x11}) EXPECT_EQ(f.length(wait), 3) << wait;
   EXPECT_EQ(f.length(0x02), 0xF0);
   for (const int wait : {0x03, 0x06, 0x09}) EXPECT_EQ(f.length(wait), 0x78) << wait;
@@ -314,8 +241,8 @@ TEST(SceneClosingSections, LastScriptStartsTheMoversAndPosesTheFigure) {
   };
   for (const Command& k : {Command{0x04, 1}, Command{0x07, 1}, Command{0x0A, 0x11}, Command{0x12, 0x14}}) {
     EXPECT_EQ(f.length(k.state), 1);
-    EXPECT_EQ(at.at(k.state + 1).mover_a, k.programme) << int(k.state);
-    EXPECT_EQ(at.at(k.state + 1).mover_b, k.programme) << int(k.state);
+    EXPECT_EQ(run.at_start(k.state + 1, w_actor4_mover_state), k.programme) << int(k.state);
+    EXPECT_EQ(run.at_start(k.state + 1, w_actor5_mover_state), k.programme) << int(k.state);
   }
   EXPECT_EQ(run.bc_of(set_scene_actor3_stills, 0x0C), 0x0100);
   EXPECT_EQ(run.bc_of(start_player_animation, 0x0C), 0x2208);

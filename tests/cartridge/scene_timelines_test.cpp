@@ -3,6 +3,7 @@
 // and closing steps, the actors' palette fade-in and exits, and the final
 // section's music, actors, number tables, record line and button wait.
 
+#include "support/closing_section_frames.h"
 #include "support/code_layout.h"
 #include "support/scene_screens.h"
 
@@ -10,13 +11,10 @@ namespace {
 
 constexpr uint16_t kObjPaletteQueue = 0x6A, kBgPaletteQueue = 0x68;
 
-// Bank 16 mapped as the scene sequencer maps it, WRAM bank 1, no sound
-// requested, no button pressed, the closing screen's actors 3, 7, 8 and 9
-// hidden; then FIXTURE.
+// A closing section's frame at tick 0, no button pressed, the closing
+// screen's actors 3, 7, 8 and 9 hidden; then FIXTURE.
 void timeline_fixture(QVContext* c, const std::function<void(QVContext*)>& fixture) {
-  map_rom_bank(c, 0x16);
-  qv_write8(c, 0xFF70, 1);
-  put(c, h_sfx_request, {0xFF, 0x00});
+  in_closing_section(c, 0);
   memory(c, w_joy_pressed) = 0;
   for (const uint16_t actor : {w_scene_actor_3, w_scene_actor_7, w_scene_actor_8, w_scene_actor_9}) {
     memory(c, actor + 6) = 0;
