@@ -103,3 +103,7 @@ tolvermoor_tile_stream(screen_tiles_15_7294 scene_frame.tiles 160 INDEX_MAP 2310
 # Scene 6's revealed tiles, as they are, for each model.
 tolvermoor_tile_stream(scene_6_revealed_tiles scene_frame.tiles 32 FORMAT raw)
 tolvermoor_tile_stream(scene_6_revealed_tiles_monochrome scene_frame.tiles 32 INDEX_MAP 0213 FORMAT raw)
+# Game state 9's scenes, both models: the cursor's sprite tiles and the BG
+# tiles of 8800 in one plain stream of the size its place holds.
+tolvermoor_tile_stream(other_model_save_tiles other_model_save.tiles 384 FORMAT plain STREAM_SIZE 1256
+                       NAMES other_model_save_tiles.inc)
