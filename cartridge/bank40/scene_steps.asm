@@ -46,7 +46,7 @@ state9_cursor_record macro y, x
   ld (hl), a
   endm
 
-; The step after a set-up: its fade-in.
+; On to the next step (after a set-up, its fade-in).
 state9_next_step macro
   ld hl, w_game_substate
   inc (hl)
