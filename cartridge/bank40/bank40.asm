@@ -1,4 +1,7 @@
 ; Bank 40.
 
   bank $40
-  include "screen_placeholder.asm"
+  include "scene_steps.asm"
+  include "choice_steps.asm"
+  include "scene_graphics.asm"
+  include "scene_loaders.asm"

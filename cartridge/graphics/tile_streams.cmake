@@ -108,3 +108,7 @@ tolvermoor_tile_stream(scene_6_revealed_tiles_monochrome scene_frame.tiles 32 IN
 tolvermoor_tile_stream(screen_tiles_3f_5744 game_state_16_screens.tiles 256 FORMAT plain STREAM_SIZE 3353)
 tolvermoor_tile_stream(screen_tiles_3f_64ae game_state_16_screens.tiles 256 INDEX_MAP 0312 FORMAT plain
                        STREAM_SIZE 2025)
+# Game state 9's scenes, both models: the cursor's sprite tiles and the BG
+# tiles of 8800 in one plain stream of the size its place holds.
+tolvermoor_tile_stream(other_model_save_tiles other_model_save.tiles 384 FORMAT plain STREAM_SIZE 1256
+                       NAMES other_model_save_tiles.inc)
