@@ -103,3 +103,8 @@ tolvermoor_tile_stream(screen_tiles_15_7294 scene_frame.tiles 160 INDEX_MAP 2310
 # Scene 6's revealed tiles, as they are, for each model.
 tolvermoor_tile_stream(scene_6_revealed_tiles scene_frame.tiles 32 FORMAT raw)
 tolvermoor_tile_stream(scene_6_revealed_tiles_monochrome scene_frame.tiles 32 INDEX_MAP 0213 FORMAT raw)
+# Game state 6's picture: the colour model's plain stream and the monochrome
+# model's two-plane stream of one sheet, each of the size its bank gives it.
+tolvermoor_tile_stream(state6_tiles_colour state6_picture.tiles 384 NAMES state6_picture.inc
+                       FORMAT plain STREAM_SIZE 4691)
+tolvermoor_tile_stream(state6_tiles_monochrome state6_picture.tiles 384 STREAM_SIZE 3485)
