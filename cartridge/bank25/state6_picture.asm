@@ -17,9 +17,9 @@ state6_trophy macro
   db -16, -8, state6_trophy_foot + 2, 0
   db -16, 0, state6_trophy_foot + 4, 0
   db -16, 8, state6_trophy_foot + 6, 0
-  db 0, -12, state6_trophy_base, 0
-  db 0, -4, state6_trophy_base + 2, 0
-  db 0, 4, state6_trophy_base + 4, 0
+  db -8, -12, state6_trophy_base, 0
+  db -8, -4, state6_trophy_base + 2, 0
+  db -8, 4, state6_trophy_base + 4, 0
   endm
 
 state6_bird macro image
