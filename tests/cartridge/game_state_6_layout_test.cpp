@@ -34,11 +34,11 @@ TEST(GameState6Layout, RoutinesStandWhereTheGameFixesThem) {
   expect_labels_at(kMonochromeBank, {{0x4000, state6_tiles_monochrome}, {0x4DA1, state6_tile_map_monochrome}});
 }
 
-// The call sites other pieces list, the exit's jump (25:4211), and the bytes
-// that second translations begin on: the dispatcher's operand 4001, the
-// set-up's operand 4089 (a RETI), the run step's 4208 and 420C, the sweep's
-// 431A and 4326 and the common draw's 4517, each falling into step with the
-// straight code.
+// The call sites that other banks' code names, the exit's jump (25:4211),
+// and the bytes that second translations begin on: the dispatcher's operand
+// 4001, the set-up's operand 4089 (a RETI), the run step's 4208 and 420C, the
+// sweep's 431A and 4326 and the common draw's 4517, each falling into step
+// with the straight code.
 TEST(GameState6Layout, CallSitesAndOperandBytesStandWhereOthersFixThem) {
   expect_fixed_operands(kBank, {{0x4000, 0x4000, 0xFA, 0xC6F2, "w_game_substate"},
                                 {0x400E, 0x4036, 0xCD, 0x08DB, "the monochrome tiles"},
@@ -59,8 +59,9 @@ TEST(GameState6Layout, CallSitesAndOperandBytesStandWhereOthersFixThem) {
 }
 
 // The step table, record 0's 21 durations and frames, the sweep's 16 (X,
-// frame) pairs and the path's 40 (Y, X) pairs, as the Part lists them.
-TEST(GameState6Layout, TablesHoldThePartsValues) {
+// frame) pairs and the path's 40 (Y, X) pairs: the stars' rectangle with the
+// gap in its bottom edge between X 3C and 64.
+TEST(GameState6Layout, TablesHoldTheScreensValues) {
   const uint16_t steps[5] = {0x3C23, 0x1B13, 0x400E, 0x1DB4, 0x4165};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(rom_word(kBank, 0x4004u + 2 * i), steps[i]) << "step " << i;
   const uint8_t durations[21] = {21, 32, 21, 21, 21, 21, 48, 8, 8, 8, 8, 8, 8, 24, 8, 8, 8, 8, 8, 8, 48};
@@ -90,7 +91,8 @@ TEST(GameState6Layout, TablesHoldThePartsValues) {
 }
 
 // 19 frames in 4579-4703, one after another, each ended by 80 after the
-// Part's number of objects.
+// frame's number of objects: 16 for the trophy, 15 without its star, 2 for a
+// bird, 1 for the leaving bird and a sparkle, 6 for the word.
 TEST(GameState6Layout, SpriteFramesHoldTheirObjects) {
   const int objects[19] = {16, 16, 16, 15, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 1, 1, 1, 6};
   uint16_t next = 0x4579;
