@@ -9,6 +9,7 @@
 
 #include "support/screen_graphics.h"
 #include "support/shadow_oam.h"
+#include "support/sound_driver.h"
 
 namespace {
 
@@ -108,6 +109,7 @@ TEST(GameState6, SetUpLaysOutThePictureTheRecordsAndTheSong) {
     for (const ByteAt& r : std::vector<ByteAt>{{0xFF42, 0}, {0xFF43, 0}, {0xFFFF, 0x01}, {0xFF40, 0x87}}) {
       EXPECT_EQ(qv_read8(c, r.address), r.value) << std::hex << r.address;
     }
+    EXPECT_EQ(current_song(c), 0x135) << "the song started";
     for (const Record& r : kInitial) {
       EXPECT_EQ(memory_bytes(c, r.address, uint16_t(r.address + 8)),
                 (std::vector<uint8_t>{0x5A, r.y, 0x5A, r.x, r.frame, r.attr, r.phase, 0}))
