@@ -81,6 +81,7 @@
   include "bank61/bank61.asm"
   include "bank62/bank62.asm"
   include "bank63/bank63.asm"
+  include "bank65/bank65.asm"
   include "bank66/bank66.asm"
   include "bank68/bank68.asm"
   include "bank78/bank78.asm"

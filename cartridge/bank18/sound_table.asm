@@ -5,7 +5,8 @@
 ; too, and at 0xCD the note-off whose operand is no note, which nothing
 ; requests: the translated program's guard ends it where the cartridge's
 ; code would loop); the songs 0x100-0x133 each have their header in banks
-; 19-1B, and 0x134-0x136 share one that ends at once.
+; 19-1B, 0x134 and 0x136 share one that ends at once, and 0x135 (game state
+; 6's) has its own tune in bank 1B.
 
 sound_entry macro header, bank, priority, placement, tracks
   dw header
@@ -152,9 +153,9 @@ sound_table:
   songs4 $1A, 24
   song $1B, 0                 ; 0x132-0x133
   song $1B, 1
-  silent_song                 ; 0x134-0x136
-  silent_song
-  silent_song
+  silent_song                 ; 0x134
+  song $1B, 2                 ; 0x135
+  silent_song                 ; 0x136
 
 ; The effects' headers (track count, a byte the driver skips, the tracks).
 ; The jump: two short rising notes on channel 2.

@@ -1,4 +1,6 @@
 ; Bank 25.
 
   bank $25
-  include "screen_placeholder.asm"
+  include "state6_screen.asm"
+  include "state6_sprite_records.asm"
+  include "state6_picture.asm"

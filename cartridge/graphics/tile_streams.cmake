@@ -112,3 +112,8 @@ tolvermoor_tile_stream(screen_tiles_3f_64ae game_state_16_screens.tiles 256 INDE
 # tiles of 8800 in one plain stream of the size its place holds.
 tolvermoor_tile_stream(other_model_save_tiles other_model_save.tiles 384 FORMAT plain STREAM_SIZE 1256
                        NAMES other_model_save_tiles.inc)
+# Game state 6's picture: the colour model's plain stream and the monochrome
+# model's two-plane stream of one sheet, each of the size its bank gives it.
+tolvermoor_tile_stream(state6_tiles_colour state6_picture.tiles 384 NAMES state6_picture.inc
+                       FORMAT plain STREAM_SIZE 4691)
+tolvermoor_tile_stream(state6_tiles_monochrome state6_picture.tiles 384 STREAM_SIZE 3485)
