@@ -1,10 +1,6 @@
 ; PLACEHOLDERS of the further screens and scenes that the home bank's
 ; far calls reach: each returns at once.
 
-; The screens of bank 22: screen loaders and the level's tile rows.
+; The level's tile rows.
   org $41F0
-  ret
-  org $427D
-  ret
-  org $42E9
   ret

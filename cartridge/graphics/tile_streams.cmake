@@ -103,3 +103,7 @@ tolvermoor_tile_stream(screen_tiles_15_7294 scene_frame.tiles 160 INDEX_MAP 2310
 # Scene 6's revealed tiles, as they are, for each model.
 tolvermoor_tile_stream(scene_6_revealed_tiles scene_frame.tiles 32 FORMAT raw)
 tolvermoor_tile_stream(scene_6_revealed_tiles_monochrome scene_frame.tiles 32 INDEX_MAP 0213 FORMAT raw)
+# Game state 0's backdrops, the full tile set 8000-97FF for each model, of the
+# sizes their places hold.
+tolvermoor_tile_stream(screen_tiles_22_43e1 game_state_0_backdrops.tiles 384 FORMAT plain STREAM_SIZE 4803)
+tolvermoor_tile_stream(screen_tiles_3f_4230 game_state_0_backdrops.tiles 384 FORMAT plain STREAM_SIZE 4767)
