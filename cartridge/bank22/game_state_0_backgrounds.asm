@@ -188,3 +188,12 @@ title_map_9c00:
 title_attributes_9c00:
   db $14, $05, $40, $00, $3F, $00, $40, $00, $3F, $00, $40, $00, $3F, $00, $40, $00
   db $3F, $00, $7F, $00, $7F, $00, $7F, $00, $73, $00, $00
+
+; Bytes that no routine reads. Nothing calls, jumps or points here; the one
+; instruction kept is a call of the bank-2F metasprite drawer at 5DC1, the
+; drawer's only caller.
+  org $5D9C
+unreached_metasprite_draw:
+  ds 37
+  call draw_bank2f_metasprite
+  ret

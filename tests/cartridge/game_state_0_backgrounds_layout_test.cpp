@@ -18,7 +18,8 @@ TEST(GameState0BackgroundsLayout, LoadersAtTheirAddresses) {
                              {0x42E9, 0x4360, RET, "loader B's last byte"}},
                             kBank);
   expect_fixed_operands(kBank, {{0x42E9, 0x4302, CALL, 0x0568, "the 9800 map through the far-call decoder"},
-                                {0x42E9, 0x430B, CALL, 0x0568, "the 9C00 map through the far-call decoder"}});
+                                {0x42E9, 0x430B, CALL, 0x0568, "the 9C00 map through the far-call decoder"},
+                                {0x5D9C, 0x5DC1, CALL, 0x106A, "the unreached bytes' call of the drawer"}});
 }
 
 // Each run-length stream ends where the next place begins and decodes to its
