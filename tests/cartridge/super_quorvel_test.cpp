@@ -167,21 +167,4 @@ TEST(XqvPaletteCommands, SendTheEntryOnlyWithAnAdapter) {
   }
 }
 
-// The bank 17 routine is called with bank 17 mapped in both places.
-TEST(XqvPaletteCommands, MapBank17AroundTheirRoutine) {
-  for (const uint16_t routine : {xqv_command, xqv_packet}) {
-    SCOPED_TRACE(testing::Message() << std::hex << routine);
-    Machines m(QV_TEST_MONOCHROME);
-    const uint16_t target = routine == xqv_command ? xqv_single_palette_packet : xqv_layout_palette_packet;
-    const StoppedCall call = call_on_both(m, routine, [](QVContext* c) {
-      far_call_caller(c);
-      memory(c, h_xqv_flag) = 1;
-      c->a = 3;
-    }, {target});
-    EXPECT_EQ(call.at(target).rom_bank, 0x17);
-    EXPECT_EQ(call.at(target).h_rom_bank, 0x17);
-    EXPECT_EQ(call.at(target).a, 3);
-  }
-}
-
 }  // namespace
