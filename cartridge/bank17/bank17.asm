@@ -1,4 +1,4 @@
 ; Bank 17.
 
   bank $17
-  include "xqv_packets_placeholder.asm"
+  include "xqv_palette_packets.asm"

@@ -67,8 +67,11 @@
 namespace {
 
 // The intro unskipped for 700 frames, then Start skips it; Down on the title
-// menu's first panel, where it does nothing; Start at 900 plays.
-const std::string kButtons = " --input \"700:S:2,800:D:2,900:S:2\"";
+// menu's first panel, where it does nothing; Start at 900 plays (frames from
+// power-on as from_power_on moves them).
+std::string intro_buttons(bool colour) {
+  return " --input \"" + presses_from_power_on(colour, {{700, "S"}, {800, "D"}, {900, "S"}}) + "\"";
+}
 // Level 0 after the way in (way_into_level.h), every frame below counted
 // from the level's set-up frame. Pause at 303, resume at 363, Select at 423
 // opens the pause menu and B at 455 leaves it for the level; or right from
@@ -133,7 +136,7 @@ class ProgramRunOnModel : public testing::TestWithParam<const char*> {
 
 TEST_P(ProgramRunOnModel, FallsBackOnlyForCodeInRam) {
   std::vector<std::pair<std::string, std::string>> runs = {
-      {"1000", kButtons},
+      {std::to_string(from_power_on(colour(), 1000)), intro_buttons(colour())},
       {std::to_string(frame_after_level_set_up(colour(), kIntoLevelPlay)), input(presses_into_level(colour()))}};
   for (const LevelScript& script : kLevelScripts) {
     runs.push_back({std::to_string(frame_after_level_set_up(colour(), script.end)), input(script_presses(colour(), script))});
@@ -229,7 +232,7 @@ void make_state_at(const std::string& model, const std::string& presses, int fra
 // frame: its savestate and its state dump in `dir`.
 void make_level_state(const std::string& model, const LevelScript& script, const std::filesystem::path& dir) {
   const bool colour = model.find("kqv") != std::string::npos;
-  make_state_at(model, kTitlePressesIntoLevel, frame_after_level_set_up(colour, script.state_frame.of(colour)), dir, "start");
+  make_state_at(model, title_presses_into_level(colour), frame_after_level_set_up(colour, script.state_frame.of(colour)), dir, "start");
 }
 
 // The headless program along the way into level 0 to 300 frames before the
@@ -237,7 +240,7 @@ void make_level_state(const std::string& model, const LevelScript& script, const
 // `frames` before it: its savestate "way_in.state" in `dir`.
 std::filesystem::path make_way_in_state(const std::string& model, bool colour, const std::filesystem::path& dir,
                                         int frames = 300) {
-  make_state_at(model, kTitlePressesIntoLevel, frame_after_level_set_up(colour, -frames), dir, "way_in");
+  make_state_at(model, title_presses_into_level(colour), frame_after_level_set_up(colour, -frames), dir, "way_in");
   return dir / "way_in.state";
 }
 
@@ -246,8 +249,9 @@ std::filesystem::path make_way_in_state(const std::string& model, bool colour, c
 TEST_P(ProgramRunOnModel, TranslatedAndInterpretedRunsAgreeUntilStartLeavesTheTitleMenu) {
   Scratch dumps;
   const std::filesystem::path dump = dumps.path / "state.json";
-  const ProgramRun run = run_program(model() + " --differential --differential-frames 1000 --differential-no-memory" +
-                                     kButtons + " --dump-state '" + dump.string() + "'");
+  const ProgramRun run = run_program(model() + " --differential --differential-frames " +
+                                     std::to_string(from_power_on(colour(), 1000)) + " --differential-no-memory" +
+                                     intro_buttons(colour()) + " --dump-state '" + dump.string() + "'");
   EXPECT_EQ(run.exit_code, 0) << run.log;
   EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
   EXPECT_EQ(game_state(dump), 2);
@@ -275,7 +279,7 @@ TEST_P(ProgramRunOnModel, TranslatedAndInterpretedMemoryAgreesFromStartIntoLevel
 }
 
 TEST_P(ProgramRunOnModel, TranslatedAndInterpretedMemoryAgreesThroughAScreenChange) {
-  const ProgramRun run = run_program(model() + " --differential --differential-frames 300" + kButtons);
+  const ProgramRun run = run_program(model() + " --differential --differential-frames 300" + intro_buttons(colour()));
   EXPECT_EQ(run.exit_code, 0) << run.log;
   EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
 }

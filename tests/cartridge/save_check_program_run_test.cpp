@@ -54,11 +54,12 @@ TEST_P(SaveCheckProgramRunOnModel, ACutProgressSaveIsRepairedAndTheOtherBlockLoa
   });
   write_file(saves.path / kGameSave, save_ram(before.get()));
   const std::filesystem::path dump = files.path / "end.json";
-  const ProgramRun run = run_program(model_option() + " --headless --limit-frames 1200" +
-                                         " --input \"100:S:2,300:D:2,330:U:2,360:S:2\" --dump-state '" +
-                                         dump.string() + "' --report-interpreter-hotspots",
-                                     {}, saves.path);
   const bool colour = model() == QV_TEST_COLOUR;
+  const std::string presses = presses_from_power_on(colour, {{100, "S"}, {300, "D"}, {330, "U"}, {360, "S"}});
+  const ProgramRun run = run_program(model_option() + " --headless --limit-frames " +
+                                         std::to_string(from_power_on(colour, 1200)) + " --input \"" + presses +
+                                         "\" --dump-state '" + dump.string() + "' --report-interpreter-hotspots",
+                                     {}, saves.path);
   expect_fallbacks_only_at(run, [&](unsigned bank, unsigned address) { return interpreted_code(colour, bank, address); });
   EXPECT_EQ(dumped_byte(dump, w_save_status), 0x10);
   EXPECT_EQ(dumped_byte(dump, w_save_valid_flags), 0x02);

@@ -47,6 +47,9 @@ TEST(SceneXqvPackets, OnePacketByScenePageAndDemonstration) {
 
 // The snippet's call of the upload, with its bank mapped.
 constexpr uint16_t kSnippetCall = w_farcall_snippets + 10;
+// The send of the mask-on packet, after the two-unit wait (LD BC, CALL) and
+// its LD HL.
+constexpr uint16_t kMaskOnSend = change_scene_border.masked + 9;
 
 // The change of border 4 and of border 1, from a scene's mode and from the
 // border mode: the scene's or the border mode's command first, the mask on,
@@ -70,10 +73,11 @@ TEST(SceneXqvBorderChange, UploadsTheRequestedBorderThroughItsSnippet) {
       memory(c, w_scene_request) = t.scene;
       memory(c, w_xqv_border) = 0x5A;
       memory(c, w_fade_active) = 0;
-    }, {xqv_command, xqv_send_packet, kSnippetCall});
+    }, {xqv_command, xqv_send_packet, kMaskOnSend, kSnippetCall});
     QVContext* c = m.dispatched.get();
     EXPECT_EQ(call.at(xqv_command).a, t.command);
-    EXPECT_EQ(call.at(xqv_send_packet).hl, xqv_mask_on_packet);
+    EXPECT_EQ(call.at(xqv_send_packet).hl, xqv_single_palettes + 16 * t.command) << "the command's packet first";
+    EXPECT_EQ(call.at(kMaskOnSend).hl, xqv_mask_on_packet);
     EXPECT_EQ(call.at(kSnippetCall).rom_bank, t.bank);
     EXPECT_EQ(call.at(kSnippetCall).h_rom_bank, t.bank);
     EXPECT_EQ(memory(c, uint16_t(kSnippetCall + 1)) | memory(c, uint16_t(kSnippetCall + 2)) << 8, t.upload);

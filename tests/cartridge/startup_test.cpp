@@ -1,12 +1,14 @@
 // The cartridge's own start: cold start on both models, the soft reset and its
-// lock, the restart, the main loop's animated tiles and ticks, the return to
-// the level, and the addresses in them that other code relies on.
+// lock, the restart, the adapter detection of the monochrome model, the main
+// loop's animated tiles and ticks, the return to the level, and the addresses
+// in them that other code relies on.
 
 #include <string>
 #include <vector>
 
 #include "support/calls.h"
 #include "support/code_layout.h"
+#include "support/p1_writes.h"
 
 namespace {
 
@@ -137,6 +139,24 @@ TEST_P(StartUp, RestartKeepsTheProgressAreaAndLoadsTheSaveAgain) {
   EXPECT_EQ(memory(c, w_game_state), 0);
   EXPECT_EQ(memory(c, w_object_templates), 0);
   EXPECT_EQ(memory(c, w_soft_reset_lock), 1);
+}
+
+// Only the monochrome model asks for an adapter before the main loop: both
+// detection packets and the four line writes between them reach P1, and none
+// answers; the colour model writes P1 only around its speed switch's STOP.
+TEST_P(StartUp, OnlyTheMonochromeModelAsksForAnAdapter) {
+  QVContextPtr ctx = make_cartridge_context(GetParam());
+  QVContext* c = ctx.get();
+  std::vector<uint8_t> writes;
+  for (uint32_t step = 0; c->pc != main_loop && step < 2000000; ++step) {
+    if (stores_a_into_p1(c)) writes.push_back(c->a);
+    qv_debug_step(c, 0);
+  }
+  const std::vector<uint8_t> detection = joined(
+      {xqv_wire_form(xqv_packet_of({0x89, 0x01})), {0x20, 0x30, 0x10, 0x30}, xqv_wire_form(xqv_packet_of({0x89, 0x00}))});
+  const std::vector<uint8_t> speed_switch = {0x30, 0x00};
+  EXPECT_EQ(writes, GetParam() == QV_TEST_COLOUR ? speed_switch : detection);
+  EXPECT_EQ(memory(c, h_xqv_flag), 0);
 }
 
 std::string model_name(const testing::TestParamInfo<int>& model) {

@@ -18,6 +18,7 @@ void swap_fixture(QVContext* c, uint8_t alt_active, uint16_t vector) {
   call_routine(c, copy_level_vblank_handler, Engine::interpreter);
   call_routine(c, install_tile_copy_routine, Engine::interpreter);
   qv_write8(c, 0xFF40, c->io[QV_IO_LCDC] & 0x7C);
+  qv_write8(c, 0xFF0F, 0);  // no VBlank left pending from the start-up: the handler runs only where called
   qv_write8(c, 0xFF70, 1);
   for (uint16_t a = w_saved_tiles; a != 0xE000 && a != 0; ++a) wram_byte(c, 1, a) = source_byte(a);
   for (uint16_t a = 0x8000; a < 0x8400; ++a) vram_bank_byte(c, 0, a) = 0xEE;

@@ -7,11 +7,9 @@
 // their savestates from that frame, so that a longer or shorter way in
 // changes this file alone.
 
+#include <initializer_list>
 #include <sstream>
 #include <string>
-
-// The title's presses, in frames from power-on.
-inline constexpr const char* kTitlePressesIntoLevel = "100:S:2,130:S:2";
 
 // A number of frames on each model.
 struct PerModelFrames {
@@ -20,9 +18,38 @@ struct PerModelFrames {
   int of(bool colour) const { return colour ? kqv : nqv; }
 };
 
+// On the monochrome model the start-up first asks for a Super Quorvel adapter
+// (two packets and two waits of about four frames each), so everything after
+// it comes this many frames later than the colour model's figures alone would
+// put it.
+inline constexpr int kNqvAdapterDetectionFrames = 8;
+
+// `frame`, counted from power-on on the colour model's timeline, on the model
+// the run takes.
+inline int from_power_on(bool colour, int frame) { return colour ? frame : frame + kNqvAdapterDetectionFrames; }
+
+// A two-frame press of `buttons` ("S", "UA") at `frame`.
+struct Press {
+  int frame;
+  const char* buttons;
+};
+
+// Presses at frames counted from power-on as from_power_on counts them.
+inline std::string presses_from_power_on(bool colour, std::initializer_list<Press> presses) {
+  std::string script;
+  for (const Press& press : presses) {
+    script += (script.empty() ? "" : ",") + std::to_string(from_power_on(colour, press.frame)) + ":" + press.buttons +
+              ":2";
+  }
+  return script;
+}
+
+// The title's presses: Start at 100 and 130.
+inline std::string title_presses_into_level(bool colour) { return presses_from_power_on(colour, {{100, "S"}, {130, "S"}}); }
+
 // The frame (counted from 0 at power-on) in which level 0's set-up first
 // runs, per model; a program check asserts it.
-inline constexpr PerModelFrames kLevelSetUpFrame = {5989, 6028};
+inline constexpr PerModelFrames kLevelSetUpFrame = {5989 + kNqvAdapterDetectionFrames, 6028};
 
 inline int level_set_up_frame(bool colour) { return kLevelSetUpFrame.of(colour); }
 
@@ -34,7 +61,7 @@ inline int frame_after_level_set_up(bool colour, int frames) { return level_set_
 // goes before every frame number ("F" for the differential runner's syntax).
 inline std::string presses_into_level(bool colour, const std::string& later = "", const std::string& prefix = "") {
   std::string script;
-  std::istringstream title(kTitlePressesIntoLevel);
+  std::istringstream title(title_presses_into_level(colour));
   for (std::string entry; std::getline(title, entry, ',');) script += (script.empty() ? "" : ",") + prefix + entry;
   std::istringstream entries(later);
   for (std::string entry; std::getline(entries, entry, ',');) {

@@ -29,8 +29,9 @@ namespace {
 
 struct Scene {
   const char* name;
-  // The differential runner's syntax, in frames from the start; in level 0,
-  // without the "F", in frames from the level's set-up.
+  // The differential runner's syntax, in frames from the start (on the colour
+  // model's timeline, see from_power_on); in level 0, without the "F", in
+  // frames from the level's set-up.
   const char* input_script;
   uint64_t frames;
   bool in_level = false;  // from 300 frames before the level's set-up on the way in
@@ -112,6 +113,19 @@ std::string presses_from_way_in_state(const std::string& later) {
   return script;
 }
 
+// A scene's presses from power-on ("F30:S:4,..."), with the monochrome
+// model's start-up detection before them (from_power_on).
+std::string presses_from_power_on(bool colour, const std::string& script) {
+  std::string moved;
+  std::istringstream entries(script);
+  for (std::string entry; std::getline(entries, entry, ',');) {
+    const size_t colon = entry.find(':');
+    moved += (moved.empty() ? "F" : ",F") + std::to_string(from_power_on(colour, std::stoi(entry.substr(1, colon - 1)))) +
+             entry.substr(colon);
+  }
+  return moved;
+}
+
 class StandInFreeRun : public testing::TestWithParam<Case> {
  protected:
   void TearDown() override { vxrt_install_dispatch_table(nullptr); }
@@ -121,19 +135,22 @@ TEST_P(StandInFreeRun, AgreesWithTheInterpreterEveryFrame) {
   const Scene& scene = *GetParam().scene;
   QVContextPtr translated = start_cartridge(GetParam().model);
   QVContextPtr interpreted = start_cartridge(GetParam().model);
-  std::string presses = scene.input_script;
+  const bool colour = GetParam().model == QV_TEST_COLOUR;
+  std::string presses = presses_from_power_on(colour, scene.input_script);
+  uint64_t frames = uint64_t(from_power_on(colour, int(scene.frames)));
   if (scene.in_level) {
     Scratch files;
     const std::filesystem::path state = make_way_in_state(GetParam().model, files.path);
     ASSERT_TRUE(qv_context_load_state_file(translated.get(), state.c_str()));
     ASSERT_TRUE(qv_context_load_state_file(interpreted.get(), state.c_str()));
     presses = presses_from_way_in_state(scene.input_script);
+    frames = scene.frames;
   }
-  QVComparisonRun run{translated.get(), interpreted.get(), &Tolvermoor__USA__Rodevu__dispatch_table, scene.frames};
+  QVComparisonRun run{translated.get(), interpreted.get(), &Tolvermoor__USA__Rodevu__dispatch_table, frames};
   run.input_script = presses.empty() ? nullptr : presses.c_str();
   const QVComparisonReport report = qv_run_free(run);
   EXPECT_EQ(report.difference, "");
-  EXPECT_EQ(report.frames, scene.frames);
+  EXPECT_EQ(report.frames, frames);
   // Most of it ran translated: the translated side's interpreter runs the code in RAM.
   EXPECT_LT(translated->interpreter_instructions * 2, interpreted->interpreter_instructions);
 }

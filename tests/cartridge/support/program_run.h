@@ -104,10 +104,11 @@ inline QVContextPtr context_at_program_frame(const std::string& model_option, bo
   return ctx;
 }
 
-// Frame 200 of the program, in the intro.
+// Frame 200 of the program (after the adapter detection on the monochrome
+// model), in the intro.
 inline QVContextPtr context_at_intro_frame(const std::string& model_option, bool colour,
                                            const std::filesystem::path& dir) {
-  return context_at_program_frame(model_option, colour, dir, 200);
+  return context_at_program_frame(model_option, colour, dir, from_power_on(colour, 200));
 }
 
 // Level 0 in play along the way in (way_into_level.h), 283 frames after the
@@ -117,7 +118,7 @@ inline QVContextPtr context_in_level_play(const std::string& model_option, bool 
                                           const std::filesystem::path& dir) {
   return context_at_program_frame(model_option, colour, dir,
                                   frame_after_level_set_up(colour, PerModelFrames{306, 283}.of(colour)),
-                                  kTitlePressesIntoLevel);
+                                  title_presses_into_level(colour));
 }
 
 // The frame, counted from 0 at power-on, in which the way into level 0 first
@@ -125,8 +126,8 @@ inline QVContextPtr context_in_level_play(const std::string& model_option, bool 
 // sub-state 0x0D); -1 when it has not by frame `latest`.
 inline int first_level_set_up_frame(const std::string& model_option, bool colour, const std::filesystem::path& dir,
                                     int latest) {
-  constexpr int kAfterTitle = 132;
-  if (!context_at_program_frame(model_option, colour, dir, kAfterTitle, kTitlePressesIntoLevel)) return -1;
+  const int kAfterTitle = from_power_on(colour, 132);
+  if (!context_at_program_frame(model_option, colour, dir, kAfterTitle, title_presses_into_level(colour))) return -1;
   int frames = 0;
   QVContextPtr ctx = run_frames_until(
       colour, dir / "start.state", "", latest - kAfterTitle,

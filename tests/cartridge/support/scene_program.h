@@ -25,7 +25,8 @@ inline void call_in_state(QVContext* ctx, uint16_t routine) {
   ctx->pc = pc;
 }
 
-// The title menu at frame 125, the intro skipped at 100, on the model of
+// The title menu at frame 125, the intro skipped at 100 (both after the adapter
+// detection on the monochrome model), on the model of
 // `model` (" --model kqv"), all sound stopped and the title mode off, as the
 // start of play leaves it (the scenes play as they do after a level, not as
 // the title's demonstration), then game state 7 at its first step with
@@ -35,8 +36,9 @@ inline void call_in_state(QVContext* ctx, uint16_t routine) {
 inline std::filesystem::path make_scene_state(const std::string& model, bool colour, const std::filesystem::path& dir,
                                               uint8_t scene, std::optional<uint8_t> attract_level = {}) {
   const std::filesystem::path menu = dir / "title_menu.state", state = dir / "scene.state";
-  const ProgramRun run = run_program(model + " --headless --input 100:S:2 --limit-frames 125 --save-state-file '" +
-                                     menu.string() + "'");
+  const ProgramRun run = run_program(model + " --headless --input " + std::to_string(from_power_on(colour, 100)) +
+                                     ":S:2 --limit-frames " + std::to_string(from_power_on(colour, 125)) +
+                                     " --save-state-file '" + menu.string() + "'");
   EXPECT_EQ(run.exit_code, 0) << run.log;
   QVContextPtr ctx = context_in_state(colour, menu);
   EXPECT_TRUE(ctx) << "the title menu's state loads";
