@@ -1,7 +1,8 @@
-; Bank 22: screen placeholders, the scaffolding of the card before a level and
-; the OBJ palette tables of the screens that change sprite colours.
+; Bank 22: screen placeholders, the OBJ palette tables of the screens that
+; change sprite colours and the level entry screen.
 
   bank $22
   include "screen_placeholders.asm"
   include "obj_palette_tables.asm"
-  include "card_scaffold.asm"
+  include "level_entry_screen.asm"
+  include "level_entry_placeholders.asm"
