@@ -86,7 +86,6 @@ TEST(EntryScreenDataLayout, DataAreas) {
 
 TEST(EntryScreenDataLayout, TranslatedUnits) {
   expect_translated_regions(kBank, {
-                                       {"body", 0x41A1, {}},
                                        {"body", 0x41F0, {}},
                                        {"body", 0x4361, {0x6F5E, 0x6F66, 0x6F6E, 0x6F7F, 0x6F85, 0x6F87, 0x6F88}},
                                    });

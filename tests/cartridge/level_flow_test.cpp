@@ -16,7 +16,7 @@ const uint8_t kKindOfEntry[] = {0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x10, 0x20, 
 TEST(LevelSubstates, DispatchThroughTheTable) {
   QVContextPtr ctx =
       run_level_routine(QV_TEST_COLOUR, run_level_substate, [](QVContext* c) { memory(c, w_game_substate) = 1; });
-  EXPECT_EQ(memory(ctx.get(), w_game_substate), 9) << "sub-state 1 goes straight to the card";
+  EXPECT_EQ(memory(ctx.get(), w_game_substate), 9) << "sub-state 1 goes straight to the entry screen";
   for (uint8_t unused : {2, 8, 0x0E, 0x15, 0x4F, 0x54}) {
     QVContextPtr reset = started_cartridge(QV_TEST_COLOUR);
     QVContext* c = reset.get();

@@ -35,17 +35,24 @@ std::vector<uint8_t> read_file(const std::filesystem::path& path) {
 // game. Start at 445 skips the intro again, Start at 495 leaves the title's
 // first panel, the entry screen with the kept level's picture waits by 535 and
 // A at 595 leads into game state 2, where the resumed level's opening may be
-// cut short: A at 795 ends it, and the level is in play by frame 1255.
+// cut short: A at 795 ends it. A on the resumed level's entry screen, in the
+// first frame it takes one (from a first run), begins the level, which is in
+// play by frame 1255 and the screen's delay.
 const char* const kSaveAndResume = "55:T:2,95:U:2,115:L:2,135:A:2,335:A:2,445:S:2,495:S:2,595:A:2,795:A:2";
+constexpr PerModelFrames kResumedEntryScreenPress = {871, 891};
 constexpr int kSaveAndResumeFrames = 1255;
+
+std::string save_and_resume(bool colour) {
+  return std::string(kSaveAndResume) + "," + std::to_string(kResumedEntryScreenPress.of(colour)) + ":A:2";
+}
 
 TEST_P(LevelSaveProgramRunOnModel, PauseMenuSaveIsLoadedAndTheLevelResumed) {
   Scratch saves, files;
   const std::filesystem::path dump = files.path / "end.json";
   const bool colour = model() == QV_TEST_COLOUR;
   const ProgramRun run = run_program(model_option() + " --headless --limit-frames " +
-                                         std::to_string(frame_after_level_set_up(colour, kSaveAndResumeFrames)) +
-                                         " --input \"" + presses_into_level(colour, kSaveAndResume) + "\" --dump-state '" + dump.string() + "' --report-interpreter-hotspots",
+                                         std::to_string(frame_after_level_set_up(colour, kSaveAndResumeFrames + kEntryScreenDelay.of(colour))) +
+                                         " --input \"" + presses_into_level(colour, save_and_resume(colour)) + "\" --dump-state '" + dump.string() + "' --report-interpreter-hotspots",
                                      {}, saves.path);
   expect_fallbacks_only_at(run, [&](unsigned bank, unsigned address) { return interpreted_code(colour, bank, address); });
   EXPECT_EQ(dumped_byte(dump, w_game_state), 3);

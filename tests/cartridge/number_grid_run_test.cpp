@@ -36,7 +36,7 @@ constexpr PerModelFrames kLevelPlayFrame = {276 - kNqvAdapterDetectionFrames, 25
 void make_door_state(const std::string& model, bool colour, const std::filesystem::path& dir,
                      std::initializer_list<uint8_t> counter6, uint8_t demo_pending) {
   const std::filesystem::path play = dir / "play.state";
-  const ProgramRun run = run_program(model + " --headless --input \"" + title_presses_into_level(colour) +
+  const ProgramRun run = run_program(model + " --headless --input \"" + way_in_presses(colour) +
                                      "\" --limit-frames " + std::to_string(frame_after_level_set_up(colour, kLevelPlayFrame.of(colour))) +
                                      " --save-state-file '" + play.string() + "'");
   ASSERT_EQ(run.exit_code, 0) << run.log;
@@ -53,6 +53,7 @@ void make_door_state(const std::string& model, bool colour, const std::filesyste
   memory(c, w_progress_mode) = 0;
   const uint8_t level = memory(c, w_level);
   memory(c, uint16_t(w_level_bits2 + level / 8)) &= uint8_t(~(1 << level % 8));
+  qv_write8(c, 0xFF04, 0);  // DIV from 0: the cells' draws do not follow the way in's timing
   ASSERT_TRUE(qv_context_save_state_file(c, (dir / "s0.state").c_str()));
 }
 

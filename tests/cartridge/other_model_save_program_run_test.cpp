@@ -19,9 +19,10 @@ const char* const kGameSave = "Tolvermoor__USA__Rodevu_.sav";
 
 // The presses, counted from power-on: each the first frame in which it takes
 // effect in a first run (scene 0's A once its 120 frames are over, each Up
-// once a choice's 60 frames are, each A the second frame after its Up).
+// once a choice's 60 frames are, each A the second frame after its Up);
+// the monochrome model's start-up first spends 8 frames asking for an adapter.
 const char* const kEraseScriptColour = "146:A:2,233:U:2,235:A:2,322:U:2,324:A:2";
-const char* const kEraseScriptMonochrome = "132:A:2,205:U:2,207:A:2,280:U:2,282:A:2";
+const char* const kEraseScriptMonochrome = "140:A:2,213:U:2,215:A:2,288:U:2,290:A:2";
 
 class OtherModelSaveProgramRunOnModel : public testing::TestWithParam<const char*> {
  protected:

@@ -232,7 +232,7 @@ void make_state_at(const std::string& model, const std::string& presses, int fra
 // frame: its savestate and its state dump in `dir`.
 void make_level_state(const std::string& model, const LevelScript& script, const std::filesystem::path& dir) {
   const bool colour = model.find("kqv") != std::string::npos;
-  make_state_at(model, title_presses_into_level(colour), frame_after_level_set_up(colour, script.state_frame.of(colour)), dir, "start");
+  make_state_at(model, way_in_presses(colour), frame_after_level_set_up(colour, script.state_frame.of(colour)), dir, "start");
 }
 
 // The headless program along the way into level 0 to 300 frames before the
@@ -240,7 +240,7 @@ void make_level_state(const std::string& model, const LevelScript& script, const
 // `frames` before it: its savestate "way_in.state" in `dir`.
 std::filesystem::path make_way_in_state(const std::string& model, bool colour, const std::filesystem::path& dir,
                                         int frames = 300) {
-  make_state_at(model, title_presses_into_level(colour), frame_after_level_set_up(colour, -frames), dir, "way_in");
+  make_state_at(model, way_in_presses(colour), frame_after_level_set_up(colour, -frames), dir, "way_in");
   return dir / "way_in.state";
 }
 
@@ -272,7 +272,8 @@ TEST_P(ProgramRunOnModel, TranslatedAndInterpretedMemoryAgreesFromStartIntoLevel
   const std::filesystem::path state = make_way_in_state(model(), colour(), dumps.path);
   const ProgramRun run = run_program(model() + " --differential --differential-frames " +
                                      std::to_string(300 + kIntoLevelPlay) + " --differential-state '" + state.string() +
-                                     "' --dump-state '" + dump.string() + "'");
+                                     "'" + input(counted_from(way_in_presses(colour()), frame_after_level_set_up(colour(), -300))) +
+                                     " --dump-state '" + dump.string() + "'");
   EXPECT_EQ(run.exit_code, 0) << run.log;
   EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
   EXPECT_EQ(game_state(dump), 3);
@@ -1434,12 +1435,19 @@ TEST_P(ProgramRunOnModel, LevelEndTriggerEndsTheLevelInFullMemory) {
 
 // A kind-1 level as its camera locks: from its start (150 frames in), Right
 // held walks the player to the stop; the state `frames_after` frames after
-// the first frame with w_scroll_locked set (77 frames on the colour model,
-// 78 on the monochrome), saved as `name`.
+// the first frame with w_scroll_locked set, saved as `name`. The lock is
+// looked for frame by frame (the level's start passes its entry screen, whose
+// late frames on the monochrome model shift it by a frame from level to
+// level); the headless run that saves the state counts one frame more than
+// the harness for the same point.
 std::filesystem::path make_locked_level_state(const std::string& model, bool colour, const std::filesystem::path& dir,
                                               int level, int frames_after, const char* name) {
   const std::filesystem::path start = make_level_start_state(model, colour, dir, level, 150, "level_start.state");
-  return run_to_state(model, start, kWalkToTheStop, (colour ? 77 : 78) + frames_after, name);
+  int frames = -1;
+  run_frames_until(colour, start, kWalkToTheStop, 400, [](QVContext* c) { return memory(c, w_scroll_locked) == 1; },
+                   &frames);
+  EXPECT_GT(frames, 0) << "the camera locks";
+  return run_to_state(model, start, kWalkToTheStop, frames + 1 + frames_after, name);
 }
 
 // Level 14 as its camera locks, where the leader, spawned 0x30 pixels above

@@ -2,7 +2,8 @@
 // The way from power-on into level 0, which every program check that starts a
 // new game from the title takes: Start at frame 100 skips the intro, Start at
 // 130 on the title menu starts a new game, whose opening scenes play to their
-// end; level 0's set-up (27:40C6) then first runs in the frame
+// end, and A on level 0's entry screen, in the first frame it takes one,
+// begins the level; level 0's set-up (27:40C6) then first runs in the frame
 // kLevelSetUpFrame names. Checks count their later presses and the frames of
 // their savestates from that frame, so that a longer or shorter way in
 // changes this file alone.
@@ -47,22 +48,38 @@ inline std::string presses_from_power_on(bool colour, std::initializer_list<Pres
 // The title's presses: Start at 100 and 130.
 inline std::string title_presses_into_level(bool colour) { return presses_from_power_on(colour, {{100, "S"}, {130, "S"}}); }
 
+// The frame (counted from 0 at power-on) in which A is pressed, for two
+// frames, on level 0's entry screen: the first in which the screen takes it,
+// 30 frames after its fade-in (from a first run).
+inline constexpr PerModelFrames kEntryScreenPressFrame = {5997 + kNqvAdapterDetectionFrames, 6029};
+
 // The frame (counted from 0 at power-on) in which level 0's set-up first
 // runs, per model; a program check asserts it.
-inline constexpr PerModelFrames kLevelSetUpFrame = {5989 + kNqvAdapterDetectionFrames, 6028};
+inline constexpr PerModelFrames kLevelSetUpFrame = {6015 + kNqvAdapterDetectionFrames, 6061};
+
+// How much later the entry screen, left by A in the first frame it takes one,
+// sets a level up than a start without it did (from first runs).
+inline constexpr PerModelFrames kEntryScreenDelay = {26, 33};
+
+// The way in's own presses: the title's and A on the entry screen, as one
+// input script from power-on; `prefix` goes before every frame number.
+inline std::string way_in_presses(bool colour, const std::string& prefix = "") {
+  std::string script;
+  std::istringstream title(title_presses_into_level(colour));
+  for (std::string entry; std::getline(title, entry, ',');) script += (script.empty() ? "" : ",") + prefix + entry;
+  return script + "," + prefix + std::to_string(kEntryScreenPressFrame.of(colour)) + ":A:2";
+}
 
 inline int level_set_up_frame(bool colour) { return kLevelSetUpFrame.of(colour); }
 
 // The frame `frames` after the level's set-up frame.
 inline int frame_after_level_set_up(bool colour, int frames) { return level_set_up_frame(colour) + frames; }
 
-// The title's presses and then `later` ("303:S:2,363:T:2", frames counted from
-// the level's set-up frame), as one input script from power-on; `prefix`
+// The way in's presses and then `later` ("303:S:2,363:T:2", frames counted
+// from the level's set-up frame), as one input script from power-on; `prefix`
 // goes before every frame number ("F" for the differential runner's syntax).
 inline std::string presses_into_level(bool colour, const std::string& later = "", const std::string& prefix = "") {
-  std::string script;
-  std::istringstream title(title_presses_into_level(colour));
-  for (std::string entry; std::getline(title, entry, ',');) script += (script.empty() ? "" : ",") + prefix + entry;
+  std::string script = way_in_presses(colour, prefix);
   std::istringstream entries(later);
   for (std::string entry; std::getline(entries, entry, ',');) {
     const size_t colon = entry.find(':');

@@ -118,7 +118,7 @@ inline QVContextPtr context_in_level_play(const std::string& model_option, bool 
                                           const std::filesystem::path& dir) {
   return context_at_program_frame(model_option, colour, dir,
                                   frame_after_level_set_up(colour, PerModelFrames{306, 283}.of(colour)),
-                                  title_presses_into_level(colour));
+                                  way_in_presses(colour));
 }
 
 // The frame, counted from 0 at power-on, in which the way into level 0 first
@@ -128,9 +128,10 @@ inline int first_level_set_up_frame(const std::string& model_option, bool colour
                                     int latest) {
   const int kAfterTitle = from_power_on(colour, 132);
   if (!context_at_program_frame(model_option, colour, dir, kAfterTitle, title_presses_into_level(colour))) return -1;
+  const std::string entry_screen_press = std::to_string(kEntryScreenPressFrame.of(colour) - kAfterTitle) + ":A:2";
   int frames = 0;
   QVContextPtr ctx = run_frames_until(
-      colour, dir / "start.state", "", latest - kAfterTitle,
+      colour, dir / "start.state", entry_screen_press, latest - kAfterTitle,
       [](QVContext* c) { return memory(c, w_game_state) == 3 && memory(c, w_game_substate) == 0x0D; }, &frames);
   if (!ctx) return -1;
   QVContext* c = ctx.get();
@@ -145,20 +146,29 @@ inline int first_level_set_up_frame(const std::string& model_option, bool colour
   return -1;
 }
 
+// How long A is held from a level's start (level_start_state_file): through
+// the first frame in which its entry screen takes it, and released in the
+// screen's fade-out, before the level's set-up (from first runs).
+inline constexpr PerModelFrames kLevelStartAHeld = {85, 105};
+
 // A level's start from a state of level 0 in play: `level_0` with w_level set
 // to `level` and w_game_substate 0, so that game state 3 runs the level's
-// start (its card, set-up and fade-in), saved and run headless for `frames`
-// frames; its end saved as `name` in `dir`. Empty when a save or the run fails.
+// start (its entry screen, left by A in the first frame it takes one, its
+// set-up and fade-in), saved and run headless for `frames` frames and the
+// screen's delay (kEntryScreenDelay); its end saved as `name` in `dir`.
+// Empty when a save or the run fails.
 inline std::filesystem::path level_start_state_file(const std::string& model_option, QVContext* level_0,
                                                     const std::filesystem::path& dir, int level, int frames,
                                                     const std::string& name) {
   const std::filesystem::path entry = dir / "level_entry.state", state = dir / name;
+  const bool colour = memory(level_0, h_kqv_flag) != 0;
   memory(level_0, w_level) = uint8_t(level);
   memory(level_0, w_game_substate) = 0;
   if (!qv_context_save_state_file(level_0, entry.c_str())) return {};
   const ProgramRun run = run_program(model_option + " --headless --load-state-file '" + entry.string() +
-                                     "' --limit-frames " + std::to_string(frames) + " --save-state-file '" +
-                                     state.string() + "'");
+                                     "' --input \"0:A:" + std::to_string(kLevelStartAHeld.of(colour)) +
+                                     "\" --limit-frames " + std::to_string(frames + kEntryScreenDelay.of(colour)) +
+                                     " --save-state-file '" + state.string() + "'");
   EXPECT_EQ(run.exit_code, 0) << run.log;
   return run.exit_code == 0 ? state : std::filesystem::path();
 }
