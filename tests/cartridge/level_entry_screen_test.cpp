@@ -90,7 +90,8 @@ TEST(LevelEntryScreen, SetUpBuildsTheScreenAndStartsTheSong) {
                      {w_level_music, 0x01},
                      {w_level_music + 1, 0x1E},
                      {w_sound_stopped, 0},
-                     {w_load_bank, uint8_t(colour ? 0x02 : 0x42)},
+                     // the colour model's background loader maps its own bank last
+                     {w_load_bank, uint8_t(colour ? 0x22 : 0x42)},
                      {w_shadow_oam, 0}});
     EXPECT_EQ(c->io[QV_IO_LCDC], 0x87);
     EXPECT_EQ(qv_read8(c, 0xFF42) | qv_read8(c, 0xFF43), 0);
