@@ -17,6 +17,7 @@
   include "bcd_counter6.inc"
   include "graphics.inc"
   include "object_sprite_frames.inc"
+  include "game_state_0_intro_maps.inc"
 
   include "bank00/bank00.asm"
   include "bank01/bank01.asm"
