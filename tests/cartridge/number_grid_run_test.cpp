@@ -27,11 +27,9 @@ class NumberGridProgramRunOnModel : public testing::TestWithParam<const char*> {
 bool level_bit2(const std::vector<int>& bits, int level) { return bits[size_t(level / 8)] >> level % 8 & 1; }
 
 // The screen's door from level 0's play 253 frames after its set-up (276 on
-// the monochrome model, less the start-up's adapter detection: the round draws
-// its numbers from DIV, which counts from power-on, so the state keeps its
-// frame from power-on), with the counter and the demonstration byte given:
+// the monochrome model), with the counter and the demonstration byte given:
 // "s0.state" in `dir`.
-constexpr PerModelFrames kLevelPlayFrame = {276 - kNqvAdapterDetectionFrames, 253};
+constexpr PerModelFrames kLevelPlayFrame = {276, 253};
 
 void make_door_state(const std::string& model, bool colour, const std::filesystem::path& dir,
                      std::initializer_list<uint8_t> counter6, uint8_t demo_pending) {
