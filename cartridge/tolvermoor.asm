@@ -16,6 +16,7 @@
   include "frame_sound_cue.inc"
   include "bcd_counter6.inc"
   include "graphics.inc"
+  include "xqv_borders.inc"
   include "object_sprite_frames.inc"
   include "game_state_0_intro_maps.inc"
 

@@ -15,8 +15,12 @@ xqv_memory_write macro destination, p0, p1, p2, p3, p4, p5, p6, p7, p8, p9, p10
   db p0, p1, p2, p3, p4, p5, p6, p7, p8, p9, p10
   endm
 
-  org $3100
-  ds 10, 0
+; The transfer packets of bank 25's border: its lower tiles, then its map.
+  org $30EA
+xqv_border_25_tiles_packet:
+  xqv_single_packet $13, 0
+xqv_border_25_map_packet:
+  xqv_single_packet $14, 0
 xqv_setting_packet_0e:
   xqv_single_packet $0E, 1
 xqv_setting_packet_0c:

@@ -1,5 +1,6 @@
 ; Bank 35.
 
   bank $35
-  include "border_upload_placeholder.asm"
-  include "scene_border_upload_placeholders.asm"
+  include "xqv_start_up_border.asm"
+  include "xqv_border_uploads.asm"
+  include "xqv_border_data.asm"

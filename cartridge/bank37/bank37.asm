@@ -1,4 +1,4 @@
 ; Bank 37.
 
   bank $37
-  include "scene_border_upload_placeholders.asm"
+  include "xqv_border_uploads.asm"

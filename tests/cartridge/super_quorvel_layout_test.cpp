@@ -88,10 +88,7 @@ TEST(XqvLayout, InstructionsThatOtherCodeNames) {
       {0x315E, 0x3192, JR, "the next packet"},
       {0x3190, 0x3194, LD_DE, "00:3194, the short delay, after the call's operand"},
       {0x31A0, 0x31A0, LD_HL, "00:31A0, the detection"},
-      {0x3215, 0x3215, RET, "00:3215, the VRAM transfer's place"},
       {0x3252, 0x3252, LD_DE, "00:3252, the long delay"},
-      {0x3343, 0x3343, RET, "00:3343, the border's place"},
-      {0x339A, 0x339A, RET, "00:339A, the border's place"},
   });
   expect_straight_runs(0, {{0x312A, {0x3143}, {0x3141, 0x3142}}, {0x315E, {0x3192}, {0x3190, 0x3191}}});
   expect_rom_bytes(0, {{0x3143, {RET, LD_B_A}}});
