@@ -1,5 +1,5 @@
 ; Bank 4B.
 
   bank $4B
-  include "anim_tiles_placeholder.asm"
+  include "animated_tiles.asm"
   include "animated_tile_pages.asm"

@@ -100,6 +100,12 @@ tolvermoor_tile_stream(screen_tiles_15_4042 scene_pictures.tiles 384 INDEX_MAP 3
 tolvermoor_tile_stream(screen_tiles_15_5361 scene_frame.tiles 160 INDEX_MAP 3201 FORMAT plain STREAM_SIZE 2516)
 tolvermoor_tile_stream(screen_tiles_15_5d35 scene_pictures.tiles 384 INDEX_MAP 3210 FORMAT plain STREAM_SIZE 5471)
 tolvermoor_tile_stream(screen_tiles_15_7294 scene_frame.tiles 160 INDEX_MAP 2310 FORMAT plain STREAM_SIZE 2450)
+# The counter screens' sets of the monochrome model in the shades that BGP D2
+# shows, light to dark, but for the order of the two greys in mode 1's sets.
+tolvermoor_tile_stream(screen_tiles_55_4235 scene_pictures.tiles 384 INDEX_MAP 1203 FORMAT plain STREAM_SIZE 5083)
+tolvermoor_tile_stream(screen_tiles_55_5610 scene_frame.tiles 160 INDEX_MAP 1203 STREAM_SIZE 2040)
+tolvermoor_tile_stream(screen_tiles_55_5e09 scene_pictures.tiles 384 INDEX_MAP 1023 STREAM_SIZE 4706)
+tolvermoor_tile_stream(screen_tiles_55_7072 scene_frame.tiles 160 INDEX_MAP 1023 STREAM_SIZE 1479)
 # Scene 6's revealed tiles, as they are, for each model.
 tolvermoor_tile_stream(scene_6_revealed_tiles scene_frame.tiles 32 FORMAT raw)
 tolvermoor_tile_stream(scene_6_revealed_tiles_monochrome scene_frame.tiles 32 INDEX_MAP 0213 FORMAT raw)

@@ -230,6 +230,8 @@ TEST(LabelAddresses, EachLabelStandsWhereTheGameFixesIt) {
       {slide_left, 0x00, 0x3AED},
       {motion_step, 0x00, 0x3C00},
       {next_substate, 0x00, 0x3C23},
+      {load_screen_maps_from_bank_b, 0x00, 0x3C5B},
+      {load_family_3_screen_for_model, 0x00, 0x3C6E},
       {run_game_state, 0x01, 0x4000},
       {restart_with_saved_level, 0x01, 0x407A},
       {contact_pass, 0x01, 0x408E},
