@@ -116,11 +116,11 @@ TEST(MonochromeScreenTileMapsLayout, SubMode0Trap) {
                                 {0x402A, 0x4035, kJp, 0x015A, "the warm start"}});
 }
 
-// The units: each entry forwards to the unit that holds it, the entry of the
-// far call and the decode from inside the load of 9C00 are units of their own.
+// The units: each entry forwards to the unit that holds it; the decode from
+// inside the load of 9C00 is a unit of its own.
 TEST(MonochromeScreenTileMapsLayout, TranslatedUnits) {
   expect_translated_regions(
-      kBank, {{"body", 0x4000, {}},
+      kBank, {{"body", 0x4000, {0x4001, 0x4002}},
               {"body", 0x400B, {0x400E, 0x402A, 0x4038, 0x404A, 0x4054}},
               {"body", 0x405C, {0x405F, 0x4069, 0x4073, 0x407B, 0x4083, 0x4086, 0x4089, 0x4093, 0x40A4, 0x40AC,
                                 0x40B4, 0x40BE, 0x40C8, 0x40FB, 0x4105, 0x410A, 0x410F, 0x4114, 0x4119, 0x411E,
@@ -131,7 +131,7 @@ TEST(MonochromeScreenTileMapsLayout, TranslatedUnits) {
               {"body", 0x40E9, {0x40EC, 0x40F6}},
               {"func", 0x4183, {}}});
   expect_fall_back_in_step(kBank, {{0x4181, 0x4183}});
-  expect_dispatched_to(kBank, {{0x4178, 0x41A7, "func_52_4173"}});
+  expect_dispatched_to(kBank, {{0x4178, 0x4186, "func_52_4173"}});
 }
 
 // The 27 maps lie back to back from 52:41A8 to 52:5C9F, each a stream of one
