@@ -10,6 +10,7 @@
   include "object_record.inc"
   include "object_animation_steps.inc"
   include "screen_maps.inc"
+  include "screen_tile_maps.inc"
   include "screen_graphics.inc"
   include "palette.inc"
   include "sound_ids.inc"

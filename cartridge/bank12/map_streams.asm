@@ -5,39 +5,6 @@
 ; have their streams' sizes (296, 195, 174 and 375 bytes): their last sky
 ; cells are copies and shorter runs.
 
-SKY equ $7F
-
-; One row of five pictures, each two cells of its tiles (the top or bottom
-; half HALF of pictures FIRST, FIRST + 1 ... of four tiles from tile $90) and
-; two of sky, in the screen's 20 columns.
-picture_row macro first, half
-  db $80 + 20
-  db $90 + ((first) & 3) * 4 + (half), $91 + ((first) & 3) * 4 + (half), SKY, SKY
-  db $90 + ((first) + 1 & 3) * 4 + (half), $91 + ((first) + 1 & 3) * 4 + (half), SKY, SKY
-  db $90 + ((first) + 2 & 3) * 4 + (half), $91 + ((first) + 2 & 3) * 4 + (half), SKY, SKY
-  db $90 + ((first) + 3 & 3) * 4 + (half), $91 + ((first) + 3 & 3) * 4 + (half), SKY, SKY
-  db $90 + ((first) & 3) * 4 + (half), $91 + ((first) & 3) * 4 + (half), SKY, SKY
-  endm
-
-; A screen's tile map up to its last row of ground: seven rows of sky, a row
-; of pictures, two of sky and seven of GROUND tiles in the screen's columns.
-screen_tile_map_rows macro first, ground
-  db 127, SKY, 97, SKY
-  picture_row first, 0
-  db 12, SKY
-  picture_row first, 2
-  db 76, SKY
-  db 20, ground, 12, SKY, 20, ground, 12, SKY, 20, ground, 12, SKY
-  db 20, ground, 12, SKY, 20, ground, 12, SKY, 20, ground, 12, SKY
-  db 20, ground
-  endm
-
-; A whole tile map: the rows, then sky to the end.
-screen_tile_map macro first, ground
-  screen_tile_map_rows first, ground
-  db 127, SKY, 127, SKY, 127, SKY, 79, SKY, 0
-  endm
-
 ; The attribute map: the sky's BG palette 1, the pictures' PICTURES, the
 ; ground's 5 and 0 below the screen.
 screen_attributes macro pictures

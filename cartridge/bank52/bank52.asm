@@ -1,4 +1,5 @@
 ; Bank 52.
 
   bank $52
-  include "screen_maps_placeholder.asm"
+  include "tile_map_dispatch.asm"
+  include "tile_map_streams.asm"

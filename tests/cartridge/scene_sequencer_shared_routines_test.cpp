@@ -520,8 +520,9 @@ TEST(SceneFirstScreenLoader, ModelsDifferOnlyInPalettesAndGraphicsBanks) {
     EXPECT_EQ(memory(c, w_kqv_effect), 0);
     EXPECT_EQ(memory_bytes(c, 0xD300, 0xD314), rom_bytes_of(0x16, jump_machine_snippet, 20));
     if (!colour) {
-      // Banks 51 and 52 still return at once, so the scene screen stays blank.
-      EXPECT_EQ(memory_bytes(c, 0x9800, 0x9C00), std::vector<uint8_t>(0x400, 0x7F));
+      // Bank 52 gives scene 6's first screen its map and the shared map.
+      EXPECT_EQ(memory_bytes(c, 0x9800, 0x9C00), decode_stream(0x52, 0x52CF).bytes);
+      EXPECT_EQ(memory_bytes(c, 0x9C00, 0xA000), decode_stream(0x52, 0x57FD).bytes);
     }
   }
 }
