@@ -1,7 +1,7 @@
 ; The set-up of every counter screen, one frame with the LCD off: the screen
 ; work area cleared, the map, sprites and attributes blanked, the graphics of
-; the state and variant loaded, fade targets and a silent song placeholder
-; set; then the branch of the game state prepares its screen.
+; the state and variant loaded, fade targets and the silent song number set;
+; then the branch of the game state prepares its screen.
 
 COUNTER_WORK_START equ $D004            ; up to D3FF
 COUNTER_WORK_SIZE  equ $03FC

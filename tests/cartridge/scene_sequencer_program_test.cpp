@@ -36,17 +36,8 @@ class SceneSequencerProgramRunOnModel : public testing::TestWithParam<const char
   // The level's end played on to the first frame of scene step `step`:
   // "step.state" in `dir`.
   std::filesystem::path state_at_step(const std::filesystem::path& dir, uint8_t step) const {
-    const std::filesystem::path start = make_level_end_state(model(), colour(), dir), state = dir / "step.state";
-    QVContextPtr ctx = run_frames_until(colour(), start, "", kLatestStepFrame,
-                                        [step](QVContext* c) { return memory(c, w_game_substate) == step; });
-    EXPECT_TRUE(ctx) << "scene step " << int(step) << " is reached";
-    if (ctx) {
-      EXPECT_TRUE(qv_context_save_state_file(ctx.get(), state.c_str()));
-    }
-    return state;
+    return scene_step_state(model(), colour(), dir, 1, step);
   }
-
-  static constexpr int kLatestStepFrame = 20000;
 };
 
 constexpr uint8_t kGameStateAfterScenes = 0x0C;

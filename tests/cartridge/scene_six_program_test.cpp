@@ -5,6 +5,10 @@
 //   first screen's walk, its jump through the far call into bank 09 that the
 //   screen's load copied to RAM, the cell change, the shakes and actor 0's
 //   rise have run and are over;
+// - all memory agrees for 300 frames from scene 6's closing screen's load
+//   (its first arrival at 16:6A8F): the full tile set on both models and, on
+//   the monochrome model, the scene's own tiles and maps over it, then the
+//   settle and the fade-in;
 // - all memory agrees for 300 frames from the totals screen's waiting step of
 //   game state 12 after scene 6 with a new record, where the scene-6 hook
 //   sets up and animates the record figure every frame.
@@ -13,9 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
-#include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/program_run.h"
 #include "support/scene_sequencer_run.h"
@@ -23,7 +28,7 @@
 namespace {
 
 constexpr uint8_t kSceneSix = 6;
-constexpr uint8_t kSecondScreenLoadStep = 0x09;
+constexpr uint8_t kSecondScreenLoadStep = 0x09, kClosingScreenLoadStep = 0x11;
 constexpr uint8_t kRecordScreensState = 0x0C, kTotalsFadeOutStep = 0x0F, kTotalsWaitStep = 0x12;
 
 // From a first run, per model, counted in frames: from the level's end to
@@ -37,19 +42,6 @@ class SceneSixProgramRunOnModel : public testing::TestWithParam<const char*> {
   bool colour() const { return std::string(GetParam()) == "kqv"; }
 };
 
-// True when the generated side fell back at the far-call snippet in RAM.
-bool fell_back_in_snippet(const ProgramRun& run) {
-  std::istringstream lines(run.log);
-  for (std::string line; std::getline(lines, line);) {
-    unsigned bank = 0, address = 0;
-    if (std::sscanf(line.c_str(), "[DIFF] Generated fallback to interpreter at %x:%x", &bank, &address) == 2 &&
-        address >= w_farcall_snippets && address < w_farcall_snippets + 20) {
-      return true;
-    }
-  }
-  return false;
-}
-
 TEST_P(SceneSixProgramRunOnModel, FirstScreenRunsTranslatedIntoTheSecondScreensLoad) {
   Scratch files;
   const std::filesystem::path state = make_level_end_state(model(), colour(), files.path, kSceneSix),
@@ -61,6 +53,23 @@ TEST_P(SceneSixProgramRunOnModel, FirstScreenRunsTranslatedIntoTheSecondScreensL
   EXPECT_EQ(dumped_byte(end, w_screen_step), 1);
   EXPECT_EQ(dumped_byte(end, w_player_jump_state), 0);
   EXPECT_EQ(dumped_byte(end, w_shake_flags), 0);
+}
+
+TEST_P(SceneSixProgramRunOnModel, FullMemoryAgreesFromTheClosingScreensLoad) {
+  Scratch files;
+  const std::filesystem::path state = scene_step_state(model(), colour(), files.path, kSceneSix, kClosingScreenLoadStep);
+  {
+    QVContextPtr ctx = context_in_state(colour(), state);
+    ASSERT_TRUE(ctx);
+    QVContext* c = ctx.get();
+    const std::vector<std::string> entries = traced_entries(c, [c] {
+      qv_reset_frame(c);
+      qv_run_cycles(c, 0);
+    });
+    EXPECT_NE(std::find(entries.begin(), entries.end(), "22:6a8f"), entries.end())
+        << "the closing screen's load (16:6A8F) runs in the state's first frame";
+  }
+  expect_full_memory_agrees(model(), state);
 }
 
 // Game state 12 after scene 6 with a new record, played from the totals

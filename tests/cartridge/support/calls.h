@@ -52,10 +52,13 @@ struct StoppedCall {
 };
 
 // Calls `address` with the return marker pushed and runs it instruction by
-// instruction until it returns, noting each stop. The caller checks where the
-// dispatcher fell back to the interpreter.
+// instruction until it returns, noting each stop and showing `observe` the
+// machine before each instruction; a run past `max_steps` instructions fails.
+// The caller checks where the dispatcher fell back to the interpreter.
 inline StoppedCall call_stopping(QVContext* ctx, uint16_t address, Engine engine,
-                                 const std::vector<uint16_t>& stop_addresses) {
+                                 const std::vector<uint16_t>& stop_addresses,
+                                 const std::function<void(QVContext*)>& observe = {},
+                                 uint32_t max_steps = 2000000) {
   StoppedCall call;
   for (const uint16_t stop : stop_addresses) call.stops.emplace_back(stop);
   push_word(ctx, kReturnMarker);
@@ -79,10 +82,11 @@ inline StoppedCall call_stopping(QVContext* ctx, uint16_t address, Engine engine
       stop.hl = qv_hl(ctx);
       stop.sp = ctx->sp;
     }
-    if (step == 2000000) {
+    if (step == max_steps) {
       ADD_FAILURE() << "no return from " << std::hex << address << "; PC " << ctx->pc;
       break;
     }
+    if (observe) observe(ctx);
     qv_debug_step(ctx, engine == Engine::interpreter ? 1 : 0);
   }
   call.cycles = cpu_cycles(ctx) - start;

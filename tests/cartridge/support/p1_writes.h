@@ -32,19 +32,9 @@ struct P1Call {
 
 inline P1Call call_noting_p1(QVContext* ctx, uint16_t address, Engine engine) {
   P1Call call;
-  push_word(ctx, kReturnMarker);
-  ctx->halted = 0;
-  ctx->pc = address;
-  const uint64_t start = cpu_cycles(ctx);
-  for (uint32_t step = 0; ctx->pc != kReturnMarker; ++step) {
-    if (step == 4000000) {
-      ADD_FAILURE() << "no return from " << std::hex << address << "; PC " << ctx->pc;
-      break;
-    }
-    if (stores_a_into_p1(ctx)) call.writes.push_back(ctx->a);
-    qv_debug_step(ctx, engine == Engine::interpreter ? 1 : 0);
-  }
-  call.cycles = cpu_cycles(ctx) - start;
+  call.cycles = call_stopping(ctx, address, engine, {}, [&call](QVContext* c) {
+                  if (stores_a_into_p1(c)) call.writes.push_back(c->a);
+                }, 4000000).cycles;
   return call;
 }
 

@@ -236,6 +236,20 @@ inline void expect_generated_fallbacks_only_at(const ProgramRun& run,
     EXPECT_TRUE(allowed(bank, address)) << line;
   }
 }
+// True when the generated side fell back at the far-call snippet that a
+// screen copied to the first slot of w_farcall_snippets (D300-D313).
+inline bool fell_back_in_snippet(const ProgramRun& run) {
+  std::istringstream lines(run.log);
+  for (std::string line; std::getline(lines, line);) {
+    unsigned bank = 0, address = 0;
+    if (std::sscanf(line.c_str(), "[DIFF] Generated fallback to interpreter at %x:%x", &bank, &address) == 2 &&
+        address >= w_farcall_snippets && address < w_farcall_snippets + 20) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // The dumped A000-A0FF of cartridge-RAM bank 0; empty without it.
 inline std::vector<int> dumped_cartridge_ram(const std::filesystem::path& dump) {
   std::ifstream in(dump);

@@ -29,6 +29,20 @@ inline std::filesystem::path make_level_end_state(const std::string& model, bool
   return state;
 }
 
+// The level's end with scene `scene` selected, played on to the first frame
+// of scene step `step` (within `latest` frames): "step.state" in `dir`.
+inline std::filesystem::path scene_step_state(const std::string& model, bool colour, const std::filesystem::path& dir,
+                                              uint8_t scene, uint8_t step, int latest = 20000) {
+  const std::filesystem::path start = make_level_end_state(model, colour, dir, scene), state = dir / "step.state";
+  QVContextPtr ctx = run_frames_until(colour, start, "", latest,
+                                      [step](QVContext* c) { return memory(c, w_game_substate) == step; });
+  EXPECT_TRUE(ctx) << "scene step " << int(step) << " is reached";
+  if (ctx) {
+    EXPECT_TRUE(qv_context_save_state_file(ctx.get(), state.c_str()));
+  }
+  return state;
+}
+
 // The code the scenes run from RAM, which has no translation: the VBlank and
 // raster handlers at C800-C90D and CA00-CA1B, the far-call snippets at
 // D300-D333, the fade upload at D600-D61A and HRAM.
