@@ -46,14 +46,15 @@ TEST(SingleMapLoadersLayout, MapsOfTheirExactSizes) {
       << "zero bytes to the bank's end";
 }
 
-// Bank 61's unit with its entries on the loader's operand byte and at its
-// call, bank 62's alone; the home bank's last zero bytes in a unit of their
-// own, from 3FC7 and 3FD6.
+// Each unit also decodes its map as instructions, bank 61's on past its
+// stream, bank 62's to the bank's end; bank 61's entries include the
+// loader's operand byte and its call. The home bank's last zero bytes are a
+// unit of their own, from 3FC7 and 3FD6.
 TEST(SingleMapLoadersLayout, TranslatedUnits) {
-  expect_translated_regions(0x61, {{"body", 0x4000, {0x4001, 0x4006}}});
-  expect_translated_regions(0x62, {{"body", 0x4000, {}}});
-  EXPECT_EQ(dispatched_function(0x61, 0x414E), "func_61_4006") << "the map decoded too";
-  EXPECT_EQ(dispatched_function(0x62, 0x7FFF), "func_62_4000") << "to the bank's end";
+  expect_translated_regions(0x61, {{"body", 0x4000, {0x4001, 0x4006, 0x400A, 0x4058}}});
+  expect_translated_regions(0x62, {{"body", 0x4000, {0x400A}}});
+  EXPECT_EQ(dispatched_function(0x61, 0x4150), "func_61_4058") << "the bytes behind the map";
+  EXPECT_EQ(dispatched_function(0x62, 0x7FFF), "func_62_400a") << "the bank's last byte";
   EXPECT_EQ(dispatched_function(0, 0x3FC7), "func_3fc7");
   EXPECT_EQ(dispatched_function(0, 0x3FD6), "func_3fd6");
   EXPECT_EQ(dispatched_function(0, 0x3FFF), "func_3fd6");
