@@ -20,6 +20,8 @@
   include "xqv_borders.inc"
   include "object_sprite_frames.inc"
   include "game_state_0_intro_maps.inc"
+  include "pause_menu_window_map.inc"
+  include "entry_screen_map.inc"
 
   include "bank00/bank00.asm"
   include "bank01/bank01.asm"

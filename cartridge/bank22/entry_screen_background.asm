@@ -22,25 +22,11 @@ load_entry_screen_colour_maps:
   call load_obj_palettes
   ret
 
-; SYNTHETIC run-length streams of 1024 cells each: a framed panel over rows
-; 1-15 with two dividers, for the level's rows inside it, a checked band
-; above and below it and the button hint under it; the attributes colour the
-; title row, the number row and the hint.
+; SYNTHETIC run-length streams of 1024 cells each: the tile map (shared with
+; bank 62) and the attributes, which colour the title row, the number row and
+; the hint.
 entry_screen_tile_map:
-  db $94, $79, $7A, $79, $7A, $79, $7A, $79, $7A, $79, $7A, $79, $7A, $79, $7A, $79
-  db $7A, $79, $7A, $79, $7A, $0D, $7F, $81, $70, $10, $71, $81, $72, $0E, $7F, $81
-  db $73, $10, $7F, $81, $74, $0E, $7F, $81, $73, $10, $7F, $81, $74, $0E, $7F, $81
-  db $73, $10, $78, $81, $74, $0E, $7F, $81, $73, $10, $7F, $81, $74, $0E, $7F, $81
-  db $73, $10, $7F, $81, $74, $0E, $7F, $81, $73, $10, $7F, $81, $74, $0E, $7F, $81
-  db $73, $10, $7F, $81, $74, $0E, $7F, $81, $73, $10, $7F, $81, $74, $0E, $7F, $81
-  db $73, $10, $78, $81, $74, $0E, $7F, $81, $73, $10, $7F, $81, $74, $0E, $7F, $81
-  db $73, $10, $7F, $81, $74, $0E, $7F, $81, $73, $10, $7F, $81, $74, $0E, $7F, $81
-  db $73, $10, $7F, $81, $74, $0E, $7F, $81, $75, $10, $76, $81, $77, $13, $7F, $88
-  db $5B, $5C, $5D, $5E, $5F, $60, $61, $62, $12, $7F, $94, $79, $7A, $79, $7A, $79
-  db $7A, $79, $7A, $79, $7A, $79, $7A, $79, $7A, $79, $7A, $79, $7A, $79, $7A, $1F
-  db $7F, $1F, $7F, $1F, $7F, $10, $7F, $10, $7F, $82, $7F, $7F, $1F, $7F, $10, $7F
-  db $10, $7F, $10, $7F, $10, $7F, $10, $7F, $10, $7F, $1F, $7F, $10, $7F, $10, $7F
-  db $10, $7F, $10, $7F, $20, $7F, $13, $7F, $14, $7F, $14, $7F, $14, $7F, $00
+  entry_screen_cells
 entry_screen_attribute_map:
   db $63, $00, $0E, $02, $7D, $00, $82, $00, $00, $34, $00, $0C, $03, $3F, $00, $40
   db $00, $57, $00, $08, $02, $3F, $00, $40, $00, $7F, $00, $7F, $00, $75, $00, $00

@@ -1,4 +1,4 @@
-; Bank 61.
+; Bank 61: the pause menu's window map on the monochrome model.
 
   bank $61
-  include "tile_map_placeholder.asm"
+  include "pause_window_map.asm"

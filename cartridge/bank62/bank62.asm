@@ -1,4 +1,4 @@
-; Bank 62.
+; Bank 62: the level entry screen's tile map on the monochrome model.
 
   bank $62
-  include "tile_map_placeholder.asm"
+  include "entry_screen_map.asm"

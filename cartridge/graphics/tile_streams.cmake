@@ -96,6 +96,8 @@ tolvermoor_tile_stream(screen_tiles_11_60ea scene_pictures.tiles 128 INDEX_MAP 3
 # The full tile set of the family-2 screens and the counter screens' sets, of
 # the sizes their places hold.
 tolvermoor_tile_stream(screen_tiles_11_6583 scene_pictures.tiles 384 INDEX_MAP 3102 FORMAT plain)
+# The monochrome model's full tile set (51:67BD), two-plane, in the shades of BGP D2.
+tolvermoor_tile_stream(screen_tiles_51_67d8 scene_pictures.tiles 384 ${levels_monochrome})
 tolvermoor_tile_stream(screen_tiles_15_4042 scene_pictures.tiles 384 INDEX_MAP 3120 FORMAT plain STREAM_SIZE 4895)
 tolvermoor_tile_stream(screen_tiles_15_5361 scene_frame.tiles 160 INDEX_MAP 3201 FORMAT plain STREAM_SIZE 2516)
 tolvermoor_tile_stream(screen_tiles_15_5d35 scene_pictures.tiles 384 INDEX_MAP 3210 FORMAT plain STREAM_SIZE 5471)

@@ -59,7 +59,7 @@ std::vector<int> figures_of_calls(int model, uint16_t entry, int calls, const st
 
 // Step 9 on each model: the screen's hardware, the fade's targets, the wait,
 // the song started at once from silence, the LCD on and step 10; the bank of
-// the model's tiles, and record 0 set up.
+// the model's tiles, record 0 set up and the model's own map at 9800.
 TEST(LevelEntryScreen, SetUpBuildsTheScreenAndStartsTheSong) {
   for (int model : {QV_TEST_MONOCHROME, QV_TEST_COLOUR}) {
     SCOPED_TRACE(model == QV_TEST_COLOUR ? "colour" : "monochrome");
@@ -98,6 +98,11 @@ TEST(LevelEntryScreen, SetUpBuildsTheScreenAndStartsTheSong) {
     EXPECT_EQ(qv_read8(c, 0xFFFF), 0x01) << "VBlank only";
     EXPECT_EQ(memory(c, 0xCA00), 0xD9) << "the STAT handler off";
     EXPECT_EQ(memory_bytes(c, kRecord, kRecord + 8), kInitialRecord);
+    // Row 0, the checked band that no tile row covers, from the model's own map.
+    const std::vector<uint8_t> map = colour ? decode_stream(kBank, 0x6F89).bytes : decode_stream(0x62, 0x400A).bytes;
+    for (uint16_t cell = 0; cell < 32; ++cell) {
+      EXPECT_EQ(vram_bank_byte(c, 0, uint16_t(0x9800 + cell)), map[cell]) << "row 0, column " << cell;
+    }
   }
 }
 

@@ -230,12 +230,6 @@ TEST(ScreenGraphicsRequests, Family2StartsFromTheFullTileSet) {
   EXPECT_EQ(memory(c, w_alt_tileset_active), kUnloaded) << "the base switches as they were";
 }
 
-// On the monochrome model the full tile set's far call returns at once.
-TEST(ScreenGraphicsRequests, TheFullTileSetLoadsNothingOnTheMonochromeModel) {
-  QVContextPtr ctx = run_on_both_engines(QV_TEST_MONOCHROME, 0x3E02, [](QVContext* c) { request_fixture(c, {}); });
-  expect_unloaded(ctx.get(), 0x8000, 0x97FF, "the tile area");
-}
-
 // State 0 of family 0, which no screen requests, restarts the game at once
 // when B and Start alone are held.
 TEST(ScreenGraphicsRequests, State0RestartsTheGameOnBAndStart) {
