@@ -1,4 +1,6 @@
 ; Bank 51.
 
   bank $51
+  include "screen_graphics_loader.asm"
+  include "screen_tile_sets.asm"
   include "screen_graphics_placeholders.asm"

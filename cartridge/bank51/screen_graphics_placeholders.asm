@@ -1,8 +1,3 @@
-; PLACEHOLDER of the monochrome model's screen graphics loader that the home
-; bank's far call reaches: it returns at once.
-  org $4000
-  ret
-
 ; PLACEHOLDER of the full tile set of both models, 8000-97FF in the VRAM bank
 ; that VBK selects: on the colour model the plain stream of bank 11 that the
 ; scene screens' family 2 starts from; on the monochrome model it returns at
