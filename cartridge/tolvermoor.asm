@@ -77,6 +77,7 @@
   include "bank3e/bank3e.asm"
   include "bank3f/bank3f.asm"
   include "bank40/bank40.asm"
+  include "bank43/bank43.asm"
   include "bank4b/bank4b.asm"
   include "bank4c/bank4c.asm"
   include "bank50/bank50.asm"
@@ -90,4 +91,5 @@
   include "bank66/bank66.asm"
   include "bank68/bank68.asm"
   include "bank78/bank78.asm"
+  include "bank7b/bank7b.asm"
   include "bank7d/bank7d.asm"

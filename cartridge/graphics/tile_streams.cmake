@@ -93,6 +93,24 @@ endwhile()
 tolvermoor_tile_stream(screen_tiles_11_58cf scene_frame.tiles 32 OVERRUN 4)
 tolvermoor_tile_stream(screen_tiles_11_59a8 scene_pictures.tiles 128 INDEX_MAP 3012 FORMAT plain)
 tolvermoor_tile_stream(screen_tiles_11_60ea scene_pictures.tiles 128 INDEX_MAP 3021 FORMAT plain)
+# The same screens' sets on the monochrome model, all two-plane streams that
+# run on past their window, each drawn with the colour indices of its
+# colour-model twin.
+set(screen_tiles_monochrome 51_43d4 32 0123 51_453d 32 0132 51_4686 32 0213 51_485f 32 0231 51_49f8 32 2013
+                            51_4b79 32 0312 51_4cfa 32 0321 51_4eb3 32 1023 51_4ffc 32 2031
+                            51_519d 32 2301 51_52be 32 1203 51_544f 32 1230 51_5761 32 1302 51_55d8 32 1320
+                            51_598b 128 3012 51_609c 128 3021
+                            50_5524 32 2103 50_43ca 32 2130 7d_456b 32 2310 7d_4d80 32 3012 7d_63de 32 3021
+                            4c_48e4 80 3102 4c_4f9e 80 3120 4c_5df3 80 3201 4c_6bd7 80 3210 4c_652d 80 0123
+                            43_5406 80 0132 43_4ca4 80 0213 43_5b60 80 0231 7b_4000 80 0312
+                            4c_53c7 48 0321 4c_4d1d 48 1023 4c_5931 48 1032 4c_56a0 48 1203 4c_629c 48 1230
+                            4c_7058 48 1302 4c_69c6 48 1320 43_7120 48 2013 43_58a7 48 2031 43_5125 48 2103
+                            43_5fb1 48 2130 43_66e4 48 2301)
+while(screen_tiles_monochrome)
+  list(POP_FRONT screen_tiles_monochrome stream tiles map)
+  tolvermoor_tile_stream(screen_tiles_${stream} scene_pictures.tiles ${tiles} INDEX_MAP ${map} OVERRUN 4)
+endwhile()
+tolvermoor_tile_stream(screen_tiles_51_58b2 scene_frame.tiles 32 OVERRUN 4)
 # The full tile set of the family-2 screens and the counter screens' sets, of
 # the sizes their places hold.
 tolvermoor_tile_stream(screen_tiles_11_6583 scene_pictures.tiles 384 INDEX_MAP 3102 FORMAT plain)
