@@ -7,7 +7,7 @@
 
 WINDOW_MARKS          equ 50
 WINDOW_MARK_LOWER     equ $20           ; the lower half one map row down
-WINDOW_MARK_SNIPPET   equ $14
+WINDOW_MARK_SNIPPET   equ $14           ; the far call's 20 bytes
 
 ; w_mark_actor and w_complete_actor: Y, X, frame, attribute XOR, timer,
 ; sequence position, state.
