@@ -2,5 +2,5 @@
 
   bank $55
   include "counter_screen_graphics.asm"
-  include "screen_placeholders.asm"
+  include "level_marks_window.asm"
   include "counter_screen_tile_sets.asm"

@@ -14,7 +14,7 @@ load_counter_screen_graphics_monochrome:
   dw .mode_0, .mode_1
 .mode_0:
   ld hl, counter_screen_0_tiles_monochrome
-  call decode_bank_55_tiles_8000
+  call load_bank_55_stream_8000
   ld a, (w_screen_alt_tiles)
   cp 1
   ret nz
@@ -31,12 +31,3 @@ load_counter_screen_graphics_monochrome:
   call decode_tiles_8000_89ff
   ret
 
-; The plain run-length stream at HL of this bank into 8000 on; from the second
-; entry, of bank A. Leaves w_load_bank naming the stream's bank.
-decode_bank_55_tiles_8000:
-  ld a, $55
-decode_bank_a_tiles_8000:
-  ld (w_load_bank), a
-  ld bc, $8000
-  call decode_run_length_from_bank
-  ret

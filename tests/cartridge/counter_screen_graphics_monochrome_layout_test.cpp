@@ -102,13 +102,11 @@ TEST(CounterScreenGraphicsMonochromeLayout, TileSetsInTheirPlaces) {
 
 TEST(CounterScreenGraphicsMonochromeLayout, EntriesAndTranslatedUnits) {
   expect_labels_at(kBank, {{0x4000, load_counter_screen_graphics_monochrome},
-                           {0x4036, decode_bank_55_tiles_8000},
-                           {0x4038, decode_bank_a_tiles_8000},
                            {0x4235, counter_screen_0_tiles_monochrome},
                            {0x5610, counter_screen_0_alternate_tiles_monochrome},
                            {0x5E09, counter_screen_1_tiles_monochrome},
                            {0x7072, counter_screen_1_alternate_tiles_monochrome}});
-  expect_translated_regions(kBank, {{"body", 0x4000, {0x4010}}, {"body", 0x4023, {}}, {"body", 0x4036, {0x4038}}});
+  expect_translated_regions(kBank, {{"body", 0x4000, {0x4010}}, {"body", 0x4023, {}}});
 }
 
 }  // namespace
