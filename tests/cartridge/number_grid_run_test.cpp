@@ -112,7 +112,9 @@ std::string round_presses(bool colour, const std::filesystem::path& s1) {
   for (int right = memory(guess.get(), w_hidden_number); right > 0; --right, frames += 2) {
     presses += "," + std::to_string(frames) + ":R:1";
   }
-  presses += "," + std::to_string(frames) + ":A:1";
+  // Held two frames: the frame after the marker's last move can be one the
+  // main loop overruns, which never reads a one-frame press.
+  presses += "," + std::to_string(frames) + ":A:2";
   const auto result_waits = [](QVContext* c) {
     return memory(c, w_state10_step) == kClosingButtonStep && memory(c, w_scroll_slide) == 0;
   };
