@@ -4,8 +4,9 @@
 ; notes border 0. Both return at once without an adapter.
 XQV_BORDER_25_BANK equ $25
 
-  org $3343
-send_xqv_border_25:
+; Without an adapter, returns at once; else holds the picture on the screen
+; before the transfers show their data.
+xqv_hold_picture_for_transfers macro
   ldh a, (h_xqv_flag)
   and a
   ret z
@@ -15,6 +16,22 @@ send_xqv_border_25:
   call xqv_send_packet
   ld bc, 1
   call xqv_delay_frames
+  endm
+
+; Lets the adapter show the picture again once the transfers are done, and
+; waits for it.
+xqv_release_picture macro
+  ld bc, 1
+  call xqv_delay_frames
+  ld hl, xqv_hold_packet_0
+  call xqv_send_packet
+  ld bc, 60
+  call xqv_delay_frames
+  endm
+
+  org $3343
+send_xqv_border_25:
+  xqv_hold_picture_for_transfers
 .transfers:
   map_rom_bank XQV_BORDER_25_BANK
   ld hl, xqv_border_25_tiles
@@ -30,36 +47,18 @@ send_xqv_border_25:
   xor a
   ldh (rBGP), a
   restore_rom_bank
-  ld bc, 1
-  call xqv_delay_frames
-  ld hl, xqv_hold_packet_0
-  call xqv_send_packet
-  ld bc, 60
-  call xqv_delay_frames
+  xqv_release_picture
   ret
 
   org $339A
 send_xqv_border_35:
-  ldh a, (h_xqv_flag)
-  and a
-  ret z
-  ld bc, 10
-  call xqv_delay_frames
-  ld hl, xqv_hold_packet_3
-  call xqv_send_packet
-  ld bc, 1
-  call xqv_delay_frames
+  xqv_hold_picture_for_transfers
   map_rom_bank $09
   call xqv_upload_border      ; 33BA
   restore_rom_bank
   xor a
   ldh (rBGP), a
-  ld bc, 1
-  call xqv_delay_frames
-  ld hl, xqv_hold_packet_0
-  call xqv_send_packet
-  ld bc, 60
-  call xqv_delay_frames
+  xqv_release_picture
   xor a
   ld (w_xqv_border), a
   ret

@@ -1,7 +1,6 @@
 ; The monochrome model's animated background tiles: the page w_anim_tiles_page
 ; of four 64-byte frames into w_anim_tiles, and its first frame at once into
-; the four tiles at 9000. The page number is not checked. Leaves B = 0,
-; HL = C240 and DE = 9040.
+; the four tiles at 9000. The page number is not checked.
 
   org $4000
 load_anim_tiles_page_monochrome:
@@ -10,11 +9,4 @@ load_anim_tiles_page_monochrome:
   ld d, a
   ld e, 0
   add hl, de
-  ld de, w_anim_tiles
-  ld b, 0
-  call copy_short
-  ld hl, w_anim_tiles
-  ld de, $9000
-  ld b, ANIM_TILE_FRAME_BYTES
-  call copy_short
-  ret
+  copy_anim_tiles_page

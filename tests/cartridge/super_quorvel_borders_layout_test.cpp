@@ -4,21 +4,15 @@
 // other decodes rely on.
 
 #include "support/code_layout.h"
+#include "support/p1_writes.h"
 
 namespace {
 
 constexpr uint8_t CALL = 0xCD, LD_HL = 0x21, LD_DE = 0x11, LDH_A_N = 0xF0, DI = 0xF3, RET = 0xC9, LD_NN_A = 0xEA,
                   ADD_A_N = 0xC6;
 
-std::vector<uint8_t> packet(uint8_t byte0, uint8_t byte1) {
-  std::vector<uint8_t> bytes(16, 0);
-  bytes[0] = byte0;
-  bytes[1] = byte1;
-  return bytes;
-}
-
 TEST(XqvBordersLayout, TransferPacketsByteForByte) {
-  const std::vector<uint8_t> lower = packet(0x99, 0x00), upper = packet(0x99, 0x01), map = packet(0xA1, 0x00);
+  const std::vector<uint8_t> lower = xqv_packet_bytes({0x99, 0x00}), upper = xqv_packet_bytes({0x99, 0x01}), map = xqv_packet_bytes({0xA1, 0x00});
   expect_rom_bytes(0, {{0x30EA, lower}, {0x30FA, map}});
   expect_rom_bytes(0x35, {{0x407A, lower}, {0x408A, upper}, {0x409A, map}});
   for (const int bank : {0x36, 0x37}) expect_rom_bytes(bank, {{0x405D, upper}, {0x406D, map}});

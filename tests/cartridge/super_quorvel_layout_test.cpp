@@ -3,32 +3,25 @@
 // return points and other decodes rely on.
 
 #include "support/code_layout.h"
+#include "support/p1_writes.h"
 
 namespace {
 
 constexpr uint8_t CALL = 0xCD, LD_B_A = 0x47, LD_A_HL = 0x7E, LD_DE = 0x11, LD_D_N = 0x16, LD_HL = 0x21, RET = 0xC9,
                   JR = 0x18;
 
-// A one-packet command: its first two bytes, the other 14 zero.
-std::vector<uint8_t> packet(uint8_t byte0, uint8_t byte1) {
-  std::vector<uint8_t> bytes(16, 0);
-  bytes[0] = byte0;
-  bytes[1] = byte1;
-  return bytes;
-}
-
 TEST(XqvLayout, HomeBankPacketsByteForByte) {
   expect_rom_bytes(0, {{0x3100, std::vector<uint8_t>(10, 0)},
-                       {0x310A, packet(0x71, 0x01)},
-                       {0x311A, packet(0x61, 0x01)},
-                       {0x31F5, packet(0x89, 0x00)},
-                       {0x3205, packet(0x89, 0x01)},
-                       {0x3263, packet(0xB9, 0x03)},
-                       {0x3273, packet(0xB9, 0x01)},
-                       {0x3283, packet(0xB9, 0x00)},
-                       {0x3313, packet(0x59, 0x00)},
-                       {0x3323, packet(0xC9, 0x01)},
-                       {0x3333, packet(0xA9, 0x00)}});
+                       {0x310A, xqv_packet_bytes({0x71, 0x01})},
+                       {0x311A, xqv_packet_bytes({0x61, 0x01})},
+                       {0x31F5, xqv_packet_bytes({0x89, 0x00})},
+                       {0x3205, xqv_packet_bytes({0x89, 0x01})},
+                       {0x3263, xqv_packet_bytes({0xB9, 0x03})},
+                       {0x3273, xqv_packet_bytes({0xB9, 0x01})},
+                       {0x3283, xqv_packet_bytes({0xB9, 0x00})},
+                       {0x3313, xqv_packet_bytes({0x59, 0x00})},
+                       {0x3323, xqv_packet_bytes({0xC9, 0x01})},
+                       {0x3333, xqv_packet_bytes({0xA9, 0x00})}});
 }
 
 // Eight memory writes of 11 bytes each, the highest block first, with the

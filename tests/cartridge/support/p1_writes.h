@@ -78,6 +78,12 @@ inline XqvPacket xqv_packet_of(std::initializer_list<uint8_t> first) {
   return packet;
 }
 
+// A one-packet command as the bytes the cartridge stores.
+inline std::vector<uint8_t> xqv_packet_bytes(std::initializer_list<uint8_t> first) {
+  const XqvPacket packet = xqv_packet_of(first);
+  return {packet.begin(), packet.end()};
+}
+
 // Store sequences one after another.
 inline std::vector<uint8_t> joined(std::initializer_list<std::vector<uint8_t>> parts) {
   std::vector<uint8_t> all;
