@@ -22,7 +22,7 @@ const std::vector<uint8_t> kMap = xqv_wire_form(xqv_packet_of({0xA1, 0x00}));
 void screen_shown(QVContext* c, uint8_t xqv) {
   far_call_caller(c);
   c->ime = 0;
-  memory(c, 0xFFFF) = 0;
+  qv_write8(c, 0xFFFF, 0);
   memory(c, h_xqv_flag) = xqv;
   memory(c, w_xqv_border) = kNoted;
   for (uint16_t a = 0x8000; a < 0x8800; ++a) vram_bank_byte(c, 0, a) = uint8_t(a * 7 >> 3);

@@ -40,7 +40,7 @@ inline QVContextPtr make_cartridge_context(int model, uint8_t audio = 0) {
 // Memory as the CPU sees it, without the bus's access rules (VRAM in the bank
 // VBK selects, D000-DFFF in the bank SVBK selects).
 inline uint8_t& memory(QVContext* ctx, uint16_t address) {
-  if (address >= 0xFF80) return ctx->hram[address - 0xFF80];
+  if (address >= 0xFF80 && address < 0xFFFF) return ctx->hram[address - 0xFF80];
   if (address >= 0xC000 && address < 0xE000) return *qv_wram_at(ctx, address);
   if (address >= 0x8000 && address < 0xA000) return *qv_vram_at(ctx, address);
   ADD_FAILURE() << "no plain memory at " << std::hex << address;
