@@ -67,11 +67,9 @@ struct MenuScript {
 
 MenuScript choose_progress_entry_twice(bool colour, const std::filesystem::path& state) {
   MenuScript script;
-  const auto press_when = [&](const char* buttons, auto arrived) {
+  const auto press = [&](const char* buttons, auto arrived) {
     int frame = 0;
-    if (!run_frames_until(colour, state, script.presses, kLatestFrame, arrived, &frame)) return false;
-    script.presses += (script.presses.empty() ? "" : ",") + std::to_string(frame) + ":" + buttons + ":2";
-    return true;
+    return press_when(colour, state, script.presses, frame, arrived, buttons, 2);
   };
   const auto at_step = [](uint8_t step) { return [step](QVContext* c) { return memory(c, w_game_substate) == step; }; };
   // After the window has been left, the given step of the menu's next round.
@@ -81,9 +79,9 @@ MenuScript choose_progress_entry_twice(bool colour, const std::filesystem::path&
       return left && memory(c, w_game_substate) == step;
     };
   };
-  if (!press_when("D", at_step(kMenuInputStep)) ||
-      !press_when("A", [](QVContext* c) { return memory(c, w_menu_cursor) == kProgressEntry; }) ||
-      !press_when("B", at_step(kWindowStep)) || !press_when("A", after_leaving(kMenuInputStep)) ||
+  if (!press("D", at_step(kMenuInputStep)) ||
+      !press("A", [](QVContext* c) { return memory(c, w_menu_cursor) == kProgressEntry; }) ||
+      !press("B", at_step(kWindowStep)) || !press("A", after_leaving(kMenuInputStep)) ||
       !run_frames_until(colour, state, script.presses, kLatestFrame, after_leaving(kWindowFadeInStep),
                         &script.frames)) {
     script.frames = 0;

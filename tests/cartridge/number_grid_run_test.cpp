@@ -62,17 +62,6 @@ void make_s0(const std::string& model, bool colour, const std::filesystem::path&
 constexpr int kChoiceStep = 2, kOfferStep = 9, kOfferSubstep = 8, kGuessStep = 11, kClosingButtonStep = 31;
 constexpr int kLeftClosingButtonStep = 35;  // the closing button after B at the choice
 
-// A one-frame press of `button` added to `presses` at the first frame, run
-// from `from` with the presses so far, after which `arrived` holds; `frames`
-// receives that frame. False when it never comes within 1400 frames.
-template <class Arrived>
-bool press_when(bool colour, const std::filesystem::path& from, std::string& presses, int& frames, Arrived arrived,
-                const std::string& button) {
-  if (!run_frames_until(colour, from, presses, 1400, arrived, &frames)) return false;
-  presses += (presses.empty() ? "" : ",") + std::to_string(frames) + ":" + button + ":1";
-  return true;
-}
-
 // "s1.state" in `dir`: S0 to the first frame that ends at the choice; the
 // frames it took.
 int make_s1(bool colour, const std::filesystem::path& dir) {

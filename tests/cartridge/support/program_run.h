@@ -86,6 +86,18 @@ QVContextPtr run_frames_until(bool colour, const std::filesystem::path& from, co
   return ctx;
 }
 
+// A press of `button` held `hold` frames, added to `presses` at the first
+// frame, run from `from` with the presses so far, after which `arrived`
+// holds; `frames` receives that frame. False when it never comes within 1400
+// frames.
+template <class Arrived>
+bool press_when(bool colour, const std::filesystem::path& from, std::string& presses, int& frames, Arrived arrived,
+                const std::string& button, int hold = 1) {
+  if (!run_frames_until(colour, from, presses, 1400, arrived, &frames)) return false;
+  presses += (presses.empty() ? "" : ",") + std::to_string(frames) + ":" + button + ":" + std::to_string(hold);
+  return true;
+}
+
 // Frame `frame` of the headless program with the input script `presses`
 // (none when empty), with the sound unit and WRAM bank 1 mapped, for a harness
 // to turn into the state its check starts from; its savestate is
