@@ -182,13 +182,17 @@ const ErrorCase kErrorCases[] = {
      "jump-yield names func_0152, which no manifest declares as a region"},
 };
 
+// The image cut to `size` bytes (0: whole).
+QVCartridgeImage image_of_size(size_t size) {
+  QVCartridgeImage image = assemble_image(kImage);
+  if (size != 0) image.bytes.resize(size);
+  return image;
+}
+
 TEST(RecompilerManifest, BadInputStopsTheBuildAtItsLine) {
-  const QVCartridgeImage full = assemble_image(kImage);
   for (const ErrorCase& c : kErrorCases) {
-    QVCartridgeImage image = full;
-    if (c.image_size != 0) image.bytes.resize(c.image_size);
     QVTranslationPlan plan;
-    const QVDiagnostics diagnostics = plan_manifest(c.manifest, image, &plan);
+    const QVDiagnostics diagnostics = plan_manifest(c.manifest, image_of_size(c.image_size), &plan);
     ASSERT_FALSE(diagnostics.empty()) << c.manifest;
     EXPECT_EQ(diagnostics[0].where.file, "t.manifest");
     EXPECT_EQ(diagnostics[0].where.line, c.line) << c.manifest << "\n" << diagnostics_text(diagnostics);
@@ -242,10 +246,8 @@ const SetAsideCase kSetAsideCases[] = {
 };
 
 TEST(RecompilerManifest, RowsTheImageCannotSatisfyAreSetAsideAndTheRestRunsAsTheImage) {
-  const QVCartridgeImage full = assemble_image(kImage);
   for (const SetAsideCase& c : kSetAsideCases) {
-    QVCartridgeImage image = full;
-    if (c.image_size != 0) image.bytes.resize(c.image_size);
+    const QVCartridgeImage image = image_of_size(c.image_size);
     QVTranslationPlan plan;
     const QVDiagnostics diagnostics = plan_manifest(c.manifest, image, &plan, QVUnsatisfiedRows::set_aside);
     EXPECT_TRUE(diagnostics.empty()) << c.manifest << "\n" << diagnostics_text(diagnostics);

@@ -162,16 +162,16 @@ bool report_set_aside(const CommandLine& line, const std::vector<QVSetAsideRow>&
   std::string lines;
   for (const QVSetAsideRow& row : rows) lines += qv_set_aside_format(row) + "\n";
   std::fputs(lines.c_str(), stderr);
-  std::string count = "no manifest row set aside";
-  if (!rows.empty()) {
-    count = std::to_string(rows.size()) + (rows.size() == 1 ? " manifest row" : " manifest rows") +
-            " set aside: discovery and the interpreter run their code";
-  }
   if (!line.set_aside_list.empty()) {
     std::ofstream list(line.set_aside_list, std::ios::binary | std::ios::trunc);
     list << lines;
     if (!list.flush()) return report({{{line.set_aside_list, 0}, "cannot write the list of rows set aside"}});
-    count += " (listed in " + line.set_aside_list + ")";
+  }
+  std::string count = "no manifest row set aside";
+  if (!rows.empty()) {
+    count = std::to_string(rows.size()) + (rows.size() == 1 ? " manifest row" : " manifest rows") +
+            " set aside: discovery and the interpreter run their code";
+    if (!line.set_aside_list.empty()) count += " (listed in " + line.set_aside_list + ")";
   }
   std::fprintf(stderr, "qv_recompile: %s\n", qv_escape_control_bytes(count).c_str());
   return true;
