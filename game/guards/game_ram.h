@@ -16,6 +16,7 @@ inline constexpr uint16_t w_chain_state = 0xC690;
 inline constexpr uint16_t w_shadow_oam = 0xCC00;
 inline constexpr uint16_t w_level = 0xD510;           // in WRAM bank 1
 inline constexpr uint16_t w_player_facing = 0xD53E;  // in WRAM bank 1: 0 left, else right
+inline constexpr uint16_t h_frame_tick = 0xFFA9;
 inline constexpr uint16_t h_kqv_flag = 0xFFFE;
 
 // The encounter of type 0x36.

@@ -23,6 +23,7 @@ TEST(GuardRam, EachAddressIsTheStandInVariableOfItsName) {
       {"w_shadow_oam", game_ram::w_shadow_oam, cartridge::w_shadow_oam},
       {"w_level", game_ram::w_level, cartridge::w_level},
       {"w_player_facing", game_ram::w_player_facing, cartridge::w_player_facing},
+      {"h_frame_tick", game_ram::h_frame_tick, cartridge::h_frame_tick},
       {"h_kqv_flag", game_ram::h_kqv_flag, cartridge::h_kqv_flag},
       {"w_encounter_hud_off", game_ram::w_encounter_hud_off, cartridge::w_encounter_hud_off},
       {"w_encounter_carries", game_ram::w_encounter_carries, cartridge::w_encounter_carries},
