@@ -27,6 +27,7 @@ inline constexpr uint16_t h_obj_counter_flags = 0xFF9A;
 // The sound driver's sequence player.
 inline constexpr uint16_t w_sound_operand = 0xCD1F;
 // The object being updated, and the grabber of type 0x3C.
+inline constexpr uint16_t h_obj_flags = 0xFF80;
 inline constexpr uint16_t h_obj_type = 0xFF87;
 inline constexpr uint16_t h_obj_work = 0xFF95;
 inline constexpr uint16_t h_obj_handler = 0xFF9E;    // low byte first

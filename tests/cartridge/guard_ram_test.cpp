@@ -30,6 +30,7 @@ TEST(GuardRam, EachAddressIsTheStandInVariableOfItsName) {
       {"h_obj_counter_flags", game_ram::h_obj_counter_flags, cartridge::h_obj_counter_flags},
       {"w_sound_operand", game_ram::w_sound_operand, cartridge::w_sound_operand},
       {"w_player_attach", game_ram::w_player_attach, cartridge::w_player_attach},
+      {"h_obj_flags", game_ram::h_obj_flags, cartridge::h_obj_flags},
       {"h_obj_type", game_ram::h_obj_type, cartridge::h_obj_type},
       {"h_obj_work", game_ram::h_obj_work, cartridge::h_obj_work},
       {"h_obj_handler", game_ram::h_obj_handler, cartridge::h_obj_handler},
