@@ -6,13 +6,10 @@ LEVEL_MARK_LOWER  equ $20               ; the lower half one map row down
 LEVEL_MARK_TILE   equ $40               ; the mark's upper tile, its lower tile $50
 
 ; The current level's mark through the VBlank update list: ready byte, the
-; upper and the lower tile, end byte. A level of 50 or more has no record and
-; queues nothing.
+; upper and the lower tile, end byte. For levels 0-49, the table's records.
   org $457F
 queue_current_level_mark:
   ld a, (w_level)
-  cp LEVEL_MARK_LEVELS
-  ret nc
   add a, a
   add a, a
   ld hl, level_mark_table
@@ -39,7 +36,9 @@ queue_current_level_mark:
   add a, LEVEL_MARK_LOWER
   ld (hl+), a
   ld (hl), b
-  jr end_update_list_after_hl
+  inc hl
+  ld (hl), $80
+  ret
 
 ; Every level's mark whose bit is set, straight into the map (LCD off).
   org $46B0

@@ -119,8 +119,8 @@ swooper_retreat:
   set_object_handler swooper_cycle
   jp swooper_start_lifting
 
-; The helpers of the hit's handlers, after the lifting hover's effect.
-  org $5CA0
+; The helpers of the hit's handlers, after the lifting hover's animation.
+  org $5CF8
 ; A point of health less, unless it is 1 (or 0).
 swooper_lose_health:
   ld hl, h_obj_counter_flags
@@ -152,7 +152,8 @@ swooper_flash:
   ret
 
 ; Carry while the fall waits out its pause (a sound at its end) or has left
-; the screen (the slot freed).
+; the screen (the slot freed). After the swoop's step.
+  org $5AC0
 swooper_hangs:
   ld hl, h_obj_work + 1
   ld a, (hl)

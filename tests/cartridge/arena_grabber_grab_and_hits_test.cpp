@@ -1,7 +1,7 @@
 // Object type 0x3C, the grabber, answering the player's contacts: the grab
 // from its front, the hold, the lift with the player, the hold aloft and the
-// throw, after which it stands inert (on the translation, a second grab lets
-// the player go as the throw does); the hit from below, the stun and its
+// throw, after which it stands inert (on the translation, a grab by it
+// lets the player go as the throw does); the hit from below, the stun and its
 // flashing fall, the recovery with the colour change at strength 2, the hit
 // from 2 to 1 that ends the level; the defeat's knock-away, daze and final
 // jump off the screen, which frees the slot.
@@ -119,25 +119,40 @@ TEST(ArenaGrabberGrab, HoldsAloftThenThrowsThePlayerAndStandsStill) {
 }
 
 // After the throw a second touch of its front holds the player again
-// (w_player_attach 1) with nothing in the cartridge to let go: the
-// translation lets the player go as the throw does; any other value, and a
-// throw still under way, are left alone. The interpreter runs the
-// cartridge's code as it is.
+// (w_player_attach 1) with nothing in the cartridge to let go: on the
+// translation, the update that the grab reaches (the pre-step's code 0x0B)
+// lets the player go as the throw does. A hold that another object makes
+// while the grabber lies inert stays, and so does any other update; the
+// interpreter runs the cartridge's code as it is.
 TEST(ArenaGrabberGrab, TranslationLetsASecondGrabGoAsTheThrowDoes) {
   struct Case {
-    uint8_t countdown, attach, after;
+    const char* what;
+    uint8_t type, countdown, prestep, attach, after;
   };
-  for (const Case& t : {Case{0, 1, 2}, Case{0, 0, 0}, Case{0, 2, 2}, Case{0, 0x11, 0x11}, Case{5, 1, 1}}) {
-    SCOPED_TRACE(testing::Message() << int(t.countdown) << " " << int(t.attach));
+  const Case cases[] = {
+      {"grabbed again while inert", 0x3C, 0, 0x0B, 1, 2},
+      {"grabbed again before the standing frame", 0x3C, 5, 0x0B, 1, 2},
+      {"another object's hold while inert", 0x3C, 0, 0x00, 1, 1},
+      {"another object's hold in the update of a knock-back", 0x3C, 0, 0x06, 1, 1},
+      {"another object's hold counted out of contact", 0x3C, 0, 0x8E, 1, 1},
+      {"the grab of another type", 0x0C, 0, 0x0B, 1, 1},
+      {"released already", 0x3C, 0, 0x0B, 2, 2},
+  };
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.what);
     for (const Engine engine : {Engine::dispatcher, Engine::interpreter}) {
-      QVContextPtr ctx = run_routine(QV_TEST_COLOUR, arena_grabber_throw, engine, [&](QVContext* c) {
-        const Obj obj = grabber(arena_grabber_throw, {{kWork + 1, t.countdown}, {kFrame, 0x04}});
-        for (size_t i = 0; i < obj.size(); ++i) memory(c, uint16_t(h_obj + i)) = obj[i];
-        memory(c, w_player_attach) = t.attach;
-        map_rom_bank(c, 0x33);
-      });
-      EXPECT_EQ(memory(ctx.get(), w_player_attach), engine == Engine::dispatcher ? t.after : t.attach);
-      EXPECT_EQ(memory(ctx.get(), h_obj + kWork + 1), t.countdown ? t.countdown - 1 : 0);
+      QVContextPtr ctx = started_cartridge(QV_TEST_COLOUR);
+      QVContext* c = ctx.get();
+      const Obj obj = with(grabber(arena_grabber_throw), {{kType, t.type}, {kWork + 1, t.countdown}, {kFrame, 0x04},
+                                                          {kPrestep, t.prestep}, {kContactSides, 0x20}});
+      for (size_t i = 0; i < obj.size(); ++i) memory(c, uint16_t(h_obj + i)) = obj[i];
+      memory(c, w_player_attach) = t.attach;
+      map_rom_bank(c, 0x08);
+      call_routine(c, pre_step, engine);
+      map_rom_bank(c, 0x33);
+      call_routine(c, arena_grabber_throw, engine);
+      EXPECT_EQ(memory(c, w_player_attach), engine == Engine::dispatcher ? t.after : t.attach);
+      EXPECT_EQ(memory(c, h_obj + kWork + 1), t.countdown ? t.countdown - 1 : 0);
     }
   }
 }

@@ -87,6 +87,13 @@ TEST(Bank34Layout, CallsAndJumpsStandWhereOthersFixThem) {
     expect_fixed_operands(kBank, {{from, call, 0xCD, 0x40B8, "the frame-delta step"}});
     expect_instruction_starts(kBank, from, {uint16_t(call + 3)});
   }
+  // The frame-delta step ends with its return at 40D0; its unit's entry
+  // functions at 40C1, 40C3 and 40CB start on operand bytes.
+  EXPECT_TRUE(starts_instruction(0x40B8, 0x40D0, kBank));
+  EXPECT_EQ(rom_byte(kBank, 0x40D0), 0xC9) << "ret";
+  for (const uint16_t operand : {0x40C1, 0x40C3, 0x40CB}) {
+    EXPECT_FALSE(starts_instruction(0x40B8, operand, kBank)) << std::hex << operand << " is an operand byte";
+  }
   // The group walker's colours wait for an HBlank and come back after it.
   expect_fixed_operands(kBank, {{0x537C, 0x5382, 0x28, 0x539F, "the colours of 3 hits"},
                                 {0x537C, 0x538D, 0xCD, 0x1763, "the HBlank of 2 hits' colours"},

@@ -86,22 +86,20 @@ TEST(GridLevelMarks, CurrentLevelQueued) {
   }
 }
 
-// A level of 50 or more has no record: the list stays as it was, on the
-// translation through its guard (which returns before the routine's first
-// instruction, for a player's image too) and in the stand-in's own code.
+// A level of 50 or more has no record: on the translation its guard returns
+// before the routine's first instruction (for a player's image too), and the
+// list stays as it was.
 TEST(GridLevelMarks, LevelsWithoutARecordQueueNothing) {
-  for (const Engine engine : {Engine::dispatcher, Engine::interpreter}) {
-    for (const int level : {50, 0xFF}) {
-      SCOPED_TRACE(testing::Message() << "level " << level << (engine == Engine::dispatcher ? " translated" : ""));
-      QVContextPtr ctx = run_routine(QV_TEST_COLOUR, queue_current_level_mark, engine, [&](QVContext* c) {
-        map_rom_bank(c, 0x13);
-        qv_write8(c, 0xFF70, 1);
-        memory(c, w_level) = uint8_t(level);
-        for (uint16_t at = w_vram_queue; at < w_vram_queue + 0x40; ++at) memory(c, at) = uint8_t(at);
-      });
-      for (uint16_t at = w_vram_queue; at < w_vram_queue + 0x40; ++at) {
-        EXPECT_EQ(memory(ctx.get(), at), uint8_t(at)) << std::hex << at;
-      }
+  for (const int level : {50, 0xFF}) {
+    SCOPED_TRACE(level);
+    QVContextPtr ctx = run_routine(QV_TEST_COLOUR, queue_current_level_mark, Engine::dispatcher, [&](QVContext* c) {
+      map_rom_bank(c, 0x13);
+      qv_write8(c, 0xFF70, 1);
+      memory(c, w_level) = uint8_t(level);
+      for (uint16_t at = w_vram_queue; at < w_vram_queue + 0x40; ++at) memory(c, at) = uint8_t(at);
+    });
+    for (uint16_t at = w_vram_queue; at < w_vram_queue + 0x40; ++at) {
+      EXPECT_EQ(memory(ctx.get(), at), uint8_t(at)) << std::hex << at;
     }
   }
 }
