@@ -4,7 +4,7 @@
 // in the intro and on the title menu, A on level 0's entry screen once it
 // takes a button, a walk to the lever and a strike that ends the level, A on
 // the tally, on the counter screen and on the saved screen, A on level 1's
-// entry screen, Select in level 1). Each screen of the table
+// entry screen, Select in level 1, its last entry). Each screen of the table
 // (screen_pictures_table.h) is judged in a frame a little after the first one
 // in which the run arrives at its game state and sub-state (or, in the new
 // game's opening, its scene): more than one colour, at least the table's
@@ -184,7 +184,12 @@ TEST_P(ScreenPicturesProgramRunOnModel, EveryScreenShowsAPicture) {
   ASSERT_TRUE(player.run_until(in_state(3, 0x11), 300));
   player.run_frames(30);
   player.press("T");
-  arrive_and_look("pause menu", in_state(5, 4), 200, 30);
+  ASSERT_TRUE(arrive_and_look("pause menu", in_state(5, 4), 200, 30));
+  // Down to the last entry, whose A shows the level-marks window.
+  player.press("D");
+  player.run_frames(2);
+  player.press("A");
+  arrive_and_look("pause menu's level marks", in_state(5, 0x1A), 200, 30);
 
   const char* folder = std::getenv("QV_SCREEN_PICTURES_DIR");
   for (const ScreenPicture& screen : kScreenPictures) {

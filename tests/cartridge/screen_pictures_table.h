@@ -40,4 +40,6 @@ inline const ScreenPicture kScreenPictures[] = {
     {"saved screen", 12, kMenuScreenBlanks},
     {"level 1 entry screen", 40, kMenuScreenBlanks},
     {"pause menu", 30, kMenuScreenBlanks},
+    // No level is marked yet: the sky, its clouds and the ground.
+    {"pause menu's level marks", 6, kSceneBlanks},
 };
