@@ -1,0 +1,4 @@
+; Bank 42.
+
+  bank $42
+  include "screen_tile_set.asm"
