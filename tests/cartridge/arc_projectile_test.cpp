@@ -21,7 +21,6 @@ Obj projectile(bool right, uint8_t index = 0, std::initializer_list<std::pair<in
               bytes);
 }
 
-uint16_t y_of(const Obj& obj) { return uint16_t(obj[kY] | obj[kY + 1] << 8); }
 // Each update 2 pixels on and the arc's step: the first 1 up; at the end
 // marker (index 31) the step at index 30 (+4) again, the index kept.
 TEST(ArcProjectile, FliesAlongTheArc) {

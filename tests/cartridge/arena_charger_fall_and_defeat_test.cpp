@@ -39,8 +39,6 @@ Obj returning(std::initializer_list<std::pair<int, int>> bytes = {}) {
   return with(obj, bytes);
 }
 
-uint16_t y_of(const Obj& obj) { return word_of(obj, kY); }
-
 // Each update as the slot loop leaves it: the screen line from Y (Y 00E0 on
 // line 0x98, 0100 on 0xB8), the frame tick, no sound and no shake, the
 // pre-step back to 0 and the fight on; `next` moves on to the next update's

@@ -28,11 +28,8 @@ Obj charger(uint16_t handler, std::initializer_list<std::pair<int, int>> bytes) 
   return with(obj, bytes);
 }
 
-uint16_t y_of(const Obj& obj) { return word_of(obj, kY); }
-
 void fight_on(QVContext* c) { memory(c, w_level_kind) = 0x33; }
 void fight_off(QVContext* c) { memory(c, w_level_kind) = 0; }
-void quiet(QVContext* c) { put(c, h_sfx_request, {0, 0}); }
 
 // The wait after a slide: 32 updates standing with its frame toggled every
 // 16, the countdown to 0, the decision in the 33rd (here a stamp).

@@ -26,8 +26,6 @@ Obj charger_at(uint16_t handler, std::initializer_list<std::pair<int, int>> byte
   return with(obj, bytes);
 }
 
-void quiet(QVContext* c) { put(c, h_sfx_request, {0, 0}); }
-
 void in_the_fight(QVContext* c) {
   memory(c, w_level_kind) = 1;
   memory(c, w_player_hold) = 0;

@@ -28,10 +28,6 @@ Obj carrying(uint8_t substate, std::initializer_list<std::pair<int, int>> bytes 
   return with(dropper(arena_dropper_carry, {{kSubstate, substate}, {kState, kCarrying}}), bytes);
 }
 
-uint16_t y_of(const Obj& obj) { return word_of(obj, kY); }
-
-void quiet(QVContext* c) { put(c, h_sfx_request, {0, 0}); }
-
 // The grab, substate 0x10 of the main handler: the player on the base (Y +
 // 0x18, carried into the high byte) and at its X; the carry handler with the
 // hold's 60 updates; no pre-step written.

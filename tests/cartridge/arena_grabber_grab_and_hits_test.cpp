@@ -27,10 +27,6 @@ Obj grabber(uint16_t handler, std::initializer_list<std::pair<int, int>> bytes =
   return with(obj, bytes);
 }
 
-uint16_t y_of(const Obj& obj) { return word_of(obj, kY); }
-
-void quiet(QVContext* c) { put(c, h_sfx_request, {0, 0}); }
-
 // The screen line the slot loop would leave from Y (TOP at Y 00A0).
 std::function<void(QVContext*)> screen_line_from(uint8_t top) {
   return [top](QVContext* c) {

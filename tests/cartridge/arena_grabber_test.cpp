@@ -46,15 +46,11 @@ Obj charging(std::initializer_list<std::pair<int, int>> bytes = {}) {
   return with(fighting({{kSubstate, 1}, {kWork + 2, 1}, {kTimer, 0x20}}), bytes);
 }
 
-uint16_t y_of(const Obj& obj) { return word_of(obj, kY); }
-
 Obj at_x(const Obj& obj, int x) { return with(obj, {{kX, x & 0xFF}, {kX + 1, (x >> 8) & 0xFF}}); }
 Obj with_all(Obj obj, const std::vector<std::pair<int, int>>& bytes) {
   for (const auto& [offset, value] : bytes) obj[size_t(offset)] = uint8_t(value);
   return obj;
 }
-
-void quiet(QVContext* c) { put(c, h_sfx_request, {0, 0}); }
 
 // The player's screen position.
 std::function<void(QVContext*)> player_at(uint8_t y, uint8_t x) {

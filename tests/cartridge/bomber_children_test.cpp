@@ -23,8 +23,6 @@ Obj blast(uint16_t handler) {
                {kPrestep, 0}, {kY, 0xFC}, {kY + 1, 0x00}, {kX, 0xF8}, {kX + 1, 0x00}});
 }
 
-void quiet(QVContext* c) { put(c, h_sfx_request, {0, 0}); }
-
 // Each blast's position relative to its spawn on frames 1-39, its frame
 // flickering every 4 frames from the record's timer, out of the strike
 // check; the sound on its jumps only; frame 40 frees it where it stands.

@@ -26,8 +26,6 @@ int slot_of_type(Updates& u, uint8_t type) {
   return -1;
 }
 
-void quiet(QVContext* c) { put(c, h_sfx_request, {0, 0}); }
-
 // The set-up, in the frame of the strike: the handler, frame 0x1D, the
 // strength cleared with the high bits kept, the countdown and the flight's
 // speed and arc index; the level's end flags and its timer.

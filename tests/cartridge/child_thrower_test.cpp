@@ -4,7 +4,7 @@
 // gone, the falls, and the set-up and running of every reaction of its state
 // table.
 
-#include "support/object_kind_updates.h"
+#include "support/thrower_kinds.h"
 
 namespace {
 
@@ -215,23 +215,16 @@ TEST(ChildThrower, FallsWhenTheGroundIsLost) {
 
 // Each event's set-up as the state table leads it.
 TEST(ChildThrower, EventSetUps) {
-  const auto flight = [](uint8_t state, uint8_t speed) {
-    return std::vector<std::pair<int, int>>{{kState, state}, {kWork + 4, 0}, {kWork + 3, speed}, {kWork + 2, 1},
-                                            {kPrestep, 0x81}};
-  };
-  const auto flung = [](uint8_t state) {
-    return std::vector<std::pair<int, int>>{{kState, state}, {kPrestep, 0x8F}, {kWork + 4, 0}, {kWork + 3, 2},
-                                            {kWork + 1, 4}, {kTimer, 8}, {kProps, 0xC0}};
-  };
+  const auto flung = [](uint8_t state) { return plus(knock_back_writes(state), {{kTimer, 8}, {kProps, 0xC0}}); };
   const auto stunned_kind = std::vector<std::pair<int, int>>{{kProps, 0xC0}};
   expect_event_set_ups(
       [](uint8_t code, uint8_t facing) { return thrower_in(code, facing); },
       {{0x02, 6, 7, {{kState, 0x32}, {kWork + 3, 3}, {kWork + 1, 0x20}}, kReturnMarker},
        {0x03, 6, 7, {{kState, 0x33}, {kWork + 3, 3}, {kWork + 1, 0x20}}, kReturnMarker},
-       {0x04, 6, 7, flight(0x34, 3), kReturnMarker, true},
-       {0x05, 6, 7, flight(0x35, 3), kReturnMarker, true},
-       {0x29, 6, 7, flight(0x34, 2), kReturnMarker, true},
-       {0x28, 6, 7, flight(0x35, 2), kReturnMarker, true},
+       {0x04, 6, 7, flight_writes(0x34, 3), kReturnMarker, true},
+       {0x05, 6, 7, flight_writes(0x35, 3), kReturnMarker, true},
+       {0x29, 6, 7, flight_writes(0x34, 2), kReturnMarker, true},
+       {0x28, 6, 7, flight_writes(0x35, 2), kReturnMarker, true},
        {0x06, -1, -1, {{kState, 0x36}, {kWork + 4, 0x42}, {kWork + 3, 0x10}, {kWork + 2, 1}, {kTimer, 0x0F}},
         keep_at_player_right},
        {0x07, -1, -1, {{kState, 0x37}, {kWork + 4, 0x42}, {kWork + 3, 0x30}, {kWork + 2, 1}, {kTimer, 0x0F}},

@@ -16,7 +16,6 @@ using player::kSolid;
 constexpr uint8_t kRight = 0x80;
 constexpr uint8_t kMarkedPlatform = 0x4D;  // marks a ground query in the table of 20:5B6E
 
-uint16_t y_of(const Obj& obj) { return uint16_t(obj[kY] | obj[kY + 1] << 8); }
 // A creature as its template 3E:43C7 and its first states leave it, in
 // STATE, facing left (or right), its screen position away from the player's
 // at 0xA0, 0x50; the timer and the work bytes what the test gives.

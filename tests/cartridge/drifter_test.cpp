@@ -20,7 +20,6 @@ Obj started(uint8_t counter_flags = 0x01, uint8_t frame = 0) {
                {kTimer, 0x10}, {kBoxRight, 0x03}, {kBoxLeft, 0xFC}, {kBoxBottom, 0xFC}, {kFlags, kInUse | 0x08}});
 }
 
-uint16_t y_of(const Obj& obj) { return uint16_t(obj[kY] | obj[kY + 1] << 8); }
 // The start installs the update and sets the bob, the picture's timer and
 // the box; it moves nothing.
 TEST(Drifter, StartSetsTheBobAndTheBox) {

@@ -202,7 +202,6 @@ Obj link_in(uint8_t state, uint8_t variant = 0x00, std::initializer_list<std::pa
               bytes);
 }
 
-uint16_t y_of(const Obj& obj) { return uint16_t(obj[kY] | obj[kY + 1] << 8); }
 // It hangs seven updates, then falls ever faster up to 4 pixels an update;
 // on the 34th, from Y 0040, it meets the floor at 00A0 and bounces away
 // (state 1) with sound 0x46 and the shake of 8. Another variant's phase does

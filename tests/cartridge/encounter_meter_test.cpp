@@ -112,8 +112,6 @@ TEST(EncounterMeter, TranslationWritesOnlyTheMarkersThatFitWhole) {
   }
 }
 
-uint16_t y_of(const Obj& obj) { return uint16_t(obj[kY] | obj[kY + 1] << 8); }
-
 // The rise: the table at BC from w4; an entry of 0 keeps Y but advances w4;
 // at the end mark the step before it again and w4 stays. A rise of -7 from a
 // low byte of 03 borrows: 0203 becomes 01FC.

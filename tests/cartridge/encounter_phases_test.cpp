@@ -19,7 +19,8 @@ Obj encounter_in(uint8_t substate, std::initializer_list<std::pair<int, int>> by
   return with(obj, bytes);
 }
 
-void quiet(QVContext* c) {
+// The meter hidden, no link, no carries.
+void calm_encounter(QVContext* c) {
   memory(c, w_encounter_hud_off) = 1;
   memory(c, w_encounter_link) = 0;
   memory(c, w_encounter_carries) = 0;
@@ -31,7 +32,7 @@ void quiet(QVContext* c) {
 TEST(EncounterPhases, AnswersThePlayersContacts) {
   for (const uint8_t state : {1, 2, 3, 4, 5, 6, 7, 8, 9, 0x0A, 0x0B}) {
     SCOPED_TRACE(int(state));
-    TranslatedUpdates u(encounter_in(1, {{kState, state}, {kWork + 1, 5}}), quiet);
+    TranslatedUpdates u(encounter_in(1, {{kState, state}, {kWork + 1, 5}}), calm_encounter);
     const Obj& obj = u.run();
     if (state == 4 || state == 5) {
       EXPECT_EQ(obj[kCounterFlags], state == 4 ? 0x94 : 0x14);
@@ -67,7 +68,7 @@ TEST(EncounterPhases, AnswersThePlayersContacts) {
 TEST(EncounterPhases, LinkFiveParksIt) {
   const Obj before = encounter_in(2, {{kState, 4}});
   TranslatedUpdates u(before, [](QVContext* c) {
-    quiet(c);
+    calm_encounter(c);
     memory(c, w_encounter_link) = 5;
   });
   EXPECT_EQ(u.run(), with(before, {{kHandler, encounter_parked & 0xFF}, {kHandler + 1, encounter_parked >> 8}}));
@@ -86,7 +87,7 @@ TEST(EncounterPhases, TheDescentLandsAndPauses) {
     SCOPED_TRACE(int(t.counter_flags));
     TranslatedUpdates u(encounter_in(0, {{kCounterFlags, t.counter_flags}, {kWork + 2, t.w2}, {kWork + 3, 2},
                                           {kY, 0xA4}, {kProps, 0xAF}}),
-                        quiet);
+                        calm_encounter);
     const Obj& obj = u.run();
     EXPECT_EQ(obj[kSubstate], 1);
     EXPECT_EQ(word_of(obj, kY), 0x00A0);
@@ -113,7 +114,7 @@ TEST(EncounterPhases, TurnsAtTheMargins) {
     SCOPED_TRACE(int(t.screen_x));
     TranslatedUpdates u(encounter_in(0, {{kCounterFlags, t.counter_flags}, {kScreenX, t.screen_x}, {kWork + 3, 2},
                                           {kWork + 2, 1}, {kY, 0x40}}),
-                        quiet);
+                        calm_encounter);
     const Obj& obj = u.run();
     EXPECT_EQ(obj[kCounterFlags], t.turns ? t.counter_flags ^ 0x80 : t.counter_flags);
     EXPECT_EQ(x_of(obj), t.turns ? 0x0100 : t.counter_flags & 0x80 ? 0x0102 : 0x00FE);
@@ -129,7 +130,7 @@ TEST(EncounterPhases, TurnsAtTheMargins) {
 // child and the sound 0x1A in the first, 0x0D for 16; then a jump.
 TEST(EncounterPhases, LaunchesAChild) {
   TranslatedUpdates u(encounter_in(3, {{kWork, 6}, {kTimer, 1}}), [](QVContext* c) {
-    quiet(c);
+    calm_encounter(c);
     free_slots(c);
   });
   std::vector<int> frames;
@@ -167,7 +168,7 @@ TEST(EncounterPhases, GrabsThePlayer) {
     // X low byte + 8 - scroll X is the screen X of the grab's own sum.
     TranslatedUpdates u(encounter_in(1, {{kState, 2}, {kScreenX, t.screen_x}, {kX, t.screen_x - 8}, {kY, 0x10}}),
                         [](QVContext* c) {
-                          quiet(c);
+                          calm_encounter(c);
                           memory(c, h_scroll_x) = 0;
                         });
     const Obj& obj = u.run();
@@ -198,7 +199,7 @@ TEST(EncounterPhases, TheCarryLandsTowardABand) {
     SCOPED_TRACE(int(t.screen_x));
     TranslatedUpdates u(encounter_in(7, {{kX, t.screen_x - 8}, {kY, 0xA2}, {kWork + 3, 1}, {kWork + 2, 7}}),
                         [](QVContext* c) {
-                          quiet(c);
+                          calm_encounter(c);
                           memory(c, h_scroll_x) = 0;
                         });
     const Obj& obj = u.run();
@@ -224,7 +225,7 @@ TEST(EncounterPhases, EndsTheCarry) {
   for (const Case t : {Case{0, 0, 0x0117}, {1, 0x0134, 0x0134}, {2, 0, 0x0123}, {3, 0, 0x0117}}) {
     SCOPED_TRACE(int(t.carries));
     TranslatedUpdates u(encounter_in(6, {{kWork + 1, 1}, {kCounterFlags, 0x94}}), [&](QVContext* c) {
-      quiet(c);
+      calm_encounter(c);
       memory(c, w_encounter_carries) = t.carries;
       put(c, w_music_request, {0, 0});
       put(c, w_level_music, {0x01, 0x17});

@@ -14,8 +14,6 @@ using namespace kinds;
 
 constexpr uint8_t kBreaking = 0x2D, kReturning = 0x2E, kHidden = 0x10;
 
-uint16_t y_of(const Obj& obj) { return uint16_t(obj[kY] | obj[kY + 1] << 8); }
-
 // A falling object after its init in STATE at Y, its start height START,
 // resting with no countdown; above the fixtures' floor (Y 00A0).
 Obj falling_object_at(uint16_t y, uint8_t state = 0, uint16_t start = 0x0040) {

@@ -17,8 +17,6 @@ using player::kWater;
 constexpr uint16_t kChild = w_object_slots;  // the first free slot
 constexpr uint8_t kStandingOn = 0x20;
 
-uint16_t y_of(const Obj& obj) { return uint16_t(obj[kY] | obj[kY + 1] << 8); }
-
 // A floater of HANDLER in `state`, at Y 0x0060 (its top at 0x004A) and X
 // 0x0108, rolling nowhere, frame 4, its screen X 0x50 (the player's).
 Obj floater(uint8_t state, uint16_t handler = rolling_floater) {

@@ -28,7 +28,6 @@ Obj idle_spawner(uint8_t counter_flags) {
 }
 
 void signal(QVContext* c) { memory(c, h_obj + kState) = 0x2A; }
-void quiet(QVContext* c) { put(c, h_sfx_request, {0, 0}); }
 
 // The first update sets its handler and keeps it from the strike check, then
 // runs the handler, which keeps it out of the contact pass; idle, nothing else.

@@ -17,8 +17,6 @@ using player::kWater;
 constexpr uint16_t kChild = w_object_slots;  // the first free slot
 constexpr uint8_t kThud = 0x46, kSlideSound = 0x45;
 
-uint16_t y_of(const Obj& obj) { return uint16_t(obj[kY] | obj[kY + 1] << 8); }
-
 Obj at(Obj obj, uint16_t y, uint16_t x) {
   return with(obj, {{kY, y & 0xFF}, {kY + 1, y >> 8}, {kX, x & 0xFF}, {kX + 1, x >> 8}});
 }

@@ -24,8 +24,6 @@ void no_song_change(QVContext* c) {
   free_slots(c);
 }
 
-uint16_t y_of(const Obj& obj) { return uint16_t(obj[kY] | obj[kY + 1] << 8); }
-
 // Spawned high above the floor: the first update installs the main handler,
 // the second faces the player; then it falls 1, 2 ... 7 and 8 pixels an
 // update, lands on the floor's top without sound or shake and sets up the

@@ -22,7 +22,6 @@ Obj hopper_in(uint8_t state, uint8_t counter_flags = 0x01) {
                {kScreenX, kPlayer + 0x60}});
 }
 
-uint16_t y_of(const Obj& obj) { return uint16_t(obj[kY] | obj[kY + 1] << 8); }
 // Codes 0x00, 0x0E and the unused ones start it: the shared fall (0x30) with
 // the standing frame of its facing, no speed, its box's sides and kind 0x10;
 // the fall's index is left as the slot had it.

@@ -28,8 +28,6 @@ Obj diver(uint8_t substate, std::initializer_list<std::pair<int, int>> bytes = {
   return with(obj, bytes);
 }
 
-uint16_t y_of(const Obj& obj) { return uint16_t(obj[kY] | obj[kY + 1] << 8); }
-
 // The first update: the main handler, the box's bottom and sides, the bob's
 // index and the dive counter cleared, the hover's frames due at once; the
 // bytes it does not own stay as the slot held them.

@@ -12,8 +12,6 @@ namespace {
 
 using namespace kinds;
 
-uint16_t y_of(const Obj& obj) { return uint16_t(obj[kY] | obj[kY + 1] << 8); }
-
 Obj dropper_in(uint8_t state, uint8_t variant = 0, std::initializer_list<std::pair<int, int>> bytes = {}) {
   return with(with(object(0x12, dropper), {{kProps, variant ? 0x0E : 0x0D}, {kBoxTop, 0xEE}, {kBoxBottom, 0xF9},
                                            {kBoxLeft, 0xF3}, {kBoxRight, 0xFC}, {kFrame, 0x08}, {kTimer, 1},

@@ -20,8 +20,6 @@ Obj spawned_fragment(bool right) {
                {kWork + 4, 0}, {kCounterFlags, right ? 0x80 : 0x00}, {kState, 0}, {kPrestep, 0}});
 }
 
-uint16_t y_of(const Obj& obj) { return word_of(obj, kY); }
-
 // The flight: 2 pixels up an update while 5 or more of its updates are left,
 // a pixel outward every update, also outside the window; the update that
 // ends it only starts the fall.

@@ -117,8 +117,6 @@ Obj leaping(uint8_t state, uint8_t variant = 0, std::initializer_list<std::pair<
               bytes);
 }
 
-uint16_t y_of(const Obj& obj) { return uint16_t(obj[kY] | obj[kY + 1] << 8); }
-
 // Water, whose behaviour flags the point queried, at a map block.
 std::function<void(QVContext*)> water_at(int row, int column) {
   return [=](QVContext* c) { player::block(c, row, column) = player::kWater; };

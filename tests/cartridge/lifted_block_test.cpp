@@ -14,8 +14,6 @@ using namespace kinds;
 constexpr uint16_t kParentSlot = w_object_slots + 2 * 32;
 constexpr uint8_t kOnBlock = 0x20;
 
-uint16_t y_of(const Obj& obj) { return uint16_t(obj[kY] | obj[kY + 1] << 8); }
-
 Obj block_in(uint8_t state, std::initializer_list<std::pair<int, int>> bytes = {}) {
   return with(with(object(0x13, lifted_block), {{kProps, 0x8B}, {kBoxTop, 0}, {kBoxBottom, 0x1B}, {kBoxLeft, 0xEF},
                                                 {kBoxRight, 0x00}, {kFrame, 0}, {kAttr, 6}, {kState, state},

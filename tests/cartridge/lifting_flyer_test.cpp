@@ -35,15 +35,11 @@ Obj flying(std::initializer_list<std::pair<int, int>> bytes = {}) {
               bytes);
 }
 
-uint16_t y_of(const Obj& obj) { return uint16_t(obj[kY] | obj[kY + 1] << 8); }
-
 void lock_view(QVContext* c) {
   memory(c, w_scroll_locked) = 1;
   memory(c, w_player_hold) = 0;
   put(c, w_music_request, {0, 0});
 }
-
-void quiet(QVContext* c) { put(c, h_sfx_request, {0, 0}); }
 
 // Before the lock it hides and keeps out of the contact pass on every
 // update, touching nothing else; at the lock it holds the player, sets its

@@ -14,7 +14,6 @@ using namespace kinds;
 constexpr uint16_t kBlockSlot = w_object_slots + 2 * 32;
 constexpr uint8_t kOnBlock = 0x20;
 
-uint16_t y_of(const Obj& obj) { return uint16_t(obj[kY] | obj[kY + 1] << 8); }
 uint16_t player_y(Updates& u) { return uint16_t(u.byte(w_player_y) << 8 | u.byte(w_player_y + 1)); }
 
 Obj pair_in(uint8_t state, std::initializer_list<std::pair<int, int>> bytes = {}) {

@@ -17,8 +17,6 @@ Obj lobber_in(uint8_t state, uint8_t counter_flags = 0x01, std::initializer_list
   return patrol::walker_in(patrol::walkers()[1], state, counter_flags, bytes);
 }
 
-uint16_t y_of(const Obj& obj) { return uint16_t(obj[kY] | obj[kY + 1] << 8); }
-
 // The walk starts the throw's wait (0x2A) with the player 32 pixels above or
 // below (dy 0x20 and 0xE0 in, 0x21 and 0xDF out) and in front as the
 // rusher's; the other tile set does not matter.

@@ -33,8 +33,6 @@ std::function<void(QVContext*)> player_at(uint8_t dy, uint8_t dx) {
   };
 }
 
-uint16_t y_of(const Obj& obj) { return uint16_t(obj[kY] | obj[kY + 1] << 8); }
-
 // A freshly spawned lurker (state 0) and every code it has no use for restart
 // it in the idle at its place: state 0x5B, frame 0x12, no flight against its
 // facing counted, 30 updates to waking, the blink's timer at 0x26, the box;

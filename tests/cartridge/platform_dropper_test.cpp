@@ -16,8 +16,6 @@ using player::kWater;
 constexpr uint16_t kChild = w_object_slots;  // the first free slot
 constexpr uint8_t kFloating = 0x5A, kPushed = 0x5C, kStoodOn = 0x20;
 
-uint16_t y_of(const Obj& obj) { return uint16_t(obj[kY] | obj[kY + 1] << 8); }
-
 // A platform as its record makes it, in STATE, at Y 0x0060 and X 0x0108.
 Obj platform(uint8_t state, uint8_t flags = 0x41) {
   return with(object(0x0A, floating_platform),

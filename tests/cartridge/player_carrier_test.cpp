@@ -19,7 +19,6 @@ Obj carrier(uint16_t handler, uint8_t state = 0, std::initializer_list<std::pair
               bytes);
 }
 
-uint16_t y_of(const Obj& obj) { return uint16_t(obj[kY] | obj[kY + 1] << 8); }
 TEST(PlayerCarrier, FirstUpdateSetsTheBoxAndSleeps) {
   const Obj spawned = with(object(0x22, carrier_start), {{kState, 0}, {kPrestep, 0}});
   Updates u(spawned);

@@ -4,7 +4,7 @@
 // the re-arming, the stuns of the strong shake, and the set-up of every event
 // of its state table.
 
-#include "support/object_kind_updates.h"
+#include "support/thrower_kinds.h"
 
 namespace {
 
@@ -161,29 +161,21 @@ TEST(ProjectileThrower, WalksAwayAndRearms) {
 // Each event's set-up as the state table leads it; 0x04, 0x05, 0x28 and 0x29
 // clear the counter nibble.
 TEST(ProjectileThrower, EventSetUps) {
-  const auto flight = [](uint8_t state, uint8_t speed) {
-    return std::vector<std::pair<int, int>>{{kState, state}, {kWork + 4, 0}, {kWork + 3, speed}, {kWork + 2, 1},
-                                            {kPrestep, 0x81}};
-  };
-  const auto knock_back = [](uint8_t state) {
-    return std::vector<std::pair<int, int>>{{kState, state}, {kPrestep, 0x8F}, {kWork + 4, 0}, {kWork + 3, 2},
-                                            {kWork + 1, 4}};
-  };
   const auto stunned_kind = std::vector<std::pair<int, int>>{{kProps, 0xC0}};
   expect_event_set_ups(
       [](uint8_t code, uint8_t facing) { return thrower_in(code, facing); },
       {{0x02, 0x15, 0x16, {{kState, 0x32}, {kWork + 3, 2}, {kWork + 1, 0x20}}, kReturnMarker},
        {0x03, 0x15, 0x16, {{kState, 0x33}, {kWork + 3, 2}, {kWork + 1, 0x20}}, kReturnMarker},
-       {0x04, 0x15, 0x16, flight(0x34, 3), kReturnMarker, true},
-       {0x05, 0x15, 0x16, flight(0x35, 3), kReturnMarker, true},
-       {0x29, 0x15, 0x16, flight(0x34, 2), kReturnMarker, true},
-       {0x28, 0x15, 0x16, flight(0x35, 2), kReturnMarker, true},
+       {0x04, 0x15, 0x16, flight_writes(0x34, 3), kReturnMarker, true},
+       {0x05, 0x15, 0x16, flight_writes(0x35, 3), kReturnMarker, true},
+       {0x29, 0x15, 0x16, flight_writes(0x34, 2), kReturnMarker, true},
+       {0x28, 0x15, 0x16, flight_writes(0x35, 2), kReturnMarker, true},
        {0x06, -1, -1, {{kState, 0x36}, {kWork + 4, 0x42}, {kWork + 3, 0x00}, {kWork + 2, 1}, {kTimer, 0x0F}},
         keep_at_player_right},
        {0x07, -1, -1, {{kState, 0x37}, {kWork + 4, 0x42}, {kWork + 3, 0x20}, {kWork + 2, 1}, {kTimer, 0x0F}},
         keep_at_player_left},
-       {0x08, 0x14, 0x16, knock_back(0x38), kReturnMarker},
-       {0x09, 0x14, 0x16, knock_back(0x39), kReturnMarker},
+       {0x08, 0x14, 0x16, knock_back_writes(0x38), kReturnMarker},
+       {0x09, 0x14, 0x16, knock_back_writes(0x39), kReturnMarker},
        {0x0F, -1, -1, {{kState, 0x3F}, {kWork + 1, 99}, {kTimer, 0x0F}, {kFlags, kInUse}}, check_ground_else_12},
        {0x10, -1, -1, {{kState, 0x40}, {kWork + 4, 0}, {kWork + 1, 6}}, rise_step},
        {0x12, -1, -1, plus(stunned_kind, {{kState, 0x42}, {kPrestep, 0x9F}, {kWork + 4, 0}, {kTimer, 0x0F}}),

@@ -33,16 +33,12 @@ Obj fighting(std::initializer_list<std::pair<int, int>> bytes) {
   return with(obj, bytes);
 }
 
-uint16_t y_of(const Obj& obj) { return word_of(obj, kY); }
-
 // The screen position as the slot loop would compute it after each update
 // (Y 00A0 at screen row 0x30, X 0100 at column 0x50).
 void track_screen(QVContext* c) {
   memory(c, h_obj + kScreenY) = uint8_t(memory(c, h_obj + kY) - 0x70);
   memory(c, h_obj + kScreenX) = uint8_t(memory(c, h_obj + kX) - 0xB0);
 }
-
-void quiet(QVContext* c) { put(c, h_sfx_request, {0, 0}); }
 
 // The hop: 48 updates, 96 pixels sideways and 24 down, then the pause until
 // the countdown meets 0x21 moving right, 0 moving left; out of the contact

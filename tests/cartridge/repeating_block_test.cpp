@@ -12,8 +12,6 @@ namespace {
 
 using namespace kinds;
 
-uint16_t y_of(const Obj& obj) { return uint16_t(obj[kY] | obj[kY + 1] << 8); }
-
 // Dropping unless STATE says otherwise.
 Obj block_in(uint8_t state, uint8_t variant = 0, std::initializer_list<std::pair<int, int>> bytes = {}) {
   return with(with(object(0x13, falling_block), {{kProps, variant ? 0x8C : 0x8B}, {kBoxTop, 0}, {kBoxBottom, 0x1B},

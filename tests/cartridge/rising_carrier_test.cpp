@@ -17,8 +17,6 @@ using player::kWater;
 constexpr uint8_t kTouchable = 0x18, kCarrying = 0x11, kBursting = 0x19, kBurstStart = 0x09;
 constexpr uint8_t kOutOfWindow = 0x41, kInWindow = 0x43;  // a spawned child's flags
 
-uint16_t y_of(const Obj& obj) { return uint16_t(obj[kY] | obj[kY + 1] << 8); }
-
 int spawned_objects(QVContext* c) {
   int count = 0;
   for (int slot = 0; slot < 8; ++slot) count += (memory(c, uint16_t(w_object_slots + slot * 32)) & 0x41) == 0x41;

@@ -30,8 +30,6 @@ Obj column(uint8_t phase, uint8_t screen_y, uint8_t counter_flags = 0x01) {
                {kState, 0}, {kPrestep, 0}});
 }
 
-uint16_t y_of(const Obj& obj) { return word_of(obj, kY); }
-
 // The hits the encounter has left, and the level's end not yet requested.
 std::function<void(QVContext*)> hits_left(uint8_t hits) {
   return [hits](QVContext* c) {

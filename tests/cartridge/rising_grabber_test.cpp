@@ -23,8 +23,6 @@ Obj grabber(uint8_t type = 0x18, std::initializer_list<std::pair<int, int>> byte
               bytes);
 }
 
-uint16_t y_of(const Obj& obj) { return uint16_t(obj[kY] | obj[kY + 1] << 8); }
-
 // The travel: 40 pixels for type 0x18, 24 for any other.
 TEST(RisingGrabber, StartsAtRestWithItsTravel) {
   for (const auto& [type, travel] : {std::pair{0x18, 0x28}, {0x11, 0x18}, {0x12, 0x18}}) {

@@ -14,8 +14,6 @@ using player::block;
 using player::kSolid;
 using player::kWater;
 
-uint16_t y_of(const Obj& obj) { return uint16_t(obj[kY] | obj[kY + 1] << 8); }
-
 // A swimmer in SUBSTATE facing by COUNTER_FLAGS, at Y 0x0080 and X 0x0108,
 // its screen position (0x80, 0x80), the player's far below it.
 Obj swimmer_in(uint8_t substate, uint8_t counter_flags = 0x01) {

@@ -20,8 +20,6 @@ Obj tosser_in(uint8_t state, uint8_t counter_flags = 0x01, std::initializer_list
   return patrol::walker_in(patrol::walkers()[2], state, counter_flags, bytes);
 }
 
-uint16_t y_of(const Obj& obj) { return uint16_t(obj[kY] | obj[kY + 1] << 8); }
-
 // The walk starts the throw (0x2A) with the player 32 above or below and in
 // front; it walks left on odd ticks and right on even ones, the probes 7 to
 // the left and 6 to the right; a wall or a floor end rests it.

@@ -22,8 +22,6 @@ Obj idling(std::initializer_list<std::pair<int, int>> bytes = {}) {
               bytes);
 }
 
-uint16_t y_of(const Obj& obj) { return uint16_t(obj[kY] | obj[kY + 1] << 8); }
-
 TEST(VanishingIdler, StartSetsTheBoxAndTheIdleLoop) {
   Updates u(idler_spawned());
   EXPECT_EQ(u.run(), idling());

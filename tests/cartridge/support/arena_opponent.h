@@ -39,8 +39,6 @@ inline Obj fighting(uint8_t substate, std::initializer_list<std::pair<int, int>>
   return with(at(arena_opponent_fight, {{kSubstate, substate}}), bytes);
 }
 
-inline uint16_t y_of(const Obj& obj) { return word_of(obj, kY); }
-
 // The player below the object in the normal form, the view locked, nothing
 // requested.
 inline void fight_fixture(QVContext* c) {

@@ -38,9 +38,4 @@ inline std::function<void(QVContext*)> parent_of_strength(int strength, bool ful
   };
 }
 
-inline uint16_t y_of(const Obj& obj) { return word_of(obj, kY); }
-
-// No sound requested before an update.
-inline void quiet(QVContext* c) { put(c, h_sfx_request, {0, 0}); }
-
 }  // namespace bombs

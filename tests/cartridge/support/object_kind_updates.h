@@ -72,8 +72,9 @@ inline Obj child_from_record(const std::vector<uint8_t>& record, uint16_t y, uin
 // The 16-bit field of the object at `offset`, low byte first.
 inline uint16_t word_of(const Obj& obj, int offset) { return uint16_t(obj[size_t(offset)] | obj[size_t(offset) + 1] << 8); }
 
-// The object's X position.
+// The object's X and Y positions.
 inline uint16_t x_of(const Obj& obj) { return word_of(obj, kX); }
+inline uint16_t y_of(const Obj& obj) { return word_of(obj, kY); }
 
 // Its handler's address.
 inline uint16_t handler_of(const Obj& obj) { return word_of(obj, kHandler); }
@@ -82,6 +83,9 @@ inline uint16_t handler_of(const Obj& obj) { return word_of(obj, kHandler); }
 inline void free_slots(QVContext* c) {
   for (int slot = 0; slot < 8; ++slot) memory(c, uint16_t(w_object_slots + slot * 32)) = 0;
 }
+
+// No sound requested before an update.
+inline void quiet(QVContext* c) { put(c, h_sfx_request, {0, 0}); }
 
 // The fixtures' floor: map row 10 (its top at Y 00A0) solid in columns 0-31.
 constexpr int kFloorRow = 10;

@@ -1,7 +1,8 @@
 #pragma once
-// What the tests of bank 31's two throwers (types 0x1B and 0x1C) share: the
-// thrower on the fixtures' floor, and the writes of the event set-ups that
-// hand it to the shared flights and bounces of bank 08.
+// What the tests of the throwers share: bank 31's two (types 0x1B and 0x1C)
+// on the fixtures' floor, and the writes of the event set-ups that hand a
+// thrower to the shared flights and bounces of bank 08, which bank 32's child
+// and projectile throwers (types 0x2A and 0x25) make as well.
 
 #include "object_kind_updates.h"
 
