@@ -71,20 +71,20 @@ TEST(ArenaDropper, RisesOutOfViewAndWaitsThere) {
 // 0x0119 once and moves on down in that update too; at line 0x40 the show
 // starts.
 TEST(ArenaDropper, DescendsWithItsSong) {
-  TranslatedUpdates u(at_y(at(arena_dropper_descent), 0xFFFE), [](QVContext* c) {
+  TranslatedUpdates u(at_y(at(arena_dropper_descent), uint16_t(-2)), [](QVContext* c) {
     arena(c);
     put(c, w_music_request, {0, 0});
   });
   int update = 0;
   int song_at = 0;
-  for (Obj obj = at_y(at(arena_dropper_descent), 0xFFFE); handler_of(obj) == arena_dropper_descent && update < 0x60;) {
+  for (Obj obj = at_y(at(arena_dropper_descent), uint16_t(-2)); handler_of(obj) == arena_dropper_descent && update < 0x60;) {
     const uint8_t line = uint8_t(y_of(obj) + 0x10);
     u.on_both([](QVContext* c) { put(c, w_music_request, {0, 0}); });
     obj = u.run(kReturnMarker, screen_from_position);
     ++update;
     if (u.big_endian_word(w_music_request) == 0x0119) song_at = line;
     if (handler_of(obj) == arena_dropper_descent) {
-      ASSERT_EQ(y_of(obj), uint16_t(0xFFFE + update));
+      ASSERT_EQ(y_of(obj), uint16_t(update - 2));
     }
   }
   EXPECT_EQ(song_at, 0x10);

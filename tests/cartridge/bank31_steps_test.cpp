@@ -9,7 +9,7 @@ namespace {
 
 using namespace kinds;
 
-constexpr uint16_t kScratch = 0xC800;  // test scripts in WRAM
+constexpr uint16_t kScratch = w_vblank_handler;  // test scripts in WRAM, over the VBlank handler
 
 Obj drifting(std::initializer_list<std::pair<int, int>> bytes = {}) {
   return with(with(object(0x1E, 0x7A8D), {{kFrame, 0x10}, {kTimer, 1}, {kWork, 4}}), bytes);

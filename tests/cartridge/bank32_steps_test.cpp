@@ -9,7 +9,7 @@ namespace {
 
 using namespace kinds;
 
-constexpr uint16_t kScratch = 0xC800;  // test tables in WRAM
+constexpr uint16_t kScratch = w_vblank_handler;  // test tables in WRAM, over the VBlank handler
 
 Obj hovering(std::initializer_list<std::pair<int, int>> bytes = {}) {
   return with(with(object(0x21, hovering_charger), {{kFrame, 0x04}, {kState, 0}, {kPrestep, 0}}), bytes);

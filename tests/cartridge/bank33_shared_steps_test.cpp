@@ -9,7 +9,7 @@ namespace {
 
 using namespace kinds;
 
-constexpr uint16_t kScratch = 0xC800;  // test tables in WRAM
+constexpr uint16_t kScratch = w_vblank_handler;  // test tables in WRAM, over the VBlank handler
 
 Obj lift(std::initializer_list<std::pair<int, int>> bytes = {}) {
   return with(object(0x30, two_frame_toggle), bytes);

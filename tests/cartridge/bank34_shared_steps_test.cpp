@@ -10,7 +10,7 @@ namespace {
 
 using namespace kinds;
 
-constexpr uint16_t kScratch = 0xC800;  // test tables in WRAM
+constexpr uint16_t kScratch = w_vblank_handler;  // test tables in WRAM, over the VBlank handler
 
 Obj heavy_walker_like(std::initializer_list<std::pair<int, int>> bytes = {}) {
   return with(object(0x40, delta_animation_step), bytes);

@@ -10,7 +10,7 @@ namespace {
 
 using namespace kinds;
 
-constexpr uint16_t kSongRequest = 0xC69A, kLevelSong = 0xC6D0;  // high byte first
+constexpr uint16_t kSongRequest = w_music_request, kLevelSong = w_level_music;  // high byte first
 
 // Under the reaction handler on the fixtures' floor, facing left, 4 hits to
 // go, the screen's middle; `bytes` change it.

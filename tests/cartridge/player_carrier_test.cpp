@@ -86,7 +86,7 @@ TEST(PlayerCarrier, WaitsFacingThePlayerThenAttachesAboveHim) {
     uint8_t facing;
     uint16_t player_x, x;
   };
-  for (const Case t : {Case{0, 0x0002, 0xFFFE}, {1, 0x0100, 0x0103}}) {
+  for (const Case t : {Case{0, 0x0002, uint16_t(-2)}, {1, 0x0100, 0x0103}}) {
     const Obj before = carrier(carrier_waiting, 0x05);
     Updates u(before, [&](QVContext* c) {
       player::put_position(c, 0x0110, t.player_x);
