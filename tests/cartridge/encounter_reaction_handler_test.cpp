@@ -48,7 +48,7 @@ void expect_back_in_the_main_handler(Updates& u, const Obj& obj, bool facing_rig
   EXPECT_EQ(obj[kFlags] & 0x04, 0) << "the held mark cleared";
   EXPECT_EQ(obj[kCounterFlags] & 0x80, facing_right ? 0x80 : 0);
   EXPECT_EQ(obj[kFrame], facing_right ? 0x12 : 0x11);
-  EXPECT_EQ((std::vector<int>{obj[kWork + 1], obj[kWork + 2], obj[kWork + 3], obj[kWork + 4]}),
+  EXPECT_EQ((std::vector<int>{obj[slot_offset(h_obj_countdown)], obj[slot_offset(h_encounter_turn)], obj[slot_offset(h_obj_speed)], obj[slot_offset(h_obj_motion_index)]}),
             (std::vector<int>{0x14, 0, 2, 0}));
   EXPECT_EQ((std::vector<int>{obj[kBoxTop], obj[kBoxBottom], obj[kBoxLeft], obj[kBoxRight]}),
             (std::vector<int>{0xE0, 0x00, 0xF8, 0x07}));
@@ -80,7 +80,7 @@ TEST(EncounterReactionHandler, TurnsAtTheScreensEdges) {
       EXPECT_EQ(obj[kState], t.arc);
       EXPECT_EQ(obj[kSubstate], t.substate + 1);
       EXPECT_EQ(obj[kPrestep], 0x87);
-      EXPECT_EQ((std::vector<int>{obj[kWork + 1], obj[kWork + 3], obj[kWork + 4]}), (std::vector<int>{7, 3, 0}));
+      EXPECT_EQ((std::vector<int>{obj[slot_offset(h_obj_countdown)], obj[slot_offset(h_obj_speed)], obj[slot_offset(h_obj_motion_index)]}), (std::vector<int>{7, 3, 0}));
     } else if (t.arc == 0) {
       expect_back_in_the_main_handler(u, u.run(), t.screen_x >= 0xD6);
     } else {
@@ -138,29 +138,29 @@ TEST(EncounterReactionHandler, AHopOrAThrowOnAMarkedBlockArcsOn) {
   };
   for (const Case& t : {Case{0x4C, 0x24, 1}, Case{0x4D, 0x25, 1}, Case{0x4E, 0x24, 1}, Case{0x4F, 0x25, 1}}) {
     SCOPED_TRACE(int(t.code));
-    TranslatedUpdates u(reacting({{kState, t.code}, {kWork + 1, 0}, {kWork + 3, 2}, {kWork + 4, 0}}),
+    TranslatedUpdates u(reacting({{kState, t.code}, {slot_offset(h_obj_countdown), 0}, {slot_offset(h_obj_speed), 2}, {slot_offset(h_obj_motion_index), 0}}),
                         [](QVContext* c) {
                           calm_encounter(c);
                           memory(c, w_query_mark) = 1;
                         });
     const Obj& obj = u.run();
     EXPECT_EQ(obj[kState], t.next);
-    EXPECT_EQ(obj[kWork + 3], t.speed);
+    EXPECT_EQ(obj[slot_offset(h_obj_speed)], t.speed);
     EXPECT_EQ(u.sound(), 0) << "outside the window";
   }
   // A hop that lands on a floor of platforms, which mark the query.
   for (const uint8_t code : {0x56, 0x57}) {
     SCOPED_TRACE(int(code));
-    TranslatedUpdates u(reacting({{kState, code}, {kY, 0x9E}, {kWork + 3, 1}, {kWork + 4, 8}}), [](QVContext* c) {
+    TranslatedUpdates u(reacting({{kState, code}, {kY, 0x9E}, {slot_offset(h_obj_speed), 1}, {slot_offset(h_obj_motion_index), 8}}), [](QVContext* c) {
       calm_encounter(c);
       for (int column = 0; column < 32; ++column) player::block(c, kFloorRow, column) = 0x40;
     });
     const Obj& obj = u.run();
     EXPECT_EQ(obj[kState] & 0xFE, 0x22);
-    EXPECT_EQ(obj[kWork + 3], 2);
+    EXPECT_EQ(obj[slot_offset(h_obj_speed)], 2);
   }
   // Without the mark the flight goes on under its own code.
-  TranslatedUpdates u(reacting({{kState, 0x4E}, {kWork + 1, 0}, {kWork + 3, 2}, {kWork + 4, 0}}), [](QVContext* c) {
+  TranslatedUpdates u(reacting({{kState, 0x4E}, {slot_offset(h_obj_countdown), 0}, {slot_offset(h_obj_speed), 2}, {slot_offset(h_obj_motion_index), 0}}), [](QVContext* c) {
     calm_encounter(c);
     memory(c, w_query_mark) = 0;
   });
@@ -212,7 +212,7 @@ TEST(EncounterReactionHandler, ThreeHitsFromTheCountOfFourDefeatIt) {
 TEST(EncounterReactionHandler, TheHitsFallPassesThroughMarkedBlocks) {
   for (const uint8_t block : {uint8_t(0x40), player::kSolid}) {
     SCOPED_TRACE(int(block));
-    TranslatedUpdates u(reacting({{kState, 0}, {kY, 0x40}, {kWork + 4, 9}}), [block](QVContext* c) {
+    TranslatedUpdates u(reacting({{kState, 0}, {kY, 0x40}, {slot_offset(h_obj_motion_index), 9}}), [block](QVContext* c) {
       calm_encounter(c);
       player::block(c, 4, 16) = block;
     });
@@ -223,7 +223,7 @@ TEST(EncounterReactionHandler, TheHitsFallPassesThroughMarkedBlocks) {
       continue;
     }
     EXPECT_EQ(first[kState], 0x30);
-    EXPECT_EQ(first[kWork + 4], 1);
+    EXPECT_EQ(first[slot_offset(h_obj_motion_index)], 1);
     EXPECT_EQ(y_of(first), 0x0041);
     uint16_t y = 0x41;
     for (const int step : {1, 2, 2, 2, 3, 3, 3, 4}) {
@@ -252,7 +252,7 @@ TEST(EncounterReactionHandler, TheDefeatRisesHoversAndFallsOffTheScreen) {
     EXPECT_EQ(x_of(u.obj()), right ? 0x010F : 0x00F1);
     const Obj hover = u.run();
     EXPECT_EQ(handler_of(hover), encounter_defeat_hovering);
-    EXPECT_EQ(hover[kWork + 1], 0x32);
+    EXPECT_EQ(hover[slot_offset(h_obj_countdown)], 0x32);
     EXPECT_EQ(y_of(hover), 0x00A0 - 57) << "the switch frame does not move";
     u.run_times(50);
     EXPECT_EQ(y_of(u.obj()), 0x00A0 - 57);
@@ -285,7 +285,7 @@ TEST(EncounterReactionHandler, ArcsAwayFromThePlayerByTheSideTest) {
     TranslatedUpdates u(reacting({{kState, 0x2B}, {kScreenX, t.screen_x}}), with_meter, t.model);
     const Obj& obj = u.run();
     EXPECT_EQ(obj[kState], t.arc);
-    EXPECT_EQ((std::vector<int>{obj[kWork + 1], obj[kWork + 3], obj[kWork + 4]}), (std::vector<int>{6, 2, 0}));
+    EXPECT_EQ((std::vector<int>{obj[slot_offset(h_obj_countdown)], obj[slot_offset(h_obj_speed)], obj[slot_offset(h_obj_motion_index)]}), (std::vector<int>{6, 2, 0}));
     EXPECT_EQ(obj[kPrestep], 0) << "no pre-step for the arc away";
   }
   TranslatedUpdates held(reacting({{kState, 0x01}, {kFlags, kInUse | 0x04}}), calm_encounter);
@@ -303,7 +303,7 @@ TEST(EncounterReactionHandler, KnockedArcsAndLandingSounds) {
     const bool right = code == 0x17 || (code < 0x10 && code % 2 == 0);
     EXPECT_EQ(obj[kState], right ? 0x38 : 0x39);
     EXPECT_EQ(obj[kPrestep], code < 0x10 ? 0x8F : 0);
-    EXPECT_EQ((std::vector<int>{obj[kWork + 1], obj[kWork + 3], obj[kWork + 4]}), (std::vector<int>{6, 2, 0}));
+    EXPECT_EQ((std::vector<int>{obj[slot_offset(h_obj_countdown)], obj[slot_offset(h_obj_speed)], obj[slot_offset(h_obj_motion_index)]}), (std::vector<int>{6, 2, 0}));
   }
   const uint16_t arc_starts[] = {knock_back_left_weak,   knock_back_right_weak,  knock_back_left_medium,
                                  knock_back_right_medium, knock_back_left_strong, knock_back_right_strong};
@@ -327,8 +327,8 @@ TEST(EncounterReactionHandler, CarriesAndHolds) {
     TranslatedUpdates u(reacting({{kState, t.code}}), calm_encounter);
     const Obj& obj = u.run(t.stop);
     EXPECT_EQ(obj[kState], t.next);
-    EXPECT_EQ(obj[kWork + 2], 1);
-    EXPECT_EQ(obj[kWork + 3] | obj[kWork + 4] << 8, t.path);
+    EXPECT_EQ(obj[slot_offset(h_obj_row_frames)], 1);
+    EXPECT_EQ(obj[slot_offset(h_obj_next_row)] | obj[slot_offset(h_obj_next_row) + 1] << 8, t.path);
   }
   for (const Case& t : {Case{0x18, 0x48, 0, hold_above_player_left}, Case{0x19, 0x49, 1, hold_above_player_right}}) {
     SCOPED_TRACE(int(t.code));

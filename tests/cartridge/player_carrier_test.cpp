@@ -45,7 +45,7 @@ TEST(PlayerCarrier, TheStrongShakeWakesItForItsOpening) {
       EXPECT_EQ(u.run()[kState], 0x0B);
     }
     const Obj& woken = u.run();
-    EXPECT_EQ(woken, carrier(carrier_opening, 0, {{kCounterFlags, t.code == 0 ? 0x01 : 0x81}, {kWork + 1, 0x14},
+    EXPECT_EQ(woken, carrier(carrier_opening, 0, {{kCounterFlags, t.code == 0 ? 0x01 : 0x81}, {slot_offset(h_obj_countdown), 0x14},
                                                  {kWork, 6}, {kTimer, 1}}));
     EXPECT_EQ(u.sound(), 0x58);
     std::vector<uint8_t> frames;
@@ -55,7 +55,7 @@ TEST(PlayerCarrier, TheStrongShakeWakesItForItsOpening) {
     }
     EXPECT_EQ(frames, t.frames);
     const Obj opened = u.obj();
-    EXPECT_EQ(u.run(), with(opened, {{kWork + 1, 0x32}, {kWork, 8}, {kTimer, 1}, {kHandler, carrier_rise & 0xFF},
+    EXPECT_EQ(u.run(), with(opened, {{slot_offset(h_obj_countdown), 0x32}, {kWork, 8}, {kTimer, 1}, {kHandler, carrier_rise & 0xFF},
                                       {kHandler + 1, carrier_rise >> 8}}));
   }
 }
@@ -63,7 +63,7 @@ TEST(PlayerCarrier, TheStrongShakeWakesItForItsOpening) {
 // The rise: 50 updates, a pixel up on each odd tick; on the 51st the contact
 // kind 0x25 with bits 6 and 7 kept, and the wait.
 TEST(PlayerCarrier, RisesFiftyUpdatesThenWaits) {
-  Updates u(carrier(carrier_rise, 0, {{kWork + 1, 0x32}, {kTimer, 1}}));
+  Updates u(carrier(carrier_rise, 0, {{slot_offset(h_obj_countdown), 0x32}, {kTimer, 1}}));
   for (int update = 1; update <= 50; ++update) {
     u.run(kReturnMarker, [&](QVContext* c) { memory(c, h_frame_tick) = uint8_t(update); });
   }

@@ -26,6 +26,10 @@ constexpr int kFlags = 0, kMapRef = 1, kY = 3, kX = 5, kType = 7, kSubstate = 8,
 
 constexpr uint8_t kInUse = 0x03;  // flags: in use and in the window
 
+// The offset in the slot of an h_obj byte given by name: a kind's work bytes
+// (h_obj_speed, or a kind's own) as the cartridge's source names them.
+constexpr int slot_offset(const cartridge::RamVariable& byte) { return byte.address - h_obj.address; }
+
 // An object of `type` whose update starts at `handler`, at Y 00A0 (on the
 // fixtures' floor) and X 0100, in use and in the window, every other byte
 // 0x77 (what the slot held before: the box's sides, the timer and the work
@@ -228,7 +232,7 @@ inline void expect_event_set_ups(const std::function<Obj(uint8_t code, uint8_t c
   for (const EventSetUp& t : events) {
     for (const uint8_t facing : {uint8_t(0x01), uint8_t(0x81)}) {
       SCOPED_TRACE(testing::Message() << "code " << std::hex << int(t.code) << " facing " << int(facing));
-      const Obj before = with(object(t.code, facing), {{kFlags, kInUse | 0x04}, {kWork + 3, 0x05}});
+      const Obj before = with(object(t.code, facing), {{kFlags, kInUse | 0x04}, {slot_offset(h_obj_speed), 0x05}});
       Obj expected = before;
       for (const auto& [offset, value] : t.writes) expected[size_t(offset)] = uint8_t(value);
       const int frame = facing & 0x80 ? t.frame_right : t.frame_left;

@@ -22,13 +22,13 @@ inline Obj thrower_of_kind(uint8_t type, uint16_t main, uint8_t box_top, uint8_t
 // Flung (to `state` at `speed`): the flight's row from its start, one puff
 // child, out of the contact pass.
 inline std::vector<std::pair<int, int>> flight_writes(uint8_t state, uint8_t speed) {
-  return {{kState, state}, {kWork + 4, 0}, {kWork + 3, speed}, {kWork + 2, 1}, {kPrestep, 0x81}};
+  return {{kState, state}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_speed), speed}, {slot_offset(h_obj_drops), 1}, {kPrestep, 0x81}};
 }
 
 // Bounced (to `state`): the medium hop, out of the contact pass for 15
 // updates.
 inline std::vector<std::pair<int, int>> knock_back_writes(uint8_t state) {
-  return {{kState, state}, {kPrestep, 0x8F}, {kWork + 4, 0}, {kWork + 3, 2}, {kWork + 1, 4}};
+  return {{kState, state}, {kPrestep, 0x8F}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_speed), 2}, {slot_offset(h_obj_countdown), 4}};
 }
 
 }  // namespace kinds
