@@ -241,9 +241,9 @@ TEST(GameState16Boxes, CursorBlinksEverySixteenFrames) {
 }
 
 // With the queue full an add is dropped, whatever the caller does between
-// the call and its store: every byte from the queue's start to D14F stays,
-// the byte after each queue holding a 0 at D144 where an unbounded scan would
-// stop; the caller's other work goes on. On the translation, through the
+// the call and its store: every byte from the queue's start to the end of
+// w_s16_performer stays, with a 0 in the performer's fifth byte where an
+// unbounded scan would stop; the caller's other work goes on. On the translation, through the
 // guard of the scan.
 TEST(GameState16Boxes, FullQueuesDropTheAddsOfEveryCaller) {
   constexpr uint16_t kCaller = 0xDE00;  // in WRAM bank 1, past the state's work
@@ -294,7 +294,7 @@ TEST(GameState16Boxes, FullQueuesDropTheAddsOfEveryCaller) {
     QVContextPtr ctx = run_translated_state_16_routine(QV_TEST_COLOUR, t.routine, [&](QVContext* c) {
       play_screen(c);
       for (uint16_t at = t.queue; at < w_s16_performer + 16; ++at) {
-        memory(c, at) = at == 0xD144 ? 0 : uint8_t(0x50 + (at & 0x0F));
+        memory(c, at) = at == w_s16_performer + 4 ? 0 : uint8_t(0x50 + (at & 0x0F));
       }
       before = memory_bytes(c, t.queue, uint16_t(w_s16_performer + 16));
       t.set_up(c);
