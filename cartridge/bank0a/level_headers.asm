@@ -61,13 +61,13 @@ monochrome_record:
 level_0_header_colour:
   level_header level_0_block_map, level_0_object_map, level_tiles3_colour, level_tiles1_colour, level_tiles2_colour
 level_1_header_colour:
-  level_header level_1_block_map, level_1_object_map, level_tiles3_colour, level_tiles1_colour, level_tiles2_colour
+  level_header level_1_block_map, common_object_map, level_tiles3_colour, level_tiles1_colour, level_tiles2_colour
 common_level_header_colour:
   level_header common_block_map, common_object_map, level_tiles3_colour, level_tiles1_colour, level_tiles2_colour
 level_0_header_monochrome:
   level_header level_0_block_map, level_0_object_map, level_tiles3_monochrome, level_tiles1_monochrome, level_tiles2_monochrome
 level_1_header_monochrome:
-  level_header level_1_block_map, level_1_object_map, level_tiles3_monochrome, level_tiles1_monochrome, level_tiles2_monochrome
+  level_header level_1_block_map, common_object_map, level_tiles3_monochrome, level_tiles1_monochrome, level_tiles2_monochrome
 common_level_header_monochrome:
   level_header common_block_map, common_object_map, level_tiles3_monochrome, level_tiles1_monochrome, level_tiles2_monochrome
 ; Level 11, the encounter's.

@@ -4,9 +4,9 @@
 ; a platform 03; the others air 7A (water in levels 27-29, the only tables
 ; where it is not air), ground 07 and walls 06. Unpacked
 ; from A000 of cartridge-RAM bank 1 one page per row. Bit 7 marks the block on
-; which a level entry places the player: level 0 in row 31, the last of the
-; first bank, so that its first view spans rows 31 and 32 and its columns cross
-; into bank 2; level 1 in row 14; the levels 2-50 in row 40.
+; which a level entry places the player: level 0 in row 29, so that the
+; ground lies in the lower part of the view and its first stream window (rows
+; 21-32) crosses into bank 2; level 1 in row 14; the levels 2-50 in row 40.
 
   org $4000
 level_0_block_map:
@@ -35,13 +35,13 @@ level_0_block_map:
   db $81, $02, $7F, $78, $1F, $78, $81, $02
   db $81, $02, $7F, $78, $1F, $78, $81, $02
   db $81, $02, $7F, $78, $1F, $78, $81, $02
-  db $81, $02, $7F, $78, $1F, $78, $81, $02
-  db $81, $02, $7F, $78, $1F, $78, $81, $02
-  db $81, $02, $13, $78, $08, $03, $7F, $78, $04, $78, $81, $02   ; row 27: a platform
+  db $81, $02, $13, $78, $08, $03, $7F, $78, $04, $78, $81, $02   ; row 25: a platform
   db $81, $02, $7F, $78, $1F, $78, $81, $02
   db $81, $02, $7F, $78, $1F, $78, $81, $02
   db $81, $02, $7F, $78, $1F, $78, $81, $02
-  db $81, $02, $03, $78, $81, $F8, $7F, $78, $1B, $78, $81, $02   ; row 31: the entry marker
+  db $81, $02, $03, $78, $81, $F8, $7F, $78, $1B, $78, $81, $02   ; row 29: the entry marker
+  db $7F, $07, $21, $07
+  db $7F, $07, $21, $07
   db $7F, $07, $21, $07
   db $7F, $07, $21, $07
   db $7F, $07, $21, $07

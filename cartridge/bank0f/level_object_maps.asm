@@ -2,29 +2,23 @@
 ; from offset B0 of every map page; a byte holds the entries of two block
 ; columns (high nibble: flag bit 7, template bits 4-6; low nibble: flag bit 3,
 ; template bits 0-2). The nibble of an entry marker is the entry's kind (0).
-; Level 0 places eight objects: on its first screens template 3 at row 31,
-; column 8, in the view of its start, and template 4 at row 31, column 14;
-; template 1 at row 31, column 20, and template 2 at row 30, column 41;
-; template 0, the walker, at row 31, column 104, template 6, the reacting
-; statue, at row 31, column 118, template 7, the lever, at row 31, column
-; 132, and template 5, the liftable block, at row 31, column 150, beyond the
-; views of the level scripts.
+; Level 0 places nine objects: on its first screens template 3 at row 29,
+; column 8, in the view of its start, and template 4 at row 29, column 14;
+; template 1 at row 29, column 20, and again at row 28, column 41; template 0,
+; the walker, at row 29, column 104, template 6, the reacting statue, at row
+; 29, column 118, template 7, the lever, at row 29, column 132, template 5,
+; the liftable block, at row 29, column 150, beyond the views of the level
+; scripts, and template 2, the level-end trigger, at row 29, column 156.
 
   org $4000
 level_0_object_map:
   db $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00
   db $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00
-  db $7F, $00, $7F, $00, $7F, $00, $07, $00, $81, $0A, $3F, $00, $81, $B0, $02, $00
+  db $7F, $00, $65, $00, $81, $09, $3F, $00, $81, $B0, $02, $00
   db $81, $C0, $02, $00, $81, $90, $29, $00, $81, $80, $06, $00, $81, $E0, $06, $00, $81, $F0, $08, $00, $81, $D0
+  db $02, $00, $81, $A0
   db $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00
-  db $7F, $00, $7F, $00, $0E, $00
-  db $00
-
-level_1_object_map:
-  db $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00
-  db $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00
-  db $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00
-  db $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $1E, $00
+  db $7F, $00, $7F, $00, $7F, $00, $2C, $00
   db $00
 
 common_object_map:
@@ -37,6 +31,7 @@ common_object_map:
 ; Level 11, the encounter's: template 0 of its set, the encounter of type
 ; 0x36, at row 37, column 30, over the ground of row 41 in the view where the
 ; camera locks.
+  org $40DB
 level_11_object_map:
   db $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00
   db $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00

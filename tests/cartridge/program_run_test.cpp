@@ -193,8 +193,8 @@ std::filesystem::path dump_after(const std::string& model, const std::string& st
 }
 
 // The object-map references of the still sprite objects on level 0's start
-// screen: row 31, columns 8 and 14.
-const std::vector<int> kStartScreenObjects = {0xBFB4, 0xBFB7};
+// screen: row 29, columns 8 and 14.
+const std::vector<int> kStartScreenObjects = {0xBDB4, 0xBDB7};
 
 bool holds_all(const std::vector<int>& ids, const std::vector<int>& wanted) {
   return std::all_of(wanted.begin(), wanted.end(),
@@ -313,10 +313,10 @@ TEST_P(ProgramRunOnModel, DoorBlockEndsTheLevel) {
 
 // w_object_slots' byte 0 of slot 7, the slot that the states of an object
 // beside the player put it in; the identifiers of the liftable block and of
-// the walker, those of their entries in level 0's object map (row 31, column
-// 150: page BF, offset FB; column 104: offset E4).
+// the walker, those of their entries in level 0's object map (row 29, column
+// 150: page BD, offset FB; column 104: offset E4).
 constexpr uint16_t kObjectSlot = w_object_slots + 7 * 32;
-constexpr int kBlockIdentifier = 0xBFFB, kWalkerIdentifier = 0xBFE4, kStatueIdentifier = 0xBFEB;
+constexpr int kBlockIdentifier = 0xBDFB, kWalkerIdentifier = 0xBDE4, kStatueIdentifier = 0xBDEB;
 
 // An object placed in slot `slot` of a level state: its slot's 32 bytes, its
 // Y and X those of the player moved by `dx` (right) and `dy` (down).
@@ -627,21 +627,22 @@ TEST_P(ProgramRunOnModel, StatueFallsBackOnlyForCodeInRam) {
 // Level 0 after the way in: Right held from before the level's set-up frame
 // (all frames here counted from it) walks
 // the player to the liftable block that the level arms in its area's last
-// section (row 31, column 150). On the way he jumps over the walker of column
+// section (row 29, column 150). On the way he jumps over the walker of column
 // 104 as it comes towards him, unhurt and without touching it, then runs (B)
 // and jumps over the lever of column 132, which stops a walk, without
 // striking it. The object scans of the walk spawn the block into a slot, and
 // by the run's end the player has walked into it: he lifts or carries it
 // (carry phase 1 or 2), and the block has left its idle state. The monochrome
 // model, whose frames the sound driver's work makes late now and then, jumps
-// 5 frames earlier and needs 60 frames more; its level is set up 23 frames
-// sooner after the title, so its frames from the set-up are 23 later. The
-// walk runs from a savestate made as Right is first held.
+// over the walker 5 frames earlier, runs 1 frame later and needs 60 frames
+// more; its level is set up 23 frames sooner after the title, so its frames
+// from the set-up are 23 later. The walk runs from a savestate made as Right
+// is first held.
 TEST_P(ProgramRunOnModel, WalkingToTheLiftableBlockSpawnsAndLiftsIt) {
   Scratch files;
   const std::filesystem::path end = files.path / "end.json";
   const std::string presses = presses_into_level(colour(), colour() ? "-87:R:1310,818:RA:25,1003:RB:45,1048:RAB:25"
-                                                                    : "-64:R:1370,836:RA:25,1021:RB:45,1066:RAB:25");
+                                                                    : "-64:R:1370,836:RA:25,1027:RB:45,1072:RAB:25");
   const int kWalkFrame = frame_after_level_set_up(colour(), colour() ? -87 : -64);
   const int frames = frame_after_level_set_up(colour(), colour() ? 1223 : 1306) - kWalkFrame;
   make_state_at(model(), presses, kWalkFrame, files.path, "walk");
@@ -1027,11 +1028,11 @@ TEST_P(ProgramRunOnModel, PatrolWalkersAgreeInFullMemory) {
 // The later kinds of bank 30: the lever that ends the level.
 
 // A lever beside the player: the level's lever after its init (its map
-// identifier, row 31, column 132: offset F2; its rest box at frame 0, never
+// identifier, row 29, column 132: offset F2; its rest box at frame 0, never
 // struck, the handler 30:78CA) on the ground 24 pixels right of him, in the
 // state the pre-step makes of a strike from its left (0x04), as
 // "lever.state".
-constexpr int kLeverIdentifier = 0xBFF2;
+constexpr int kLeverIdentifier = 0xBDF2;
 
 void make_lever_state(const std::string& model, bool colour, const std::filesystem::path& dir) {
   make_object_state(model, colour, dir,
