@@ -108,3 +108,62 @@ level_17_object_map:
   db $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00
   db $7F, $00, $28, $00, $81, $08, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $74, $00
   db $00
+
+; The road's levels 1 and 25-29, each with level 0's object set 4.
+; Level 1: the liftable block at row 29, column 20, the walkers at columns 32
+; and 56 and the lever, its way out, at column 92.
+level_1_object_map:
+  db $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00
+  db $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00
+  db $7F, $00, $7F, $00, $2C, $00, $81, $D0, $05, $00, $81, $80, $0B, $00, $81, $80
+  db $11, $00, $81, $F0, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00
+  db $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $4C, $00
+  db $00
+
+; Level 25: the reacting statue at row 29, column 38, the liftable block at
+; column 44 and the walker at column 62.
+level_25_object_map:
+  db $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00
+  db $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00
+  db $7F, $00, $7F, $00, $35, $00, $84, $E0, $00, $00, $D0, $08, $00, $81, $80, $7F
+  db $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F
+  db $00, $7F, $00, $7F, $00, $5B, $00
+  db $00
+
+; Level 26: the walker at row 29, column 78.
+level_26_object_map:
+  db $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00
+  db $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00
+  db $7F, $00, $7F, $00, $49, $00, $81, $80, $7F, $00, $7F, $00, $7F, $00, $7F, $00
+  db $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $53, $00
+  db $00
+
+; Level 27: the walkers at row 29, columns 30 and 74, the liftable block at
+; column 40 and the reacting statue at column 46.
+level_27_object_map:
+  db $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00
+  db $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00
+  db $7F, $00, $7F, $00, $31, $00, $81, $80, $04, $00, $84, $D0, $00, $00, $E0, $0D
+  db $00, $81, $80, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F
+  db $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $55, $00
+  db $00
+
+; Level 28: the walkers at row 29, columns 36 and 50, the liftable block at
+; column 60 and the lever, its way out, at column 92.
+level_28_object_map:
+  db $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00
+  db $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00
+  db $7F, $00, $7F, $00, $34, $00, $81, $80, $06, $00, $81, $80, $04, $00, $81, $D0
+  db $0F, $00, $81, $F0, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00
+  db $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $4C, $00
+  db $00
+
+; Level 29: the reacting statue at row 29, column 34, the walker at column 48
+; and the level-end trigger of type 0x4B, its way out, at column 92.
+level_29_object_map:
+  db $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00
+  db $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00
+  db $7F, $00, $7F, $00, $33, $00, $81, $E0, $06, $00, $81, $80, $15, $00, $81, $A0
+  db $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00
+  db $7F, $00, $7F, $00, $7F, $00, $4C, $00
+  db $00
