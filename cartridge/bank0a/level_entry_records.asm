@@ -16,8 +16,12 @@ road_entry macro right, palette
   org $7000
 entry_list_level_0:
   dw level_0_first_entry, entry_at_area_limits, no_level_entry, no_level_entry
+; Level 1 comes back from an area change in its first screen (X section 0, Y
+; section 1: entry 10) at its start.
 entry_list_level_1:
-  dw entry_of_level_1, no_level_entry
+  dw entry_of_level_1, no_level_entry, no_level_entry, no_level_entry, no_level_entry
+  dw no_level_entry, no_level_entry, no_level_entry, no_level_entry, no_level_entry
+  dw entry_of_level_1
 entry_list_other:
   dw entry_with_anim_tiles, no_level_entry
 ; Level 2: one entry of each level kind that the level state tells apart.
