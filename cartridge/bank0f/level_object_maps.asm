@@ -100,13 +100,14 @@ level_16_object_map:
   db $00
 
 ; Level 17, the rising column's of bank 34: template 0 of its set, the column
-; of type 0x45, on the ground at row 40, column 31, in the view where the
-; camera locks.
+; of type 0x45, at row 43, column 31, in the ground of the view where the
+; camera locks, at its screen line 70, the top of the column's rise, 48 pixels
+; (16 steps of 3) above its bottom line A0.
 level_17_object_map:
   db $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00
   db $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00
   db $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00
-  db $7F, $00, $28, $00, $81, $08, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $74, $00
+  db $7F, $00, $7F, $00, $7F, $00, $1A, $00, $81, $08, $7F, $00, $7F, $00, $7F, $00, $03, $00
   db $00
 
 ; The road's levels 1 and 25-29, each with level 0's object set 4.
