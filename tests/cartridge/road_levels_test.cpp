@@ -155,7 +155,8 @@ TEST(RoadLevels, MapsHoldGroundWallsCoinsAndDoorsTheirTablesName) {
           const uint8_t code = map.blocks[row][column] & 0x7F;
           const bool listed = code == kAir || code == kGround ||
                               std::find(road.blocks.begin(), road.blocks.end(), code) != road.blocks.end();
-          ASSERT_TRUE(listed) << std::hex << "code " << int(code) << " at row " << std::dec << row << ", column " << column;
+          ASSERT_TRUE(listed) << std::hex << "code " << int(code) << std::dec << " at row " << row << ", column "
+                              << column;
           EXPECT_EQ(behaviour_of(road.level, code), expected_behaviour(code, road.level)) << std::hex << int(code);
         }
       }
