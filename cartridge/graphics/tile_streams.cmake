@@ -82,6 +82,15 @@ tolvermoor_tile_stream(level_tiles2_monochrome level_tiles2.tiles 48 FIRST_TILE 
 tolvermoor_tile_stream(level_tiles2_alternative_colour level_tiles2_alternative.tiles 48 FIRST_TILE 0x50)
 tolvermoor_tile_stream(level_tiles2_alternative_monochrome level_tiles2_alternative.tiles 48 FIRST_TILE 0x50
                        ${levels_monochrome})
+# The road's levels (1, 25-29) take their walls and ground from tile set 2,
+# each in one of three looks of the same layout: heath, cobbles and sand.
+tolvermoor_tile_stream(heath_tiles2_colour level_tiles2_heath.tiles 48 FIRST_TILE 0x50 NAMES road_tiles2.inc)
+foreach(look heath cobbles sand)
+  if(NOT look STREQUAL heath)
+    tolvermoor_tile_stream(${look}_tiles2_colour level_tiles2_${look}.tiles 48 FIRST_TILE 0x50)
+  endif()
+  tolvermoor_tile_stream(${look}_tiles2_monochrome level_tiles2_${look}.tiles 48 FIRST_TILE 0x50 ${levels_monochrome})
+endforeach()
 tolvermoor_tile_stream(level_tiles3_colour level_tiles3.tiles 32 FIRST_TILE 0xA0 NAMES level_tiles3.inc)
 tolvermoor_tile_stream(level_tiles3_monochrome level_tiles3.tiles 32 FIRST_TILE 0xA0 ${levels_monochrome})
 
