@@ -77,6 +77,7 @@
   include "bank3e/bank3e.asm"
   include "bank3f/bank3f.asm"
   include "bank40/bank40.asm"
+  include "bank42/bank42.asm"
   include "bank43/bank43.asm"
   include "bank4b/bank4b.asm"
   include "bank4c/bank4c.asm"

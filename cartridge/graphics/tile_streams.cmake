@@ -147,3 +147,10 @@ tolvermoor_tile_stream(state6_tiles_monochrome state6_picture.tiles 384 STREAM_S
 # sizes their places hold.
 tolvermoor_tile_stream(screen_tiles_22_43e1 game_state_0_backdrops.tiles 384 FORMAT plain STREAM_SIZE 4803)
 tolvermoor_tile_stream(screen_tiles_3f_4230 game_state_0_backdrops.tiles 384 FORMAT plain STREAM_SIZE 4767)
+# The level-selection map's tiles (02:4370 colour, 42:4000 monochrome), which
+# the level-marks screen and game state 12's map load as well: one set drawn in
+# the indices that both models' palettes show alike, 8000-97FF; its tile names
+# serve the map's data.
+tolvermoor_tile_stream(level_selection_map_colour level_selection_map.tiles 384 FORMAT plain
+                       NAMES level_selection_map.inc)
+tolvermoor_tile_stream(level_selection_map_monochrome level_selection_map.tiles 384)

@@ -1,0 +1,4 @@
+; Bank 42.
+
+  bank $42
+  include "map_screen_tiles.asm"
