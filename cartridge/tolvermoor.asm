@@ -20,6 +20,7 @@
   include "xqv_borders.inc"
   include "object_sprite_frames.inc"
   include "game_state_0_intro_maps.inc"
+  include "panel_map_rows.inc"
   include "pause_menu_window_map.inc"
   include "entry_screen_map.inc"
 

@@ -97,81 +97,87 @@ draw_map_record:
   ret
 
 ; SYNTHETIC: the pause menu's window on the colour model, run-length streams
-; of its 32x32 tile numbers (shared with bank 61) and attributes (00:2BCC).
+; of its 32x32 tile numbers (shared with bank 61) and attributes (00:2BCC),
+; which colour the title rows, the entries and the counters with the entry
+; screen's palettes.
+PAUSE_TITLE_PALETTE equ 2
+PAUSE_ENTRY_PALETTE equ 1
+PAUSE_COUNTER_PALETTE equ 3
+
 pause_menu_window_tiles:
   pause_menu_window_cells
 pause_menu_window_attributes:
-  db $14, $02, $0C, $00, $20, $00, $84, $00, $00, $03, $00, $0C, $03, $10, $00, $20
-  db $00, $20, $00, $05, $00, $0A, $01, $11, $00, $20, $00, $20, $00, $05, $00, $0A
-  db $01, $11, $00, $20, $00, $20, $00, $05, $00, $0A, $01, $11, $00, $20, $00, $20
-  db $00, $05, $00, $0A, $01, $11, $00, $20, $00, $20, $00, $14, $02, $0C, $00, $20
-  db $00, $20, $00, $20, $00, $20, $00, $20, $00, $20, $00, $20, $00, $20, $00, $20
-  db $00, $20, $00, $20, $00, $20, $00, $20, $00, $10, $00, $10, $00, $00
+  db 32, 0, 32, PAUSE_TITLE_PALETTE, 32, 0, 32, PAUSE_TITLE_PALETTE, 127, 0, 65, 0
+  db 32, PAUSE_ENTRY_PALETTE, 127, PAUSE_COUNTER_PALETTE, 1, PAUSE_COUNTER_PALETTE
+  db 32, PAUSE_ENTRY_PALETTE, 32, PAUSE_TITLE_PALETTE
+  cells_in_bytes 15 * 32, 71, 0
+  db 0
 
 ; SYNTHETIC frame tables: game state 5's cursor (frames 0-11, the screen
-; showing 0B), game state 0's figures (frames 0-8) and the confirmation
-; screen's cursor (one frame per choice), each a block of 8x16 sprites
-; around the record's place.
+; showing 0B; the arrow of graphics/menu_screens.tiles), game state 0's
+; figures (frames 0-8), each a block of 8x16 sprites around the record's
+; place, and the confirmation screen's cursor (one frame per choice, a bar of
+; five 8x8 sprites under the choice's word, the upper tiles of its columns).
 pause_cursor_frames:
   dw .frame_0, .frame_1, .frame_2, .frame_3, .frame_4, .frame_5, .frame_6, .frame_7, .frame_8, .frame_9, .frame_10, .frame_11
 .frame_0:
-  db -8, -12, $60, 0
-  db -8, -4, $62, 0
-  db -8, 4, $64, 0
+  db -8, -12, MENU_CURSOR, 0
+  db -8, -4, MENU_CURSOR + 2, 0
+  db -8, 4, MENU_CURSOR + 4, 0
   db END_OF_FRAME
 .frame_1:
-  db -8, -12, $60, 0
-  db -8, -4, $62, 0
-  db -8, 4, $64, 0
+  db -8, -12, MENU_CURSOR, 0
+  db -8, -4, MENU_CURSOR + 2, 0
+  db -8, 4, MENU_CURSOR + 4, 0
   db END_OF_FRAME
 .frame_2:
-  db -8, -12, $60, 0
-  db -8, -4, $62, 0
-  db -8, 4, $64, 0
+  db -8, -12, MENU_CURSOR, 0
+  db -8, -4, MENU_CURSOR + 2, 0
+  db -8, 4, MENU_CURSOR + 4, 0
   db END_OF_FRAME
 .frame_3:
-  db -8, -12, $60, 0
-  db -8, -4, $62, 0
-  db -8, 4, $64, 0
+  db -8, -12, MENU_CURSOR, 0
+  db -8, -4, MENU_CURSOR + 2, 0
+  db -8, 4, MENU_CURSOR + 4, 0
   db END_OF_FRAME
 .frame_4:
-  db -8, -12, $60, 0
-  db -8, -4, $62, 0
-  db -8, 4, $64, 0
+  db -8, -12, MENU_CURSOR, 0
+  db -8, -4, MENU_CURSOR + 2, 0
+  db -8, 4, MENU_CURSOR + 4, 0
   db END_OF_FRAME
 .frame_5:
-  db -8, -12, $60, 0
-  db -8, -4, $62, 0
-  db -8, 4, $64, 0
+  db -8, -12, MENU_CURSOR, 0
+  db -8, -4, MENU_CURSOR + 2, 0
+  db -8, 4, MENU_CURSOR + 4, 0
   db END_OF_FRAME
 .frame_6:
-  db -8, -12, $60, 0
-  db -8, -4, $62, 0
-  db -8, 4, $64, 0
+  db -8, -12, MENU_CURSOR, 0
+  db -8, -4, MENU_CURSOR + 2, 0
+  db -8, 4, MENU_CURSOR + 4, 0
   db END_OF_FRAME
 .frame_7:
-  db -8, -12, $60, 0
-  db -8, -4, $62, 0
-  db -8, 4, $64, 0
+  db -8, -12, MENU_CURSOR, 0
+  db -8, -4, MENU_CURSOR + 2, 0
+  db -8, 4, MENU_CURSOR + 4, 0
   db END_OF_FRAME
 .frame_8:
-  db -8, -12, $60, 0
-  db -8, -4, $62, 0
-  db -8, 4, $64, 0
+  db -8, -12, MENU_CURSOR, 0
+  db -8, -4, MENU_CURSOR + 2, 0
+  db -8, 4, MENU_CURSOR + 4, 0
   db END_OF_FRAME
 .frame_9:
-  db -8, -12, $60, 0
-  db -8, -4, $62, 0
-  db -8, 4, $64, 0
+  db -8, -12, MENU_CURSOR, 0
+  db -8, -4, MENU_CURSOR + 2, 0
+  db -8, 4, MENU_CURSOR + 4, 0
   db END_OF_FRAME
 .frame_10:
-  db -8, -12, $60, 0
-  db -8, -4, $62, 0
+  db -8, -12, MENU_CURSOR, 0
+  db -8, -4, MENU_CURSOR + 2, 0
   db END_OF_FRAME
 .frame_11:
-  db -8, -12, $60, 0
-  db -8, -4, $62, 0
-  db -8, 4, $64, 0
+  db -8, -12, MENU_CURSOR, 0
+  db -8, -4, MENU_CURSOR + 2, 0
+  db -8, 4, MENU_CURSOR + 4, 0
   db END_OF_FRAME
   ds 24                       ; read by nothing
 title_figure_frames:
@@ -280,18 +286,18 @@ title_figure_frames:
   ds 4                        ; read by nothing
 prompt_cursor_frames:
   dw .frame_0, .frame_1
-.frame_0:
-  db -8, -16, $68, 0
-  db -8, -8, $6A, 0
-  db -8, 0, $6C, 0
-  db -8, 8, $6E, 0
-  db -8, 16, $70, 0
+.frame_0:                     ; choice 0: under NO
+  db -12, 12, MENU_CHOICE_CURSOR, 0
+  db -12, 20, MENU_CHOICE_CURSOR + 2, 0
+  db -12, 28, MENU_CHOICE_CURSOR + 4, 0
+  db -12, 36, MENU_CHOICE_CURSOR + 6, 0
+  db -12, 44, MENU_CHOICE_CURSOR + 8, 0
   db END_OF_FRAME
-.frame_1:
-  db -8, -16, $68, 0
-  db -8, -8, $6A, 0
-  db -8, 0, $6C, 0
-  db -8, 8, $6E, 0
-  db -8, 16, $70, 0
+.frame_1:                     ; choice 1: under YES
+  db -12, -52, MENU_CHOICE_CURSOR, 0
+  db -12, -44, MENU_CHOICE_CURSOR + 2, 0
+  db -12, -36, MENU_CHOICE_CURSOR + 4, 0
+  db -12, -28, MENU_CHOICE_CURSOR + 6, 0
+  db -12, -20, MENU_CHOICE_CURSOR + 8, 0
   db END_OF_FRAME
   ds 4                        ; read by nothing
