@@ -87,11 +87,14 @@ tolvermoor_tile_stream(level_tiles3_monochrome level_tiles3.tiles 32 FIRST_TILE 
 
 # Sprites, the same on both models (OBP0 D2 shows index 1 white, 2 light grey,
 # 3 black): the player in 8000-89FF, its form in the alternate set 1 (its shirt
-# and outline colours swapped), the objects of level 0's object set.
+# and outline colours swapped), the object sets' objects, with the shapes of
+# the kinds that have none of their own after them.
 tolvermoor_tile_stream(player_tiles player.tiles 160 NAMES player_tiles.inc)
 tolvermoor_tile_stream(player_form_tiles player.tiles 64 INDEX_MAP 0132)
-tolvermoor_tile_stream(objects_a objects_a.tiles 32 FIRST_TILE 0xC0 NAMES objects_a.inc OVERRUN 4)
-tolvermoor_tile_stream(objects_b objects_b.tiles 32 FIRST_TILE 0xE0 NAMES objects_b.inc)
+tolvermoor_tile_stream(objects_a object_kinds_a.tiles 32 FIRST_TILE 0xC0 NAMES object_kinds_a.inc OVERRUN 4)
+tolvermoor_tile_stream(objects_b object_kinds_b.tiles 32 FIRST_TILE 0xE0 NAMES object_kinds_b.inc)
+tolvermoor_tile_names(objects_a.inc objects_a.tiles 32 0xC0)
+tolvermoor_tile_names(objects_b.inc objects_b.tiles 32 0xE0)
 # VRAM bank 1's 8000-89FF on the colour model, which nothing draws from.
 tolvermoor_tile_stream(blank_tiles blank.tiles 160)
 

@@ -163,7 +163,7 @@ testing::AssertionResult shows_a_frame(int bank, uint16_t table, int frame, cons
 // Which of the object tiles C0-FF the object sets' streams draw.
 std::vector<bool> drawn_object_tiles() {
   std::vector<bool> drawn(0x100, false);
-  for (const auto& [source, first] : {std::pair{"objects_a.tiles", 0xC0}, std::pair{"objects_b.tiles", 0xE0}}) {
+  for (const auto& [source, first] : {std::pair{"object_kinds_a.tiles", 0xC0}, std::pair{"object_kinds_b.tiles", 0xE0}}) {
     const QVTiles tiles =
         qv_read_tiles_file(std::string(QV_SOURCE_DIR) + "/cartridge/graphics/" + source, {32, first});
     EXPECT_TRUE(tiles.errors.empty()) << source;
