@@ -229,3 +229,9 @@ tolvermoor_tile_names(scene_figures.inc scene_figures.tiles 16 0x22)
 tolvermoor_tile_stream(level_selection_map_colour level_selection_map.tiles 384 FORMAT plain
                        NAMES level_selection_map.inc)
 tolvermoor_tile_stream(level_selection_map_monochrome level_selection_map.tiles 384)
+# Game state 16's play screen (28:621A colour, 8000-8FFF; 68:4000 monochrome,
+# 8000-97FF): its background and sprites; its tile names serve bank 28's maps
+# and frames.
+tolvermoor_tile_stream(game_state_16_play_screen_colour game_state_16_play_screen.tiles 256 FORMAT plain
+                       NAMES game_state_16_play_screen.inc)
+tolvermoor_tile_stream(game_state_16_play_screen_monochrome game_state_16_play_screen.tiles 384)
