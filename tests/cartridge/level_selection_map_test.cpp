@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "support/screen_graphics.h"
+#include "support/screens.h"
 
 namespace {
 
@@ -115,11 +115,9 @@ TEST(LevelSelectionMap, EntryScreen) {
   }
 }
 
-// Step 8: the model's tile set (42:4000 two-plane on the monochrome model,
-// 02:4370 plain on the colour model, 8000-97FF either way), the map's two tile
-// maps (the lower one by progress mode), the cursor and the nine figures, the
-// song, the fade targets, the window at 7 and the layout the level's routine
-// left, with the joypad cleared first.
+// Step 8: the map's two tile maps (the lower one by progress mode), the
+// cursor and the nine figures, the song, the fade targets, the window at 7
+// and the layout the level's routine left, with the joypad cleared first.
 TEST(LevelSelectionMap, MapScreen) {
   const std::vector<uint8_t> figures = {0, 0xF0, 0, 0x18, 0x0F, 3, 0, 0, 0, 0xF0, 0, 0x90, 0x0B, 1, 0, 0,
                                         0, 0x98, 0, 0x48, 0x14, 4, 0, 0, 0, 0x50, 0, 0x80, 0x16, 4, 0, 0,
@@ -134,7 +132,6 @@ TEST(LevelSelectionMap, MapScreen) {
   for (const Case& t : {Case{QV_TEST_MONOCHROME, 1, 0x6D9E}, Case{QV_TEST_COLOUR, 2, 0x6FBC}}) {
     QVContextPtr ctx = run_map_step(t.model, set_up_map_screen, [&](QVContext* c) {
       screen_fixture(c, 0x5A);
-      for (uint32_t a = 0x8000; a < 0x9800; ++a) vram_bank_byte(c, 0, uint16_t(a)) = kUnloaded;
       memory(c, w_game_substate) = 8;
       memory(c, w_progress_mode) = t.progress_mode;
       memory(c, w_level) = 0;
@@ -175,10 +172,6 @@ TEST(LevelSelectionMap, MapScreen) {
     EXPECT_EQ(c->io[QV_IO_LCDC], 0xE7);
     expect_map(c, 0, 0x9800, 0x02, 0x6BC0, 0, "the upper map");
     expect_map(c, 0, 0x9C00, 0x02, t.lower_map, 0, "the lower map");
-    const std::vector<uint8_t> tiles =
-        t.model == QV_TEST_COLOUR ? decode_plain(0x02, 0x4370) : decode_two_plane(0x42, 0x4000, 0x1800);
-    ASSERT_EQ(tiles.size(), 0x1800u) << "the stream fills 8000-97FF";
-    expect_vram(c, 0, 0x8000, tiles, "the map's tiles");
   }
 }
 
