@@ -13,14 +13,6 @@ map_bg_palette macro dark_r, dark_g, dark_b, light_r, light_g, light_b, darkest_
   rgb darkest_r, darkest_g, darkest_b
   endm
 
-; An OBJ palette: transparent, white, its light colour and its darkest.
-map_obj_palette macro light_r, light_g, light_b, darkest_r, darkest_g, darkest_b
-  rgb 31, 31, 31
-  rgb 31, 31, 31
-  rgb light_r, light_g, light_b
-  rgb darkest_r, darkest_g, darkest_b
-  endm
-
   org $4000
 ; The map's eight BG palettes, each colour 2 the grass, colours 1 and 0 the
 ; light and dark ones and 3 the darkest, as BGP D2 shows them on the
@@ -40,14 +32,14 @@ map_bg_palettes:
 ; as OBP0 D0 shows them: 1 the cursor's, the flag's and the walkers' yellow, 3
 ; the mill's brown, 4 the figures' gold; the others spare.
 map_obj_palettes:
-  map_obj_palette 20, 20, 20, 0, 0, 0
-  map_obj_palette 31, 24, 4, 8, 4, 0
-  map_obj_palette 20, 20, 31, 2, 2, 12
-  map_obj_palette 28, 16, 8, 8, 2, 0
-  map_obj_palette 31, 28, 10, 10, 6, 0
-  map_obj_palette 24, 31, 24, 2, 10, 2
-  map_obj_palette 31, 20, 24, 12, 2, 6
-  map_obj_palette 16, 28, 31, 0, 6, 14
+  obj_palette 31, 31, 31, 20, 20, 20, 0, 0, 0
+  obj_palette 31, 31, 31, 31, 24, 4, 8, 4, 0
+  obj_palette 31, 31, 31, 20, 20, 31, 2, 2, 12
+  obj_palette 31, 31, 31, 28, 16, 8, 8, 2, 0
+  obj_palette 31, 31, 31, 31, 28, 10, 10, 6, 0
+  obj_palette 31, 31, 31, 24, 31, 24, 2, 10, 2
+  obj_palette 31, 31, 31, 31, 20, 24, 12, 2, 6
+  obj_palette 31, 31, 31, 16, 28, 31, 0, 6, 14
 
 ; Rows 0-31 of the map, and on the colour model their attributes.
 load_map_rows_0_to_31:

@@ -44,14 +44,6 @@ creeping_figure macro first, attr
   db END_OF_FRAME
   endm
 
-; An OBJ palette of the play screen: clear, then its colours 1-3 (each as red,
-; green and blue).
-play_sprite_palette macro r1, g1, b1, r2, g2, b2, r3, g3, b3
-  rgb 31, 31, 31
-  rgb r1, g1, b1
-  rgb r2, g2, b2
-  rgb r3, g3, b3
-  endm
 
 ; The menu's figures: records 0-2 in two poses each (0-5), the cursor's two
 ; frames (6, 7: the arrow and the arrow one pixel on) and the refusal's sign
@@ -311,11 +303,11 @@ play_screen_bg_palettes:
   rgb 10, 10, 10
   rgb 0, 0, 0
 play_screen_obj_palettes:
-  play_sprite_palette 26, 16, 31, 31, 31, 31, 6, 0, 12
-  play_sprite_palette 31, 20, 8, 31, 31, 24, 10, 4, 0
-  play_sprite_palette 31, 28, 8, 31, 31, 28, 10, 6, 0
-  play_sprite_palette 20, 20, 20, 31, 31, 31, 4, 4, 4
-  play_sprite_palette 31, 28, 0, 31, 31, 20, 12, 6, 0
-  play_sprite_palette 16, 28, 12, 28, 31, 24, 2, 8, 2
-  play_sprite_palette 12, 20, 31, 28, 30, 31, 0, 4, 12
-  play_sprite_palette 24, 24, 24, 31, 31, 31, 0, 0, 0
+  obj_palette 26, 16, 31, 31, 31, 31, 6, 0, 12
+  obj_palette 31, 20, 8, 31, 31, 24, 10, 4, 0
+  obj_palette 31, 28, 8, 31, 31, 28, 10, 6, 0
+  obj_palette 20, 20, 20, 31, 31, 31, 4, 4, 4
+  obj_palette 31, 28, 0, 31, 31, 20, 12, 6, 0
+  obj_palette 16, 28, 12, 28, 31, 24, 2, 8, 2
+  obj_palette 12, 20, 31, 28, 30, 31, 0, 4, 12
+  obj_palette 24, 24, 24, 31, 31, 31, 0, 0, 0
