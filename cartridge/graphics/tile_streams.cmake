@@ -96,11 +96,14 @@ tolvermoor_tile_stream(level_tiles3_monochrome level_tiles3.tiles 32 FIRST_TILE 
 
 # Sprites, the same on both models (OBP0 D2 shows index 1 white, 2 light grey,
 # 3 black): the player in 8000-89FF, its form in the alternate set 1 (its shirt
-# and outline colours swapped), the objects of level 0's object set.
+# and outline colours swapped), the object sets' objects, with the shapes of
+# the kinds that have none of their own after them.
 tolvermoor_tile_stream(player_tiles player.tiles 160 NAMES player_tiles.inc)
 tolvermoor_tile_stream(player_form_tiles player.tiles 64 INDEX_MAP 0132)
-tolvermoor_tile_stream(objects_a objects_a.tiles 32 FIRST_TILE 0xC0 NAMES objects_a.inc OVERRUN 4)
-tolvermoor_tile_stream(objects_b objects_b.tiles 32 FIRST_TILE 0xE0 NAMES objects_b.inc)
+tolvermoor_tile_stream(objects_a object_kinds_a.tiles 32 FIRST_TILE 0xC0 NAMES object_kinds_a.inc OVERRUN 4)
+tolvermoor_tile_stream(objects_b object_kinds_b.tiles 32 FIRST_TILE 0xE0 NAMES object_kinds_b.inc)
+tolvermoor_tile_names(objects_a.inc objects_a.tiles 32 0xC0)
+tolvermoor_tile_names(objects_b.inc objects_b.tiles 32 0xE0)
 # VRAM bank 1's 8000-89FF on the colour model, which nothing draws from.
 tolvermoor_tile_stream(blank_tiles blank.tiles 160)
 
@@ -228,3 +231,16 @@ tolvermoor_tile_names(scene_kit_b.inc scene_kit_b.tiles 48 0x50)
 # The screens' actors' figures, which the player's sheet and the sheets that
 # include it draw from tile 22.
 tolvermoor_tile_names(scene_figures.inc scene_figures.tiles 16 0x22)
+# The level-selection map's tiles (02:4370 colour, 42:4000 monochrome), which
+# the level-marks screen and game state 12's map load as well: one set drawn in
+# the indices that both models' palettes show alike, 8000-97FF; its tile names
+# serve the map's data.
+tolvermoor_tile_stream(level_selection_map_colour level_selection_map.tiles 384 FORMAT plain
+                       NAMES level_selection_map.inc)
+tolvermoor_tile_stream(level_selection_map_monochrome level_selection_map.tiles 384)
+# Game state 16's play screen (28:621A colour, 8000-8FFF; 68:4000 monochrome,
+# 8000-97FF): its background and sprites; its tile names serve bank 28's maps
+# and frames.
+tolvermoor_tile_stream(game_state_16_play_screen_colour game_state_16_play_screen.tiles 256 FORMAT plain
+                       NAMES game_state_16_play_screen.inc)
+tolvermoor_tile_stream(game_state_16_play_screen_monochrome game_state_16_play_screen.tiles 384)

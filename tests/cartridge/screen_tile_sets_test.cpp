@@ -36,6 +36,7 @@ std::vector<uint8_t> decoded(const Stream& stream, const Case& t) {
 
 TEST(ScreenTileSets, EachScreenHoldsItsModelsStream) {
   const Stream menu_colour{0x02, 0x5771, false}, menu_monochrome{0x42, 0x52F1, true};
+  const Stream map_colour{0x02, 0x4370, false}, map_monochrome{0x42, 0x4000, true};
   const Case cases[] = {
       {"level entry screen", 0x22, 0x4000, 0x8000, 0x97FF, 0, menu_colour, menu_monochrome},
       {"save screen", 0x27, 0x48CF, 0x8000, 0x97FF, 0, menu_colour, menu_monochrome},
@@ -49,6 +50,9 @@ TEST(ScreenTileSets, EachScreenHoldsItsModelsStream) {
       {"counter screen of game state 10", 0x13, 0x47AE, 0x8000, 0x97FF, 0, {0x15, 0x5D35, false},
        {0x55, 0x5E09, true}, 1},
       {"level-marks window", 0x55, 0x4042, 0x8000, 0x97FF, 0, {0x15, 0x5D35, false}, {0x55, 0x5E09, true}},
+      {"level-selection map", 0x21, 0x6996, 0x8000, 0x97FF, 0, map_colour, map_monochrome},
+      {"level-marks screen", 0x21, 0x4CB3, 0x8000, 0x97FF, 0, map_colour, map_monochrome},
+      {"game state 12's map", 0x27, 0x4E1A, 0x8000, 0x97FF, 0, map_colour, map_monochrome},
   };
   for (const Case& t : cases) {
     for (const int model : {QV_TEST_MONOCHROME, QV_TEST_COLOUR}) {
