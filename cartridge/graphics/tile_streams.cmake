@@ -204,7 +204,8 @@ tolvermoor_tile_stream(state6_tiles_colour state6_picture.tiles 384 NAMES state6
 tolvermoor_tile_stream(state6_tiles_monochrome state6_picture.tiles 384 STREAM_SIZE 3485)
 # Game state 0's backdrops, the full tile set 8000-97FF for each model, of the
 # sizes their places hold.
-tolvermoor_tile_stream(screen_tiles_22_43e1 game_state_0_backdrops.tiles 384 FORMAT plain STREAM_SIZE 4803)
+tolvermoor_tile_stream(screen_tiles_22_43e1 game_state_0_backdrops.tiles 384 FORMAT plain STREAM_SIZE 4803
+                       NAMES game_state_0_tiles.inc)
 tolvermoor_tile_stream(screen_tiles_3f_4230 game_state_0_backdrops.tiles 384 FORMAT plain STREAM_SIZE 4767)
 # The shared panel frame's names, for the maps of the sheets that include it
 # at tile 01.
