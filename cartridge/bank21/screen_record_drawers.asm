@@ -13,6 +13,23 @@ MENU_FIGURE_PALETTE equ 3
 SPRITE_ORIGIN_Y equ 16
 SPRITE_ORIGIN_X equ 8
 
+; A band of a figure drawn in 8x16 sprites: two, three or four side by side
+; from LEFT, TOP rows above the origin, IMAGE's columns in turn.
+sprite_band_2 macro top, left, image, attributes
+  db top, left, image, attributes
+  db top, left + 8, image + 2, attributes
+  endm
+
+sprite_band_3 macro top, left, image
+  sprite_band_2 top, left, image, 0
+  db top, left + 16, image + 4, 0
+  endm
+
+sprite_band_4 macro top, left, image
+  sprite_band_2 top, left, image, 0
+  sprite_band_2 top, left + 16, image + 4, 0
+  endm
+
 ; A wrapper: the frame table FRAMES and record RECORD, drawn by CORE.
 draw_record macro frames, record, core
   ld hl, frames
@@ -187,105 +204,46 @@ pause_cursor_frames:
 title_figure_frames:
   dw .frame_0, .frame_1, .frame_2, .frame_3, .frame_4, .frame_5, .frame_6, .frame_7, .frame_8
 .frame_0:                     ; the keeper on the title
-  db -48, -12, TITLE_KEEPER_TOP, 0
-  db -48, -4, TITLE_KEEPER_TOP + 2, 0
-  db -48, 4, TITLE_KEEPER_TOP + 4, 0
-  db -32, -12, TITLE_KEEPER_MIDDLE, 0
-  db -32, -4, TITLE_KEEPER_MIDDLE + 2, 0
-  db -32, 4, TITLE_KEEPER_MIDDLE + 4, 0
-  db -16, -12, TITLE_KEEPER_BOTTOM, 0
-  db -16, -4, TITLE_KEEPER_BOTTOM + 2, 0
-  db -16, 4, TITLE_KEEPER_BOTTOM + 4, 0
+  sprite_band_3 -48, -12, TITLE_KEEPER_TOP
+  sprite_band_3 -32, -12, TITLE_KEEPER_MIDDLE
+  sprite_band_3 -16, -12, TITLE_KEEPER_BOTTOM
   db END_OF_FRAME
 .frame_1:                     ; the moon
-  db -32, -16, TITLE_MOON_TOP, 0
-  db -32, -8, TITLE_MOON_TOP + 2, 0
-  db -32, 0, TITLE_MOON_TOP + 4, 0
-  db -32, 8, TITLE_MOON_TOP + 6, 0
-  db -16, -16, TITLE_MOON_BOTTOM, 0
-  db -16, -8, TITLE_MOON_BOTTOM + 2, 0
-  db -16, 0, TITLE_MOON_BOTTOM + 4, 0
-  db -16, 8, TITLE_MOON_BOTTOM + 6, 0
+  sprite_band_4 -32, -16, TITLE_MOON_TOP
+  sprite_band_4 -16, -16, TITLE_MOON_BOTTOM
   db END_OF_FRAME
 .frame_2:                     ; the sinking balloon
-  db -48, -16, TITLE_BALLOON_SINKING_TOP, 0
-  db -48, -8, TITLE_BALLOON_SINKING_TOP + 2, 0
-  db -48, 0, TITLE_BALLOON_SINKING_TOP + 4, 0
-  db -48, 8, TITLE_BALLOON_SINKING_TOP + 6, 0
-  db -32, -16, TITLE_BALLOON_SINKING_MIDDLE, 0
-  db -32, -8, TITLE_BALLOON_SINKING_MIDDLE + 2, 0
-  db -32, 0, TITLE_BALLOON_SINKING_MIDDLE + 4, 0
-  db -32, 8, TITLE_BALLOON_SINKING_MIDDLE + 6, 0
-  db -16, -16, TITLE_BALLOON_SINKING_BOTTOM, 0
-  db -16, -8, TITLE_BALLOON_SINKING_BOTTOM + 2, 0
-  db -16, 0, TITLE_BALLOON_SINKING_BOTTOM + 4, 0
-  db -16, 8, TITLE_BALLOON_SINKING_BOTTOM + 6, 0
+  sprite_band_4 -48, -16, TITLE_BALLOON_SINKING_TOP
+  sprite_band_4 -32, -16, TITLE_BALLOON_SINKING_MIDDLE
+  sprite_band_4 -16, -16, TITLE_BALLOON_SINKING_BOTTOM
   db END_OF_FRAME
 .frame_3:                     ; the rising balloon
-  db -48, -16, TITLE_BALLOON_RISING_TOP, 0
-  db -48, -8, TITLE_BALLOON_RISING_TOP + 2, 0
-  db -48, 0, TITLE_BALLOON_RISING_TOP + 4, 0
-  db -48, 8, TITLE_BALLOON_RISING_TOP + 6, 0
-  db -32, -16, TITLE_BALLOON_RISING_MIDDLE, 0
-  db -32, -8, TITLE_BALLOON_RISING_MIDDLE + 2, 0
-  db -32, 0, TITLE_BALLOON_RISING_MIDDLE + 4, 0
-  db -32, 8, TITLE_BALLOON_RISING_MIDDLE + 6, 0
-  db -16, -16, TITLE_BALLOON_RISING_BOTTOM, 0
-  db -16, -8, TITLE_BALLOON_RISING_BOTTOM + 2, 0
-  db -16, 0, TITLE_BALLOON_RISING_BOTTOM + 4, 0
-  db -16, 8, TITLE_BALLOON_RISING_BOTTOM + 6, 0
+  sprite_band_4 -48, -16, TITLE_BALLOON_RISING_TOP
+  sprite_band_4 -32, -16, TITLE_BALLOON_RISING_MIDDLE
+  sprite_band_4 -16, -16, TITLE_BALLOON_RISING_BOTTOM
   db END_OF_FRAME
 .frame_4:                     ; the crow
-  db -32, -16, TITLE_CROW_TOP, 0
-  db -32, -8, TITLE_CROW_TOP + 2, 0
-  db -32, 0, TITLE_CROW_TOP + 4, 0
-  db -32, 8, TITLE_CROW_TOP + 6, 0
-  db -16, -16, TITLE_CROW_BOTTOM, 0
-  db -16, -8, TITLE_CROW_BOTTOM + 2, 0
-  db -16, 0, TITLE_CROW_BOTTOM + 4, 0
-  db -16, 8, TITLE_CROW_BOTTOM + 6, 0
+  sprite_band_4 -32, -16, TITLE_CROW_TOP
+  sprite_band_4 -16, -16, TITLE_CROW_BOTTOM
   db END_OF_FRAME
 .frame_5:                     ; the star
-  db -32, -16, TITLE_STAR_TOP, 0
-  db -32, -8, TITLE_STAR_TOP + 2, 0
-  db -32, 0, TITLE_STAR_TOP + 4, 0
-  db -32, 8, TITLE_STAR_TOP + 6, 0
-  db -16, -16, TITLE_STAR_BOTTOM, 0
-  db -16, -8, TITLE_STAR_BOTTOM + 2, 0
-  db -16, 0, TITLE_STAR_BOTTOM + 4, 0
-  db -16, 8, TITLE_STAR_BOTTOM + 6, 0
+  sprite_band_4 -32, -16, TITLE_STAR_TOP
+  sprite_band_4 -16, -16, TITLE_STAR_BOTTOM
   db END_OF_FRAME
 .frame_6:                     ; the bat
-  db -32, -16, TITLE_BAT_TOP, 0
-  db -32, -8, TITLE_BAT_TOP + 2, 0
-  db -32, 0, TITLE_BAT_TOP + 4, 0
-  db -32, 8, TITLE_BAT_TOP + 6, 0
-  db -16, -16, TITLE_BAT_BOTTOM, 0
-  db -16, -8, TITLE_BAT_BOTTOM + 2, 0
-  db -16, 0, TITLE_BAT_BOTTOM + 4, 0
-  db -16, 8, TITLE_BAT_BOTTOM + 6, 0
+  sprite_band_4 -32, -16, TITLE_BAT_TOP
+  sprite_band_4 -16, -16, TITLE_BAT_BOTTOM
   db END_OF_FRAME
 .frame_7:                     ; the owl
-  db -32, -16, TITLE_OWL_TOP, 0
-  db -32, -8, TITLE_OWL_TOP + 2, 0
-  db -32, 0, TITLE_OWL_TOP + 4, 0
-  db -32, 8, TITLE_OWL_TOP + 6, 0
-  db -16, -16, TITLE_OWL_BOTTOM, 0
-  db -16, -8, TITLE_OWL_BOTTOM + 2, 0
-  db -16, 0, TITLE_OWL_BOTTOM + 4, 0
-  db -16, 8, TITLE_OWL_BOTTOM + 6, 0
+  sprite_band_4 -32, -16, TITLE_OWL_TOP
+  sprite_band_4 -16, -16, TITLE_OWL_BOTTOM
   db END_OF_FRAME
 .frame_8:                     ; the man, the girl and her dog beside the menu
-  db -32, -48, TITLE_MAN_TOP, MENU_FIGURE_PALETTE
-  db -32, -40, TITLE_MAN_TOP + 2, MENU_FIGURE_PALETTE
-  db -16, -48, TITLE_MAN_BOTTOM, MENU_FIGURE_PALETTE
-  db -16, -40, TITLE_MAN_BOTTOM + 2, MENU_FIGURE_PALETTE
-  db -32, 40, TITLE_GIRL_TOP, MENU_FIGURE_PALETTE
-  db -32, 48, TITLE_GIRL_TOP + 2, MENU_FIGURE_PALETTE
-  db -16, 40, TITLE_GIRL_BOTTOM, MENU_FIGURE_PALETTE
-  db -16, 48, TITLE_GIRL_BOTTOM + 2, MENU_FIGURE_PALETTE
-  db -16, 56, TITLE_DOG, MENU_FIGURE_PALETTE
-  db -16, 64, TITLE_DOG + 2, MENU_FIGURE_PALETTE
+  sprite_band_2 -32, -48, TITLE_MAN_TOP, MENU_FIGURE_PALETTE
+  sprite_band_2 -16, -48, TITLE_MAN_BOTTOM, MENU_FIGURE_PALETTE
+  sprite_band_2 -32, 40, TITLE_GIRL_TOP, MENU_FIGURE_PALETTE
+  sprite_band_2 -16, 40, TITLE_GIRL_BOTTOM, MENU_FIGURE_PALETTE
+  sprite_band_2 -16, 56, TITLE_DOG, MENU_FIGURE_PALETTE
   db END_OF_FRAME
   ds 4                        ; read by nothing
 prompt_cursor_frames:
