@@ -175,19 +175,28 @@ tolvermoor_tile_stream(screen_tiles_51_58b2 scene_frame.tiles 32 OVERRUN 4)
 tolvermoor_tile_stream(screen_tiles_11_6583 scene_pictures.tiles 384 INDEX_MAP 3102 FORMAT plain)
 # The monochrome model's full tile set (51:67BD), two-plane, in the shades of BGP D2.
 tolvermoor_tile_stream(screen_tiles_51_67d8 scene_pictures.tiles 384 ${levels_monochrome})
+# The counter screens' sets of the colour model: each mode's 384 tiles and the
+# 160 that its demonstrations draw over their start, the same first tiles
+# with colours 1 and 2 swapped, so that the actors keep their figures in the
+# demonstration's colours.
 tolvermoor_tile_stream(screen_tiles_15_4042 counter_screens.tiles 384 INDEX_MAP 0123 FORMAT plain STREAM_SIZE 4895
                        NAMES counter_screens.inc)
-tolvermoor_tile_stream(screen_tiles_15_5361 scene_frame.tiles 160 INDEX_MAP 3201 FORMAT plain STREAM_SIZE 2516)
+tolvermoor_tile_stream(screen_tiles_15_5361 counter_screens_first_tiles.tiles 160 INDEX_MAP 0213 FORMAT plain
+                       STREAM_SIZE 2516)
 tolvermoor_tile_stream(screen_tiles_15_5d35 counter_screens.tiles 384 INDEX_MAP 0132 FORMAT plain STREAM_SIZE 5471)
-tolvermoor_tile_stream(screen_tiles_15_7294 scene_frame.tiles 160 INDEX_MAP 2310 FORMAT plain STREAM_SIZE 2450)
+tolvermoor_tile_stream(screen_tiles_15_7294 counter_screens_first_tiles.tiles 160 INDEX_MAP 0312 FORMAT plain
+                       STREAM_SIZE 2450)
 # The counter screens' sets of the monochrome model in the shades that BGP D2
-# shows, light to dark, but for the order of the two greys in mode 1's sets.
+# shows, light to dark, but for the order of the two greys in mode 1's sets,
+# the demonstrations' again with colours 1 and 2 swapped.
 tolvermoor_tile_stream(screen_tiles_55_4235 counter_screens.tiles 384 INDEX_MAP 1203 SPRITE_INDEX_MAP 0123 FORMAT plain
                        STREAM_SIZE 5083)
-tolvermoor_tile_stream(screen_tiles_55_5610 scene_frame.tiles 160 INDEX_MAP 1203 STREAM_SIZE 2040)
+tolvermoor_tile_stream(screen_tiles_55_5610 counter_screens_first_tiles.tiles 160 INDEX_MAP 1023 SPRITE_INDEX_MAP 0213
+                       STREAM_SIZE 2040)
 tolvermoor_tile_stream(screen_tiles_55_5e09 counter_screens.tiles 384 INDEX_MAP 1023 SPRITE_INDEX_MAP 0123
                        STREAM_SIZE 4706)
-tolvermoor_tile_stream(screen_tiles_55_7072 scene_frame.tiles 160 INDEX_MAP 1023 STREAM_SIZE 1479)
+tolvermoor_tile_stream(screen_tiles_55_7072 counter_screens_first_tiles.tiles 160 INDEX_MAP 1203 SPRITE_INDEX_MAP 0213
+                       STREAM_SIZE 1479)
 # Scene 6's revealed tiles, as they are, for each model.
 tolvermoor_tile_stream(scene_6_revealed_tiles scene_frame.tiles 32 FORMAT raw)
 tolvermoor_tile_stream(scene_6_revealed_tiles_monochrome scene_frame.tiles 32 INDEX_MAP 0213 FORMAT raw)
@@ -207,7 +216,8 @@ tolvermoor_tile_stream(state6_tiles_colour state6_picture.tiles 384 NAMES state6
 tolvermoor_tile_stream(state6_tiles_monochrome state6_picture.tiles 384 STREAM_SIZE 3485)
 # Game state 0's backdrops, the full tile set 8000-97FF for each model, of the
 # sizes their places hold.
-tolvermoor_tile_stream(screen_tiles_22_43e1 game_state_0_backdrops.tiles 384 FORMAT plain STREAM_SIZE 4803)
+tolvermoor_tile_stream(screen_tiles_22_43e1 game_state_0_backdrops.tiles 384 FORMAT plain STREAM_SIZE 4803
+                       NAMES game_state_0_tiles.inc)
 tolvermoor_tile_stream(screen_tiles_3f_4230 game_state_0_backdrops.tiles 384 FORMAT plain STREAM_SIZE 4767)
 # The shared panel frame's names, for the maps of the sheets that include it
 # at tile 01.

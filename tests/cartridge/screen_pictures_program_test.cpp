@@ -1,16 +1,17 @@
 // Every screen on the way from power-on to the level and back shows a
 // picture, on both models: one run of the translated program per model from
 // power-on, pressing buttons as a player does when each screen comes (Start
-// in the intro and on the title menu, A on level 0's entry screen once it
-// takes a button, a walk to the lever and a strike that ends the level, A on
-// the tally, on the counter screen and on the saved screen, A on level 1's
-// entry screen, Select in level 1, its last entry). Each screen of the table
-// (screen_pictures_table.h) is judged in a frame a little after the first one
-// in which the run arrives at its game state and sub-state (or, in the new
-// game's opening, its scene): more than one colour, at least the table's
-// distinct 8x8 cells, and no cell on the screen over a tile with nothing drawn
-// but the screen's listed blanks. With QV_SCREEN_PICTURES_DIR set, each
-// screen's frame is written there as a PPM file to look at.
+// in the intro's title scene and on the title menu, A on level 0's entry
+// screen once it takes a button, a walk to the lever and a strike that ends
+// the level, A on the tally, on the counter screen and on the saved screen, A
+// on level 1's entry screen, Select in level 1, its last entry). Each screen
+// of the table (screen_pictures_table.h) is judged in a frame a little after
+// the first one in which the run arrives at its game state and sub-state (or,
+// in the new game's opening, its scene): more than one colour, at least the
+// table's distinct 8x8 cells, no cell on the screen over a tile with nothing
+// drawn but the screen's listed blanks, and no sprite on it of a tile with
+// nothing drawn. With QV_SCREEN_PICTURES_DIR set, each screen's frame is
+// written there as a PPM file to look at.
 // A long run: its own CTest label (tests/CMakeLists.txt).
 
 #include <gtest/gtest.h>
@@ -34,6 +35,7 @@ struct Seen {
   int frame = -1;
   std::vector<uint32_t> pixels;
   std::set<int> blank_tiles;
+  std::set<int> blank_sprite_tiles;
 };
 
 using Arrival = std::function<bool(QVContext*)>;
@@ -75,7 +77,8 @@ class Player {
     start_frame("");
     const FrameLines lines = run_frame_by_lines(ctx());
     end_frame();
-    return {frame_, finished_frame(ctx()), blank_tiles_on_screen(ctx(), lines)};
+    return {frame_, finished_frame(ctx()), blank_tiles_on_screen(ctx(), lines),
+            blank_sprite_tiles_on_screen(ctx(), lines)};
   }
 
  private:
@@ -148,7 +151,10 @@ TEST_P(ScreenPicturesProgramRunOnModel, EveryScreenShowsAPicture) {
     seen[screen] = player.look();
     return true;
   };
-  player.run_frames(from_power_on(colour(), 100));
+  // The intro's first scene once its last figure has come into view, its
+  // title scene during the hold before the band drops, then Start.
+  ASSERT_TRUE(arrive_and_look("intro's first scene", in_state(0, 15), 1200, 2));
+  ASSERT_TRUE(arrive_and_look("intro's title scene", in_state(0, 19), 600, 30));
   player.press("S");
   ASSERT_TRUE(arrive_and_look("title menu", in_state(0, 6), 600, 60));
   player.press("S");
@@ -202,8 +208,11 @@ TEST_P(ScreenPicturesProgramRunOnModel, EveryScreenShowsAPicture) {
     EXPECT_GT(colours_in(picture.pixels), 1u) << "frame " << picture.frame;
     EXPECT_GE(distinct_cells(picture.pixels), size_t(screen.distinct_cells)) << "frame " << picture.frame;
     for (int tile : picture.blank_tiles) {
-      EXPECT_TRUE(screen.blank_tiles.count(tile)) << "frame " << picture.frame << ": a cell over tile " << std::hex
-                                                  << tile << ", which nothing drew";
+      EXPECT_TRUE(screen.blank_tiles.count(tile))
+          << "frame " << picture.frame << ": a cell over tile " << std::hex << tile << ", which nothing drew";
+    }
+    for (int tile : picture.blank_sprite_tiles) {
+      ADD_FAILURE() << "frame " << picture.frame << ": a sprite of tile " << std::hex << tile << ", which nothing drew";
     }
   }
 }

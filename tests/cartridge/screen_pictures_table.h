@@ -24,6 +24,8 @@ inline const std::set<int> kSceneBlanks = {0x04};
 inline const std::set<int> kLevelSky = {0x04};
 
 inline const ScreenPicture kScreenPictures[] = {
+    {"intro's first scene", 12, {0x7F}},
+    {"intro's title scene", 12, {0x7F}},
     {"title menu", 12, {0x20, 0x7F, 0xFF}},
     {"opening scene 1", 20, kSceneBlanks},
     {"opening scene 2", 20, kSceneBlanks},

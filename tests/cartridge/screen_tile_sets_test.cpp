@@ -22,6 +22,7 @@ struct Case {
   size_t skipped;        // bytes at the area's start that the stream decodes but the set-up overwrites
   Stream colour, monochrome;
   uint8_t screen_mode = 0;  // w_screen_mode, for the counter screens
+  uint8_t alt_tiles = 0;    // w_screen_alt_tiles: 1 for their demonstrations
 };
 
 // What the stream writes into the area from `first` (a two-plane window of
@@ -49,6 +50,11 @@ TEST(ScreenTileSets, EachScreenHoldsItsModelsStream) {
        {0x55, 0x4235, false}, 0},
       {"counter screen of game state 10", 0x13, 0x47AE, 0x8000, 0x97FF, 0, {0x15, 0x5D35, false},
        {0x55, 0x5E09, true}, 1},
+      // The demonstrations' first 160 tiles over their screens' sets.
+      {"demonstration of game state 4", 0x13, 0x47AE, 0x8000, 0x89FF, 0, {0x15, 0x5361, false}, {0x55, 0x5610, true},
+       0, 1},
+      {"demonstration of game state 10", 0x13, 0x47AE, 0x8000, 0x89FF, 0, {0x15, 0x7294, false},
+       {0x55, 0x7072, true}, 1, 1},
       {"level-marks window", 0x55, 0x4042, 0x8000, 0x97FF, 0, {0x15, 0x5D35, false}, {0x55, 0x5E09, true}},
       {"level-selection map", 0x21, 0x6996, 0x8000, 0x97FF, 0, map_colour, map_monochrome},
       {"level-marks screen", 0x21, 0x4CB3, 0x8000, 0x97FF, 0, map_colour, map_monochrome},
@@ -62,6 +68,7 @@ TEST(ScreenTileSets, EachScreenHoldsItsModelsStream) {
       map_rom_bank(c, t.bank);
       qv_write8(c, 0xFF70, 1);
       memory(c, w_screen_mode) = t.screen_mode;
+      memory(c, w_screen_alt_tiles) = t.alt_tiles;
       call_routine(c, t.set_up, Engine::dispatcher);
       expect_vram(c, 0, t.first, decoded(model == QV_TEST_COLOUR ? t.colour : t.monochrome, t), t.screen);
     }

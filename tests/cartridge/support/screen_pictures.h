@@ -1,9 +1,10 @@
 #pragma once
 // A screen as a viewer sees it: the frame's colours and distinct 8x8 cells,
-// and the map cells on the screen whose tile has nothing drawn, read from
-// VRAM with the LCD's registers as each line of the frame began (a screen's
-// raster splits change them between lines).
+// and the map cells and sprites on the screen whose tile has nothing drawn,
+// read from VRAM with the LCD's registers as each line of the frame began (a
+// screen's raster splits change them between lines).
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <set>
@@ -84,6 +85,28 @@ inline std::set<int> blank_tiles_on_screen(QVContext* ctx, const FrameLines& lin
       for (int i = 0; i < 16; ++i) drawn = drawn || ctx->vram[bank + data + i] != 0;
       if (!drawn) blanks.insert(tile);
     }
+  }
+  return blanks;
+}
+
+// The tile numbers of the sprites on the screen whose tile data is all zero
+// (both tiles of an 8x16 sprite): figures that no stream drew. A sprite counts
+// where its first line on the screen shows sprites.
+inline std::set<int> blank_sprite_tiles_on_screen(QVContext* ctx, const FrameLines& lines) {
+  const bool colour = memory(ctx, h_kqv_flag) != 0;
+  std::set<int> blanks;
+  for (int sprite = 0; sprite < 40; ++sprite) {
+    const uint8_t* entry = ctx->oam + sprite * 4;
+    const int top = entry[0] - 16, left = entry[1] - 8;
+    const LineRegisters& line = lines[size_t(std::clamp(top, 0, 143))];
+    const int height = (line.lcdc & 0x04) ? 16 : 8;
+    if (!(line.lcdc & 0x80) || !(line.lcdc & 0x02) || top + height <= 0 || top >= 144 || left + 8 <= 0 || left >= 160) {
+      continue;
+    }
+    const int tile = height == 16 ? entry[2] & 0xFE : entry[2];
+    const int bank = colour && (entry[3] & 0x08) ? 0x2000 : 0;
+    const uint8_t* data = ctx->vram + bank + tile * 16;
+    if (std::all_of(data, data + height * 2, [](uint8_t byte) { return byte == 0; })) blanks.insert(entry[2]);
   }
   return blanks;
 }
