@@ -7,11 +7,7 @@
 // on level 1's entry screen, Select in level 1, its last entry). Each screen
 // of the table (screen_pictures_table.h) is judged in a frame a little after
 // the first one in which the run arrives at its game state and sub-state (or,
-// in the new game's opening, its scene): more than one colour, at least the
-// table's distinct 8x8 cells, no cell on the screen over a tile with nothing
-// drawn but the screen's listed blanks, and no sprite on it of a tile with
-// nothing drawn. With QV_SCREEN_PICTURES_DIR set, each screen's frame is
-// written there as a PPM file to look at.
+// in the new game's opening, its scene), as screen_picture_check.h judges it.
 // A long run: its own CTest label (tests/CMakeLists.txt).
 
 #include <gtest/gtest.h>
@@ -24,19 +20,10 @@
 #include <vector>
 
 #include "differential/input_script.h"
-#include "screen_pictures_table.h"
+#include "screen_picture_check.h"
 #include "support/program_run.h"
-#include "support/screen_pictures.h"
 
 namespace {
-
-// What the run saw of a screen.
-struct Seen {
-  int frame = -1;
-  std::vector<uint32_t> pixels;
-  std::set<int> blank_tiles;
-  std::set<int> blank_sprite_tiles;
-};
 
 using Arrival = std::function<bool(QVContext*)>;
 
@@ -73,12 +60,11 @@ class Player {
   void press(const std::string& buttons) { run_frames(2, buttons); }
 
   // One frame without a button, what it shows kept as `screen`'s.
-  Seen look() {
+  SeenScreen look() {
     start_frame("");
     const FrameLines lines = run_frame_by_lines(ctx());
     end_frame();
-    return {frame_, finished_frame(ctx()), blank_tiles_on_screen(ctx(), lines),
-            blank_sprite_tiles_on_screen(ctx(), lines)};
+    return seen_screen(ctx(), frame_, lines);
   }
 
  private:
@@ -114,21 +100,6 @@ Arrival in_opening_scene(int scene) {
   return [=](QVContext* c) { return memory(c, w_game_state) == 2 && bank1(c, w_screen_step) == scene; };
 }
 
-// A frame with a name, written as NAME_MODEL.ppm in `folder`.
-void write_picture(const std::string& folder, const std::string& name, const char* model, const Seen& seen) {
-  std::string file = folder + "/" + name + "_" + model + ".ppm";
-  for (char& c : file) c = c == ' ' ? '_' : c;
-  if (FILE* out = std::fopen(file.c_str(), "wb")) {
-    std::fprintf(out, "P6\n160 144\n255\n");
-    for (uint32_t pixel : seen.pixels) {
-      std::fputc(int(pixel >> 16 & 0xFF), out);
-      std::fputc(int(pixel >> 8 & 0xFF), out);
-      std::fputc(int(pixel & 0xFF), out);
-    }
-    std::fclose(out);
-  }
-}
-
 // The frames after the level's set-up at which the walk to the lever jumps
 // over the walker and, stopped by the lever, strikes it (from first runs).
 constexpr PerModelFrames kWalkerJump = {836, 818}, kLeverStrike = {1110, 1089};
@@ -141,7 +112,7 @@ class ScreenPicturesProgramRunOnModel : public testing::TestWithParam<const char
 
 TEST_P(ScreenPicturesProgramRunOnModel, EveryScreenShowsAPicture) {
   Player player(colour());
-  std::map<std::string, Seen> seen;
+  std::map<std::string, SeenScreen> seen;
   // Arrives, lets the screen settle for `settle` frames and looks at it.
   const auto arrive_and_look = [&](const std::string& screen, const Arrival& arrived, int latest, int settle) {
     const bool arrived_in_time = player.run_until(arrived, latest);
@@ -197,23 +168,13 @@ TEST_P(ScreenPicturesProgramRunOnModel, EveryScreenShowsAPicture) {
   player.press("A");
   arrive_and_look("pause menu's level marks", in_state(5, 0x1A), 200, 30);
 
-  const char* folder = std::getenv("QV_SCREEN_PICTURES_DIR");
   for (const ScreenPicture& screen : kScreenPictures) {
-    SCOPED_TRACE(screen.name);
     const auto found = seen.find(screen.name);
-    ASSERT_NE(found, seen.end()) << "not reached";
-    const Seen& picture = found->second;
-    if (folder) write_picture(folder, screen.name, GetParam(), picture);
-    ASSERT_EQ(picture.pixels.size(), size_t(QV_SCREEN_PIXELS)) << "frame " << picture.frame;
-    EXPECT_GT(colours_in(picture.pixels), 1u) << "frame " << picture.frame;
-    EXPECT_GE(distinct_cells(picture.pixels), size_t(screen.distinct_cells)) << "frame " << picture.frame;
-    for (int tile : picture.blank_tiles) {
-      EXPECT_TRUE(screen.blank_tiles.count(tile))
-          << "frame " << picture.frame << ": a cell over tile " << std::hex << tile << ", which nothing drew";
+    if (found == seen.end()) {
+      ADD_FAILURE() << screen.name << " not reached";
+      continue;
     }
-    for (int tile : picture.blank_sprite_tiles) {
-      ADD_FAILURE() << "frame " << picture.frame << ": a sprite of tile " << std::hex << tile << ", which nothing drew";
-    }
+    expect_screen_picture(screen, found->second, GetParam());
   }
 }
 
