@@ -45,3 +45,18 @@ inline const ScreenPicture kScreenPictures[] = {
     // No level is marked yet: the sky, its clouds and the ground.
     {"pause menu's level marks", 6, kSceneBlanks},
 };
+
+// The screens that the play-through passes beyond those above, judged on its
+// replay.
+inline const ScreenPicture kRoadScreenPictures[] = {
+    {"card game", 30, kSceneBlanks},
+    {"scene 2", 20, kSceneBlanks},
+    {"level-selection map", 20, {}},
+};
+
+// The play-through's screens that are still to be drawn; each row moves to
+// kRoadScreenPictures once its screen shows a picture.
+inline const ScreenPicture kRoadScreensToBeDrawn[] = {
+    {"closing screen", 20, kSceneBlanks},
+    {"totals screen", 12, kMenuScreenBlanks},
+};

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "support/scripted_run.h"
@@ -22,6 +23,7 @@ class Recorder {
   explicit Recorder(bool colour) : run_(colour) {}
 
   ScriptedRun& run() { return run_; }
+  const ScriptedRun& run() const { return run_; }
 
   // One frame holding `buttons` ("RA", "" for none).
   void frame(const std::string& buttons) {
@@ -48,8 +50,9 @@ class Recorder {
 
   // Frames until `arrived` holds after one, each holding what `buttons`
   // gives for its number counted from 0 here; false after `latest` frames.
-  bool until(const std::function<bool()>& arrived, int latest,
-             const std::function<std::string(int)>& buttons = [](int) { return ""; }) {
+  bool until(
+      const std::function<bool()>& arrived, int latest,
+      const std::function<std::string(int)>& buttons = [](int) { return ""; }) {
     for (int frames = 0; !arrived(); ++frames) {
       if (frames == latest) return false;
       frame(buttons(frames));
@@ -109,17 +112,23 @@ bool play_level(Recorder& r, int past, const std::string& button) {
   if (!r.until([&] { return in_play(r); }, 300)) return false;
   if (!r.until([&] { return r.x() >= 16 * past || !in_play(r); }, 6000, every(50, "A", "R", 25))) return false;
   int last_x = -1, still = 0;
-  return r.until([&] { return !in_play(r); }, 3000, [&](int) {
-    still = r.x() == last_x ? still + 1 : 0;
-    last_x = r.x();
-    return still % 40 >= 8 && still % 40 < 10 ? "R" + button : std::string("R");
-  });
+  return r.until([&] { return !in_play(r); }, 3000,
+                 [&](int) {
+                   still = r.x() == last_x ? still + 1 : 0;
+                   last_x = r.x();
+                   return still % 40 >= 8 && still % 40 < 10 ? "R" + button : std::string("R");
+                 });
 }
 
-// A every 20 frames, but none in the scene screens of game state 2, which
-// play to their end.
+// A every 20 frames once a screen has shown itself for a second.
 std::function<std::string(int)> a_on_the_screens(const Recorder& r) {
-  return [&r](int frame) { return !r.in(2) && frame % 20 < 2 ? "A" : ""; };
+  auto shown = std::make_shared<std::pair<Place, int>>();
+  return [&r, shown](int) {
+    const Place now = {r.run().place().state, r.run().place().substate, -1};
+    shown->second = now == shown->first ? shown->second + 1 : 0;
+    shown->first = now;
+    return shown->second >= 60 && shown->second % 20 < 2 ? "A" : "";
+  };
 }
 
 // From the level's end through its tally, counter screen and save screens
@@ -128,13 +137,15 @@ bool on_to_the_next(Recorder& r) {
   return r.until([&] { return r.in(3, 0x0D) || r.in(11); }, 20000, a_on_the_screens(r));
 }
 
-// From power-on or a soft reset: Start in the intro's title scene, then on
-// the title menu, after `menu` (Down for the second entry, the saved game).
+// From power-on or a soft reset: Start in the intro's title scene once it has
+// shown itself, then on the title menu, after `menu` (Down for the second
+// entry, the saved game).
 bool through_the_title(Recorder& r, const std::string& menu) {
   if (!r.until([&] { return r.in(0, 0x13); }, 4000)) return false;
+  r.hold("", 40);
   if (!r.until([&] { return !r.in(0, 0x13); }, 200, every(10, "S"))) return false;
   if (!r.until([&] { return r.in(0, 6); }, 600)) return false;
-  r.hold("", 30);
+  r.hold("", 70);
   r.hold(menu, 2);
   r.hold("", 10);
   return r.until([&] { return !r.in(0, 6); }, 200, every(10, "S"));

@@ -17,8 +17,7 @@ struct Place {
 
 class ScriptedRun {
  public:
-  explicit ScriptedRun(bool colour)
-      : ctx_(make_cartridge_context(colour ? QV_TEST_COLOUR : QV_TEST_MONOCHROME, 1)) {
+  explicit ScriptedRun(bool colour) : ctx_(make_cartridge_context(colour ? QV_TEST_COLOUR : QV_TEST_MONOCHROME, 1)) {
     ctx_->joypad_state = pad_.bytes;
   }
   ~ScriptedRun() { ctx_->joypad_state = nullptr; }
