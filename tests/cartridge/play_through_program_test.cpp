@@ -333,7 +333,9 @@ void expect_the_window_matched(const std::string& model_option, const Window& w,
   SCOPED_TRACE(w.name);
   ASSERT_NE(window.end.state, -1) << "the window never ended in the replay";
   const std::filesystem::path dump = dir / "end.json";
-  const std::string there = presses_from(presses, window.start);
+  // The differential runner holds its script's frame F in its frame F, the
+  // program one frame later (scripted_run.h).
+  const std::string there = presses_from(presses, window.start - 1);
   if (w.ends) {
     const ProgramRun run = run_matched_to_dump(model_option, window.state, window.frames, dump, there);
     expect_generated_fallbacks_only_at(

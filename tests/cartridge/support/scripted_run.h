@@ -1,8 +1,11 @@
 #pragma once
 // The program from power-on, frame by frame, as the headless program runs it
-// with an input script (--input): the script's buttons at each frame's start,
-// counted from 0 at power-on. The run looks at WRAM bank 1 as it is, whatever
-// bank SVBK selects, so that looking changes nothing.
+// with an input script (--input): the program reads the script at the end of
+// each frame, at the number of frames it has shown before it, so the buttons
+// of the script's frame F are held in frame F + 1 (counted from 0 at
+// power-on), and a button newly pressed asks for the joypad interrupt then.
+// The run looks at WRAM bank 1 as it is, whatever bank SVBK selects, so that
+// looking changes nothing.
 
 #include <string>
 
@@ -36,10 +39,14 @@ class ScriptedRun {
     ++script_.frame_counter;
   }
 
-  // The next frame begun: the script's buttons applied, nothing run yet.
+  // The next frame begun: the buttons the program read at the end of the
+  // frame before held, nothing run yet.
   void start_frame() {
     qv_reset_frame(ctx());
+    if (frame() == 0) return;
+    --script_.frame_counter;
     qv_diff_apply_input_state(&script_, ctx(), &pad_);
+    ++script_.frame_counter;
   }
   void end_frame() { ++script_.frame_counter; }
 
