@@ -32,16 +32,12 @@
 
 namespace {
 
-// An arrival: where the game is in the frame it enters a game state or a
-// level (sub-state -1: whichever).
-struct Arrival {
-  int state, substate, level;
-  bool operator==(const Arrival&) const = default;
-};
+// An arrival: the place of the frame in which the game enters a game state
+// or a level (sub-state -1 in the road's table: whichever).
+using Arrival = Place;
 
-std::ostream& operator<<(std::ostream& out, const Arrival& a) {
-  return out << "state " << a.state << ", sub-state " << std::hex << a.substate << std::dec << ", level " << a.level;
-}
+// A test of where the replay is.
+using PlaceTest = std::function<bool(const ScriptedRun&)>;
 
 // The road as the game's rules lead it: a level's end opens the counter
 // screen (game state 10), which returns to the level state's steps after a
@@ -90,15 +86,15 @@ constexpr int kFinalSectionFrames = [] {
 }();
 constexpr int kFinalSectionStep = 0x18;
 
-// A screen's picture, judged by its row of kScreenPictures in the frame
+// A screen's picture, judged by its row of the pictures' tables in the frame
 // `settle` frames after the first in which `arrived` holds.
 struct Moment {
   std::string screen;
-  std::function<bool(const ScriptedRun&)> arrived;
+  PlaceTest arrived;
   int settle;
 };
 
-std::function<bool(const ScriptedRun&)> in(int state, int substate, int level = -1) {
+PlaceTest in(int state, int substate, int level = -1) {
   return [=](const ScriptedRun& run) {
     const Place p = run.place();
     return p.state == state && p.substate == substate && (level < 0 || p.level == level);
@@ -107,7 +103,7 @@ std::function<bool(const ScriptedRun&)> in(int state, int substate, int level = 
 
 // The new game's opening (game state 2 before level 0 is first played) at its
 // scene `scene`, counted from 0 in w_screen_step.
-std::function<bool(const ScriptedRun&)> in_opening_scene(int scene) {
+PlaceTest in_opening_scene(int scene) {
   return [=](const ScriptedRun& run) { return run.place().state == 2 && run.bank1(w_screen_step) == scene; };
 }
 
@@ -165,8 +161,6 @@ std::string presses_from(const QVDiffInputScript& script, int from) {
   return text;
 }
 
-using PlaceTest = std::function<bool(const ScriptedRun&)>;
-
 // A window of the road for the differential runs: its savestate is made at
 // the end of the first frame after which `starts` holds, and it runs until
 // `after` frames past the first frame after that in which `ends` holds, at
@@ -179,8 +173,7 @@ struct Window {
 
 // Level 26's play with the player past column `column`.
 bool in_level_26_past(const ScriptedRun& run, int column) {
-  const int x = run.bank1(w_player_x) << 8 | run.bank1(w_player_x + 1);
-  return run.place() == Place{3, 0x11, 26} && x >= 16 * column;
+  return run.place() == Place{3, 0x11, 26} && run.player_x() >= 16 * column;
 }
 
 PlaceTest in_state(int state) {
@@ -348,7 +341,7 @@ void expect_the_window_matched(const std::string& model_option, const Window& w,
     EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
   }
   const Place end = {dumped_byte(dump, w_game_state), dumped_byte(dump, w_game_substate), dumped_byte(dump, w_level)};
-  EXPECT_TRUE(end == window.end) << "not where the replay was " << window.frames << " frames after the window's start";
+  EXPECT_EQ(end, window.end) << "where the replay was " << window.frames << " frames after the window's start";
 }
 
 class PlayThroughProgramRunOnModel : public testing::TestWithParam<const char*> {
@@ -366,7 +359,8 @@ TEST_P(PlayThroughProgramRunOnModel, ReplaysTheRoadFromPowerOn) {
   const Findings found = replay_the_road(colour(), presses, files.path);
 
   expect_the_road(found.arrivals);
-  EXPECT_TRUE(found.last == (Place{3, found.last.substate, 1}) && found.last.substate >= 0x50) << "level 1 ended";
+  EXPECT_EQ(found.last, (Place{3, found.last.substate, 1})) << "in level 1";
+  EXPECT_GE(found.last.substate, 0x50) << "level 1 ended";
   EXPECT_EQ(found.final_section_frames, kFinalSectionFrames) << "the closing screen's end";
   expect_the_pictures(found.seen, GetParam());
 

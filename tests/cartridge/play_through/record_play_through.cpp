@@ -25,7 +25,8 @@ class Recorder {
   ScriptedRun& run() { return run_; }
   const ScriptedRun& run() const { return run_; }
 
-  // One frame holding `buttons` ("RA", "" for none).
+  // `buttons` ("RA", "" for none) written into the script at this frame,
+  // which the program holds in the next (scripted_run.h), and the frame run.
   void frame(const std::string& buttons) {
     for (int b = 0; b < 8; ++b) {
       if (buttons.find(kButtons[b]) == std::string::npos) continue;
@@ -65,7 +66,7 @@ class Recorder {
     return p.state == state && (substate < 0 || p.substate == substate);
   }
 
-  int x() const { return run_.bank1(w_player_x) << 8 | run_.bank1(w_player_x + 1); }
+  int x() const { return run_.player_x(); }
 
   std::string script() const {
     std::string text;

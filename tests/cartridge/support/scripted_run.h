@@ -7,6 +7,7 @@
 // The run looks at WRAM bank 1 as it is, whatever bank SVBK selects, so that
 // looking changes nothing.
 
+#include <ostream>
 #include <string>
 
 #include "cartridge_run.h"
@@ -17,6 +18,10 @@ struct Place {
   int state = -1, substate = -1, level = -1;
   bool operator==(const Place&) const = default;
 };
+
+inline std::ostream& operator<<(std::ostream& out, const Place& p) {
+  return out << "state " << p.state << ", sub-state " << std::hex << p.substate << std::dec << ", level " << p.level;
+}
 
 class ScriptedRun {
  public:
@@ -54,6 +59,7 @@ class ScriptedRun {
   uint8_t bank0(uint16_t address) const { return ctx_->wram[address - 0xC000]; }
 
   Place place() const { return {bank0(w_game_state), bank0(w_game_substate), bank1(w_level)}; }
+  int player_x() const { return bank1(w_player_x) << 8 | bank1(w_player_x + 1); }
 
  private:
   QVContextPtr ctx_;
