@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr uint16_t kObjSpeed = 0xFF98;
 constexpr uint8_t kHeld = 0x04;
 
 // Codes of the tile table tile_behaviours_5868: 02 is solid (answer 1), 4F the
@@ -41,7 +40,7 @@ void hold_fixture(QVContext* c, const Twin& t, uint8_t submode, uint8_t top_bloc
   put(c, h_obj_y, {0x11, 0x11, 0x22, 0x22});
   put(c, h_obj_box, {0xE8, 0x00, 0xF8, 0x08});
   put(c, h_obj, {0x0D});
-  put(c, kObjSpeed, {0x5A});
+  put(c, h_obj_speed, {0x5A});
   put(c, h_obj_state, {t.state, 0x00});
   put(c, h_sfx_request, {0x33, 0x44});
   memory(c, h_player_submode) = submode;
@@ -54,7 +53,7 @@ struct Hold {
 };
 
 Hold held(QVContext* c) {
-  return {memory(c, h_obj),   memory(c, kObjSpeed), memory(c, h_obj_state),
+  return {memory(c, h_obj),   memory(c, h_obj_speed), memory(c, h_obj_state),
           memory(c, h_obj_prestep), memory(c, h_player_submode),  memory(c, h_sfx_request + 1),
           uint16_t(memory(c, h_obj_y) | memory(c, h_obj_y + 1) << 8),
           uint16_t(memory(c, h_obj_x) | memory(c, h_obj_x + 1) << 8)};
