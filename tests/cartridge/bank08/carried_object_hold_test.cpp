@@ -172,7 +172,7 @@ TEST(CarriedObjectHold, Layout) {
                        {{carried_object_hold_right, {0x463A, 0x4659}, {0x45D2, 0x45E0, 0x45EA, 0x45FC, 0x4609, 0x464F}},
                         {carried_object_hold_left, {0x4697, 0x46E1, 0x4702}, {0x4698}}});
   EXPECT_EQ(rom_byte(0x08, 0x4697), 0xE0);
-  EXPECT_EQ(rom_byte(0x08, 0x4698), 0x98) << "h_obj_work byte 3";
+  EXPECT_EQ(rom_byte(0x08, 0x4698), 0x98) << "ldh (h_obj_speed), a";
   EXPECT_EQ(decode_to(0x08, 0x4659, 0x4676), 0x4676u) << "45D1 ends at 4675";
   EXPECT_EQ(rom_word(0x08, 0x4676), 0);
   EXPECT_EQ(decode_to(0x08, 0x4707, 0x4722), 0x4722u) << "4678 ends at 4721";
