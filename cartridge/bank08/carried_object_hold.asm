@@ -33,7 +33,7 @@ knock_loose macro state, sfx_store
   ld a, SFX_KNOCKED_LOOSE
   sfx_store (h_sfx_request + 1), a
   ld a, LOOSE_SPEED
-  ldh (h_obj_work + 3), a
+  ldh (h_obj_speed), a
   ld a, LOOSE_PRESTEP
   ldh (h_obj_prestep), a
   ld a, state
@@ -63,7 +63,7 @@ name:
   and a
   jr z, .let_go
   ld a, SET_DOWN_SPEED
-  ldh (h_obj_work + 3), a
+  ldh (h_obj_speed), a
   ld a, set_down
   ldh (h_obj_state), a
   jp restore_saved_bank

@@ -3,7 +3,7 @@
 ; carries the running object's object-map reference is caught when it lies in
 ; the box around the running object: 0 to 23 pixels above it on the screen
 ; and from 7 pixels to its left to 8 to its right. A catch frees the child's
-; slot and reports 1 in h_obj_work + 1; otherwise nothing changes.
+; slot and reports 1 in h_obj_countdown; otherwise nothing changes.
 
 CHILD_IN_USE equ $41            ; flags bits 0 (in use) and 6 (child)
 CATCH_HEIGHT equ $18            ; screen Y difference below this
@@ -67,5 +67,5 @@ catch_child_object:
   ld l, a
   ld (hl), 0
   ld a, 1
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ret

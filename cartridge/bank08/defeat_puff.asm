@@ -37,7 +37,7 @@ defeat_puff_start_for_good:
   and $F0
   ldh (h_obj_counter_flags), a
 defeat_puff_set_up:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   vanish_animation_set_up
   ld l, low(h_obj_flags)
   res OBJ_FLAG_STRIKES, (hl)
@@ -51,7 +51,7 @@ defeat_puff:
   ld a, PRESTEP_COUNTDOWN_1
   ldh (h_obj_prestep), a
   call animation_step
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jp nz, restore_saved_bank
   xor a
@@ -66,7 +66,7 @@ defeat_puff_to_map:
   ld a, PRESTEP_COUNTDOWN_1
   ldh (h_obj_prestep), a
   call animation_step
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jr nz, .done
   ld hl, h_obj_map_ref + 1

@@ -1,7 +1,7 @@
 ; The knock-away flights (states 52 and 53): one update of an arc that pops
 ; up, slows and falls ever faster, through every block, since nothing here
 ; asks the level map. The first entry of each drops one pickup per update
-; while h_obj_work + 2 counts them, at the position before the move; the
+; while h_obj_drops counts them, at the position before the move; the
 ; count goes down even when every slot is in use and the pickup is lost. The
 ; second entry flies without dropping. Each update stores its vertical step
 ; in w_player_point and keeps the object out of the player's contact pass.
@@ -12,15 +12,15 @@ KNOCK_AWAY_OUT_OF_CONTACT equ $81
 ; MOVE and CARRY (add, adc: to the right; sub, sbc: to the left).
 knock_away_flight macro entry, step, move, carry
 entry:
-  ldh a, (h_obj_work + 2)
+  ldh a, (h_obj_drops)
   and a
   jr z, step
   dec a
-  ldh (h_obj_work + 2), a
+  ldh (h_obj_drops), a
   ld bc, pickup_template
   call spawn_child_object
 step:
-  ldh a, (h_obj_work + 3)
+  ldh a, (h_obj_speed)
   ld b, a
   ldh a, (h_obj_x)
   move b
@@ -34,7 +34,7 @@ step:
   jr z, .table_chosen
   ld l, low(knock_away_steps_heavy)
 .table_chosen:
-  ldh a, (h_obj_work + 4)
+  ldh a, (h_obj_motion_index)
   ld c, a
   add a, l
   ld l, a                       ; the step within the table's page
@@ -48,7 +48,7 @@ step:
   inc c
   ld b, a
   ld a, c
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   ld a, b
   ld (w_player_point), a
   ld hl, h_obj_y

@@ -2,8 +2,8 @@
 ; state 54 (on the player's right, 08:4360) or 55 (on the left, 08:4497),
 ; entered through the far jumps 00:3A51 and 00:3A5E. The player's carry phase
 ; (h_player_submode AND $7F) leads: while lifting (1) the object follows the
-; lift path whose next row h_obj_work + 3/4 address, taking a row's position
-; when its frame count (h_obj_work + 2) runs out unless a block stands at the
+; lift path whose next row h_obj_next_row addresses, taking a row's position
+; when its frame count (h_obj_row_frames) runs out unless a block stands at the
 ; box's leading side or top there; holding (2) puts it above the player's
 ; head unless that place is solid; any other phase lets it go. A blocked lift
 ; goes into the hold where the object stands, or, for an object with props
@@ -113,9 +113,9 @@ lift_step macro side_query_x, hold_state, hold_dx, knocked_state
 ; A row's position when its frames have run out; at the end byte the last
 ; row again.
 .lift:
-  ldh a, (h_obj_work + 2)
+  ldh a, (h_obj_row_frames)
   dec a
-  ldh (h_obj_work + 2), a
+  ldh (h_obj_row_frames), a
   jp nz, restore_saved_bank
   path_pointer_to_hl
   ld a, (hl)
@@ -126,7 +126,7 @@ lift_step macro side_query_x, hold_state, hold_dx, knocked_state
   dec l
 .row:
   ld a, (hl+)
-  ldh (h_obj_work + 2), a
+  ldh (h_obj_row_frames), a
   ld a, (hl+)
   ld e, a
   ld a, (hl+)

@@ -94,7 +94,7 @@ block_destroyed:
   ld a, BLOCK_STATE_PUFF
   ldh (h_obj_state), a
   ld a, BLOCK_PUFF_UPDATES
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld a, BLOCK_PUFF_FRAME_TIME
   ldh (h_obj_work), a
   ld a, 1
@@ -110,7 +110,7 @@ block_idle:
   ret
 
 ; Knocked loose: the sideways fall runs from the next update at the speed left
-; in h_obj_work + 3, from the first step of its table.
+; in h_obj_speed, from the first step of its table.
 block_loose_left:
   ld a, BLOCK_STATE_FALL_L
   ld (h_obj_state), a
@@ -121,7 +121,7 @@ block_loose_right:
   ld (h_obj_state), a
   xor a
 block_first_step:
-  ld (h_obj_work + 4), a
+  ld (h_obj_motion_index), a
   ret
 
 ; Grabbed on the player's right or left: the lift runs at once along the short
@@ -129,13 +129,13 @@ block_first_step:
 block_lift macro state, path, lift
   ld a, state
   ldh (h_obj_state), a
-  ld hl, h_obj_work + 3
+  ld hl, h_obj_next_row
   ld (hl), low(path)
   inc l
   ld (hl), high(path)
   dec l
   dec l
-  ld (hl), 1                    ; h_obj_work + 2: the lift's row counter
+  ld (hl), 1                    ; h_obj_row_frames: the lift's row counter
   jp lift
   endm
 
@@ -188,5 +188,5 @@ block_let_go:
   ld a, BLOCK_STATE_DROP_FALL
   ldh (h_obj_state), a
   xor a
-  ld (h_obj_work + 4), a
+  ld (h_obj_motion_index), a
   ret

@@ -31,7 +31,7 @@ pickup_bounce_tail macro op, carry_op, dx, wall_state, spent_state
   jr z, .no_wall
   pickup_next_state wall_state
 .no_wall:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   ret nz
   pickup_next_state spent_state
@@ -82,7 +82,7 @@ fall:
   and a
   jr z, .in_the_air
   pickup_take_query_y
-  ld hl, h_obj_work + 3
+  ld hl, h_obj_speed
   ld a, (hl)
   and a
   jr z, .speed_spent
@@ -129,7 +129,7 @@ fall:
 pickup_rolls macro base, side, roll, op, carry_op, lead_dx, trail_dx
   org base
 roll:
-  ld hl, h_obj_work + 3
+  ld hl, h_obj_speed
   ld a, (hl)
   and a
   jr nz, .rolling

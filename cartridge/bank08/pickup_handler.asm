@@ -36,9 +36,9 @@ start_pickup:
   ld (hl), a
 
 ; Every update: at half rate (h_obj_substate not 0) nothing on odd frames; the
-; age h_obj_work + 2 up to 150 chooses the spin's delay (3 below 50, 5 below
+; age h_pickup_age up to 150 chooses the spin's delay (3 below 50, 5 below
 ; 100, 7 up to 150, 9 once it stays there); the spin runs frames 0-3 with
-; h_obj_work + 0 counting the frames left; then the state's routine.
+; h_obj_work counting the frames left; then the state's routine.
 pickup_update:
   ldh a, (h_obj_substate)
   and a
@@ -47,7 +47,7 @@ pickup_update:
   rra
   ret c
 .age:
-  ld hl, h_obj_work + 2
+  ld hl, h_pickup_age
   ld a, (hl)
   cp PICKUP_AGE_LIMIT
   ld b, 9

@@ -59,7 +59,7 @@ pickup_launch_away:
   ldh (h_obj_state), a
   ret
 
-; A count state: h_obj_state := `state` and h_obj_work + 1 := 100, or 50 at
+; A count state: h_obj_state := `state` and h_obj_countdown := 100, or 50 at
 ; half rate.
 pickup_start_count macro state
   ld hl, h_obj_substate
@@ -71,7 +71,7 @@ pickup_start_count macro state
   jr z, .counted
   ld a, PICKUP_HALF_RATE_COUNT
 .counted:
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ret
   endm
 
@@ -82,7 +82,7 @@ pickup_start_rest:
 ; Resting: the count down to the blinking; while it runs, nothing solid at the
 ; pickup's own position any more makes it drop.
 pickup_rest:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jr nz, .ground
   pickup_next_state $16
@@ -100,14 +100,14 @@ pickup_start_blinking:
 ; until the window marks it in view again) when the new count is a multiple
 ; of 4.
 pickup_blink:
-  ldh a, (h_obj_work + 1)
+  ldh a, (h_obj_countdown)
   and a
   jr nz, .blink
   ldh (h_obj_flags), a
   ret
 .blink:
   dec a
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld hl, h_obj_flags
   and 3
   jr nz, .shown

@@ -26,7 +26,7 @@ VANISH_ANIM_START equ $0C         ; the animation step's work byte
 VANISH_FRAME_TABLE equ $4023
 VANISH_ATTR equ $01
 
-; The vanishing animation from its first frame, HL = h_obj_work + 1: written
+; The vanishing animation from its first frame, HL = h_obj_countdown: written
 ; downwards to h_obj_attr.
 vanish_animation_set_up macro
   ld (hl), VANISH_LIFETIME
@@ -261,7 +261,7 @@ reaction_vanish:
   ldh a, (h_obj_counter_flags)
   and $F0
   ldh (h_obj_counter_flags), a
-  ld l, low(h_obj_work + 1)         ; down through the work bytes to the attribute
+  ld l, low(h_obj_countdown)        ; down through the work bytes to the attribute
   vanish_animation_set_up
   ret
 
@@ -272,7 +272,7 @@ vanish_handler:
   ld a, PRESTEP_COUNTDOWN_1
   ldh (h_obj_prestep), a
   call animation_step
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   ret nz
   xor a

@@ -3,7 +3,7 @@
 ; or to the left ($39, bit 0), which the hop services run in the following
 ; updates from the first step of the vertical table, one pixel sideways per
 ; update for four updates. The four work values are written downwards from
-; h_obj_state; h_obj_work + 0 and + 2 and the counter flags stay.
+; h_obj_state; the other work bytes and the counter flags stay.
 
 OBJ_STATE_HOP_RIGHT equ $38
 OBJ_STATE_HOP_LEFT equ $39
@@ -23,10 +23,10 @@ random_hop_start:
   ld hl, h_obj_state
   ld (hl-), a
   dec l
-  ld (hl), 0                    ; h_obj_work + 4: the vertical table's index
+  ld (hl), 0                    ; h_obj_motion_index: the vertical table's index
   dec l
-  ld (hl), HOP_SPEED            ; h_obj_work + 3
+  ld (hl), HOP_SPEED            ; h_obj_speed
   dec l
   dec l
-  ld (hl), HOP_UPDATES          ; h_obj_work + 1
+  ld (hl), HOP_UPDATES          ; h_obj_countdown
   jp restore_saved_bank

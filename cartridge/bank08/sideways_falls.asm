@@ -1,5 +1,5 @@
 ; The falls of objects moving sideways, one twin per direction: each update
-; the object moves its speed (h_obj_work + 3) sideways and falls by the next
+; the object moves its speed (h_obj_speed) sideways and falls by the next
 ; step of the plain fall's rows, until it lands, bounces off a wall or falls
 ; into a destroying block. The landing tails set the speed by the slope met and
 ; go on into the landing choices, which the vertical falls and the thrown
@@ -43,7 +43,7 @@ wall_probe_x_right macro
 ; speed; the object counts as far off the screen unless its screen X + $28
 ; compared with FAR_EDGE meets NEAR; WALL_PROBE_X places the wall probe.
 sideways_fall macro move, move_carry, far_edge, near, wall_probe_x, wall_state, tail, on_screen, light, marker, taken, high_kept, wall_free, store, done
-  ld hl, h_obj_work + 3
+  ld hl, h_obj_speed
   ldh a, (h_obj_x)
   move a, (hl)
   ldh (h_obj_x), a
@@ -102,7 +102,7 @@ landing_tail macro keep, one_test, flat, chosen
   ldh (h_obj_y), a
   ldh a, (h_query_y)
   ldh (h_obj_y + 1), a
-  ld hl, h_obj_work + 3
+  ld hl, h_obj_speed
   ld a, (w_slope_kind)
   and $0F
   cp keep
@@ -151,7 +151,7 @@ sideways_fall_left_start:
   ld hl, h_obj_state
   ld (hl), SIDEWAYS_FALL_LEFT
   ld a, 0
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
 sideways_fall_left:
   sideways_fall sub, sbc, $F0, c, wall_probe_x_left, WALL_BOUNCE_TO_RIGHT, landing_tail_left, .on_screen, .light, .marker, .taken, .high_kept, .wall_free, .store, .done
 
@@ -166,7 +166,7 @@ sideways_fall_right_start:
   ld hl, h_obj_state
   ld (hl), SIDEWAYS_FALL_RIGHT
   ld a, 0
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
 sideways_fall_right:
   sideways_fall add, adc, $10, nc, wall_probe_x_right, WALL_BOUNCE_TO_LEFT, landing_tail_right, .on_screen, .light, .marker, .taken, .high_kept, .wall_free, .store, .done
 

@@ -1,7 +1,7 @@
 ; Sideways hops, small, medium and large, to the left and to the right: an
 ; object rises along a rise table of bank 08 (its second row for objects with
-; h_obj_props bit 7 set) while it moves h_obj_work + 3 pixels a frame; the
-; hop ends when its frames in h_obj_work + 1 run out (falling on in its
+; h_obj_props bit 7 set) while it moves h_obj_speed pixels a frame; the
+; hop ends when its frames in h_obj_countdown run out (falling on in its
 ; direction) or when its head or its leading side meets a block (falling
 ; back). A start sets the step state, the table's index and the frames, and
 ; takes the first step at once. Entered through the far jumps of the home
@@ -21,7 +21,7 @@ hop_start macro step_state, frames, heavy_frames
   ld a, step_state
   ldh (h_obj_state), a
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   ld b, frames
   ldh a, (h_obj_props)
   bit HOP_HEAVY_BIT, a
@@ -29,7 +29,7 @@ hop_start macro step_state, frames, heavy_frames
   ld b, heavy_frames
 .frames_set:
   ld a, b
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   endm
 
 ; One frame of a hop, from the rise table in HL up to the head test: the
@@ -44,7 +44,7 @@ hop_rise_move_and_head_test macro move_op, carry_step, edge, keep_flag
   jr nc, .row_set
   set HOP_ROW_HEAVY_BIT, l
 .row_set:
-  ldh a, (h_obj_work + 4)
+  ldh a, (h_obj_motion_index)
   add l
   ld l, a
   ld a, (hl)
@@ -54,7 +54,7 @@ hop_rise_move_and_head_test macro move_op, carry_step, edge, keep_flag
   ld a, (hl)
   jr .rise
 .advance:
-  ld hl, h_obj_work + 4
+  ld hl, h_obj_motion_index
   inc (hl)
 .rise:
   and a
@@ -65,7 +65,7 @@ hop_rise_move_and_head_test macro move_op, carry_step, edge, keep_flag
   jr c, .move
   dec (hl)
 .move:
-  ldh a, (h_obj_work + 3)
+  ldh a, (h_obj_speed)
   ld b, a
   ld hl, h_obj_x
   ld a, (hl)
@@ -110,7 +110,7 @@ hop_side_test_y macro
 hop_count_and_end macro ran_out_state, blocked_state
   and HOP_BLOCK_MASK
   jr nz, .blocked
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jp nz, restore_saved_bank
   ld a, ran_out_state

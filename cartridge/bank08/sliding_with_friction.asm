@@ -1,5 +1,5 @@
 ; Sliding with friction. The pushed states (51 to the left, 50 to the right)
-; run the slide while the object has speed, then count h_obj_work + 1 down to
+; run the slide while the object has speed, then count h_obj_countdown down to
 ; the pause, state 19. One slide step asks for a wall just ahead (the object
 ; turns with a thud and stays put), moves by the speed, puts the object on
 ; the ground under it, follows a slope (without friction) or starts a fall
@@ -39,10 +39,10 @@ query_x_at_box_offset macro offset, high, at_x
 ; offsets of the edge probes in order.
 slide_with_friction macro pushed, step, tail, ahead, wall_high, turn, move, carry, far, near, uphill, sliding, fall, lead, trail
 pushed:
-  ldh a, (h_obj_work + 3)
+  ldh a, (h_obj_speed)
   and a
   jp nz, step
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jp nz, restore_saved_bank
   ld a, SLIDE_STOPPED_STATE
@@ -65,7 +65,7 @@ step:
   jp .state_and_friction
 .move:
   ld hl, h_obj_x
-  ldh a, (h_obj_work + 3)
+  ldh a, (h_obj_speed)
   ld b, a
   ld a, (hl)
   move a, b
@@ -140,9 +140,9 @@ step:
   and 7
 .paced:
   jr nz, .done
-  ldh a, (h_obj_work + 3)
+  ldh a, (h_obj_speed)
   dec a
-  ldh (h_obj_work + 3), a
+  ldh (h_obj_speed), a
 .done:
   jp restore_saved_bank
   endm

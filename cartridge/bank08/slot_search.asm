@@ -54,7 +54,7 @@ count_down_child:
   dec (hl)
   ret nz
   ld a, $FF
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ret
 
 ; HL = the first child's counter flags (byte 26).

@@ -94,7 +94,7 @@ throw_wind_up macro hold_dx, charged_state, normal_state
   and WINDUP_KEPT_PROPS
   ldh (h_obj_props), a
   xor a
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_descending), a
   ld c, WINDUP_SPEED_CHARGED
   bit WINDUP_CHARGED_BIT, b
   jr nz, .up_test
@@ -110,9 +110,9 @@ throw_wind_up macro hold_dx, charged_state, normal_state
   ld c, WINDUP_SPEED_UP
 .speed:
   ld a, c
-  ldh (h_obj_work + 3), a
+  ldh (h_obj_speed), a
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   ld a, normal_state
   bit WINDUP_CHARGED_BIT, b
   jr z, .thrown

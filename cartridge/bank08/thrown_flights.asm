@@ -2,9 +2,9 @@
 ; $4C/$4D charged throw left/right, entered through the far jumps 00:3AAC,
 ; 3AB9, 3AC6 and 3AD3). Every update probes, with w_query_breaks_blocks set
 ; so that breakable blocks in the way break: for ground while descending
-; (h_obj_work + 1), for a ceiling at the box's top edge, and for a wall at
-; Y - 8 beside the box; then moves X by the speed (h_obj_work + 3) and Y by
-; the next step of the flight's table (index h_obj_work + 4), whose last
+; (h_obj_descending), for a ceiling at the box's top edge, and for a wall at
+; Y - 8 beside the box; then moves X by the speed (h_obj_speed) and Y by
+; the next step of the flight's table (index h_obj_motion_index), whose last
 ; step repeats. A landing goes on in the sideways fall's landing tail with
 ; strength 3; a ceiling or wall ends a normal throw in a fall, a charged
 ; throw in the object's end; so does a landing probe that found nothing but
@@ -28,7 +28,7 @@ FLIGHT_BAND_WIDTH equ $10
 ; (A = the new state) for the routine that uses it.
 thrown_flight_probes macro tail, ceiling_hit
   query_at_object               ; the landing probe's Y, unused unless descending
-  ldh a, (h_obj_work + 1)
+  ldh a, (h_obj_descending)
   and a
   jr z, .ceiling_probe
   xor a
@@ -84,7 +84,7 @@ thrown_flight_wall_probe macro
 
 ; X moved by the speed, unsigned; op and op_carry: sub and sbc, or add and adc.
 thrown_flight_move macro op, op_carry
-  ldh a, (h_obj_work + 3)
+  ldh a, (h_obj_speed)
   ld c, a
   ld hl, h_obj_x
   ld a, (hl)
@@ -130,7 +130,7 @@ thrown_flight_normal_right:
 ; descending flag set by its sign; at the end marker the step before it,
 ; the index kept.
 .vertical_step:
-  ldh a, (h_obj_work + 3)
+  ldh a, (h_obj_speed)
   dec a
   jr nz, .pair_chosen
   ld bc, FLIGHT_SLOW_TABLES
@@ -143,13 +143,13 @@ thrown_flight_normal_right:
   add FLIGHT_HEAVY_TABLE
   ld l, a
 .table_chosen:
-  ldh a, (h_obj_work + 4)
+  ldh a, (h_obj_motion_index)
   add l
   ld l, a
   ld a, (hl)
   cp STEP_TABLE_END
   jr z, .repeat_last
-  ld hl, h_obj_work + 4
+  ld hl, h_obj_motion_index
   inc (hl)
   jr .stepped
 .repeat_last:
@@ -172,7 +172,7 @@ thrown_flight_normal_right:
   ld (hl), a
   ld a, b
   inc a                         ; descending: 1 for a step down, 0 for one up
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_descending), a
 .flown:
   jp restore_saved_bank
 

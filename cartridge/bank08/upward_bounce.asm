@@ -12,14 +12,14 @@ bounce_start:
   ld a, BOUNCE_RISING
   ldh (h_obj_state), a
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   ld a, BOUNCE_UPDATES
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   jp restore_saved_bank
 
   org $53DD
 bounce_step:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jp nz, rise_update
   ld a, BOUNCE_OVER

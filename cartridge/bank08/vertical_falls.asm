@@ -15,8 +15,8 @@ SLOPE_LANDING_SPEED equ 2
 SLOPE_FALLS_LEFT equ 1          ; w_slope_kind's low nibble: the surface rises to the right
 
 ; A = the next step of ROW, of HEAVY (in the same page) when h_obj_props bit 7
-; is set; kept in w_player_point. The index h_obj_work + 4 advances unless it
-; stands on the marker, whose step before it repeats. HL = h_obj_work + 4.
+; is set; kept in w_player_point. The index h_obj_motion_index advances unless it
+; stands on the marker, whose step before it repeats. HL = h_obj_motion_index.
 take_vertical_step macro row, heavy, light, marker, taken
   ldh a, (h_obj_props)
   rla
@@ -24,7 +24,7 @@ take_vertical_step macro row, heavy, light, marker, taken
   jr nc, light
   ld e, low(heavy)
 light:
-  ld hl, h_obj_work + 4
+  ld hl, h_obj_motion_index
   ld a, (hl)
   add a, e
   ld e, a
@@ -87,7 +87,7 @@ on_ground:
   jr store
 on_slope:
   ld a, SLOPE_LANDING_SPEED
-  ldh (h_obj_work + 3), a
+  ldh (h_obj_speed), a
   ld hl, h_obj_state
   ld a, (w_slope_kind)
   and $0F

@@ -1,7 +1,6 @@
 ; The hovering diver of type 0x35 (bank 33): its level template (format as
 ; in bank32_templates.asm) and the template lists of the object set that
-; holds it on each model, ended by the empty template. 3E:452F and 3E:4539
-; are templates of kinds not yet built; no level's object map names them.
+; holds it on each model, ended by the empty template.
 
   org $448F
 hovering_diver_template:
@@ -9,7 +8,7 @@ hovering_diver_template:
 
 hovering_diver_set_templates macro
   dw hovering_diver_template, second_empty_template, tune_object_template, walker_template
-  dw $4539, $452F, empty_template
+  dw stepped_extender_up_template, stepped_extender_down_template, empty_template
   endm
 
   org $53EB

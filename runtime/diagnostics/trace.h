@@ -1,18 +1,17 @@
 #pragma once
 // The entry trace (one line per dispatched entry) and the PPU and interrupt
-// trace (PPU lines, register writes, STAT line evaluations and requests,
-// interrupt services, VRAM and OAM writes, OAM DMA starts, OAM snapshots). A
-// writer does nothing without a context or while its file is closed; PPU trace
-// lines are written only for frames inside the configured window.
+// trace (register writes, STAT line evaluations and requests, interrupt
+// services, VRAM and OAM writes, OAM DMA starts, OAM snapshots; the PPU writes
+// its own line records, ppu/ppu_trace.h). A writer does nothing without a
+// context or while its file is closed; PPU trace lines are written only for
+// frames inside the configured window.
 
 #include <cstdint>
+#include <cstdio>
 
 #include "core/context.h"
 
 void vxrt_log_trace(QVContext* ctx, uint16_t bank, uint16_t address);
-void vxrt_log_ppu_scanline(QVContext* ctx, uint8_t ly, uint8_t mode, uint8_t lcdc, uint8_t stat, uint8_t scx,
-                           uint8_t scy, uint8_t wx, uint8_t wy, uint8_t bgp, uint8_t obp0, uint8_t obp1,
-                           uint8_t window_line, uint8_t window_triggered);
 void vxrt_log_ppu_register_write(QVContext* ctx, uint16_t address, uint8_t old_value, uint8_t new_value, uint8_t ly,
                                  uint8_t mode);
 void vxrt_log_oam_snapshot(QVContext* ctx, const char* reason);
@@ -25,6 +24,12 @@ void vxrt_log_interrupt_service(QVContext* ctx, const char* name, uint16_t vecto
 void vxrt_log_vram_write(QVContext* ctx, uint16_t address, uint8_t value, bool accepted, const char* reason);
 void vxrt_log_oam_write(QVContext* ctx, uint16_t address, uint8_t value, bool accepted, const char* reason);
 void vxrt_log_dma_start(QVContext* ctx, uint8_t source_page);
+
+// The frame that a trace line names: the one in progress, counted from 1.
+unsigned long long vxrt_trace_frame_number(const QVContext* ctx);
+// The PPU trace file when a line may be written now, else null; its lines give
+// the frame's cycles as they stand after the plain ticks before them.
+FILE* vxrt_ppu_trace_line_file(QVContext* ctx);
 
 // True while the PPU trace file of the context is open; the PPU calls its
 // scanline and snapshot writers (and gives up its span path) only then.

@@ -8,7 +8,7 @@
 
 #include "apu/audio_stats.h"
 #include "audio_ring.h"
-#include "input_bindings.h"
+#include "shortcut_actions.h"
 #include "window.h"
 
 SDL_AudioDeviceID g_audio_device = 0;

@@ -13,6 +13,7 @@
 #include "overlay.h"
 #include "platform.h"
 #include "preferences.h"
+#include "shortcut_actions.h"
 #include "presentation.h"
 #include "window.h"
 

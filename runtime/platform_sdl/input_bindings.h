@@ -1,7 +1,7 @@
 #pragma once
 // The eighteen input actions (the console's eight joypad lines, then the host's
 // shortcuts), their keyboard and controller bindings, the pressed state of each
-// binding, the joypad bytes they make, and the shortcut actions. Main thread only.
+// binding and the joypad bytes they make. Main thread only.
 
 #include <cstdint>
 #include <string>
@@ -78,14 +78,6 @@ bool parse_input_action_name(const char* text, QVInputAction* action);
 bool input_action_held(uint32_t action);
 void update_effective_joypad_state();
 void update_controller_axis_binding_state();
-
-// The speed that pacing and sound go by: the setting, at least 250 while fast
-// forward is held, 500 in maximum-speed mode.
-int32_t effective_speed_percent();
-// Runs the shortcut actions on their press edges; the context may be null.
-void update_runtime_action_state(QVContext* ctx);
-// True when a port module took the joypad presses.
-bool dispatch_captured_port_input(QVContext* ctx, uint8_t previous_dpad, uint8_t previous_buttons);
 
 // The binding's text for the binding editor, by the open controller's label profile.
 std::string binding_display_label(const QVInputBinding& binding);

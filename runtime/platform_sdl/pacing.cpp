@@ -7,9 +7,9 @@
 #include "apu/audio_stats.h"
 #include "audio_output.h"
 #include "audio_ring.h"
-#include "input_bindings.h"
 #include "ppu/ppu.h"
 #include "presentation.h"
+#include "shortcut_actions.h"
 #include "window.h"
 
 double g_timing_vsync_total = 0.0;

@@ -17,6 +17,7 @@
 #include "presentation.h"
 #include "save_files.h"
 #include "savestate_slots.h"
+#include "shortcut_actions.h"
 #include "window.h"
 
 namespace {

@@ -1,4 +1,4 @@
-// The host shortcuts (actions 8-17) and the effective speed they change.
+#include "shortcut_actions.h"
 
 #include <algorithm>
 #include <string>

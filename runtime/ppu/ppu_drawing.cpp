@@ -7,6 +7,7 @@
 #include "devices/hdma.h"
 #include "diagnostics/trace.h"
 #include "ppu/ppu_internal.h"
+#include "ppu/ppu_trace.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "platform_sdl/audio_output.h"
 #include "platform_sdl/audio_ring.h"
 #include "platform_sdl/input_bindings.h"
+#include "platform_sdl/shortcut_actions.h"
 #include "platform_support.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "platform_sdl/input_script.h"
 #include "platform_sdl/overlay.h"
 #include "platform_sdl/savestate_slots.h"
+#include "platform_sdl/shortcut_actions.h"
 #include "platform_support.h"
 
 namespace {

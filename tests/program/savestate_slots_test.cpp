@@ -2,7 +2,6 @@
 // run go on exactly as a run without them, frame by frame and in the end to the
 // same savestate bytes, also for a state loaded into a fresh machine.
 
-#include "diagnostics/machine_hash.h"
 #include "game_machine.h"
 #include "platform_sdl/input_bindings.h"
 #include "platform_sdl/input_script.h"
@@ -10,6 +9,7 @@
 #include "platform_sdl/save_files.h"
 #include "platform_sdl/savestate_slots.h"
 #include "program_support.h"
+#include "state/machine_hash.h"
 
 namespace {
 

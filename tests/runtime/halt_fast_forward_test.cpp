@@ -8,10 +8,10 @@
 #include "core/switches.h"
 #include "cpu/halt_fast_forward.h"
 #include "cpu/run_loop.h"
-#include "diagnostics/machine_hash.h"
 #include "machine/machine.h"
 #include "memory/bus.h"
 #include "ppu/ppu.h"
+#include "state/machine_hash.h"
 #include "support/rom_context.h"
 #include "timing/time_base.h"
 

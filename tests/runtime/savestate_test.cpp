@@ -12,14 +12,14 @@
 #include <vector>
 
 #include "cpu/run_loop.h"
-#include "diagnostics/machine_hash.h"
 #include "machine/cartridge.h"
 #include "machine/machine.h"
+#include "state/machine_hash.h"
 #include "support/audio_temp_dir.h"
 #include "support/file_bytes.h"
 #include "support/file_size_limit.h"
-#include "support/socket_file.h"
 #include "support/rom_context.h"
+#include "support/socket_file.h"
 #include "tools/conformance/image_file.h"
 
 namespace {

@@ -11,10 +11,10 @@
 #include "cpu/fast_path.h"
 #include "cpu/timed_flow.h"
 #include "cpu/translated_code.h"
-#include "diagnostics/machine_hash.h"
 #include "machine/machine.h"
 #include "memory/bus.h"
 #include "ppu/ppu.h"
+#include "state/machine_hash.h"
 #include "support/rom_context.h"
 #include "timing/time_base.h"
 

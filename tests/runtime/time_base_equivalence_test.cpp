@@ -22,10 +22,10 @@
 #include "asm/assembler.h"
 #include "core/switches.h"
 #include "cpu/run_loop.h"
-#include "diagnostics/machine_hash.h"
 #include "machine/cartridge.h"
 #include "machine/machine.h"
 #include "ppu/ppu.h"
+#include "state/machine_hash.h"
 #include "support/audio_temp_dir.h"
 #include "support/test_context.h"
 

@@ -16,6 +16,7 @@
 #include "diagnostics/trace.h"
 #include "memory/bus.h"
 #include "ppu/ppu.h"
+#include "ppu/ppu_trace.h"
 #include "support/audio_temp_dir.h"
 #include "support/rom_context.h"
 #include "timing/time_base.h"

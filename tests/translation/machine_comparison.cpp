@@ -1,8 +1,8 @@
 #include "machine_comparison.h"
 
 #include "cpu/run_loop.h"
-#include "diagnostics/machine_hash.h"
 #include "differential/machine_compare.h"
+#include "state/machine_hash.h"
 #include "timing/time_base.h"
 
 namespace {

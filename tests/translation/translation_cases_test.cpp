@@ -12,11 +12,11 @@
 #include "cpu/dispatcher.h"
 #include "cpu/ram_executors.h"
 #include "cpu/run_loop.h"
-#include "diagnostics/machine_hash.h"
 #include "image_file.h"
 #include "machine/cartridge.h"
 #include "memory/bank_controller.h"
 #include "memory/bus.h"
+#include "state/machine_hash.h"
 #include "support/test_context.h"
 #include "translation_cases/translated_program.h"
 

@@ -14,12 +14,12 @@
 #include "core/switches.h"
 #include "cpu/dispatcher.h"
 #include "cpu/run_loop.h"
-#include "diagnostics/machine_hash.h"
 #include "game/rom_data.h"
 #include "machine/cartridge.h"
 #include "memory/bus.h"
 #include "runtime/support/test_context.h"
 #include "stand_in_names.h"
+#include "state/machine_hash.h"
 #include "timing/time_base.h"
 #include "tolvermoor_translations/translated_program.h"
 

@@ -13,6 +13,7 @@
 
 #include "player_level.h"
 #include "slot_loop_caller.h"
+#include "slot_offset.h"
 
 namespace kinds {
 
@@ -25,10 +26,6 @@ constexpr int kFlags = 0, kMapRef = 1, kY = 3, kX = 5, kType = 7, kSubstate = 8,
               kContactSides = 29, kHandler = 30;
 
 constexpr uint8_t kInUse = 0x03;  // flags: in use and in the window
-
-// The offset in the slot of an h_obj byte given by name: a kind's work bytes
-// (h_obj_speed, or a kind's own) as the cartridge's source names them.
-constexpr int slot_offset(const cartridge::RamVariable& byte) { return byte.address - h_obj.address; }
 
 // An object of `type` whose update starts at `handler`, at Y 00A0 (on the
 // fixtures' floor) and X 0100, in use and in the window, every other byte

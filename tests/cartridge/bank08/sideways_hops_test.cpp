@@ -8,10 +8,11 @@
 #include <array>
 
 #include "support/far_call_stubs.h"
+#include "support/slot_offset.h"
 
 namespace {
 
-constexpr int kFlags = 0, kY = 3, kX = 5, kProps = 9, kBox = 10, kScreenX = 15, kWork = 21, kState = 27;
+constexpr int kFlags = 0, kY = 3, kX = 5, kProps = 9, kBox = 10, kScreenX = 15, kState = 27;
 constexpr uint8_t kSolidBlock = 0x07;
 constexpr uint8_t kFallLeft = 38, kFallRight = 39;
 constexpr uint16_t kY0 = 0x0158, kX0 = 0x0188;
@@ -32,7 +33,7 @@ ObjectCopy fixture_object(bool heavy) {
   obj[kProps] = heavy ? 0x80 : 0x00;
   obj[kBox] = 0xF0, obj[kBox + 1] = 0x00, obj[kBox + 2] = 0xF8, obj[kBox + 3] = 0x07;
   obj[kScreenX] = 0x50;
-  obj[kWork + 3] = kSpeed;
+  obj[slot_offset(h_obj_speed)] = kSpeed;
   return obj;
 }
 
@@ -90,8 +91,8 @@ TEST(SidewaysHops, TheStartTakesTheFirstStep) {
   const ObjectCopy obj = hop.update(kSizes[0].start_stub);
   EXPECT_EQ(word_of(obj, kY), kY0 - 2);
   EXPECT_EQ(word_of(obj, kX), kX0 - kSpeed);
-  EXPECT_EQ(obj[kWork + 4], 1);
-  EXPECT_EQ(obj[kWork + 1], 3);
+  EXPECT_EQ(obj[slot_offset(h_obj_motion_index)], 1);
+  EXPECT_EQ(obj[slot_offset(h_obj_countdown)], 3);
   EXPECT_EQ(obj[kState], 80);
 }
 
@@ -124,8 +125,8 @@ TEST(SidewaysHops, EachHopRisesItsHeightAndFallsOnInItsDirection) {
       expected[kY] = uint8_t(y), expected[kY + 1] = uint8_t(y >> 8);
       expected[kX] = uint8_t(x), expected[kX + 1] = uint8_t(x >> 8);
       expected[kFlags] = 0x07;
-      expected[kWork + 1] = 0;
-      expected[kWork + 4] = uint8_t(frames);
+      expected[slot_offset(h_obj_countdown)] = 0;
+      expected[slot_offset(h_obj_motion_index)] = uint8_t(frames);
       expected[kState] = obj[kState];
       EXPECT_EQ(obj, expected);
     }
@@ -150,7 +151,7 @@ TEST(SidewaysHops, ABlockAtTheHeadOrTheLeadingSideEndsTheHopFallingBack) {
       EXPECT_EQ(obj[kState], s.left ? kFallRight : kFallLeft);
       EXPECT_EQ(word_of(obj, kY), y);
       EXPECT_EQ(word_of(obj, kX), x);
-      EXPECT_EQ(obj[kWork + 1], s.frames);
+      EXPECT_EQ(obj[slot_offset(h_obj_countdown)], s.frames);
       EXPECT_EQ(obj[kFlags], 0x07);
     }
   }
@@ -183,14 +184,14 @@ TEST(SidewaysHops, TheScreenBandBeyondTheEdgeTakesBackTheStrikeBit) {
 // moves on without rising.
 TEST(SidewaysHops, PastTheTableTheLastStepRepeats) {
   ObjectCopy before = fixture_object(false);
-  before[kWork + 1] = 20;
-  before[kWork + 4] = 15;
+  before[slot_offset(h_obj_countdown)] = 20;
+  before[slot_offset(h_obj_motion_index)] = 15;
   Hop hop(before);
   const ObjectCopy obj = hop.update(kSizes[2].step_stub);
   EXPECT_EQ(word_of(obj, kY), kY0);
   EXPECT_EQ(word_of(obj, kX), kX0 - kSpeed);
-  EXPECT_EQ(obj[kWork + 4], 15);
-  EXPECT_EQ(obj[kWork + 1], 19);
+  EXPECT_EQ(obj[slot_offset(h_obj_motion_index)], 15);
+  EXPECT_EQ(obj[slot_offset(h_obj_countdown)], 19);
 }
 
 }  // namespace

@@ -13,8 +13,7 @@ namespace {
 
 using namespace carried;
 
-constexpr uint16_t kBoxTop = h_obj_box, kRowFrames = h_obj_work + 2, kSpeed = h_obj_work + 3,
-                   kRowAddress = h_obj_work + 3;
+constexpr uint16_t kBoxTop = h_obj_box;
 constexpr uint16_t kSubmode = h_player_submode;
 constexpr uint8_t kSolid = player::kSolid;
 
@@ -43,8 +42,8 @@ void lift_fixture(QVContext* c, const Side& side, uint8_t submode, uint8_t frame
   put(c, kBoxTop, {0xFD, 0x10, 0xFA, 0x0C});
   memory(c, h_obj_props) = 0x41;
   memory(c, h_obj_state) = side.lifting_state;
-  memory(c, kRowFrames) = frames;
-  put_word(c, kRowAddress, path);
+  memory(c, h_obj_row_frames) = frames;
+  put_word(c, h_obj_next_row, path);
 }
 
 // The handler's entry stores a counter of 1, so the first row is taken at
@@ -69,8 +68,8 @@ TEST(Lift, TheFirstCallTakesThePathsFirstRow) {
     expect_position(c, y, x);
     EXPECT_EQ(word_of(c, w_player_point), y);
     EXPECT_EQ(word_of(c, w_player_point + 2), x);
-    EXPECT_EQ(memory(c, kRowFrames), 15);
-    EXPECT_EQ(word_of(c, kRowAddress), t.path + 3);
+    EXPECT_EQ(memory(c, h_obj_row_frames), 15);
+    EXPECT_EQ(word_of(c, h_obj_next_row), t.path + 3);
     expect_bytes(c, {{h_obj_prestep, 0x81}, {h_obj_state, t.side.lifting_state}, {kSubmode, t.submode},
                      {h_sfx_request, 0x33},
                      {h_sfx_request + 1, 0x44}, {h_obj_handler, before(h_obj_handler)},
@@ -120,8 +119,8 @@ TEST(Lift, RowsTakeEffectWhenTheirFramesRunOutAndTheLastRowRepeats) {
       ASSERT_EQ(memory(m.dispatched.get(), h_obj_state), t.side.lifting_state);
     }
     const uint16_t end_byte = uint16_t(t.path + (t.path & 0x10 ? 12 : 9));
-    EXPECT_EQ(word_of(m.dispatched.get(), kRowAddress), end_byte);
-    EXPECT_EQ(memory(m.dispatched.get(), kRowFrames), t.path & 0x10 ? 16 : 21);
+    EXPECT_EQ(word_of(m.dispatched.get(), h_obj_next_row), end_byte);
+    EXPECT_EQ(memory(m.dispatched.get(), h_obj_row_frames), t.path & 0x10 ? 16 : 21);
   }
 }
 
@@ -149,9 +148,9 @@ TEST(Lift, HoldingPutsTheObjectAboveTheHeadAndOtherPhasesLetItGo) {
       expect_bytes(c, {{h_obj_state, uint8_t(holding ? side->hold_state : 18)},
                        {h_obj_prestep, 0x81},
                        {kSubmode, submode},
-                       {kRowFrames, 1},
+                       {h_obj_row_frames, 1},
                        {h_sfx_request + 1, 0x44}});
-      EXPECT_EQ(word_of(c, kRowAddress), side->short_path);
+      EXPECT_EQ(word_of(c, h_obj_next_row), side->short_path);
     }
   }
 }
@@ -183,7 +182,7 @@ TEST(Lift, ASolidHoldPlaceKnocksTheObjectLooseAndAPlatformDoesNot) {
                          {kSubmode, 0},
                          {h_sfx_request, 0x33},
                          {h_sfx_request + 1, 0x1B},
-                         {kSpeed, 2},
+                         {h_obj_speed, 2},
                          {h_obj_prestep, 0x9F}});
       } else {
         expect_position(c, player_y - 30, hold_x);
@@ -226,7 +225,7 @@ TEST(Lift, ABlockedStepGoesIntoTheHoldOrKnocksAHeavyObjectLoose) {
       const uint16_t x = uint16_t(kPlayerAtX + (&t.side == &kRight ? 16 : -17));
       EXPECT_EQ(word_of(c, w_player_point), kPlayerAtY - 5) << "the candidate, taken or not";
       EXPECT_EQ(word_of(c, w_player_point + 2), x);
-      EXPECT_EQ(memory(c, kRowFrames), 15);
+      EXPECT_EQ(memory(c, h_obj_row_frames), 15);
       if (!t.blocks) {
         expect_position(c, kPlayerAtY - 5, x);
         expect_bytes(c, {{h_obj_state, t.side.lifting_state}, {kSubmode, 1}, {h_obj_prestep, 0x81}});
@@ -234,12 +233,12 @@ TEST(Lift, ABlockedStepGoesIntoTheHoldOrKnocksAHeavyObjectLoose) {
         expect_position(c, kBeforeY, kBeforeX);
         expect_bytes(c, {{h_obj_state, t.side.knocked_state}, {kSubmode, 0}, {h_sfx_request, 0x33},
                          {h_sfx_request + 1, 0x1B},
-                         {kSpeed, 2}, {kRowAddress + 1, 0x42}, {h_obj_prestep, 0x9F}});
+                         {h_obj_speed, 2}, {h_obj_next_row + 1, 0x42}, {h_obj_prestep, 0x9F}});
       } else {
         expect_position(c, kBeforeY, kBeforeX);
         expect_bytes(
             c, {{h_obj_state, t.side.hold_state}, {kSubmode, 2}, {h_obj_prestep, 0x81}, {h_sfx_request + 1, 0x44}});
-        EXPECT_EQ(word_of(c, kRowAddress), t.side.short_path + 3);
+        EXPECT_EQ(word_of(c, h_obj_next_row), t.side.short_path + 3);
       }
     }
   }

@@ -5,51 +5,54 @@
 #include "support/code_layout.h"
 #include "support/far_call_stubs.h"
 #include "support/generated_units.h"
+#include "support/slot_offset.h"
 
 namespace {
 
 constexpr int kBank = 0x08;
 constexpr uint16_t kIdentifier = 0x1234;  // the current object's, in FF81-FF82
-constexpr uint16_t kObjWork1 = 0xFF96;
 
 uint16_t slot(int n) { return uint16_t(w_object_slots + 0x20 * n); }
 
-void put_slot(QVContext *c, int n, uint8_t flags, uint16_t identifier, uint8_t work_1) {
+void put_slot(QVContext *c, int n, uint8_t flags, uint16_t identifier, uint8_t countdown) {
   put(c, slot(n), {flags, uint8_t(identifier), uint8_t(identifier >> 8)});
-  memory(c, slot(n) + 22) = work_1;
-  memory(c, slot(n) + 27) = uint8_t(0x50 + n);
+  memory(c, slot(n) + slot_offset(h_obj_countdown)) = countdown;
+  memory(c, slot(n) + slot_offset(h_obj_state)) = uint8_t(0x50 + n);
 }
 
 // Slot 0 a level object and slot 1 a free child, both with the identifier;
 // slot 2 a child of another identifier; slots 3 (flags with further bits) and
 // 4 the children; slot 5 a level object; 6 and 7 free.
-void children(QVContext *c, uint8_t first_child_work_1) {
+void children(QVContext *c, uint8_t first_child_countdown) {
   caller_fixture(c);
   for (int n = 0; n < 8; ++n) put_slot(c, n, 0x00, kIdentifier, 0x07);
   put_slot(c, 0, 0x81, kIdentifier, 0x07);
   put_slot(c, 1, 0x40, kIdentifier, 0x07);
   put_slot(c, 2, 0x41, 0x1334, 0x07);
-  put_slot(c, 3, 0xC1, kIdentifier, first_child_work_1);
+  put_slot(c, 3, 0xC1, kIdentifier, first_child_countdown);
   put_slot(c, 4, 0x41, kIdentifier, 0x09);
   put_slot(c, 5, 0x01, 0x0000, 0x07);
   put_word(c, h_obj_map_ref, kIdentifier);
-  memory(c, kObjWork1) = 0x33;
+  memory(c, h_obj_countdown) = 0x33;
 }
 
-// The first child's work byte 1 counts down to 0 and then stays; the count's
-// end gives the caller's work byte 1 = FF. The second child keeps its byte.
+// The first child's h_obj_countdown counts down to 0 and then stays; the
+// count's end gives the caller's h_obj_countdown = FF. The second child keeps
+// its byte.
 TEST(SlotSearch, TheFirstChildsCountdownEndsInTheCallersWorkByte) {
   struct Case {
-    uint8_t before, after, obj_work_1;
+    uint8_t before, after, caller_countdown;
   };
   for (const Case t : {Case{1, 0, 0xFF}, Case{5, 4, 0x33}, Case{0, 0, 0x33}}) {
     SCOPED_TRACE(int(t.before));
     Machines m(QV_TEST_COLOUR);
     call_on_both(m, count_down_child_object, [&](QVContext *c) { children(c, t.before); }, {});
     QVContext *c = m.dispatched.get();
-    EXPECT_EQ(memory(c, slot(3) + 22), t.after);
-    EXPECT_EQ(memory(c, kObjWork1), t.obj_work_1);
-    for (const int n : {0, 1, 2, 4, 5}) EXPECT_EQ(memory(c, slot(n) + 22), n == 4 ? 0x09 : 0x07) << n;
+    EXPECT_EQ(memory(c, slot(3) + slot_offset(h_obj_countdown)), t.after);
+    EXPECT_EQ(memory(c, h_obj_countdown), t.caller_countdown);
+    for (const int n : {0, 1, 2, 4, 5}) {
+      EXPECT_EQ(memory(c, slot(n) + slot_offset(h_obj_countdown)), n == 4 ? 0x09 : 0x07) << n;
+    }
     EXPECT_EQ(bc(c), kIdentifier);
     EXPECT_EQ(c->d, 0x41);
     expect_back_at_caller(c);
@@ -68,10 +71,11 @@ TEST(SlotSearch, TheFindersReturnTheFirstChildsBytesOrSlotSevensIdentifier) {
     uint16_t hl, bc, de;   // de: D alone for the counter flags
   };
   const Case cases[] = {
-      {"counter flags", find_child_object_flags, 0, uint16_t(slot(3) + 26), kIdentifier, 0x41},
+      {"counter flags", find_child_object_flags, 0, uint16_t(slot(3) + slot_offset(h_obj_counter_flags)), kIdentifier,
+       0x41},
       {"counter flags, none, slot 7 free", find_child_object_flags, 0x80, 0xC0E1, kIdentifier, 0x41},
       {"counter flags, none, slot 7 another's child", find_child_object_flags, 0x41, 0xC0E2, kIdentifier, 0x41},
-      {"state", set_child_object_action, 0, uint16_t(slot(3) + 27), 0x412F, kIdentifier},
+      {"state", set_child_object_action, 0, uint16_t(slot(3) + slot_offset(h_obj_state)), 0x412F, kIdentifier},
       {"state, none, slot 7 free", set_child_object_action, 0x01, 0xC0E1, 0x412F, kIdentifier},
       {"state, none, slot 7 another's child", set_child_object_action, 0x43, 0xC0E2, 0x412F, kIdentifier},
   };
@@ -100,7 +104,9 @@ TEST(SlotSearch, TheFindersReturnTheFirstChildsBytesOrSlotSevensIdentifier) {
       EXPECT_EQ(c->d, t.de);
     }
     std::vector<uint8_t> expected = before;
-    if (t.stub == set_child_object_action && !t.slot_7_flags) expected[slot(3) + 27 - w_object_slots] = 0x2F;
+    if (t.stub == set_child_object_action && !t.slot_7_flags) {
+      expected[slot(3) + slot_offset(h_obj_state) - w_object_slots] = 0x2F;
+    }
     EXPECT_EQ(std::vector<uint8_t>(&memory(c, w_object_slots), &memory(c, w_object_slots) + 0x100), expected);
     expect_back_at_caller(c);
   }

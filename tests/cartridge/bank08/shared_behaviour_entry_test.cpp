@@ -60,7 +60,7 @@ TEST(SharedBehaviourEntry, EachStubReachesTheRoutineOfTheIndex) {
     EXPECT_EQ(rom_byte(0, s.stub + 10u), 0xC3);
     EXPECT_EQ(rom_word(0, s.stub + 11u), s.routine);
     caller_fixture(ctx.get());
-    memory(ctx.get(), 0xFF96) = 2;  // the rise's count, not yet over
+    memory(ctx.get(), h_obj_countdown) = 2;  // the rise's count, not yet over
     const std::vector<std::string> entries = traced_entries(ctx.get(), [&] { dispatch_call(ctx.get(), s.stub); });
     EXPECT_NE(std::find(entries.begin(), entries.end(), bank_08_entry(s.routine)), entries.end());
     expect_back_at_caller(ctx.get());
@@ -116,7 +116,7 @@ TEST(SharedBehaviourEntry, AStateTableNamingAStubRunsTheRoutineInTheSameUpdate) 
       SCOPED_TRACE(testing::Message() << "state " << int(state) << ", far jump " << std::hex << s.stub);
       const StoppedCall call = call_on_both(m, call_object_handler, [&](QVContext* c) {
         object_in_slot_loop(c, state);
-        memory(c, 0xFF96) = 2;  // the rise's count, not yet over
+        memory(c, h_obj_countdown) = 2;  // the rise's count, not yet over
         put(c, kHandler, {0xF0, 0x9B, 0xEF});  // ldh a,(h_obj_state); rst $28
         for (int entry = 0; entry < 93; ++entry) {
           put_word(c, uint16_t(kHandler + 3 + 2 * entry), entry == state ? s.stub : kOwnCode);

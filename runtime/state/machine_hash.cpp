@@ -1,4 +1,4 @@
-#include "diagnostics/machine_hash.h"
+#include "state/machine_hash.h"
 
 #include <cstring>
 #include <type_traits>

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "support/calls.h"
+#include "support/slot_offset.h"
 
 namespace {
 
@@ -165,7 +166,7 @@ TEST(PreStep, Code8VanishesIn36Updates) {
   obj[kState] = 0;
   obj[kType] = 0;
   obj[kCounterFlags] = 0xB0;
-  obj[kWork + 1] = 0x24;
+  obj[slot_offset(h_obj_countdown)] = 0x24;
   obj[kWork] = 0x0C;
   obj[kTimer] = 1;
   put_word_into(obj, kFrameTable, 0x4023);

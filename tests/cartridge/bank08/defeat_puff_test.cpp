@@ -7,6 +7,7 @@
 #include <array>
 
 #include "support/far_call_stubs.h"
+#include "support/slot_offset.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ struct Puff {
 // of the contact pass.
 ObjectCopy after_start(ObjectCopy obj, bool counter_flags_cleared) {
   obj[kState] = 0x3A;
-  obj[kWork + 1] = 35;
+  obj[slot_offset(h_obj_countdown)] = 35;
   obj[kWork] = 10;
   obj[kTimer] = 3;
   obj[kFrame] = 0;
@@ -147,7 +148,7 @@ TEST(DefeatPuff, ThePuffToTheMapArmsALevelObjectsEntry) {
     for (const uint8_t frames_left : {1, 2}) {
       ObjectCopy obj = fixture_object(0x21);
       obj[kFlags] = t.flags;
-      obj[kWork + 1] = frames_left;
+      obj[slot_offset(h_obj_countdown)] = frames_left;
       Puff puff(obj);
       for (QVContext* c : {puff.m.interpreted.get(), puff.m.dispatched.get()}) cartridge_ram(c, 1, kMapByte) = 0x01;
       puff.update(defeat_step_marking_map);
@@ -174,7 +175,7 @@ TEST(DefeatPuff, TranslationOnlyFreesAChild) {
       obj[kFlags] = 0x4B;
       obj[kMapRef] = uint8_t(identifier);
       obj[kMapRef + 1] = uint8_t(identifier >> 8);
-      obj[kWork + 1] = 1;
+      obj[slot_offset(h_obj_countdown)] = 1;
       Puff puff(obj);
       QVContext* c = engine == Engine::dispatcher ? puff.m.dispatched.get() : puff.m.interpreted.get();
       cartridge_ram(c, 1, kMapByte) = 0x01;

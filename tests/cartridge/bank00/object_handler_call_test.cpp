@@ -123,7 +123,7 @@ TEST(FarJumps, ThirteenBytesAndEightyCyclesIntoBank08) {
                                     uint8_t(target & 0xFF), uint8_t(target >> 8)}));
     const StoppedCall call = call_on_both(m, far_jump(k), [](QVContext* c) {
       caller_fixture(c);
-      memory(c, 0xFF96) = 2;  // the rise's count, not yet over
+      memory(c, h_obj_countdown) = 2;  // the rise's count, not yet over
     }, {target});
     const Stop& at = call.at(target);
     EXPECT_EQ(at.cycles, 80u);
@@ -195,11 +195,11 @@ TEST(FarJumps, TheRiseCountsDownIntoItsStep) {
     Machines m(QV_TEST_MONOCHROME);
     const StoppedCall call = call_on_both(m, rise_count, [&](QVContext* c) {
       caller_fixture(c);
-      memory(c, 0xFF96) = count;
+      memory(c, h_obj_countdown) = count;
       memory(c, h_obj_state) = 0x1B;
     }, {0x4CD6, restore_saved_bank});
     QVContext* c = m.dispatched.get();
-    EXPECT_EQ(memory(c, 0xFF96), count - 1);
+    EXPECT_EQ(memory(c, h_obj_countdown), count - 1);
     EXPECT_EQ(call.stops[0].arrivals, count == 2 ? 1 : 0) << "the rise step";
     EXPECT_EQ(memory(c, h_obj_state), count == 2 ? 0x1B : 0x11);
     EXPECT_EQ(call.at(restore_saved_bank).arrivals, 1);

@@ -131,9 +131,9 @@ TEST(LiftableBlock, LetGoAndKnockedLooseChooseTheFall) {
     std::vector<ByteAt> changed;
   };
   const Case cases[] = {
-      {18, {{h_obj_prestep, 0x9F}, {h_obj_state, 66}, {h_obj_work + 4, 0}}},
-      {20, {{h_obj_state, 68}, {h_obj_work + 4, 0}}},
-      {21, {{h_obj_state, 69}, {h_obj_work + 4, 0}}},
+      {18, {{h_obj_prestep, 0x9F}, {h_obj_state, 66}, {h_obj_motion_index, 0}}},
+      {20, {{h_obj_state, 68}, {h_obj_motion_index, 0}}},
+      {21, {{h_obj_state, 69}, {h_obj_motion_index, 0}}},
   };
   for (const Case& t : cases) {
     SCOPED_TRACE(int(t.state));
@@ -153,8 +153,8 @@ TEST(LiftableBlock, GrabbedBlockStartsTheLiftAtOnce) {
     std::vector<ByteAt> changed;
   };
   const Case cases[] = {
-      {6, 0x4360, {{h_obj_state, 54}, {h_obj_work + 2, 1}, {h_obj_work + 3, 0x00}, {h_obj_work + 4, 0x42}}},
-      {7, 0x4497, {{h_obj_state, 55}, {h_obj_work + 2, 1}, {h_obj_work + 3, 0x20}, {h_obj_work + 4, 0x42}}},
+      {6, 0x4360, {{h_obj_state, 54}, {h_obj_row_frames, 1}, {h_obj_next_row, 0x00}, {h_obj_next_row + 1, 0x42}}},
+      {7, 0x4497, {{h_obj_state, 55}, {h_obj_row_frames, 1}, {h_obj_next_row, 0x20}, {h_obj_next_row + 1, 0x42}}},
   };
   for (const Case& t : cases) {
     SCOPED_TRACE(int(t.state));
@@ -198,7 +198,7 @@ TEST(LiftableBlock, AnyOtherStateDestroysTheBlockIntoThePuff) {
     striking[0] |= 0x04;
     Snapshot c = block_update(striking, state, 1, 0x5184);
     EXPECT_EQ(c.obj(), bytes_but(striking, h_obj,
-                                         {{h_obj_state, 58}, {h_obj_work + 1, 36}, {h_obj_work, 12}, {h_obj_timer, 1},
+                                         {{h_obj_state, 58}, {h_obj_countdown, 36}, {h_obj_work, 12}, {h_obj_timer, 1},
                                           {h_obj_frame_table, 0x23},
                                           {h_obj_frame_table + 1, 0x40}, {h_obj_attr, 1}}));
     EXPECT_EQ(c.at(h_sfx_request), 0x00);

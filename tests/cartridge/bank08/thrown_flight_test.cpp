@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr uint16_t kDescending = h_obj_work + 1, kSpeed = h_obj_work + 3, kIndex = h_obj_work + 4;
 constexpr uint8_t kSolid = 0x05, kWater = 0x7C;  // level 21's table, which the map of air reads
 constexpr uint8_t kSlopeOrBlockUnder = 0x4F;    // answers 0x10 to a query at row 3, column 1 of it
 constexpr uint8_t kUnwritten = 0x5A;
@@ -130,7 +129,7 @@ TEST(ThrownFlight, ANormalThrowOfSpeed3ProbesForGroundFirstInTheFourthUpdate) {
       EXPECT_EQ(call.stops[0].reached, n == 4) << "the landing probe";
       EXPECT_EQ(word_at(c, h_obj_x), kX + f.direction * 3 * n);
       EXPECT_EQ(word_at(c, h_obj_y), y_after[n - 1]);
-      expect_bytes(c, {{kDescending, uint8_t(n >= 3)}, {kIndex, uint8_t(n)}, {h_obj_state, f.state},
+      expect_bytes(c, {{h_obj_descending, uint8_t(n >= 3)}, {h_obj_motion_index, uint8_t(n)}, {h_obj_state, f.state},
                        {w_player_point, uint8_t(n >= 3)}});
     }
   }
@@ -164,7 +163,7 @@ TEST(ThrownFlight, FlightsThroughOpenAirFollowTheirTables) {
         QVContext* c = m.dispatched.get();
         EXPECT_EQ(word_at(c, h_obj_y), uint16_t(y));
         EXPECT_EQ(word_at(c, h_obj_x), uint16_t(kX + f.direction * t.speed * (n + 1)));
-        expect_bytes(c, {{kIndex, uint8_t(std::min(n + 1, 31))}, {kDescending, uint8_t(descending)},
+        expect_bytes(c, {{h_obj_motion_index, uint8_t(std::min(n + 1, 31))}, {h_obj_descending, uint8_t(descending)},
                          {w_player_point, uint8_t(step)}, {h_obj_state, f.state}});
         if (testing::Test::HasFailure()) return;
       }
@@ -225,7 +224,7 @@ TEST(ThrownFlight, BlocksInTheWayEndTheFlight) {
       EXPECT_EQ(call.stops[3].reached, t.where == ground) << "the landing tail";
       if (t.where == ground) {
         EXPECT_EQ(word_at(c, h_obj_y), y0 & 0xFFF0) << "the block's top";
-        expect_bytes(c, {{h_obj_state, f.landing_state}, {kSpeed, 2}});
+        expect_bytes(c, {{h_obj_state, f.landing_state}, {h_obj_speed, 2}});
         continue;
       }
       if (t.code == kSlopeOrBlockUnder) {
@@ -233,7 +232,7 @@ TEST(ThrownFlight, BlocksInTheWayEndTheFlight) {
       }
       EXPECT_EQ(word_at(c, h_obj_y), y0);
       expect_bytes(c, {{h_obj_state, t.where == ceiling ? f.ceiling_state : f.wall_state},
-                       {w_player_point, t.descending ? uint8_t(3) : kUnwritten}, {kIndex, 0}});
+                       {w_player_point, t.descending ? uint8_t(3) : kUnwritten}, {h_obj_motion_index, 0}});
     }
   }
 }

@@ -194,14 +194,14 @@ TEST(ChildCatch, CatchesTheFirstMatchingChildInsideTheBox) {
       fill_slots(c);
       put(c, h_obj_map_ref, {kRefLow, kRefHigh});
       put(c, h_obj_screen_y, {kScreenY, kScreenX});
-      memory(c, 0xFF96) = kThrowCount;
+      memory(c, h_obj_countdown) = kThrowCount;
       for (const Candidate& s : t.slots) {
         put(c, slot_byte(s.slot, 0), {s.flags, s.ref_low, s.ref_high});
         put(c, slot_byte(s.slot, 14), {s.y, s.x});
       }
     }, {});
     QVContext* c = m.dispatched.get();
-    EXPECT_EQ(memory(c, 0xFF96), t.caught < 0 ? kThrowCount : 1);
+    EXPECT_EQ(memory(c, h_obj_countdown), t.caught < 0 ? kThrowCount : 1);
     for (int slot = 0; slot < 8; ++slot) {
       const auto s = std::find_if(t.slots.begin(), t.slots.end(), [&](const Candidate& d) { return d.slot == slot; });
       if (s == t.slots.end()) {
@@ -231,7 +231,7 @@ TEST(ChildCatch, TheScreenYDifferenceWraps) {
   }, {});
   QVContext* c = m.dispatched.get();
   EXPECT_EQ(memory(c, slot_byte(2, 0)), 0);
-  EXPECT_EQ(memory(c, 0xFF96), 1);
+  EXPECT_EQ(memory(c, h_obj_countdown), 1);
   expect_slot_bytes_kept(c, 0);
 }
 
@@ -261,10 +261,10 @@ TEST(RandomHop, DivBitZeroPicksTheDirection) {
     QVContext* c = m.dispatched.get();
     EXPECT_EQ(call.at(0x53EB).cycles, 80u);
     EXPECT_EQ(memory(c, h_obj_state), t.state);
-    EXPECT_EQ(memory(c, 0xFF99), 0) << "the vertical table's index";
-    EXPECT_EQ(memory(c, 0xFF98), 1) << "the speed";
-    EXPECT_EQ(memory(c, 0xFF96), 4) << "the updates";
-    for (const int kept : Addresses{h_obj_flags, h_obj_y, 0xFF84, h_obj_x, 0xFF86, h_obj_work, 0xFF97,
+    EXPECT_EQ(memory(c, h_obj_motion_index), 0) << "the vertical table's index";
+    EXPECT_EQ(memory(c, h_obj_speed), 1) << "the speed";
+    EXPECT_EQ(memory(c, h_obj_countdown), 4) << "the updates";
+    for (const int kept : Addresses{h_obj_flags, h_obj_y, h_obj_y + 1, h_obj_x, h_obj_x + 1, h_obj_work, h_obj_work + 2,
                                     h_obj_counter_flags}) {
       EXPECT_EQ(memory(c, uint16_t(kept)), uint8_t(kept)) << std::hex << kept;
     }

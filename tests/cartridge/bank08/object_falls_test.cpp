@@ -13,7 +13,7 @@ namespace {
 
 // The working copy and the variables the routines read and write.
 constexpr uint16_t kBoxLeft = h_obj_box + 2;
-constexpr uint16_t kBoxRight = h_obj_box + 3, kCount = 0xFF96, kSpeed = 0xFF98, kIndex = 0xFF99;
+constexpr uint16_t kBoxRight = h_obj_box + 3;
 
 // Blocks of the fixtures' tile table (level 21's): solid, a slope whose
 // surface rises to the right (kind 0x11) and one rising to the left (0x12),
@@ -44,8 +44,8 @@ void object_fixture(QVContext* c, const Object& o, const std::vector<Block>& blo
   put_word(c, h_obj_x, o.x);
   memory(c, h_obj) = 0x07;
   memory(c, h_obj_state) = o.state;
-  memory(c, kSpeed) = o.speed;
-  memory(c, kIndex) = o.index;
+  memory(c, h_obj_speed) = o.speed;
+  memory(c, h_obj_motion_index) = o.index;
   memory(c, h_obj_props) = o.props;
   memory(c, kBoxLeft) = 0xF8;
   memory(c, kBoxRight) = 0x08;
@@ -101,8 +101,8 @@ TEST_P(VerticalFall, StepsAndLands) {
   EXPECT_EQ(word_of(c, h_obj_y), t.y == kOnSurface ? query_y(c) : uint16_t(t.y));
   EXPECT_EQ(word_of(c, h_obj_x), t.object.x);
   EXPECT_EQ(memory(c, w_player_point), t.step);
-  EXPECT_EQ(memory(c, kIndex), t.index);
-  EXPECT_EQ(memory(c, kSpeed), t.speed);
+  EXPECT_EQ(memory(c, h_obj_motion_index), t.index);
+  EXPECT_EQ(memory(c, h_obj_speed), t.speed);
   if (t.y != kOnSurface) {
     EXPECT_EQ(memory(c, w_slope_kind), 0) << "w_slope_kind cleared before the probe";
   }
@@ -184,7 +184,7 @@ TEST(ObjectFalls, TheRisePassesThroughBlocks) {
       if (k > 0) c = update(m, rise_step, [](QVContext* ctx) { caller_fixture(ctx); });
       y = uint16_t(y - t.rises[k]);
       EXPECT_EQ(word_of(c, h_obj_y), y) << "update " << k;
-      EXPECT_EQ(memory(c, kIndex), k + 1);
+      EXPECT_EQ(memory(c, h_obj_motion_index), k + 1);
       EXPECT_EQ(memory(c, h_obj_state), 0x40);
     }
   }
@@ -203,8 +203,8 @@ TEST(ObjectFalls, TheBounceRisesSixUpdatesThenEnds) {
     Machines m(QV_TEST_COLOUR);
     QVContext* c = update(m, set_up_rise, Object{0x0080, 0x0108, 0x1A, 3, 9, t.props}, {{7, 16, kSolid}});
     EXPECT_EQ(memory(c, h_obj_state), 0x1B);
-    EXPECT_EQ(memory(c, kIndex), 0);
-    EXPECT_EQ(memory(c, kCount), 7);
+    EXPECT_EQ(memory(c, h_obj_motion_index), 0);
+    EXPECT_EQ(memory(c, h_obj_countdown), 7);
     EXPECT_EQ(word_of(c, h_obj_y), 0x0080);
     uint16_t y = 0x0080;
     for (size_t k = 0; k < t.rises.size(); ++k) {
@@ -213,10 +213,10 @@ TEST(ObjectFalls, TheBounceRisesSixUpdatesThenEnds) {
       EXPECT_EQ(word_of(c, h_obj_y), y) << "update " << k;
       EXPECT_EQ(memory(c, h_obj_state), k + 1 < t.rises.size() ? 0x1B : 0x11) << "update " << k;
     }
-    EXPECT_EQ(memory(c, kCount), 0);
+    EXPECT_EQ(memory(c, h_obj_countdown), 0);
     EXPECT_EQ(word_of(c, h_obj_x), 0x0108);
     EXPECT_EQ(memory(c, h_obj), 0x07);
-    EXPECT_EQ(memory(c, kSpeed), 3);
+    EXPECT_EQ(memory(c, h_obj_speed), 3);
   }
 }
 
@@ -249,8 +249,8 @@ TEST_P(SidewaysFall, MovesFallsAndLands) {
   EXPECT_EQ(memory(c, h_obj_state), t.state);
   EXPECT_EQ(word_of(c, h_obj_x), t.x);
   EXPECT_EQ(word_of(c, h_obj_y), t.y == kOnSurface ? query_y(c) : uint16_t(t.y));
-  EXPECT_EQ(memory(c, kSpeed), t.speed);
-  EXPECT_EQ(memory(c, kIndex), t.index);
+  EXPECT_EQ(memory(c, h_obj_speed), t.speed);
+  EXPECT_EQ(memory(c, h_obj_motion_index), t.index);
   EXPECT_EQ(memory(c, h_obj), t.flags);
   EXPECT_EQ(memory(c, w_query_block_mark), 0) << "w_query_block_mark cleared before the landing probe";
 }

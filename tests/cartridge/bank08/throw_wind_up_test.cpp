@@ -14,7 +14,6 @@ namespace {
 using namespace carried;
 
 constexpr uint16_t kSubmode = h_player_submode, kJoyHeld = w_joy_held;
-constexpr uint16_t kDescending = h_obj_work + 1, kSpeed = h_obj_work + 3, kStepIndex = h_obj_work + 4;
 constexpr uint8_t kSolid = player::kSolid;
 
 // The player at Y 0190: the place behind the head is at Y 0172 (block row
@@ -57,7 +56,7 @@ TEST(ThrowWindUp, TheBeginningWindUpLeavesTheObjectWhereItHangs) {
       expect_position(c, kBeforeY, kBeforeX);
       expect_bytes(c, {{h_obj_prestep, 0x81}, {h_obj_state, facing->wind_up_state}, {kSubmode, submode}, {h_obj, 0x0D},
                        {h_sfx_request + 1, 0x44}, {w_player_point, 0x5A}});
-      expect_kept(c, {h_obj_props, kDescending, kSpeed, kStepIndex});
+      expect_kept(c, {h_obj_props, h_obj_descending, h_obj_speed, h_obj_motion_index});
     }
   }
 }
@@ -132,17 +131,17 @@ TEST(ThrowWindUp, TheThrowsSpeedAndState) {
       });
       QVContext* c = m.dispatched.get();
       expect_position(c, kBeforeY, kBeforeX);
-      expect_bytes(c, {{kSpeed, t.speed},
+      expect_bytes(c, {{h_obj_speed, t.speed},
                        {h_obj_state, t.charged ? facing->charged_state : facing->normal_state},
                        {h_obj_props, uint8_t(t.props & 0xC0)},
-                       {kDescending, 0},
-                       {kStepIndex, 0},
+                       {h_obj_descending, 0},
+                       {h_obj_motion_index, 0},
                        {h_obj_prestep, 0x9F},
                        {h_obj, 0x0D},
                        {kSubmode, t.submode},
                        {h_sfx_request, 0x33},
                        {h_sfx_request + 1, 0x1A}});
-      expect_kept(c, {h_obj_work, h_obj_work + 2, h_obj_work + 5});
+      expect_kept(c, {h_obj_work, h_obj_work + 2, h_obj_counter_flags});
     }
   }
 }
@@ -159,7 +158,7 @@ TEST(ThrowWindUp, OtherPhasesDropTheObject) {
       expect_position(c, kBeforeY, kBeforeX);
       expect_bytes(
           c, {{h_obj_state, 18}, {h_obj, 0x09}, {h_obj_prestep, 0x81}, {kSubmode, submode}, {h_sfx_request + 1, 0x44}});
-      expect_kept(c, {h_obj_props, kDescending, kSpeed, kStepIndex});
+      expect_kept(c, {h_obj_props, h_obj_descending, h_obj_speed, h_obj_motion_index});
     }
   }
 }

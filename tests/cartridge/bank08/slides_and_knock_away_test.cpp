@@ -13,7 +13,6 @@ namespace {
 using player::block;
 using player::kSolid;
 
-constexpr uint16_t kWait = 0xFF96, kPickups = 0xFF97, kSpeed = 0xFF98, kIndex = 0xFF99;
 
 // Level 21's steep slopes: 54 rises towards increasing X (kind 0x11), 55
 // towards decreasing X (0x12); both are 16 - x or x + 2 pixels below the
@@ -48,8 +47,8 @@ void slider_fixture(QVContext* c, const Slider& s) {
   memory(c, h_obj) = kStriking;
   memory(c, h_obj_props) = s.props;
   memory(c, h_obj_screen_x) = s.screen_x;
-  memory(c, kSpeed) = s.speed;
-  memory(c, kWait) = s.wait;
+  memory(c, h_obj_speed) = s.speed;
+  memory(c, h_obj_countdown) = s.wait;
   memory(c, h_obj_state) = s.state;
   memory(c, h_frame_tick) = s.tick;
   put(c, h_sfx_request, {0x5A, 0x5A});
@@ -159,10 +158,10 @@ TEST(Slides, OneUpdateInEachCase) {
     QVContext* c = m.dispatched.get();
     EXPECT_EQ(word_at(c, h_obj_x), t.x);
     EXPECT_EQ(word_at(c, h_obj_y), t.y);
-    EXPECT_EQ(memory(c, kSpeed), t.speed);
+    EXPECT_EQ(memory(c, h_obj_speed), t.speed);
     EXPECT_EQ(memory(c, h_obj_state), t.state);
     EXPECT_EQ(memory(c, h_obj), t.flags);
-    expect_bytes(c, {{h_sfx_request, 0x5A}, {uint16_t(h_sfx_request + 1), t.sound}, {kWait, t.wait}});
+    expect_bytes(c, {{h_sfx_request, 0x5A}, {uint16_t(h_sfx_request + 1), t.sound}, {h_obj_countdown, t.wait}});
   }
 }
 
@@ -183,7 +182,7 @@ TEST(Slides, FrictionStopsASlideOfSpeed2In9To16Frames) {
       slider_fixture(c, {.tick = t.first_tick});
     }
     int frames = 0;
-    for (uint8_t tick = t.first_tick; memory(m.dispatched.get(), kSpeed) != 0 && frames < 20; ++tick, ++frames) {
+    for (uint8_t tick = t.first_tick; memory(m.dispatched.get(), h_obj_speed) != 0 && frames < 20; ++tick, ++frames) {
       update(m, slide_left_step, [&](QVContext* c) {
         caller_fixture(c);
         memory(c, h_frame_tick) = tick;
@@ -232,9 +231,9 @@ void flier_fixture(QVContext* c, const Flier& f) {
   for (int slot = 0; slot < 8; ++slot) memory(c, uint16_t(w_object_slots + 32 * slot)) = 0;
   put_word(c, h_obj_y, f.y);
   put_word(c, h_obj_x, f.x);
-  memory(c, kSpeed) = f.speed;
-  memory(c, kPickups) = f.pickups;
-  memory(c, kIndex) = f.index;
+  memory(c, h_obj_speed) = f.speed;
+  memory(c, h_obj_drops) = f.pickups;
+  memory(c, h_obj_motion_index) = f.index;
   memory(c, h_obj_props) = f.props;
   memory(c, h_obj_prestep) = 0;
   memory(c, h_obj_state) = 52;
@@ -273,7 +272,7 @@ TEST(KnockAway, FliesTheArcThroughBlocks) {
       EXPECT_EQ(word_at(c, h_obj_y), y);
       EXPECT_EQ(word_at(c, h_obj_x), x);
       EXPECT_EQ(int8_t(memory(c, w_player_point)), step);
-      EXPECT_EQ(memory(c, kIndex), n < 31 ? n + 1 : 31);
+      EXPECT_EQ(memory(c, h_obj_motion_index), n < 31 ? n + 1 : 31);
       EXPECT_EQ(memory(c, h_obj_prestep), 0x81);
       EXPECT_EQ(memory(c, h_obj_state), 52);
       memory(m.interpreted.get(), h_obj_prestep) = memory(c, h_obj_prestep) = 0;
@@ -309,7 +308,7 @@ TEST(KnockAway, StepsAcrossTheHighByteAndReadOnWithinThePage) {
     EXPECT_EQ(word_at(c, h_obj_y), t.y);
     EXPECT_EQ(word_at(c, h_obj_x), t.x);
     EXPECT_EQ(memory(c, w_player_point), t.step);
-    EXPECT_EQ(memory(c, kIndex), t.index);
+    EXPECT_EQ(memory(c, h_obj_motion_index), t.index);
   }
 }
 
@@ -342,7 +341,7 @@ TEST(KnockAway, DropsPickupsFromTheFirstEntryOnly) {
       for (int slot = 0; slot < 8; ++slot) memory(c, uint16_t(w_object_slots + 32 * slot)) = t.in_use >> slot & 1;
     });
     QVContext* c = m.dispatched.get();
-    EXPECT_EQ(memory(c, kPickups), t.pickups_after);
+    EXPECT_EQ(memory(c, h_obj_drops), t.pickups_after);
     const uint16_t slot2 = w_object_slots + 2 * 32;
     for (int slot = 2; slot < 8; ++slot) {
       const bool expect_in_use = (t.in_use >> slot & 1) || (t.dropped && slot == 2);

@@ -16,7 +16,6 @@ using player::block;
 using player::kSolid;
 using player::kWater;
 
-constexpr uint16_t kCount = 0xFF96, kAge = 0xFF97, kSpeed = 0xFF98, kStepIndex = 0xFF99;
 constexpr uint8_t kHiddenBit = 0x10;
 
 // Map row 10 is the floor: its top, Y 00A0, is the surface a pickup rests on.
@@ -77,7 +76,7 @@ TEST(DroppedPickup, FreedObjectsClearTheirFlags) {
     SCOPED_TRACE(t.name);
     Pickup p([&](QVContext* c) {
       pickup(c, kSurface, kStartX, t.state);
-      memory(c, kCount) = t.count;
+      memory(c, h_obj_countdown) = t.count;
     });
     p.update();
     EXPECT_EQ(p.at(h_obj), 0);
@@ -138,8 +137,8 @@ TEST(DroppedPickup, LaunchFliesAwayFromThePlayer) {
     });
     p.update();
     EXPECT_EQ(p.at(h_obj_state), t.state);
-    EXPECT_EQ(p.at(kCount), 4);
-    EXPECT_EQ(p.at(kStepIndex), 0);
+    EXPECT_EQ(p.at(h_obj_countdown), 4);
+    EXPECT_EQ(p.at(h_obj_motion_index), 0);
   }
 }
 
@@ -154,7 +153,7 @@ TEST(DroppedPickup, AgeingSlowsTheSpin) {
   }
   Pickup p([](QVContext* c) {
     pickup(c, kSurface, kStartX, 0x17);  // blinking, which leaves the spin alone
-    memory(c, kCount) = 250;
+    memory(c, h_obj_countdown) = 250;
   });
   std::vector<int> changes;
   uint8_t frame = 0;
@@ -167,7 +166,7 @@ TEST(DroppedPickup, AgeingSlowsTheSpin) {
     EXPECT_EQ(p.at(h_obj_work), 4 - frame);
   }
   EXPECT_EQ(changes, expected);
-  EXPECT_EQ(p.at(kAge), 150);
+  EXPECT_EQ(p.at(h_pickup_age), 150);
 }
 
 // At half rate (sub-state not 0) an update with an odd h_frame_tick leaves the
@@ -197,7 +196,7 @@ TEST(DroppedPickup, FallingThroughWaterGoesOnAtHalfRate) {
     SCOPED_TRACE(testing::Message() << "state " << int(state));
     Pickup p([&](QVContext* c) {
       pickup(c, kSurface - 0x12, kStartX, state);
-      memory(c, kStepIndex) = 12;  // a step of 2 or 3 into the water
+      memory(c, h_obj_motion_index) = 12;  // a step of 2 or 3 into the water
       block(c, kFloorRow - 1, 16) = kWater;
     });
     p.update();
@@ -224,7 +223,7 @@ TEST(DroppedPickup, RestAndBlinkingCountsHalveAtHalfRate) {
       });
       p.update();
       EXPECT_EQ(p.at(h_obj_state), next);
-      EXPECT_EQ(p.at(kCount), substate == 0 ? 100 : 50);
+      EXPECT_EQ(p.at(h_obj_countdown), substate == 0 ? 100 : 50);
     }
   }
 }
@@ -235,12 +234,12 @@ TEST(DroppedPickup, RestAndBlinkingCountsHalveAtHalfRate) {
 TEST(DroppedPickup, BlinkingHidesOneUpdateInFourThenFrees) {
   Pickup p([](QVContext* c) {
     pickup(c, kSurface, kStartX, 0x17);
-    memory(c, kCount) = 100;
+    memory(c, h_obj_countdown) = 100;
   });
   for (int count = 99; count >= 0; --count) {
     p.on_both([](QVContext* c) { memory(c, h_obj) |= 0x02; });  // the window's in-view mark
     p.update();
-    ASSERT_EQ(p.at(kCount), count);
+    ASSERT_EQ(p.at(h_obj_countdown), count);
     const bool hidden = count % 4 == 0;
     EXPECT_EQ(p.at(h_obj), hidden ? 0x41 | kHiddenBit : 0x43) << "count " << count;
   }
@@ -260,12 +259,12 @@ TEST(DroppedPickup, RestEndsInBlinkingOrADrop) {
     SCOPED_TRACE(testing::Message() << "count " << int(t.count) << " ground " << t.ground);
     Pickup p([&](QVContext* c) {
       pickup(c, kSurface, kStartX, 0x13);
-      memory(c, kCount) = t.count;
+      memory(c, h_obj_countdown) = t.count;
       if (t.ground) solid_row(c, kFloorRow, 0, 31);
     });
     p.update();
     EXPECT_EQ(p.at(h_obj_state), t.state);
-    EXPECT_EQ(p.at(kCount), t.count - 1);
+    EXPECT_EQ(p.at(h_obj_countdown), t.count - 1);
     EXPECT_EQ(p.y(), kSurface);
   }
 }
@@ -275,7 +274,7 @@ TEST(DroppedPickup, RestEndsInBlinkingOrADrop) {
 TEST(DroppedPickup, ARestingPickupWhoseGroundWentDropsAndRestsAgain) {
   Pickup p([](QVContext* c) {
     pickup(c, kSurface, kStartX, 0x13);
-    memory(c, kCount) = 50;
+    memory(c, h_obj_countdown) = 50;
     solid_row(c, kFloorRow + 1, 0, 31);
   });
   p.update();
@@ -291,7 +290,7 @@ TEST(DroppedPickup, ARestingPickupWhoseGroundWentDropsAndRestsAgain) {
   EXPECT_EQ(p.y(), kSurface + 0x10);
   p.update();
   EXPECT_EQ(p.at(h_obj_state), 0x13);
-  EXPECT_EQ(p.at(kCount), 100);
+  EXPECT_EQ(p.at(h_obj_countdown), 100);
   p.expect_translated();
 }
 
@@ -309,7 +308,7 @@ TEST(DroppedPickup, LaunchedOnFlatGroundBouncesOnceAndRests) {
   auto expect_landing = [&](uint8_t last_step, uint8_t speed) {
     EXPECT_EQ(p.y(), kSurface);
     EXPECT_EQ(p.at(w_player_point), last_step);
-    EXPECT_EQ(p.at(kSpeed), speed);
+    EXPECT_EQ(p.at(h_obj_speed), speed);
   };
   uint16_t highest = kSurface;
   for (size_t update = 1; update <= states.size(); ++update) {
@@ -348,7 +347,7 @@ TEST(DroppedPickup, TheLastStepOfAFallChoosesTheNextMove) {
       SCOPED_TRACE(testing::Message() << "height " << t.height << (side ? " right" : " left"));
       Pickup p([&](QVContext* c) {
         pickup(c, uint16_t(kSurface - t.height), kStartX, uint8_t(0x0C + side));
-        memory(c, kSpeed) = t.speed;
+        memory(c, h_obj_speed) = t.speed;
         solid_row(c, kFloorRow, 0, 31);
       });
       p.update();
@@ -356,7 +355,7 @@ TEST(DroppedPickup, TheLastStepOfAFallChoosesTheNextMove) {
       EXPECT_EQ(p.at(h_obj_state), t.left_state + side);
       EXPECT_EQ(p.y(), kSurface);
       EXPECT_EQ(p.at(w_player_point), t.step);
-      EXPECT_EQ(p.at(kSpeed), t.speed == 0 ? 0 : t.speed - 1);
+      EXPECT_EQ(p.at(h_obj_speed), t.speed == 0 ? 0 : t.speed - 1);
     }
   }
 }
@@ -376,12 +375,12 @@ TEST(DroppedPickup, AWallReversesARiseOrAFall) {
     SCOPED_TRACE(testing::Message() << "state " << int(t.state));
     Pickup p([&](QVContext* c) {
       pickup(c, 0x0080, t.x, t.state);
-      memory(c, kCount) = 3;
+      memory(c, h_obj_countdown) = 3;
       for (int row = 6; row <= 8; ++row) block(c, row, 15) = block(c, row, 17) = kSolid;
     });
     p.update();
     EXPECT_EQ(p.at(h_obj_state), t.next);
-    EXPECT_EQ(p.at(kCount), 3);
+    EXPECT_EQ(p.at(h_obj_countdown), 3);
   }
 }
 
@@ -415,14 +414,14 @@ TEST(DroppedPickup, TheRollSlowsTurnsAndFallsAtTheEdge) {
     SCOPED_TRACE(t.name);
     Pickup p([&](QVContext* c) {
       pickup(c, kSurface, t.x, t.state);
-      memory(c, kSpeed) = t.speed;
+      memory(c, h_obj_speed) = t.speed;
       memory(c, h_frame_tick) = t.tick;
       solid_row(c, kFloorRow, t.floor_first, t.floor_last);
       if (t.wall) block(c, kFloorRow - 1, 15) = block(c, kFloorRow - 1, 17) = kSolid;
     });
     p.update();
     EXPECT_EQ(p.at(h_obj_state), t.next);
-    EXPECT_EQ(p.at(kSpeed), t.next_speed);
+    EXPECT_EQ(p.at(h_obj_speed), t.next_speed);
     EXPECT_EQ(p.x(), t.next_x);
     EXPECT_EQ(p.y(), kSurface);
   }

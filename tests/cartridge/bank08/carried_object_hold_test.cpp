@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr uint16_t kObjSpeed = 0xFF98;
 constexpr uint8_t kHeld = 0x04;
 
 // Codes of the tile table tile_behaviours_5868: 02 is solid (answer 1), 4F the
@@ -41,7 +40,7 @@ void hold_fixture(QVContext* c, const Twin& t, uint8_t submode, uint8_t top_bloc
   put(c, h_obj_y, {0x11, 0x11, 0x22, 0x22});
   put(c, h_obj_box, {0xE8, 0x00, 0xF8, 0x08});
   put(c, h_obj, {0x0D});
-  put(c, kObjSpeed, {0x5A});
+  put(c, h_obj_speed, {0x5A});
   put(c, h_obj_state, {t.state, 0x00});
   put(c, h_sfx_request, {0x33, 0x44});
   memory(c, h_player_submode) = submode;
@@ -54,7 +53,7 @@ struct Hold {
 };
 
 Hold held(QVContext* c) {
-  return {memory(c, h_obj),   memory(c, kObjSpeed), memory(c, h_obj_state),
+  return {memory(c, h_obj),   memory(c, h_obj_speed), memory(c, h_obj_state),
           memory(c, h_obj_prestep), memory(c, h_player_submode),  memory(c, h_sfx_request + 1),
           uint16_t(memory(c, h_obj_y) | memory(c, h_obj_y + 1) << 8),
           uint16_t(memory(c, h_obj_x) | memory(c, h_obj_x + 1) << 8)};
@@ -173,7 +172,7 @@ TEST(CarriedObjectHold, Layout) {
                        {{carried_object_hold_right, {0x463A, 0x4659}, {0x45D2, 0x45E0, 0x45EA, 0x45FC, 0x4609, 0x464F}},
                         {carried_object_hold_left, {0x4697, 0x46E1, 0x4702}, {0x4698}}});
   EXPECT_EQ(rom_byte(0x08, 0x4697), 0xE0);
-  EXPECT_EQ(rom_byte(0x08, 0x4698), 0x98) << "h_obj_work byte 3";
+  EXPECT_EQ(rom_byte(0x08, 0x4698), 0x98) << "ldh (h_obj_speed), a";
   EXPECT_EQ(decode_to(0x08, 0x4659, 0x4676), 0x4676u) << "45D1 ends at 4675";
   EXPECT_EQ(rom_word(0x08, 0x4676), 0);
   EXPECT_EQ(decode_to(0x08, 0x4707, 0x4722), 0x4722u) << "4678 ends at 4721";
