@@ -7,6 +7,7 @@
 // stack: g++ promises no tail call without optimisation.
 
 #include <cstdint>
+#include <string_view>
 
 #include "core/context.h"
 #include "cpu/dispatcher.h"
@@ -68,13 +69,31 @@ template <uint8_t Cb>
 
 // The same steps out of line, through the same fast path: one definition of
 // each instruction for the whole program (cpu/translated_steps.cpp), never
-// inlined, not even at link time. The regions that discovery finds call them:
-// inlined, whole banks of code would take the optimiser about 20 ms for each
-// instruction, called about 2. The manifests' regions inline their steps.
+// inlined, not even at link time. The regions that discovery finds call them
+// all: inlined, whole banks of code would take the optimiser about 20 ms for
+// each instruction, called about 2.
 template <uint8_t Op>
 [[gnu::noinline]] QVFlow vxrt_called_step(QVContext* ctx, uint16_t address, uint16_t operand = 0);
 template <uint8_t Cb>
 [[gnu::noinline]] QVFlow vxrt_called_cb_step(QVContext* ctx, uint16_t address);
+
+// The manifests' regions inline the steps whose operands are registers and
+// constants and whose access, if any, is at a constant address, which the
+// compiler folds into a few instructions. The others reach memory through a
+// register pair or the stack (their mnemonics say so: "(HL)", "(BC)", "(DE)",
+// "(C)", PUSH, POP, CALL, RET, RST): inline, each is several times the code of
+// the call and takes the optimiser as many times longer, while the call costs
+// it no more than the call and the return, so they call the shared step.
+constexpr bool vxrt_inlines_step(const QVInstructionInfo& instruction) {
+  const std::string_view mnemonic = instruction.mnemonic;
+  for (const char* operand : {"(HL", "(BC)", "(DE)", "(C)"}) {
+    if (mnemonic.find(operand) != std::string_view::npos) return false;
+  }
+  for (const char* stack : {"PUSH", "POP", "CALL", "RET", "RST"}) {
+    if (mnemonic.starts_with(stack)) return false;
+  }
+  return true;
+}
 
 // The rows of a page's dispatch function, as tables that the recompiler writes:
 // for each bank with rows on the page, the functions they name and the row of
