@@ -11,6 +11,7 @@
 
 #include "core/context.h"
 #include "cpu/dispatcher.h"
+#include "cpu/fast_path.h"
 #include "cpu/instruction_semantics.h"
 
 struct QVTransfer;
@@ -93,6 +94,19 @@ constexpr bool vxrt_inlines_step(const QVInstructionInfo& instruction) {
     if (mnemonic.starts_with(stack)) return false;
   }
   return true;
+}
+
+// A run of NOPs from `first` to `last`, as the regions write one: from the pc
+// that entered it (from its first when the region's start took a pc it does not
+// hold), each NOP's step and, but after the last, the tests. False when they
+// ask to yield.
+inline bool vxrt_run_nops(QVContext* ctx, uint16_t first, uint16_t last) {
+  uint16_t at = static_cast<uint16_t>(ctx->pc - first) <= last - first ? ctx->pc : first;
+  for (;; ++at) {
+    vxrt_translated_step<0x00, QVFastAccess>(ctx, at, 0);
+    if (at == last) return true;
+    if (vxrt_yield_requested(ctx)) return false;
+  }
 }
 
 // The rows of a page's dispatch function, as tables that the recompiler writes:

@@ -226,6 +226,37 @@ std::vector<std::string> instruction_lines(RegionWriter& w, size_t index) {
   return lines;
 }
 
+// Runs of at least this many NOPs (padding, and data that a region decodes as
+// code) are one loop over their addresses; a shorter run may be a delay that
+// runs, and keeps its straight line.
+constexpr size_t kMinNopRun = 16;
+
+// The last of the NOPs that begin at order[first], each falling through to the
+// next one written after the region's start (which begins a run of its own):
+// `first` itself when they are fewer than kMinNopRun.
+size_t nop_run_last(RegionWriter& w, size_t first) {
+  auto is_nop = [&](size_t i) {
+    return i < w.order.size() && w.region.instructions.at(w.order[i]).opcode == 0x00 &&
+           (i == first || w.order[i] != w.region.start);
+  };
+  auto falls_into_next = [&](size_t i) {
+    const Destination next = next_destination(w, w.region.instructions.at(w.order[i]).next());
+    return next.kind == Destination::label && next.address == w.order[i + 1];
+  };
+  size_t last = first;
+  while (is_nop(last) && is_nop(last + 1) && falls_into_next(last)) ++last;
+  return last + 1 - first >= kMinNopRun ? last : first;
+}
+
+// The run's NOPs from the pc that entered it (its first from the region's start),
+// with the tests after each, then what goes on from its last.
+std::vector<std::string> nop_run_lines(RegionWriter& w, size_t first, size_t last) {
+  std::vector<std::string> lines = {"if (!vxrt_run_nops(ctx, 0x" + qv_format_address(w.order[first]) + ", 0x" +
+                                    qv_format_address(w.order[last]) + ")) " + kToDispatcher};
+  for (std::string& line : going_on_lines(w, last)) lines.push_back(line);
+  return lines;
+}
+
 // "case 0x4000:  // 4000  main:  FA 50 C7  LD A,($C750)", the label where the source has one.
 std::string case_line(const RegionWriter& w, const QVInstruction& instruction) {
   const std::string address = qv_format_address(instruction.address);
@@ -252,10 +283,16 @@ QVEmittedFunction function_text(RegionWriter& w, const std::string& name) {
   plan_labels(w);
   std::string out = "QVTransfer " + name + "(QVContext* ctx) {\n  switch (ctx->pc) {\n";
   for (size_t i = 0; i < w.order.size(); ++i) {
-    const QVInstruction& instruction = w.region.instructions.at(w.order[i]);
-    if (instruction.address == w.region.start) out += "    default:\n";
-    out += case_line(w, instruction);
-    for (const std::string& line : instruction_lines(w, i)) out += "      " + line + "\n";
+    const size_t last = nop_run_last(w, i);
+    for (size_t k = i; k <= last; ++k) {
+      const QVInstruction& instruction = w.region.instructions.at(w.order[k]);
+      if (instruction.address == w.region.start) out += "    default:\n";
+      out += case_line(w, instruction);
+    }
+    for (const std::string& line : last > i ? nop_run_lines(w, i, last) : instruction_lines(w, i)) {
+      out += "      " + line + "\n";
+    }
+    i = last;
   }
   if (!in_this_function(w, w.region.start)) {
     const std::string& start = w.chunks[chunk_of(w.chunks, w.region.start)].name;
