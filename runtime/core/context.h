@@ -134,10 +134,10 @@ struct QVContext {
   uint8_t ime;
   uint8_t ime_pending;
   uint8_t halted;
-  uint8_t stopped;  // leave translated code now
+  uint8_t stopped;      // leave translated code now
+  uint8_t single_step;  // leave it after one instruction (read with stopped as one word)
   uint8_t stop_mode_active;
   uint8_t halt_bug;
-  uint8_t single_step;
   uint8_t kqv_double_speed;
   uint8_t kqv_system_cycle_remainder;
 

@@ -6,7 +6,9 @@
 // function after the other, so however long it is it never grows the native
 // stack: g++ promises no tail call without optimisation.
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "core/context.h"
@@ -29,8 +31,14 @@ inline void vxrt_run_translated(QVContext* ctx, QVTranslatedFunction function) {
 }
 
 // The tests after every instruction: leave translated code when the context
-// asks to yield or runs a single step.
-inline bool vxrt_yield_requested(const QVContext* ctx) { return (ctx->stopped | ctx->single_step) != 0; }
+// asks to yield or runs a single step. The two bytes lie side by side and are
+// read as one word.
+inline bool vxrt_yield_requested(const QVContext* ctx) {
+  static_assert(offsetof(QVContext, single_step) == offsetof(QVContext, stopped) + 1);
+  uint16_t stopped_or_single_step;
+  std::memcpy(&stopped_or_single_step, &ctx->stopped, sizeof stopped_or_single_step);
+  return stopped_or_single_step != 0;
+}
 
 // A chunk of a large region: a function of its own that holds the region's
 // instructions from `first` up to the next chunk's first.
