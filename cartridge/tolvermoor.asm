@@ -20,6 +20,7 @@
   include "xqv_borders.inc"
   include "object_sprite_frames.inc"
   include "game_state_0_intro_maps.inc"
+  include "panel_map_rows.inc"
   include "pause_menu_window_map.inc"
   include "entry_screen_map.inc"
 
@@ -77,6 +78,7 @@
   include "bank3e/bank3e.asm"
   include "bank3f/bank3f.asm"
   include "bank40/bank40.asm"
+  include "bank42/bank42.asm"
   include "bank43/bank43.asm"
   include "bank4b/bank4b.asm"
   include "bank4c/bank4c.asm"

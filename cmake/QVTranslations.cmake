@@ -1,7 +1,8 @@
 # qv_add_translations(<target> IMAGE <file> PREFIX <prefix> [NAMESPACE <name>]
 #                     [MANIFESTS <file>...] [DISCOVER] [BANKS <count>]
 #                     [FALLBACK_SITES <file>...] [GUARDS <source>...]
-#                     [LABELS <file>] [DEPENDS <file or target>...])
+#                     [LABELS <file>] [SET_ASIDE_LIST <file>]
+#                     [DEPENDS <file or target>...])
 #
 # A static library of the translated code of a cartridge image, whose header
 # "<target>/translated_program.h" declares its dispatch table and whose property
@@ -15,10 +16,14 @@
 # (BANKS, or the image's size when the image exists already). qv_recompile
 # rewrites only the units whose text changes, so a change of the image or of one
 # manifest recompiles only what it touches. LABELS, the symbol listing of the
-# image's source, puts its labels into the units' comments.
+# image's source, puts its labels into the units' comments. A manifest row that
+# the image's bytes cannot satisfy stops the build, as befits an image the
+# manifests describe; with SET_ASIDE_LIST (an image of someone else's, which the
+# manifests may not fit) it is set aside with a line, the build goes on, and the
+# lines are written to that file.
 function(qv_add_translations target)
-  cmake_parse_arguments(T "DISCOVER" "IMAGE;PREFIX;NAMESPACE;BANKS;LABELS" "MANIFESTS;FALLBACK_SITES;GUARDS;DEPENDS"
-                        ${ARGN})
+  cmake_parse_arguments(T "DISCOVER" "IMAGE;PREFIX;NAMESPACE;BANKS;LABELS;SET_ASIDE_LIST"
+                        "MANIFESTS;FALLBACK_SITES;GUARDS;DEPENDS" ${ARGN})
   set(out "${CMAKE_CURRENT_BINARY_DIR}/${target}")
   set(units oam_dma_routine.cpp)
   foreach(manifest ${T_MANIFESTS})
@@ -62,6 +67,12 @@ function(qv_add_translations target)
   endif()
   if(T_LABELS)
     list(APPEND options --labels "${T_LABELS}")
+  endif()
+  if(T_SET_ASIDE_LIST)
+    list(APPEND options --set-aside-list "${T_SET_ASIDE_LIST}")
+    list(APPEND byproducts "${T_SET_ASIDE_LIST}")
+  else()
+    list(APPEND options --strict-manifests)
   endif()
   set(headers "${out}/translation_prelude.h" "${out}/translated_program.h")
   add_custom_command(

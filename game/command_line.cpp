@@ -193,6 +193,12 @@ int read_differential(int i, int argc, char** argv, QVLauncherOptions* options) 
   return i + 1;
 }
 
+// Arguments that match no option, and an option that needs a value but comes
+// last, are ignored; each is named, so that a typing error does not pass unseen.
+void report_ignored(const char* argument, const char* reason) {
+  std::fprintf(stderr, "[ARGS] Ignoring '%s': %s\n", argument, reason);
+}
+
 }  // namespace
 
 const char* find_log_file_option(int argc, char** argv) {
@@ -212,7 +218,14 @@ bool parse_launcher_options(int argc, char** argv, const QVLauncherHooks& hooks,
       continue;
     }
     const OptionSpec* spec = find_option(argv[i]);
-    if (!spec || (spec->takes_value && i + 1 >= argc)) continue;
+    if (!spec) {
+      report_ignored(argv[i], "no option of that name");
+      continue;
+    }
+    if (spec->takes_value && i + 1 >= argc) {
+      report_ignored(argv[i], "it needs a value, and none follows");
+      continue;
+    }
     const char* value = spec->takes_value ? argv[++i] : nullptr;
     pass.option = spec->name;
     if (!spec->apply(pass, value)) return false;

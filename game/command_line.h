@@ -70,6 +70,8 @@ struct QVLauncherHooks {
 const char* find_log_file_option(int argc, char** argv);
 
 // False when the program must end with exit code 1 (its message is printed).
+// An argument that matches no option, and an option that needs a value but is
+// the last argument, are ignored with a line on standard error that names them.
 bool parse_launcher_options(int argc, char** argv, const QVLauncherHooks& hooks, QVLauncherOptions* options);
 
 // The differential step limit as the runner takes it: the given count, else

@@ -187,6 +187,22 @@ void check_chosen_image(const uint8_t* image, size_t size) {
   std::fprintf(stderr, "[VXRT] The chosen ROM differs from the embedded image; running it in the interpreter\n");
 }
 
+// Says at start, rather than at the first save, when this session's battery RAM
+// will not be saved, and how to keep its progress: after a rejected load nothing
+// is saved over the rejected file, and a save folder may not take a file.
+void tell_unsaved_progress(const QVContext* ctx) {
+  if (!qv_context_has_battery_save(ctx)) return;
+  if (ctx->persistence_rejected) {
+    std::fprintf(stderr,
+                 "[VXRT] This session's battery RAM is not saved: to keep its progress, end it, move the rejected file "
+                 "away or choose another --save-dir, and start again\n");
+  } else if (!qv_platform_check_save_folder(ctx)) {
+    std::fprintf(stderr,
+                 "[VXRT] To keep this session's progress, make the save folder writable, or end the session and "
+                 "start again with another --save-dir\n");
+  }
+}
+
 // The embedded image, then the file chosen in the dialog over it.
 bool load_cartridge(QVContext* ctx) {
   uint64_t chosen_size = 0;
@@ -198,7 +214,10 @@ bool load_cartridge(QVContext* ctx) {
     loaded = qv_context_start_rom(ctx, chosen, chosen_size);
   }
   std::free(chosen);
-  if (loaded) return true;
+  if (loaded) {
+    tell_unsaved_progress(ctx);
+    return true;
+  }
   // The context may still hold the cartridge RAM of the image before: it must
   // not be saved under the save id of the image that failed.
   ctx->callbacks.save_battery_ram = nullptr;

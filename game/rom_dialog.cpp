@@ -1,6 +1,8 @@
 #include "rom_dialog.h"
 
 #include <SDL.h>
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,12 +13,14 @@
 #include <vector>
 
 #include "machine/cartridge.h"
+#include "platform_sdl/platform.h"
 
 extern char** environ;
 
 namespace {
 
 constexpr const char* kChooser = "zenity";
+constexpr int kSignalCheckMs = 100;  // the longest wait for the chooser between looks at the exit signal
 
 // The video driver asked for when the program started: windowless runs set
 // "dummy" themselves later, and still show the dialog on a desktop.
@@ -51,7 +55,30 @@ std::string find_chooser() {
   return {};
 }
 
+// Reads what the chooser prints until it closes its output; false when that
+// cannot be read to its end, or an exit signal comes first. The waits are
+// short, so that a signal caught just before one still ends the dialog.
+bool read_until_closed(int fd, std::string* output) {
+  pollfd output_ready = {fd, POLLIN, 0};
+  while (qv_platform_exit_signal() == 0) {
+    const int ready = poll(&output_ready, 1, kSignalCheckMs);
+    if (ready == 0 || (ready < 0 && errno == EINTR)) continue;
+    if (ready < 0) return false;
+    char buffer[4096];
+    const ssize_t got = read(fd, buffer, sizeof(buffer));
+    if (got == 0) return true;
+    if (got > 0) {
+      output->append(buffer, static_cast<size_t>(got));
+    } else if (errno != EINTR) {
+      return false;
+    }
+  }
+  return false;
+}
+
 // Runs the chooser with its arguments (no shell) and returns what it printed.
+// An exit signal ends the chooser and counts as cancelling it, so that the run
+// goes on to its normal exit at once.
 bool spawn_and_read(const std::string& program, std::string* output) {
   int pipe_ends[2];
   if (pipe(pipe_ends) != 0) return false;
@@ -72,19 +99,14 @@ bool spawn_and_read(const std::string& program, std::string* output) {
   const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   close(pipe_ends[1]);
-  if (spawned == 0) {
-    char buffer[4096];
-    ssize_t got = 0;
-    while ((got = read(pipe_ends[0], buffer, sizeof(buffer))) > 0 || (got < 0 && errno == EINTR)) {
-      if (got > 0) output->append(buffer, static_cast<size_t>(got));
-    }
-  }
+  const bool answered = spawned == 0 && read_until_closed(pipe_ends[0], output);
   close(pipe_ends[0]);
   if (spawned != 0) return false;
+  if (!answered) kill(child, SIGTERM);
   int status = 0;
   while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return answered && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ count() { grep -c -- "$1" <<<"$plan"; }
 translations=$(count 'qv_recompile --image')
 translated_units=$(count '_translations\.dir/[^ ]*\.o -c ')
 units=$(($(count ' -c ') - translated_units))
-optimised_links=$(count '-flto=auto.* -o bin/')
+optimised_links=$(count '-flto=[0-9][0-9]* .*-o bin/')
 
 seconds=$(awk -v t="$translated_units" -v u="$units" -v l="$optimised_links" -v j="$jobs" \
   -v ts="$translated_unit_seconds" -v us="$other_unit_seconds" -v ls="$optimised_link_seconds" \

@@ -45,61 +45,62 @@ draw_extra_tile:
   pop hl
   ret
 
-; Every third row and column of map rows 0-63 from 9800; the cells of rows 15
-; and 39 (levels 4, 5, 15, 30 and 31) have their second row on the next page.
-; ENTRY for levels 0-49, as in the grid; then level 50, which has the plain
-; mark only: tiles and attributes 0.
+; The levels' sites, under the cursor's place of each (every third row and
+; column of map rows 0-63 from 9800, as the map's paths join them); the cells
+; of rows 15 and 39 (levels 4, 5, 15, 30 and 31) have their second row on the
+; next page. ENTRY for levels 0-49, as in the grid; then level 50, which has
+; the plain mark only: tiles and attributes 0.
 map_layout macro entry
   entry $9800, 0, 3, 8
-  entry $9800, 1, 3, 14
-  entry $9800, 2, 6, 5
-  entry $9800, 3, 6, 11
+  entry $9800, 1, 6, 8
+  entry $9800, 2, 9, 8
+  entry $9800, 3, 12, 8
   entry $9800, 4, 15, 8
-  entry $9800, 5, 15, 14
-  entry $9800, 6, 9, 2
-  entry $9800, 7, 9, 8
-  entry $9800, 8, 9, 14
-  entry $9800, 9, 12, 5
-  entry $9800, 10, 12, 11
-  entry $9800, 11, 18, 5
-  entry $9800, 12, 18, 11
-  entry $9800, 13, 18, 17
-  entry $9800, 14, 21, 2
-  entry $9800, 15, 15, 2
-  entry $9800, 16, 21, 8
-  entry $9800, 17, 21, 14
-  entry $9800, 18, 24, 5
-  entry $9800, 19, 24, 11
-  entry $9800, 20, 24, 17
-  entry $9800, 21, 27, 2
-  entry $9800, 22, 27, 8
-  entry $9800, 23, 27, 14
-  entry $9800, 24, 30, 5
-  entry $9800, 25, 30, 11
-  entry $9800, 26, 30, 17
-  entry $9800, 27, 33, 2
-  entry $9800, 28, 33, 8
-  entry $9800, 29, 36, 14
-  entry $9800, 30, 39, 8
-  entry $9800, 31, 39, 11
-  entry $9800, 32, 36, 5
-  entry $9800, 33, 42, 2
-  entry $9800, 34, 42, 8
-  entry $9800, 35, 42, 14
-  entry $9800, 36, 45, 5
-  entry $9800, 37, 45, 11
-  entry $9800, 38, 45, 17
-  entry $9800, 39, 48, 2
+  entry $9800, 5, 15, 11
+  entry $9800, 6, 18, 11
+  entry $9800, 7, 21, 11
+  entry $9800, 8, 24, 11
+  entry $9800, 9, 24, 8
+  entry $9800, 10, 27, 8
+  entry $9800, 11, 30, 8
+  entry $9800, 12, 33, 8
+  entry $9800, 13, 33, 5
+  entry $9800, 14, 36, 5
+  entry $9800, 15, 39, 8
+  entry $9800, 16, 42, 8
+  entry $9800, 17, 42, 11
+  entry $9800, 18, 45, 11
+  entry $9800, 19, 48, 11
+  entry $9800, 20, 51, 11
+  entry $9800, 21, 54, 11
+  entry $9800, 22, 54, 8
+  entry $9800, 23, 57, 8
+  entry $9800, 24, 60, 8
+  entry $9800, 25, 3, 11
+  entry $9800, 26, 3, 14
+  entry $9800, 27, 3, 17
+  entry $9800, 28, 6, 17
+  entry $9800, 29, 9, 17
+  entry $9800, 30, 15, 5
+  entry $9800, 31, 15, 2
+  entry $9800, 32, 18, 2
+  entry $9800, 33, 21, 2
+  entry $9800, 34, 24, 2
+  entry $9800, 35, 27, 11
+  entry $9800, 36, 30, 11
+  entry $9800, 37, 33, 11
+  entry $9800, 38, 36, 11
+  entry $9800, 39, 36, 14
   entry $9800, 40, 48, 8
-  entry $9800, 41, 48, 14
-  entry $9800, 42, 51, 5
-  entry $9800, 43, 51, 11
-  entry $9800, 44, 51, 17
-  entry $9800, 45, 54, 2
-  entry $9800, 46, 54, 8
-  entry $9800, 47, 54, 14
-  entry $9800, 48, 57, 8
-  entry $9800, 49, 57, 11
+  entry $9800, 41, 48, 5
+  entry $9800, 42, 48, 2
+  entry $9800, 43, 51, 2
+  entry $9800, 44, 54, 2
+  entry $9800, 45, 45, 14
+  entry $9800, 46, 45, 17
+  entry $9800, 47, 48, 17
+  entry $9800, 48, 51, 17
+  entry $9800, 49, 54, 17
   db 0, 0, high($9800 + 32 * 60 + 17), low($9800 + 32 * 60 + 17)
   endm
 

@@ -3,110 +3,61 @@
 ; stream (control byte 0 ends; 1-0x7F repeats the next byte; 0x80 + n copies n
 ; bytes) of exactly 1024 cells, a 32 x 32 BG map row by row; then the palette
 ; sets, eight palettes of four 15-bit colours each. Stand-in data: each map is
-; runs of one value followed by a block of another.
+; a framed box with its lines (panel_map_rows.inc) in the tiles of the menu
+; screens' tile set (graphics/menu_screens.tiles).
+
+SCREEN_BOX_PALETTE equ 1
+SCREEN_TEXT_PALETTE equ 2
 
   org $55FB
 ; The picture of game state 1 with a kept level.
 kept_level_picture_tiles:
-  db 127, $80, 127, $80, 127, $80, 127, $80, 127, $80, 127, $80, 127, $80, 46, $80
-  db $80 + 89
-  ds 89, $81
-  db 0
+  box_screen_cells " LEVEL KEPT ", "  PRESS A   ", 107
+  org $5666
 kept_level_picture_attributes:
-  db 127, $00, 127, $00, 127, $00, 127, $00, 127, $00, 8, $00
-  db $80 + 127
-  ds 127, $01
-  db $80 + 127
-  ds 127, $01
-  db $80 + 127
-  ds 127, $01
-  db 0
+  box_screen_attributes SCREEN_BOX_PALETTE, SCREEN_TEXT_PALETTE, 397
 
+  org $57F3
 ; The picture of game state 1 without one.
 fresh_picture_tiles:
-  db 127, $82, 127, $82, 127, $82, 127, $82, 127, $82, 127, $82, 127, $82, 37, $82
-  db $80 + 98
-  ds 98, $83
-  db 0
+  box_screen_cells "TO THE  MOOR", "  PRESS A   ", 116
+  org $5867
 fresh_picture_attributes:
-  db 127, $01, 127, $01, 127, $01, 127, $01, 127, $01, 8, $01
-  db $80 + 127
-  ds 127, $02
-  db $80 + 127
-  ds 127, $02
-  db $80 + 127
-  ds 127, $02
-  db 0
+  box_screen_attributes SCREEN_BOX_PALETTE, SCREEN_TEXT_PALETTE, 397
 
-; The two-way choice screen of game state 1.
+  org $59F4
+; The two-way choice screen of game state 1: its cursor stands under YES
+; (choice 1, Left) or NO (choice 0, Right) on row 11.
 choice_screen_tiles:
-  db 127, $84, 127, $84, 127, $84, 127, $84, 127, $84, 127, $84, 127, $84, 39, $84
-  db $80 + 96
-  ds 96, $85
-  db 0
+  box_screen_cells "LEAVE LEVEL?", " YES     NO ", 114
+  org $5A66
 choice_screen_attributes:
-  db 127, $02, 127, $02, 127, $02, 127, $02, 127, $02, 8, $02
-  db $80 + 127
-  ds 127, $03
-  db $80 + 127
-  ds 127, $03
-  db $80 + 127
-  ds 127, $03
-  db 0
+  box_screen_attributes SCREEN_BOX_PALETTE, SCREEN_TEXT_PALETTE, 397
 
-; The screen before the progress save of game state 5.
+  org $5BF3
+; The screen before the progress save of game state 5: the save's marks come
+; one by one on row 10, from column 7.
 state5_save_screen_tiles:
-  db 127, $86, 127, $86, 127, $86, 127, $86, 127, $86, 127, $86, 127, $86, 36, $86
-  db $80 + 99
-  ds 99, $87
-  db 0
+  box_screen_cells "   SAVING   ", "            ", 117
+  org $5C68
 state5_save_screen_attributes:
-  db 127, $03, 127, $03, 127, $03, 127, $03, 127, $03, 5, $03
-  db $80 + 127
-  ds 127, $04
-  db $80 + 127
-  ds 127, $04
-  db $80 + 127
-  ds 127, $04
-  db $80 + 3
-  ds 3, $04
-  db 0
+  box_screen_attributes SCREEN_BOX_PALETTE, SCREEN_TEXT_PALETTE, 401
 
-; The screen before the progress save of game state 3.
+  org $5DF9
+; The screen before the progress save of game state 3, the same.
 state3_save_screen_tiles:
-  db 127, $88, 127, $88, 127, $88, 127, $88, 127, $88, 127, $88, 127, $88, 36, $88
-  db $80 + 99
-  ds 99, $89
-  db 0
+  box_screen_cells "   SAVING   ", "            ", 117
+  org $5E6E
 state3_save_screen_attributes:
-  db 127, $04, 127, $04, 127, $04, 127, $04, 127, $04, 5, $04
-  db $80 + 127
-  ds 127, $05
-  db $80 + 127
-  ds 127, $05
-  db $80 + 127
-  ds 127, $05
-  db $80 + 3
-  ds 3, $05
-  db 0
+  box_screen_attributes SCREEN_BOX_PALETTE, SCREEN_TEXT_PALETTE, 401
 
+  org $5FFF
 ; The screen after a progress save.
 saved_screen_tiles:
-  db 127, $8A, 127, $8A, 127, $8A, 127, $8A, 127, $8A, 127, $8A, 127, $8A, 53, $8A
-  db $80 + 82
-  ds 82, $8B
-  db 0
+  box_screen_cells "   SAVED!   ", "  PRESS A   ", 100
+  org $6063
 saved_screen_attributes:
-  db 127, $05, 127, $05, 127, $05, 127, $05, 127, $05, 5, $05
-  db $80 + 127
-  ds 127, $06
-  db $80 + 127
-  ds 127, $06
-  db $80 + 127
-  ds 127, $06
-  db $80 + 3
-  ds 3, $06
-  db 0
+  box_screen_attributes SCREEN_BOX_PALETTE, SCREEN_TEXT_PALETTE, 401
 
 
   org $61F4

@@ -61,11 +61,6 @@ player_crouch_left:
   mirrored_sprite_pair CROUCHING_TOP, PLAYER_BODY
   db END_OF_FRAME
 
-; Eight frames of one kind.
-eight_frames macro frame
-  dw frame, frame, frame, frame, frame, frame, frame, frame
-  endm
-
 ; The standing table: standing (0 left, 1 front, 2 right), walking (3-6 left,
 ; 7-A right, stride, stand, step, stand), crawling (B-D left, E-10 right),
 ; looking up (11 left, 12 right), the idle turns (13-18), jumping (19 left,

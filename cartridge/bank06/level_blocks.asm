@@ -6,6 +6,8 @@
 ; coins, breakable bricks, doors (the exits); where it names a code air or
 ; solid, as the first table that names it water, a switch or a slope does.
 ; Block 4 is the level's picture (FA-FD), block 5 the animated tiles (0-3).
+; The road's levels (1, 25-29) draw their ground (07) from tile set 2, whose
+; three looks hold it beside the walls; every other block is level 0's.
 LEVEL_PICTURE equ $FA
 
 ; Four tiles in a row from FIRST; one tile four times.
@@ -17,8 +19,8 @@ plain_block macro tile
   db tile, tile, tile, tile
   endm
 
-  org $4000
-level_blocks:
+; The 128 blocks, the ground from the tiles of GROUND.
+level_block_table macro ground
   block COIN_BLOCK                  ; 00 coin
   block COIN_BLOCK                  ; 01 coin
   block WALL_BLOCK                  ; 02 wall
@@ -26,7 +28,7 @@ level_blocks:
   block LEVEL_PICTURE               ; 04 picture
   block ANIMATED_BLOCK              ; 05 animated
   block WALL_BLOCK                  ; 06 wall
-  block GROUND_BLOCK                ; 07 ground
+  block ground                      ; 07 ground
   block COIN_BLOCK                  ; 08 coin
   block SLOPE_UP_RIGHT_BLOCK        ; 09 slope right
   block SLOPE_UP_LEFT_BLOCK         ; 0A slope left
@@ -147,3 +149,10 @@ level_blocks:
   plain_block SKY_TILE              ; 7D air
   plain_block SKY_TILE              ; 7E air
   plain_block SKY_TILE              ; 7F air
+  endm
+
+  org $4000
+level_blocks:
+  level_block_table GROUND_BLOCK
+road_level_blocks:
+  level_block_table ROAD_GROUND_BLOCK

@@ -7,7 +7,6 @@
 ; leaves through restore_saved_bank.
 
 OBJ_STATE_PUFF equ $3A
-OBJ_FLAG_CHILD equ 6                ; h_obj_flags: spawned by another object
 PUFF_SOUND equ $19
 PICKUP_TEMPLATE equ $4B67           ; child template of bank 3E
 
@@ -55,15 +54,13 @@ defeat_puff:
   ld hl, h_obj_work + 1
   dec (hl)
   jp nz, restore_saved_bank
-.free_slot:
   xor a
   ldh (h_obj_flags), a
   jp restore_saved_bank
 
-; The puff whose end releases the object: a level-placed object goes back to
-; the object map, armed to come back when its part of the level streams in
-; again. A child owns no entry there (its identifier is 0 or its parent's),
-; so it is only freed.
+; The puff whose end hands the object back to the object map, armed to come
+; back when its part of the level streams in again: every object, a child
+; too, whose identifier (0 or its parent's) names no entry of its own.
   org $5184
 defeat_puff_to_map:
   ld a, PRESTEP_COUNTDOWN_1
@@ -72,21 +69,10 @@ defeat_puff_to_map:
   ld hl, h_obj_work + 1
   dec (hl)
   jr nz, .done
-  jp defeat_puff_release_check
-.release_to_map:                    ; HL = h_obj_map_ref + 1
+  ld hl, h_obj_map_ref + 1
   call mark_object_map_entry
 .done:
   jp restore_saved_bank
-
-; Released at the puff's end: a child's slot is freed as the plain puff frees
-; it, a level object's entry is marked again.
-  org $7FF0
-defeat_puff_release_check:
-  ld l, low(h_obj_flags)
-  bit OBJ_FLAG_CHILD, (hl)
-  jp nz, defeat_puff.free_slot
-  ld l, low(h_obj_map_ref + 1)
-  jp defeat_puff_to_map.release_to_map
 
 ; The animation step of the object in h_obj, called by the puffs and the
 ; vanishing handler: at each end of h_obj_timer the work byte h_obj_work

@@ -4,11 +4,24 @@
 ; animated-tile delay, and the animated-tile page only when the delay is not 0;
 ; then the tile-set number, which the set-up reads only when asked for it.
 
+; The entry of a level of the road (1 and 25-29): the square of rows 16-31
+; and columns 0-15, whose marker lies in row 29; kind 0, with level 0's object
+; set 4 and the palette set PALETTE of the level's look; the area down to
+; section 2 and across to the level's right wall (RIGHT, the section past the
+; last); no animated tiles.
+road_entry macro right, palette
+  db $10, $03, right, $00, $04, palette, $00, $03
+  endm
+
   org $7000
 entry_list_level_0:
   dw level_0_first_entry, entry_at_area_limits, no_level_entry, no_level_entry
+; Level 1 comes back from an area change in its first screen (X section 0, Y
+; section 1: entry 10) at its start.
 entry_list_level_1:
-  dw entry_second_level, no_level_entry
+  dw entry_of_level_1, no_level_entry, no_level_entry, no_level_entry, no_level_entry
+  dw no_level_entry, no_level_entry, no_level_entry, no_level_entry, no_level_entry
+  dw entry_of_level_1
 entry_list_other:
   dw entry_with_anim_tiles, no_level_entry
 ; Level 2: one entry of each level kind that the level state tells apart.
@@ -48,8 +61,8 @@ entry_with_anim_tiles:
 ; object-map column; no animated tiles, so the tile set follows the delay.
 entry_at_area_limits:
   db $10, $16, $2A, $02, $01, $02, $00, $07
-entry_second_level:
-  db $00, $02, $04, $00, $02, $01, $00, $05
+entry_of_level_1:
+  road_entry $06, $02
 ; The entries of level 2's kinds: the square of the map's marker at row 40,
 ; the area of pages 0-2 down and 0-8 across, no animated tiles.
 entry_of_kind_00:
@@ -116,3 +129,37 @@ entry_list_level_17:
   dw entry_of_rising_column_level, no_level_entry
 entry_of_rising_column_level:
   db $21, $03, $09, $01, $10, $05, $00, $03
+
+; The road's levels 25-29.
+entry_list_level_25:
+  dw entry_of_level_25, no_level_entry
+entry_of_level_25:
+  road_entry $06, $00
+; Level 26 comes back from its card game's door (row 29, column 64: X
+; section 4, Y section 1, 16 pixels above the player) at entry 4 + 10 x 1 =
+; 14, whose square holds the marker at row 29, column 68.
+entry_list_level_26:
+  dw entry_of_level_26, no_level_entry, no_level_entry, no_level_entry, no_level_entry
+  dw no_level_entry, no_level_entry, no_level_entry, no_level_entry, no_level_entry
+  dw no_level_entry, no_level_entry, no_level_entry, no_level_entry, entry_back_from_the_card_game
+entry_of_level_26:
+  road_entry $06, $07
+entry_back_from_the_card_game:
+  db $14, $03, $06, $00, $04, $07, $00, $03
+entry_list_level_27:
+  dw entry_of_level_27, no_level_entry
+entry_of_level_27:
+  road_entry $07, $03
+entry_list_level_28:
+  dw entry_of_level_28, no_level_entry
+entry_of_level_28:
+  road_entry $06, $06
+; Level 29 starts at entry 16 when Down is held in progress mode 2 (its
+; alternative entry, 0A:4323): the same start.
+entry_list_level_29:
+  dw entry_of_level_29, no_level_entry, no_level_entry, no_level_entry, no_level_entry
+  dw no_level_entry, no_level_entry, no_level_entry, no_level_entry, no_level_entry
+  dw no_level_entry, no_level_entry, no_level_entry, no_level_entry, no_level_entry
+  dw no_level_entry, entry_of_level_29
+entry_of_level_29:
+  road_entry $06, $08

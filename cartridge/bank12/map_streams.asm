@@ -1,20 +1,19 @@
 ; SYNTHETIC tile maps and attribute maps of the screens, each a run-length
-; stream of 1024 cells (a 32 x 32 BG map, row by row): a tile map of a sky with
-; a row of pictures of the scene tiles over the ground, and its attribute map
+; stream of 1024 cells (a 32 x 32 BG map, row by row): a tile map of a
+; landscape in the scenery tiles (screen_tile_maps.inc), and its attribute map
 ; in bands of BG palettes. Four tile maps that the monochrome model's maps name
 ; have their streams' sizes (296, 195, 174 and 375 bytes): their last sky
 ; cells are copies and shorter runs.
 
-; The attribute map: the sky's BG palette 1, the pictures' PICTURES, the
-; ground's 5 and 0 below the screen.
+; The attribute map: the sky's BG palette 1 (rows 0-5), the buildings' and
+; trees' PICTURES (rows 6-8) and the ground's 5 (rows 9-31).
 screen_attributes macro pictures
-  db 127, 1, 97, 1, 127, pictures, 1, pictures, 127, 5, 97, 5
-  db 127, 0, 127, 0, 127, 0, 67, 0, 0
+  db 127, 1, 65, 1, 96, pictures, 127, 5, 127, 5, 127, 5, 127, 5, 127, 5, 101, 5, 0
   endm
 
   org $439D
 tiles_439d:
-  screen_tile_map 0, $80
+  screen_tile_map village_with_tower
 
   org $44AA
 attributes_44aa:
@@ -22,7 +21,7 @@ attributes_44aa:
 
   org $451A
 tiles_451a:
-  screen_tile_map 1, $81
+  screen_tile_map farm_with_windmill
 
   org $4628
 attributes_4628:
@@ -30,7 +29,7 @@ attributes_4628:
 
   org $468A
 tiles_468a:
-  screen_tile_map 2, $82
+  screen_tile_map lakeside_with_boat
 
   org $475D
 attributes_475d:
@@ -38,7 +37,7 @@ attributes_475d:
 
   org $4782
 tiles_4782:
-  screen_tile_map 3, $83
+  screen_tile_map hamlet_with_tower
 
   org $48AB
 attributes_48ab:
@@ -46,7 +45,7 @@ attributes_48ab:
 
   org $493B
 tiles_493b:
-  screen_tile_map 0, $84
+  screen_tile_map village_with_tower
 
   org $4A01
 attributes_4a01:
@@ -54,7 +53,7 @@ attributes_4a01:
 
   org $4A18
 tiles_4a18:
-  screen_tile_map 1, $85
+  screen_tile_map farm_with_windmill
 
   org $4C0E
 attributes_4c0e:
@@ -62,7 +61,7 @@ attributes_4c0e:
 
   org $4C99
 tiles_4c99:
-  screen_tile_map 2, $86
+  screen_tile_map lakeside_with_boat
 
   org $4D7F
 attributes_4d7f:
@@ -70,7 +69,7 @@ attributes_4d7f:
 
   org $4E0E
 tiles_4e0e:
-  screen_tile_map 3, $87
+  screen_tile_map hamlet_with_tower
 
   org $4F1C
 attributes_4f1c:
@@ -78,7 +77,7 @@ attributes_4f1c:
 
   org $4F6F
 tiles_4f6f:
-  screen_tile_map 0, $88
+  screen_tile_map village_with_tower
 
   org $5031
 attributes_5031:
@@ -86,7 +85,7 @@ attributes_5031:
 
   org $55C8
 tiles_55c8:
-  screen_tile_map 1, $89
+  screen_tile_map farm_with_windmill
 
   org $5647
 attributes_5647:
@@ -94,24 +93,7 @@ attributes_5647:
 
   org $5691
 tiles_5691:
-  screen_tile_map_rows 2, $8A
-  db $80 + 2
-  ds 2, SKY
-  db 5, SKY, 5, SKY, 5, SKY, 5, SKY, 5, SKY, 5, SKY, 5, SKY, 5, SKY
-  db 5, SKY, 5, SKY, 5, SKY, 5, SKY, 5, SKY, 5, SKY, 5, SKY, 5, SKY
-  db 5, SKY, 5, SKY, 5, SKY, 5, SKY, 5, SKY, 5, SKY, 5, SKY, 5, SKY
-  db 5, SKY, 5, SKY, 4, SKY, 4, SKY, 4, SKY, 4, SKY, 4, SKY, 4, SKY
-  db 4, SKY, 4, SKY, 4, SKY, 4, SKY, 4, SKY, 4, SKY, 4, SKY, 4, SKY
-  db 4, SKY, 4, SKY, 4, SKY, 4, SKY, 4, SKY, 4, SKY, 4, SKY, 4, SKY
-  db 4, SKY, 4, SKY, 4, SKY, 4, SKY, 4, SKY, 4, SKY, 4, SKY, 4, SKY
-  db 4, SKY, 4, SKY, 4, SKY, 4, SKY, 4, SKY, 4, SKY, 4, SKY, 4, SKY
-  db 4, SKY, 4, SKY, 4, SKY, 4, SKY, 4, SKY, 4, SKY, 4, SKY, 4, SKY
-  db 4, SKY, 4, SKY, 4, SKY, 4, SKY, 4, SKY, 4, SKY, 4, SKY, 4, SKY
-  db 4, SKY, 4, SKY, 4, SKY, 4, SKY, 4, SKY, 4, SKY, 4, SKY, 4, SKY
-  db 4, SKY, 4, SKY, 4, SKY, 4, SKY, 4, SKY, 4, SKY, 4, SKY, 4, SKY
-  db 4, SKY, 4, SKY, 4, SKY, 4, SKY, 4, SKY, 4, SKY, 4, SKY, 4, SKY
-  db 4, SKY, 4, SKY, 4, SKY, 4, SKY
-  db 0
+  screen_tile_map_of_size lakeside_with_boat, 296
 
   org $57B9
 attributes_57b9:
@@ -119,7 +101,7 @@ attributes_57b9:
 
   org $5814
 tiles_5814:
-  screen_tile_map 3, $8B
+  screen_tile_map hamlet_with_tower
 
   org $58DD
 attributes_58dd:
@@ -127,7 +109,7 @@ attributes_58dd:
 
   org $5969
 tiles_5969:
-  screen_tile_map 0, $8C
+  screen_tile_map village_with_tower
 
   org $5A0F
 attributes_5a0f:
@@ -135,16 +117,7 @@ attributes_5a0f:
 
   org $5A40
 tiles_5a40:
-  screen_tile_map_rows 1, $8D
-  db 8, SKY, 8, SKY, 8, SKY, 8, SKY, 8, SKY, 8, SKY, 8, SKY, 8, SKY
-  db 8, SKY, 8, SKY, 8, SKY, 8, SKY, 8, SKY, 8, SKY, 8, SKY, 8, SKY
-  db 8, SKY, 8, SKY, 8, SKY, 8, SKY, 8, SKY, 8, SKY, 8, SKY, 8, SKY
-  db 8, SKY, 8, SKY, 8, SKY, 8, SKY, 8, SKY, 8, SKY, 8, SKY, 8, SKY
-  db 8, SKY, 8, SKY, 8, SKY, 8, SKY, 8, SKY, 8, SKY, 8, SKY, 8, SKY
-  db 8, SKY, 8, SKY, 8, SKY, 8, SKY, 8, SKY, 8, SKY, 8, SKY, 7, SKY
-  db 7, SKY, 7, SKY, 7, SKY, 7, SKY, 7, SKY, 7, SKY, 7, SKY, 7, SKY
-  db 7, SKY, 7, SKY, 7, SKY
-  db 0
+  screen_tile_map_of_size farm_with_windmill, 195
 
   org $5B03
 attributes_5b03:
@@ -152,16 +125,7 @@ attributes_5b03:
 
   org $5B46
 tiles_5b46:
-  screen_tile_map_rows 2, $8E
-  db $80 + 2
-  ds 2, SKY
-  db 10, SKY, 10, SKY, 10, SKY, 10, SKY, 10, SKY, 10, SKY, 10, SKY, 10, SKY
-  db 10, SKY, 10, SKY, 10, SKY, 10, SKY, 10, SKY, 10, SKY, 10, SKY, 10, SKY
-  db 10, SKY, 10, SKY, 10, SKY, 10, SKY, 10, SKY, 10, SKY, 10, SKY, 10, SKY
-  db 10, SKY, 10, SKY, 10, SKY, 10, SKY, 10, SKY, 10, SKY, 10, SKY, 10, SKY
-  db 10, SKY, 10, SKY, 10, SKY, 9, SKY, 9, SKY, 9, SKY, 9, SKY, 9, SKY
-  db 9, SKY, 9, SKY, 9, SKY, 9, SKY, 9, SKY, 9, SKY, 9, SKY
-  db 0
+  screen_tile_map_of_size lakeside_with_boat, 174
 
   org $5BF4
 attributes_5bf4:
@@ -169,7 +133,7 @@ attributes_5bf4:
 
   org $5C29
 tiles_5c29:
-  screen_tile_map 3, $8F
+  screen_tile_map hamlet_with_tower
 
   org $5CFB
 attributes_5cfb:
@@ -177,7 +141,7 @@ attributes_5cfb:
 
   org $5D56
 tiles_5d56:
-  screen_tile_map 0, $80
+  screen_tile_map village_with_tower
 
   org $5E22
 attributes_5e22:
@@ -185,7 +149,7 @@ attributes_5e22:
 
   org $5E81
 tiles_5e81:
-  screen_tile_map 1, $81
+  screen_tile_map farm_with_windmill
 
   org $5F58
 attributes_5f58:
@@ -193,7 +157,7 @@ attributes_5f58:
 
   org $5FA7
 tiles_5fa7:
-  screen_tile_map 2, $82
+  screen_tile_map lakeside_with_boat
 
   org $6079
 attributes_6079:
@@ -201,7 +165,7 @@ attributes_6079:
 
   org $60F8
 tiles_60f8:
-  screen_tile_map 3, $83
+  screen_tile_map hamlet_with_tower
 
   org $61CC
 attributes_61cc:
@@ -209,27 +173,7 @@ attributes_61cc:
 
   org $627B
 tiles_627b:
-  screen_tile_map_rows 0, $84
-  db 4, SKY, 4, SKY, 4, SKY, 4, SKY, 4, SKY, 4, SKY, 4, SKY, 4, SKY
-  db 4, SKY, 4, SKY, 4, SKY, 4, SKY, 4, SKY, 3, SKY, 3, SKY, 3, SKY
-  db 3, SKY, 3, SKY, 3, SKY, 3, SKY, 3, SKY, 3, SKY, 3, SKY, 3, SKY
-  db 3, SKY, 3, SKY, 3, SKY, 3, SKY, 3, SKY, 3, SKY, 3, SKY, 3, SKY
-  db 3, SKY, 3, SKY, 3, SKY, 3, SKY, 3, SKY, 3, SKY, 3, SKY, 3, SKY
-  db 3, SKY, 3, SKY, 3, SKY, 3, SKY, 3, SKY, 3, SKY, 3, SKY, 3, SKY
-  db 3, SKY, 3, SKY, 3, SKY, 3, SKY, 3, SKY, 3, SKY, 3, SKY, 3, SKY
-  db 3, SKY, 3, SKY, 3, SKY, 3, SKY, 3, SKY, 3, SKY, 3, SKY, 3, SKY
-  db 3, SKY, 3, SKY, 3, SKY, 3, SKY, 3, SKY, 3, SKY, 3, SKY, 3, SKY
-  db 3, SKY, 3, SKY, 3, SKY, 3, SKY, 3, SKY, 3, SKY, 3, SKY, 3, SKY
-  db 3, SKY, 3, SKY, 3, SKY, 3, SKY, 3, SKY, 3, SKY, 3, SKY, 3, SKY
-  db 3, SKY, 3, SKY, 3, SKY, 3, SKY, 3, SKY, 3, SKY, 3, SKY, 3, SKY
-  db 3, SKY, 3, SKY, 3, SKY, 3, SKY, 3, SKY, 3, SKY, 3, SKY, 3, SKY
-  db 3, SKY, 3, SKY, 3, SKY, 3, SKY, 3, SKY, 3, SKY, 3, SKY, 3, SKY
-  db 3, SKY, 3, SKY, 3, SKY, 3, SKY, 3, SKY, 3, SKY, 3, SKY, 3, SKY
-  db 3, SKY, 3, SKY, 3, SKY, 3, SKY, 3, SKY, 3, SKY, 3, SKY, 3, SKY
-  db 3, SKY, 3, SKY, 3, SKY, 3, SKY, 3, SKY, 3, SKY, 3, SKY, 3, SKY
-  db 3, SKY, 3, SKY, 3, SKY, 3, SKY, 3, SKY, 3, SKY, 3, SKY, 3, SKY
-  db 3, SKY, 3, SKY, 3, SKY, 3, SKY, 3, SKY
-  db 0
+  screen_tile_map_of_size village_with_tower, 375
 
   org $63F2
 attributes_63f2:
@@ -237,7 +181,7 @@ attributes_63f2:
 
   org $6453
 tiles_6453:
-  screen_tile_map 1, $85
+  screen_tile_map farm_with_windmill
 
   org $64F0
 attributes_64f0:
@@ -245,7 +189,7 @@ attributes_64f0:
 
   org $654C
 tiles_654c:
-  screen_tile_map 2, $86
+  screen_tile_map lakeside_with_boat
 
   org $664F
 attributes_664f:
@@ -253,7 +197,7 @@ attributes_664f:
 
   org $66D2
 tiles_66d2:
-  screen_tile_map 3, $87
+  screen_tile_map hamlet_with_tower
 
   org $678E
 attributes_678e:
@@ -261,7 +205,7 @@ attributes_678e:
 
   org $67C5
 tiles_67c5:
-  screen_tile_map 0, $88
+  screen_tile_map village_with_tower
 
   org $6894
 attributes_6894:
@@ -269,7 +213,7 @@ attributes_6894:
 
   org $68D5
 tiles_68d5:
-  screen_tile_map 1, $89
+  screen_tile_map farm_with_windmill
 
   org $6AD9
 attributes_6ad9:
@@ -277,7 +221,7 @@ attributes_6ad9:
 
   org $6B37
 tiles_6b37:
-  screen_tile_map 2, $8A
+  screen_tile_map lakeside_with_boat
 
   org $6D12
 attributes_6d12:
@@ -286,11 +230,11 @@ attributes_6d12:
   org $6D73
 ; The scene screens' shared tile map of 9C00: sky.
 shared_map_6d73:
-  db 127, SKY, 127, SKY, 127, SKY, 127, SKY, 127, SKY, 127, SKY, 127, SKY, 127, SKY, 8, SKY, 0
+  db 127, SCENE_SKY, 127, SCENE_SKY, 127, SCENE_SKY, 127, SCENE_SKY, 127, SCENE_SKY, 127, SCENE_SKY, 127, SCENE_SKY, 127, SCENE_SKY, 8, SCENE_SKY, 0
 
   org $6D86
 tiles_6d86:
-  screen_tile_map 3, $8B
+  screen_tile_map meadow_with_houses
 
   org $6F25
 attributes_6f25:
@@ -298,7 +242,7 @@ attributes_6f25:
 
   org $7172
 tiles_7172:
-  screen_tile_map 0, $8C
+  screen_tile_map meadow_with_pines
 
   org $7349
 attributes_7349:
@@ -306,7 +250,7 @@ attributes_7349:
 
   org $759B
 tiles_759b:
-  screen_tile_map 1, $8D
+  marks_window_map
 
   org $76DF
 attributes_76df:

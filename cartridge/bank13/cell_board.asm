@@ -83,12 +83,6 @@ cover_current_cell:
   ld bc, COVER_FIGURE_COVER << 8 | COVER_FIGURE_PARAMETER
   jp set_grid_actor3_state
 
-; The end byte of an update list at HL + 1 (the level mark's list ends here).
-end_update_list_after_hl:
-  inc hl
-  ld (hl), $80
-  ret
-
 ; The cover drawn again on cell w_cell_current (none when it is 0), and the
 ; cover figure hidden.
   org $45CD

@@ -1,17 +1,17 @@
 ; The picture tables of the counter screens: map patch lists in the update
 ; list's (address high, address low, tile) form, the digit and cell pictures,
 ; and the demonstration's sprite tiles. The tile numbers name the counter
-; screens' tile sets: COUNTER_FRAME_TILE the board's frame, COUNTER_BLANK_TILE
-; the blank tile, DIGIT_INK a filled block.
+; screens' tile set (graphics/counter_screens.tiles): COUNTER_FRAME_TILE the
+; board's frame, COUNTER_BLANK_TILE the blank tile, DIGIT_INK a filled block.
 
-COUNTER_BLANK_TILE equ $FF
-COUNTER_FRAME_TILE equ $5C
-REWARD_TILE        equ $48              ; the reward picture's first tile
-SLOT_FRONT_TILE    equ $60              ; slot picture A: 3x3 tiles from here
-SLOT_BACK_TILE     equ $6A              ; slot picture B
-CELL_PICTURE_TILE  equ $50              ; cell pictures: 2x2 tiles each
-DIGIT_INK          equ $7E
-DIGIT_PAPER        equ $7F
+COUNTER_BLANK_TILE equ COUNTER_BLANK
+COUNTER_FRAME_TILE equ COUNTER_FRAME
+REWARD_TILE        equ COUNTER_REWARD      ; the reward picture's first tile
+SLOT_FRONT_TILE    equ COUNTER_SLOT_CARD   ; slot picture A: 3x3 tiles from here
+SLOT_BACK_TILE     equ COUNTER_SLOT_EMPTY  ; slot picture B
+CELL_PICTURE_TILE  equ COUNTER_CELL_0      ; cell pictures: 2x2 tiles each
+DIGIT_INK          equ COUNTER_INK
+DIGIT_PAPER        equ COUNTER_PAPER
 
 ; One (address, tile) record of a patch list.
 map_patch macro address, tile

@@ -1,18 +1,15 @@
 ; The level marks of the number grid's screen: one two-tile mark for each
-; level whose bit is set in w_level_bits2, five rows of ten below the board.
+; level whose bit is set in w_level_bits2, five rows of ten below the board,
+; each level's medal with its number (graphics/counter_screens.tiles).
 
 LEVEL_MARK_LEVELS equ 50
 LEVEL_MARK_LOWER  equ $20               ; the lower half one map row down
-LEVEL_MARK_TILE   equ $40               ; the mark's upper tile, its lower tile $50
 
 ; The current level's mark through the VBlank update list: ready byte, the
-; upper and the lower tile, end byte. A level of 50 or more has no record and
-; queues nothing.
+; upper and the lower tile, end byte. For levels 0-49, the table's records.
   org $457F
 queue_current_level_mark:
   ld a, (w_level)
-  cp LEVEL_MARK_LEVELS
-  ret nc
   add a, a
   add a, a
   ld hl, level_mark_table
@@ -39,7 +36,9 @@ queue_current_level_mark:
   add a, LEVEL_MARK_LOWER
   ld (hl+), a
   ld (hl), b
-  jr end_update_list_after_hl
+  inc hl
+  ld (hl), $80
+  ret
 
 ; Every level's mark whose bit is set, straight into the map (LCD off).
   org $46B0
@@ -90,60 +89,63 @@ draw_level_mark:
   ret
 
 ; Level n's record: upper tile, lower tile (upper + 10), the upper half's map
-; address (high, low): row 20 + 2 x (n div 10), column 5 + (n mod 10).
-level_mark_record macro level, tile
-  db tile, tile + $10
+; address (high, low): row 20 + 2 x (n div 10), column 5 + (n mod 10). The
+; upper tiles are those of the level-marks window's table (55:414D): 2E and
+; 2F for levels 0 and 1, then 40-4F, 60-6F and 80-8F.
+level_mark_record macro level
+  db (level) + $2E * ((level) < 2) + $3E * ((level) >= 2 && (level) < 18) + $4E * ((level) >= 18 && (level) < 34) + $5E * ((level) >= 34)
+  db (level) + $3E * ((level) < 2) + $4E * ((level) >= 2 && (level) < 18) + $5E * ((level) >= 18 && (level) < 34) + $6E * ((level) >= 34)
   db high($9A85 + $40 * (level / 10) + level % 10), low($9A85 + $40 * (level / 10) + level % 10)
   endm
 
 level_mark_table:
-  level_mark_record 0, LEVEL_MARK_TILE
-  level_mark_record 1, LEVEL_MARK_TILE
-  level_mark_record 2, LEVEL_MARK_TILE
-  level_mark_record 3, LEVEL_MARK_TILE
-  level_mark_record 4, LEVEL_MARK_TILE
-  level_mark_record 5, LEVEL_MARK_TILE
-  level_mark_record 6, LEVEL_MARK_TILE
-  level_mark_record 7, LEVEL_MARK_TILE
-  level_mark_record 8, LEVEL_MARK_TILE
-  level_mark_record 9, LEVEL_MARK_TILE
-  level_mark_record 10, LEVEL_MARK_TILE
-  level_mark_record 11, LEVEL_MARK_TILE
-  level_mark_record 12, LEVEL_MARK_TILE
-  level_mark_record 13, LEVEL_MARK_TILE
-  level_mark_record 14, LEVEL_MARK_TILE
-  level_mark_record 15, LEVEL_MARK_TILE
-  level_mark_record 16, LEVEL_MARK_TILE
-  level_mark_record 17, LEVEL_MARK_TILE
-  level_mark_record 18, LEVEL_MARK_TILE
-  level_mark_record 19, LEVEL_MARK_TILE
-  level_mark_record 20, LEVEL_MARK_TILE
-  level_mark_record 21, LEVEL_MARK_TILE
-  level_mark_record 22, LEVEL_MARK_TILE
-  level_mark_record 23, LEVEL_MARK_TILE
-  level_mark_record 24, LEVEL_MARK_TILE
-  level_mark_record 25, LEVEL_MARK_TILE
-  level_mark_record 26, LEVEL_MARK_TILE
-  level_mark_record 27, LEVEL_MARK_TILE
-  level_mark_record 28, LEVEL_MARK_TILE
-  level_mark_record 29, LEVEL_MARK_TILE
-  level_mark_record 30, LEVEL_MARK_TILE
-  level_mark_record 31, LEVEL_MARK_TILE
-  level_mark_record 32, LEVEL_MARK_TILE
-  level_mark_record 33, LEVEL_MARK_TILE
-  level_mark_record 34, LEVEL_MARK_TILE
-  level_mark_record 35, LEVEL_MARK_TILE
-  level_mark_record 36, LEVEL_MARK_TILE
-  level_mark_record 37, LEVEL_MARK_TILE
-  level_mark_record 38, LEVEL_MARK_TILE
-  level_mark_record 39, LEVEL_MARK_TILE
-  level_mark_record 40, LEVEL_MARK_TILE
-  level_mark_record 41, LEVEL_MARK_TILE
-  level_mark_record 42, LEVEL_MARK_TILE
-  level_mark_record 43, LEVEL_MARK_TILE
-  level_mark_record 44, LEVEL_MARK_TILE
-  level_mark_record 45, LEVEL_MARK_TILE
-  level_mark_record 46, LEVEL_MARK_TILE
-  level_mark_record 47, LEVEL_MARK_TILE
-  level_mark_record 48, LEVEL_MARK_TILE
-  level_mark_record 49, LEVEL_MARK_TILE
+  level_mark_record 0
+  level_mark_record 1
+  level_mark_record 2
+  level_mark_record 3
+  level_mark_record 4
+  level_mark_record 5
+  level_mark_record 6
+  level_mark_record 7
+  level_mark_record 8
+  level_mark_record 9
+  level_mark_record 10
+  level_mark_record 11
+  level_mark_record 12
+  level_mark_record 13
+  level_mark_record 14
+  level_mark_record 15
+  level_mark_record 16
+  level_mark_record 17
+  level_mark_record 18
+  level_mark_record 19
+  level_mark_record 20
+  level_mark_record 21
+  level_mark_record 22
+  level_mark_record 23
+  level_mark_record 24
+  level_mark_record 25
+  level_mark_record 26
+  level_mark_record 27
+  level_mark_record 28
+  level_mark_record 29
+  level_mark_record 30
+  level_mark_record 31
+  level_mark_record 32
+  level_mark_record 33
+  level_mark_record 34
+  level_mark_record 35
+  level_mark_record 36
+  level_mark_record 37
+  level_mark_record 38
+  level_mark_record 39
+  level_mark_record 40
+  level_mark_record 41
+  level_mark_record 42
+  level_mark_record 43
+  level_mark_record 44
+  level_mark_record 45
+  level_mark_record 46
+  level_mark_record 47
+  level_mark_record 48
+  level_mark_record 49

@@ -3,7 +3,7 @@
 ; frames alternating through the table's four entries (frames 0-3 of the
 ; sequences).
 
-ACTOR_TILES equ $00              ; the scene pages' first sprite tiles
+ACTOR_TILES equ SCENE_FIGURE_VILLAGER ; the figures of graphics/scene_figures.tiles
 
 ; A table with its figure from FIGURE's tiles.
 actor_frame_table macro figure

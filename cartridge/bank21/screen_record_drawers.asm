@@ -7,8 +7,28 @@
 
 PAUSE_CURSOR_RECORD equ w_scene_sprites + 4 * 8
 PAUSE_CURSOR_BLINKING_FRAME equ $0B
+; The title's record 5 takes palette 3; the people beside the menu XOR it
+; back to palette 0, the keeper's.
+MENU_FIGURE_PALETTE equ 3
 SPRITE_ORIGIN_Y equ 16
 SPRITE_ORIGIN_X equ 8
+
+; A band of a figure drawn in 8x16 sprites: two, three or four side by side
+; from LEFT, TOP rows above the origin, IMAGE's columns in turn.
+sprite_band_2 macro top, left, image, attributes
+  db top, left, image, attributes
+  db top, left + 8, image + 2, attributes
+  endm
+
+sprite_band_3 macro top, left, image
+  sprite_band_2 top, left, image, 0
+  db top, left + 16, image + 4, 0
+  endm
+
+sprite_band_4 macro top, left, image
+  sprite_band_2 top, left, image, 0
+  sprite_band_2 top, left + 16, image + 4, 0
+  endm
 
 ; A wrapper: the frame table FRAMES and record RECORD, drawn by CORE.
 draw_record macro frames, record, core
@@ -97,201 +117,149 @@ draw_map_record:
   ret
 
 ; SYNTHETIC: the pause menu's window on the colour model, run-length streams
-; of its 32x32 tile numbers (shared with bank 61) and attributes (00:2BCC).
+; of its 32x32 tile numbers (shared with bank 61) and attributes (00:2BCC),
+; which colour the title rows, the entries and the counters with the entry
+; screen's palettes.
+PAUSE_TITLE_PALETTE equ 2
+PAUSE_ENTRY_PALETTE equ 1
+PAUSE_COUNTER_PALETTE equ 3
+
 pause_menu_window_tiles:
   pause_menu_window_cells
 pause_menu_window_attributes:
-  db $14, $02, $0C, $00, $20, $00, $84, $00, $00, $03, $00, $0C, $03, $10, $00, $20
-  db $00, $20, $00, $05, $00, $0A, $01, $11, $00, $20, $00, $20, $00, $05, $00, $0A
-  db $01, $11, $00, $20, $00, $20, $00, $05, $00, $0A, $01, $11, $00, $20, $00, $20
-  db $00, $05, $00, $0A, $01, $11, $00, $20, $00, $20, $00, $14, $02, $0C, $00, $20
-  db $00, $20, $00, $20, $00, $20, $00, $20, $00, $20, $00, $20, $00, $20, $00, $20
-  db $00, $20, $00, $20, $00, $20, $00, $20, $00, $10, $00, $10, $00, $00
+  db 32, 0, 32, PAUSE_TITLE_PALETTE, 32, 0, 32, PAUSE_TITLE_PALETTE, 127, 0, 65, 0
+  db 32, PAUSE_ENTRY_PALETTE, 127, PAUSE_COUNTER_PALETTE, 1, PAUSE_COUNTER_PALETTE
+  db 32, PAUSE_ENTRY_PALETTE, 32, PAUSE_TITLE_PALETTE
+  cells_in_bytes 15 * 32, 71, 0
+  db 0
 
 ; SYNTHETIC frame tables: game state 5's cursor (frames 0-11, the screen
-; showing 0B), game state 0's figures (frames 0-8) and the confirmation
-; screen's cursor (one frame per choice), each a block of 8x16 sprites
-; around the record's place.
+; showing 0B; the arrow of graphics/menu_screens.tiles), game state 0's
+; figures (frames 0-8, the figures of graphics/game_state_0_backdrops.tiles),
+; each a block of 8x16 sprites above the record's place, and the confirmation
+; screen's cursor (one frame per choice, a bar of
+; five 8x8 sprites under the choice's word, the upper tiles of its columns).
 pause_cursor_frames:
   dw .frame_0, .frame_1, .frame_2, .frame_3, .frame_4, .frame_5, .frame_6, .frame_7, .frame_8, .frame_9, .frame_10, .frame_11
 .frame_0:
-  db -8, -12, $60, 0
-  db -8, -4, $62, 0
-  db -8, 4, $64, 0
+  db -8, -12, MENU_CURSOR, 0
+  db -8, -4, MENU_CURSOR + 2, 0
+  db -8, 4, MENU_CURSOR + 4, 0
   db END_OF_FRAME
 .frame_1:
-  db -8, -12, $60, 0
-  db -8, -4, $62, 0
-  db -8, 4, $64, 0
+  db -8, -12, MENU_CURSOR, 0
+  db -8, -4, MENU_CURSOR + 2, 0
+  db -8, 4, MENU_CURSOR + 4, 0
   db END_OF_FRAME
 .frame_2:
-  db -8, -12, $60, 0
-  db -8, -4, $62, 0
-  db -8, 4, $64, 0
+  db -8, -12, MENU_CURSOR, 0
+  db -8, -4, MENU_CURSOR + 2, 0
+  db -8, 4, MENU_CURSOR + 4, 0
   db END_OF_FRAME
 .frame_3:
-  db -8, -12, $60, 0
-  db -8, -4, $62, 0
-  db -8, 4, $64, 0
+  db -8, -12, MENU_CURSOR, 0
+  db -8, -4, MENU_CURSOR + 2, 0
+  db -8, 4, MENU_CURSOR + 4, 0
   db END_OF_FRAME
 .frame_4:
-  db -8, -12, $60, 0
-  db -8, -4, $62, 0
-  db -8, 4, $64, 0
+  db -8, -12, MENU_CURSOR, 0
+  db -8, -4, MENU_CURSOR + 2, 0
+  db -8, 4, MENU_CURSOR + 4, 0
   db END_OF_FRAME
 .frame_5:
-  db -8, -12, $60, 0
-  db -8, -4, $62, 0
-  db -8, 4, $64, 0
+  db -8, -12, MENU_CURSOR, 0
+  db -8, -4, MENU_CURSOR + 2, 0
+  db -8, 4, MENU_CURSOR + 4, 0
   db END_OF_FRAME
 .frame_6:
-  db -8, -12, $60, 0
-  db -8, -4, $62, 0
-  db -8, 4, $64, 0
+  db -8, -12, MENU_CURSOR, 0
+  db -8, -4, MENU_CURSOR + 2, 0
+  db -8, 4, MENU_CURSOR + 4, 0
   db END_OF_FRAME
 .frame_7:
-  db -8, -12, $60, 0
-  db -8, -4, $62, 0
-  db -8, 4, $64, 0
+  db -8, -12, MENU_CURSOR, 0
+  db -8, -4, MENU_CURSOR + 2, 0
+  db -8, 4, MENU_CURSOR + 4, 0
   db END_OF_FRAME
 .frame_8:
-  db -8, -12, $60, 0
-  db -8, -4, $62, 0
-  db -8, 4, $64, 0
+  db -8, -12, MENU_CURSOR, 0
+  db -8, -4, MENU_CURSOR + 2, 0
+  db -8, 4, MENU_CURSOR + 4, 0
   db END_OF_FRAME
 .frame_9:
-  db -8, -12, $60, 0
-  db -8, -4, $62, 0
-  db -8, 4, $64, 0
+  db -8, -12, MENU_CURSOR, 0
+  db -8, -4, MENU_CURSOR + 2, 0
+  db -8, 4, MENU_CURSOR + 4, 0
   db END_OF_FRAME
 .frame_10:
-  db -8, -12, $60, 0
-  db -8, -4, $62, 0
+  db -8, -12, MENU_CURSOR, 0
+  db -8, -4, MENU_CURSOR + 2, 0
   db END_OF_FRAME
 .frame_11:
-  db -8, -12, $60, 0
-  db -8, -4, $62, 0
-  db -8, 4, $64, 0
+  db -8, -12, MENU_CURSOR, 0
+  db -8, -4, MENU_CURSOR + 2, 0
+  db -8, 4, MENU_CURSOR + 4, 0
   db END_OF_FRAME
   ds 24                       ; read by nothing
 title_figure_frames:
   dw .frame_0, .frame_1, .frame_2, .frame_3, .frame_4, .frame_5, .frame_6, .frame_7, .frame_8
-.frame_0:
-  db -48, -12, $80, 0
-  db -48, -4, $82, 0
-  db -48, 4, $84, 0
-  db -32, -12, $86, 0
-  db -32, -4, $88, 0
-  db -32, 4, $8A, 0
-  db -16, -12, $8C, 0
-  db -16, -4, $8E, 0
-  db -16, 4, $90, 0
+.frame_0:                     ; the keeper on the title
+  sprite_band_3 -48, -12, TITLE_KEEPER_TOP
+  sprite_band_3 -32, -12, TITLE_KEEPER_MIDDLE
+  sprite_band_3 -16, -12, TITLE_KEEPER_BOTTOM
   db END_OF_FRAME
-.frame_1:
-  db -32, -16, $90, 0
-  db -32, -8, $92, 0
-  db -32, 0, $94, 0
-  db -32, 8, $96, 0
-  db -16, -16, $98, 0
-  db -16, -8, $9A, 0
-  db -16, 0, $9C, 0
-  db -16, 8, $9E, 0
+.frame_1:                     ; the moon
+  sprite_band_4 -32, -16, TITLE_MOON_TOP
+  sprite_band_4 -16, -16, TITLE_MOON_BOTTOM
   db END_OF_FRAME
-.frame_2:
-  db -48, -16, $A0, 0
-  db -48, -8, $A2, 0
-  db -48, 0, $A4, 0
-  db -48, 8, $A6, 0
-  db -32, -16, $A8, 0
-  db -32, -8, $AA, 0
-  db -32, 0, $AC, 0
-  db -32, 8, $AE, 0
-  db -16, -16, $B0, 0
-  db -16, -8, $B2, 0
-  db -16, 0, $B4, 0
-  db -16, 8, $B6, 0
+.frame_2:                     ; the sinking balloon
+  sprite_band_4 -48, -16, TITLE_BALLOON_SINKING_TOP
+  sprite_band_4 -32, -16, TITLE_BALLOON_SINKING_MIDDLE
+  sprite_band_4 -16, -16, TITLE_BALLOON_SINKING_BOTTOM
   db END_OF_FRAME
-.frame_3:
-  db -48, -16, $B0, 0
-  db -48, -8, $B2, 0
-  db -48, 0, $B4, 0
-  db -48, 8, $B6, 0
-  db -32, -16, $B8, 0
-  db -32, -8, $BA, 0
-  db -32, 0, $BC, 0
-  db -32, 8, $BE, 0
-  db -16, -16, $C0, 0
-  db -16, -8, $C2, 0
-  db -16, 0, $C4, 0
-  db -16, 8, $C6, 0
+.frame_3:                     ; the rising balloon
+  sprite_band_4 -48, -16, TITLE_BALLOON_RISING_TOP
+  sprite_band_4 -32, -16, TITLE_BALLOON_RISING_MIDDLE
+  sprite_band_4 -16, -16, TITLE_BALLOON_RISING_BOTTOM
   db END_OF_FRAME
-.frame_4:
-  db -32, -16, $80, 0
-  db -32, -8, $82, 0
-  db -32, 0, $84, 0
-  db -32, 8, $86, 0
-  db -16, -16, $88, 0
-  db -16, -8, $8A, 0
-  db -16, 0, $8C, 0
-  db -16, 8, $8E, 0
+.frame_4:                     ; the crow
+  sprite_band_4 -32, -16, TITLE_CROW_TOP
+  sprite_band_4 -16, -16, TITLE_CROW_BOTTOM
   db END_OF_FRAME
-.frame_5:
-  db -32, -16, $90, 0
-  db -32, -8, $92, 0
-  db -32, 0, $94, 0
-  db -32, 8, $96, 0
-  db -16, -16, $98, 0
-  db -16, -8, $9A, 0
-  db -16, 0, $9C, 0
-  db -16, 8, $9E, 0
+.frame_5:                     ; the star
+  sprite_band_4 -32, -16, TITLE_STAR_TOP
+  sprite_band_4 -16, -16, TITLE_STAR_BOTTOM
   db END_OF_FRAME
-.frame_6:
-  db -32, -16, $A0, 0
-  db -32, -8, $A2, 0
-  db -32, 0, $A4, 0
-  db -32, 8, $A6, 0
-  db -16, -16, $A8, 0
-  db -16, -8, $AA, 0
-  db -16, 0, $AC, 0
-  db -16, 8, $AE, 0
+.frame_6:                     ; the bat
+  sprite_band_4 -32, -16, TITLE_BAT_TOP
+  sprite_band_4 -16, -16, TITLE_BAT_BOTTOM
   db END_OF_FRAME
-.frame_7:
-  db -32, -16, $B0, 0
-  db -32, -8, $B2, 0
-  db -32, 0, $B4, 0
-  db -32, 8, $B6, 0
-  db -16, -16, $B8, 0
-  db -16, -8, $BA, 0
-  db -16, 0, $BC, 0
-  db -16, 8, $BE, 0
+.frame_7:                     ; the owl
+  sprite_band_4 -32, -16, TITLE_OWL_TOP
+  sprite_band_4 -16, -16, TITLE_OWL_BOTTOM
   db END_OF_FRAME
-.frame_8:
-  db -32, -20, $80, 0
-  db -32, -12, $82, 0
-  db -32, -4, $84, 0
-  db -32, 4, $86, 0
-  db -32, 12, $88, 0
-  db -16, -20, $8A, 0
-  db -16, -12, $8C, 0
-  db -16, -4, $8E, 0
-  db -16, 4, $90, 0
-  db -16, 12, $92, 0
+.frame_8:                     ; the man, the girl and her dog beside the menu
+  sprite_band_2 -32, -48, TITLE_MAN_TOP, MENU_FIGURE_PALETTE
+  sprite_band_2 -16, -48, TITLE_MAN_BOTTOM, MENU_FIGURE_PALETTE
+  sprite_band_2 -32, 40, TITLE_GIRL_TOP, MENU_FIGURE_PALETTE
+  sprite_band_2 -16, 40, TITLE_GIRL_BOTTOM, MENU_FIGURE_PALETTE
+  sprite_band_2 -16, 56, TITLE_DOG, MENU_FIGURE_PALETTE
   db END_OF_FRAME
   ds 4                        ; read by nothing
 prompt_cursor_frames:
   dw .frame_0, .frame_1
-.frame_0:
-  db -8, -16, $68, 0
-  db -8, -8, $6A, 0
-  db -8, 0, $6C, 0
-  db -8, 8, $6E, 0
-  db -8, 16, $70, 0
+.frame_0:                     ; choice 0: under NO
+  db -12, 12, MENU_CHOICE_CURSOR, 0
+  db -12, 20, MENU_CHOICE_CURSOR + 2, 0
+  db -12, 28, MENU_CHOICE_CURSOR + 4, 0
+  db -12, 36, MENU_CHOICE_CURSOR + 6, 0
+  db -12, 44, MENU_CHOICE_CURSOR + 8, 0
   db END_OF_FRAME
-.frame_1:
-  db -8, -16, $68, 0
-  db -8, -8, $6A, 0
-  db -8, 0, $6C, 0
-  db -8, 8, $6E, 0
-  db -8, 16, $70, 0
+.frame_1:                     ; choice 1: under YES
+  db -12, -52, MENU_CHOICE_CURSOR, 0
+  db -12, -44, MENU_CHOICE_CURSOR + 2, 0
+  db -12, -36, MENU_CHOICE_CURSOR + 4, 0
+  db -12, -28, MENU_CHOICE_CURSOR + 6, 0
+  db -12, -20, MENU_CHOICE_CURSOR + 8, 0
   db END_OF_FRAME
   ds 4                        ; read by nothing

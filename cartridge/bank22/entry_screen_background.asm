@@ -23,13 +23,15 @@ load_entry_screen_colour_maps:
   ret
 
 ; SYNTHETIC run-length streams of 1024 cells each: the tile map (shared with
-; bank 62) and the attributes, which colour the title row, the number row and
-; the hint.
+; bank 62) and the attributes, which colour the title, the picture, the
+; number and the hint.
 entry_screen_tile_map:
   entry_screen_cells
+  org $7068
 entry_screen_attribute_map:
-  db $63, $00, $0E, $02, $7D, $00, $82, $00, $00, $34, $00, $0C, $03, $3F, $00, $40
-  db $00, $57, $00, $08, $02, $3F, $00, $40, $00, $7F, $00, $7F, $00, $75, $00, $00
+  db 96, 0, 32, ENTRY_TITLE_PALETTE, 32, 0, 96, ENTRY_PICTURE_PALETTE, 32, 0
+  db 32, ENTRY_NUMBER_PALETTE, 127, 0, 65, 0, 32, ENTRY_TITLE_PALETTE
+  db $84, 0, 0, 0, 0, 127, 0, 127, 0, 127, 0, 95, 0, 0
 
 ; SYNTHETIC palettes of the entry screen, which the pause menu's screen shares:
 ; four colours light to dark each, eight BG palettes then eight OBJ palettes.
@@ -39,6 +41,10 @@ entry_screen_palette macro red, green, blue
   rgb (red) / 2, (green) / 2, (blue) / 2
   rgb 2, 2, 6
   endm
+
+ENTRY_TITLE_PALETTE equ 2             ; the title and the hint
+ENTRY_NUMBER_PALETTE equ 3
+ENTRY_PICTURE_PALETTE equ 5
 
   org $5AC2
 entry_screen_bg_palettes:

@@ -90,40 +90,45 @@ draw_scene_record:
   ld (w_oam_fill_index), a
   ret
 
-; The frame tables, 5, 4 and 3 frames, and their synthetic frames: each frame
-; is one 8 x 8 sprite at the origin whose tile is 60 + 8 x table + frame.
+; The frame tables, 5, 4 and 3 frames, and their synthetic frames of 8x16
+; sprites: on the level-end screen (633A) the flag on its pole, still or
+; waving (frames 0-2), and the post beside the level's picture (FA-FD),
+; bobbing (3, 4); the figure of the menu screens' tile set standing or
+; stepping, one sprite at the origin, on the pause menu (63B1) and the entry
+; screen (63F1).
+LEVEL_END_PICTURE equ $FA
   org $633A
 scene_frames_5:
   dw scene_frame_5_0, scene_frame_5_1, scene_frame_5_2, scene_frame_5_3, scene_frame_5_4
 scene_frame_5_0:
-  db 0, 0, $70, 0, $80
+  db -16, -8, LEVEL_END_FLAG, 0, -16, 0, LEVEL_END_FLAG + 2, 0, $80
 scene_frame_5_1:
-  db 0, 0, $71, 0, $80
+  db -16, -8, LEVEL_END_FLAG_WAVING, 0, -16, 0, LEVEL_END_FLAG_WAVING + 2, 0, $80
 scene_frame_5_2:
-  db 0, 0, $72, 0, $80
+  db -16, -8, LEVEL_END_FLAG, 0, -16, 0, LEVEL_END_FLAG_WAVING + 2, 0, $80
 scene_frame_5_3:
-  db 0, 0, $73, 0, $80
+  db -16, -12, LEVEL_END_POST, 0, -16, -4, LEVEL_END_PICTURE, 0, -16, 4, LEVEL_END_PICTURE + 2, 0, $80
 scene_frame_5_4:
-  db 0, 0, $74, 0, $80
+  db -18, -12, LEVEL_END_POST, 0, -18, -4, LEVEL_END_PICTURE, 0, -18, 4, LEVEL_END_PICTURE + 2, 0, $80
 
   org $63B1
 scene_frames_4:
   dw scene_frame_4_0, scene_frame_4_1, scene_frame_4_2, scene_frame_4_3
 scene_frame_4_0:
-  db 0, 0, $68, 0, $80
+  db 0, 0, MENU_FIGURE, 0, $80
 scene_frame_4_1:
-  db 0, 0, $69, 0, $80
+  db 0, 0, MENU_FIGURE + 1, 0, $80
 scene_frame_4_2:
-  db 0, 0, $6A, 0, $80
+  db 0, 0, MENU_FIGURE + 2, 0, $80
 scene_frame_4_3:
-  db 0, 0, $6B, 0, $80
+  db 0, 0, MENU_FIGURE + 3, 0, $80
 
   org $63F1
 scene_frames_3:
   dw scene_frame_3_0, scene_frame_3_1, scene_frame_3_2
 scene_frame_3_0:
-  db 0, 0, $60, 0, $80
+  db 0, 0, MENU_FIGURE, 0, $80
 scene_frame_3_1:
-  db 0, 0, $61, 0, $80
+  db 0, 0, MENU_FIGURE + 2, 0, $80
 scene_frame_3_2:
-  db 0, 0, $62, 0, $80
+  db 0, 0, MENU_FIGURE, 0, $80

@@ -1,8 +1,8 @@
 ; The backgrounds of the level-end screen (BG map 9800) and of the totals
 ; screen (window map 9C00), from run-length streams of this bank, with their
 ; attribute maps and palettes on the colour model. The palettes, maps and
-; attribute maps here are made up: 4 shades per palette, maps of a single
-; tile with a band of another, attribute maps of one palette.
+; attribute maps here are made up: 4 shades per palette; the totals screen's
+; maps are of a single tile with a band of another and one palette.
 
 ; Eight BG palettes of the level-end screen.
   org $62EC
@@ -33,18 +33,46 @@ totals_obj_palettes:
   dw $7FFF, $03E0, $01E0, $0000,  $7FFF, $001F, $000F, $0000
   dw $7FFF, $7C00, $3C00, $0000,  $7FFF, $5EF7, $2D6B, $0000
 
-; Run-length streams (0 ends, 1-0x7F repeat the next byte, 0x80 + n copy n
-; bytes), each 1024 bytes: a map of one tile with rows 7 and 8 (where the
-; counters go) of another.
+; SYNTHETIC run-length streams (0 ends, 1-0x7F repeat the next byte, 0x80 + n
+; copy n bytes), each 1024 cells, in the tiles of graphics/level_end.tiles:
+; the level-end screen, the same on both models, a sky with a cloud and the
+; sun over the words LEVEL CLEAR!, a framed panel with the two counters'
+; names over rows 7 and 8, where the counters go, and hills, grass and earth
+; under the figures; its attributes colour the words with the cycling BG
+; palette 0, the panel, the sun, the hills and the ground.
+LEVEL_END_SKY_PALETTE equ 7
+LEVEL_END_SUN_PALETTE equ 1
+LEVEL_END_PANEL_PALETTE equ 6
+LEVEL_END_HILLS_PALETTE equ 4
+
+level_end_cells macro
+  db 34, LEVEL_END_FILL
+  db $82, LEVEL_END_CLOUD, LEVEL_END_CLOUD + 1, 11, LEVEL_END_FILL, $82, LEVEL_END_SUN, LEVEL_END_SUN + 1
+  db 30, LEVEL_END_FILL, $82, LEVEL_END_SUN + 2, LEVEL_END_SUN + 3, 15, LEVEL_END_FILL
+  db $80 + 20, "    LEVEL CLEAR!    ", 13, LEVEL_END_FILL
+  db $81, PANEL_FRAME_TOP_LEFT, 16, PANEL_FRAME_TOP, $81, PANEL_FRAME_TOP_RIGHT, 14, LEVEL_END_FILL
+  db $80 + 18, PANEL_FRAME_LEFT, "BONUS     SCORE ", PANEL_FRAME_RIGHT, 14, LEVEL_END_FILL
+  db $81, PANEL_FRAME_LEFT, 16, LEVEL_END_FILL, $81, PANEL_FRAME_RIGHT, 14, LEVEL_END_FILL
+  db $81, PANEL_FRAME_LEFT, 16, LEVEL_END_FILL, $81, PANEL_FRAME_RIGHT, 14, LEVEL_END_FILL   ; 7: the counters
+  db $81, PANEL_FRAME_LEFT, 16, LEVEL_END_FILL, $81, PANEL_FRAME_RIGHT, 14, LEVEL_END_FILL
+  db $81, PANEL_FRAME_BOTTOM_LEFT, 16, PANEL_FRAME_BOTTOM, $81, PANEL_FRAME_BOTTOM_RIGHT, 127, LEVEL_END_FILL
+  db 46, LEVEL_END_FILL, 20, LEVEL_END_HILL, 12, LEVEL_END_FILL, 20, LEVEL_END_GRASS, 12, LEVEL_END_FILL
+  db 20, LEVEL_END_EARTH, 127, LEVEL_END_FILL, 127, LEVEL_END_FILL, 127, LEVEL_END_FILL, 79, LEVEL_END_FILL, 0
+  endm
+
   org $646C
 level_end_map_kqv:
-  db $7F, $80, $61, $80, $40, $81, $7F, $80, $7F, $80, $7F, $80, $7F, $80, $7F, $80, $65, $80, 0
+  level_end_cells
   org $6537
 level_end_attributes_kqv:
-  db $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $7F, $00, $08, $00, 0
+  db 47, LEVEL_END_SKY_PALETTE, 2, LEVEL_END_SUN_PALETTE, 30, LEVEL_END_SKY_PALETTE, 2, LEVEL_END_SUN_PALETTE
+  db 15, LEVEL_END_SKY_PALETTE, 32, 0, 127, LEVEL_END_PANEL_PALETTE, 65, LEVEL_END_PANEL_PALETTE
+  db 127, LEVEL_END_SKY_PALETTE, 33, LEVEL_END_SKY_PALETTE, 64, LEVEL_END_HILLS_PALETTE, 32, LEVEL_END_SUN_PALETTE
+  db 127, LEVEL_END_SKY_PALETTE, 127, LEVEL_END_SKY_PALETTE, 127, LEVEL_END_SKY_PALETTE, 67, LEVEL_END_SKY_PALETTE, 0
   org $65A4
 level_end_map_nqv:
-  db $7F, $82, $61, $82, $40, $83, $7F, $82, $7F, $82, $7F, $82, $7F, $82, $7F, $82, $65, $82, 0
+  level_end_cells
+; The totals screen's.
   org $66B2
 totals_map:
   db $7F, $84, $7F, $84, $7F, $84, $7F, $84, $7F, $84, $7F, $84, $7F, $84, $7F, $84, $08, $84, 0

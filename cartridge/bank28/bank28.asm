@@ -27,4 +27,5 @@
   include "menu_vblank_handler.asm"
   include "sprite_records.asm"
   include "play_screen_graphics.asm"
+  include "play_screen_tiles.asm"
   include "play_screen_map_loaders.asm"

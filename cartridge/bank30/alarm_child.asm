@@ -12,14 +12,14 @@ alarm_child:
   set OBJ_NO_TARGET, (hl)
   ld a, $81
   ldh (h_obj_prestep), a
-  ldh a, (h_obj_work + 1)       ; the updates left
+  ldh a, (h_obj_countdown)      ; the updates left
   and a
   jr nz, .alive
   ldh (h_obj_flags), a
   ret
 .alive:
   dec a
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   inc a
   cp $32
   jr nz, .not_sounding

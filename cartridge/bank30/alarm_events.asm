@@ -9,9 +9,9 @@
   ld a, 3
   ldh (h_obj_frame), a
   ld a, 2
-  ldh (h_obj_work + 3), a
+  ldh (h_obj_speed), a
   ld a, $20
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ret
 
 ; Slides after a soft landing or a wall, until the speed is spent.
@@ -40,7 +40,7 @@ alarm_sliding_right:
   ld a, ALARM_EVENT_FRAME
   ldh (h_obj_frame), a
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   set_contact_kind 0
   ret
 
@@ -48,14 +48,14 @@ alarm_sliding_right:
 alarm_stun_set_up:
   set_state $3F
   ld a, $64
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   set_contact_kind 0
   ld hl, h_obj_flags
   res OBJ_PROJECTILE, (hl)
 alarm_stunned:
   ld b, $10
   call alarm_frame_flip
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jp nz, check_ground_else_12
   set_state $10
@@ -76,13 +76,13 @@ alarm_pause_set_up:
   ld a, ALARM_FRAME
   ld (h_obj_frame), a           ; long form
   ld a, $14
-  ld (h_obj_work + 1), a        ; long form
+  ld (h_obj_countdown), a       ; long form
   ld a, 1
   ldh (h_obj_timer), a
   set_contact_kind $10
 alarm_pausing:
   end_update_while_shaking $13
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jp nz, check_ground_else_11
   set_state $01
@@ -111,9 +111,9 @@ alarm_pausing:
   ld a, ALARM_EVENT_FRAME
   ldh (h_obj_frame), a
   dec a
-  ldh (h_obj_work + 3), a       ; speed 3
+  ldh (h_obj_speed), a          ; speed 3
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   ld a, $81
   ldh (h_obj_prestep), a
   ld bc, alarm_child_template

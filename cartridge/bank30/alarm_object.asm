@@ -10,6 +10,8 @@ ALARM_SFX        equ $40
 ALARM_FRAME      equ 2                  ; standing; 3 the idle's other frame
 ALARM_EVENT_FRAME equ 4
 
+h_alarm_player_side hram h_obj_work + 2, 1  ; 0: the player at or left of it, 1: right of it
+
   org $5469
 alarm_object_init:
   ld a, high(alarm_object)
@@ -59,7 +61,7 @@ alarm_defeat:
 alarm_reset:
   set_state $30
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   ld a, ALARM_FRAME
   ldh (h_obj_frame), a
   set_contact_kind $10
@@ -70,7 +72,7 @@ alarm_fall_set_up:
   ld a, $41
   ld (h_obj_state), a           ; long form
   xor a
-  ld (h_obj_work + 4), a        ; long form
+  ld (h_obj_motion_index), a    ; long form
 alarm_falling:
   ld b, 2
   call alarm_frame_flip
@@ -81,7 +83,7 @@ alarm_idle_set_up:
   ld a, ALARM_FRAME
   ldh (h_obj_frame), a
   ld a, 7
-  ld (h_obj_work + 1), a        ; long form
+  ld (h_obj_countdown), a       ; long form
   ld a, 1
   ld (h_obj_timer), a           ; long form
   set_box_sides -8 & $FF, 7
@@ -144,15 +146,15 @@ alarm_idle:
   cp $30
   jr nc, .not_near
   ld a, e
-  ldh (h_obj_work + 2), a       ; 0: the player at or left of the object
-  ld hl, h_obj_work + 1
+  ldh (h_alarm_player_side), a  ; 0: the player at or left of the object
+  ld hl, h_obj_countdown
   dec (hl)
   jr nz, .animate
   set_state $2A
   ret
 .not_near:
   ld a, 1
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
 .animate:
   ld hl, h_obj_timer
   dec (hl)
@@ -185,14 +187,14 @@ alarm_set_up:
   xor a
   ldh (h_obj_frame), a
   ld a, $B4
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld a, 5
   ldh (h_obj_timer), a
   jr alarm_sounding
   org $566F
 alarm_sounding:
   end_update_while_shaking $13
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jr nz, .sound
   set_state $01

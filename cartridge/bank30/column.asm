@@ -9,6 +9,8 @@
 COLUMN_LOOP_FRAMES equ 3
 COLUMN_FRAME_TIME  equ 8
 
+h_column_sound hram h_obj_work + 1, 2  ; the loop's sound request, as h_sfx_request takes it
+
   org $68A3
 column:
   call column_band
@@ -44,9 +46,9 @@ column_animation:
   inc (hl)
   ret
 .loop:
-  ldh a, (h_obj_work + 1)
+  ldh a, (h_column_sound)
   ldh (h_sfx_request), a
-  ldh a, (h_obj_work + 2)
+  ldh a, (h_column_sound + 1)
   ldh (h_sfx_request + 1), a
   ld (hl), COLUMN_LOOP_FRAMES
   ld l, low(h_obj_frame)

@@ -46,9 +46,9 @@ counted_defeat:
   ldh (h_obj_counter_flags), a
   frame_for_facing_in_a $0A, $0C
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   ld a, b
-  ld (h_obj_work + 3), a        ; long form
+  ld (h_obj_speed), a           ; long form
   ld a, $81
   ldh (h_obj_prestep), a
 count_defeat:

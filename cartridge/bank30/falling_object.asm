@@ -6,13 +6,15 @@
 FALLING_OBJECT_BREAKING  equ $2D
 FALLING_OBJECT_RETURNING equ $2E
 
+h_falling_object_start_y hram h_obj_work + 2, 2  ; the Y it starts from and climbs back to
+
   org $77CD
 falling_object_init:
   ld a, $81
   ldh (h_obj_prestep), a
   set_object_handler falling_object
   set_box_sides $FC, $03
-  ld hl, h_obj_work + 4
+  ld hl, h_obj_motion_index
   xor a
   ld (hl-), a
   ldh a, (h_obj_y + 1)
@@ -39,7 +41,7 @@ falling_object:
   ld a, 1
   ldh (h_obj_frame), a
   ld a, $0C
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld a, $62
   ldh (h_sfx_request + 1), a
 ; Frame 1 for five updates, frame 2 for six, out of the contact pass; then
@@ -47,7 +49,7 @@ falling_object:
 .breaking:
   ld a, $81
   ldh (h_obj_prestep), a
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jr z, .broken
   ld a, (hl)
@@ -62,24 +64,24 @@ falling_object:
   ld a, FALLING_OBJECT_RETURNING
   ldh (h_obj_state), a
   ld a, $3C
-  ldh (h_obj_work + 1), a
-; A pixel up an update to the start height (h_obj_work + 2, + 3); there,
+  ldh (h_obj_countdown), a
+; A pixel up an update to the start height (h_falling_object_start_y); there,
 ; once the count had already run out, it shows again with frame 3.
 .returning:
   ld a, $81
   ldh (h_obj_prestep), a
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld a, (hl)
   and a
   jr z, @ + 3
   dec (hl)
   ld c, a
   ld l, low(h_obj_y)
-  ldh a, (h_obj_work + 2)
+  ldh a, (h_falling_object_start_y)
   cp (hl)
   jr nz, .climb
   inc l
-  ldh a, (h_obj_work + 3)
+  ldh a, (h_falling_object_start_y + 1)
   cp (hl)
   jr z, .at_start
 .climb:
@@ -90,9 +92,9 @@ falling_object:
   ret nz
   xor a
   ldh (h_obj_state), a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   ld a, 8
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld a, 3
   ldh (h_obj_frame), a
   ldh a, (h_obj_flags)
@@ -102,7 +104,7 @@ falling_object:
 ; Frame 3 for the first eight updates after it shows again; then the fall
 ; while the map under it does not hold it, landing on the surface found.
 .resting:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld a, (hl)
   and a
   jr z, .probe

@@ -9,8 +9,10 @@
 ; then repeat their last step, the bob starts again.
 
 FLOATER_STANDING_ON equ 5               ; h_obj_flags: the player stands on it
-FLOATER_ROLL_RIGHT  equ 1               ; h_obj_work + 2
+FLOATER_ROLL_RIGHT  equ 1               ; h_floater_roll
 FLOATER_ROLL_LEFT   equ 2
+
+h_floater_roll hram h_obj_work + 2, 1  ; 0 not rolling, FLOATER_ROLL_RIGHT or FLOATER_ROLL_LEFT
 
 
 ; The type 0x0F floater, inside the window only.
@@ -46,7 +48,7 @@ floater_roll_of_child:
   jr floater_roll
   org $660B
 floater_roll:
-  ldh a, (h_obj_work + 2)
+  ldh a, (h_floater_roll)
   and a
   jr z, .odd_frame
   ld hl, h_obj_timer
@@ -70,7 +72,7 @@ floater_roll:
   rra
   jr c, .odd
   xor a
-  ldh (h_obj_work + 2), a
+  ldh (h_floater_roll), a
   ld a, $34
   ldh (h_sfx_request + 1), a
   jr floater_state

@@ -3,7 +3,7 @@
 ; is not left of the player on the screen and fewer than two spawned objects
 ; are in use; a check that fails is tried again 50 updates later.
 
-SPAWNER_SPAWN_NOW equ 100               ; h_obj_work + 1: spawn on this update
+SPAWNER_SPAWN_NOW equ 100               ; h_obj_countdown: spawn on this update
 SPAWNER_RETRY     equ 50
 
 ; The initialiser: the first check on the handler's first update, hidden.

@@ -16,7 +16,7 @@ floater_under_water:
   ld a, $5B
   ldh (h_obj_state), a
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   ret
 
 ; At the surface: the bob's step (the table again from its start at the
@@ -25,7 +25,7 @@ floater_under_water:
 ; it away from him.
   org $66AD
 floater_bob:
-  ld hl, h_obj_work + 4
+  ld hl, h_obj_motion_index
   ld d, high(floater_bob_steps)
 .step:
   ld a, (hl)
@@ -81,7 +81,7 @@ floater_bob:
   ret nc
   ld a, FLOATER_ROLL_LEFT
 .roll:
-  ldh (h_obj_work + 2), a
+  ldh (h_floater_roll), a
   ld a, 1
   ldh (h_obj_timer), a
   ld a, $2C
@@ -110,7 +110,7 @@ floater_rise:
   ld a, $5A
   ldh (h_obj_state), a
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   ret
 .under_water:
   ld a, $31
@@ -123,7 +123,7 @@ floater_rise:
 floater_start:
   ld a, $30
   ldh (h_obj_state), a
-  ld hl, h_obj_work + 4
+  ld hl, h_obj_motion_index
   xor a
   ld (hl-), a
   dec l
@@ -151,7 +151,7 @@ floater_fall:
   ld a, $5A
   ldh (h_obj_state), a
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   ld a, $53
   ldh (h_sfx_request + 1), a
   ret
@@ -164,14 +164,14 @@ floater_push_start:
   ld hl, h_obj_state
   ld (hl), $5C
   ld a, 6
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld a, 1
   ld (w_player_slowed), a
 floater_pushed:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jr z, floater_push_end
-  ldh a, (h_obj_work + 2)
+  ldh a, (h_floater_roll)
   cp FLOATER_ROLL_LEFT
   jr z, .left
   cp FLOATER_ROLL_RIGHT
@@ -203,7 +203,7 @@ floater_pushed:
 .blocked_left:
   ld b, FLOATER_ROLL_LEFT
 .blocked:
-  ldh a, (h_obj_work + 2)
+  ldh a, (h_floater_roll)
   cp b
   jr nz, floater_push_end
   ld hl, h_obj_timer

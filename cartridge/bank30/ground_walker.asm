@@ -50,7 +50,7 @@ ground_fall_set_up:
   set_state $41
   frame_for_facing 0, GROUND_WALKER_RIGHT_FRAME
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   ld hl, h_obj_timer
   ld (hl), 2
   inc l

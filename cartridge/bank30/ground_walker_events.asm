@@ -55,7 +55,7 @@ ground_sliding_right:
   state_pair_entries ground_flight_left_set_up, $44, $5223, ground_flight_right_set_up, $45, ground_flight
   ldh (h_obj_state), a
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   ground_turned_over_look
   set_contact_kind 0
   ret
@@ -66,7 +66,7 @@ ground_stun_set_up:
 ground_stunned:
   end_update_while_shaking $1C
   ground_walker_flip
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jp nz, check_ground_else_12
   set_state $10
@@ -76,7 +76,7 @@ ground_recovery_set_up:
   recovery_set_up
 ground_recovery_hop:
   ground_walker_flip
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jp nz, rise_step
   xor a
@@ -112,14 +112,14 @@ ground_pausing:
 ground_pushed macro state, frame
   pushed_set_up state, frame
   ld a, $0A
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   endm
 
 ground_pushed_sliding macro slide
-  ldh a, (h_obj_work + 3)
+  ldh a, (h_obj_speed)
   and a
   jp nz, slide
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   ret nz
   set_state $13

@@ -16,11 +16,11 @@ OBJECT_SET_BANK_31 equ $2F              ; whose 606A objects release bank 31's
   org $6044
 knocked_object_start:
   ld (hl), $30
-  ld l, low(h_obj_work + 4)
+  ld l, low(h_obj_motion_index)
   xor a
   ld (hl-), a
   ld (hl), 1
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   ld (hl), KNOCKED_LIFE
   dec l
   ld (hl), 4
@@ -62,13 +62,13 @@ knocked_object_releasing:
   org $6091
 .knocked_right:
   ld (hl), $34
-  ld l, low(h_obj_work + 4)
+  ld l, low(h_obj_motion_index)
   ld (hl), 0
   call knocked_object_sound
 
 ; The life counted, the release on its 4th update, the frames, the arc.
 release_in_flight macro template_in_bank_31
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jp z, knocked_object_free
   ld a, (hl)
@@ -96,7 +96,7 @@ release_object macro template_in_bank_31
   org $60BC
 .knocked_left:
   ld (hl), $35
-  ld l, low(h_obj_work + 4)
+  ld l, low(h_obj_motion_index)
   ld (hl), 0
   call knocked_object_sound
 .flung_left:
@@ -114,7 +114,7 @@ release_object macro template_in_bank_31
 .staying:
   ld a, $81
   ldh (h_obj_prestep), a
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jp z, knocked_object_free
   ld a, (hl)
@@ -197,7 +197,7 @@ leave_puff macro
   ld (hl), 0
   leave_puff
 .flung_right:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jr z, knocked_object_free
   call knocked_object_animation
@@ -209,7 +209,7 @@ leave_puff macro
   ld (hl), 0
   leave_puff
 .flung_left:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jr z, knocked_object_free
   call knocked_object_animation
@@ -223,7 +223,7 @@ leave_puff macro
 .staying:
   ld a, $81
   ldh (h_obj_prestep), a
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jp nz, knocked_object_animation
 knocked_object_free:

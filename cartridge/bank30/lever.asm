@@ -23,7 +23,7 @@ lever_box macro top, bottom, left, right
 ; A swing's step: sound 0x75 on the fifth of eight updates; after the eighth
 ; the rest at FRAME, its box (LEFT, RIGHT), state 0; the update goes on.
 lever_swing_step macro frame, left, right
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld a, (hl)
   cp 4
   jr nz, @ + 6
@@ -87,7 +87,7 @@ lever:
   ld a, 1
   ldh (h_obj_frame), a
   ld a, 8
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   lever_box $E0, $F7, $FC, $03
   ret
 .refused:
@@ -118,14 +118,14 @@ lever:
 
 ; A sparkle: out of the contact pass and never struck; the frames of its
 ; table, read from the last pair, sound 0x45 with frame 8; gone after its
-; lifetime (h_obj_work + 1).
+; lifetime (h_obj_countdown).
   org $79A7
 lever_sparkle:
   ld a, $81
   ldh (h_obj_prestep), a
   ld hl, h_obj_flags
   set OBJ_NO_TARGET, (hl)
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   life_runs_out
   next_frame_pair
   jr nz, @ + 4

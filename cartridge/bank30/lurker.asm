@@ -11,6 +11,8 @@
 LURKER_IDLE_FRAME equ $12
 LURKER_WAKE_SFX   equ $44
 
+h_lurker_last_flight hram h_obj_work + 2, 1  ; the state of its last flight: bit 0 set going right
+
   org $58C9
 lurker:
   ldh a, (h_obj_state)
@@ -39,15 +41,15 @@ lurker_states:
   shared_rise_steps                                                                          ; 50
   dw lurker_restart, lurker_restart, lurker_turning, lurker_idle, lurker_rising              ; 58
 
-; The rise of a jump: work byte 4 (the rise table's index) 0, work byte 3
-; the speed, work byte 1 the rise's updates.
+; The rise of a jump: h_obj_motion_index (the rise table's index) 0,
+; h_obj_speed the speed, h_obj_countdown the rise's updates.
 rise_set_up macro speed, updates
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   ld a, speed
-  ldh (h_obj_work + 3), a
+  ldh (h_obj_speed), a
   ld a, updates
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   endm
 
 ; Bumped: a jump away from the player, the frame kept.
@@ -84,7 +86,7 @@ lurker_restart:
   xor a
   ldh (h_obj_substate), a       ; no flight against the facing counted
   ld a, $1E
-  ldh (h_obj_work + 1), a       ; the updates to waking
+  ldh (h_obj_countdown), a      ; the updates to waking
   ld a, $26
   ld (h_obj_timer), a           ; long form
   set_box_sides -7 & $FF, 6
@@ -134,7 +136,7 @@ lurker_idle:
   set OBJ_HIDDEN, (hl)
   ret
 .medium:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   ret nz
   set_state $2C
@@ -166,11 +168,11 @@ lurker_rising:
 ; The rise's end: the flight, its direction noted for the landing wait.
 lurker_flight_left:
   ldh a, (h_obj_state)
-  ldh (h_obj_work + 2), a
+  ldh (h_lurker_last_flight), a
   jp set_up_fall_left
 lurker_flight_right:
   ldh a, (h_obj_state)
-  ldh (h_obj_work + 2), a
+  ldh (h_lurker_last_flight), a
   jp set_up_fall_right
 
 ; No floor under it: the fall, its first 20 steps still.
@@ -179,7 +181,7 @@ lurker_fall_set_up:
   ld a, $41
   ld (h_obj_state), a           ; long form
   xor a
-  ld (h_obj_work + 4), a        ; long form
+  ld (h_obj_motion_index), a    ; long form
   set_contact_kind $10
 lurker_falling:
   flip_frame_when_due 2

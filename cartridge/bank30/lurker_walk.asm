@@ -79,7 +79,7 @@ lurker_walk:
   ld a, c
   ldh (h_obj_frame), a
   ld a, 2
-  ldh (h_obj_work + 3), a
+  ldh (h_obj_speed), a
   ret
 
 ; The wait after a landing: 25 updates with the floor tested, then a turn to
@@ -90,7 +90,7 @@ lurker_wait_set_up:
   set_state $43
   frame_for_facing 0, LURKER_RIGHT_FRAME
   ld a, $19
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld a, 1
   ldh (h_obj_timer), a
   jr lurker_waiting
@@ -98,10 +98,10 @@ lurker_wait_set_up:
   org $5C07
 lurker_waiting:
   end_update_while_shaking $10
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jp nz, check_ground_else_11
-  ldh a, (h_obj_work + 2)       ; the last flight's state: bit 0 set going right
+  ldh a, (h_lurker_last_flight) ; the last flight's state: bit 0 set going right
   ld e, a
   compare_with_player_x
   ld hl, h_obj_counter_flags
@@ -148,7 +148,7 @@ lurker_turn_set_up:
   set_state $5A
   frame_for_facing 9, 8
   ld a, $10
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld a, 8
   ldh (h_obj_timer), a
   jr lurker_turning
@@ -157,7 +157,7 @@ lurker_turn_set_up:
 lurker_turning:
   end_update_while_shaking $10
   flip_frame_when_due 8
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jr z, .walk
   query_at_object
@@ -189,7 +189,7 @@ lurker_landed_on:
 lurker_hop_set_up:
   recovery_set_up
 lurker_short_hop:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jp nz, rise_step
   set_state $11

@@ -7,7 +7,7 @@
 ; player standing on it; a touch from a side or from below pushes it up to 5
 ; pixels; the current driving it into a wall turns it into a puff.
 
-DROPPER_SPAWN_NOW equ $78               ; h_obj_work + 1: drop on this update
+DROPPER_SPAWN_NOW equ $78               ; h_obj_countdown: drop on this update
 DROPPER_RETRY     equ $3C
 PLATFORM_FALLING  equ $30               ; h_obj_state
 PLATFORM_FLOATING equ $5A
@@ -55,7 +55,7 @@ floating_platform:
 ; The bob's step (at the table's marker its first step, the next one after
 ; it) moves it and the player standing on it, who is carried up or down.
 .bob:
-  ld hl, h_obj_work + 4
+  ld hl, h_obj_motion_index
   ld a, (hl)
   add low(floater_bob_steps)
   ld e, a
@@ -111,7 +111,7 @@ floating_platform_fall:
   ld a, PLATFORM_FLOATING
   ldh (h_obj_state), a
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   ldh a, (h_obj_flags)
   bit OBJ_IN_WINDOW, a
   ret z
@@ -126,14 +126,14 @@ floating_platform_push_start:
   ld hl, h_obj_state
   ld (hl), PLATFORM_PUSHED
   ld a, 6
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld a, 1
   ld (w_push_slowdown), a
 ; Pushed a pixel an update away from the side the player touched (bit 5 of
 ; the contact's sides: from its left), until the count runs out or a wall 16
 ; pixels up ahead (12 to the right, 13 to the left) stops it.
 floating_platform_pushed:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jr z, .end
   ld l, low(h_obj_y)

@@ -56,7 +56,7 @@ statue_restart:
   ld hl, h_obj_flags
   set OBJ_NO_TARGET, (hl)
   set_box_sides -5 & $FF, 4
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld (hl), $50
   ld hl, h_obj_timer
   ld (hl), 1
@@ -68,7 +68,7 @@ statue_idle:
   ldh a, (h_obj_counter_flags)
   rlca
   jr nc, .animate
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jr nz, .animate
   ld l, low(h_obj_counter_flags)
@@ -108,7 +108,7 @@ reaction_set_up macro state
   jr nc, @ + 5
   ld bc, $1A58
   ld a, c
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld a, b
   ldh (h_obj_work), a
   ld a, 1
@@ -126,7 +126,7 @@ statue_reaction_by_tables:
   ldh a, (h_obj_counter_flags)
   rlca
   jr c, .flipped
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jr nz, .step
   xor a
@@ -151,7 +151,7 @@ statue_reaction_by_tables:
   ldh (h_obj_frame), a
   ret
 .flipped:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jr z, statue_end
   ld l, low(h_obj_timer)

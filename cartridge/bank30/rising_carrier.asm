@@ -18,6 +18,10 @@ RISING_CARRIER_DRIFT_STEPS equ $30             ; horizontal steps before a rever
 WALL_ON_THE_LEFT    equ 1               ; w_player_point, the side code
 WALL_ON_THE_RIGHT   equ 2
 
+h_rising_carrier_drift_steps hram h_obj_work + 2, 1  ; horizontal steps left before the drift turns
+h_rising_carrier_drift_index hram h_obj_work + 3, 1  ; the step reached in the drift table
+h_rising_carrier_carrying    hram h_obj_work + 4, 1  ; RISING_CARRIER_CARRYING once it has caught the player
+
 ; h_obj_timer counted down; at 0 reloaded with RELOAD and the next of four
 ; frames shown (h_obj_work counting them), the first again after the fourth;
 ; the update ends, or goes on at the next frame's step right after it.
@@ -49,7 +53,7 @@ rising_carrier_spawner:
   set OBJ_HIDDEN, (hl)
   jr .try
 .count_down:
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   dec (hl)
   ret nz
 .try:
@@ -58,7 +62,7 @@ rising_carrier_spawner:
   cp 2
   jr nc, .retry
   ld a, RISING_CARRIER_SPAWN_WAIT
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld bc, rising_carrier_template
   call spawn_child_object
   ld a, $49
@@ -66,7 +70,7 @@ rising_carrier_spawner:
   ret
 .retry:
   ld a, 1
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ret
 
 ; The capture (HL = h_obj_substate): carrying, at the player's position,
@@ -76,7 +80,7 @@ rising_carrier_spawner:
 rising_carrier_capture:
   ld (hl), RISING_CARRIER_CARRYING
   ld a, (hl)
-  ldh (h_obj_work + 4), a
+  ldh (h_rising_carrier_carrying), a
   ld l, low(h_obj_y)
   ld a, (w_player_y + 1)
   ld (hl+), a
@@ -124,14 +128,14 @@ rising_carrier:
   ld a, 8
   ldh (h_obj_frame), a
   ld a, $23
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld a, 7
   ldh (h_obj_work), a
   ld a, 5
   ldh (h_obj_timer), a
   ld a, $4A
   ldh (h_sfx_request + 1), a
-  ldh a, (h_obj_work + 4)
+  ldh a, (h_rising_carrier_carrying)
   and a
   jr z, rising_carrier_bursting
   xor a
@@ -141,7 +145,7 @@ rising_carrier:
 rising_carrier_bursting:
   ld a, $81
   ldh (h_obj_prestep), a
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jr nz, .frames
   ld l, low(h_obj_counter_flags)
@@ -170,7 +174,7 @@ rising_carrier_bursting:
 rising_carrier_rising:
   ld a, $81
   ldh (h_obj_prestep), a
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jr nz, .rise
   ld a, RISING_CARRIER_TOUCHABLE
@@ -281,7 +285,7 @@ rising_carrier_drift:
   ld a, WALL_ON_THE_RIGHT
 .side:
   ld (w_player_point), a
-  ld hl, h_obj_work + 2
+  ld hl, h_rising_carrier_drift_steps
   dec (hl)
   jr z, rising_carrier_reverse
   ldh a, (h_obj_counter_flags)
@@ -309,19 +313,18 @@ rising_carrier_reverse:
   ld (hl), a
 .restart:
   ld a, RISING_CARRIER_DRIFT_STEPS
-  ldh (h_obj_work + 2), a
+  ldh (h_rising_carrier_drift_steps), a
   xor a
-  ldh (h_obj_work + 3), a
+  ldh (h_rising_carrier_drift_index), a
   ret
 
-; A drift step by the table STEPS (h_obj_work + 3 on, or at its end marker
-; the step before again). Carrying, the d-pad replaces it, Right before
-; Left, the pattern from its start (RIGHT_HELD may keep the table's step
-; instead). A step towards a wall beside it reverses;
-; else the carrier moves, and with it the player it carries (a step back is
-; always of 1 pixel).
+; A drift step by the table STEPS (h_rising_carrier_drift_index on, or at its
+; end marker the step before again). Carrying, the d-pad replaces it, Right
+; before Left, the pattern from its start (RIGHT_HELD may keep the table's
+; step instead). A step towards a wall beside it reverses; else the carrier
+; moves, and with it the player it carries (a step back is always of 1 pixel).
 rising_carrier_drift_by macro steps, right_held
-  ld hl, h_obj_work + 3
+  ld hl, h_rising_carrier_drift_index
   ld a, (hl)
   add low(steps)
   ld e, a

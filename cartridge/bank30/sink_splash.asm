@@ -6,7 +6,7 @@
 sink_splash:
   ld a, $81
   ldh (h_obj_prestep), a
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   life_runs_out
   ld l, low(h_obj_timer)
   dec (hl)

@@ -7,6 +7,8 @@
 
 SINKING_SFX equ $6F
 
+h_sinking_block_sinking hram h_obj_work + 2, 1  ; 1 once it sinks, 0 when a fall starts
+
   org $6319
 sinking_block_init:
   heavy_block_init sinking_block, -15 & $FF, $0E
@@ -23,7 +25,7 @@ sinking_block_fall_start:
 sinking_block_fall:
   ld a, $81
   ldh (h_obj_prestep), a
-  ldh a, (h_obj_work + 2)
+  ldh a, (h_sinking_block_sinking)
   and a
   jr z, .by_table
   ld hl, h_obj_y
@@ -45,18 +47,18 @@ sinking_block_fall:
   and a
   jr nz, .no_floor
   heavy_block_lands
-  ldh a, (h_obj_work + 2)
+  ldh a, (h_sinking_block_sinking)
   and a
   ret nz
   heavy_block_thud
 .no_floor:
-  ldh a, (h_obj_work + 2)
+  ldh a, (h_sinking_block_sinking)
   and a
   ret nz
   ld a, (w_query_special_flag)
   and a
   ret z
-  ldh (h_obj_work + 2), a
+  ldh (h_sinking_block_sinking), a
   ld a, $48
   ldh (h_obj_state), a
   ld a, SINKING_SFX

@@ -11,7 +11,7 @@ SPLITTING_WALKER_STARTING equ $01
 SPLITTING_WALKER_WALKING  equ $31
 SPLITTING_WALKER_PAUSING  equ $43
 SPLITTING_WALKER_THROWING equ $2D
-SPLITTING_WALKER_THROWS   equ $2B       ; h_obj_work + 1: the throws' countdown
+SPLITTING_WALKER_THROWS   equ $2B       ; h_obj_countdown: the throws' countdown
 SPLITTING_WALKER_LAST     equ $29       ; the countdown of the last throw
 
 ; h_obj_frame = 4 facing right, else 0.
@@ -48,7 +48,7 @@ splitting_walker_start:
   and 4
   ldh (h_obj_frame), a
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   ld l, low(h_obj_flags)
   res OBJ_HIDDEN, (hl)
   ret
@@ -98,7 +98,7 @@ splitting_walker_throwing:
   ret
   org $7611
 .throw_due:
-  ldh a, (h_obj_work + 1)
+  ldh a, (h_obj_countdown)
   cp SPLITTING_WALKER_LAST
   jr c, splitting_walker_countdown
   call count_children_of_object
@@ -142,7 +142,7 @@ splitting_walker_walk_start:
 splitting_walker_throw_start:
   set_state SPLITTING_WALKER_THROWING
   ld a, SPLITTING_WALKER_THROWS
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   xor a
   ldh (h_obj_timer), a
   ret
@@ -207,7 +207,7 @@ splitting_walker_walking:
   set_state SPLITTING_WALKER_PAUSING
   walker_frame_by_facing
   ld a, $30
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ret
 
 ; The projectile, thrown left or right: 5 updates where it was thrown, then
@@ -216,7 +216,7 @@ splitting_walker_walking:
 ; (the flicker leaves H at high RAM).
   org $777C
 splitting_walker_projectile_left:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld a, (hl)
   and a
   jr z, .fly
@@ -232,7 +232,7 @@ splitting_walker_projectile_left:
   jr splitting_walker_projectile_right.shown
 
 splitting_walker_projectile_right:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld a, (hl)
   and a
   jr z, .fly

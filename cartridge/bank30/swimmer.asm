@@ -70,7 +70,7 @@ swimmer_turn_set_up macro turning
   endm
 
 swimmer_turning macro walk, table
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jr nz, @ + 7
   ld a, walk

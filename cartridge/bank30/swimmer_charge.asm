@@ -6,7 +6,7 @@
 swimmer_charge_set_up macro substate, frame
   swimmer_substate_and_frame substate, frame
   ld a, $46
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   endm
 
 ; An update: the frames every 10 updates (sound 0x76 on the odd one), then
@@ -23,7 +23,7 @@ swimmer_charging macro op, carry_op, carry_step, side, turn, walk
   ld a, $76
   ldh (h_sfx_request + 1), a
 .count:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jr z, .walk
   ld a, (hl)

@@ -10,7 +10,7 @@ SWIMMER_PUSH_AWAY_COUNT equ $14
 ; tumbles (TUMBLE); else X CARRY_OP 2.
 swimmer_pushed macro walk, op, carry_op, side, tumble
   flip_frame_when_due 4
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   dec (hl)
   jr nz, .wall
   ld a, walk

@@ -14,7 +14,7 @@ swimmer_set_up:
   ld (hl), a
   dec l
   ld (hl), b
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   ld (hl), c
   swimmer_wide_box
   ret
@@ -54,7 +54,7 @@ swimmer_rising:
   ret z
   one_less_and_return h_obj_y
 .blocked:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   ret nz
   ldh a, (h_obj_counter_flags)

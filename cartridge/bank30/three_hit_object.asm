@@ -7,9 +7,12 @@
 ; no state table: it compares h_obj_state itself and ignores other codes.
 
 THREE_HIT_SFX      equ $54
-THREE_HIT_COUNTED  equ $FF              ; h_obj_work + 1 once the child has counted 3
+THREE_HIT_COUNTED  equ $FF              ; h_obj_countdown once the child has counted 3
 COUNTER_SFX_FIRST  equ $50
 COUNTER_SFX_SECOND equ $51
+
+h_three_hit_counter_hits  hram h_obj_work + 1, 1  ; the counter child: the hits left
+h_three_hit_counter_phase hram h_obj_work + 2, 1  ; the counter child: its loop, 0-3
 
   org $5D3A
 three_hit_object:
@@ -34,7 +37,7 @@ three_hit_object:
   set_state $01
   xor a
   ldh (h_obj_frame), a
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   set_box_sides -5 & $FF, $14
   ld hl, h_obj_flags
   set OBJ_NO_TARGET, (hl)
@@ -45,7 +48,7 @@ three_hit_object:
 ; child at 5DFA.
   org $5DA5
 .hit:
-  ldh a, (h_obj_work + 1)
+  ldh a, (h_obj_countdown)
   inc a
   jr nz, .counting
   set_state $01                 ; the child has counted its last hit
@@ -59,13 +62,13 @@ three_hit_object:
   inc l
   ld (hl), 4
   inc l
-  ld (hl), $22                  ; h_obj_work + 1: the animation's updates
+  ld (hl), $22                  ; h_obj_countdown: the animation's updates
   set_contact_kind $1C
   ld a, THREE_HIT_SFX
   ldh (h_sfx_request + 1), a
 .animate:
   four_frame_cycle 8
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   ret nz
   set_state $01
@@ -76,23 +79,24 @@ three_hit_object:
   ret
 
 ; The counter child: frames 4-7 in a loop with sound effect 0x50 at each
-; return to frame 4; with one hit left (work byte 1), after a switch update,
-; frames 8-11 with sound effect 0x51; with none left it frees its slot and
-; ends the alarm song for good. Its phase is work byte 2.
+; return to frame 4; with one hit left (h_three_hit_counter_hits), after a
+; switch update, frames 8-11 with sound effect 0x51; with none left it frees
+; its slot and ends the alarm song for good. Its phase is
+; h_three_hit_counter_phase.
 three_hit_counter:
   ld a, $81
   ldh (h_obj_prestep), a
-  ldh a, (h_obj_work + 2)
+  ldh a, (h_three_hit_counter_phase)
   cp 1
   jr z, .switch
   cp 2
   jr z, .second_loop
   cp 3
   jr z, .free
-  ldh a, (h_obj_work + 1)
+  ldh a, (h_three_hit_counter_hits)
   cp 1
   jr nz, @ + 6
-  ld hl, h_obj_work + 2
+  ld hl, h_three_hit_counter_phase
   inc (hl)
   ld e, COUNTER_SFX_FIRST
   jr .animate
@@ -103,13 +107,13 @@ three_hit_counter:
   ldh (h_obj_timer), a
   ldh (h_obj_work), a
   ld a, 2
-  ldh (h_obj_work + 2), a
+  ldh (h_three_hit_counter_phase), a
 .second_loop:
-  ldh a, (h_obj_work + 1)
+  ldh a, (h_three_hit_counter_hits)
   and a
   jr nz, @ + 6
   ld a, 3
-  ldh (h_obj_work + 2), a
+  ldh (h_three_hit_counter_phase), a
   ld e, COUNTER_SFX_SECOND
 .animate:
   ld hl, h_obj_timer

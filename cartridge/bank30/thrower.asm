@@ -68,7 +68,7 @@ thrower_fall_set_up:
   set_state $41
   frame_for_facing 0, THROWER_RIGHT_FRAME
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   ld a, 4
   ldh (h_obj_work), a
   ld a, 2
@@ -91,11 +91,11 @@ thrower_walk_set_up:
   inc l
   ld (hl), 4
   inc l
-  ld (hl), $28                  ; h_obj_work + 1: the wait before a throw
+  ld (hl), $28                  ; h_obj_countdown: the wait before a throw
   jr thrower_walk
 
 ; The walk: in the window, with the player in reach, the thrower stands
-; until h_obj_work + 1 runs out (40 updates from the walk's set-up, 20 after
+; until h_obj_countdown runs out (40 updates from the walk's set-up, 20 after
 ; walking) and then winds up facing the player; else it walks on, as the
 ; walker does, a pixel every other frame.
   org $4822
@@ -117,7 +117,7 @@ thrower_walk:
   cp $C0
   jr c, .walk
 .in_reach:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   ret nz
   set_state $2A
@@ -131,7 +131,7 @@ thrower_walk:
   org $4873
 .walk:
   ld a, $14
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld a, $0C
   call step_object_animation
   follow_floor 7, nc, 6, nc
@@ -148,7 +148,7 @@ thrower_wind_up_set_up:
   inc l
   ld (hl), 8                    ; h_obj_work: the wind-up tables' step
   inc l
-  ld (hl), $60                  ; h_obj_work + 1: updates to the throw
+  ld (hl), $60                  ; h_obj_countdown: updates to the throw
   jr thrower_winding_up
 
   org $4955
@@ -174,7 +174,7 @@ thrower_winding_up:
   ld hl, thrower_wind_up_right
   load_animation_pair
 .count:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jp nz, check_ground_else_11
   set_state $2B
@@ -203,7 +203,7 @@ thrower_throw:
   ldh (h_obj_frame), a
   call spawn_child_object_at_offset
   ld a, 8
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   set_contact_kind $10
   ld a, THROWER_THROW_SFX
   ldh (h_sfx_request + 1), a
@@ -212,22 +212,22 @@ thrower_throw:
   org $49F8
 thrower_after_throw:
   end_update_while_shaking $1A
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jp nz, check_ground_else_11
   set_state $2C
   ret
 
 ; The wait for the projectile: caught when it comes back within the catch
-; box (the catch sets h_obj_work + 1 to 1), else 250 updates; then the walk.
+; box (the catch sets h_obj_countdown to 1), else 250 updates; then the walk.
 thrower_wait_set_up:
   set_state $5C
   ld a, $FA
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
 thrower_waiting:
   end_update_while_shaking $1A
   call collect_child_object
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jp nz, check_ground_else_11
   set_state $01

@@ -41,7 +41,7 @@ thrower_sliding_right:
   ldh (h_obj_state), a
   frame_for_facing $0B, $0D
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   set_box_sides THROWER_BOX_LEFT, THROWER_TURNED_BOX_RIGHT
   set_contact_kind 0
   ret
@@ -50,7 +50,7 @@ thrower_sliding_right:
 thrower_stun_set_up:
   stun_set_up
 thrower_stunned:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jp nz, check_ground_else_12
   set_state $10

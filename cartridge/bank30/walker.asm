@@ -56,7 +56,7 @@ walker_start:
 walker_fall_set_up:
   set_state $41
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   ret
 
   org $42A5

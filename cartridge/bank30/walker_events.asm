@@ -68,7 +68,7 @@ walker_sliding_right:
   ldh (h_obj_state), a
   walker_turned_over_look
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   set_contact_kind 0
   ret
 
@@ -80,7 +80,7 @@ walker_stun_set_up:
 walker_stunned:
   end_update_while_shaking $1C
   walker_animation
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jp nz, check_ground_else_12
   set_state $10

@@ -40,7 +40,7 @@ walking_child_states:
 walking_child_stun_set_up:
   set_state $3F
   ld a, $28
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ret
 
 ; Struck by another object: knocked off the ground with sound 0xAF, out of

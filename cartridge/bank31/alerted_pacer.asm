@@ -9,6 +9,8 @@ PACER_WAITING equ $30
 PACER_ACTIVE  equ $2D
 PACER_SOUND   equ $66
 
+h_pacer_phase hram h_obj_work + 2, 1  ; PACER_WAITING or PACER_ACTIVE, kept through a contact's state
+
 ; The step loop, a step in X a frame (0: none), two rows of 111 steps and
 ; their end marker.
   org $4100
@@ -84,7 +86,7 @@ alerted_pacer:
   jr z, pacer_defeated
 ; Any other state: the active phase goes on where a contact broke into it,
 ; or starts.
-  ldh a, (h_obj_work + 2)
+  ldh a, (h_pacer_phase)
   cp PACER_ACTIVE
   jr nz, pacer_to_active
   ldh (h_obj_state), a
@@ -95,7 +97,7 @@ alerted_pacer:
 pacer_start:
   ld a, PACER_WAITING
   ldh (h_obj_state), a
-  ldh (h_obj_work + 2), a
+  ldh (h_pacer_phase), a
   set_box_below_and_sides -4 & $FF, -5 & $FF, 4
   dec l
   ld (hl), -12 & $FF
@@ -130,7 +132,7 @@ pacer_to_active:
 ; step again), facing the way it goes.
   org $79A4
 pacer_active:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld a, (hl)
   and $3F
   jr nz, @ + 6
@@ -141,7 +143,7 @@ pacer_active:
   xor a
   ldh (h_obj_state), a
   ld (w_object_alert), a
-  ldh (h_obj_work + 2), a
+  ldh (h_pacer_phase), a
   ret
 .step:
   inc l
@@ -194,7 +196,7 @@ pacer_go_active:
   rlca
   sbc a
   and $70
-  ld hl, h_obj_work + 4
+  ld hl, h_obj_motion_index
   ld (hl-), a
   ld (hl), 0
   dec l

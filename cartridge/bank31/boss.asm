@@ -12,8 +12,8 @@ BOSS_ENTRANCE_FRAMES equ $60
 BOSS_SONG equ $0116
 BOSS_SFX_WAITING equ $80
 BOSS_WAIT_LOOP equ $0E          ; the waiting table's length, its reload
-BOSS_LEFT_ROOM equ $34          ; h_obj_work + 2 and + 3 when the fight starts
-BOSS_RIGHT_ROOM equ $14
+BOSS_LEFT_ROOM equ $34          ; h_boss_room_left and h_boss_room_right when the
+BOSS_RIGHT_ROOM equ $14         ; fight starts
 
   org $44B3
 boss:
@@ -52,7 +52,7 @@ boss:
   ld a, BOSS_ENTERING
   ldh (h_obj_substate), a
   ld a, BOSS_ENTRANCE_FRAMES
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld a, boss_entrance_frames_end - boss_entrance_frames
   ldh (h_obj_work), a
   ld a, 1
@@ -72,7 +72,7 @@ boss:
   load_animation_pair
   ret
 .entrance:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jr z, .fight
   ld b, boss_entrance_frames_end - boss_entrance_frames
@@ -81,10 +81,10 @@ boss:
 .fight:
   xor a
   ldh (h_obj_state), a
-  ldh (h_obj_work + 4), a
+  ldh (h_boss_blink), a
   ldh (h_obj_substate), a         ; BOSS_LOW_POSE
   ld (w_player_hold), a
-  ld hl, h_obj_work + 2
+  ld hl, h_boss_room_left
   ld (hl), BOSS_LEFT_ROOM
   inc l
   ld (hl), BOSS_RIGHT_ROOM
@@ -102,11 +102,11 @@ BOSS_BLINK_BIT equ $10
 ; state or the cycle's sub-state.
   org $454F
 boss_fight:
-  ldh a, (h_obj_work + 4)
+  ldh a, (h_boss_blink)
   and a
   jr z, .states
   dec a
-  ld (h_obj_work + 4), a        ; long form
+  ld (h_boss_blink), a          ; long form
   and 3
   jr nz, .states
   ldh a, (h_kqv_flag)

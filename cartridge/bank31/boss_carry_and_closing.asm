@@ -20,8 +20,8 @@ BOSS_CLOSING_FRAMES equ $9C
 BOSS_CLOSING_SFX_FROM equ $84   ; a sound every 8 frames while counting down
                                 ; from here
 
-; With HL = h_obj_work + 1: the next closing sub-state NEXT, its FRAMES in
-; h_obj_work + 1 and its animation TABLE from the first step on.
+; With HL = h_obj_countdown: the next closing sub-state NEXT, its FRAMES in
+; h_obj_countdown and its animation TABLE from the first step on.
 boss_next_closing macro next, frames, table, table_end
   ld (hl), frames
   dec l
@@ -41,7 +41,7 @@ boss_carry_set_up:
 ; Sub-state 0x17: a pixel a frame towards the start, the player held above
 ; its anchor; at the start, the hold's count, then the release.
 boss_carry:
-  ld hl, h_obj_work + 2
+  ld hl, h_boss_room_left
   ld a, (hl)
   cp BOSS_HOME_ROOM
   jr z, .hold
@@ -68,10 +68,10 @@ boss_carry:
 .hold:
   boss_player_y BOSS_CARRY_DY
   boss_player_x_and_frame 1, -1, $0B
-  ldh a, (h_obj_work + 2)
+  ldh a, (h_boss_room_left)
   cp BOSS_HOME_ROOM
   ret nz
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   ret nz
   dec l
@@ -100,7 +100,7 @@ boss_released:
   ld de, boss_loop_frames
   jp step_boss_animation
 .watch:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   boss_next_closing BOSS_WATCHING, BOSS_WATCH_FRAMES, boss_watch_frames, boss_watch_frames_end
 
 ; Pairs (frame, frames) played from the last back.
@@ -114,7 +114,7 @@ boss_loop_frames_end:
 boss_watching:
   ld a, BOSS_NO_CONTACT
   ldh (h_obj_prestep), a
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld a, (hl)
   and a
   jr z, .wait
@@ -138,7 +138,7 @@ boss_watch_frames_end:
 boss_closing:
   ld a, BOSS_NO_CONTACT
   ldh (h_obj_prestep), a
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld a, (hl)
   and a
   ret z

@@ -21,7 +21,7 @@ boss_wind_up:
   jr c, .count
   ld a, BOSS_SLOW_WIND_UP
 .count:
-  ld (h_obj_work + 1), a        ; long form
+  ld (h_obj_countdown), a       ; long form
   ld a, BOSS_SFX_WIND_UP
   ld (h_sfx_request + 1), a     ; long form
   org $4C04
@@ -35,7 +35,7 @@ boss_reach:
   ld a, $0B
   ld (h_obj_substate), a        ; long form
   ld a, 7
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   org $4C3F
 boss_reach_count:
   boss_count_down $0C

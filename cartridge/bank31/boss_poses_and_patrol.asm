@@ -164,7 +164,7 @@ boss_patrol:
   ldh (h_obj_substate), a
   ret
 .walk_left:
-  boss_walk h_obj_work + 2, h_obj_work + 3, sub, sbc, .left_end
+  boss_walk h_boss_room_left, h_boss_room_right, sub, sbc, .left_end
 .left_end:
   boss_turn BOSS_PATROL_FRAME + BOSS_RIGHT_FRAMES, set, $E6, $F8, add, adc
   jr .walk_restarts
@@ -178,7 +178,7 @@ boss_patrol:
   cp BOSS_NEAR_RIGHT
   jr nc, .attack
 .walk_right:
-  boss_walk h_obj_work + 3, h_obj_work + 2, add, adc, .right_end
+  boss_walk h_boss_room_right, h_boss_room_left, add, adc, .right_end
 .right_end:
   boss_turn BOSS_PATROL_FRAME, res, $07, $19, sub, sbc
 .walk_restarts:

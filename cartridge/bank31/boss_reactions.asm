@@ -29,11 +29,11 @@ BOSS_LEVEL_ENDED equ 1          ; w_progress_flags
 ; and X moved by MOVE (with CARRY into the high byte).
 boss_push macro pushed, continued, room, other_room, move, carry
   ld a, BOSS_PUSH_FRAMES
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld a, pushed
 continued:
   ldh (h_obj_state), a
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jr nz, @ + 8
   ld (hl), BOSS_PUSH_AFTER
@@ -61,9 +61,9 @@ continued:
 
   org $45EA
 boss_push_right:
-  boss_push BOSS_PUSHED_RIGHT, boss_pushed_right, h_obj_work + 3, h_obj_work + 2, add, adc
+  boss_push BOSS_PUSHED_RIGHT, boss_pushed_right, h_boss_room_right, h_boss_room_left, add, adc
 boss_push_left:
-  boss_push BOSS_PUSHED_LEFT, boss_pushed_left, h_obj_work + 2, h_obj_work + 3, sub, sbc
+  boss_push BOSS_PUSHED_LEFT, boss_pushed_left, h_boss_room_left, h_boss_room_right, sub, sbc
 
 ; State 0x0E: the pose the box top tells set up again.
 boss_touched_from_below:
@@ -112,7 +112,7 @@ boss_hit:
   boss_frame_in_b_by_facing
   ldh (h_obj_frame), a
   ld a, BOSS_HIT_FRAMES
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld a, c
   ldh (h_obj_work), a
   ld a, 1
@@ -122,7 +122,7 @@ boss_hit:
 boss_hit_frame:
   ld a, BOSS_NO_CONTACT
   ldh (h_obj_prestep), a
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   ret nz
   ld a, BOSS_SFX_HIT_END
@@ -134,7 +134,7 @@ boss_hit_frame:
   cp 1
   jr z, .defeated
   ld a, BOSS_BLINK_FRAMES
-  ldh (h_obj_work + 4), a
+  ldh (h_boss_blink), a
   ldh a, (h_kqv_flag)
   and a
   ret z

@@ -144,7 +144,7 @@ charging_patroller_run_away_set_up:
   or PATROLLER_KIND
   ldh (h_obj_props), a
   ld a, $24
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld a, 5
   ldh (h_obj_timer), a
   ret
@@ -162,7 +162,7 @@ charging_patroller_rise_set_up:
   ld a, $17
   ldh (h_obj_substate), a
   ld a, $3C
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld a, $0B
   ldh (h_obj_timer), a
   ld a, $9F
@@ -194,7 +194,7 @@ charging_patroller_rising:
   ret nc
   one_less_and_return h_obj_y
 .blocked:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   ret nz
   ldh a, (h_obj_counter_flags)

@@ -84,15 +84,15 @@ creature_drop_set_up:
   set_state $42
   frame_for_facing $0D, $0F
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   ld a, CREATURE_KNOCKED_FALL
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   clear_contact_kind
   jr creature_dropped
 
   org $5C2C
 creature_dropped:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jp z, creature_float_set_up
   call creature_frame_toggle
@@ -118,7 +118,7 @@ creature_float_set_up:
 .frame:
   ldh (h_obj_frame), a
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   ld a, CREATURE_FLOAT_STEPS
   ldh (h_obj_work), a
   ld a, CREATURE_FLOAT_FRAME_TIME

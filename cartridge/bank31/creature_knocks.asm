@@ -21,9 +21,9 @@ creature_slide_left_set_up:
 creature_slide_set_up:
   frame_for_facing $0C, $0E
   ld a, 2
-  ldh (h_obj_work + 3), a
+  ldh (h_obj_speed), a
   ld a, $20
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   clear_contact_kind
   ret
 
@@ -68,10 +68,10 @@ creature_knocked_right_set_up:
 creature_knocked_fall_set_up:
   frame_for_facing $0D, $0F
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   clear_contact_kind
   ld a, CREATURE_KNOCKED_FALL
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld a, 1
   ldh (h_obj_timer), a
   ret
@@ -87,7 +87,7 @@ creature_knocked_right:
 creature_stun_set_up:
   set_state $3F
   ld a, CREATURE_STUN
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld hl, h_obj_flags
   res CREATURE_HELD, (hl)
 
@@ -102,7 +102,7 @@ creature_stunned:
   set_state $12
   ret
 .on_the_floor:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   ret nz
   ld a, (w_query_marked_block)
@@ -125,7 +125,7 @@ creature_recovery_set_up:
   org $5ABF
 creature_recovery_hop:
   call creature_frame_toggle
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   dec (hl)
   jp nz, rise_step
   xor a
@@ -148,13 +148,13 @@ creature_hop_set_up:
   ldh (h_obj_prestep), a
   frame_for_facing $0C, $0E
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   inc a
   ldh (h_obj_timer), a
   ld a, 2
-  ldh (h_obj_work + 3), a
+  ldh (h_obj_speed), a
   ld a, 4
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ret
 
 ; Flung: off the screen in an arc at B pixels an update (3 from a player's

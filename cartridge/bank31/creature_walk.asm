@@ -14,7 +14,7 @@ CREATURE_FLEE_BLOCKED equ $3C   ; updates against a wall before it turns
 creature_start_over:
   set_state $30
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   set_box_sides $FA, $05
   set_contact_kind CREATURE_WALKING_KIND
   ret
@@ -26,7 +26,7 @@ creature_fall_set_up:
   ld a, $41
   ld (h_obj_state), a           ; long form
   xor a
-  ld (h_obj_work + 4), a        ; long form
+  ld (h_obj_motion_index), a    ; long form
 
   org $580C
 creature_falling:
@@ -114,7 +114,7 @@ creature_walk:
   ld a, b
   ldh (h_obj_frame), a
   ld a, CREATURE_FLEE_BLOCKED
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld a, 6
   ldh (h_obj_timer), a
   ld a, CREATURE_SEEN_SFX
@@ -153,7 +153,7 @@ creature_flee macro probe, step
 .step:
   step
 .blocked:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   ret nz
   set_state $13
@@ -176,14 +176,14 @@ creature_turn_set_up:
   set_state $43
   frame_for_facing 0, 2
   ld a, $30
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld a, 3
   ldh (h_obj_timer), a
   jr creature_turn_pause
 
   org $5AE8
 creature_turn_pause:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jp nz, check_ground_else_11
   turn_round

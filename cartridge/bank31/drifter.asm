@@ -13,11 +13,12 @@ bob_steps:
   db $80
 
 BOBS_A_LEG equ 3
+h_drifter_bobs hram h_obj_work + 3, 1  ; bobs left in the leg
 
   org $7A69
 drifter_start:
   set_object_handler drifter
-  ld l, low(h_obj_work + 4)
+  ld l, low(h_obj_motion_index)
   ld (hl), 0
   dec l
   ld (hl), BOBS_A_LEG
@@ -56,7 +57,7 @@ drifter:
   call toggle_frame_bit
 ; The bob's next step; at its end the first step again, unless the leg's
 ; third bob is over: then the turn, without a step.
-  ld hl, h_obj_work + 4
+  ld hl, h_obj_motion_index
   ld a, (hl)
   add low(bob_steps)
   ld c, a
@@ -71,7 +72,7 @@ drifter:
   add_signed_and_return b
 .bob_over:
   ld (hl), 1
-  ld l, low(h_obj_work + 3)
+  ld l, low(h_drifter_bobs)
   dec (hl)
   ld a, (bob_steps)
   jr nz, .step

@@ -15,7 +15,7 @@ flickering_circler_start:
   org $7B2A
 flickering_circler:
   flicker
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jr nz, .picture
   ld (hl), $40

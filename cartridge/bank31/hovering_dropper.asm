@@ -15,7 +15,7 @@ DROPPER_FLY_OFF equ $5C
   org $527F
   variant_entries dropper_init, second_dropper_init, dropper_variant_set_up, dropper
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   pair_box
   ld a, 6
   ldh (h_obj_work), a
@@ -26,7 +26,7 @@ DROPPER_FLY_OFF equ $5C
 ; Phase 5 of the hold: the phase 6 of its variant, the player 11 pixels
 ; below and under its middle.
 dropper_hold_phase_5:
-  ldh a, (h_obj_work + 3)
+  ldh a, (h_pair_variant)
   or 6
   ld (w_player_carry_phase), a
   ld b, $0B
@@ -43,7 +43,7 @@ dropper_y_above_player:
 ; The hold's first 40 updates.
 dropper_hold_count_down:
   dec a
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ret
 
 ; Hovering again after the climb: its own contact kind.
@@ -51,7 +51,7 @@ dropper_hold_count_down:
 dropper_hover_again:
   xor a
   ldh (h_obj_state), a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   contact_kind_by_variant $0D
   ret
 
@@ -74,7 +74,7 @@ dropper_hold:
   ld a, $81
   ldh (h_obj_prestep), a
   call hover_frames_step
-  ldh a, (h_obj_work + 1)
+  ldh a, (h_obj_countdown)
   and a
   jr nz, dropper_hold_count_down
   ld a, (w_player_carry_phase)
@@ -89,12 +89,12 @@ dropper_hold:
   jr z, dropper_hold_phase_7
   cp 8
   jr z, .climb
-  ldh a, (h_obj_work + 3)
+  ldh a, (h_pair_variant)
   or 2
   ld (w_player_carry_phase), a
 .climb:
   ld a, $58
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld a, DROPPER_CLIMB
   ld (h_obj_state), a           ; long form
   ret
@@ -102,7 +102,7 @@ dropper_hold:
 ; A pixel up an update for 87 updates, lifting a player of its variant at
 ; phase 2; phase 3 lets him go.
 dropper_climb:
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   dec (hl)
   jr z, dropper_hover_again
   call hover_frames_step
@@ -110,7 +110,7 @@ dropper_climb:
   y_one_up_at_hl
   ld a, (w_player_carry_phase)
   and $80
-  ld l, low(h_obj_work + 3)
+  ld l, low(h_pair_variant)
   cp (hl)
   ret nz
   ld a, (w_player_carry_phase)
@@ -197,7 +197,7 @@ dropper_hover:
   ld hl, h_obj_state
   ld (hl), DROPPER_DROP
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   ld a, $0B
   ldh (h_obj_frame), a
   xor a
@@ -220,7 +220,7 @@ dropper_let_go:
 dropper_drop:
   ld a, (w_player_carry_phase)
   own_carry_phase_or .fall
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   count_and_state $28, DROPPER_HOLD
   ld a, (w_alt_tileset_active)
   and a
@@ -249,7 +249,7 @@ dropper_drop:
   and a
   ret nz
   y_from_query
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   count_and_state $58, DROPPER_CLIMB
   ld l, low(h_obj_props)
   set_contact_kind_at_hl $10

@@ -11,8 +11,10 @@ LEAPER_LEAP   equ $2E
 LEAPER_RISE   equ $2D
 LEAPER_FALL   equ $56
 LEAPER_SWIM   equ $2F
-LEAP_UPDATES  equ $1A                   ; in the child records' h_obj_work + 1
+LEAP_UPDATES  equ $1A                   ; in the child records' h_obj_countdown
 SPAWN_DUE     equ $6E                   ; the countdown's value that spawns
+
+h_leaper_high hram h_obj_work + 2, 1  ; 1 for the high leaper and its spawner, else 0
 
 ; The leaps, 2 pixels left a step, the high variant's $20 bytes on: 53 and
 ; 74 pixels up in 16 steps, then level; and the fall after either, up to 4
@@ -37,8 +39,8 @@ high_leaping_spawner_start:
 leaping_spawner_start:
   xor a
 leaping_spawner_variant:
-  ldh (h_obj_work + 2), a
-  ld hl, h_obj_work + 1
+  ldh (h_leaper_high), a
+  ld hl, h_obj_countdown
   ld (hl), 1                    ; the first check on the first update
   ld l, low(h_obj_flags)
   set OBJ_HIDDEN, (hl)
@@ -53,7 +55,7 @@ leaping_spawner:
   ld l, low(h_obj_flags)
   bit OBJ_IN_WINDOW, (hl)
   ret z
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   ld a, (hl)
   cp SPAWN_DUE
   jr z, .spawn
@@ -70,7 +72,7 @@ leaping_spawner:
   ret
 .spawn:
   ld (hl), SPAWN_DUE - 1
-  ld l, low(h_obj_work + 2)
+  ld l, low(h_leaper_high)
   ld a, (hl)
   and a
   ld bc, high_leaper_record
@@ -91,7 +93,7 @@ leaper_end_leap:
   ld (hl), a
   set_state LEAPER_FALL
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   ret
 
 ; H = 0xFF in the leaper's routines from its dispatch on. 26 updates: frame
@@ -99,7 +101,7 @@ leaper_end_leap:
 ; variant's row.
   org $649A
 leaper_leap:
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   dec (hl)
   jr z, leaper_end_leap
   ld a, (hl)
@@ -108,13 +110,13 @@ leaper_leap:
   xor a
   ldh (h_obj_frame), a
   flip_frame_when_due $0B
-  ldh a, (h_obj_work + 2)
+  ldh a, (h_leaper_high)
   and a
   ld d, high(leap_steps)
   ld a, low(leap_steps)
   jr z, @ + 4
   ld a, low(high_leap_steps)
-  ld hl, h_obj_work + 4
+  ld hl, h_obj_motion_index
   add (hl)
   ld e, a
   motion_step_at_de
@@ -204,9 +206,9 @@ leaper_vanish:
 knocked_leaper macro state, flight
   set_state state
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   ld a, b
-  ldh (h_obj_work + 3), a
+  ldh (h_obj_speed), a
   ld a, 5
   ldh (h_obj_frame), a
   ld a, low(flight)

@@ -44,7 +44,7 @@ lifted_block_idle:
 lifted_block_fall_start:
   ld hl, h_obj_state
   ld (hl), BLOCK_FALLING
-  ld l, low(h_obj_work + 4)
+  ld l, low(h_obj_motion_index)
   ld (hl), 0
   ld l, low(h_obj_props)
   set_contact_kind_at_hl $0B
@@ -76,7 +76,7 @@ lifted_block:
 ; the upper part set runs out; idle then, and dropping again.
 lifted_block_lifted:
   call lifted_block_follow_parent
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld a, (hl)
   cp $25
   jr nz, @ + 4
@@ -89,7 +89,7 @@ lifted_block_lifted:
 .risen:
   xor a
   ldh (h_obj_state), a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   ret
 
 ; Holding the caught player (HL = h_obj_state): 47 pixels above him at phase

@@ -12,11 +12,11 @@ PAIR_DESCEND equ $2D
 PAIR_FLY_OFF equ $5C
 
 ; The box 18 to 7 pixels above and 13 to 4 to the left of the position, and
-; the animation from its first step; h_obj_work + 1 = A.
+; the animation from its first step; h_obj_countdown = A.
   org $4D6A
 lifting_pair_box:
   pair_box
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   ld (hl), a
   dec l
   ld (hl), 6
@@ -47,7 +47,7 @@ lifting_pair_init:
   ld a, PAIR_HOVER
   ldh (h_obj_state), a
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   call lifting_pair_box
   jr lifting_pair_hover
 
@@ -65,7 +65,7 @@ lifting_pair_hover:
   ld a, PAIR_WAIT
   ldh (h_obj_state), a
   ld a, $3C
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld a, $0B
   ldh (h_obj_frame), a
   ld hl, h_obj_flags
@@ -115,7 +115,7 @@ lifting_pair_rise:
 lifting_pair_rise_end:
   ld l, low(h_obj_state)
   ld (hl), PAIR_HOVER
-  ld hl, h_obj_work + 4
+  ld hl, h_obj_motion_index
   xor a
   ld (hl), a
   ld (w_player_grab_phase), a
@@ -123,7 +123,7 @@ lifting_pair_rise_end:
 
 ; 60 updates still, then the descent with the animation from its first step.
 lifting_pair_wait:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   ret nz
   count_and_state $28, PAIR_DESCEND
@@ -134,7 +134,7 @@ lifting_pair_wait:
   org $4E6E
 lifting_pair_descend:
   call pair_frames_step
-  ldh a, (h_obj_work + 1)
+  ldh a, (h_obj_countdown)
   cp $28
   jp nz, lifting_pair_lift
   find_slot_of_map_ref $41, $41
@@ -159,7 +159,7 @@ lifting_pair_descend:
 ; distance from the byte the set-up returns, also when no block was found.
   org $4F35
 lifting_pair_lift:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   ret nz
   ld (hl), $24
@@ -168,11 +168,11 @@ lifting_pair_lift:
   ld c, PAIR_RISE
   call set_child_object_action
   ld a, l
-  sub h_obj_state - (h_obj_work + 1)
+  sub h_obj_state - h_obj_countdown
   ld l, a
   ld (hl), $25
   ld a, l
-  sub (h_obj_work + 1) - h_obj_frame
+  sub h_obj_countdown - h_obj_frame
   ld l, a
   ld (hl), 0
   dec l

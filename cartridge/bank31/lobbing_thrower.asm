@@ -73,7 +73,7 @@ lobbing_thrower_walk:
 .aim:
   ldh (h_obj_frame), a
   ld a, LOBBER_AIM_TIME
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld a, $2A
   jr .set_state
 .no_ground:
@@ -92,7 +92,7 @@ lobbing_thrower_walk:
 ; free for it.
 lobbing_thrower_aim:
   end_on_strong_effect $1A, .set_state
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   ret nz
   ld (hl), LOBBER_AFTER_TIME

@@ -74,7 +74,7 @@ three_frame_cycle:
   ret
 
 ; One step of the bob: the row's step added to Y as a signed move; at the
-; marker the first step again and h_obj_work + 1 counted down (a pass).
+; marker the first step again and h_obj_countdown counted down (a pass).
 bob_step:
   bob_row_step
   jr nz, .advance

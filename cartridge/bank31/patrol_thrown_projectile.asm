@@ -1,5 +1,5 @@
 ; The patrolling thrower's projectile (type 0x1C): it waits where it was
-; spawned while its count (h_obj_work + 1) runs down, then flies 2 pixels a
+; spawned while its count (h_obj_countdown) runs down, then flies 2 pixels a
 ; frame sideways along its arc, its picture flipped every 5 updates, set back
 ; onto any floor it meets; gone at the player's contact (any state) or at a
 ; wall 4 pixels above it.
@@ -12,7 +12,7 @@ patrol_thrown_arc_steps:
 
   org $785D
 patrol_thrown_left:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld a, (hl)
   and a
   jr nz, patrol_thrown_right.wait
@@ -27,7 +27,7 @@ patrol_thrown_left:
 ; H = 0xFF on every path to .moved.
   org $7872
 patrol_thrown_right:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld a, (hl)
   and a
   jr z, .fly

@@ -84,7 +84,7 @@ patrolling_thrower_walk:
 ; State 0x2A: the throw, 77 updates counted from here.
 patrolling_thrower_throw:
   ld a, PATROLLER_THROW_TIME
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld a, PATROLLER_WALK_FRAMES
   ldh (h_obj_timer), a
   thrower_throw $73, patrol_thrown_left_template, $0E, patrol_thrown_right_template, $10

@@ -52,7 +52,7 @@ patrolling_walker_states:
 patrolling_walker_start:
   set_state $30
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   set_box_sides -8 & $FF, 7
   set_contact_kind PATROLLING_WALKER_KIND
   ld a, 1
@@ -66,7 +66,7 @@ patrolling_walker_fall_set_up:
   set_state $41
   frame_plus_facing 0
   xor a
-  ld (h_obj_work + 4), a        ; long form
+  ld (h_obj_motion_index), a    ; long form
   ld a, 4
   ld (h_obj_work), a            ; long form
   ld a, 3
@@ -93,7 +93,7 @@ patrolling_walker_rushing:
   ld a, PATROLLING_WALKER_STEP_SFX
   ldh (h_sfx_request + 1), a
   walker_pair_load patrolling_walker_rush_pairs
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jr nz, .running
   set_state $01
@@ -135,7 +135,7 @@ patrolling_walker_rush_pairs:
 patrolling_walker_stand:
   set_state $2D
   ld a, $50
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld a, 8
   ldh (h_obj_work), a
   ld a, 1
@@ -151,7 +151,7 @@ patrolling_walker_standing:
   ld a, (w_effect_timer)
   cp SHAKE_TIMER_MIN
   jp nc, patrolling_walker_rush
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jr nz, .animate
   set_state $01
@@ -207,7 +207,7 @@ patrolling_walker_walking:
 patrolling_walker_rush:
   set_state $2E
   ld a, $78
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld a, 8
   ldh (h_obj_work), a
   ld a, 1

@@ -9,9 +9,9 @@
   walker_hit_pair patrolling_walker_bumped_right, $32, $61E8, patrolling_walker_bumped_left, $33, patrolling_walker_bumped
   set_contact_kind $10
   ld a, 2
-  ldh (h_obj_work + 3), a
+  ldh (h_obj_speed), a
   ld a, $20
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ret
 
 ; Slid off by a landing: the frame toggle and the shared slide while there is
@@ -44,7 +44,7 @@ patrolling_walker_sliding_right:
   state_pair_entries patrolling_walker_fall_left_set_up, $44, $626E, patrolling_walker_fall_right_set_up, $45, patrolling_walker_fall
   ldh (h_obj_state), a
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   walker_tumble_set_up
   ret
 
@@ -57,7 +57,7 @@ patrolling_walker_stun_set_up:
   org $629C
 patrolling_walker_stunned:
   call patrolling_walker_toggle
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   dec (hl)
   jp nz, check_ground_else_12
   set_state $10
@@ -80,7 +80,7 @@ patrolling_walker_pause_set_up:
   set_state $43
   frame_plus_facing 0
   ld a, $30
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   set_contact_kind PATROLLING_WALKER_KIND
   jr patrolling_walker_pausing
 
@@ -96,11 +96,11 @@ patrolling_walker_pausing:
   ld a, $8F
   ldh (h_obj_prestep), a
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   ld a, 3
-  ldh (h_obj_work + 3), a
+  ldh (h_obj_speed), a
   ld a, 4
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld a, 1
   ldh (h_obj_timer), a
   ret
@@ -180,7 +180,7 @@ patrolling_walker_pushed_right:
   walker_push_set_up $3B, 7
 
 patrolling_walker_pushed_sliding_right:
-  ldh a, (h_obj_work + 3)
+  ldh a, (h_obj_speed)
   and a
   jp nz, slide_right_step
   jr patrolling_walker_slide_over
@@ -190,7 +190,7 @@ patrolling_walker_pushed_left:
   walker_push_set_up $3C, $0F
 
 patrolling_walker_pushed_sliding_left:
-  ldh a, (h_obj_work + 3)
+  ldh a, (h_obj_speed)
   and a
   jp nz, slide_left_step
 

@@ -38,7 +38,7 @@ patrol macro still_on, position
   ldh a, (h_frame_tick)
   rrca
   ret still_on
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jr nz, .step
   ld (hl), $40

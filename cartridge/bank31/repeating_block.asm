@@ -1,5 +1,5 @@
 ; Type 0x13, the repeating falling block (two variants, 0 and 0x80 in
-; h_obj_work + 3, contact kinds 0x0B and 0x0C while it drops): in the window
+; h_pair_variant, contact kinds 0x0B and 0x0C while it drops): in the window
 ; it drops, 0 to 5 pixels an update, until the map holds it, lands with
 ; sound 0x46 and shakes the ground, rests 30 updates, climbs 44 pixels and
 ; drops again. A player of its variant it comes down on is held 55, 47 and
@@ -47,7 +47,7 @@ falling_block_idle:
   ld a, FALLING_BLOCK_DROP
   ldh (h_obj_state), a
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   contact_kind_by_variant $0B
   ld hl, h_obj_box + 2
   inc (hl)
@@ -100,7 +100,7 @@ falling_block:
 
 ; 30 updates at rest, then the climb with the animation from its first step.
 falling_block_rest:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   ret nz
   count_and_state $2D, FALLING_BLOCK_CLIMB
@@ -109,7 +109,7 @@ falling_block_rest:
 ; A pixel up an update for 44 updates (H = 0xFF), lifting a player of its
 ; variant; with a phase set it stops once above screen Y 0x15.
 falling_block_climb:
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   dec (hl)
   jr z, falling_block_climb_end
   call block_frames_step
@@ -124,7 +124,7 @@ falling_block_climb:
   jr c, falling_block_climb_end
   ld a, c
   and $80
-  ld hl, h_obj_work + 3
+  ld hl, h_pair_variant
   cp (hl)
   ret nz
   ld b, 1
@@ -136,7 +136,7 @@ falling_block_climb_end:
   ldh (h_obj_state), a
   ld a, (w_player_grab_phase)
   and $80
-  ld hl, h_obj_work + 3
+  ld hl, h_pair_variant
   cp (hl)
   ret nz
   xor a
@@ -155,7 +155,7 @@ falling_block_drop:
   jr nz, .fall
   ld a, c
   and $80
-  ld hl, h_obj_work + 3
+  ld hl, h_pair_variant
   cp (hl)
   jp z, .catch
 .fall:
@@ -168,7 +168,7 @@ falling_block_drop:
   jr nz, .query
   ld a, c
   and $80
-  ld l, low(h_obj_work + 3)
+  ld l, low(h_pair_variant)
   cp (hl)
   jr nz, .query
   call lower_player_y
@@ -192,7 +192,7 @@ falling_block_drop:
   ld a, $13
   ldh (h_obj_frame), a
   ld a, $1E
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld hl, h_obj_props
   set_contact_kind_at_hl $0A
   ld l, low(h_obj_box + 2)

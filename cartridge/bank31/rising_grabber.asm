@@ -11,6 +11,8 @@ GRABBER_RISE   equ $20
 GRABBER_RETURN equ $21
 GRABBER_PAUSE  equ $14                  ; updates at the top and at the bottom
 
+h_rising_grabber_pause hram h_obj_work + 2, 1  ; updates left of the pause at the top or the bottom
+
 ; The travel, $28 for type 0x18 and $18 for any other, into A after the
 ; compare of the type with 0x18.
 travel_in_a macro
@@ -31,7 +33,7 @@ rising_grabber_start:
   ld l, low(h_obj_type)
   ld a, (hl)
   cp $18
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   travel_in_a
   ld (hl-), a
   ld a, 7
@@ -125,7 +127,7 @@ grabber_grab:
 grabber_rise:
   ld a, $0A
   call toggle_frame_bit
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld a, (hl)
   and a
   jr z, .pause
@@ -133,13 +135,13 @@ grabber_rise:
   ld l, low(h_obj_y)
   word_less_and_return 1
 .pause:
-  ld l, low(h_obj_work + 2)
+  ld l, low(h_rising_grabber_pause)
   dec (hl)
   ret nz
   ld a, GRABBER_RETURN
   ldh (h_obj_substate), a
   ld a, GRABBER_PAUSE
-  ldh (h_obj_work + 2), a
+  ldh (h_rising_grabber_pause), a
   ret
 
 ; Turned towards the player first (that update without a move), then down
@@ -170,7 +172,7 @@ grabber_return:
   ldh a, (h_obj_type)
   cp $18
   travel_in_a
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   cp (hl)
   jr z, .pause
   inc (hl)
@@ -181,7 +183,7 @@ grabber_return:
   inc (hl)
   ret
 .pause:
-  ld l, low(h_obj_work + 2)
+  ld l, low(h_rising_grabber_pause)
   dec (hl)
   ret nz
   xor a
@@ -224,7 +226,7 @@ grabber_watch:
   ldh (h_obj_frame), a
   ld l, low(h_obj_timer)
   ld (hl), 1
-  ld l, low(h_obj_work + 2)
+  ld l, low(h_rising_grabber_pause)
   ld (hl), GRABBER_PAUSE
   ld l, low(h_obj_substate)
   ld (hl), GRABBER_RISE

@@ -50,7 +50,7 @@ stunnable_idler_stun:
   ld a, $2D
   ldh (h_obj_state), a
   ld a, STUN_FRAMES
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld l, low(h_obj_flags)
   res OBJ_NO_TARGET, (hl)
   ret
@@ -59,7 +59,7 @@ stunnable_idler_stun:
 ; idle flip from frame 0.
   org $6DA8
 stunnable_idler_stunned:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld a, (hl)
   cp $20
   ld b, 3

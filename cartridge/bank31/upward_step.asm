@@ -1,5 +1,5 @@
-; One step of a rise along upward_steps, indexed by h_obj_work + 4 (which the
-; kind sets to 0 when the rise starts): the object goes up by the step's
+; One step of a rise along upward_steps, indexed by h_obj_motion_index (which
+; the kind sets to 0 when the rise starts): the object goes up by the step's
 ; pixels; at the end marker the step before it is used again and the index
 ; stays, so the rise goes on at that step for good.
   org $507F

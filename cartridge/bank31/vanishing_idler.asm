@@ -11,6 +11,8 @@ IDLER_AWAY   equ $2D
 IDLER_BACK   equ $2E
 IDLER_RISE   equ $2F
 
+h_idler_dropped hram h_obj_work + 2, 1  ; 1 after a drop, 0 after a rise: the return's correction of Y
+
   org $6611
 vanishing_idler_start:
   set_object_handler vanishing_idler
@@ -51,7 +53,7 @@ idler_knocked_right:
 idler_knocked_away:
   inc l
   ld (hl), high(drift_right)
-  ld l, low(h_obj_work + 4)
+  ld l, low(h_obj_motion_index)
   ld (hl), 0
   dec l
   ld (hl), 3
@@ -64,9 +66,9 @@ idler_knocked_away:
 idler_enter_drop:
   ld a, IDLER_DROP
   ldh (h_obj_state), a
-  ld l, low(h_obj_work + 4)
+  ld l, low(h_obj_motion_index)
   ld (hl), 0
-  ld l, low(h_obj_work + 2)
+  ld l, low(h_idler_dropped)
   ld (hl), 1
   dec l
   ld (hl), $21
@@ -74,7 +76,7 @@ idler_enter_drop:
   ld (hl), 8
 ; 24 calls still, then 14 pixels down in seven, then away.
 idler_drop:
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   dec (hl)
   jr z, idler_enter_away
   ld a, (hl)
@@ -89,9 +91,9 @@ idler_enter_rise:
   ld a, IDLER_RISE
   ldh (h_obj_state), a
   xor a
-  ld l, low(h_obj_work + 4)
+  ld l, low(h_obj_motion_index)
   ld (hl), a
-  ld l, low(h_obj_work + 2)
+  ld l, low(h_idler_dropped)
   ld (hl), a
   dec l
   ld (hl), $18
@@ -101,7 +103,7 @@ idler_enter_rise:
 idler_rise:
   ld l, low(h_obj_prestep)
   ld (hl), $81
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   dec (hl)
   jr z, idler_enter_away
   jp upward_step
@@ -142,7 +144,7 @@ idler_defeated:
 idler_back:
   ld l, low(h_obj_prestep)
   ld (hl), $81
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   dec (hl)
   jr z, idler_idle_again
   ld de, idler_back_pairs
@@ -163,7 +165,7 @@ idler_enter_away:
   ld a, IDLER_AWAY
   ldh (h_obj_state), a
   ld a, $98
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld a, $10
   ldh (h_obj_work), a
   ld a, 1
@@ -172,7 +174,7 @@ idler_enter_away:
 idler_away:
   ld l, low(h_obj_prestep)
   ld (hl), $81
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   dec (hl)
   jr z, idler_end_away
   ld a, (hl)
@@ -191,7 +193,7 @@ idler_away:
 idler_end_away:
   ld a, IDLER_BACK
   ldh (h_obj_state), a
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   ld (hl), $5C
   dec l
   ld (hl), $10
@@ -199,7 +201,7 @@ idler_end_away:
   ld (hl), 1
   ld l, low(h_obj_flags)
   res OBJ_HIDDEN, (hl)
-  ldh a, (h_obj_work + 2)
+  ldh a, (h_idler_dropped)
   and a
   ld l, low(h_obj_y)
   ld a, (hl)
@@ -275,9 +277,9 @@ falling_ledge:
   ret z
   ld l, low(h_obj_state)
   ld (hl), $2D
-  ld l, low(h_obj_work + 4)
+  ld l, low(h_obj_motion_index)
   ld (hl), 0
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   ld (hl), $1A
   dec l
   ld (hl), 4
@@ -296,7 +298,7 @@ falling_ledge:
 ; Five calls still, 21 shaking, then sound 0x70 and the fall, a step a call.
   org $7C55
 ledge_falling:
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   ld a, (hl)
   and a
   jr z, .fall
@@ -305,7 +307,7 @@ ledge_falling:
   ld a, 3
   call wobble_frame
 .count:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   ret nz
   ld a, $70

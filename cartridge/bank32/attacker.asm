@@ -48,7 +48,7 @@ attacker_start:
   ldh (h_obj_prestep), a
   set_next_handler attacker_facing
   xor a
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld hl, h_obj_flags
   set OBJ_HIDDEN, (hl)
   ret
@@ -102,11 +102,11 @@ attacker_thrown_off:
   and $F0
   ldh (h_obj_counter_flags), a
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   inc a
-  ldh (h_obj_work + 2), a       ; one puff child
+  ldh (h_obj_drops), a          ; one puff child
   inc a
-  ldh (h_obj_work + 3), a       ; 2 pixels a frame
+  ldh (h_obj_speed), a          ; 2 pixels a frame
   ld a, $81
   ldh (h_obj_prestep), a
   ld c, ATTACKER_CHILD_GONE
@@ -142,7 +142,7 @@ attacker:
 ; pixels in front of it (not while the other tile set is active).
   org $5F32
 attacker_watching:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld a, (hl)
   and a
   jr z, .watch
@@ -175,14 +175,14 @@ attacker_watching:
   ld a, ATTACKER_WINDING_UP
   ldh (h_obj_substate), a
   ld a, ATTACKER_WIND_UP_TIME
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ret
 
 ; Substate 1: the wind-up, its second frame and the tall box from its count
 ; 0x10; the walk at its end.
   org $5F74
 attacker_winding_up:
-  ldh a, (h_obj_work + 1)
+  ldh a, (h_obj_countdown)
   cp ATTACKER_WIND_UP_TURN
   jr nz, .count
   frame_for_facing 6, 9
@@ -193,7 +193,7 @@ attacker_winding_up:
   ld a, -24 & $FF
   ld (h_obj_box), a             ; long form
 .count:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   ret nz
 ; The walk set up, facing the player.
@@ -201,7 +201,7 @@ attacker_start_walk:
   ld a, ATTACKER_WALKING
   ldh (h_obj_substate), a
   ld a, ATTACKER_WALK_TIME
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld a, ATTACKER_WALK_FRAMES
   ldh (h_obj_timer), a
   compare_with_player_x
@@ -225,7 +225,7 @@ attacker_walking:
   ld a, (w_alt_tileset_active)
   and a
   jr nz, .walk
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jp z, attacker_start_attack
 .walk:
@@ -297,7 +297,7 @@ attacker_start_attack:
 ; after that makes it recoil; the walk again at its end.
   org $6080
 attacker_attacking:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jp z, attacker_start_walk
   ld a, (hl)
@@ -337,7 +337,7 @@ attacker_attacking:
   ld a, ATTACKER_RECOILING
   ldh (h_obj_substate), a
   ld a, ATTACKER_RECOIL_TIME
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   frame_for_facing $14, $16
   ret
 
@@ -355,7 +355,7 @@ attacker_pairs_right:
 attacker_recoiling:
   ld a, $81
   ldh (h_obj_prestep), a
-  ldh a, (h_obj_work + 1)
+  ldh a, (h_obj_countdown)
   cp ATTACKER_RECOIL_SECOND
   jr nz, .hide
   frame_for_facing $15, $17
@@ -366,12 +366,12 @@ attacker_recoiling:
   ld hl, h_obj_flags
   set OBJ_HIDDEN, (hl)
 .count:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   ret nz
   xor a
   ldh (h_obj_substate), a
   ld a, ATTACKER_REST_TIME
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   set_next_handler attacker_facing
   ret

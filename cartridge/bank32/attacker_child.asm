@@ -14,6 +14,8 @@ ATTACKER_CHILD_BACK_TIME equ $14
 ATTACKER_CHILD_WAIT_TIME equ $10
 ATTACKER_CHILD_BLINK_TIME equ $28
 
+h_attacker_child_trips hram h_obj_work + 2, 1  ; the trips there and back done
+
 ; X two pixels to the left or the right, and the end of the update.
 attacker_child_step macro op, carry_op
   ld hl, h_obj_x
@@ -31,11 +33,11 @@ attacker_child_step macro op, carry_op
 attacker_child_blink_out:
   set_next_handler attacker_child_blinking
   ld a, ATTACKER_CHILD_BLINK_TIME
-  ld (h_obj_work + 1), a        ; long form
+  ld (h_obj_countdown), a       ; long form
 attacker_child_blinking:
   ld a, $81
   ldh (h_obj_prestep), a
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jr z, .gone
   ldh a, (h_frame_tick)
@@ -75,7 +77,7 @@ attacker_child:
 ; Substate 1: out, away from the parent's side, then the pause.
   org $6171
 attacker_child_out:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jr nz, .move
   ld (hl), ATTACKER_CHILD_PAUSE_TIME
@@ -92,7 +94,7 @@ attacker_child_left:
 ; Substate 2: the pause, then the way back.
   org $6193
 attacker_child_pause:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   ret nz
   ld (hl), ATTACKER_CHILD_BACK_TIME
@@ -104,7 +106,7 @@ attacker_child_pause:
 ; else the wait.
   org $61A0
 attacker_child_back:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jr z, .trip_done
   ldh a, (h_obj_counter_flags)
@@ -114,7 +116,7 @@ attacker_child_back:
 .trip_done:
   ld (hl), ATTACKER_CHILD_WAIT_TIME
   inc l
-  inc (hl)                      ; h_obj_work + 2: the trips done
+  inc (hl)                      ; h_attacker_child_trips
   ld a, (hl)
   cp ATTACKER_CHILD_TRIPS
   jr nz, .again
@@ -131,7 +133,7 @@ attacker_child_right:
 ; Substate 0: the wait, then out again with its sound.
   org $61CB
 attacker_child_waiting:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   ret nz
   ld (hl), ATTACKER_CHILD_OUT_TIME

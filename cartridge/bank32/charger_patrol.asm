@@ -104,7 +104,7 @@ charger_start_falling:
   ldh (h_obj_state), a
   object_frame_by_facing 0, 2
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   set_box_sides CHARGER_BOX_LEFT, CHARGER_BOX_RIGHT
   set_contact_kind CHARGER_KIND
   ret
@@ -116,7 +116,7 @@ charger_start_ledge_fall:
   ld a, CHARGER_LEDGE_FALLING
   ld (h_obj_state), a           ; long form
   xor a
-  ld (h_obj_work + 4), a        ; long form
+  ld (h_obj_motion_index), a    ; long form
 charger_ledge_fall:
   ld a, CHARGER_TURN_FRAMES
   call toggle_frame
@@ -128,7 +128,7 @@ charger_notice:
   ld a, CHARGER_WINDING_UP
   ldh (h_obj_state), a
   ld a, CHARGER_WIND_UP
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ret
 
 ; State 0x2E: 35 frames of wind-up, then the charge with its frames, contact
@@ -145,11 +145,11 @@ charger_wind_up:
   xor 1
   ld (hl), a
 .count:
-  ldh a, (h_obj_work + 1)
+  ldh a, (h_obj_countdown)
   and a
   jr z, .charge
   dec a
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ret nz
   ldh a, (h_obj_frame)
   and $FE
@@ -244,7 +244,7 @@ charger_start_turn:
   ld a, CHARGER_TURNING
   ldh (h_obj_state), a
   ld a, CHARGER_TURN_TIME
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld a, CHARGER_TURN_FRAMES
   ldh (h_obj_timer), a
   set_box_sides CHARGER_BOX_LEFT, CHARGER_BOX_RIGHT
@@ -257,7 +257,7 @@ charger_turn:
   end_on_strong_effect CHARGER_EFFECT_KNOCK, .set_state
   ld a, CHARGER_TURN_FRAMES
   call toggle_frame
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jp nz, check_ground_else_11
   ld a, CHARGER_WALK_START
@@ -271,14 +271,14 @@ charger_start_standing:
   ld (h_obj_state), a           ; long form
   object_frame_by_facing 0, 2
   ld a, CHARGER_STAND_TIME
-  ld (h_obj_work + 1), a        ; long form
+  ld (h_obj_countdown), a       ; long form
   ld a, CHARGER_WALK_FRAMES
   ld (h_obj_timer), a           ; long form
 charger_standing:
   end_on_strong_effect CHARGER_EFFECT_HOP, .set_state
   ld a, CHARGER_WALK_FRAMES
   call toggle_frame
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jp nz, check_ground_else_11
   turn_round

@@ -46,9 +46,9 @@ charger_bumped:
   set_box_sides CHARGER_BOX_LEFT, CHARGER_BOX_RIGHT
   set_contact_kind CHARGER_KIND
   ld a, CHARGER_SLIDE_SPEED
-  ldh (h_obj_work + 3), a
+  ldh (h_obj_speed), a
   ld a, CHARGER_BUMP_PAUSE
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ret
 
 ; States 0x16 and 0x17: the helpless slide left (0x46) or right (0x47), stunned
@@ -66,7 +66,7 @@ charger_helpless macro state
 charger_helpless_step macro slide
   ld a, CHARGER_REACTION_FRAMES
   call toggle_frame
-  ldh a, (h_obj_work + 3)
+  ldh a, (h_obj_speed)
   and a
   jp nz, slide
   ld a, CHARGER_STUNNED
@@ -101,7 +101,7 @@ charger_start_bounce_right:
 charger_start_bounce:
   object_frame_by_facing CHARGER_STUNNED_FRAME, CHARGER_STUNNED_FRAME + 2
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   ld a, CHARGER_REACTION_FRAMES
   ldh (h_obj_timer), a
   set_box_sides CHARGER_BOX_LEFT, CHARGER_BOX_RIGHT
@@ -115,14 +115,14 @@ charger_start_stun:
   ld a, $3F
   ldh (h_obj_state), a
   ld a, CHARGER_STUN_TIME
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld hl, h_obj_flags
   res CHARGER_HELD_BIT, (hl)
 charger_stunned:
   end_on_strong_effect CHARGER_EFFECT_KNOCK, .set_state
   ld a, CHARGER_REACTION_FRAMES
   call toggle_frame
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jp nz, check_ground_else_12
   ld a, $10
@@ -154,11 +154,11 @@ charger_knocked_back:
   ld a, CHARGER_NO_CONTACT_15
   ldh (h_obj_prestep), a
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   ld a, CHARGER_SLIDE_SPEED
-  ldh (h_obj_work + 3), a
+  ldh (h_obj_speed), a
   ld a, CHARGER_KNOCK_BACK_FRAMES
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld a, CHARGER_REACTION_FRAMES
   ldh (h_obj_timer), a
   set_box_sides CHARGER_BOX_LEFT, CHARGER_BOX_RIGHT
@@ -173,11 +173,11 @@ charger_pushed macro state, frame
   ld a, frame
   ldh (h_obj_frame), a
   ld a, CHARGER_SLIDE_SPEED
-  ldh (h_obj_work + 3), a
+  ldh (h_obj_speed), a
   endm
 
 charger_pushed_step macro slide
-  ldh a, (h_obj_work + 3)
+  ldh a, (h_obj_speed)
   and a
   jp nz, slide
   ld a, CHARGER_STOOD_UP
@@ -234,11 +234,11 @@ charger_knocked_flying_away:
   add a, CHARGER_STUNNED_FRAME
   ldh (h_obj_frame), a
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   ld a, b
-  ldh (h_obj_work + 3), a
+  ldh (h_obj_speed), a
   ld a, 1
-  ldh (h_obj_work + 2), a
+  ldh (h_obj_drops), a
   ld a, CHARGER_NO_CONTACT_1
   ldh (h_obj_prestep), a
   ret
@@ -313,7 +313,7 @@ charger_start_stunned_fall:
   ld a, CHARGER_NO_CONTACT_31
   ld (h_obj_prestep), a         ; long form
   xor a
-  ld (h_obj_work + 4), a        ; long form
+  ld (h_obj_motion_index), a    ; long form
   clear_contact_kind
 charger_stunned_fall:
   ld a, CHARGER_REACTION_FRAMES

@@ -1,14 +1,14 @@
 ; The flight of the child that object type 0x2A launches ahead of itself: it
-; waits where it appeared for the count its record gives (work byte 1), then
-; flies at 2 pixels a frame, left or right by its handler, toggling its frame
-; every 5 frames. A state that anything gives it, or a wall at its own X 4
-; pixels above its feet, frees its slot at once, also while it waits.
+; waits where it appeared for the count its record gives (h_obj_countdown),
+; then flies at 2 pixels a frame, left or right by its handler, toggling its
+; frame every 5 frames. A state that anything gives it, or a wall at its own X
+; 4 pixels above its feet, frees its slot at once, also while it waits.
 
 ; The wait counted down, else X moved by 2 (OP add or sub, the high byte's
 ; carry or borrow by CARRY, inc or dec); on into the frame's tail at the
 ; instruction after it.
 child_flight_move macro op, carry
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld a, (hl)
   and a
   jr z, @ + 5

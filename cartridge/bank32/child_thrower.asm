@@ -108,7 +108,7 @@ thrower2_falling:
 thrower2_notice:
   thrower2_stand THROWER2_THROWING, 0
   ld a, THROWER2_THROWS
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ret
 
 ; State 0x5A: the throw. The throwing pose counts down and ends in the
@@ -131,7 +131,7 @@ thrower2_throw:
   jp check_ground_else_11
   org $6891
 .counting:
-  ldh a, (h_obj_work + 1)
+  ldh a, (h_obj_countdown)
   cp THROWER2_LAST_THROW
   jr c, .count_down
   call count_children_of_object
@@ -155,7 +155,7 @@ thrower2_throw:
   ld a, THROWER2_SFX_THROW
   ldh (h_sfx_request + 1), a
 .count_down:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jp nz, check_ground_else_11
 .thrown:
@@ -246,14 +246,14 @@ thrower2_walk_pairs_right:
 thrower2_start_pause:
   thrower2_stand $43, THROWER2_FALL_FRAMES
   ld a, THROWER2_PAUSE_TIME
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ret
 
 ; State 0x43: 48 frames on the ground, then the patrol the other way.
   org $6B0E
 thrower2_pausing:
   end_update_while_shaking $1A
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jp nz, check_ground_else_11
   turn_round

@@ -31,9 +31,9 @@ thrower2_toggle_then macro step
   ldh (h_obj_state), a
   frame_for_facing THROWER2_BUMPED_FRAME, THROWER2_BUMPED_FRAME + 1
   ld a, 3
-  ldh (h_obj_work + 3), a
+  ldh (h_obj_speed), a
   ld a, $20
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ret
 
 ; States 0x16 and 0x17: sliding left (0x46) or right (0x47) at the speed the
@@ -75,7 +75,7 @@ thrower2_sliding_right:
   ldh (h_obj_state), a
   frame_for_facing THROWER2_STUNNED_FRAME, THROWER2_STUNNED_FRAME + 2
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   ld a, THROWER2_REACTION_FRAMES
   ldh (h_obj_timer), a
   clear_contact_kind
@@ -90,7 +90,7 @@ thrower2_stunned:
   end_update_while_shaking $1C
   ld a, THROWER2_REACTION_FRAMES
   call toggle_frame
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jp nz, check_ground_else_12
   set_state $10

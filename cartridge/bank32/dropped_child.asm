@@ -78,11 +78,11 @@ dropped_child_hop_left:
   dropped_child_hop $39
 .parameters:
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   ld a, DROPPED_HOP_SPEED
-  ldh (h_obj_work + 3), a
+  ldh (h_obj_speed), a
   ld a, DROPPED_HOP_TIME
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ret
 
 ; The codes that end it: its 20 updates of vanishing from the next pair, the
@@ -91,7 +91,7 @@ dropped_child_hop_left:
 dropped_child_vanish:
   ld a, DROPPED_VANISHING
   ld (h_obj_state), a           ; long form
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld (hl), DROPPED_VANISH_TIME
   dec l
   ld (hl), DROPPED_VANISH_PAIRS
@@ -107,7 +107,7 @@ dropped_child_vanish:
 dropped_child_vanishing:
   ld a, DROPPED_NO_CONTACT_1
   ldh (h_obj_prestep), a
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jr z, .gone
   ld de, dropped_child_vanish_pairs
@@ -131,7 +131,7 @@ dropped_child_released:
   ld a, $42
   ldh (h_obj_state), a
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   jp fall_to_state_0f
 
 ; States $14 and $15: set down, the shared fall to the left ($44) or right
@@ -140,7 +140,7 @@ dropped_child_fall macro state
   ld a, state
   ldh (h_obj_state), a
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   ret
   endm
 

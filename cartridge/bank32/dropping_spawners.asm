@@ -13,13 +13,15 @@ SPAWNER_MOST_SPAWNED equ 2      ; spawned objects in use that refuse a drop
 SPAWNER_NO_CONTACT equ $81
 SPAWNER_HIDDEN_BIT equ 4        ; h_obj_flags: not drawn
 
+h_dropping_spawner_drops hram h_obj_work + 2, 1  ; the drop counter, from the frame tick: it picks the child
+
 ; The first update: the countdown FIRST, the drop counter from the frame
 ; tick, hidden, and the spawner's handler.
 spawner_start macro first, handler
   ld a, first
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ldh a, (h_frame_tick)
-  ldh (h_obj_work + 2), a
+  ldh (h_dropping_spawner_drops), a
   ld hl, h_obj_flags
   set SPAWNER_HIDDEN_BIT, (hl)
   set_object_handler handler
@@ -31,7 +33,7 @@ spawner_start macro first, handler
 spawner_update macro link_child, refused
   ld a, SPAWNER_NO_CONTACT
   ldh (h_obj_prestep), a
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld a, (hl)
   cp SPAWNER_ARMED
   jr z, .armed

@@ -16,6 +16,8 @@ HOPPER_CEILING_RISE equ 12      ; the ceiling is asked for this far above
 HOPPER_WALL_RISE_UP equ 8       ; the wall ahead, rising
 HOPPER_SFX_HOP equ $68
 
+h_hopper_hops hram h_obj_work + 2, 1  ; hops left in the series
+
   org $61DC
 hopper:
   ldh a, (h_obj_state)
@@ -64,7 +66,7 @@ hopper_stand_set_up macro state, timer
   set_state state
   object_frame_by_facing 0, 6
   ld a, HOPPER_WAIT_TIME
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld a, timer
   ldh (h_obj_timer), a
   ret
@@ -78,7 +80,7 @@ hopper_start:
   set_state $30
   object_frame_by_facing 0, 6
   xor a
-  ldh (h_obj_work + 3), a
+  ldh (h_obj_speed), a
   set_box_sides -6 & $FF, 5
   set_contact_kind HOPPER_NEW_KIND
   ret
@@ -105,7 +107,7 @@ hopper_waiting:
   end_update_while_shaking $1A
   ld a, 8
   call toggle_frame
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jr z, .decide
   ld a, (hl)
@@ -152,14 +154,14 @@ hopper_waiting:
 .hops:
   ldh (h_obj_frame), a
   ld a, HOPPER_HOPS
-  ldh (h_obj_work + 2), a
+  ldh (h_hopper_hops), a
 ; A hop's take-off (state 0x2D), from the rise's first step with its sound;
 ; the landing's next hop goes on here too.
 hopper_take_off:
   ld a, HOPPER_RISE_TIME
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   set_state $2D
   ld a, HOPPER_SFX_HOP
   ldh (h_sfx_request + 1), a
@@ -237,14 +239,14 @@ hopper_hop_ahead macro left_state, right_state
 ; State 0x2D: the rise, moving on for 21 frames while no ceiling stops it.
   org $6399
 hopper_rise:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jr nz, .rising
   set_state $2E
   xor a
-  ld (h_obj_work + 4), a        ; long form
+  ld (h_obj_motion_index), a    ; long form
   ld a, HOPPER_LANDED_TIME
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ret
 .rising:
   query_above HOPPER_CEILING_RISE
@@ -252,7 +254,7 @@ hopper_rise:
   and $0F
   jr z, .no_ceiling
   ld a, 1
-  ld (h_obj_work + 3), a        ; long form: the fall back's speed
+  ld (h_obj_speed), a           ; long form: the fall back's speed
   ldh a, (h_obj_counter_flags)
   rlca
   sbc a
@@ -286,11 +288,11 @@ hopper_fall:
   y_from_query
   ld hl, h_obj_props
   set OBJ_ON_FLOOR, (hl)
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   ret nz
   inc l
-  dec (hl)                      ; h_obj_work + 2: the hops left
+  dec (hl)                      ; h_hopper_hops
   jp nz, hopper_take_off
   set_state $01
   ret

@@ -51,7 +51,7 @@ hopper_sliding_right:
   ldh (h_obj_state), a
   hopper_reaction_frame
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   clear_contact_kind
   ret
 
@@ -62,7 +62,7 @@ hopper_start_stun:
   stun_set_up
 hopper_stunned:
   end_update_while_shaking $1C
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jp nz, check_ground_else_12
   set_state $10
@@ -85,12 +85,12 @@ hopper_start_standing:
   org $6600
 hopper_standing:
   end_update_while_shaking $1A
-  ldh a, (h_obj_work + 1)
+  ldh a, (h_obj_countdown)
   cp $25
   jr nz, .count
   set_contact_kind HOPPER_KIND
 .count:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jp nz, check_ground_else_11
   set_state $01

@@ -44,7 +44,7 @@ hovering_charger_start:
   ld (hl), -8 & $FF
   dec l
   ld (hl), -5 & $FF             ; the bottom
-  ld l, low(h_obj_work + 4)
+  ld l, low(h_obj_motion_index)
   ld (hl), high(hover_path)
   dec l
   ld (hl), low(hover_path)
@@ -134,7 +134,7 @@ hovering_charger_watch:
   ld a, HOVER_CHARGING
   ldh (h_obj_state), a
   ld a, HOVER_WIND_UP
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld a, HOVER_CHARGE_FRAMES
   ldh (h_obj_timer), a
   ld a, HOVER_SFX_WIND_UP
@@ -147,7 +147,7 @@ hovering_charger_watch:
 hovering_charger_charge:
   ld a, HOVER_CHARGE_FRAMES
   call toggle_frame
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld a, (hl)
   and a
   jr z, .move
@@ -196,9 +196,9 @@ hovering_charger:
   set_object_handler drift_left
 .knocked_away:
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   ld a, HOVER_FLIGHT_SPEED
-  ldh (h_obj_work + 3), a
+  ldh (h_obj_speed), a
   ldh a, (h_obj_counter_flags)
   rlca
   and 1
@@ -219,7 +219,7 @@ hovering_charger:
   xor a
   ldh (h_obj_state), a
   ld a, HOVER_STUN_TIME
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld a, HOVER_WATCH_FRAMES
   ldh (h_obj_timer), a
   ret
@@ -235,7 +235,7 @@ hovering_charger_stunned:
   jp nz, hovering_charger_charge
   ld a, HOVER_WATCH_FRAMES
   call toggle_frame
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   ret nz
   ld l, low(h_obj_state)

@@ -1,8 +1,8 @@
 ; The link child of the dropping spawners: it hangs, then falls ever faster;
-; landing, it thuds, shakes the screen and bounces away to the right until
-; the object system removes it. Met by the player as a link (contact kinds
-; $0B and $0C), it follows the phases of w_object_link_phase whose bit 7 is
-; its variant (h_obj_work + 3): phase 4 has it carry the player down until
+; landing, it thuds, shakes the screen and bounces away to the right until the
+; object system removes it. Met by the player as a link (contact kinds $0B and
+; $0C), it follows the phases of w_object_link_phase whose bit 7 is its
+; variant (h_link_child_variant): phase 4 has it carry the player down until
 ; he lands, phase 1 places it above him, 2 lowers it and 3 releases it to
 ; bounce away. While the player is linked it stays out of the contact pass.
 
@@ -23,6 +23,8 @@ LINK_LINKED_BIT equ 3           ; h_obj_flags
 LINK_SHAKE equ 8
 LINK_SFX_LANDING equ $46
 LINK_SFX_VANISH equ $06
+
+h_link_child_variant hram h_obj_work + 3, 1  ; bit 7: the link phases that count for it
 
 ; State $2D: above the player until phase 2 lowers it.
   org $505E
@@ -47,7 +49,7 @@ link_child_lowered:
   y_above_player LINK_ABOVE_RELEASED
   xor a
   ld (hl), a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   inc a                         ; LINK_BOUNCING
   ldh (h_obj_state), a
   ret
@@ -98,7 +100,7 @@ link_child_bouncing:
 ; without asking the level; otherwise it lands on a floor or vanishes at a
 ; flagged block.
 link_child_falling:
-  ld hl, h_obj_work + 3
+  ld hl, h_link_child_variant
   ld a, (w_object_link_phase)
   ld c, a
   xor (hl)
@@ -139,7 +141,7 @@ link_child_falling:
   ld a, LINK_BOUNCING
   ldh (h_obj_state), a
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   ld hl, h_obj_flags
   set LINK_LINKED_BIT, (hl)
   ld a, LINK_SFX_LANDING

@@ -39,7 +39,7 @@ lobber_fall_set_up:
   ld (h_obj_state), a           ; long form
   object_frame_by_facing 0, 8
   xor a
-  ld (h_obj_work + 4), a        ; long form
+  ld (h_obj_motion_index), a    ; long form
   ld a, 4
   ld (h_obj_work), a            ; long form
   ldh (h_obj_timer), a
@@ -60,7 +60,7 @@ lobber_wait_to_throw:
   jp nz, check_ground_else_11
   set_state $5A
   ld a, LOBBER_THROW_TIME
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld a, 8
   ldh (h_obj_work), a
   ld a, 1
@@ -74,7 +74,7 @@ lobber_throw:
   end_on_strong_effect $1C, .store
   ld de, lobber_throw_poses
   call lobber_pose_step
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld a, (hl)
   cp LOBBER_RELEASE
   jr nz, .count
@@ -101,7 +101,7 @@ lobber_start_walk:
   ld a, $31
   ld (h_obj_state), a           ; long form
   ld a, LOBBER_TURN_TIME
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld a, 8
   ldh (h_obj_work), a
   ld a, 1
@@ -121,7 +121,7 @@ lobber_walk:
   ld a, $2A
   jr .store
 .walk:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jr nz, .floor
   ld (hl), LOBBER_TURN_TIME

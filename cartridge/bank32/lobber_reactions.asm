@@ -27,7 +27,7 @@ lobber_rest_set_up:
   set_state $43
   object_frame_by_facing 0, 8
   ld a, $30
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   set_contact_kind LOBBER_WALK_KIND
   ret
 

@@ -68,7 +68,7 @@ carrier_dormant:
   ld (hl), high(carrier_opening)
   dec l
   ld (hl), low(carrier_opening)
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   ld (hl), CARRIER_OPENING_TIME
   dec l
   ld (hl), 6                    ; h_obj_work: the opening's last pair first
@@ -81,7 +81,7 @@ carrier_dormant:
 ; The opening: 19 updates of its three frames, then the rise.
   org $4C07
 carrier_opening:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jr z, .opened
   ldh a, (h_obj_counter_flags)
@@ -109,7 +109,7 @@ carrier_opening:
 ; in the air, touchable with the awake contact kind.
   org $4C32
 carrier_rise:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld a, (hl)
   and a
   jr z, .risen

@@ -136,7 +136,7 @@ arc_thrower_start:
 .frame:
   ldh (h_obj_frame), a
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   set_box_sides -7 & $FF, 6
   set_contact_kind THROWER_KIND
   ret
@@ -148,7 +148,7 @@ arc_thrower_start_fall:
   ld (h_obj_state), a           ; long form
   object_frame_by_facing 0, 2
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   ld a, THROWER_FALL_FRAMES
   ldh (h_obj_timer), a
   ret
@@ -234,14 +234,14 @@ arc_thrower_start_pause:
   ld (h_obj_state), a           ; long form
   object_frame_by_facing 0, 2
   ld a, THROWER_PAUSE_TIME
-  ld (h_obj_work + 1), a        ; long form
+  ld (h_obj_countdown), a       ; long form
   ld a, THROWER_FALL_FRAMES
   ld (h_obj_timer), a           ; long form
 
   org $5658
 arc_thrower_pausing:
   end_on_strong_effect THROWER_STUNNED_HOLDING, .set_state
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jp nz, check_ground_else_11
   turn_round

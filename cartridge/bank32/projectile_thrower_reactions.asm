@@ -25,9 +25,9 @@ arc_thrower_bumped_left:
 .slide:
   frame_for_facing $15, $16
   ld a, 2
-  ldh (h_obj_work + 3), a
+  ldh (h_obj_speed), a
   ld a, $20
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ret
 
 ; States $16 and $17: sliding stunned to the left ($46) or right ($47) at the
@@ -43,7 +43,7 @@ arc_thrower_slide macro state, sliding
 arc_thrower_sliding macro slide
   ld a, THROWER_REACTION_FRAMES
   call toggle_frame
-  ldh a, (h_obj_work + 3)
+  ldh a, (h_obj_speed)
   and a
   jp nz, slide
   ld a, $0F
@@ -79,7 +79,7 @@ arc_thrower_start_bounce_right:
 .fall:
   frame_for_facing THROWER_HURT_FRAME, THROWER_HURT_FRAME + 2
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   clear_contact_kind
   ret
 
@@ -90,14 +90,14 @@ arc_thrower_start_recovery:
   ld a, $3F
   ldh (h_obj_state), a
   ld a, THROWER_RECOVERY_TIME
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld hl, h_obj_flags
   res THROWER_HELD_BIT, (hl)
 arc_thrower_recovering:
   end_on_strong_effect THROWER_STUNNED, .set_state
   ld a, THROWER_REACTION_FRAMES
   call toggle_frame
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jp nz, check_ground_else_12
   ld a, $10
@@ -158,11 +158,11 @@ arc_thrower_knocked_away_left:
   ldh (h_obj_counter_flags), a
   frame_for_facing_in_a $15, $16
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   ld a, b
-  ldh (h_obj_work + 3), a
+  ldh (h_obj_speed), a
   ld a, 1
-  ldh (h_obj_work + 2), a
+  ldh (h_obj_drops), a
   ld a, $81
   ldh (h_obj_prestep), a
   ret
@@ -229,7 +229,7 @@ arc_thrower_start_dropped_fall:
   ld a, $9F
   ld (h_obj_prestep), a         ; long form
   xor a
-  ld (h_obj_work + 4), a        ; long form
+  ld (h_obj_motion_index), a    ; long form
   clear_contact_kind
 arc_thrower_dropped_fall:
   arc_thrower_held_step fall_to_state_0f
@@ -257,11 +257,11 @@ arc_thrower_stunned:
   ld a, $8F
   ldh (h_obj_prestep), a
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   inc a
-  ldh (h_obj_work + 3), a
+  ldh (h_obj_speed), a
   ld a, 4
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ret
 
   org $57B7

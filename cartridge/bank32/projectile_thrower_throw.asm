@@ -20,7 +20,7 @@ THROWER_SFX_THROW equ $60
 
 ; STATE after TIME updates of the animation of PAIRS from its first pair.
 arc_thrower_timed_pairs macro time, pairs, state
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld (hl), time
   dec l
   ld (hl), pairs
@@ -38,10 +38,10 @@ arc_thrower_start_throw:
 ; State $5A: the wind-up; the stun stops it only before the release.
   org $53CC
 arc_thrower_throw:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jr z, .thrown
-  ldh a, (h_obj_work + 1)
+  ldh a, (h_obj_countdown)
   cp THROWER_RELEASE
   jr c, .animate
   jr nz, .stun_check
@@ -128,7 +128,7 @@ arc_thrower_start_rearm:
   org $5504
 arc_thrower_rearm:
   end_on_strong_effect THROWER_STUNNED_HOLDING, .set_state
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jr z, .rearmed
   ldh a, (h_obj_counter_flags)

@@ -40,7 +40,7 @@ rusher_fall_set_up:
   ld a, $41
   ld (h_obj_state), a           ; long form
   xor a
-  ld (h_obj_work + 4), a        ; long form
+  ld (h_obj_motion_index), a    ; long form
   set_contact_kind RUSHER_KIND
   ret
 
@@ -55,7 +55,7 @@ rusher_wind_up_set_up:
   set_state $5A
   object_frame_by_facing 4, 6
   ld a, RUSHER_RUSH_TIME
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   set_contact_kind RUSHER_RUSH_KIND
   ret
 
@@ -81,7 +81,7 @@ rusher_rush:
   ld a, (w_alt_tileset_active)
   and a
   jp nz, .rush_over
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jp z, .rush_over
   ld a, (hl)
@@ -105,7 +105,7 @@ rusher_start_walk:
   set_state $31
   object_frame_by_facing 0, 2
   ld a, RUSHER_TURN_TIME
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld a, RUSHER_WALK_FRAMES
   ldh (h_obj_timer), a
   ret
@@ -127,7 +127,7 @@ rusher_walk:
   ld a, $2A
   jr .store
 .walk:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jr nz, .floor
   ld (hl), RUSHER_TURN_TIME

@@ -26,7 +26,7 @@ rusher_rest_set_up:
   set_state $43
   object_frame_by_facing 0, 2
   ld a, $30
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld a, 7
   ldh (h_obj_timer), a
   ret

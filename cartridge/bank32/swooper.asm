@@ -32,6 +32,9 @@ SWOOPER_SFX_SWOOP equ $89
 SWOOPER_SONG equ $0116
 SWOOP_SIDEWAYS equ swoop_sideways_strong - swoop_drop_strong
 
+h_swooper_offset    hram h_obj_work + 2, 1  ; pixels left of its home X: up with each leftward step, 0 at home
+h_swooper_direction hram h_obj_work + 3, 1  ; SWOOPER_SWOOP_LEFT or SWOOPER_SWOOP_RIGHT, the last swoop's
+
 ; Waiting out of the contact pass until the camera stops; then the player
 ; held, the box and the introduction's first pair next.
   org $5877
@@ -47,7 +50,7 @@ swooper_start:
   ld a, -4 & $FF
   ldh (h_obj_box + 1), a
   xor a
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld a, SWOOPER_INTRO_PAIRS
   ldh (h_obj_work), a
   ld a, 1
@@ -59,7 +62,7 @@ swooper_start:
 ; the pre-step as the update found it.
   org $58A3
 swooper_introduction:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jr z, .over
   ld a, $81
@@ -80,7 +83,7 @@ swooper_introduction:
 .over:
   set_object_handler swooper_pause
   ld a, SWOOPER_PAUSE_TIME
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld hl, w_music_request
   ld (hl), high(SWOOPER_SONG)
   inc l
@@ -99,12 +102,12 @@ swooper_introduction_pairs:
 swooper_pause:
   ld a, $81
   ldh (h_obj_prestep), a
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   ret nz
   set_object_handler swooper_rise
   xor a
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld (w_player_hold), a
   jp swooper_pace
 
@@ -114,7 +117,7 @@ swooper_pause:
 swooper_rise:
   ld a, $81
   ldh (h_obj_prestep), a
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jr z, .home
   call swooper_hover_animation
@@ -128,7 +131,7 @@ swooper_rise:
 .home:
   set_object_handler swooper_cycle
   xor a
-  ldh (h_obj_work + 2), a
+  ldh (h_swooper_offset), a
   jp swooper_choose
 
 ; The cycle's handler, by h_obj_state; a state it does not know becomes the
@@ -148,7 +151,7 @@ swooper_cycle:
   cp SWOOPER_HIT
   jr nc, swooper_hit
 .other:
-  ldh a, (h_obj_work + 3)
+  ldh a, (h_swooper_direction)
   ldh (h_obj_state), a
   jr swooper_cycle
 
@@ -167,7 +170,7 @@ swooper_lifting:
   jr nc, .time
   ld b, SWOOPER_LIFT_TIME_WEAK
 .time:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   inc (hl)
   ld a, (hl)
   cp b
@@ -181,7 +184,7 @@ swooper_hover_wait:
   ld a, $81
   ldh (h_obj_prestep), a
   call swooper_turn
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jp nz, swooper_hover_animation
   ldh a, (h_obj_screen_y)
@@ -191,7 +194,7 @@ swooper_hover_wait:
 ; From home a swoop left towards the player, else the lifting hover; from
 ; the far end a swoop back right towards him, else the lifting hover.
 swooper_choose:
-  ldh a, (h_obj_work + 2)
+  ldh a, (h_swooper_offset)
   and a
   jr nz, .far_end
   ldh a, (h_obj_counter_flags)
@@ -207,9 +210,9 @@ swooper_choose:
 ; A swoop in the direction A from the tables' first step.
 swooper_start_swoop:
   ldh (h_obj_state), a
-  ldh (h_obj_work + 3), a
+  ldh (h_swooper_direction), a
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   ld hl, h_obj_timer
   ld (hl), 1
   inc l
@@ -223,7 +226,7 @@ swooper_start_swoop:
   org $5A29
 swooper_start_lifting:
   xor a
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld a, SWOOPER_LIFTING
   ldh (h_obj_state), a
   jp swooper_pace
@@ -233,7 +236,7 @@ swooper_start_lifting:
 ; frame ends it where it is.
   org $5A38
 swooper_swoop:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jp z, swooper_swoop_over
   call swooper_turn
@@ -256,7 +259,7 @@ swooper_swoop:
   ld a, SWOOPER_SFX_FLAP
   ldh (h_sfx_request + 1), a
 .move:
-  ld hl, h_obj_work + 4
+  ld hl, h_obj_motion_index
   ld c, (hl)
   inc (hl)
   ldh a, (h_obj_counter_flags)
@@ -278,7 +281,7 @@ swooper_swoop:
   ld hl, h_obj_y
   add_signed_to_word d, .sideways
 .sideways:
-  ld hl, h_obj_work + 2
+  ld hl, h_swooper_offset
   ldh a, (h_obj_state)
   and a
   jr nz, .right
@@ -307,7 +310,7 @@ swooper_swoop_over:
   ld a, SWOOPER_HOVERING
   ldh (h_obj_state), a
   ld a, SWOOPER_PAUSE_TIME
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
 ; A four-pair hover animation from its last pair in the next frame.
 swooper_pace:
   ld a, SWOOPER_HOVER_PAIRS

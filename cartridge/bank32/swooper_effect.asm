@@ -1,35 +1,72 @@
-; The swooper's lifting hover: the player's lift, its effect, nine sprites of tile $C8 straight
-; into the shadow OAM, placed from h_frame_tick alone (five rising 4 lines a
-; frame, four rising 8, all 16 pixels aside from one frame to the next), then
-; the hover's animation, a sound as it starts again.
+; The swooper's lifting hover: the player's lift, its effect, nine sprites of
+; tile $C8 straight into the shadow OAM at w_oam_fill_index, placed from
+; h_frame_tick alone (five rising 4 lines a frame, four rising 8, all 16
+; pixels aside from one frame to the next), then the hover's animation, a
+; sound as it starts again.
 
 SWOOPER_EFFECT_TILE equ $C8
 SWOOPER_EFFECT_ATTR equ $17
 SWOOPER_SFX_LIFT equ $8A
 SWOOPER_LIFT_AT equ $14
-OAM_ENTRY_SIZE equ 4
-SHADOW_OAM_SIZE equ 160
 
-; The sprite at D + Y and E + X.
-swooper_effect_sprite macro y, x
+; One effect sprite at HL, which moves past it: Y = D + Y, X = E + X, tile
+; B, attributes C; upward on the monochrome model, in the four bytes below
+; HL on the colour model.
+swooper_effect_up macro y, x
   ld a, d
   add a, y
-  ld b, a
+  ld (hl+), a
   ld a, e
   add a, x
-  ld c, a
-  call put_effect_sprite
+  ld (hl+), a
+  ld (hl), b
+  inc hl
+  ld (hl), c
+  inc hl
   endm
 
-; A = the hover's frame count: the player lifted in its 20th frame. Then
-; D = the first five sprites' Y base, (t XOR $FF) x 4, and E their X base.
+swooper_effect_down macro y, x
+  dec hl
+  ld (hl), c
+  dec hl
+  ld (hl), b
+  dec hl
+  ld a, e
+  add a, x
+  ld (hl-), a
+  ld a, d
+  add a, y
+  ld (hl), a
+  endm
+
+; The nine sprites: D = the first five's Y base, then doubled for the last
+; four.
+swooper_effect_sprites macro sprite
+  sprite 0, $80
+  sprite $30, $60
+  sprite $60, $40
+  sprite $90, $20
+  sprite $C0, 0
+  ld a, d
+  add a, a
+  ld d, a
+  sprite $C0, $58
+  sprite $90, $38
+  sprite $60, $18
+  sprite $30, -8 & $FF
+  endm
+
+; A = the hover's frame count: the player lifted in its 20th frame.
   org $5BD7
 swooper_lifting_effect:
   cp SWOOPER_LIFT_AT
-  jr nz, .draw
+  jr nz, swooper_effect
   call start_player_lift
+; D = (t XOR $FF) x 4 and E = $28, or $18 on odd frames; the sprites are
+; written without a test for room: the object handlers run before any other
+; sprite of the frame, so they take the list's first nine entries.
   org $5BDE
-.draw:
+swooper_effect:
   ldh a, (h_frame_tick)
   ld c, a
   cpl
@@ -41,55 +78,28 @@ swooper_lifting_effect:
   jr z, .aside
   ld e, $18
 .aside:
-  swooper_effect_sprite 0, $80
-  swooper_effect_sprite $30, $60
-  swooper_effect_sprite $60, $40
-  swooper_effect_sprite $90, $20
-  swooper_effect_sprite $C0, 0
-  ld a, d
-  add a, a
-  ld d, a
-  swooper_effect_sprite $C0, $58
-  swooper_effect_sprite $90, $38
-  swooper_effect_sprite $60, $18
-  swooper_effect_sprite $30, -8 & $FF
+  ld a, (w_oam_fill_index)
+  ld l, a
+  ld h, high(w_shadow_oam)
+  ld bc, SWOOPER_EFFECT_TILE << 8 | SWOOPER_EFFECT_ATTR
+  ldh a, (h_kqv_flag)
+  and a
+  jr nz, .downward
+  swooper_effect_sprites swooper_effect_up
+  jr .store
+.downward:
+  swooper_effect_sprites swooper_effect_down
+.store:
+  ld a, l
+  ld (w_oam_fill_index), a
+  ds $5CF0 - @, $00                     ; spacer (nops): the hover's animation stands at 5CF0
+
+; The hover's animation, a sound as it starts again.
+  org $5CF0
+swooper_lifting_animation:
   ld de, swooper_lifting_pairs
   ld b, SWOOPER_SFX_LIFT
   jp swooper_animate_by_facing
-
-; One effect sprite (B = OAM Y, C = OAM X) at w_oam_fill_index, which moves
-; past it: down on the colour model, up on the monochrome one. Only a whole
-; entry within the shadow OAM is written: in the frame in which play resumes
-; from a pause the colour model's index starts at 0, and the sprites would
-; wrap into the RAM after the table.
-put_effect_sprite:
-  ld a, (w_oam_fill_index)
-  ld l, a
-  ldh a, (h_kqv_flag)
-  and a
-  ld a, l
-  jr z, .upward
-  sub OAM_ENTRY_SIZE
-  ret c
-  cp SHADOW_OAM_SIZE - OAM_ENTRY_SIZE + 1
-  ret nc
-  ld l, a
-  jr .take
-.upward:
-  cp SHADOW_OAM_SIZE - OAM_ENTRY_SIZE + 1
-  ret nc
-  add a, OAM_ENTRY_SIZE
-.take:
-  ld (w_oam_fill_index), a
-  ld h, high(w_shadow_oam)
-  ld (hl), b
-  inc l
-  ld (hl), c
-  inc l
-  ld (hl), SWOOPER_EFFECT_TILE
-  inc l
-  ld (hl), SWOOPER_EFFECT_ATTR
-  ret
 
 ; (frame, duration) pairs, shown from the last to the first: the lifting
 ; hover's facing left and right, the swoop's facing left and right.

@@ -59,7 +59,7 @@ swooper_retreat:
   ldh a, (h_obj_state)
   cp SWOOPER_HOVERING
   jr z, .descent
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld a, (hl)
   and a
   jr z, .away
@@ -88,7 +88,7 @@ swooper_retreat:
 .home:
   ld a, SWOOPER_ATTR
   ldh (h_obj_attr), a
-  ld hl, h_obj_work + 2
+  ld hl, h_swooper_offset
   ld a, (hl)
   and a
   jr z, .at_home
@@ -96,7 +96,7 @@ swooper_retreat:
   step_right_and_return
 .at_home:
   ld a, SWOOPER_DESCENT_TIME
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld hl, h_obj_counter_flags
   res OBJ_FACING_BIT, (hl)
   ld a, SWOOPER_HOVERING
@@ -106,7 +106,7 @@ swooper_retreat:
   ret z
   jp swooper_low_health_colours
 .descent:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jr z, .back
   ld hl, h_obj_y
@@ -119,8 +119,8 @@ swooper_retreat:
   set_object_handler swooper_cycle
   jp swooper_start_lifting
 
-; The helpers of the hit's handlers, after the lifting hover's effect.
-  org $5CA0
+; The helpers of the hit's handlers, after the lifting hover's animation.
+  org $5CF8
 ; A point of health less, unless it is 1 (or 0).
 swooper_lose_health:
   ld hl, h_obj_counter_flags
@@ -152,9 +152,10 @@ swooper_flash:
   ret
 
 ; Carry while the fall waits out its pause (a sound at its end) or has left
-; the screen (the slot freed).
+; the screen (the slot freed). After the swoop's step.
+  org $5AC0
 swooper_hangs:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld a, (hl)
   and a
   jr z, .falling
@@ -210,11 +211,11 @@ swooper_defeated:
   ldh (h_obj_state), a
   object_frame_by_facing SWOOPER_FALL_FRAME, SWOOPER_FALL_FRAME + 1
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   ld a, SWOOPER_FALL_SPEED
-  ldh (h_obj_work + 3), a
+  ldh (h_obj_speed), a
   ld a, SWOOPER_HANG_TIME
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ldh a, (h_obj_screen_x)
   cp SWOOPER_FALL_LEFT_FROM
   jr c, .right

@@ -64,7 +64,7 @@ projectile_flying:
   ret
 .burst:
   set_object_handler projectile_burst
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   ld (hl), PROJECTILE_BURST_TIME
   dec l
   ld (hl), PROJECTILE_BURST_PAIRS
@@ -76,7 +76,7 @@ projectile_flying:
 ; slot is freed on the 19th.
   org $585F
 projectile_burst:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jr z, .gone
   ld de, projectile_burst_pairs

@@ -44,7 +44,7 @@ tosser_fall_set_up:
   ld a, $41
   ld (h_obj_state), a           ; long form
   xor a
-  ld (h_obj_work + 4), a        ; long form
+  ld (h_obj_motion_index), a    ; long form
   ret
 
 ; State 0x41: falling with the four-frame cycle; the rest (0x13) on plain
@@ -58,7 +58,7 @@ tosser_falling:
 tosser_throw_set_up:
   set_state $5A
   ld a, TOSSER_THROW_TIME
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld a, 4
   ldh (h_obj_work), a
   ld a, 1
@@ -84,7 +84,7 @@ tosser_throw:
   ld hl, tosser_throw_poses
   pose_of_facing 4
 .posed:
-  ldh a, (h_obj_work + 1)
+  ldh a, (h_obj_countdown)
   cp TOSSER_RELEASE
   jr nz, .count
   ld bc, tossed_left_record
@@ -94,7 +94,7 @@ tosser_throw:
   ld bc, tossed_right_record
   call spawn_child_object_at_offset
 .count:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jp nz, check_ground_else_11
   start_turn
@@ -143,12 +143,12 @@ tosser_turn_set_up:
   xor 1 << OBJ_FACING_BIT
   ldh (h_obj_counter_flags), a
   ld a, TOSSER_TURN_TIME
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld a, TOSSER_TURN_FRAME
   ldh (h_obj_frame), a
 
 tosser_turn:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   ret nz
   set_state $01

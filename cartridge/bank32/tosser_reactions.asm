@@ -28,7 +28,7 @@ tosser_rest_set_up:
   set_state $43
   object_frame_by_facing 0, 4
   ld a, $30
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld a, 4
   ldh (h_obj_work), a
   ldh (h_obj_timer), a

@@ -3,6 +3,8 @@
 ; until the object system frees them outside its window. Their handlers and
 ; the arc's step are alike in both; between them lie bytes that no path runs.
 
+h_walker_projectile_no_contact hram h_obj_work + 3, 1  ; not 0: out of the contact pass (the records leave it 0)
+
 ; The arc: 7 pixels up over 10 frames, back at the start height in the 20th,
 ; then down ever faster, 4 pixels a frame from the 25th.
   org $42E0
@@ -32,7 +34,7 @@ right:
 tail:
   ld l, low(h_obj_flags)
   set OBJ_NO_TARGET, (hl)
-  ldh a, (h_obj_work + 3)
+  ldh a, (h_walker_projectile_no_contact)
   and a
   jr z, arc_step
   ld a, $81

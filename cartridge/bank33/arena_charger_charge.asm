@@ -18,7 +18,7 @@ arena_charger_charge:
   ld l, low(h_obj_work)
   frame_step_by_phase_with_sound SFX_ARENA_CHARGER_CHARGE
 .speed:
-  ld hl, h_obj_work + 2
+  ld hl, h_arena_charger_run
   inc (hl)
   ld a, (hl)
   inc l
@@ -29,16 +29,16 @@ arena_charger_charge:
   jr nc, .limit
   inc (hl)
 .limit:
-  ldh a, (h_obj_work + 3)
+  ldh a, (h_obj_speed)
   cp ARENA_CHARGER_TOP_SPEED
   jr z, .fast
   arena_charger_charge_limit ARENA_CHARGER_LIMIT_LEFT, ARENA_CHARGER_LIMIT_RIGHT, 1, .past
 .fast:
   arena_charger_charge_limit ARENA_CHARGER_LIMIT_LEFT + 1, ARENA_CHARGER_LIMIT_RIGHT - 1, 2, .past
 .past:
-  ldh (h_obj_work + 3), a
+  ldh (h_obj_speed), a
   frame_for_carry ARENA_CHARGER_SLIDE_RIGHT, ARENA_CHARGER_SLIDE_LEFT  ; the limit's carry
-  ld l, low(h_obj_work + 2)
+  ld l, low(h_arena_charger_run)
   xor a
   ld (hl-), a
   ld (hl), ARENA_CHARGER_SLIDE_WAIT
@@ -70,7 +70,7 @@ arena_charger_slide:
   ld a, SFX_ARENA_CHARGER_SCRAPE
   ldh (h_sfx_request + 1), a
 .speed:
-  ld l, low(h_obj_work + 3)
+  ld l, low(h_obj_speed)
   ld a, (hl-)
   and a
   jr z, arena_charger_slide_wait
@@ -127,7 +127,7 @@ arena_charger_stop:
 ; crash, elsewhere the wait of its next moves.
   org $6B5E
 arena_charger_slide_wait:
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   dec (hl)
   ret nz
   ld a, 1
@@ -150,7 +150,7 @@ arena_charger_slide_wait:
   org $6B83
 arena_charger_to_wait:
   ld a, ARENA_CHARGER_SLIDE_WAIT
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld (hl), a
 ; Also the end of the jump and of the stamp, with the countdown at 0.
   org $6B89
@@ -170,11 +170,11 @@ arena_charger_start_wait:
 
   org $6BA0
 arena_charger_jump_start:
-  ld l, low(h_obj_work + 4)
+  ld l, low(h_obj_motion_index)
   xor a
   ld (hl), a
   ld (w_slide_jump_flag), a
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld (hl), ARENA_CHARGER_JUMP_TIME
   dec l
   ld (hl), 4
@@ -204,7 +204,7 @@ arena_charger_crash:
   ld a, high(ARENA_CHARGER_WON_TIMER)
   ld (w_step_timer + 1), a
 .fall:
-  ld hl, h_obj_work + 4
+  ld hl, h_obj_motion_index
   ld (hl), 0
   ld hl, h_obj_substate
   ld (hl), ARENA_CHARGER_FALL

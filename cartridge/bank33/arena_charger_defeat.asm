@@ -9,9 +9,9 @@
 arena_charger_defeat:
   set_object_handler arena_charger_hidden
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   ld a, ARENA_CHARGER_DEFEAT_WAIT
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld a, ARENA_CHARGER_COME_BACK_TOGGLE
   ldh (h_obj_timer), a
   ld hl, h_obj_y
@@ -36,7 +36,7 @@ arena_charger_defeat:
 arena_charger_hidden:
   ld a, $81
   ldh (h_obj_prestep), a
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   ret nz
   arena_charger_next_phase ARENA_CHARGER_DEFEAT_RISE, arena_charger_rise
@@ -49,7 +49,7 @@ arena_charger_hidden:
 arena_charger_rise:
   ld a, ARENA_CHARGER_COME_BACK_TOGGLE
   call two_frame_toggle
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   dec (hl)
   jr z, .risen
   ld bc, arena_charger_rise_steps
@@ -57,7 +57,7 @@ arena_charger_rise:
 .risen:
   ld (hl), ARENA_CHARGER_DEFEAT_HOVER
   set_object_handler arena_charger_hover
-  ld l, low(h_obj_work + 4)
+  ld l, low(h_obj_motion_index)
   ld (hl), 0
   ld a, SFX_ARENA_CHARGER_RISEN
   ldh (h_sfx_request + 1), a
@@ -65,7 +65,7 @@ arena_charger_rise:
 
   org $6E18
 arena_charger_hover:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jr z, .hovered
   ld a, ARENA_CHARGER_COME_BACK_TOGGLE
@@ -86,7 +86,7 @@ arena_charger_hover:
 ; The pause and its sound, then the hop until the screen's line $D0.
   org $6E3D
 arena_charger_hop:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld a, (hl)
   and a
   jr z, .hop

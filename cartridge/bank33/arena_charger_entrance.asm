@@ -11,7 +11,7 @@ arena_charger_init:
   ld (hl), ARENA_CHARGER_BOX_RIGHT
   dec l
   ld (hl), ARENA_CHARGER_BOX_LEFT
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld (hl), ARENA_CHARGER_FIRST_PHASE
   ld hl, h_obj_timer
   ld (hl), ARENA_CHARGER_STAND_TIME
@@ -35,7 +35,7 @@ arena_charger_stand:
   arena_charger_untouchable
   ld a, ARENA_CHARGER_STAND_TIME
   call two_frame_toggle
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   dec (hl)
   ret nz
   ld (hl), ARENA_CHARGER_SECOND_PHASE
@@ -63,7 +63,7 @@ arena_charger_shake:
   ld a, SFX_ARENA_CHARGER_SHAKE
   ldh (h_sfx_request + 1), a
 .count:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   ret nz
   ld (hl), ARENA_CHARGER_THIRD_PHASE
@@ -77,7 +77,7 @@ arena_charger_shake:
 ; The stamps of the left stamp's pairs, written out, the thud with each
 ; stamping frame; the contact pass may touch it from here on.
 arena_charger_stamp_in:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jr z, .done
   ld l, low(h_obj_timer)
@@ -111,7 +111,7 @@ arena_charger_stamp_in:
   ret
 
 arena_charger_stand_last:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   ret nz
   set_object_handler arena_charger_fight

@@ -32,9 +32,9 @@ arena_charger_fall:
   ld a, ARENA_CHARGER_RETURN
   ldh (h_obj_substate), a
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   ld a, ARENA_CHARGER_RETURN_TIME
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld a, ARENA_CHARGER_COME_BACK_TOGGLE
   ldh (h_obj_timer), a
   ld hl, h_obj_y
@@ -64,7 +64,7 @@ arena_charger_fall:
 arena_charger_return:
   ld a, ARENA_CHARGER_COME_BACK_TOGGLE
   call two_frame_toggle
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   dec (hl)
   jp z, arena_charger_restart
   ld a, (hl)

@@ -20,7 +20,7 @@ arena_charger_fight:
   cp ARENA_CHARGER_SLIDE
   jr nz, .substate
   ld a, 2
-  ldh (h_obj_work + 3), a
+  ldh (h_obj_speed), a
   jp arena_charger_slide
 .touched_left:
   ld (hl), 0
@@ -32,8 +32,8 @@ arena_charger_fight:
   cp ARENA_CHARGER_CHARGE
   jr nz, .substate
   xor a
-  ldh (h_obj_work + 3), a
-  ldh (h_obj_work + 2), a
+  ldh (h_obj_speed), a
+  ldh (h_arena_charger_run), a
   jp arena_charger_charge
 .touched_right:
   ld (hl), 0
@@ -96,8 +96,8 @@ arena_charger_pose:
   ld a, b
   ldh (h_obj_frame), a
   xor a
-  ldh (h_obj_work + 3), a
-  ldh (h_obj_work + 2), a
+  ldh (h_obj_speed), a
+  ldh (h_arena_charger_run), a
   ld (hl), 4
   dec l
   ld (hl), ARENA_CHARGER_STEP_TIME

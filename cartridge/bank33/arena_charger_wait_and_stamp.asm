@@ -15,7 +15,7 @@ arena_charger_wait:
   ret z
   ld a, ARENA_CHARGER_WAIT_TOGGLE
   call two_frame_toggle
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   ld a, (hl)
   and a
   jr z, .decide
@@ -39,8 +39,8 @@ arena_charger_wait:
   org $6BED
 arena_charger_stamp_start:
   xor a
-  ldh (h_obj_work + 4), a
-  ld l, low(h_obj_work + 1)
+  ldh (h_obj_motion_index), a
+  ld l, low(h_obj_countdown)
   ld (hl), ARENA_CHARGER_STAMP_TIME
   dec l
   ld (hl), 4
@@ -58,7 +58,7 @@ arena_charger_stamp_start:
   org $6C0D
 arena_charger_jump:
   arena_charger_frame_pairs arena_charger_jump_left_pairs, arena_charger_jump_right_pairs
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld a, (hl)
   and a
   jr nz, .running
@@ -79,7 +79,7 @@ arena_charger_jump:
 arena_charger_stamp:
   call arena_charger_prestep_clear
   arena_charger_frame_pairs arena_charger_stamp_left_pairs, arena_charger_stamp_right_pairs
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld a, (hl)
   and a
   jr nz, .running

@@ -51,7 +51,7 @@ arena_dropper_wait:
   jr z, .count
   ld b, $0F
 .count:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jp z, arena_dropper_attack_start
   ld a, (hl)
@@ -68,7 +68,7 @@ arena_dropper_wait:
 
 ; The drops, H = high(h_obj); each ends in the cycle start after 96 updates.
 arena_dropper_straight_drop:
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   dec (hl)
   jr z, arena_dropper_cycle_start
   ld de, arena_dropper_straight_pairs
@@ -81,7 +81,7 @@ arena_dropper_drop_step:
   jp arena_dropper_drop_column
 
 arena_dropper_drift_left:
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   dec (hl)
   jr z, arena_dropper_cycle_start
   ld de, arena_dropper_drift_left_pairs
@@ -93,7 +93,7 @@ arena_dropper_drift_left:
   jr arena_dropper_drop_step
 
 arena_dropper_drift_right:
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   dec (hl)
   jr z, arena_dropper_cycle_start
   ld de, arena_dropper_drift_right_pairs
@@ -118,7 +118,7 @@ arena_dropper_cycle_start:
   ld b, $78
 .wait:
   ld a, b
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld l, low(h_obj_substate)
   ld (hl), SUBSTATE_DROPPER_WAIT
   ld l, low(h_obj_frame)
@@ -133,13 +133,13 @@ arena_dropper_cycle_start:
 ; player's screen X, else drifting toward it.
 arena_dropper_attack_start:
   ld a, DROPPER_DROP_TIME
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld a, DROPPER_DROP_PAIRS
   ldh (h_obj_work), a
   ld a, 1
   ldh (h_obj_timer), a
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   ldh a, (h_obj_counter_flags)
   and $0F
   cp 5

@@ -52,7 +52,7 @@ arena_dropper_grab:
   ld (hl), low(arena_dropper_carry)
   inc l
   ld (hl), high(arena_dropper_carry)
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   ld (hl), ARENA_DROPPER_HOLD_TIME
   ld a, SFX_ARENA_DROPPER_GRAB
   ldh (h_sfx_request + 1), a
@@ -75,7 +75,7 @@ arena_dropper_carry:
 arena_dropper_hold_and_climb:
   ld a, $81
   ldh (h_obj_prestep), a
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld a, (hl)
   and a
   jr nz, .still
@@ -94,7 +94,7 @@ arena_dropper_hold_and_climb:
   jr z, .climb
   ld hl, h_obj_substate
   ld (hl), CARRY_AT_CEILING
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld (hl), ARENA_DROPPER_CEILING_TIME
   ld hl, h_obj_work
   ld (hl), ceiling_sequence_end - ceiling_sequence
@@ -123,7 +123,7 @@ arena_dropper_hold_and_climb:
 ; The ceiling sequence, a pair step of its own; the player is let go at its
 ; first change to the release frame.
 arena_dropper_at_ceiling:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jr nz, .running
   ld (hl), ARENA_DROPPER_LEAVE_TIME
@@ -178,7 +178,7 @@ arena_dropper_leaving:
   ld de, leaving_frames
   ld a, leaving_frames_end - leaving_frames
   call frame_pair_step
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld a, (hl)
   and a
   jr z, .blink

@@ -45,7 +45,7 @@ arena_dropper_rise:
   ldh (h_obj_frame), a
   set_object_handler arena_dropper_wait_above
   ld a, DROPPER_ENTRANCE_WAIT
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld hl, h_obj_x
   ld a, (hl)
   sub DROPPER_ENTRANCE_SHIFT
@@ -56,7 +56,7 @@ arena_dropper_rise:
 
 arena_dropper_wait_above:
   dropper_untouchable
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   ret nz
   ld hl, h_obj_handler
@@ -87,7 +87,7 @@ arena_dropper_descent:
   cp DROPPER_SHOW_LINE
   jp nz, y_plus_one
   ld a, DROPPER_SHOW_TIME
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld a, DROPPER_SHOW_PAIRS
   ldh (h_obj_work), a
   ld a, 1
@@ -104,13 +104,13 @@ arena_dropper_show:
   ld de, arena_dropper_show_pairs
   ld a, DROPPER_SHOW_PAIRS
   call frame_pair_step
-  ldh a, (h_obj_work + 1)
+  ldh a, (h_obj_countdown)
   and $0F
   jr nz, .count
   ld a, SFX_DROPPER_SHOW
   ldh (h_sfx_request + 1), a
 .count:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   ret nz
   ld l, low(h_obj_handler)

@@ -27,7 +27,7 @@ arena_dropper_hit:
   jr z, .weakest
   dec (hl)
 .weakest:
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   ld (hl), DROPPER_HIT_HANG
   ld l, low(h_obj_substate)
   ld (hl), SUBSTATE_DROPPER_HIT
@@ -38,7 +38,7 @@ arena_dropper_hit:
 ; Substate 4, H = high(h_obj).
 arena_dropper_hit_reaction:
   dropper_untouchable
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   ld a, (hl)
   and a
   jr z, .flash

@@ -13,7 +13,7 @@ arena_grabber_init:
   ld (hl), -7 & $FF
   ld hl, h_obj_timer
   ld (hl), GRABBER_STAND_TIME
-  ld l, low(h_obj_work + 3)
+  ld l, low(h_obj_speed)
   ld (hl), GRABBER_SHIFT
   jp x_plus_speed
 
@@ -28,7 +28,7 @@ arena_grabber_wait:
   ld a, GRABBER_SONG_LOW
   ld (w_music_request + 1), a
   set_object_handler arena_grabber_walk_in
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   ld a, GRABBER_ARRIVAL_WAIT
   ld (hl), a
   ret
@@ -37,7 +37,7 @@ arena_grabber_wait:
 ; until its screen X comes round to it.
 arena_grabber_walk_in:
   grabber_untouchable
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld a, (hl)
   and a
   jr z, .walk
@@ -49,7 +49,7 @@ arena_grabber_walk_in:
   cp GRABBER_ARRIVAL_COLUMN
   jp nz, x_minus_one_pixel
   set_object_handler arena_grabber_stamp
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld (hl), GRABBER_STAMP_TIME
   dec l
   ld (hl), GRABBER_CYCLE_PAIRS
@@ -60,7 +60,7 @@ arena_grabber_walk_in:
 arena_grabber_stamp:
   grabber_untouchable
   call arena_grabber_walk_cycle
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   ret nz
   ld l, low(h_obj_handler)
@@ -68,10 +68,10 @@ arena_grabber_stamp:
   inc l
   ld (hl), high(arena_grabber_fight)
   xor a
-  ldh (h_obj_work + 4), a
-  ldh (h_obj_work + 3), a
+  ldh (h_arena_grabber_turn_pause), a
+  ldh (h_obj_speed), a
   ld a, GRABBER_FIRST_COOLDOWN
-  ldh (h_obj_work + 2), a
+  ldh (h_arena_grabber_cooldown), a
   ld hl, h_obj_timer
   ld (hl), GRABBER_STAND_TIME
   ld l, low(h_obj_frame)

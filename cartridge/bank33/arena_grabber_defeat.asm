@@ -9,11 +9,11 @@ arena_grabber_defeat_start:
   ld a, $48
   ldh (h_obj_state), a
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   ld a, GRABBER_KNOCK_SPEED
-  ldh (h_obj_work + 3), a
+  ldh (h_obj_speed), a
   ld a, GRABBER_KNOCK_TIME
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld a, 8
   ldh (h_obj_timer), a
   ld hl, h_obj_handler
@@ -63,9 +63,9 @@ arena_grabber_dazed_right:
 arena_grabber_leap:
   frame_for_facing GRABBER_LEAPING, GRABBER_LEAPING + 1
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   ld a, GRABBER_JUMP_SPEED
-  ldh (h_obj_work + 3), a
+  ldh (h_obj_speed), a
   ret
 
   org $684D

@@ -11,7 +11,7 @@ arena_grabber_grab:
   ldh (h_sfx_request + 1), a
   ld l, low(h_obj_timer)
   ld (hl), GRABBER_HOLD_TOGGLE
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   ld (hl), GRABBER_HOLD_TIME
   ld l, low(h_obj_y + 1)
   ld a, (hl-)
@@ -44,7 +44,7 @@ arena_grabber_grab:
 arena_grabber_hold:
   ld a, GRABBER_HOLD_TOGGLE
   call two_frame_toggle
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   ld a, (hl)
   and a
   jr z, .lift
@@ -62,14 +62,14 @@ arena_grabber_hold:
   jp y_minus_one
 .aloft:
   ld a, GRABBER_HOLD_TIME
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   set_object_handler arena_grabber_hold_aloft
   ret
 
 arena_grabber_hold_aloft:
   ld a, GRABBER_HOLD_TOGGLE
   call two_frame_toggle
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   dec (hl)
   ret nz
   ld (hl), GRABBER_THROW_WIND_UP
@@ -81,7 +81,7 @@ arena_grabber_hold_aloft:
 ; its 34th; from then on nothing (the countdown at 0).
   org $6780
 arena_grabber_throw:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld a, (hl)
   and a
   ret z

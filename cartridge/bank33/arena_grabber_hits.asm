@@ -9,7 +9,7 @@ arena_grabber_hit:
   ld a, SUBSTATE_STUNNED
   ldh (h_obj_substate), a
   ld a, GRABBER_STUN_TIME
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld hl, h_obj_counter_flags
   ld a, (hl)
   frame_for_facing_in_a GRABBER_HIT, GRABBER_HIT_RIGHT
@@ -27,11 +27,11 @@ arena_grabber_hit:
   dec (hl)
   ret
 
-; B = the countdown h_obj_work + 1 as the update found it.
+; B = the countdown h_obj_countdown as the update found it.
   org $64AC
 arena_grabber_stunned:
   grabber_untouchable
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld a, (hl)
   ld b, a
   and a

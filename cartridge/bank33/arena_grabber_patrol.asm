@@ -27,12 +27,12 @@ arena_grabber_back_to_patrol:
   ldh a, (h_frame_tick)
   and $7F
   add $10
-  ldh (h_obj_work + 2), a
+  ldh (h_arena_grabber_cooldown), a
   ret
 
-; C keeps the cooldown h_obj_work + 2 as this update leaves it.
+; C keeps the cooldown h_arena_grabber_cooldown as this update leaves it.
 arena_grabber_patrol:
-  ld hl, h_obj_work + 2
+  ld hl, h_arena_grabber_cooldown
   ld a, (hl)
   and a
   jr z, .cooled
@@ -40,7 +40,7 @@ arena_grabber_patrol:
   ld (hl), a
 .cooled:
   ld c, a
-  ld l, low(h_obj_work + 4)
+  ld l, low(h_arena_grabber_turn_pause)
   ld a, (hl)
   and a
   jr z, .walk
@@ -81,11 +81,11 @@ arena_grabber_turn:
 
 arena_grabber_charge_start:
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_arena_grabber_turn_pause), a
   call arena_grabber_height_check
 ; The charge's wind-up, whatever its height rule.
 arena_grabber_charge_set_up:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld (hl), GRABBER_WIND_UP
   dec l
   ld (hl), GRABBER_CYCLE_PAIRS
@@ -95,18 +95,18 @@ arena_grabber_charge_set_up:
   ld (hl), SUBSTATE_CHARGE
   ret
 
-; The pause after a turn leaves h_obj_work + 4 at 1 (turned once); B = bit 0
-; of the divider picks a step of 1 (set) or 2 pixels.
+; The pause after a turn leaves h_arena_grabber_turn_pause at 1 (turned once);
+; B = bit 0 of the divider picks a step of 1 (set) or 2 pixels.
 arena_grabber_charge:
-  ldh a, (h_obj_work + 4)
+  ldh a, (h_arena_grabber_turn_pause)
   cp 2
   jr c, .stepping
   dec a
-  ldh (h_obj_work + 4), a
+  ldh (h_arena_grabber_turn_pause), a
   ret
 .stepping:
   call arena_grabber_walk_cycle
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   ld a, (hl)
   and a
   jr z, .run
@@ -144,7 +144,7 @@ arena_grabber_charge:
   call x_plus_two
   jr .climb
 .edge:
-  ld hl, h_obj_work + 4
+  ld hl, h_arena_grabber_turn_pause
   ld a, (hl)
   and a
   jr nz, arena_grabber_charge_end
@@ -156,10 +156,10 @@ arena_grabber_charge:
   xor 1 << OBJ_FACING_BIT
   ld (hl), a
   ret
-; Up toward the player while h_obj_work + 2 is 0; below strength 4 the height
-; is judged again on every update.
+; Up toward the player while h_arena_grabber_level is 0; below strength 4 the
+; height is judged again on every update.
 .climb:
-  ldh a, (h_obj_work + 2)
+  ldh a, (h_arena_grabber_level)
   and a
   ret nz
   grabber_strength_against 4
@@ -177,7 +177,7 @@ arena_grabber_charge_end:
   grabber_strength_against 3
   jr c, .weak
   ld a, GRABBER_SLOW_RETURN_PAUSE
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld a, GRABBER_STAND_TIME
   ldh (h_obj_timer), a
   frame_for_facing GRABBER_STANDING, GRABBER_STANDING + 2
@@ -199,7 +199,7 @@ arena_grabber_return:
   jp c, arena_grabber_fast_return
   ld a, GRABBER_STAND_TIME
   call two_frame_toggle
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   ld a, (hl)
   and a
   jr z, .descend
@@ -226,8 +226,8 @@ arena_grabber_return:
 .patrol:
   jp arena_grabber_back_to_patrol
 
-; h_obj_work + 2 = 1 while the player is no more than 20 pixels above the
-; grabber, 0 when higher. B changes.
+; h_arena_grabber_level = 1 while the player is no more than 20 pixels above
+; the grabber, 0 when higher. B changes.
 arena_grabber_height_check:
   ldh a, (h_obj_screen_y)
   add $18
@@ -239,7 +239,7 @@ arena_grabber_height_check:
   jr nc, .store
   xor a
 .store:
-  ldh (h_obj_work + 2), a
+  ldh (h_arena_grabber_level), a
   ret
 
 ; A charge on its own height when the player is close in front: from 24
@@ -265,16 +265,16 @@ arena_grabber_near_check:
   ret nc
 .charge:
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_arena_grabber_turn_pause), a
   inc a
-  ldh (h_obj_work + 2), a
+  ldh (h_arena_grabber_level), a
   jp arena_grabber_charge_set_up
 
 ; The weak return: runs to and fro two pixels an update, down a pixel every
 ; other update until it stands on the floor.
   org $66DF
 arena_grabber_fast_return:
-  ld hl, h_obj_work + 4
+  ld hl, h_arena_grabber_turn_pause
   ld a, (hl)
   and a
   jr z, .stepping

@@ -28,7 +28,7 @@ arena_opponent_defeat_fall:
   ldh a, (h_obj_screen_y)
   cp ARENA_OPPONENT_GONE_LINE
   jr c, .free
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld a, (hl)
   and a
   jr z, .sway
@@ -39,7 +39,7 @@ arena_opponent_defeat_fall:
   ret
 .sway:
   ld bc, arena_opponent_sway_steps
-  ld hl, h_obj_work + 3
+  ld hl, h_obj_speed
   holding_table_offset
   ld l, low(h_obj_x)
   bit 7, a

@@ -16,9 +16,9 @@ arena_opponent_init:
   ldh (h_obj_handler), a
   ld a, high(arena_opponent_wait)
   ldh (h_obj_handler + 1), a
-  ld l, low(h_obj_work + 3)
+  ld l, low(h_obj_speed)
   ld (hl), ARENA_OPPONENT_RAISE
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   ld (hl), ARENA_OPPONENT_PAUSE
   jp y_minus_speed
 
@@ -43,7 +43,7 @@ arena_opponent_wait:
 arena_opponent_pause:
   ld a, $81
   ldh (h_obj_prestep), a
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   ret nz
   ld l, low(h_obj_handler)
@@ -56,7 +56,7 @@ arena_opponent_pause:
   ld (hl), -5 & $FF
   inc l
   ld (hl), 4
-  ld hl, h_obj_work + 4
+  ld hl, h_obj_motion_index
   ld (hl), 0
   dec l
   ld (hl), 1
@@ -102,7 +102,7 @@ arena_opponent_bobbing:
   ldh (h_obj_prestep), a
   ld a, ARENA_OPPONENT_FRAME_TIME
   call arena_opponent_frame_cycle
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jp nz, arena_opponent_bob_step
   ld l, low(h_obj_handler)

@@ -23,9 +23,9 @@ arena_opponent_touch:
   ld a, (w_alt_tileset_active)
   and a
   ret z
-  ld l, low(h_obj_work + 3)
+  ld l, low(h_obj_speed)
   ld (hl), ARENA_OPPONENT_PUSH_SPEED
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld (hl), ARENA_OPPONENT_STUN
   ld a, ARENA_PUSHED
   ldh (h_obj_substate), a
@@ -61,7 +61,7 @@ arena_opponent_hit:
   and 1
   add ARENA_OPPONENT_HIT_FRAME_LEFT
   ldh (h_obj_frame), a
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld (hl), ARENA_OPPONENT_STUN
   ld a, ARENA_STUNNED
   ldh (h_obj_substate), a
@@ -98,9 +98,9 @@ arena_opponent_fight:
 ; Back on the patrol: bob from its start, speed 1.
 arena_opponent_patrol_restart:
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   ld a, 1
-  ldh (h_obj_work + 3), a
+  ldh (h_obj_speed), a
   xor a
   ldh (h_obj_substate), a
   ret
@@ -148,7 +148,7 @@ arena_opponent_patrol:
 .drop:
   ld a, SFX_ARENA_OPPONENT_DROP
   ldh (h_sfx_request + 1), a
-  ld hl, h_obj_work + 4
+  ld hl, h_obj_motion_index
   ld (hl), 0
   ld hl, h_obj_work
   ld (hl), 3
@@ -186,7 +186,7 @@ arena_opponent_drop:
   ld a, SFX_ARENA_OPPONENT_LANDING
   ldh (h_sfx_request + 1), a
   ld a, ARENA_OPPONENT_REST
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld a, ARENA_REST
   ldh (h_obj_substate), a
   ld b, ARENA_OPPONENT_SHAKE
@@ -196,7 +196,7 @@ arena_opponent_drop:
 arena_opponent_rest:
   ld a, 1
   call arena_opponent_frame_cycle
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   ret nz
   ld a, SFX_ARENA_OPPONENT_DROP

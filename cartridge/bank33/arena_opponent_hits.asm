@@ -10,7 +10,7 @@ ARENA_OPPONENT_SLOTS_FOR_RETURN equ 4   ; slots in use that keep it at the top
 arena_opponent_stunned:
   ld a, $81
   ldh (h_obj_prestep), a
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   ret nz
   ld a, SFX_ARENA_OPPONENT_RECOVER
@@ -23,9 +23,9 @@ arena_opponent_stunned:
   ld a, ARENA_OPPONENT_DEFEAT_STATE
   ldh (h_obj_state), a
   xor a
-  ldh (h_obj_work + 3), a
+  ldh (h_obj_speed), a
   ld a, ARENA_OPPONENT_DEFEAT_PAUSE
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   set_object_handler arena_opponent_defeat_rise
   ld a, ARENA_OPPONENT_PROGRESS
   ld (w_progress_flags), a
@@ -58,7 +58,7 @@ arena_opponent_retreat:
   ld a, ARENA_OPPONENT_ATTR
   ldh (h_obj_attr), a
   ld a, ARENA_OPPONENT_TOP_WAIT
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld a, ARENA_TOP_WAIT
   ldh (h_obj_substate), a
   ldh a, (h_obj_counter_flags)
@@ -82,7 +82,7 @@ arena_opponent_retreat:
 arena_opponent_top_wait:
   ld a, ARENA_OPPONENT_FRAME_TIME
   call arena_opponent_frame_cycle
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   ld a, (hl)
   and a
   jr z, .waited
@@ -129,7 +129,7 @@ arena_opponent_pushed:
   ldh (h_obj_prestep), a
   ld a, ARENA_OPPONENT_FRAME_TIME
   call arena_opponent_frame_cycle
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   dec (hl)
   jp z, arena_opponent_patrol_restart
   compare_with_player_x

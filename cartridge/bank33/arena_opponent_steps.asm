@@ -4,7 +4,7 @@
 ; from its start at the end marker. HL ends in h_obj_y.
   org $609A
 arena_opponent_bob_step:
-  ld hl, h_obj_work + 4
+  ld hl, h_obj_motion_index
   ld b, high(diver_bob)
 .read:
   ld a, (hl)

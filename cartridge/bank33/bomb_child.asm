@@ -5,7 +5,7 @@
 ; A pixel down a frame; on the 80th frame the main handler takes over.
   org $7962
 bomb_descent:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jp nz, y_plus_one
   ld a, low(bomb_main)

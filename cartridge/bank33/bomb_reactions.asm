@@ -65,11 +65,11 @@ bomb_stunned_left:
   ldh (h_obj_state), a
 bomb_stunned:
   xor a
-  ld (h_obj_work + 4), a        ; long form
+  ld (h_obj_motion_index), a    ; long form
   ld a, 2
-  ldh (h_obj_work + 3), a
+  ldh (h_obj_speed), a
   ld a, 4
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld hl, h_obj_props
   ld a, (hl)
   and $C0
@@ -103,7 +103,7 @@ bomb_hop_set_up:
   ld a, $42
   ldh (h_obj_state), a
   xor a
-  ld (h_obj_work + 4), a        ; long form
+  ld (h_obj_motion_index), a    ; long form
 bomb_hop:
   jp fall_to_state_0f
 

@@ -12,7 +12,7 @@ bomb_aim:
   ld a, BOMB_FRAME_TIME
   ldh (h_obj_timer), a
   ld a, (w_player_screen_x)
-  ldh (h_obj_work + 2), a
+  ldh (h_bomb_aim_x), a
   ld b, a
   ldh a, (h_obj_screen_x)
   cp b
@@ -26,7 +26,7 @@ bomb_aim:
 ; then the drop.
 bomb_gliding:
   call bomb_animation
-  ldh a, (h_obj_work + 2)
+  ldh a, (h_bomb_aim_x)
   and $FC
   ld b, a
   ldh a, (h_obj_screen_x)
@@ -43,7 +43,7 @@ bomb_gliding:
   ld a, BOMB_DROP
   ldh (h_obj_state), a
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   ret
 
 ; Hanging, then falling ever faster until ground; the thud starts the
@@ -64,7 +64,7 @@ bomb_drop:
   ld a, BOMB_GROUND
   ldh (h_obj_state), a
   ld a, BOMB_GROUND_WAIT
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld a, SFX_BOMB_THUD
   ldh (h_sfx_request + 1), a
   ld b, BOMB_QUAKE
@@ -73,7 +73,7 @@ bomb_drop:
 ; 60 frames on the ground, then up 2 pixels a frame to the aiming line.
 bomb_on_the_ground:
   call bomb_animation
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld a, (hl)
   and a
   jr z, .rise
@@ -102,11 +102,11 @@ bomb_sway_set_up:
   ldh a, (h_frame_tick)
   add a, b
 .selected:
-  ldh (h_obj_work + 4), a
+  ldh (h_bomb_drop_speed), a
   xor a
-  ldh (h_obj_work + 3), a
+  ldh (h_obj_x_index), a
   ld a, BOMB_SWAY_TIME
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld a, BOMB_FRAME_TIME
   ld hl, h_obj_timer
   ld (hl), a
@@ -117,14 +117,14 @@ bomb_sway_set_up:
 ; leaves H = 0xFF.
 bomb_swaying:
   call bomb_animation
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   ld a, (hl)
   and a
   jr z, .sideways
   dec (hl)
   cp BOMB_SWAY_DROP_FROM
   ret nc
-  ldh a, (h_obj_work + 4)
+  ldh a, (h_bomb_drop_speed)
   cp BOMB_SWAY_FAST_BELOW
   jr c, .two_pixels
   cp BOMB_SWAY_SLOW_FROM

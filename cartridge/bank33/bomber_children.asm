@@ -29,7 +29,7 @@ blast_step macro at_8, at_16, at_24, at_32
   xor 1
   ld (hl), a
 .age:
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   inc (hl)
   ld a, (hl)
   cp BLAST_JUMP_EVERY
@@ -125,7 +125,7 @@ bomber_debris:
   ldh (h_obj_prestep), a
   ld hl, h_obj_flags
   set 3, (hl)
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   ld a, (hl)
   and a
   jr z, .frame
@@ -162,7 +162,7 @@ bomber_falling_piece:
   call two_frame_toggle
   ld l, low(h_obj_flags)
   set 3, (hl)
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   ld a, (hl)
   and a
   jr z, .fall

@@ -49,40 +49,40 @@ bomber_walk_in:
   cp BOMBER_ENTRY_COLUMN
   jp nz, x_minus_one_pixel
   ld a, BOMBER_BOBS
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   xor a
-  ldh (h_obj_work + 3), a
-  ldh (h_obj_work + 4), a
+  ldh (h_bomber_offset), a
+  ldh (h_obj_motion_index), a
   ld (w_player_hold), a
   ld hl, h_obj_frame
   ld (hl), BOMBER_ENTRY_AHEAD
   set_object_handler bomber_entrance_bob
   ret
 
-; The bob repeats h_obj_work + 1 more times; the update that finds the end
+; The bob repeats h_obj_countdown more times; the update that finds the end
 ; marker after the last does not move and starts the first phase, sinking.
 bomber_entrance_bob:
   bomber_untouchable
   bomber_look_at_player BOMBER_ENTRY_LEFT, BOMBER_ENTRY_AHEAD, BOMBER_ENTRY_RIGHT
   ldh (h_obj_frame), a
   bomber_motion_offset bomber_bob_steps
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   ld a, (hl)
   and a
   jr z, .first_phase
   dec (hl)
-  ld l, low(h_obj_work + 4)
+  ld l, low(h_obj_motion_index)
   bomber_motion_restart_and_step bomber_bob_steps, .done
 .done:
   ret
 .first_phase:
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   ld l, low(h_obj_frame)
   ld (hl), BOMBER_SINKING
   ld l, low(h_obj_timer)
   ld (hl), 4
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   ld (hl), 1
   set_object_handler bomber_first_phase
   ret

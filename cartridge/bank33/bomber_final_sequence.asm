@@ -22,11 +22,11 @@ bomber_defeat:
   and $F0
   ldh (h_obj_counter_flags), a
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   ld a, BOMBER_FLIGHT_SPEED
-  ldh (h_obj_work + 3), a
+  ldh (h_obj_speed), a
   ld a, BOMBER_FINAL_WAIT
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld hl, w_step_timer
   ld (hl), low(BOMBER_WON_TIMER)
   inc l
@@ -39,7 +39,7 @@ bomber_defeat:
 bomber_final_sequence:
   ld a, $81
   ldh (h_obj_prestep), a
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld a, (hl)
   and a
   jp z, drift_right

@@ -77,14 +77,14 @@ bomber_knocked_back:
   jr z, .to_the_middle
   ld l, low(h_obj_attr)
   ld (hl), BOMBER_ATTR
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   ld (hl), BOMBER_TURN_PAUSE
   ret
 .to_the_middle:
   set_object_handler bomber_way_to_the_middle
   ld l, low(h_obj_frame)
   ld (hl), BOMBER_HOVER_AHEAD
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   ld (hl), BOMBER_MIDDLE_WAIT
   ret
 
@@ -129,7 +129,7 @@ bomber_sinking:
   ld a, 1
   ldh (h_obj_substate), a
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   ld l, low(h_obj_counter_flags)
   ld a, (w_player_screen_x)
   add $2A
@@ -163,7 +163,7 @@ bomber_patrol:
   ld a, 4
   call two_frame_toggle
   call bomber_hum
-  ldh a, (h_obj_work + 1)
+  ldh a, (h_obj_countdown)
   and a
   jr nz, .pause
   ld hl, h_obj_counter_flags
@@ -189,7 +189,7 @@ bomber_patrol:
 .turn_left:
   res OBJ_FACING_BIT, (hl)
 .turn:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld (hl), BOMBER_TURN_PAUSE
   ld l, low(h_obj_frame)
   ld (hl), BOMBER_SINKING
@@ -197,7 +197,7 @@ bomber_patrol:
 ; A = the pause left.
 .pause:
   dec a
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   jr nz, .marks
   ldh a, (h_obj_counter_flags)
   bit OBJ_FACING_BIT, a

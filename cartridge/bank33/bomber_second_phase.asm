@@ -34,13 +34,13 @@ bomber_way_to_the_middle:
 ; The last update of the wait writes no pre-step: the contact pass may meet
 ; it once, as kind $1C.
 .wait:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jp nz, bomber_flash_step
   ld (hl), BOMBER_SPAWN_WAIT
   xor a
-  ldh (h_obj_work + 3), a
-  ldh (h_obj_work + 4), a
+  ldh (h_bomber_offset), a
+  ldh (h_obj_motion_index), a
   ldh (h_obj_box + 1), a
   ld hl, h_obj_props
   ld a, (hl)
@@ -76,7 +76,7 @@ bomber_struck:
   ld (w_boss_counter_copy), a
   jp z, bomber_defeat
 .stunned:
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   ld (hl), BOMBER_STUN_TIME
   ld l, low(h_obj_frame)
   inc (hl)
@@ -84,7 +84,7 @@ bomber_struck:
 ; again and, away from the middle, the face toward it.
 bomber_stunned:
   call bomber_second_phase_marks
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   ret nz
   ld l, low(h_obj_frame)
@@ -93,7 +93,7 @@ bomber_stunned:
   res 3, (hl)
   xor a
   ldh (h_obj_state), a
-  ldh a, (h_obj_work + 3)
+  ldh a, (h_bomber_offset)
   and a
   ret z
   ld l, low(h_obj_counter_flags)
@@ -156,12 +156,12 @@ bomber_hover:
   ld a, 1
   ldh (h_obj_substate), a
   xor a
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ret
 
 ; A bomb 48 pixels above and to the side that bit 0 of the divider picks.
 bomber_spawn_countdown:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   ret nz
   ld (hl), BOMBER_SPAWN_WAIT
@@ -175,14 +175,14 @@ bomber_spawn_countdown:
   jp spawn_child_object_at_offset
 
 ; A pixel an update between 64 pixels left and right of the middle
-; (h_obj_work + 3 the offset), a pause at each end; back to the hover at the
+; (h_bomber_offset the offset), a pause at each end; back to the hover at the
 ; middle when no bomb is left.
 bomber_pacing:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld a, (hl)
   and a
   jr nz, .pause
-  ld l, low(h_obj_work + 3)
+  ld l, low(h_bomber_offset)
   ld a, (hl)
   and a
   jr nz, .walk
@@ -191,7 +191,7 @@ bomber_pacing:
   call bomber_slot_scan
   dec e
   jr nz, .hover
-; HL = h_obj_work + 3.
+; HL = h_bomber_offset.
 .walk:
   ldh a, (h_obj_counter_flags)
   rlca
@@ -216,7 +216,7 @@ bomber_pacing:
   ld a, (hl)
   xor 1 << OBJ_FACING_BIT
   ld (hl), a
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   ld (hl), BOMBER_PACE_PAUSE
   ret
 .pause:
@@ -228,7 +228,7 @@ bomber_pacing:
   ld l, low(h_obj_substate)
   ld (hl), 0
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   ld a, BOMBER_SPAWN_WAIT
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ret

@@ -11,11 +11,11 @@ ENCOUNTER_KNOCKED_PRESTEP equ $8F     ; out of the contact pass for 15 frames
 ; An arc from the first step of its table: 2 pixels a frame, 6 frames.
 arc_from_its_start macro
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   ld a, 2
-  ldh (h_obj_work + 3), a
+  ldh (h_obj_speed), a
   ld a, 6
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   endm
 
 ; Codes 0x20-0x25: the landing sound, then the shared arc start.
@@ -98,13 +98,13 @@ encounter_back_to_main:
   ldh (h_obj_frame), a
   xor a
   ldh (h_obj_state), a
-  ldh (h_obj_work + 4), a
-  ldh (h_obj_work + 2), a
+  ldh (h_obj_motion_index), a
+  ldh (h_encounter_turn), a
   ld a, 2
-  ldh (h_obj_work + 3), a
+  ldh (h_obj_speed), a
   ldh (h_obj_substate), a
   ld a, $14
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld hl, h_obj_box
   ld (hl), -32 & $FF
   inc l

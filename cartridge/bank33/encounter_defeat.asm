@@ -28,19 +28,19 @@ encounter_defeat:
   or b
   ldh (h_obj_counter_flags), a
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   ld a, low(encounter_defeat_rising)
   ldh (h_obj_handler), a
   ld a, high(encounter_defeat_rising)
   ldh (h_obj_handler + 1), a
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld (hl), ENCOUNTER_DEFEAT_RISE_FRAMES
   inc l
   inc l
   ld (hl), 1
 encounter_defeat_rising:
   encounter_untouchable
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jr z, .hover
   ld bc, encounter_defeat_rise
@@ -52,18 +52,18 @@ encounter_defeat_rising:
   inc l
   ld (hl), high(encounter_defeat_hovering)
   xor a
-  ld (h_obj_work + 4), a              ; long form
+  ld (h_obj_motion_index), a          ; long form
   inc a
-  ld (h_obj_work + 3), a              ; long form
+  ld (h_obj_speed), a                 ; long form
   ld a, ENCOUNTER_DEFEAT_HOVER_FRAMES
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ret
 
 encounter_defeat_hovering:
   encounter_untouchable
   ld a, ENCOUNTER_DEFEAT_TOGGLE
   call two_frame_toggle
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   ld a, (hl)
   and a
   jr z, .fall

@@ -29,7 +29,7 @@ encounter_init:
   ret z
   ld (w_player_hold), a
   ld a, ENCOUNTER_WAIT
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   set_object_handler encounter_entrance_delay
   ld a, (w_level_music + 1)
   ld (w_saved_level_music), a
@@ -40,7 +40,7 @@ encounter_init:
 
 encounter_entrance_delay:
   encounter_untouchable
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   ret nz
   set_object_handler encounter_drop_in
@@ -49,7 +49,7 @@ encounter_entrance_delay:
   dec l
   ld (hl), -8 & $FF
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   ld a, ENCOUNTER_DROP_TOGGLE
   ldh (h_obj_timer), a
   ld hl, h_obj_flags
@@ -71,17 +71,17 @@ encounter_drop_in:
   set_object_handler encounter_landing_pause
   ld l, low(h_obj_frame)
   ld (hl), 1
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld (hl), ENCOUNTER_WAIT
   ret
 
 encounter_landing_pause:
   encounter_untouchable
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   ret nz
   set_object_handler encounter_landing_loop
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   ld (hl), ENCOUNTER_LANDING_LOOP_TIME
   dec l
   ld (hl), ENCOUNTER_LANDING_PAIRS_INDEX
@@ -93,7 +93,7 @@ encounter_landing_pause:
 ; only starts the sequence.
 encounter_landing_loop:
   encounter_untouchable
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jr nz, .pose
   set_object_handler encounter_entrance_sequence
@@ -139,7 +139,7 @@ encounter_entrance_sequence:
   xor a
   ld (w_player_hold), a
   ld (w_encounter_hud_off), a
-  ld l, low(h_obj_work + 2)
+  ld l, low(h_encounter_turn)
   ld (hl), a
   dec l
   jp encounter_launch_set_up

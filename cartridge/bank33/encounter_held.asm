@@ -43,11 +43,11 @@ encounter_carry_right_start:
   ld a, $36
   ld (h_obj_state), a                 ; long form
   ld a, ENCOUNTER_CARRY_PATH_HIGH
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_next_row + 1), a
   xor a
-  ldh (h_obj_work + 3), a
+  ldh (h_obj_next_row), a
   inc a
-  ld (h_obj_work + 2), a              ; long form
+  ld (h_obj_row_frames), a            ; long form
 encounter_carried_right:
   jp keep_at_player_right
 
@@ -55,9 +55,9 @@ encounter_carried_right:
 encounter_carry_left_start:
   ld a, $37
   ldh (h_obj_state), a
-  ld hl, h_obj_work + 2
+  ld hl, h_obj_row_frames
   ld (hl), 1
-  ld l, low(h_obj_work + 3)           ; long form
+  ld l, low(h_obj_next_row)           ; long form
   ld (hl), $20
   inc l
   ld (hl), ENCOUNTER_CARRY_PATH_HIGH

@@ -20,7 +20,7 @@ arc_code_after_marked_block macro base, speed
   add a, base
   ld (h_obj_state), a                 ; long form
   ld a, speed
-  ld (h_obj_work + 3), a              ; long form
+  ld (h_obj_speed), a                 ; long form
   endm
 
   org $54C8
@@ -82,7 +82,7 @@ encounter_hit_fall_start:
   ld a, ENCOUNTER_TAKEN_HIT
   ld (h_obj_state), a                 ; long form
   xor a
-  ld (h_obj_work + 4), a              ; long form
+  ld (h_obj_motion_index), a          ; long form
 ; Code 0x30: falling, through marked blocks too, until the ground; there
 ; the defeat after the third hit, else the arc away from the player.
 encounter_hit_fall:

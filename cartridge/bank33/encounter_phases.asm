@@ -55,9 +55,9 @@ encounter_grab:
   cp $18
   jr c, encounter_grab_at_edge
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   inc a
-  ldh (h_obj_work + 3), a
+  ldh (h_obj_speed), a
   ld a, 7
   ldh (h_obj_substate), a
   ld a, $16
@@ -203,8 +203,8 @@ encounter_descent:
   ldh a, (rDIV & $FF)
   and 3
   add a, b
-  ldh (h_obj_work + 1), a
-  ld hl, h_obj_work + 2
+  ldh (h_obj_countdown), a
+  ld hl, h_encounter_turn
   ld a, (hl)
   and a
   jr z, .stand
@@ -225,7 +225,7 @@ encounter_descent:
 ; Phase 1: the pause, then a jump on three frames of four, else the launch.
   org $4FC0
 encounter_ground_pause:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   ret nz
   ldh a, (h_frame_tick)
@@ -236,7 +236,7 @@ encounter_jump_start:
   ldh (h_sfx_request + 1), a
   ld a, 2
   ldh (h_obj_substate), a
-  ldh (h_obj_work + 3), a
+  ldh (h_obj_speed), a
   ld hl, h_obj_props
   res 6, (hl)
   ldh a, (h_obj_counter_flags)
@@ -246,12 +246,12 @@ encounter_jump_start:
   ld a, $12
   ldh (h_obj_frame), a
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   ld a, ENCOUNTER_JUMP_TIME
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ret
 
-; The launch set-up, HL = h_obj_work + 1: the three launch poses from their
+; The launch set-up, HL = h_obj_countdown: the three launch poses from their
 ; first, facing the player.
   org $4FEE
 encounter_launch_set_up:
@@ -306,12 +306,12 @@ encounter_launch_poses_right:
 ; Phase 2: 19 frames of the jump table's rise, drifting at w3; a turn at a
 ; margin starts the rise again.
 encounter_jump_phase:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jr nz, .margin
   xor a
   ldh (h_obj_substate), a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   ret
 .margin:
   ldh a, (h_obj_screen_x)
@@ -335,7 +335,7 @@ encounter_jump_phase:
   jp encounter_rise_step
 .turn:
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
 ; The turn at a margin: the other way, in the jump's frame.
 encounter_turn:
   ld hl, h_obj_counter_flags
@@ -348,7 +348,7 @@ encounter_turn:
   ld a, $12
   ldh (h_obj_frame), a
   xor a
-  ldh (h_obj_work + 2), a
+  ldh (h_encounter_turn), a
   ret
 
 ; Phase 16, a contact from below: the sound, the other way, and a jump.
@@ -360,7 +360,7 @@ encounter_recoil:
   ld a, (hl)
   xor $80
   ld (hl-), a
-; The jump away, HL = h_obj_work + 4: at speed 3, facing back after it
+; The jump away, HL = h_obj_motion_index: at speed 3, facing back after it
 ; lands.
 encounter_jump_set_up:
   ld (hl), 0
@@ -412,7 +412,7 @@ sideways_with_player macro
 ; Phase 5: a small hop toward the nearer band, two frames of the hop table.
   org $50C1
 encounter_carry_hop:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jr z, .over
   sideways_with_player
@@ -421,7 +421,7 @@ encounter_carry_hop:
   ld a, 4
   ldh (h_obj_substate), a
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   ret
 
 ; Phase 4: down by the fall table and sideways, the player with it, until
@@ -490,11 +490,11 @@ encounter_carry_landing:
   set OBJ_FACING_BIT, (hl)
 .hop:
   ld a, c
-  ldh (h_obj_work + 2), a
+  ldh (h_encounter_turn), a
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   ld a, ENCOUNTER_HOP_TIME
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld a, 5
   ldh (h_obj_substate), a
   ret
@@ -505,12 +505,12 @@ encounter_carry_landing:
   res OBJ_FACING_BIT, (hl)
 .leap:
   xor a
-  ldh (h_obj_work + 4), a
-  ldh (h_obj_work + 2), a
+  ldh (h_obj_motion_index), a
+  ldh (h_encounter_turn), a
   ld a, 2
-  ldh (h_obj_work + 3), a
+  ldh (h_obj_speed), a
   ld a, ENCOUNTER_LEAP_TIME
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld a, 6
   ldh (h_obj_substate), a
   ret
@@ -519,7 +519,7 @@ encounter_carry_landing:
 ; player with it; then the end of the carry.
   org $51CF
 encounter_carry_leap:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jr z, encounter_carry_end
   sideways_with_player
@@ -533,7 +533,7 @@ encounter_carry_end:
   ldh (h_obj_substate), a
   object_frame_by_facing $17, $19
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   ld a, ENCOUNTER_CARRIED_LINK
   ld (w_encounter_link), a
   ld hl, w_player_y

@@ -8,7 +8,7 @@ ENCOUNTER_CHILD_SPEED equ 2           ; pixels a frame once it has landed
 ENCOUNTER_CHILD_FIRST_DROP equ 2      ; pixels a frame of its first fall
 
 ; The children that the launch throws: one moves right, one left, by the
-; speed in h_obj_work + 3; they drop to the floor, then bounce along it until
+; speed in h_obj_speed; they drop to the floor, then bounce along it until
 ; the object system's despawn window frees them.
   org $5263
 encounter_child_right:
@@ -42,7 +42,7 @@ encounter_child_step:
 ; On the floor: the bounce's rise starts, at the child's slower speed.
 encounter_child_landing:
   object_y_from_query_through_hl
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld (hl), ENCOUNTER_CHILD_RISE_FRAMES
   inc l
   inc l
@@ -55,12 +55,12 @@ encounter_child_landing:
 
 ; The bounce's rise for 7 frames, then the fall from the top.
 encounter_child_rise_step:
-  ldh a, (h_obj_work + 1)
+  ldh a, (h_obj_countdown)
   dec a
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld bc, encounter_child_rise
   jp nz, encounter_rise_step
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   ld a, ENCOUNTER_CHILD_FALLING
   ld hl, h_obj_substate
   ld (hl), a
@@ -105,7 +105,7 @@ edge_turn macro facing, code, step
   ld (hl), code
   inc l
   ld (hl), ENCOUNTER_EDGE_PRESTEP
-  ld l, low(h_obj_work + 4)
+  ld l, low(h_obj_motion_index)
   ld (hl), 0
   dec l
   ld (hl), ENCOUNTER_EDGE_SPEED

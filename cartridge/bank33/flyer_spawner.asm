@@ -25,7 +25,7 @@ flyer_spawner:
   jr z, .signal
   cp FLYER_SPAWNER_BLINKING
   ret nz
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jr z, .release
   ld hl, h_obj_timer
@@ -42,7 +42,7 @@ flyer_spawner:
 .signal:
   ld hl, h_obj_state
   ld (hl), FLYER_SPAWNER_BLINKING
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld (hl), FLYER_SPAWNER_BLINK_TIME
   ld hl, h_obj_timer
   ld (hl), FLYER_SPAWNER_FRAME_TIME

@@ -15,7 +15,7 @@ DIVER_CLIMB equ 2
 DIVER_FLEE equ 3
 DIVER_DASH equ 4
 DIVER_ATTACK_SFX equ $63
-DIVER_FLEE_UPDATES equ $1B           ; h_obj_work + 1 at the flee's start
+DIVER_FLEE_UPDATES equ $1B           ; h_obj_countdown at the flee's start
 DIVER_PAUSE_UPDATES equ $10          ; the same for the pause and the dash
 DIVER_CEILING equ $14                ; the flee's ceiling probe above the feet
 DIVER_WALL_RISE equ 4
@@ -26,6 +26,8 @@ DIVER_NEAR_RISE equ $EC              ; 20 higher: too near
 DIVER_LEFT_REACH equ $60             ; e = its screen X - the player's: 96 right
 DIVER_RIGHT_REACH equ $A0            ; 96 left
 DIVER_LOWEST_DROP equ $14            ; the dive goes on while the player is
+
+h_diver_dives hram h_obj_work + 2, 1  ; updates the dive went down, which the climb undoes
                                      ; 20-127 pixels below it
 
 ; The sideways move of the dive, the climb, the dash and the flee: at the
@@ -80,8 +82,8 @@ hovering_diver_init:
   ldh (h_obj_box + 1), a
   set_box_sides -5 & $FF, 4
   xor a
-  ldh (h_obj_work + 4), a
-  ldh (h_obj_work + 2), a
+  ldh (h_obj_motion_index), a
+  ldh (h_diver_dives), a
   ld a, 4
   ldh (h_obj_work), a
   ld a, 1
@@ -105,9 +107,9 @@ diver_flee_start:
 .frame:
   ldh (h_obj_frame), a
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   ld a, DIVER_FLEE_UPDATES
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld a, 8
   ldh (h_obj_timer), a
   ret
@@ -115,7 +117,7 @@ diver_flee_start:
 ; The flee, H = $FF: rising by its table while nothing is 20 pixels above
 ; it, 2 pixels an update away from the player, turning at walls.
 diver_flee:
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   dec (hl)
   jr z, .over
   ld a, 8
@@ -130,7 +132,7 @@ diver_flee:
   diver_sideways x_minus_two, x_plus_two
 .over:
   xor a
-  ldh (h_obj_work + 2), a
+  ldh (h_diver_dives), a
   ldh (h_obj_substate), a
   ret
 
@@ -160,11 +162,11 @@ diver_fall_away_right:
   and $F0
   ld (hl), a
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   ld a, 3
-  ldh (h_obj_work + 3), a
+  ldh (h_obj_speed), a
   ld a, 1
-  ldh (h_obj_work + 2), a
+  ldh (h_obj_drops), a
   bit 7, (hl)
   ld a, 8
   jr z, .frame
@@ -220,7 +222,7 @@ hovering_diver:
 
 ; The dash, H = $FF: the sideways move at 2 pixels for 15 updates.
 diver_dash:
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   dec (hl)
   jr nz, diver_sideways_move
   diver_hover_again
@@ -228,7 +230,7 @@ diver_dash:
 ; The climb, H = $FF: 2 pixels up and the sideways move for each update the
 ; dive went down.
 diver_climb:
-  ld l, low(h_obj_work + 2)
+  ld l, low(h_diver_dives)
   ld a, (hl)
   and a
   jr z, .over
@@ -243,12 +245,12 @@ diver_climb:
 .over:
   diver_hover_again
 
-; The pause (while h_obj_work + 1 runs, H = $FF), then the dive: 2 pixels
+; The pause (while h_obj_countdown runs, H = $FF), then the dive: 2 pixels
 ; down and the sideways move while the player is 20 to 127 pixels below it,
 ; up to a floor that leaves w_query_side_flag clear or a block the query
 ; marks, then the climb.
 diver_pause_or_dive:
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   ld a, (hl)
   and a
   jp nz, diver_pause
@@ -271,7 +273,7 @@ diver_pause_or_dive:
   sub DIVER_LOWEST_DROP
   cp $80 - DIVER_LOWEST_DROP
   jr nc, .over
-  ld hl, h_obj_work + 2
+  ld hl, h_diver_dives
   inc (hl)
   ld l, low(h_obj_y)
   ld a, (hl)
@@ -286,7 +288,7 @@ diver_pause_or_dive:
   ret
 
 ; The sideways move of the dive, the climb and the dash: the two-frame toggle
-; every 4 updates, then X by the speed in h_obj_work + 3.
+; every 4 updates, then X by the speed in h_obj_speed.
 diver_sideways_move:
   ld a, 4
   call two_frame_toggle
@@ -295,7 +297,7 @@ diver_sideways_move:
 ; The hover: the bob's next offset, and at its end marker the attack check;
 ; then the hover's frames facing the player, 8 updates each.
 diver_hover:
-  ld hl, h_obj_work + 4
+  ld hl, h_obj_motion_index
   ld a, (hl)
   add low(diver_bob)
   ld c, a
@@ -382,9 +384,9 @@ diver_attack_check:
   ld a, b
   ldh (h_obj_substate), a
   ld a, c
-  ldh (h_obj_work + 3), a
+  ldh (h_obj_speed), a
   ld a, DIVER_PAUSE_UPDATES
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld a, 4
   ldh (h_obj_timer), a
   ld a, DIVER_ATTACK_SFX
@@ -392,7 +394,7 @@ diver_attack_check:
   ret
 .bob_again:
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   jp diver_hover
 
 ; The hover's (frame, updates) pairs facing left and right, read from the
@@ -402,7 +404,7 @@ diver_hover_frames_left:
 diver_hover_frames_right:
   db $03, 8, $02, 8
 
-; The pause, HL = h_obj_work + 1: it turns toward the player on each of its
+; The pause, HL = h_obj_countdown: it turns toward the player on each of its
 ; 16 updates, frame 6 facing right, 4 facing left.
 diver_pause:
   dec (hl)

@@ -31,7 +31,7 @@ landing_fragment:
   ret
 ; Up 2 pixels an update while 5 or more of its updates are left, then level.
 .flight:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jr z, .fall
   ld a, (hl)

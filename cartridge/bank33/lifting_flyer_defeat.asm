@@ -38,7 +38,7 @@ lifting_flyer_defeat_start:
 .frame:
   ldh (h_obj_frame), a
   res FLYER_DOWN, (hl)
-  ld l, low(h_obj_work + 3)
+  ld l, low(h_obj_speed)
   ld (hl), 1
   ld l, low(h_obj_timer)
   ld (hl), 1
@@ -94,7 +94,7 @@ lifting_flyer_defeat:
   ldh a, (h_obj_substate)
   and a
   jr nz, .after_flight
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jr nz, .frantic
   ld (hl), LIFTING_FLYER_SPIN_TIME
@@ -114,7 +114,7 @@ lifting_flyer_defeat:
   jr nz, .last_frames
   ld a, LIFTING_FLYER_SPIN_STEP
   call four_frame_step
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   dec (hl)
   ret nz
   ld (hl), LIFTING_FLYER_LAST_TIME
@@ -123,23 +123,23 @@ lifting_flyer_defeat:
   ld l, low(h_obj_frame)
   ld (hl), LIFTING_FLYER_LAST_FRAME
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_lifting_flyer_base_frame), a
   ld l, low(h_obj_substate)
   ld (hl), 2
   ret
 .last_frames:
   ld a, LIFTING_FLYER_FRANTIC_TOGGLE
   call two_frame_toggle
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   dec (hl)
   ret nz
   ld a, SFX_LIFTING_FLYER_FALL
   ldh (h_sfx_request + 1), a
   ld l, low(h_obj_frame)
   ld (hl), LIFTING_FLYER_FALL_FRAME
-  ld l, low(h_obj_work + 4)
+  ld l, low(h_obj_motion_index)
   ld (hl), 0
-  ld l, low(h_obj_work + 3)
+  ld l, low(h_obj_speed)
   ld (hl), LIFTING_FLYER_FALL_SPEED
   ldh a, (h_obj_screen_x)
   cp LIFTING_FLYER_MIDDLE_X
@@ -150,10 +150,10 @@ lifting_flyer_defeat:
   set_object_handler drift_right
   ret
 .frantic:
-  ldh a, (h_obj_work + 1)
+  ldh a, (h_obj_countdown)
   and $3F
   jr nz, .toggle
-  ld hl, h_obj_work + 3
+  ld hl, h_obj_speed
   inc (hl)
 .toggle:
   ld a, LIFTING_FLYER_FRANTIC_TOGGLE

@@ -21,6 +21,9 @@ SFX_LIFTING_FLYER_STEP equ $86
 SFX_LIFTING_FLYER_LANDING equ $91
 LIFTING_FLYER_LANDING_SOUND_FRAME equ $15
 
+h_lifting_flyer_fast       hram h_obj_work + 2, 1  ; updates of fast flight left after a hit
+h_lifting_flyer_base_frame hram h_obj_work + 4, 1  ; the first frame of its flight's direction, or the frame a hurt saves
+
   org $57FA
 lifting_flyer_init:
   ld hl, h_obj_prestep
@@ -41,7 +44,7 @@ lifting_flyer_init:
   ld (hl), -12 & $FF
   inc l
   ld (hl), 11
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   ld (hl), LIFTING_FLYER_WAIT
   ld l, low(h_obj_timer)
   ld (hl), LIFTING_FLYER_FIRST_STEP
@@ -59,7 +62,7 @@ lifting_flyer_init:
 lifting_flyer_walk:
   ld a, $81
   ldh (h_obj_prestep), a
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld a, (hl)
   and a
   jr z, .walk
@@ -115,11 +118,11 @@ lifting_flyer_landing:
   ret
 .landed:
   inc a
-  ldh (h_obj_work + 3), a
+  ldh (h_obj_speed), a
   dec a
-  ldh (h_obj_work + 2), a
+  ldh (h_lifting_flyer_fast), a
   ld a, LIFTING_FLYER_LINE_WAIT
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld (hl), 4
   ld hl, h_obj_timer
   ld (hl), LIFTING_FLYER_FRAME_TIME
@@ -142,7 +145,7 @@ lifting_flyer_rise:
   ldh a, (h_obj_screen_y)
   cp LIFTING_FLYER_FIGHT_LINE
   jp nz, y_minus_one
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   dec (hl)
   ret nz
   ld l, low(h_obj_handler)

@@ -84,12 +84,12 @@ lifting_flyer_fight:
 .counted:
   ld l, low(h_obj_frame)
   ld a, (hl)
-  ldh (h_obj_work + 4), a
+  ldh (h_lifting_flyer_base_frame), a
   and $FC
   rrca
   add a, LIFTING_FLYER_HURT_FRAMES
   ld (hl), a
-  ld l, low(h_obj_work + 3)
+  ld l, low(h_obj_speed)
   ld (hl), 2
   dec l
   ld (hl), LIFTING_FLYER_FAST_TIME
@@ -110,7 +110,7 @@ lifting_flyer_fight:
   ldh (h_obj_prestep), a
   ld a, 8
   call two_frame_toggle
-  ldh a, (h_obj_work + 1)
+  ldh a, (h_obj_countdown)
   cp LIFTING_FLYER_FLASH_END
   jr c, .count
   jr nz, .flash
@@ -135,7 +135,7 @@ lifting_flyer_fight:
 .flashed:
   ld (hl), a
 .count:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   ret nz
   ld a, SFX_LIFTING_FLYER_HURT_OVER
@@ -145,7 +145,7 @@ lifting_flyer_fight:
   cp 1
   jr z, lifting_flyer_defeat_start
   ld c, a
-  ldh a, (h_obj_work + 4)
+  ldh a, (h_lifting_flyer_base_frame)
   ldh (h_obj_frame), a
   xor a
   ldh (h_obj_substate), a
@@ -181,7 +181,7 @@ lifting_flyer_by_substate:
   ldh (h_obj_substate), a
   ld hl, w_player_y
   object_position_from_hl
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld (hl), LIFTING_FLYER_HOLD_TIME
   ld l, low(h_obj_timer)
   ld (hl), LIFTING_FLYER_HOLD_TOGGLE
@@ -206,7 +206,7 @@ lifting_flyer_by_substate:
   ld a, SFX_LIFTING_FLYER_STEP
   ldh (h_sfx_request + 1), a
 .held:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld a, (hl)
   and a
   jr z, .lift
@@ -226,20 +226,20 @@ lifting_flyer_by_substate:
 .ceiling:
   set_contact_kind $14
   ld a, LIFTING_FLYER_HOVER_TIME
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   set_object_handler lifting_flyer_sinking
   xor a
   ld (w_contact_suspend), a
   ret
 
 lifting_flyer_flight:
-  ld hl, h_obj_work + 2
+  ld hl, h_lifting_flyer_fast
   ld a, (hl)
   and a
   jr z, .blink
   dec (hl)
   jr nz, .animate
-  ld l, low(h_obj_work + 3)
+  ld l, low(h_obj_speed)
   ld (hl), 1
   jr .animate
 .blink:
@@ -268,7 +268,7 @@ lifting_flyer_flight:
   ld a, (hl)
   and a
   jr nz, .back
-  ldh a, (h_obj_work + 4)
+  ldh a, (h_lifting_flyer_base_frame)
   ld (hl), a
   jr .sides
 .back:
@@ -288,7 +288,7 @@ lifting_flyer_flight:
   set OBJ_FACING_BIT, (hl)
   ld a, LIFTING_FLYER_RIGHT_FRAMES
 .bounced:
-  ldh (h_obj_work + 4), a
+  ldh (h_lifting_flyer_base_frame), a
   ld a, SFX_LIFTING_FLYER_BOUNCE
   ldh (h_sfx_request + 1), a
   xor a
@@ -334,7 +334,7 @@ lifting_flyer_sinking:
   jr z, .gone
   ld a, LIFTING_FLYER_HOLD_TOGGLE
   call two_frame_toggle
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   ld a, (hl)
   and a
   jp z, y_plus_one

@@ -180,7 +180,7 @@ player_lift:
   ld (hl+), a
   ld (hl), high(drift_right)
 .knocked:
-  ld hl, h_obj_work + 4
+  ld hl, h_obj_motion_index
   xor a
   ld (hl-), a
   ld a, 2

@@ -26,6 +26,8 @@ RELEASED_FLYER_RIGHT_TURN equ $CA
 SFX_RELEASED_FLYER_DIVE equ $98
 SFX_RELEASED_FLYER_KNOCKED equ $B5
 
+h_released_flyer_dives hram h_obj_work + 2, 1  ; the dive counter: up a dive update, doubled at its end, down a climb update
+
 ; A = the player's screen Y + 0x2A less the object's + 0x2A (modulo 256):
 ; below 0x80 while the player is lower on the screen. B changes.
 player_below_object macro
@@ -37,12 +39,12 @@ player_below_object macro
   sub b
   endm
 
-; The hop and the pause, the record's handler. HL = h_obj_work + 1, the
+; The hop and the pause, the record's handler. HL = h_obj_countdown, the
 ; countdown from 0x70: the hop while it is 0x41 or more.
   org $6131
 released_flyer_hop:
   untouchable_flapping
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   dec (hl)
   ld a, (hl)
   cp RELEASED_FLYER_HOP_END
@@ -61,7 +63,7 @@ released_flyer_hop:
 .fight:
   set_object_handler released_flyer_fight
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   ld l, low(h_obj_work)
   ld (hl), 4
   dec l
@@ -85,7 +87,7 @@ released_flyer_knocked_away:
 .frame:
   ldh (h_obj_frame), a
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   ret
 
 ; Any other code: the shared fall-away arc, away from the player.
@@ -98,9 +100,9 @@ released_flyer_thrown_away:
   set_object_handler drift_left
 .arc:
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   ld a, RELEASED_FLYER_THROWN_SPEED
-  ldh (h_obj_work + 3), a
+  ldh (h_obj_speed), a
   ld a, RELEASED_FLYER_THROWN_FRAME
   ldh (h_obj_frame), a
   ret
@@ -127,7 +129,7 @@ released_flyer_fight:
 ; 20 updates in place, then the dive.
 .hover:
   call released_flyer_facing
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld a, (hl)
   and a
   jr z, .dive
@@ -136,7 +138,7 @@ released_flyer_fight:
   ld a, SFX_RELEASED_FLYER_DIVE
   ldh (h_sfx_request + 1), a
   ret
-; HL = h_obj_work + 2: the dive's updates, twice as many to climb.
+; HL = h_released_flyer_dives: the dive's updates, twice as many to climb.
 .climb_start:
   sla (hl)
   ld a, RELEASED_FLYER_CLIMBING
@@ -144,7 +146,7 @@ released_flyer_fight:
   ret
 ; Down 2 pixels an update until the player is less than 20 pixels lower.
 .dive:
-  ld hl, h_obj_work + 2
+  ld hl, h_released_flyer_dives
   player_below_object
   cp RELEASED_FLYER_NEAREST_DIVE
   jr c, .climb_start
@@ -181,11 +183,11 @@ released_flyer_fight:
 .climb:
   ld a, 6
   call two_frame_toggle
-  ldh a, (h_obj_work + 2)
+  ldh a, (h_released_flyer_dives)
   and a
   jr z, .level
   dec a
-  ldh (h_obj_work + 2), a
+  ldh (h_released_flyer_dives), a
   ld hl, h_obj_y
   y_one_up_at_hl
   ldh a, (h_frame_tick)
@@ -198,7 +200,7 @@ released_flyer_fight:
 ; The bob; at its end, one time in two, the attack on a player below within
 ; reach (1 to 104 pixels lower, 95 to his right to 96 to his left).
 .flight:
-  ldh a, (h_obj_work + 4)
+  ldh a, (h_obj_motion_index)
   add a, low(diver_bob)
   ld c, a
   ld b, high(diver_bob)
@@ -229,18 +231,18 @@ released_flyer_fight:
 .attack:
   ld l, low(h_obj_state)
   ld (hl), RELEASED_FLYER_HOVERING
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   ld (hl), RELEASED_FLYER_HOVER_TIME
   ld l, low(h_obj_timer)
   ld (hl), RELEASED_FLYER_FACE_TIME
   ret
 .no_attack:
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   ld a, (diver_bob)
 ; A = the bob's step, added to the word h_obj_y sign-extended.
 .bob:
-  ld hl, h_obj_work + 4
+  ld hl, h_obj_motion_index
   inc (hl)
   ld hl, h_obj_y
   ld c, a

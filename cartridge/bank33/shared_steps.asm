@@ -55,11 +55,11 @@ two_frame_toggle:
 flip_frame:
   flip_frame_and_return
 
-; The word at COORDINATE OP (add or sub) the speed in h_obj_work + 3, CARRY
+; The word at COORDINATE OP (add or sub) the speed in h_obj_speed, CARRY
 ; (inc or dec) taking the carry into the high byte: B = the speed and HL =
 ; the high byte after it.
 step_by_speed macro coordinate, op, carry
-  ldh a, (h_obj_work + 3)
+  ldh a, (h_obj_speed)
   ld b, a
   ld hl, coordinate
   ld a, (hl)
@@ -141,25 +141,25 @@ add_signed_offset_and_return macro
   ret
   endm
 
-; The holding steppers of Y (index h_obj_work + 4) and X (h_obj_work + 3),
+; The holding steppers of Y (index h_obj_motion_index) and X (h_obj_x_index),
 ; BC = the table: once the index meets the end marker the last offset is
 ; applied on every call.
 y_table_step:
-  ld hl, h_obj_work + 4
+  ld hl, h_obj_motion_index
   holding_table_offset
   ld l, low(h_obj_y)
   add_signed_offset_and_return
 x_table_step:
-  ld hl, h_obj_work + 3
+  ld hl, h_obj_x_index
   holding_table_offset
   ld l, low(h_obj_x)
   add_signed_offset_and_return
 
-; The looping stepper of X (index h_obj_work + 3), BC = the table: at the
+; The looping stepper of X (index h_obj_x_index), BC = the table: at the
 ; end marker the table's first offset is applied and the index set to 1.
 x_table_loop_step:
   ld e, c
-  ld hl, h_obj_work + 3
+  ld hl, h_obj_x_index
   ld a, (hl)
   add a, c
   ld c, a

@@ -96,7 +96,7 @@ thrower_toss_set_up:
 ; State 0x2D: the toss's 64 frames; the object leaves on the side it faces,
 ; whether or not a slot was free.
 thrower_toss:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jr z, .toss_over
   ld a, (hl)
@@ -156,7 +156,7 @@ thrower_hide_set_up:
   ld a, $0B
   ldh (h_obj_frame), a
   ld a, STILL_THROWER_HIDE_TIME
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
 
 ; State 0x2E: out of the contact pass throughout, undrawn from its 60th
 ; frame; its end faces the player again (both screen X shifted, wrapping
@@ -164,7 +164,7 @@ thrower_hide_set_up:
 thrower_hide:
   ld a, $81
   ldh (h_obj_prestep), a
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jr z, .hide_over
   ld a, (hl)

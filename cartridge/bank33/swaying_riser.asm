@@ -15,10 +15,10 @@ swaying_riser:
   ldh a, (h_obj_state)
   and a
   jr nz, .animate
-  ldh (h_obj_work + 3), a
+  ldh (h_obj_x_index), a
   inc a
   ldh (h_obj_state), a
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld (hl), SWAYING_RISER_DELAY
   dec l
   ld (hl), 4
@@ -31,7 +31,7 @@ swaying_riser:
   ld a, (w_scroll_locked)
   and a
   ret z
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   ld a, (hl)
   and a
   jr z, .started

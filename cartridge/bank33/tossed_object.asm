@@ -8,6 +8,8 @@
 TOSSED_FAST_AHEAD equ $10       ; the lead from which it flies fast
 TOSSED_FRAMES equ 9
 
+h_tossed_fast hram h_obj_work + 2, 1  ; 1 once it flies fast, at 2 pixels a frame
+
 ; The first update: the handler HANDLER from the next one, never struck.
 tossed_init macro handler
   ld hl, h_obj_handler + 1
@@ -19,10 +21,10 @@ tossed_init macro handler
   ret
   endm
 
-; X moved by work byte 3 (OP add or sub, CARRY inc or dec the high byte), on
+; X moved by h_obj_speed (OP add or sub, CARRY inc or dec the high byte), on
 ; at the flight's tail.
 tossed_move macro op, carry
-  ldh a, (h_obj_work + 3)
+  ldh a, (h_obj_speed)
   ld b, a
   ld hl, h_obj_x
   ld a, (hl)
@@ -38,13 +40,13 @@ tossed_object_left_init:
 tossed_object_right_init:
   tossed_init tossed_object_right
 
-; Flying left: X - work byte 3 every frame. (Its test of the fast flag reads
+; Flying left: X - h_obj_speed every frame. (Its test of the fast flag reads
 ; the flags of the state's test, which never give zero here.)
 tossed_object_left:
   ldh a, (h_obj_state)
   and a
   jr z, tossed_object_left_check
-  ldh a, (h_obj_work + 2)
+  ldh a, (h_tossed_fast)
   jr nz, .move
   ldh a, (h_frame_tick)
   rra
@@ -53,13 +55,13 @@ tossed_object_left:
   tossed_move sub, dec
   jr tossed_object_flight
 
-; Flying right: X + work byte 3 when fast, else on odd frames.
+; Flying right: X + h_obj_speed when fast, else on odd frames.
   org $4C44
 tossed_object_right:
   ldh a, (h_obj_state)
   and a
   jr z, tossed_object_right_check
-  ldh a, (h_obj_work + 2)
+  ldh a, (h_tossed_fast)
   and a
   jr nz, .move
   ldh a, (h_frame_tick)
@@ -120,7 +122,7 @@ tossed_object_lead:
   cp TOSSED_FAST_AHEAD
   ret c
   ld a, 1
-  ldh (h_obj_work + 2), a
+  ldh (h_tossed_fast), a
   inc a
-  ldh (h_obj_work + 3), a
+  ldh (h_obj_speed), a
   ret

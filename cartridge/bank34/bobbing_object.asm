@@ -18,7 +18,7 @@ bobbing_object_init macro handler, bottom
   ld (hl), -21 & $FF
   dec l
   ld (hl), bottom
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld (hl), BOBBING_STEPS
   ld l, low(h_obj_prestep)
   ld (hl), $81
@@ -40,7 +40,7 @@ bobbing_object_down:
   ldh a, (h_frame_tick)
   rra
   ret c
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jp nz, move_y_plus_1
   ld (hl), BOBBING_STEPS
@@ -58,7 +58,7 @@ bobbing_object_up:
   ldh a, (h_frame_tick)
   rra
   ret nc
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jp nz, move_y_minus_1
   ld a, BOBBING_STEPS

@@ -4,11 +4,11 @@
 ; stepper. Neither is ever struck by the other objects.
 
 ; Never a target of the other objects' strikes, and a run less to live: Z
-; once the life in h_obj_work + 1 runs out.
+; once the life in h_obj_countdown runs out.
 mark_no_target_and_count_life macro
   ld hl, h_obj_flags
   set OBJ_NO_TARGET, (hl)
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   dec (hl)
   endm
 

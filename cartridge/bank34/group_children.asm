@@ -30,7 +30,7 @@ group_strike_child:
   xor $10
   ld (hl), a
 .count:
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   dec (hl)
   ret nz
 .free:
@@ -153,7 +153,7 @@ group_struck_child:
 .shown:
   ld hl, h_obj_flags
   set OBJ_NO_TARGET, (hl)
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   dec (hl)
   jr z, .free
   ld de, displacement_dance

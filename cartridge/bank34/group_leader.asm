@@ -43,7 +43,7 @@ group_leader_entrance:
   cp $58
   jp nz, move_x_minus_1
   set_object_handler group_leader_wait
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld (hl), $6E
   ld a, 8
   ldh (h_obj_timer), a
@@ -53,7 +53,7 @@ group_leader_entrance:
 ; Frames 0x14/0x15 every 8 updates for 110 updates; then the player let go,
 ; the group's phase 0 and the main handler.
 group_leader_wait:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jr z, .done
   ld a, 8

@@ -26,9 +26,9 @@ group_leader_struck_set_up:
   and $F0
   ld (hl-), a
   xor a
-  ld (hl-), a                   ; h_obj_work + 4: the arc from its start
-  ld (hl), 2                    ; h_obj_work + 3: the flight's speed
-  ld l, low(h_obj_work + 1)
+  ld (hl-), a                   ; h_obj_motion_index: the arc from its start
+  ld (hl), 2                    ; h_obj_speed: the flight's speed
+  ld l, low(h_obj_countdown)
   ld (hl), $B4
   ld a, $32
   ld (w_progress_flags), a
@@ -65,7 +65,7 @@ group_leader:
 .striking:
   ld a, 6
   call frame_toggle_step
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   ret nz
   ld (hl), $96
@@ -79,7 +79,7 @@ group_leader:
   xor a
   ld (hl), a
   ld a, $96
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld a, GROUP_LEADER_IDLE_FRAME
   ldh (h_obj_frame), a
   ret
@@ -121,7 +121,7 @@ group_leader:
   ld a, $18
   ld (hl), a
   ld a, $3C
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld a, 6
   ldh (h_obj_timer), a
   ld a, GROUP_LEADER_STRIKE_SFX
@@ -137,7 +137,7 @@ group_leader:
   ret nz
   ld a, GROUP_LEADER_IDLE_FRAME
   ld (hl), a
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   inc (hl)
   ld a, (hl)
   cp $C8

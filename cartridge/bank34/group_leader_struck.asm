@@ -3,14 +3,14 @@
 ; knocks it away, to the right after code 0x29, to the left after 0x28.
   org $4A04
 group_leader_struck_right:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld a, (hl)
   and a
   jp z, drift_right
   jr group_leader_struck_count
 
 group_leader_struck_left:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld a, (hl)
   and a
   jp z, drift_left

@@ -8,7 +8,7 @@ GROUP_WALKER_STEP_SFX_EVERY_FOURTH equ $22
 
   org $4B5C
 group_walker_entrance:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld a, (hl)
   and a
   jr z, .walk
@@ -28,9 +28,9 @@ group_walker_entrance:
   jp nz, move_x_minus_1
   set_object_handler group_walker_fall
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   ld a, $26
-  ldh (h_obj_work + 1), a       ; the hang
+  ldh (h_obj_countdown), a      ; the hang
   ld a, 1
   ld (w_group_phase), a
   ld l, low(h_obj_frame)
@@ -39,11 +39,11 @@ group_walker_entrance:
   ld (hl), 4
   ret
 
-; The hang while h_obj_work + 1 counts down, then the fall by the table
+; The hang while h_obj_countdown counts down, then the fall by the table
 ; 34:4040; landed, the main handler with its pause (shorter with one hit
 ; left) and the landing's shake.
 group_walker_fall:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld a, (hl)
   and a
   jr z, .falling
@@ -75,6 +75,6 @@ group_walker_fall:
   jr nz, .pause
   ld a, $1B
 .pause:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld (hl), a
   jp heavy_walker_landing_shake

@@ -20,7 +20,7 @@ group_walker_grab:
 .frame:
   ldh (h_obj_frame), a
   ld a, $32
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   set_object_handler group_walker_carry
   ld a, GROUP_PHASE_GRAB
   ld (w_group_phase), a
@@ -42,7 +42,7 @@ group_walker_carry:
   jr z, group_walker_after_throw
 ; Settling: 6 updates in the throwing pose, then standing (frame 0 facing
 ; left, 2 right); afterwards the countdown stays 0.
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld a, (hl)
   and a
   ret z
@@ -62,7 +62,7 @@ group_walker_carry:
 ; 16 updates after the throw: frame 0x0C facing left, 0x0E right, and the
 ; settling's countdown.
 group_walker_after_throw:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   ret nz
   ld (hl), 6
@@ -123,7 +123,7 @@ player_in_front_of_walker macro distance, left, right, done
 ; The hold: 50 updates, then the player set down before the walker (0x1A
 ; up, 0x14 in front) with the setting-down frame, and the throw's countdown.
 group_walker_hold:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   ret nz
   ld (hl), 6
@@ -138,7 +138,7 @@ group_walker_hold:
 ; The throw: 6 updates later the player a little higher (0x2C up, 0x0C in
 ; front) with the throwing frame, and let go of: he flies up on his own.
 group_walker_throw:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   ret nz
   ld (hl), $10

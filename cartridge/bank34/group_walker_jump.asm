@@ -6,7 +6,7 @@
 group_walker_jump:
   ld a, 5
   call group_walker_step
-  ld l, low(h_obj_work + 1)     ; the step leaves H = 0xFF
+  ld l, low(h_obj_countdown)    ; the step leaves H = 0xFF
   ld a, (hl)
   and 3
   jr nz, .rise
@@ -33,11 +33,11 @@ group_walker_jump:
   ldh (h_obj_frame), a
 .phase:
   ld (w_group_phase), a
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld (hl), $1E                  ; the hang
   xor a
   ldh (h_obj_substate), a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   ld a, 4
   set_object_handler group_walker_fall
   ldh (h_obj_timer), a

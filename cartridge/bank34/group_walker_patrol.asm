@@ -12,7 +12,7 @@ GROUP_WALKER_MIDDLE_WIDTH equ $40
 
   org $4DBA
 group_walker_patrol:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld a, (hl)
   and a
   jr z, .walk
@@ -23,7 +23,7 @@ group_walker_patrol:
 ; From here A is non-zero exactly when the update began in the pause: it
 ; then walks nowhere.
 .walk:
-  ld l, low(h_obj_work + 2)
+  ld l, low(h_group_walker_fast_walk)
   ld c, a
   ld a, (hl)
   and a
@@ -78,7 +78,7 @@ group_walker_patrol:
   set_contact_kind GROUP_WALKER_PUSH_KIND
   ld a, GROUP_WALKER_TURN
   ldh (h_obj_substate), a
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld (hl), $14
   xor a
   ld (w_group_phase), a
@@ -87,7 +87,7 @@ group_walker_patrol:
 ; The slow walk; run out, it stops in the middle band or walks on with a
 ; count of 1.
 .slow:
-  ld hl, h_obj_work + 3
+  ld hl, h_group_walker_slow_walk
   ld a, (hl)
   and a
   jr nz, .slow_count
@@ -160,6 +160,6 @@ group_walker_patrol:
   set_contact_kind GROUP_WALKER_PUSH_KIND
   ld a, GROUP_WALKER_STOP
   ldh (h_obj_substate), a
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld (hl), 7
   ret

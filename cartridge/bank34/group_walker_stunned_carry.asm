@@ -3,12 +3,12 @@
 ; with him, until the throw or the drop.
 
 ; Picked up (codes 0x06, 0x07): state STATE, the lift script at SCRIPT (a
-; table of bank 08) in h_obj_work + 3 and + 4, its first entry read at once
-; (h_obj_work + 2 = 1); the carry step follows in the same update.
+; table of bank 08) in h_obj_next_row, its first entry read at once
+; (h_obj_row_frames = 1); the carry step follows in the same update.
 stunned_lift_set_up macro state, script
   ld hl, h_obj_state
   ld (hl), state
-  ld l, low(h_obj_work + 3)
+  ld l, low(h_obj_next_row)
   ld (hl), low(script)
   inc l
   ld (hl), high(script)

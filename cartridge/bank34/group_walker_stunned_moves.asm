@@ -2,8 +2,8 @@
 ; landings' bounces, the straight fall, the falls and slides that the shared
 ; behaviours end in, and the flight for good when another object strikes it.
 
-; State STATE with HL = h_obj_state, and h_obj_work + 4 (the motion's index,
-; HL left there) cleared.
+; State STATE with HL = h_obj_state, and h_obj_motion_index (the motion's
+; index, HL left there) cleared.
 stunned_state_and_first_step macro state
   ld hl, h_obj_state
   ld (hl), state
@@ -18,7 +18,7 @@ stunned_state_and_first_step macro state
 stunned_heavy_landing macro state, hop
   call heavy_walker_landing_shake
   stunned_state_and_first_step state
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   ld (hl), 2
   jp hop
   endm
@@ -54,7 +54,7 @@ group_walker_stunned_drop_set_up:
   dec l
   ld (hl), $42                  ; h_obj_state
   xor a
-  ld (h_obj_work + 4), a        ; long form
+  ld (h_obj_motion_index), a    ; long form
 
 ; Code 0x42: down by the fall table, 1 to 8 pixels an update, without moving
 ; sideways; landed, the rest (0x0F) and the ground's shake.
@@ -89,7 +89,7 @@ stunned_slide_set_up macro state
   endm
 
 stunned_sliding macro slide
-  ld hl, h_obj_work + 3
+  ld hl, h_obj_speed
   ld a, (hl)
   and a
   jp nz, slide
@@ -139,11 +139,11 @@ group_walker_stunned_knocked_left:
 group_walker_stunned_knocked_away:
   ldh (h_obj_state), a
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   ld a, 2
-  ldh (h_obj_work + 3), a
+  ldh (h_obj_speed), a
   add a, a                      ; 4 rising updates
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ret
 
 ; Struck by another object (codes 0x29, 0x28): its last hit lost, out of the
@@ -164,9 +164,9 @@ group_walker_stunned_struck:
   ld a, (hl)
   and $F0
   ld (hl-), a
-  ld (hl), 0                    ; h_obj_work + 4
+  ld (hl), 0                    ; h_obj_motion_index
   dec l
-  ld (hl), 2                    ; h_obj_work + 3: the speed
+  ld (hl), 2                    ; h_obj_speed: the speed
   ld l, low(h_obj_flags)
   res OBJ_PROJECTILE, (hl)
   ld a, $81

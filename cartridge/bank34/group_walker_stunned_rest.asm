@@ -13,7 +13,7 @@ group_walker_stunned_recovery:
   ld a, $5A
   ldh (h_obj_state), a
   ld a, 8
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   set_contact_kind GROUP_WALKER_PUSH_KIND
   ld hl, h_obj_attr
   ld (hl), 6
@@ -26,7 +26,7 @@ group_walker_stunned_recovery:
 ; (pausing 7 updates first) with two hits, facing as before (frame 4 left, 5
 ; right), open to the player's hit again.
 group_walker_stunned_rise:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jp nz, move_y_minus_2
   ldh a, (h_obj_counter_flags)
@@ -38,11 +38,11 @@ group_walker_stunned_rise:
   ldh (h_obj_state), a
   ld hl, h_obj_counter_flags
   inc (hl)                      ; one hit back
-  ld l, low(h_obj_work + 4)
+  ld l, low(h_obj_motion_index)
   ld (hl-), a
   ld (hl-), a
   ld (hl-), a
-  ld (hl), 7                    ; h_obj_work + 1: the fall's pause
+  ld (hl), 7                    ; h_obj_countdown: the fall's pause
   set_contact_kind GROUP_WALKER_HIT_KIND
   set_object_handler group_walker_fall
   summon_the_leader
@@ -59,7 +59,7 @@ group_walker_stunned_rest:
   jr z, .recover
   xor a
   ld (hl), a
-  ldh (h_obj_work + 1), a       ; 0: the first count gives 255
+  ldh (h_obj_countdown), a      ; 0: the first count gives 255
   ld a, $3F
   jr .state
 .recover:
@@ -75,7 +75,7 @@ group_walker_stunned_rest:
 ; (palette 6 and 0x10 on the colour model, the other palette on the
 ; monochrome one); the recovery in its 256th update.
 group_walker_stunned_wait:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jr z, .recover
   ld a, (hl)

@@ -6,7 +6,7 @@
 ; 20 updates standing, then it faces the other way with the group.
   org $4CB3
 group_walker_turn:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld a, (hl)
   and a
   jr nz, .stand
@@ -36,9 +36,9 @@ group_walker_turn:
 ; open to the player's hit from the front, and the leader called to the
 ; walker's screen X.
 group_walker_stop:
-  ldh a, (h_obj_work + 1)
+  ldh a, (h_obj_countdown)
   dec a
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ret nz
   ldh a, (h_obj_counter_flags)
   rlca                          ; carry: facing right
@@ -66,14 +66,14 @@ group_walker_wait:
   add a, $0C
   ldh (h_obj_frame), a
   ld a, 7
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ret
 
 ; 7 updates stopped, then full walk counters and a pause of 40 updates; with
 ; one hit left the jump instead, with its first frame (6 facing left, 8
 ; right) and sound.
 group_walker_recover:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   ret nz
   ld (hl), $28

@@ -11,7 +11,7 @@ level_end_child:
   ld a, (hl)
   xor 1 << 4
   ld (hl), a
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld a, (hl)
   and a
   jr z, .cycling

@@ -59,7 +59,7 @@ level_end_trigger:
 ; A flight's update: the slot freed in the 32nd, otherwise the frame climbs
 ; and the shared flight moves the object on.
 .flight:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jr z, .free
   call level_end_trigger_climb

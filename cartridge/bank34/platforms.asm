@@ -73,7 +73,7 @@ platform:
   ldh a, (h_obj_substate)
   cp PLATFORM_TOP
   jr nz, .drop_contact
-  ldh a, (h_obj_work + 1)
+  ldh a, (h_obj_countdown)
   cp PLATFORM_STEPS
   jr nc, .drop_contact
   ld a, PLATFORM_RISING_BACK
@@ -103,7 +103,7 @@ platform:
   cp b
   jr nc, .not_started
   ld a, PLATFORM_STEPS
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ldh a, (h_obj_counter_flags)
   rla
   ld a, (w_alt_tileset_active)
@@ -128,7 +128,7 @@ platform:
   ret
 ; Rising: 79 pixels up, carrying the player, then the top.
 .rising:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jr z, .top_set_up
 .carry_up:
@@ -144,21 +144,21 @@ platform:
   jp move_y_minus_1
 ; Rising back after a hit: up again the pixels it had come down.
 .rising_back:
-  ldh a, (h_obj_work + 1)
+  ldh a, (h_obj_countdown)
   cp PLATFORM_STEPS
   jr z, .top_set_up
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   inc (hl)
   jr .carry_up
 .top_set_up:
   ld a, PLATFORM_TOP_COUNT
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld a, PLATFORM_TOP
   jr .state_and_substate
 ; Sinking: 79 pixels down, taking the player unless there is ground under
 ; the feet, then still for good.
 .sinking:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld a, (hl)
   cp 1
   ret z
@@ -178,7 +178,7 @@ platform:
 ; At the top: 79 updates of wait, the sound, 79 pixels down with the player
 ; (bit 5 from any earlier frame counts), then at rest again.
 .top:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jr z, .back_at_rest
   ld a, (hl)

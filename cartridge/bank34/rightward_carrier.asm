@@ -114,7 +114,7 @@ rightward_carrier_moving:
   jp move_player_right
 .wall:
   set_object_handler rightward_carrier_sinking
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   ld (hl), CARRIER_WALL_WAIT
   ret
 
@@ -123,7 +123,7 @@ rightward_carrier_moving:
 ; frames and their sound every sixteenth frame tick.
   org $5FDB
 rightward_carrier_sinking:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld a, (hl)
   and a
   jr z, .sink

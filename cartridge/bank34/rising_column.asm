@@ -69,7 +69,7 @@ rising_column_init:
   ld (hl), $04
   dec l
   ld (hl), $FB
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   ld (hl), 0
   ld l, low(h_obj_timer)
   ld (hl), 5
@@ -96,12 +96,12 @@ rising_column_first_wait:
   ld a, (w_camera_stop_reached)
   and a
   ret z
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   ret nz
   set_object_handler rising_column_second_wait
   ld a, 100
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ret
 
 ; 100 runs more; then shown, with its sound.
@@ -109,7 +109,7 @@ rising_column_first_wait:
 rising_column_second_wait:
   ld a, $81
   ldh (h_obj_prestep), a
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   ret nz
   ld hl, h_obj_flags

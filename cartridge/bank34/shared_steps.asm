@@ -21,7 +21,7 @@ frame_toggle_step:
 four_frame_animation_step:
   four_frame_step_body
 
-; Y and X by the speed in h_obj_work + 3.
+; Y and X by the speed in h_obj_speed.
   org $40F5
 move_y_minus_speed:
   by_speed_and_return less_and_return, h_obj_y
@@ -83,21 +83,21 @@ move_y_minus_3:
 move_y_minus_4:
   less_and_return h_obj_y, 4
 
-; The motion tables at BC: Y by the index in h_obj_work + 4, X by the index
-; in h_obj_work + 3, each holding the last step at the end mark.
+; The motion tables at BC: Y by the index in h_obj_motion_index, X by the
+; index in h_obj_x_index, each holding the last step at the end mark.
   org $41AD
 y_motion_step:
-  table_step_at_bc h_obj_work + 4, h_obj_y
+  table_step_at_bc h_obj_motion_index, h_obj_y
 
   org $41CE
 x_motion_step:
-  table_step_at_bc h_obj_work + 3, h_obj_x
+  table_step_at_bc h_obj_x_index, h_obj_x
 
 ; X by the table at BC that starts again at its end mark: the first step is
 ; taken there and the index set to 1.
   org $41EF
 x_motion_loop_step:
-  ld hl, h_obj_work + 3
+  ld hl, h_obj_x_index
   ld a, c
   add a, (hl)
   ld e, a

@@ -11,10 +11,10 @@ stager_defeat:
   and $F0
   ld (hl), a
   dec l
-  ld (hl), 0                    ; h_obj_work + 4: the flight's first row
+  ld (hl), 0                    ; h_obj_motion_index: the flight's first row
   dec l
-  ld (hl), 2                    ; h_obj_work + 3: its speed
-  ld l, low(h_obj_work + 1)
+  ld (hl), 2                    ; h_obj_speed: its speed
+  ld l, low(h_obj_countdown)
   ld (hl), $78
   ld bc, hopping_effect_template
   jp spawn_child_object_at_offset
@@ -25,9 +25,9 @@ stager_defeated:
   ldh (h_obj_prestep), a
   ld a, $10
   call frame_toggle_step
-  ldh a, (h_obj_work + 1)
+  ldh a, (h_obj_countdown)
   dec a
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ret nz
   ld a, $10
   ldh (h_obj_frame), a

@@ -9,7 +9,7 @@ stager_start:
   ld a, $81
   ldh (h_obj_prestep), a
   ld a, 8
-  ldh (h_obj_work + 3), a
+  ldh (h_obj_speed), a
   call move_y_minus_speed
   call move_x_plus_speed
   set_object_handler stager_wait
@@ -38,7 +38,7 @@ stager_wait:
   ld hl, w_hits_left
   ld (hl), STAGER_HITS
   ld a, 0
-  ld hl, h_obj_work + 3
+  ld hl, h_obj_speed
   ld (hl), a
   ret
 
@@ -56,7 +56,7 @@ stager_walk_in:
   cp STAGER_MIDDLE_X
   jp nz, move_x_minus_1
   set_object_handler stager_pause
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld (hl), $3C
   ret
 
@@ -76,7 +76,7 @@ stager_pause:
 stager_show:
   stager_show_step
   set_object_handler stager_blink
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld (hl), $3C
   ld hl, h_obj_timer
   ld (hl), $0A

@@ -21,10 +21,10 @@ stager_phase_one:
 .bumped:
   ld (hl), STAGER_AFTER_BUMP
   ld a, $3C
-  ldh (h_obj_work + 2), a
+  ldh (h_stager_bump_wait), a
   jr .behaviour
 .after_bump:
-  ld hl, h_obj_work + 2
+  ld hl, h_stager_bump_wait
   dec (hl)
   jr nz, .behaviour
   xor a
@@ -42,7 +42,7 @@ stager_phase_one:
   ld a, STAGER_FLASH
   ldh (h_obj_substate), a
   ld a, $46
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld a, $10
   ldh (h_obj_timer), a
   ld a, 4
@@ -63,7 +63,7 @@ stager_phase_one:
 stager_phase_one_flash:
   ld a, $10
   call frame_toggle_step
-  ldh a, (h_obj_work + 1)
+  ldh a, (h_obj_countdown)
   and 3
   jr nz, .count
   ld hl, h_obj_attr
@@ -78,9 +78,9 @@ stager_phase_one_flash:
   and $0F
   cp 4
   jp c, stager_phase_two_entry
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   ld (hl), $78
-; The walk again on frame 0, its length in h_obj_work + 1; HL in high RAM.
+; The walk again on frame 0, its length in h_obj_countdown; HL in high RAM.
 stager_walk_again:
   ld l, low(h_obj_timer)
   ld (hl), $0A
@@ -96,18 +96,18 @@ stager_walk_again:
 stager_phase_one_throw:
   ld a, 6
   call frame_toggle_step
-  ldh a, (h_obj_work + 1)
+  ldh a, (h_obj_countdown)
   cp $0A
   jr z, .throw
   stager_count_down
   random_walk_length
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   jr .walk_again
 .throw:
   ld bc, walking_child_template
   ld a, STAGER_THROW_SFX
   ldh (h_sfx_request + 1), a
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld (hl), 9
   jp spawn_child_object_at_offset
 ; The throw's end joins the flash's through this jump after the spawn's, where
@@ -118,7 +118,7 @@ stager_phase_one_throw:
 ; The walk: frames 0 and 1 and a pixel a call, turning below screen X 0x18
 ; and at 0x98; at the end of its count the throw check.
 stager_phase_one_walk:
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   dec (hl)
   jr z, .throw_check
   ld a, $0A

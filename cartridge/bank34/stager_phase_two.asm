@@ -35,7 +35,7 @@ stager_phase_two:
 .flash:
   ld hl, h_obj_substate
   ld (hl), STAGER_FLASH
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   ld (hl), $46
   ld hl, h_obj_timer
   ld (hl), $10
@@ -84,7 +84,7 @@ stager_phase_two:
 stager_flash:
   ld a, $10
   call frame_toggle_step
-  ldh a, (h_obj_work + 1)
+  ldh a, (h_obj_countdown)
   and 3
   jr nz, .count
   ld hl, h_obj_attr
@@ -92,7 +92,7 @@ stager_flash:
   ld a, STAGER_HIT_SFX
   ldh (h_sfx_request + 1), a
 .count:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   ret nz
   ld a, 5
@@ -118,7 +118,7 @@ stager_flash:
 stager_throw:
   ld a, 6
   call frame_toggle_step
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jr nz, .throw_due
   ldh a, (rDIV)
@@ -153,7 +153,7 @@ stager_throw:
 ; The walk: frames 6/7, a pixel a call between screen X 0x17 and 0x98; when
 ; its count runs out the throw check.
 stager_walk:
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   dec (hl)
   jr z, .throw_check
   ld a, $0A
@@ -165,7 +165,7 @@ stager_walk:
   jp c, move_x_plus_1
   res OBJ_FACING_BIT, (hl)
   ret
-; The throw check (HL = h_obj_work + 1): 40 more calls of walking while any
+; The throw check (HL = h_obj_countdown): 40 more calls of walking while any
 ; type-0x46 object is in the slots, otherwise the throw, its frames by the
 ; half of the screen the object is in.
 .throw_check:
@@ -203,7 +203,7 @@ stager_rush:
   jp c, move_x_plus_3
   res OBJ_FACING_BIT, (hl)
 .end:
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   ld (hl), $78
   xor a
   ldh (h_obj_substate), a

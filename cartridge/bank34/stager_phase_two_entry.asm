@@ -3,7 +3,7 @@
 ; before the second phase's handler takes over.
 
 ; The show at the change: 119 calls, then the second phase walking (frames
-; 6/7); h_obj_work + 1 is left at 0, so its first walk lasts 256 calls.
+; 6/7); h_obj_countdown is left at 0, so its first walk lasts 256 calls.
   org $55D9
 stager_show_at_change:
   stager_change_show_step
@@ -31,7 +31,7 @@ stager_phase_two_entry:
   xor a
   ldh (h_obj_state), a
   ldh (h_obj_substate), a
-  ld l, low(h_obj_work + 1)
+  ld l, low(h_obj_countdown)
   ld (hl), $77
   dec l
   ld (hl), 4                    ; h_obj_work

@@ -18,7 +18,7 @@ switch_follower_out_of_contact macro
 
 ; A transition from its first frame, the loop from its start.
 switch_follower_transition_set_up macro
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld (hl), SWITCH_TRANSITION_RUNS
   dec l
   ld (hl), SWITCH_LOOP_RUNS
@@ -32,7 +32,7 @@ switch_follower_transition_set_up macro
 ; the next handler.
 switch_follower_transition_run macro
   switch_follower_out_of_contact
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jp nz, switch_follower_transition_loop
   endm

@@ -6,7 +6,7 @@
 thrown_child:
   ld a, $81
   ldh (h_obj_prestep), a
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   ret nz
   set_object_handler thrown_child_main

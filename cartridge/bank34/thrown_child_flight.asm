@@ -26,7 +26,7 @@ thrown_child_burst:
   ld a, THROWN_CHILD_BURSTING
   ldh (h_obj_state), a
   ld a, $0A
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ld bc, burst_effect_template
   call spawn_child_object
   ld hl, h_obj_flags

@@ -18,9 +18,9 @@ thrown_child_knocked:
   ld a, (hl)
   and $F0
   ld (hl-), a                   ; h_obj_counter_flags
-  ld (hl), 0                    ; h_obj_work + 4
+  ld (hl), 0                    ; h_obj_motion_index
   dec l
-  ld (hl), 3                    ; h_obj_work + 3
+  ld (hl), 3                    ; h_obj_speed
   ld a, $81
   ldh (h_obj_prestep), a
   ret
@@ -41,11 +41,11 @@ thrown_child_hop_left:
   ld (hl), $39
 thrown_child_hop:
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   ld a, 2
-  ldh (h_obj_work + 3), a
+  ldh (h_obj_speed), a
   ld a, 4
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   ret
 
 ; State 0x0A: hop away from the player, to the left when it stands left of
@@ -67,7 +67,7 @@ thrown_child_dropped:
   xor a
   dec l
   dec l
-  ld (hl), a                    ; h_obj_work + 4
+  ld (hl), a                    ; h_obj_motion_index
 thrown_child_falling_to_rest:
   jp fall_to_state_0f
 

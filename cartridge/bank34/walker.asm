@@ -9,7 +9,7 @@ heavy_walker_init:
   ldh (h_obj_prestep), a
   set_object_handler heavy_walker
   ld a, 1
-  ldh (h_obj_work + 2), a       ; the first landing shakes nothing
+  ldh (h_heavy_walker_first_landing), a ; the first landing shakes nothing
   ret
 
   org $426A

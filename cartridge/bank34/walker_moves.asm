@@ -17,7 +17,7 @@ heavy_walker_fall_start:
   frame_for_facing_in_a 0, 3
   xor a
   ldh (h_obj_attr), a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   set_contact_kind HEAVY_WALKER_STANDS
   ret
 
@@ -28,7 +28,7 @@ heavy_walker_falling:
   heavy_walker_fall_step heavy_walker_fall_steps
   heavy_walker_landed_or_return
   set_state $01
-  ld hl, h_obj_work + 2
+  ld hl, h_heavy_walker_first_landing
   ld a, (hl)
   and a
   jp z, heavy_walker_landing_shake
@@ -43,7 +43,7 @@ heavy_walker_ledge_set_up:
   ld a, $41
   ld (h_obj_state), a           ; long form
   xor a
-  ld (h_obj_work + 4), a        ; long form
+  ld (h_obj_motion_index), a    ; long form
   ret
 
   org $44B4
@@ -95,11 +95,11 @@ heavy_walker_walk_set_up:
   inc l
   ld (hl), 4                    ; h_obj_work: the phase
   inc l
-  ld (hl), $0A                  ; h_obj_work + 1: updates to stand
+  ld (hl), $0A                  ; h_obj_countdown: updates to stand
   ret
 
 ; The walk: the steps' frames from the first update, a sound with base + 1
-; and base + 2; standing while h_obj_work + 1 counts down, the front
+; and base + 2; standing while h_obj_countdown counts down, the front
 ; dangerous after it; then half a pixel an update along the floor, turning
 ; (0x13) where the column ahead has no floor or a wall stands 18 pixels
 ; ahead on the left, 17 on the right; no floor under it: off the ledge.
@@ -121,7 +121,7 @@ heavy_walker_walking:
 .frame:
   add_phase_step_to_frame
 .stood:
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   ld a, (hl)
   and a
   jr z, .walk
@@ -164,7 +164,7 @@ heavy_walker_stun_set_up:
 
 heavy_walker_stunned:
   heavy_walker_tumbling
-  ld hl, h_obj_work + 1
+  ld hl, h_obj_countdown
   dec (hl)
   jp nz, check_ground_else_12
   set_state $10

@@ -8,9 +8,9 @@ heavy_walker_heavy_landing macro state, hop
   call heavy_walker_landing_shake
   set_state state
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   ld a, 2
-  ldh (h_obj_work + 1), a
+  ldh (h_obj_countdown), a
   jp hop
   endm
 
@@ -57,7 +57,7 @@ heavy_walker_hit:
   inc l
   ld (hl), $0C                  ; h_obj_work: the defeat's pairs
   inc l
-  ld (hl), $6C                  ; h_obj_work + 1: its 108 updates
+  ld (hl), $6C                  ; h_obj_countdown: its 108 updates
   ld l, low(h_obj_attr)
   ld (hl), 1
   inc l
@@ -72,14 +72,14 @@ heavy_walker_hit:
 ; end (1 from type 0x40, 2 from 0x41) before the shared step frees the slot.
   org $4411
 heavy_walker_defeated:
-  ldh a, (h_obj_work + 1)
+  ldh a, (h_obj_countdown)
   cp $24
   jp nc, defeat_step
   ld hl, h_obj_flags
   ld a, (hl)
   xor 1 << OBJ_HIDDEN
   ld (hl), a
-  ldh a, (h_obj_work + 1)
+  ldh a, (h_obj_countdown)
   dec a
   jp nz, defeat_step
   end_level_by_type
@@ -144,7 +144,7 @@ heavy_walker_fall_right_set_up:
 heavy_walker_fall_on_set_up:
   heavy_walker_turned_over_look
   xor a
-  ldh (h_obj_work + 4), a
+  ldh (h_obj_motion_index), a
   set_contact_kind 0
   ret
 

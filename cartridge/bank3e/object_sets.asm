@@ -4,8 +4,9 @@
 ; (ended by the empty template unless it has eight entries) and, on the colour
 ; model, OBJ palettes 4-7. The stand-in has ten sets: set 0 (the tune
 ; object), set 4 (level 0's entries: the walker of bank 30 as template 0,
-; still sprite objects, the liftable block as template 5, the reacting
-; statue of bank 30 as template 6 and its lever as template 7), set $0B
+; still sprite objects, the level-end trigger of type 0x4B as template 2, the
+; liftable block as template 5, the reacting statue of bank 30 as template 6
+; and its lever as template 7), set $0B
 ; (level 11's: the encounter of type 0x36 as template 0), set $0C (level
 ; 13's: the heavy walker and the level-end trigger), set $0D (level 14's: the
 ; group leader), set $0E (level 15's: the closing arenas of bank 33), set
@@ -69,7 +70,7 @@ colour_set_00:
 colour_set_04:
   dw $4000, $41E5
   db $00
-  dw walker_template, still_sprite_template, still_sprite_template, still_sprite_template
+  dw walker_template, still_sprite_template, second_level_end_trigger_template, still_sprite_template
   dw still_sprite_template, liftable_block_template, statue_template, lever_template
   object_set_palettes
 
@@ -111,7 +112,7 @@ mono_set_00:
 mono_set_04:
   dw $4003, $41E5
   db $00
-  dw walker_template, still_sprite_template, still_sprite_template, still_sprite_template
+  dw walker_template, still_sprite_template, second_level_end_trigger_template, still_sprite_template
   dw still_sprite_template, liftable_block_template, statue_template, lever_template
 
   org $6B13

@@ -16,6 +16,7 @@ inline constexpr uint16_t w_chain_state = 0xC690;
 inline constexpr uint16_t w_shadow_oam = 0xCC00;
 inline constexpr uint16_t w_level = 0xD510;           // in WRAM bank 1
 inline constexpr uint16_t w_player_facing = 0xD53E;  // in WRAM bank 1: 0 left, else right
+inline constexpr uint16_t h_frame_tick = 0xFFA9;
 inline constexpr uint16_t h_kqv_flag = 0xFFFE;
 
 // The encounter of type 0x36.
@@ -25,9 +26,12 @@ inline constexpr uint16_t h_obj_counter_flags = 0xFF9A;
 
 // The sound driver's sequence player.
 inline constexpr uint16_t w_sound_operand = 0xCD1F;
-// The grabber of type 0x3C.
-inline constexpr uint16_t w_player_attach = 0xC6BD;  // 1 while an object holds the player, 2 lets go
+// The object being updated, and the grabber of type 0x3C.
+inline constexpr uint16_t h_obj_flags = 0xFF80;
+inline constexpr uint16_t h_obj_type = 0xFF87;
 inline constexpr uint16_t h_obj_work = 0xFF95;
+inline constexpr uint16_t h_obj_handler = 0xFF9E;    // low byte first
+inline constexpr uint16_t w_player_attach = 0xC6BD;  // 1 while an object holds the player, 2 lets go
 // The dropper of type 0x3E.
 inline constexpr uint16_t h_obj_y = 0xFF83;
 inline constexpr uint16_t h_obj_x = 0xFF85;

@@ -35,6 +35,10 @@ int qv_platform_exit_signal();
 // executable) and the context whose battery RAM, clock and savestates the host keeps.
 bool qv_platform_set_persistence_dir(const char* path);
 void qv_platform_register_context(QVContext* ctx);
+// Whether a file can be made now in the folder that holds the context's battery
+// RAM, checked once the cartridge is loaded, before any save fails there; when
+// not, says so with the reason.
+bool qv_platform_check_save_folder(const QVContext* ctx);
 
 // Once per run slice: false when the user quits or an exit signal was caught.
 bool qv_platform_poll_events(QVContext* ctx);

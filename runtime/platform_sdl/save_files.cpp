@@ -18,6 +18,7 @@
 #include "core/context.h"
 #include "memory/cartridge_header.h"
 #include "sdl_text.h"
+#include "state/persistence.h"
 #include "state/regular_file.h"
 #include "state/staged_file.h"
 
@@ -196,6 +197,18 @@ bool write_persistence_transaction(const std::string& path, const uint8_t* data,
                    path.c_str(), std::strerror(result.error));
       return true;
   }
+  return false;
+}
+
+bool qv_platform_check_save_folder(const QVContext* ctx) {
+  char save_id[QV_SAVE_ID_SIZE];
+  qv_context_get_save_id(ctx, save_id);
+  const std::string path = sdl_get_persistent_path(save_id, ".sav");
+  if (path.empty()) return true;  // no file there: the save itself says so
+  const int error = qv_probe_stage_file(path);
+  if (error == 0) return true;
+  std::fprintf(stderr, "[VXRT] The save folder '%s' cannot be written (%s): battery RAM is not saved until it can be\n",
+               fs::path(path).parent_path().c_str(), std::strerror(error));
   return false;
 }
 

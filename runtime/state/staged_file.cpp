@@ -127,6 +127,15 @@ QVStagedWriteResult qv_write_staged_file(const std::string& path, const void* da
   return outcome(QVStagedStep::none, 0, written, std::move(stage));
 }
 
+int qv_probe_stage_file(const std::string& path) {
+  std::string stage;
+  const int fd = create_stage(path, &stage);
+  if (fd < 0) return errno;
+  ::close(fd);
+  ::unlink(stage.c_str());
+  return 0;
+}
+
 size_t qv_remove_leftover_stage_files(const std::string& path) {
   const std::string stem_name = fs::path(stage_stem(path)).filename().string();
   std::error_code error;

@@ -38,6 +38,10 @@ struct QVStagedWriteResult {
 // callers word their own messages from the result.
 QVStagedWriteResult qv_write_staged_file(const std::string& path, const void* data, size_t length);
 
+// Whether a write of `path` could make its stage file now: makes one and
+// removes it at once. 0, or the errno that making it failed with.
+int qv_probe_stage_file(const std::string& path);
+
 // Removes the stage files of `path` that writes killed before their rename left
 // behind (regular files named as this writer names them); returns how many. Only
 // a process that alone writes the folder may call it: another's write in

@@ -45,7 +45,7 @@ TEST(AlarmObject, FirstUpdateInitialisesPlaysTheSongAndResets) {
   const Obj spawned = with(alarm_object(0), {{kHandler, kInit & 0xFF}, {kHandler + 1, kInit >> 8}, {kFrame, 2}});
   Updates u(spawned, level_music);
   EXPECT_EQ(u.run(), with(spawned, {{kHandler, kMain & 0xFF}, {kHandler + 1, kMain >> 8}, {kState, 0x30},
-                                    {kWork + 4, 0}, {kFrame, 2}}));
+                                    {slot_offset(h_obj_motion_index), 0}, {kFrame, 2}}));
   EXPECT_EQ(music_request(u), (std::vector<uint8_t>{0x01, 0x1F}));
   EXPECT_EQ(u.byte(w_music_replaced), 1);
 }
@@ -91,7 +91,7 @@ TEST(AlarmObject, IdlesWithASoundEverySixtyFrames) {
     u.on_both([](QVContext* c) { memory(c, h_sfx_request + 1) = 0; });
     const Obj& obj = u.run();
     if (update == 1) {
-      EXPECT_EQ(obj, with(alarm_object(0x01), {{kState, 0x31}, {kFrame, 3}, {kWork + 1, 1}, {kTimer, 0x1E},
+      EXPECT_EQ(obj, with(alarm_object(0x01), {{kState, 0x31}, {kFrame, 3}, {slot_offset(h_obj_countdown), 1}, {kTimer, 0x1E},
                                                {kBoxRight, 7}, {kBoxLeft, 0xF8}, {kProps, 0xD0}}));
     }
     if (u.sound() != 0) {
@@ -127,8 +127,8 @@ TEST(AlarmObject, PlayerNearByItsDistances) {
   for (const Case& t : cases) {
     SCOPED_TRACE(testing::Message() << std::hex << "object " << t.object_x << " player " << t.player_x << " dy "
                                     << int(t.dy));
-    const Obj before = with(alarm_object(0x31), {{kX, t.object_x & 0xFF}, {kX + 1, t.object_x >> 8}, {kWork + 1, 1},
-                                                 {kWork + 2, 0x77}, {kTimer, 0x1E}});
+    const Obj before = with(alarm_object(0x31), {{kX, t.object_x & 0xFF}, {kX + 1, t.object_x >> 8}, {slot_offset(h_obj_countdown), 1},
+                                                 {slot_offset(h_alarm_player_side), 0x77}, {kTimer, 0x1E}});
     Updates u(before, [&](QVContext* c) {
       level_music(c);
       put(c, w_player_x, {uint8_t(t.player_x >> 8), uint8_t(t.player_x)});
@@ -136,8 +136,8 @@ TEST(AlarmObject, PlayerNearByItsDistances) {
     });
     const Obj& obj = u.run();
     EXPECT_EQ(obj[kState], t.near ? 0x2A : 0x31);
-    EXPECT_EQ(obj[kWork + 1], t.near ? 0 : 1);
-    EXPECT_EQ(obj[kWork + 2], t.near ? t.side : 0x77);
+    EXPECT_EQ(obj[slot_offset(h_obj_countdown)], t.near ? 0 : 1);
+    EXPECT_EQ(obj[slot_offset(h_alarm_player_side)], t.near ? t.side : 0x77);
   }
 }
 
@@ -179,7 +179,7 @@ TEST(AlarmObject, SoundsItsAlarmFor180Updates) {
 TEST(AlarmObject, ShakingGroundKeepsItPausing) {
   for (const uint8_t state : {uint8_t(0x31), uint8_t(0x5A), uint8_t(0x43), uint8_t(0x13)}) {
     SCOPED_TRACE(int(state));
-    Updates u(with(alarm_object(state), {{kFrame, 1}, {kWork + 1, 9}}), [](QVContext* c) {
+    Updates u(with(alarm_object(state), {{kFrame, 1}, {slot_offset(h_obj_countdown), 9}}), [](QVContext* c) {
       level_music(c);
       memory(c, w_effect_timer) = 0x10;
     });
@@ -194,25 +194,25 @@ TEST(AlarmObject, ShakingGroundKeepsItPausing) {
 // and falls, which keep the frame they find.
 TEST(AlarmObject, EventsSetUpTheirStates) {
   const auto hop = [](uint8_t state) {
-    return std::vector<std::pair<int, int>>{{kPrestep, 0x8F}, {kState, state}, {kWork + 4, 0}, {kWork + 3, 2},
-                                            {kWork + 1, 4},   {kTimer, 1}};
+    return std::vector<std::pair<int, int>>{{kPrestep, 0x8F}, {kState, state}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_speed), 2},
+                                            {slot_offset(h_obj_countdown), 4},   {kTimer, 1}};
   };
   expect_event_set_ups(alarm_object, {
-      {0x02, 3, 3, {{kState, 0x32}, {kWork + 3, 2}, {kWork + 1, 0x20}}, kReturnMarker},
-      {0x03, 3, 3, {{kState, 0x33}, {kWork + 3, 2}, {kWork + 1, 0x20}}, kReturnMarker},
-      {0x04, 4, 4, {{kState, 0x34}, {kWork + 4, 0}, {kWork + 3, 3}, {kPrestep, 0x81}}, kReturnMarker, true},
-      {0x05, 4, 4, {{kState, 0x35}, {kWork + 4, 0}, {kWork + 3, 3}, {kPrestep, 0x81}}, kReturnMarker, true},
-      {0x06, -1, -1, {{kState, 0x36}, {kWork + 3, 0x10}, {kWork + 4, 0x42}, {kWork + 2, 1}, {kTimer, 0x0F}}, kLiftRight},
-      {0x07, -1, -1, {{kState, 0x37}, {kWork + 3, 0x30}, {kWork + 4, 0x42}, {kWork + 2, 1}, {kTimer, 0x0F}}, kLiftLeft},
+      {0x02, 3, 3, {{kState, 0x32}, {slot_offset(h_obj_speed), 2}, {slot_offset(h_obj_countdown), 0x20}}, kReturnMarker},
+      {0x03, 3, 3, {{kState, 0x33}, {slot_offset(h_obj_speed), 2}, {slot_offset(h_obj_countdown), 0x20}}, kReturnMarker},
+      {0x04, 4, 4, {{kState, 0x34}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_speed), 3}, {kPrestep, 0x81}}, kReturnMarker, true},
+      {0x05, 4, 4, {{kState, 0x35}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_speed), 3}, {kPrestep, 0x81}}, kReturnMarker, true},
+      {0x06, -1, -1, {{kState, 0x36}, {slot_offset(h_obj_next_row), 0x10}, {slot_offset(h_obj_next_row) + 1, 0x42}, {slot_offset(h_obj_row_frames), 1}, {kTimer, 0x0F}}, kLiftRight},
+      {0x07, -1, -1, {{kState, 0x37}, {slot_offset(h_obj_next_row), 0x30}, {slot_offset(h_obj_next_row) + 1, 0x42}, {slot_offset(h_obj_row_frames), 1}, {kTimer, 0x0F}}, kLiftLeft},
       {0x08, 4, 4, hop(0x38), kReturnMarker},
       {0x09, 4, 4, hop(0x39), kReturnMarker},
-      {0x0F, -1, -1, {{kState, 0x3F}, {kWork + 1, 0x63}, {kProps, 0x80}, {kFlags, kInUse}, {kTimer, 0x0F}}, kStunFloor},
-      {0x10, -1, -1, {{kState, 0x40}, {kWork + 4, 0}, {kWork + 1, 6}, {kTimer, 0x0F}}, kRise},
-      {0x11, -1, -1, {{kState, 0x41}, {kWork + 4, 0}, {kTimer, 0x0F}}, kFall},
-      {0x12, -1, -1, {{kPrestep, 0x9F}, {kState, 0x42}, {kWork + 4, 0}, {kProps, 0x80}, {kTimer, 0x0F}}, kDropFall},
-      {0x13, 2, 2, {{kState, 0x43}, {kWork + 1, 0x13}, {kTimer, 1}}, kPauseFloor},
-      {0x14, 4, 4, {{kState, 0x44}, {kWork + 4, 0}, {kProps, 0x80}}, kReturnMarker},
-      {0x15, 4, 4, {{kState, 0x45}, {kWork + 4, 0}, {kProps, 0x80}}, kReturnMarker},
+      {0x0F, -1, -1, {{kState, 0x3F}, {slot_offset(h_obj_countdown), 0x63}, {kProps, 0x80}, {kFlags, kInUse}, {kTimer, 0x0F}}, kStunFloor},
+      {0x10, -1, -1, {{kState, 0x40}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_countdown), 6}, {kTimer, 0x0F}}, kRise},
+      {0x11, -1, -1, {{kState, 0x41}, {slot_offset(h_obj_motion_index), 0}, {kTimer, 0x0F}}, kFall},
+      {0x12, -1, -1, {{kPrestep, 0x9F}, {kState, 0x42}, {slot_offset(h_obj_motion_index), 0}, {kProps, 0x80}, {kTimer, 0x0F}}, kDropFall},
+      {0x13, 2, 2, {{kState, 0x43}, {slot_offset(h_obj_countdown), 0x13}, {kTimer, 1}}, kPauseFloor},
+      {0x14, 4, 4, {{kState, 0x44}, {slot_offset(h_obj_motion_index), 0}, {kProps, 0x80}}, kReturnMarker},
+      {0x15, 4, 4, {{kState, 0x45}, {slot_offset(h_obj_motion_index), 0}, {kProps, 0x80}}, kReturnMarker},
       {0x16, 4, 4, {{kState, 0x46}, {kProps, 0x80}}, kSlideLeft},
       {0x17, 4, 4, {{kState, 0x47}, {kProps, 0x80}}, kSlideRight},
       {0x18, 5, 5, {{kState, 0x48}, {kTimer, 0x10}}, kHoldLeft},
@@ -242,7 +242,7 @@ TEST(AlarmObject, FlungOffOrDefeatedItLeavesItsChild) {
     if (leaves_child) {
       EXPECT_EQ(std::vector<uint8_t>({u.byte(w_object_slots + kY), u.byte(w_object_slots + kX),
                                       u.byte(w_object_slots + kX + 1), u.byte(w_object_slots + kType),
-                                      u.byte(w_object_slots + kWork + 1)}),
+                                      u.byte(w_object_slots + slot_offset(h_obj_countdown))}),
                 (std::vector<uint8_t>{0xA0, 0x00, 0x01, 0x04, 0x35}));
       EXPECT_EQ(u.word(w_object_slots + kHandler), kChild);
     }
@@ -256,7 +256,7 @@ TEST(AlarmObject, FlungOffOrDefeatedItLeavesItsChild) {
 TEST(AlarmChild, LivesFiftyThreeUpdates) {
   const Obj spawned = with(object(0x04, kChild), {{kFlags, 0x41}, {kProps, 0x10}, {kBoxTop, 0}, {kBoxBottom, 0},
                                                   {kBoxLeft, 0}, {kBoxRight, 0}, {kFrame, 7}, {kTimer, 1},
-                                                  {kWork, 0x0E}, {kWork + 1, 0x35}, {kCounterFlags, 0},
+                                                  {kWork, 0x0E}, {slot_offset(h_obj_countdown), 0x35}, {kCounterFlags, 0},
                                                   {kState, 0}, {kPrestep, 0}});
   Updates u(spawned, [](QVContext* c) { memory(c, w_progress_flags) = 0x80; });
   std::vector<std::pair<int, int>> frames;

@@ -18,7 +18,7 @@ Obj spawned(uint8_t type = 0x1D, std::initializer_list<std::pair<int, int>> byte
 // What the start leaves: waiting, the waiting box and contact kind, the
 // animation due on the next call.
 Obj waiting(uint8_t type = 0x1D, std::initializer_list<std::pair<int, int>> bytes = {}) {
-  return with(with(spawned(type), {{kState, 0x30}, {kWork + 2, 0x30}, {kBoxRight, 0x04}, {kBoxLeft, 0xFB},
+  return with(with(spawned(type), {{kState, 0x30}, {slot_offset(h_pacer_phase), 0x30}, {kBoxRight, 0x04}, {kBoxLeft, 0xFB},
                                    {kBoxBottom, 0xFC}, {kBoxTop, 0xF4}, {kWork, 4}, {kTimer, 1}}),
               bytes);
 }
@@ -57,7 +57,7 @@ TEST(AlertedPacer, WaitingFacesThePlayerAndIdles) {
 
 // What the call that goes active leaves: no step and no picture.
 Obj gone_active(const Obj& before, uint8_t row, uint8_t top, uint8_t bottom) {
-  return with(before, {{kState, 0x2D}, {kWork + 4, row}, {kWork + 3, 0}, {kWork + 2, 0x2D}, {kWork + 1, 0xDF},
+  return with(before, {{kState, 0x2D}, {slot_offset(h_obj_motion_index), row}, {slot_offset(h_obj_speed), 0}, {slot_offset(h_pacer_phase), 0x2D}, {slot_offset(h_obj_countdown), 0xDF},
                        {kWork, 8}, {kTimer, 1}, {kBoxTop, top}, {kBoxBottom, bottom}, {kProps, 0xD4}});
 }
 
@@ -120,7 +120,7 @@ TEST(AlertedPacer, ActivePhaseLasts224Calls) {
     EXPECT_EQ(end[kX] | end[kX + 1] << 8, 0x0100);
     EXPECT_EQ(end[kCounterFlags] & 0x80, ~facing & 0x80);
     EXPECT_EQ(end[kState], 0);
-    EXPECT_EQ(end[kWork + 2], 0);
+    EXPECT_EQ(end[slot_offset(h_pacer_phase)], 0);
     EXPECT_EQ(u.byte(w_object_alert), 0);
   }
 }
@@ -130,10 +130,10 @@ TEST(AlertedPacer, ActivePhaseLasts224Calls) {
 TEST(AlertedPacer, AContactDuringThePhaseResumesIt) {
   Updates u = pacing(waiting(0x1D, {{kState, 0x12}}));
   for (int call = 0; call < 10; ++call) u.run();
-  const uint8_t count = u.obj()[kWork + 1];
+  const uint8_t count = u.obj()[slot_offset(h_obj_countdown)];
   u.on_both([](QVContext* c) { memory(c, h_obj + kState) = 0x14; });
   EXPECT_EQ(u.run()[kState], 0x2D);
-  EXPECT_EQ(u.obj()[kWork + 1], count - 1);
+  EXPECT_EQ(u.obj()[slot_offset(h_obj_countdown)], count - 1);
 }
 
 // States 4 and 5: the shared drift to the right and left for good, the
@@ -151,8 +151,8 @@ TEST(AlertedPacer, KnockedAwayRaisesTheAlert) {
     const Obj before = waiting(t.type, {{kState, t.state}, {kCounterFlags, t.counter_flags}});
     Updates u = pacing(before);
     EXPECT_EQ(u.run(), with(before, {{kHandler, t.drift & 0xFF}, {kHandler + 1, t.drift >> 8},
-                                     {kCounterFlags, t.counter_flags & 0xF0}, {kFrame, t.frame}, {kWork + 4, 0},
-                                     {kWork + 3, 3}, {kWork + 2, 1}}));
+                                     {kCounterFlags, t.counter_flags & 0xF0}, {kFrame, t.frame}, {slot_offset(h_obj_motion_index), 0},
+                                     {slot_offset(h_obj_speed), 3}, {slot_offset(h_obj_drops), 1}}));
     EXPECT_EQ(u.byte(w_object_alert), t.alert);
   }
 }

@@ -14,10 +14,10 @@ constexpr uint8_t LD_DE = 0x11, LD_B = 0x06, CALL = 0xCD, LD_HL = 0x21, RET = 0x
 // its first 64 bytes into 9000; the return is the span's last byte.
 TEST(AnimatedTilesMonochromeLayout, LoaderInItsOrder) {
   expect_fixed_operands(kBank, {
-                                   {0x4000, 0x400A, LD_DE, 0xC200, "w_anim_tiles"},
+                                   {0x4000, 0x400A, LD_DE, w_anim_tiles, "w_anim_tiles"},
                                    {0x4000, 0x400D, LD_B, 0x00, "256 bytes"},
                                    {0x4000, 0x400F, CALL, 0x1ACD, "the page copied"},
-                                   {0x4000, 0x4012, LD_HL, 0xC200, "from w_anim_tiles"},
+                                   {0x4000, 0x4012, LD_HL, w_anim_tiles, "from w_anim_tiles"},
                                    {0x4000, 0x4015, LD_DE, 0x9000, "to the tiles at 9000"},
                                    {0x4000, 0x4018, LD_B, 0x40, "one frame"},
                                    {0x4000, 0x401A, CALL, 0x1ACD, "the first frame shown"},

@@ -16,12 +16,11 @@ using player::kSolid;
 Obj projectile(bool right, uint8_t index = 0, std::initializer_list<std::pair<int, int>> bytes = {}) {
   const uint16_t handler = right ? projectile_flying_right : projectile_flying_left;
   return with(with(object(0x25, handler), {{kFlags, 0x43}, {kProps, 0x24}, {kFrame, right ? 0x0F : 0x0E},
-                                           {kY, 0x60}, {kWork + 4, index}, {kCounterFlags, right ? 0x80 : 0x00},
+                                           {kY, 0x60}, {slot_offset(h_obj_motion_index), index}, {kCounterFlags, right ? 0x80 : 0x00},
                                            {kState, 0}, {kPrestep, 0}}),
               bytes);
 }
 
-uint16_t y_of(const Obj& obj) { return uint16_t(obj[kY] | obj[kY + 1] << 8); }
 // Each update 2 pixels on and the arc's step: the first 1 up; at the end
 // marker (index 31) the step at index 30 (+4) again, the index kept.
 TEST(ArcProjectile, FliesAlongTheArc) {
@@ -37,7 +36,7 @@ TEST(ArcProjectile, FliesAlongTheArc) {
     const Obj before = projectile(t.right, t.index);
     Updates u(before);
     EXPECT_EQ(u.run(), with(before, {{kX, t.x & 0xFF}, {kX + 1, t.x >> 8}, {kY, t.y & 0xFF}, {kY + 1, t.y >> 8},
-                                     {kWork + 4, t.index_after}, {kFlags, 0x4B}}));
+                                     {slot_offset(h_obj_motion_index), t.index_after}, {kFlags, 0x4B}}));
   }
 }
 
@@ -56,7 +55,7 @@ TEST(ArcProjectile, BurstsAtABlockOrThePlayer) {
     const Obj before = projectile(false, 5, {{kState, t.state}});
     Updates u(before, t.map);
     EXPECT_EQ(u.run(), with(before, {{kX, 0xFE}, {kX + 1, 0x00}, {kFlags, 0x4B}, {kHandler, projectile_burst & 0xFF},
-                                     {kHandler + 1, projectile_burst >> 8}, {kWork + 1, 19}, {kWork, 6}, {kTimer, 1}}));
+                                     {kHandler + 1, projectile_burst >> 8}, {slot_offset(h_obj_countdown), 19}, {kWork, 6}, {kTimer, 1}}));
   }
 }
 
@@ -65,7 +64,7 @@ TEST(ArcProjectile, BurstsAtABlockOrThePlayer) {
 TEST(ArcProjectile, BurstsNineteenUpdatesThenIsFreed) {
   const Obj bursting =
       projectile(false, 5, {{kHandler, projectile_burst & 0xFF}, {kHandler + 1, projectile_burst >> 8},
-                            {kWork + 1, 19}, {kWork, 6}, {kTimer, 1}});
+                            {slot_offset(h_obj_countdown), 19}, {kWork, 6}, {kTimer, 1}});
   Updates u(bursting);
   std::vector<uint8_t> frames;
   for (int update = 1; update < 19; ++update) {

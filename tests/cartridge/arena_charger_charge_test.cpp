@@ -16,21 +16,21 @@ Obj charger_in(int substate, std::initializer_list<std::pair<int, int>> bytes = 
   const Obj obj = with(object(0x3D, arena_charger_fight),
                        {{kSubstate, substate}, {kProps, 0x9A}, {kBoxTop, 0xE2}, {kBoxBottom, 0}, {kBoxLeft, 0xF6},
                         {kBoxRight, 0x09}, {kFrameTable, 0x71}, {kFrameTable + 1, 0x61}, {kCounterFlags, 0x14},
-                        {kState, 0}, {kPrestep, 0}, {kAttr, 0}, {kWork + 4, 0x55}});
+                        {kState, 0}, {kPrestep, 0}, {kAttr, 0}, {slot_offset(h_obj_motion_index), 0x55}});
   return with(obj, bytes);
 }
 
 // The charge as the pose leaves it.
 Obj charging(uint8_t facing, std::initializer_list<std::pair<int, int>> bytes = {}) {
   return with(charger_in(1, {{kCounterFlags, 0x14 | facing}, {kFrame, facing ? 0x0D : 0x0A}, {kWork, 4},
-                             {kTimer, 4}, {kWork + 2, 0}, {kWork + 3, 0}, {kWork + 1, 0x33}}),
+                             {kTimer, 4}, {slot_offset(h_arena_charger_run), 0}, {slot_offset(h_obj_speed), 0}, {slot_offset(h_obj_countdown), 0x33}}),
               bytes);
 }
 
 // The slide as the charge's end leaves it.
 Obj sliding(uint8_t facing, int speed, std::initializer_list<std::pair<int, int>> bytes = {}) {
   return with(charger_in(2, {{kCounterFlags, 0x14 | facing}, {kFrame, facing ? 0x14 : 0x12}, {kWork, 2},
-                             {kTimer, 4}, {kWork + 2, 0}, {kWork + 3, speed}, {kWork + 1, 0x20}}),
+                             {kTimer, 4}, {slot_offset(h_arena_charger_run), 0}, {slot_offset(h_obj_speed), speed}, {slot_offset(h_obj_countdown), 0x20}}),
               bytes);
 }
 
@@ -70,7 +70,7 @@ TEST(ArenaChargerCharge, SpeedsUpThroughItsFrameCycle) {
       const int speed = std::min(update / 16, 3);
       x += t.direction * speed;
       ASSERT_EQ(obj[kSubstate], 1) << update;
-      EXPECT_EQ(obj[kWork + 3], speed) << update;
+      EXPECT_EQ(obj[slot_offset(h_obj_speed)], speed) << update;
       EXPECT_EQ(x_of(obj), x) << update;
       const size_t step = update < 4 ? 0 : size_t((update - 4) / 4 + 1) % 4;
       EXPECT_EQ(obj[kFrame], t.cycle[step]) << update;
@@ -95,16 +95,16 @@ TEST(ArenaChargerCharge, EndsAtItsLimitsInASlide) {
   };
   for (const Case& t : cases) {
     SCOPED_TRACE(testing::Message() << int(t.facing) << " " << int(t.speed) << " " << int(t.screen_x));
-    const Obj before = charging(t.facing, {{kWork + 3, t.speed}, {kWork + 2, 0x05}, {kScreenX, t.screen_x},
+    const Obj before = charging(t.facing, {{slot_offset(h_obj_speed), t.speed}, {slot_offset(h_arena_charger_run), 0x05}, {kScreenX, t.screen_x},
                                            {kTimer, 2}});
     TranslatedUpdates u(before, fight_on);
     const Obj& obj = u.run();
     if (t.goes_on) {
-      EXPECT_EQ(obj, with(before, {{kWork + 2, 6}, {kTimer, 1}, {kX, t.facing ? t.speed : -t.speed & 0xFF},
+      EXPECT_EQ(obj, with(before, {{slot_offset(h_arena_charger_run), 6}, {kTimer, 1}, {kX, t.facing ? t.speed : -t.speed & 0xFF},
                                    {kX + 1, t.facing ? 1 : 0}}));
     } else {
-      EXPECT_EQ(obj, with(before, {{kFrame, t.facing ? 0x14 : 0x12}, {kWork + 3, t.speed == 3 ? 2 : 1},
-                                   {kWork + 2, 0}, {kWork + 1, 0x20}, {kTimer, 4}, {kSubstate, 2}}));
+      EXPECT_EQ(obj, with(before, {{kFrame, t.facing ? 0x14 : 0x12}, {slot_offset(h_obj_speed), t.speed == 3 ? 2 : 1},
+                                   {slot_offset(h_arena_charger_run), 0}, {slot_offset(h_obj_countdown), 0x20}, {kTimer, 4}, {kSubstate, 2}}));
     }
   }
 }
@@ -136,9 +136,9 @@ TEST(ArenaChargerCharge, SlidesSlowerThenStandsForItsWait) {
       frame = obj[kFrame];
       sliding_on = obj[kSubstate] == 2;
       if (update == t.stop) {
-        EXPECT_EQ(obj[kWork + 3], 0);
+        EXPECT_EQ(obj[slot_offset(h_obj_speed)], 0);
         EXPECT_EQ(x_of(obj), t.facing ? 0x0100 + t.pixels : 0x0100 - t.pixels);
-        EXPECT_EQ(obj[kWork + 1], 0x1F) << "the stop's update counts in the wait";
+        EXPECT_EQ(obj[slot_offset(h_obj_countdown)], 0x1F) << "the stop's update counts in the wait";
       }
     }
     EXPECT_EQ(update, t.stop + 31);
@@ -146,7 +146,7 @@ TEST(ArenaChargerCharge, SlidesSlowerThenStandsForItsWait) {
     for (size_t i = 0; i + 1 < toggles.size(); ++i) EXPECT_EQ(toggles[i], 4 * int(i + 1));
     for (size_t i = 0; i < scrapes.size(); ++i) EXPECT_EQ(scrapes[i], 4 + 8 * int(i)) << "odd frames only";
     EXPECT_EQ(u.obj()[kSubstate], 3);
-    EXPECT_EQ(u.obj()[kWork + 1], 0x20);
+    EXPECT_EQ(u.obj()[slot_offset(h_obj_countdown)], 0x20);
     EXPECT_EQ(u.obj()[kTimer], 0x10);
     EXPECT_EQ(u.obj()[kFrame], t.facing ? 0x04 : 0x00);
     EXPECT_EQ(u.byte(w_slide_jump_flag), 1);
@@ -164,7 +164,7 @@ TEST(ArenaChargerCharge, SlideStopsMovingAtTheViewsSides) {
   for (const Case& t : {Case{0, 0x0E, -2}, Case{0, 0x0D, 0}, Case{0, 0xF0, 0}, Case{kFacingRight, 0xA0, 2},
                         Case{kFacingRight, 0xA1, 0}}) {
     SCOPED_TRACE(testing::Message() << int(t.facing) << " " << int(t.screen_x));
-    const Obj before = sliding(t.facing, 2, {{kWork + 2, 3}, {kScreenX, t.screen_x}, {kTimer, 2}});
+    const Obj before = sliding(t.facing, 2, {{slot_offset(h_arena_charger_run), 3}, {kScreenX, t.screen_x}, {kTimer, 2}});
     TranslatedUpdates u(before, fight_on);
     EXPECT_EQ(x_of(u.run()), 0x0100 + t.moved);
   }
@@ -196,8 +196,8 @@ TEST(ArenaChargerCharge, JumpsAtTheStopOnlyWithThePlayerBehind) {
   };
   for (const Case& t : cases) {
     SCOPED_TRACE(t.what);
-    const Obj before = sliding(t.facing, 1, {{kCounterFlags, 0x10 | t.facing | t.strength}, {kWork + 2, 7},
-                                             {kScreenX, t.screen_x}, {kTimer, 2}, {kWork + 4, 0x55}});
+    const Obj before = sliding(t.facing, 1, {{kCounterFlags, 0x10 | t.facing | t.strength}, {slot_offset(h_arena_charger_run), 7},
+                                             {kScreenX, t.screen_x}, {kTimer, 2}, {slot_offset(h_obj_motion_index), 0x55}});
     TranslatedUpdates u(before, [&](QVContext* c) {
       memory(c, w_level_kind) = 1;
       memory(c, w_slide_jump_flag) = t.flag;
@@ -206,12 +206,12 @@ TEST(ArenaChargerCharge, JumpsAtTheStopOnlyWithThePlayerBehind) {
     });
     const Obj& obj = u.run();
     if (t.jumps) {
-      EXPECT_EQ(obj, with(before, {{kWork + 2, 8}, {kWork + 3, 0}, {kTimer, 1}, {kWork + 4, 0}, {kWork + 1, 0x33},
+      EXPECT_EQ(obj, with(before, {{slot_offset(h_arena_charger_run), 8}, {slot_offset(h_obj_speed), 0}, {kTimer, 1}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_countdown), 0x33},
                                    {kWork, 4}, {kSubstate, 4}}));
       EXPECT_EQ(u.sound(), 0x8D);
       EXPECT_EQ(u.byte(w_slide_jump_flag), 0);
     } else {
-      EXPECT_EQ(obj, with(before, {{kWork + 2, 8}, {kWork + 3, 0}, {kTimer, 1}, {kWork + 1, 0x1F}}));
+      EXPECT_EQ(obj, with(before, {{slot_offset(h_arena_charger_run), 8}, {slot_offset(h_obj_speed), 0}, {kTimer, 1}, {slot_offset(h_obj_countdown), 0x1F}}));
       EXPECT_EQ(u.byte(w_slide_jump_flag), t.flag);
     }
   }
@@ -231,7 +231,7 @@ TEST(ArenaChargerCharge, CrashesIntoTheWallAtTheWaitsEnd) {
   };
   for (const Case& t : cases) {
     SCOPED_TRACE(testing::Message() << int(t.facing) << " " << int(t.strength) << " " << int(t.screen_x));
-    const Obj before = sliding(t.facing, 0, {{kCounterFlags, 0x10 | t.facing | t.strength}, {kWork + 1, 1},
+    const Obj before = sliding(t.facing, 0, {{kCounterFlags, 0x10 | t.facing | t.strength}, {slot_offset(h_obj_countdown), 1},
                                              {kScreenX, t.screen_x}, {kTimer, 2}});
     TranslatedUpdates u(before, [](QVContext* c) {
       memory(c, w_level_kind) = 1;
@@ -241,11 +241,11 @@ TEST(ArenaChargerCharge, CrashesIntoTheWallAtTheWaitsEnd) {
     const Obj& obj = u.run();
     EXPECT_EQ(u.byte(w_slide_jump_flag), 1);
     if (!t.crashes) {
-      EXPECT_EQ(obj, with(before, {{kTimer, 0x10}, {kWork + 1, 0x20}, {kSubstate, 3}, {kFrame, t.facing ? 4 : 0}}));
+      EXPECT_EQ(obj, with(before, {{kTimer, 0x10}, {slot_offset(h_obj_countdown), 0x20}, {kSubstate, 3}, {kFrame, t.facing ? 4 : 0}}));
       continue;
     }
-    EXPECT_EQ(obj, with(before, {{kTimer, 1}, {kWork + 1, 0}, {kFrame, t.facing ? 0x11 : 0x10},
-                                 {kCounterFlags, 0x10 | t.facing | (t.strength - 1)}, {kWork + 4, 0}, {kSubstate, 5}}));
+    EXPECT_EQ(obj, with(before, {{kTimer, 1}, {slot_offset(h_obj_countdown), 0}, {kFrame, t.facing ? 0x11 : 0x10},
+                                 {kCounterFlags, 0x10 | t.facing | (t.strength - 1)}, {slot_offset(h_obj_motion_index), 0}, {kSubstate, 5}}));
     EXPECT_EQ(u.sound(), 0x9C);
     const bool third = t.strength == 2;
     EXPECT_EQ(u.byte(w_progress_flags), third ? 0x12 : 0);
@@ -257,12 +257,12 @@ TEST(ArenaChargerCharge, CrashesIntoTheWallAtTheWaitsEnd) {
 // stands for 15 updates; a strike on the back drives a slide on at speed 2,
 // the count going on.
 TEST(ArenaChargerCharge, ThePlayerStopsTheChargeAndDrivesTheSlide) {
-  const Obj rushing = charging(0, {{kWork + 3, 3}, {kWork + 2, 0x31}, {kScreenX, 0x80}, {kTimer, 3}});
+  const Obj rushing = charging(0, {{slot_offset(h_obj_speed), 3}, {slot_offset(h_arena_charger_run), 0x31}, {kScreenX, 0x80}, {kTimer, 3}});
   TranslatedUpdates blocked(with(rushing, {{kState, 0x0B}}), fight_on);
-  EXPECT_EQ(blocked.run(), with(rushing, {{kWork + 3, 0}, {kWork + 2, 1}, {kTimer, 2}}));
-  const Obj standing = sliding(0, 0, {{kWork + 2, 0x0B}, {kWork + 1, 0x12}, {kScreenX, 0x80}, {kTimer, 3}});
+  EXPECT_EQ(blocked.run(), with(rushing, {{slot_offset(h_obj_speed), 0}, {slot_offset(h_arena_charger_run), 1}, {kTimer, 2}}));
+  const Obj standing = sliding(0, 0, {{slot_offset(h_arena_charger_run), 0x0B}, {slot_offset(h_obj_countdown), 0x12}, {kScreenX, 0x80}, {kTimer, 3}});
   TranslatedUpdates struck(with(standing, {{kState, 5}}), fight_on);
-  EXPECT_EQ(struck.run(), with(standing, {{kWork + 3, 2}, {kWork + 2, 0x0C}, {kTimer, 2}, {kX, 0xFE}, {kX + 1, 0}}));
+  EXPECT_EQ(struck.run(), with(standing, {{slot_offset(h_obj_speed), 2}, {slot_offset(h_arena_charger_run), 0x0C}, {kTimer, 2}, {kX, 0xFE}, {kX + 1, 0}}));
 }
 
 // While the level's kind is 0 the charge and the slide do nothing.

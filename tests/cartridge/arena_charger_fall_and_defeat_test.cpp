@@ -25,7 +25,7 @@ Obj crashed(uint8_t counter_flags, std::initializer_list<std::pair<int, int>> by
   const Obj obj = with(object(0x3D, arena_charger_fall),
                        {{kSubstate, 5}, {kProps, 0x9A}, {kBoxTop, 0xE2}, {kBoxBottom, 0}, {kBoxLeft, 0xF6},
                         {kBoxRight, 0x09}, {kFrame, 0x10}, {kAttr, 0}, {kFrameTable, 0x71}, {kFrameTable + 1, 0x61},
-                        {kTimer, 3}, {kWork, 4}, {kWork + 1, 0}, {kWork + 2, 0x17}, {kWork + 3, 0}, {kWork + 4, 0},
+                        {kTimer, 3}, {kWork, 4}, {slot_offset(h_obj_countdown), 0}, {slot_offset(h_arena_charger_run), 0x17}, {slot_offset(h_obj_speed), 0}, {slot_offset(h_obj_motion_index), 0},
                         {kCounterFlags, counter_flags}, {kState, 0}, {kPrestep, 0}, {kY, 0xE0}, {kY + 1, 0}});
   return with(obj, bytes);
 }
@@ -34,12 +34,10 @@ Obj crashed(uint8_t counter_flags, std::initializer_list<std::pair<int, int>> by
 // floor at X 0550 facing right.
 Obj returning(std::initializer_list<std::pair<int, int>> bytes = {}) {
   const Obj obj = with(crashed(0x93), {{kHandler, arena_charger_return & 0xFF}, {kHandler + 1, arena_charger_return >> 8},
-                                       {kSubstate, 6}, {kFlags, 0x03 | kHidden}, {kWork + 1, 0xD2}, {kTimer, 9},
+                                       {kSubstate, 6}, {kFlags, 0x03 | kHidden}, {slot_offset(h_obj_countdown), 0xD2}, {kTimer, 9},
                                        {kY, 0x10}, {kY + 1, 0x01}, {kX, 0x50}, {kX + 1, 0x05}, {kFrame, 0x18}});
   return with(obj, bytes);
 }
-
-uint16_t y_of(const Obj& obj) { return word_of(obj, kY); }
 
 // Each update as the slot loop leaves it: the screen line from Y (Y 00E0 on
 // line 0x98, 0100 on 0xB8), the frame tick, no sound and no shake, the
@@ -125,8 +123,8 @@ TEST(ArenaChargerFall, ComesBackOnTheSideAwayFromThePlayer) {
                         },
                         t.model);
     const uint8_t facing = t.right_side ? 0 : kFacingRight;
-    EXPECT_EQ(u.run(), with(at_bottom, {{kPrestep, 0x81}, {kFlags, 0x03 | kHidden}, {kSubstate, 6}, {kWork + 4, 0},
-                                        {kWork + 1, 0xD2}, {kTimer, 9}, {kY, 0x10}, {kY + 1, 0x01},
+    EXPECT_EQ(u.run(), with(at_bottom, {{kPrestep, 0x81}, {kFlags, 0x03 | kHidden}, {kSubstate, 6}, {slot_offset(h_obj_motion_index), 0},
+                                        {slot_offset(h_obj_countdown), 0xD2}, {kTimer, 9}, {kY, 0x10}, {kY + 1, 0x01},
                                         {kX, t.right_side ? 0xD0 : 0x50}, {kX + 1, 0x05},
                                         {kCounterFlags, (t.counter_flags & 0x7F) | facing},
                                         {kFrame, t.right_side ? 0x16 : 0x18}}));
@@ -163,7 +161,7 @@ TEST(ArenaChargerReturn, LeapsBackFromBelowBlinkingAndLands) {
         attr = model == QV_TEST_MONOCHROME ? attr ^ 0x10 : (attr == 0 ? 0x10 : 0);
       }
       if (update == 149) attr = 0;
-      ASSERT_EQ(obj[kWork + 1], 0xD2 - update);
+      ASSERT_EQ(obj[slot_offset(h_obj_countdown)], 0xD2 - update);
       ASSERT_EQ(obj[kPrestep], update < 150 ? 0x81 : 0);
       ASSERT_EQ(obj[kFlags], update < 120 ? 0x03 | kHidden : 0x03);
       ASSERT_EQ(y_of(obj), y);
@@ -181,10 +179,10 @@ TEST(ArenaChargerReturn, LeapsBackFromBelowBlinkingAndLands) {
 // A landing outside the window is silent, starts no shake and keeps the
 // attribute the blinking left; facing left it drifts toward smaller X.
 TEST(ArenaChargerReturn, LandsUnheardOutsideTheWindow) {
-  const Obj landing = returning({{kFlags, 0x01}, {kWork + 1, 0x3E}, {kAttr, 0x10}, {kCounterFlags, 0x13},
-                                 {kX, 0xD0}, {kY, 0xF0}, {kY + 1, 0x00}, {kWork + 4, 29}, {kTimer, 2}});
+  const Obj landing = returning({{kFlags, 0x01}, {slot_offset(h_obj_countdown), 0x3E}, {kAttr, 0x10}, {kCounterFlags, 0x13},
+                                 {kX, 0xD0}, {kY, 0xF0}, {kY + 1, 0x00}, {slot_offset(h_obj_motion_index), 29}, {kTimer, 2}});
   TranslatedUpdates u(landing, Frame{});
-  EXPECT_EQ(u.run(), with(landing, {{kWork + 1, 0x3D}, {kTimer, 1}, {kX, 0xCF}, {kY, 0xF4}, {kWork + 4, 30},
+  EXPECT_EQ(u.run(), with(landing, {{slot_offset(h_obj_countdown), 0x3D}, {kTimer, 1}, {kX, 0xCF}, {kY, 0xF4}, {slot_offset(h_obj_motion_index), 30},
                                     {kPrestep, 0x81}, {kScreenY, 0xA8}}));
   EXPECT_EQ(u.sound(), 0);
   EXPECT_EQ(u.byte(w_effect_timer), 0);
@@ -193,9 +191,9 @@ TEST(ArenaChargerReturn, LandsUnheardOutsideTheWindow) {
 // With the fight called off when it would show, the slot is given up (not
 // drawn, not in use) and nothing else is written: its map entry stays.
 TEST(ArenaChargerReturn, IsGoneForGoodWhenTheFightWasCalledOff) {
-  const Obj showing = returning({{kWork + 1, 0x5B}, {kTimer, 4}});
+  const Obj showing = returning({{slot_offset(h_obj_countdown), 0x5B}, {kTimer, 4}});
   TranslatedUpdates u(showing, [](QVContext* c) { memory(c, w_level_kind) = 0; });
-  EXPECT_EQ(u.run(), with(showing, {{kWork + 1, 0x5A}, {kTimer, 3}, {kFlags, 0x10}}));
+  EXPECT_EQ(u.run(), with(showing, {{slot_offset(h_obj_countdown), 0x5A}, {kTimer, 3}, {kFlags, 0x10}}));
   EXPECT_EQ(u.sound(), 0);
 }
 
@@ -216,7 +214,7 @@ TEST(ArenaChargerDefeat, RisesBelowTheWallItHitHoversAndHopsOutOfTheView) {
     const uint8_t first_frame = right ? 0x18 : 0x16;
     EXPECT_EQ(u.run(), with(at_bottom, {{kPrestep, 0x81}, {kFlags, 0x03 | kHidden},
                                         {kHandler, arena_charger_hidden & 0xFF}, {kHandler + 1, arena_charger_hidden >> 8},
-                                        {kWork + 4, 0}, {kWork + 1, 0x3C}, {kTimer, 9}, {kY, 0x10}, {kY + 1, 0x01},
+                                        {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_countdown), 0x3C}, {kTimer, 9}, {kY, 0x10}, {kY + 1, 0x01},
                                         {kState, 0x48}, {kX, right ? 0xD0 : 0x50}, {kX + 1, 0x05},
                                         {kFrame, first_frame}}));
     EXPECT_EQ(u.sound(), 0x46);
@@ -231,7 +229,7 @@ TEST(ArenaChargerDefeat, RisesBelowTheWallItHitHoversAndHopsOutOfTheView) {
       ASSERT_EQ(y_of(obj), 0x0110);
     }
     EXPECT_EQ(handler_of(u.obj()), arena_charger_rise);
-    EXPECT_EQ(u.obj()[kWork + 1], 0x19);
+    EXPECT_EQ(u.obj()[slot_offset(h_obj_countdown)], 0x19);
 
     const std::vector<int> rise = {3, 6, 9, 12, 15, 18, 21, 24, 27, 30, 33, 36,
                                    39, 42, 45, 48, 51, 54, 56, 58, 60, 62, 63, 64};
@@ -243,8 +241,8 @@ TEST(ArenaChargerDefeat, RisesBelowTheWallItHitHoversAndHopsOutOfTheView) {
       ASSERT_EQ(u.sound(), update == 25 ? 0x9C : 0);
     }
     EXPECT_EQ(handler_of(u.obj()), arena_charger_hover);
-    EXPECT_EQ(u.obj()[kWork + 1], 0x3C);
-    EXPECT_EQ(u.obj()[kWork + 4], 0);
+    EXPECT_EQ(u.obj()[slot_offset(h_obj_countdown)], 0x3C);
+    EXPECT_EQ(u.obj()[slot_offset(h_obj_motion_index)], 0);
 
     for (int update = 1; update <= 60; ++update) {
       const uint8_t toggled = first_frame ^ (((update + 25) / 9) & 1);
@@ -256,7 +254,7 @@ TEST(ArenaChargerDefeat, RisesBelowTheWallItHitHoversAndHopsOutOfTheView) {
     }
     EXPECT_EQ(u.obj()[kFrame], right ? 0x1B : 0x1A);
     EXPECT_EQ(handler_of(u.obj()), arena_charger_hop);
-    EXPECT_EQ(u.obj()[kWork + 1], 0x1E);
+    EXPECT_EQ(u.obj()[slot_offset(h_obj_countdown)], 0x1E);
 
     for (int update = 1; update <= 30; ++update) {
       ASSERT_EQ(y_of(u.run(kReturnMarker, frame.next())), 0x00D0);

@@ -28,20 +28,17 @@ Obj charger(uint16_t handler, std::initializer_list<std::pair<int, int>> bytes) 
   return with(obj, bytes);
 }
 
-uint16_t y_of(const Obj& obj) { return word_of(obj, kY); }
-
 void fight_on(QVContext* c) { memory(c, w_level_kind) = 0x33; }
 void fight_off(QVContext* c) { memory(c, w_level_kind) = 0; }
-void quiet(QVContext* c) { put(c, h_sfx_request, {0, 0}); }
 
 // The wait after a slide: 32 updates standing with its frame toggled every
 // 16, the countdown to 0, the decision in the 33rd (here a stamp).
 TEST(ArenaChargerWait, StandsThirtyTwoUpdatesWithItsFramesToggling) {
-  const Obj waiting = charger(arena_charger_wait, {{kWork + 1, 0x20}, {kTimer, 0x10}, {kScreenX, 0x80}});
+  const Obj waiting = charger(arena_charger_wait, {{slot_offset(h_obj_countdown), 0x20}, {kTimer, 0x10}, {kScreenX, 0x80}});
   TranslatedUpdates u(waiting, fight_on);
   for (int update = 1; update <= 32; ++update) {
     const Obj& obj = u.run();
-    ASSERT_EQ(obj[kWork + 1], 0x20 - update);
+    ASSERT_EQ(obj[slot_offset(h_obj_countdown)], 0x20 - update);
     ASSERT_EQ(obj[kFrame], update >= 16 && update < 32 ? 0x01 : 0x00) << update;
     ASSERT_EQ(obj[kTimer], update % 16 ? 0x10 - update % 16 : 0x10) << update;
     ASSERT_EQ(x_of(obj), x_of(waiting));
@@ -53,7 +50,7 @@ TEST(ArenaChargerWait, StandsThirtyTwoUpdatesWithItsFramesToggling) {
 
 // While the fight is off the wait does nothing at all, its timer included.
 TEST(ArenaChargerWait, DoesNothingWhileTheFightIsOff) {
-  const Obj waiting = charger(arena_charger_wait, {{kWork + 1, 0x05}, {kTimer, 1}});
+  const Obj waiting = charger(arena_charger_wait, {{slot_offset(h_obj_countdown), 0x05}, {kTimer, 1}});
   TranslatedUpdates u(waiting, fight_off);
   EXPECT_EQ(u.run_times(3), waiting);
 }
@@ -74,8 +71,8 @@ TEST(ArenaChargerWait, TurnsTowardAPlayerBehindOrStampsAtOneInFront) {
                         // just left of the view: 0xE0 + 0x2A is 0x0A, left of the player's 0x3A
                         Case{0, 0xE0, 0x10, true}, Case{kFacingRight, 0xE0, 0x10, false}}) {
     SCOPED_TRACE(testing::Message() << int(t.facing) << " " << int(t.object_x) << " " << int(t.player_x));
-    const Obj waiting = charger(arena_charger_wait, {{kWork + 1, 0}, {kTimer, 5}, {kCounterFlags, kStrength | t.facing},
-                                                     {kScreenX, t.object_x}, {kWork, 0x0C}, {kWork + 4, 0x1F}});
+    const Obj waiting = charger(arena_charger_wait, {{slot_offset(h_obj_countdown), 0}, {kTimer, 5}, {kCounterFlags, kStrength | t.facing},
+                                                     {kScreenX, t.object_x}, {kWork, 0x0C}, {slot_offset(h_obj_motion_index), 0x1F}});
     TranslatedUpdates u(waiting, [&](QVContext* c) {
       fight_on(c);
       memory(c, w_player_screen_x) = t.player_x;
@@ -85,7 +82,7 @@ TEST(ArenaChargerWait, TurnsTowardAPlayerBehindOrStampsAtOneInFront) {
                 with(waiting, {{kTimer, 4}, {kCounterFlags, kStrength | (t.facing ^ kFacingRight)}}));
       EXPECT_EQ(u.sound(), 0);
     } else {
-      EXPECT_EQ(u.run(), with(waiting, {{kWork + 4, 0}, {kWork + 1, 0x1E}, {kWork, 4}, {kTimer, 1}, {kProps, 0x9D},
+      EXPECT_EQ(u.run(), with(waiting, {{slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_countdown), 0x1E}, {kWork, 4}, {kTimer, 1}, {kProps, 0x9D},
                                         {kSubstate, 7}}));
       EXPECT_EQ(u.sound(), 0x8D);
     }
@@ -97,14 +94,14 @@ TEST(ArenaChargerWait, TurnsTowardAPlayerBehindOrStampsAtOneInFront) {
 // held at the table's end), 15 standing, then the start of the wait; no
 // pre-step is written.
 TEST(ArenaChargerJump, GoesStraightUpFortyPixelsAndComesDownWhereItStarted) {
-  const Obj jumping = charger(arena_charger_jump, {{kSubstate, 4}, {kWork + 4, 0}, {kWork + 1, 0x33}, {kWork, 4},
+  const Obj jumping = charger(arena_charger_jump, {{kSubstate, 4}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_countdown), 0x33}, {kWork, 4},
                                                    {kTimer, 1}, {kY, 0xE0}, {kY + 1, 0x00}});
   for (const auto fight : {fight_on, fight_off}) {
     TranslatedUpdates u(jumping, fight);
     std::vector<int> heights;
     for (int update = 1; update <= 51; ++update) {
       const Obj& obj = u.run();
-      ASSERT_EQ(obj[kWork + 1], 0x33 - update);
+      ASSERT_EQ(obj[slot_offset(h_obj_countdown)], 0x33 - update);
       ASSERT_EQ(obj[kPrestep], 0);
       ASSERT_EQ(x_of(obj), x_of(jumping));
       heights.push_back(0xE0 - y_of(obj));
@@ -116,7 +113,7 @@ TEST(ArenaChargerJump, GoesStraightUpFortyPixelsAndComesDownWhereItStarted) {
     EXPECT_EQ(std::vector<int>(heights.begin() + 26, heights.begin() + 36), fall);
     EXPECT_EQ(std::vector<int>(heights.begin() + 36, heights.end()), std::vector<int>(15, 0));
     EXPECT_EQ(u.obj()[kSubstate], 4);
-    EXPECT_EQ(u.run(arena_charger_start_wait)[kWork + 1], 0) << "the wait starts with no countdown";
+    EXPECT_EQ(u.run(arena_charger_start_wait)[slot_offset(h_obj_countdown)], 0) << "the wait starts with no countdown";
     EXPECT_EQ(y_of(u.obj()), 0x00E0);
   }
 }
@@ -135,8 +132,8 @@ TEST(ArenaChargerStamp, HopsInPlaceThudsAndLurchesForward) {
   for (const Case& t : {Case{0, 0x20, -2}, Case{0, 0x1F, 0}, Case{kFacingRight, 0x90, 2},
                         Case{kFacingRight, 0x91, 0}}) {
     SCOPED_TRACE(testing::Message() << int(t.facing) << " " << int(t.screen_x));
-    const Obj stamping = charger(arena_charger_stamp + 3, {{kSubstate, 7}, {kProps, 0x9D}, {kWork + 4, 0},
-                                                           {kWork + 1, 0x1E}, {kWork, 4}, {kTimer, 1}, {kY, 0xE0},
+    const Obj stamping = charger(arena_charger_stamp + 3, {{kSubstate, 7}, {kProps, 0x9D}, {slot_offset(h_obj_motion_index), 0},
+                                                           {slot_offset(h_obj_countdown), 0x1E}, {kWork, 4}, {kTimer, 1}, {kY, 0xE0},
                                                            {kY + 1, 0}, {kCounterFlags, kStrength | t.facing},
                                                            {kScreenX, t.screen_x}});
     TranslatedUpdates u(stamping, fight_off);
@@ -146,7 +143,7 @@ TEST(ArenaChargerStamp, HopsInPlaceThudsAndLurchesForward) {
       ASSERT_EQ(u.sound(), update == 19 ? 0x47 : 0) << update;
       ASSERT_EQ(x_of(obj), x_of(stamping) + (update >= 19 ? t.lurch : 0)) << update;
       ASSERT_EQ(obj[kProps], 0x9D);
-      ASSERT_EQ(obj[kWork + 1], 0x1E - update);
+      ASSERT_EQ(obj[slot_offset(h_obj_countdown)], 0x1E - update);
       heights.push_back(0xE0 - y_of(obj));
     }
     const std::vector<int> hop = {5, 9, 12, 14, 15, 15, 15, 15, 15, 14, 12, 9, 5, 0};

@@ -22,11 +22,9 @@ Obj spawned_charger() {
 // The charger at HANDLER with what its set-up wrote.
 Obj charger_at(uint16_t handler, std::initializer_list<std::pair<int, int>> bytes = {}) {
   const Obj obj = with(spawned_charger(), {{kHandler, handler & 0xFF}, {kHandler + 1, handler >> 8}, {kBoxLeft, 0xF6},
-                                           {kBoxRight, 0x09}, {kTimer, 0x10}, {kWork + 1, 0x40}});
+                                           {kBoxRight, 0x09}, {kTimer, 0x10}, {slot_offset(h_obj_countdown), 0x40}});
   return with(obj, bytes);
 }
-
-void quiet(QVContext* c) { put(c, h_sfx_request, {0, 0}); }
 
 void in_the_fight(QVContext* c) {
   memory(c, w_level_kind) = 1;
@@ -77,7 +75,7 @@ TEST(ArenaCharger, PlaysItsEntranceAndLetsThePlayerGo) {
   }
   for (int update = 1; update < 64; ++update) EXPECT_EQ(frames[size_t(update - 1)], (update / 16) & 1) << update;
   EXPECT_EQ(handler_of(u.obj()), arena_charger_shake);
-  EXPECT_EQ(u.obj()[kWork + 1], 0x30);
+  EXPECT_EQ(u.obj()[slot_offset(h_obj_countdown)], 0x30);
   EXPECT_EQ(u.obj()[kTimer], 8);
   EXPECT_EQ(u.obj()[kFrame], 2);
   frames.clear();
@@ -91,7 +89,7 @@ TEST(ArenaCharger, PlaysItsEntranceAndLetsThePlayerGo) {
   for (int update = 1; update <= 48; ++update) EXPECT_EQ(frames[size_t(update - 1)], 2 + (update / 8) % 2) << update;
   EXPECT_EQ(rumbles, (std::vector<int>{8, 24, 40}));
   EXPECT_EQ(handler_of(u.obj()), arena_charger_stamp_in);
-  EXPECT_EQ(u.obj()[kWork + 1], 0x5A);
+  EXPECT_EQ(u.obj()[slot_offset(h_obj_countdown)], 0x5A);
   EXPECT_EQ(u.obj()[kWork], 4);
   EXPECT_EQ(u.obj()[kTimer], 1);
   frames.clear();
@@ -111,14 +109,14 @@ TEST(ArenaCharger, PlaysItsEntranceAndLetsThePlayerGo) {
   }
   EXPECT_EQ(thuds, (std::vector<int>{14, 44, 74}));
   EXPECT_EQ(handler_of(u.obj()), arena_charger_stand_last);
-  EXPECT_EQ(u.obj()[kWork + 1], 0x1E);
+  EXPECT_EQ(u.obj()[slot_offset(h_obj_countdown)], 0x1E);
   EXPECT_EQ(u.obj()[kFrame], 0);
   const Obj standing = u.obj();
   for (int update = 1; update < 30; ++update) {
-    EXPECT_EQ(u.run(), with(standing, {{kWork + 1, 0x1E - update}})) << update;
+    EXPECT_EQ(u.run(), with(standing, {{slot_offset(h_obj_countdown), 0x1E - update}})) << update;
     EXPECT_EQ(u.byte(w_player_hold), 1);
   }
-  EXPECT_EQ(u.run(), with(standing, {{kWork + 1, 0}, {kWork, 0x0C}, {kTimer, 1}, {kSubstate, 0},
+  EXPECT_EQ(u.run(), with(standing, {{slot_offset(h_obj_countdown), 0}, {kWork, 0x0C}, {kTimer, 1}, {kSubstate, 0},
                                      {kHandler, arena_charger_fight & 0xFF}, {kHandler + 1, arena_charger_fight >> 8}}));
   EXPECT_EQ(u.byte(w_player_hold), 0);
 }
@@ -152,10 +150,10 @@ TEST(ArenaCharger, ReactsToItsContactCodesThenRunsItsSubstate) {
   for (const Case& t : cases) {
     SCOPED_TRACE(t.what);
     const Obj before = charger_at(arena_charger_fight, {{kState, t.state}, {kSubstate, t.substate},
-                                                        {kCounterFlags, 0x14 | t.facing}, {kWork + 3, 3},
-                                                        {kWork + 2, 0x21}, {kTimer, 5}});
+                                                        {kCounterFlags, 0x14 | t.facing}, {slot_offset(h_obj_speed), 3},
+                                                        {slot_offset(h_arena_charger_run), 0x21}, {kTimer, 5}});
     TranslatedUpdates u(before, [&](QVContext* c) { memory(c, w_level_kind) = t.substate == 0 ? 1 : 0; });
-    EXPECT_EQ(u.run(), with(before, {{kState, t.state_after}, {kWork + 3, t.speed_after}, {kWork + 2, t.count_after},
+    EXPECT_EQ(u.run(), with(before, {{kState, t.state_after}, {slot_offset(h_obj_speed), t.speed_after}, {slot_offset(h_arena_charger_run), t.count_after},
                                      {kTimer, t.timer_after}}));
   }
 }
@@ -183,8 +181,8 @@ TEST(ArenaCharger, PosesThenStartsItsCharge) {
                         Case{kFacingRight, 0x0D, {0x04, 0x05, 0x04, 0x05, 0x06, 0x09}}}) {
     SCOPED_TRACE(int(t.facing));
     const Obj before = charger_at(arena_charger_fight, {{kSubstate, 0}, {kWork, 0x0C}, {kTimer, 1},
-                                                        {kCounterFlags, 0x14 | t.facing}, {kWork + 2, 0x55},
-                                                        {kWork + 3, 0x55}});
+                                                        {kCounterFlags, 0x14 | t.facing}, {slot_offset(h_arena_charger_run), 0x55},
+                                                        {slot_offset(h_obj_speed), 0x55}});
     TranslatedUpdates u(before, in_the_fight);
     const int durations[] = {20, 15, 16, 15, 16, 16};
     std::vector<int> frames, expected, thuds, expected_thuds;
@@ -203,7 +201,7 @@ TEST(ArenaCharger, PosesThenStartsItsCharge) {
     }
     EXPECT_EQ(frames, expected);
     EXPECT_EQ(thuds, expected_thuds);
-    EXPECT_EQ(u.run(), with(u.obj(), {{kFrame, t.end_frame}, {kWork + 3, 0}, {kWork + 2, 0}, {kWork, 4}, {kTimer, 4},
+    EXPECT_EQ(u.run(), with(u.obj(), {{kFrame, t.end_frame}, {slot_offset(h_obj_speed), 0}, {slot_offset(h_arena_charger_run), 0}, {kWork, 4}, {kTimer, 4},
                                       {kSubstate, 1}}));
   }
 }

@@ -28,19 +28,15 @@ Obj carrying(uint8_t substate, std::initializer_list<std::pair<int, int>> bytes 
   return with(dropper(arena_dropper_carry, {{kSubstate, substate}, {kState, kCarrying}}), bytes);
 }
 
-uint16_t y_of(const Obj& obj) { return word_of(obj, kY); }
-
-void quiet(QVContext* c) { put(c, h_sfx_request, {0, 0}); }
-
 // The grab, substate 0x10 of the main handler: the player on the base (Y +
 // 0x18, carried into the high byte) and at its X; the carry handler with the
 // hold's 60 updates; no pre-step written.
 TEST(ArenaDropperCarry, GrabPutsThePlayerOnItsBase) {
   const Obj before = dropper(arena_dropper_grab, {{kSubstate, 0x10}, {kY, 0xF0}, {kY + 1, 0x01}, {kX, 0x23}, {kX + 1, 0x01},
-                                                  {kPrestep, 0x8F}, {kWork + 1, 0x55}});
+                                                  {kPrestep, 0x8F}, {slot_offset(h_obj_countdown), 0x55}});
   TranslatedUpdates u(before);
   EXPECT_EQ(u.run(), with(before, {{kFrame, 0x11}, {kSubstate, 0}, {kHandler, arena_dropper_carry & 0xFF},
-                                   {kHandler + 1, arena_dropper_carry >> 8}, {kWork + 1, 0x3C}}));
+                                   {kHandler + 1, arena_dropper_carry >> 8}, {slot_offset(h_obj_countdown), 0x3C}}));
   EXPECT_EQ(u.sound(), 0xA1);
   EXPECT_EQ(u.big_endian_word(w_player_y), 0x0208);
   EXPECT_EQ(u.big_endian_word(w_player_x), 0x0123);
@@ -51,7 +47,7 @@ TEST(ArenaDropperCarry, GrabPutsThePlayerOnItsBase) {
 // block of row 10 (Y 00A0-00AF): from Y 00F0, 17 climbs to 00BD, and the
 // 18th update starts the ceiling without a frame change.
 TEST(ArenaDropperCarry, HoldsStillThenClimbsWithThePlayerToTheCeiling) {
-  TranslatedUpdates u(carrying(kHolding, {{kWork + 1, 0x3C}, {kY, 0xF0}, {kFrame, 0x11}}), [](QVContext* c) {
+  TranslatedUpdates u(carrying(kHolding, {{slot_offset(h_obj_countdown), 0x3C}, {kY, 0xF0}, {kFrame, 0x11}}), [](QVContext* c) {
     put(c, w_player_y, {0x01, 0x08});
     memory(c, w_scroll_pending_y) = 0;
   });
@@ -60,7 +56,7 @@ TEST(ArenaDropperCarry, HoldsStillThenClimbsWithThePlayerToTheCeiling) {
     ASSERT_EQ(y_of(obj), 0x00F0) << update;
     ASSERT_EQ(obj[kPrestep], 0x81) << update;
     ASSERT_EQ(obj[kState], kCarrying) << update;
-    ASSERT_EQ(obj[kWork + 1], 60 - update) << update;
+    ASSERT_EQ(obj[slot_offset(h_obj_countdown)], 60 - update) << update;
   }
   EXPECT_EQ(u.big_endian_word(w_player_y), 0x0108);
   for (int climb = 1; climb <= 17; ++climb) {
@@ -72,7 +68,7 @@ TEST(ArenaDropperCarry, HoldsStillThenClimbsWithThePlayerToTheCeiling) {
   EXPECT_EQ(u.byte(w_scroll_pending_y), uint8_t(-51));
   const Obj before_ceiling = u.obj();
   EXPECT_EQ(u.run(kReturnMarker, [](QVContext* c) { memory(c, h_obj + kFrame) = 0x12; }),
-            with(before_ceiling, {{kSubstate, kAtCeiling}, {kWork + 1, 0x30}, {kWork, 6}, {kTimer, 1}, {kFrame, 0x12}}));
+            with(before_ceiling, {{kSubstate, kAtCeiling}, {slot_offset(h_obj_countdown), 0x30}, {kWork, 6}, {kTimer, 1}, {kFrame, 0x12}}));
   EXPECT_EQ(u.big_endian_word(w_player_y), 0x0108 - 51);
 }
 
@@ -82,19 +78,19 @@ TEST(ArenaDropperCarry, FrameByScreenLineAndACeilingAtOnce) {
   for (const auto& [line, frame] : std::vector<std::pair<uint8_t, uint8_t>>{
            {0x3F, 0x12}, {0x40, 0x11}, {0xBF, 0x11}, {0xC0, 0x12}, {0x10, 0x12}}) {
     SCOPED_TRACE(int(line));
-    TranslatedUpdates u(carrying(kHolding, {{kWork + 1, 5}, {kScreenY, line}}));
+    TranslatedUpdates u(carrying(kHolding, {{slot_offset(h_obj_countdown), 5}, {kScreenY, line}}));
     EXPECT_EQ(u.run()[kFrame], frame);
   }
-  const Obj under = carrying(kHolding, {{kWork + 1, 0}, {kY, 0xB8}, {kFrame, 0x11}});
+  const Obj under = carrying(kHolding, {{slot_offset(h_obj_countdown), 0}, {kY, 0xB8}, {kFrame, 0x11}});
   TranslatedUpdates u(under);
-  EXPECT_EQ(u.run(), with(under, {{kPrestep, 0x81}, {kSubstate, kAtCeiling}, {kWork + 1, 0x30}, {kWork, 6}, {kTimer, 1}}));
+  EXPECT_EQ(u.run(), with(under, {{kPrestep, 0x81}, {kSubstate, kAtCeiling}, {slot_offset(h_obj_countdown), 0x30}, {kWork, 6}, {kTimer, 1}}));
 }
 
 // 48 updates at the ceiling, no pre-step written: frame 4 for 1-12, the
 // release frame 7 for 13-16 (the player let go, contact kind 0x14, X + 2 in
 // the 13th), 8 after; the sound 0xA6 in the 9th; then the leaving.
 TEST(ArenaDropperCarry, LetsThePlayerGoAtTheCeiling) {
-  TranslatedUpdates u(carrying(kAtCeiling, {{kWork + 1, 0x30}, {kWork, 6}, {kTimer, 1}, {kX, 0xFF}, {kX + 1, 0x00}}),
+  TranslatedUpdates u(carrying(kAtCeiling, {{slot_offset(h_obj_countdown), 0x30}, {kWork, 6}, {kTimer, 1}, {kX, 0xFF}, {kX + 1, 0x00}}),
                       [](QVContext* c) { memory(c, w_contact_suspend) = 0x11; });
   for (int update = 1; update <= 47; ++update) {
     const Obj& obj = u.run(kReturnMarker, quiet);
@@ -108,7 +104,7 @@ TEST(ArenaDropperCarry, LetsThePlayerGoAtTheCeiling) {
   }
   const Obj& leaving = u.run(kReturnMarker, quiet);
   EXPECT_EQ(leaving[kSubstate], kLeaving);
-  EXPECT_EQ(leaving[kWork + 1], 0x14);
+  EXPECT_EQ(leaving[slot_offset(h_obj_countdown)], 0x14);
   EXPECT_EQ(leaving[kWork], 4);
   EXPECT_EQ(leaving[kTimer], 1);
   EXPECT_EQ(leaving[kFrame], 8);
@@ -118,7 +114,7 @@ TEST(ArenaDropperCarry, LetsThePlayerGoAtTheCeiling) {
 // drawing bit flips every update, and a pixel up on even ticks only, until
 // the update that finds screen line 0xF0 frees the slot.
 TEST(ArenaDropperCarry, BlinksAndRisesOutOfViewThenFreesItsSlot) {
-  TranslatedUpdates u(carrying(kLeaving, {{kWork + 1, 0x14}, {kWork, 4}, {kTimer, 1}, {kY, 0x10}, {kY + 1, 0x01}}));
+  TranslatedUpdates u(carrying(kLeaving, {{slot_offset(h_obj_countdown), 0x14}, {kWork, 4}, {kTimer, 1}, {kY, 0x10}, {kY + 1, 0x01}}));
   int tick = 0;
   // The camera still: screen line = Y low + 0x10 - 0x20.
   const auto each = [&tick](QVContext* c) {

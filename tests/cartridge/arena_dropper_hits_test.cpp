@@ -43,13 +43,13 @@ TEST(ArenaDropperHits, SideHitsLowerTheStrengthAndStartTheReaction) {
     SCOPED_TRACE(testing::Message() << int(t.state) << " " << int(t.strength_before) << " " << int(t.substate));
     const uint8_t side_before = t.state == 4 ? 0 : kHitFromLeft;
     const Obj before = fighting(t.substate, {{kState, t.state}, {kCounterFlags, side_before | 0x10 | t.strength_before},
-                                             {kWork + 1, 0x33}, {kFrame, 3}});
+                                             {slot_offset(h_obj_countdown), 0x33}, {kFrame, 3}});
     TranslatedUpdates u(before, arena);
     const uint8_t side_after = t.state == 4 ? kHitFromLeft : 0;
     EXPECT_EQ(u.run(), with(before, {{kState, 0},
                                      {kCounterFlags, side_after | 0x10 | t.strength_after},
                                      {kFrame, t.state == 4 ? 0x0E : 0x0B},
-                                     {kWork + 1, 0x28},
+                                     {slot_offset(h_obj_countdown), 0x28},
                                      {kSubstate, 4}}));
     EXPECT_EQ(u.sound(), 0xA3);
   }
@@ -62,7 +62,7 @@ TEST(ArenaDropperHits, SideHitsLowerTheStrengthAndStartTheReaction) {
 TEST(ArenaDropperHits, HangsThenClimbsFlashingOutOfViewIntoANewCycle) {
   for (const int model : {QV_TEST_COLOUR, QV_TEST_MONOCHROME}) {
     SCOPED_TRACE(model);
-    TranslatedUpdates u(fighting(4, {{kWork + 1, 0x28}, {kCounterFlags, 0x14}, {kY, 0x20}, {kY + 1, 0}}), arena,
+    TranslatedUpdates u(fighting(4, {{slot_offset(h_obj_countdown), 0x28}, {kCounterFlags, 0x14}, {kY, 0x20}, {kY + 1, 0}}), arena,
                         model);
     int tick = 0;
     auto next = [&tick](QVContext* c) {
@@ -86,7 +86,7 @@ TEST(ArenaDropperHits, HangsThenClimbsFlashingOutOfViewIntoANewCycle) {
     const Obj& obj = u.run(kReturnMarker, next);
     EXPECT_EQ(obj[kAttr], 0x05);
     EXPECT_EQ(obj[kSubstate], 0);
-    EXPECT_EQ(obj[kWork + 1], 0x78);
+    EXPECT_EQ(obj[slot_offset(h_obj_countdown)], 0x78);
     EXPECT_EQ(y_of(obj), kCycleY);
     EXPECT_EQ(handler_of(obj), arena_dropper_main);
   }
@@ -103,7 +103,7 @@ TEST(ArenaDropperHits, DrawsItsColumnOnTheHitsSide) {
   for (const Case& t : {Case{QV_TEST_MONOCHROME, kHitFromLeft, 0x30 + 0x0C - 0x10}, Case{QV_TEST_MONOCHROME, 0, 0x20},
                         Case{QV_TEST_COLOUR, kHitFromLeft, 0x2C}, Case{QV_TEST_COLOUR, 0, 0x20}}) {
     SCOPED_TRACE(testing::Message() << t.model << " " << int(t.side));
-    TranslatedUpdates u(fighting(4, {{kWork + 1, 0x28}, {kCounterFlags, t.side | 0x14}, {kX, 0x30}}),
+    TranslatedUpdates u(fighting(4, {{slot_offset(h_obj_countdown), 0x28}, {kCounterFlags, t.side | 0x14}, {kX, 0x30}}),
                         [](QVContext* c) {
                           arena(c);
                           memory(c, h_scroll_y) = 0x08;
@@ -129,7 +129,7 @@ TEST(ArenaDropperHits, DrawsItsColumnOnTheHitsSide) {
 TEST(ArenaDropperHits, TheFourthHitsReactionEndsInTheDefeat) {
   for (const int model : {QV_TEST_COLOUR, QV_TEST_MONOCHROME}) {
     SCOPED_TRACE(model);
-    const Obj before = fighting(4, {{kWork + 1, 0}, {kCounterFlags, 0x11}, {kY, 0xFF}, {kY + 1, 0xFF}, {kAttr, 0x10}});
+    const Obj before = fighting(4, {{slot_offset(h_obj_countdown), 0}, {kCounterFlags, 0x11}, {kY, 0xFF}, {kY + 1, 0xFF}, {kAttr, 0x10}});
     TranslatedUpdates u(before,
                         [](QVContext* c) {
                           arena(c);
@@ -184,13 +184,13 @@ TEST(ArenaDropperHits, AttacksInWarmColoursAtStrengthTwo) {
   for (const Case& t : {Case{QV_TEST_COLOUR, 2, true}, Case{QV_TEST_COLOUR, 3, false},
                         Case{QV_TEST_MONOCHROME, 2, false}}) {
     SCOPED_TRACE(testing::Message() << t.model << " " << int(t.strength));
-    TranslatedUpdates u(fighting(0, {{kWork + 1, 1}, {kCounterFlags, 0x10 | t.strength}}),
+    TranslatedUpdates u(fighting(0, {{slot_offset(h_obj_countdown), 1}, {kCounterFlags, 0x10 | t.strength}}),
                         [](QVContext* c) {
                           arena(c);
                           palettes_preset(c);
                         },
                         t.model);
-    EXPECT_EQ(u.run()[kWork + 1], 0x60);
+    EXPECT_EQ(u.run()[slot_offset(h_obj_countdown)], 0x60);
     EXPECT_EQ(object_palettes(u.c()), t.changes ? palettes_with_5({0xFF, 0x03, 0x5F, 0x01, 0x0E, 0x00})
                                                 : palettes_with_5({}));
   }

@@ -53,7 +53,7 @@ TEST(ArenaDropper, RisesOutOfViewAndWaitsThere) {
   EXPECT_EQ(top[kState], 0);
   EXPECT_EQ(top[kAttr], 0x05);
   EXPECT_EQ(top[kFrame], 0);
-  EXPECT_EQ(top[kWork + 1], 0x5A);
+  EXPECT_EQ(top[slot_offset(h_obj_countdown)], 0x5A);
   EXPECT_EQ(x_of(top), 0x00E8);
   EXPECT_EQ(handler_of(top), arena_dropper_wait_above);
   for (int update = 1; update < 90; ++update) {
@@ -71,20 +71,20 @@ TEST(ArenaDropper, RisesOutOfViewAndWaitsThere) {
 // 0x0119 once and moves on down in that update too; at line 0x40 the show
 // starts.
 TEST(ArenaDropper, DescendsWithItsSong) {
-  TranslatedUpdates u(at_y(at(arena_dropper_descent), 0xFFFE), [](QVContext* c) {
+  TranslatedUpdates u(at_y(at(arena_dropper_descent), uint16_t(-2)), [](QVContext* c) {
     arena(c);
     put(c, w_music_request, {0, 0});
   });
   int update = 0;
   int song_at = 0;
-  for (Obj obj = at_y(at(arena_dropper_descent), 0xFFFE); handler_of(obj) == arena_dropper_descent && update < 0x60;) {
+  for (Obj obj = at_y(at(arena_dropper_descent), uint16_t(-2)); handler_of(obj) == arena_dropper_descent && update < 0x60;) {
     const uint8_t line = uint8_t(y_of(obj) + 0x10);
     u.on_both([](QVContext* c) { put(c, w_music_request, {0, 0}); });
     obj = u.run(kReturnMarker, screen_from_position);
     ++update;
     if (u.big_endian_word(w_music_request) == 0x0119) song_at = line;
     if (handler_of(obj) == arena_dropper_descent) {
-      ASSERT_EQ(y_of(obj), uint16_t(0xFFFE + update));
+      ASSERT_EQ(y_of(obj), uint16_t(update - 2));
     }
   }
   EXPECT_EQ(song_at, 0x10);
@@ -92,7 +92,7 @@ TEST(ArenaDropper, DescendsWithItsSong) {
   const Obj& obj = u.obj();
   EXPECT_EQ(y_of(obj), 0x0030);
   EXPECT_EQ(handler_of(obj), arena_dropper_show);
-  EXPECT_EQ(obj[kWork + 1], 0x82);
+  EXPECT_EQ(obj[slot_offset(h_obj_countdown)], 0x82);
   EXPECT_EQ(obj[kWork], 0x08);
   EXPECT_EQ(obj[kTimer], 1);
 }
@@ -101,7 +101,7 @@ TEST(ArenaDropper, DescendsWithItsSong) {
 // when its countdown is 0x80, 0x70, ... 0x10; in the last it lets the player
 // go and sounds 0xA5.
 TEST(ArenaDropper, ShowsForOneHundredThirtyUpdatesThenLetsThePlayerGo) {
-  TranslatedUpdates u(at_y(at(arena_dropper_show, {{kWork + 1, 0x82}, {kWork, 8}, {kTimer, 1}}), 0x0030),
+  TranslatedUpdates u(at_y(at(arena_dropper_show, {{slot_offset(h_obj_countdown), 0x82}, {kWork, 8}, {kTimer, 1}}), 0x0030),
                       [](QVContext* c) {
                         arena(c);
                         memory(c, w_player_hold) = 1;
@@ -109,7 +109,7 @@ TEST(ArenaDropper, ShowsForOneHundredThirtyUpdatesThenLetsThePlayerGo) {
   const uint8_t frames[] = {0, 4, 0, 5};
   std::vector<int> sounded_at;
   for (int update = 1; update < 130; ++update) {
-    const uint8_t countdown = u.obj()[kWork + 1];
+    const uint8_t countdown = u.obj()[slot_offset(h_obj_countdown)];
     const Obj& obj = u.run(kReturnMarker, screen_from_position);
     ASSERT_EQ(obj[kFrame], frames[(update - 1) / 16 % 4]) << update;
     if (u.sound() == 0xA0) sounded_at.push_back(countdown);
@@ -137,7 +137,7 @@ TEST(ArenaDropper, RisesIntoTheFightAndStartsACycle) {
     EXPECT_EQ(y_of(u.run(kReturnMarker, screen_from_position)), 0xFFFF);
     const Obj& obj = u.run(kReturnMarker, screen_from_position);
     EXPECT_EQ(handler_of(obj), arena_dropper_main);
-    EXPECT_EQ(obj[kWork + 1], t.wait);
+    EXPECT_EQ(obj[slot_offset(h_obj_countdown)], t.wait);
     EXPECT_EQ(obj[kSubstate], 0) << "a grab met on the way up is forgotten";
     EXPECT_EQ(obj[kFrame], 0);
     EXPECT_EQ(y_of(obj), kCycleY);
@@ -150,13 +150,13 @@ TEST(ArenaDropper, RisesIntoTheFightAndStartsACycle) {
 TEST(ArenaDropper, MainHandlerClearsOtherStatesAndDispatchesTheSubstate) {
   for (const uint8_t state : {0x00, 0x48, 0x0B, 0x0C, 0x0D, 0x0E, 0x07}) {
     SCOPED_TRACE(int(state));
-    TranslatedUpdates u(fighting(0, {{kState, state}, {kWork + 1, 0x50}}), arena);
+    TranslatedUpdates u(fighting(0, {{kState, state}, {slot_offset(h_obj_countdown), 0x50}}), arena);
     const Obj& obj = u.run();
     EXPECT_EQ(obj[kState], state == 0x48 ? 0x48 : 0);
-    EXPECT_EQ(obj[kWork + 1], 0x4F);
+    EXPECT_EQ(obj[slot_offset(h_obj_countdown)], 0x4F);
   }
-  TranslatedUpdates u(fighting(7, {{kWork + 1, 0x50}}), arena);
-  EXPECT_EQ(u.run(), fighting(7, {{kWork + 1, 0x50}}));
+  TranslatedUpdates u(fighting(7, {{slot_offset(h_obj_countdown), 0x50}}), arena);
+  EXPECT_EQ(u.run(), fighting(7, {{slot_offset(h_obj_countdown), 0x50}}));
 }
 
 // The wait lasts 120 updates at strengths 5 and 4 (lined up with the
@@ -169,7 +169,7 @@ TEST(ArenaDropper, WaitsByStrengthAndLinesUpWithThePlayer) {
   };
   for (const Case& t : {Case{5, 120, 60}, Case{4, 120, 60}, Case{3, 60, 30}, Case{2, 20, 5}}) {
     SCOPED_TRACE(int(t.strength));
-    TranslatedUpdates u(fighting(0, {{kWork + 1, t.wait}, {kCounterFlags, 0x10 | t.strength}}), [](QVContext* c) {
+    TranslatedUpdates u(fighting(0, {{slot_offset(h_obj_countdown), t.wait}, {kCounterFlags, 0x10 | t.strength}}), [](QVContext* c) {
       arena(c);
       put(c, w_player_x, {0x02, 0x34});
       memory(c, w_player_screen_x) = 0x34 + 8;
@@ -196,18 +196,18 @@ TEST(ArenaDropper, ChoosesItsDropByStrengthAndThePlayersColumn) {
   for (const Case& t : {Case{5, 0x90, 1}, Case{5, 0x10, 1}, Case{4, 0x57, 1}, Case{4, 0x48, 1}, Case{4, 0x58, 2},
                         Case{3, 0x47, 3}, Case{2, 0x90, 2}, Case{2, 0x10, 3}}) {
     SCOPED_TRACE(testing::Message() << int(t.strength) << " " << std::hex << int(t.screen_x));
-    TranslatedUpdates u(fighting(0, {{kWork + 1, 1}, {kCounterFlags, 0x10 | t.strength}, {kScreenX, t.screen_x},
-                                     {kWork + 4, 0x33}, {kTimer, 9}, {kWork, 3}}),
+    TranslatedUpdates u(fighting(0, {{slot_offset(h_obj_countdown), 1}, {kCounterFlags, 0x10 | t.strength}, {kScreenX, t.screen_x},
+                                     {slot_offset(h_obj_motion_index), 0x33}, {kTimer, 9}, {kWork, 3}}),
                         [](QVContext* c) {
                           arena(c);
                           memory(c, w_player_screen_x) = 0x50;
                         });
     const Obj& obj = u.run();
     EXPECT_EQ(obj[kSubstate], t.substate);
-    EXPECT_EQ(obj[kWork + 1], 0x60);
+    EXPECT_EQ(obj[slot_offset(h_obj_countdown)], 0x60);
     EXPECT_EQ(obj[kWork], 0x0E);
     EXPECT_EQ(obj[kTimer], 1);
-    EXPECT_EQ(obj[kWork + 4], 0);
+    EXPECT_EQ(obj[slot_offset(h_obj_motion_index)], 0);
   }
 }
 
@@ -215,7 +215,7 @@ TEST(ArenaDropper, ChoosesItsDropByStrengthAndThePlayersColumn) {
 // 31, frame 0 for the fall, 3 from the 37th to the 68th update; its 96th
 // update starts the next cycle.
 TEST(ArenaDropper, DropsStraightAndClimbsBack) {
-  TranslatedUpdates u(fighting(1, {{kWork + 1, 0x60}, {kWork, 0x0E}, {kTimer, 1}, {kWork + 4, 0}}), arena);
+  TranslatedUpdates u(fighting(1, {{slot_offset(h_obj_countdown), 0x60}, {kWork, 0x0E}, {kTimer, 1}, {slot_offset(h_obj_motion_index), 0}}), arena);
   const int frames[][3] = {{1, 32, 0}, {33, 34, 1}, {35, 36, 2}, {37, 68, 3}, {69, 72, 2}, {73, 88, 1}, {89, 95, 0}};
   int y = kCycleY;
   for (int update = 1; update <= 95; ++update) {
@@ -234,7 +234,7 @@ TEST(ArenaDropper, DropsStraightAndClimbsBack) {
   EXPECT_EQ(y, kCycleY);
   const Obj& obj = u.run(kReturnMarker, screen_from_position);
   EXPECT_EQ(obj[kSubstate], 0);
-  EXPECT_EQ(obj[kWork + 1], 0x78);
+  EXPECT_EQ(obj[slot_offset(h_obj_countdown)], 0x78);
   EXPECT_EQ(y_of(obj), kCycleY);
 }
 
@@ -249,7 +249,7 @@ TEST(ArenaDropper, DriftsTwoPixelsAnUpdateWithinItsBounds) {
   for (const Case& t : {Case{2, 0x0014, {0x12, 0x10, 0x0E, 0x0E}}, Case{3, 0x008D, {0x8F, 0x91, 0x91, 0x91}},
                         Case{2, 0x0140, {0x13E, 0x13C, 0x13A, 0x138}}}) {
     SCOPED_TRACE(int(t.substate));
-    TranslatedUpdates u(fighting(t.substate, {{kWork + 1, 0x60}, {kWork, 0x0E}, {kTimer, 1}, {kWork + 4, 0},
+    TranslatedUpdates u(fighting(t.substate, {{slot_offset(h_obj_countdown), 0x60}, {kWork, 0x0E}, {kTimer, 1}, {slot_offset(h_obj_motion_index), 0},
                                               {kX, t.x & 0xFF}, {kX + 1, t.x >> 8}}),
                         arena);
     for (const int x : t.path) EXPECT_EQ(x_of(u.run(kReturnMarker, screen_from_position)), x);
@@ -263,7 +263,7 @@ TEST(ArenaDropper, DriftsTwoPixelsAnUpdateWithinItsBounds) {
 TEST(ArenaDropper, DrawsItsColumnAboveADrop) {
   for (const int model : {QV_TEST_MONOCHROME, QV_TEST_COLOUR}) {
     SCOPED_TRACE(model);
-    TranslatedUpdates u(fighting(1, {{kWork + 1, 0x60}, {kWork, 0x0E}, {kTimer, 1}, {kWork + 4, 0}, {kX, 0x30}}),
+    TranslatedUpdates u(fighting(1, {{slot_offset(h_obj_countdown), 0x60}, {kWork, 0x0E}, {kTimer, 1}, {slot_offset(h_obj_motion_index), 0}, {kX, 0x30}}),
                         [](QVContext* c) {
                           arena(c);
                           memory(c, h_scroll_y) = 0x08;

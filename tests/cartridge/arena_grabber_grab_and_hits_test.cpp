@@ -1,7 +1,7 @@
 // Object type 0x3C, the grabber, answering the player's contacts: the grab
 // from its front, the hold, the lift with the player, the hold aloft and the
-// throw, after which it stands inert (on the translation, a second grab lets
-// the player go as the throw does); the hit from below, the stun and its
+// throw, after which it stands inert (on the translation, a grab by it
+// lets the player go as the throw does); the hit from below, the stun and its
 // flashing fall, the recovery with the colour change at strength 2, the hit
 // from 2 to 1 that ends the level; the defeat's knock-away, daze and final
 // jump off the screen, which frees the slot.
@@ -27,10 +27,6 @@ Obj grabber(uint16_t handler, std::initializer_list<std::pair<int, int>> bytes =
   return with(obj, bytes);
 }
 
-uint16_t y_of(const Obj& obj) { return word_of(obj, kY); }
-
-void quiet(QVContext* c) { put(c, h_sfx_request, {0, 0}); }
-
 // The screen line the slot loop would leave from Y (TOP at Y 00A0).
 std::function<void(QVContext*)> screen_line_from(uint8_t top) {
   return [top](QVContext* c) {
@@ -49,7 +45,7 @@ TEST(ArenaGrabberGrab, PutsThePlayerBeforeItsFace) {
                                                      {kY, 0x34}, {kY + 1, 0x02}});
     TranslatedUpdates u(before);
     EXPECT_EQ(u.run(), with(before, {{kHandler, arena_grabber_hold & 0xFF}, {kHandler + 1, arena_grabber_hold >> 8},
-                                     {kTimer, 6}, {kWork + 1, 0x3C}, {kFrame, frame}}));
+                                     {kTimer, 6}, {slot_offset(h_obj_countdown), 0x3C}, {kFrame, frame}}));
     EXPECT_EQ(u.sound(), 0x9B);
     EXPECT_EQ(u.big_endian_word(w_player_y), 0x0234);
     EXPECT_EQ(u.big_endian_word(w_player_x), player_x);
@@ -62,7 +58,7 @@ TEST(ArenaGrabberGrab, PutsThePlayerBeforeItsFace) {
 TEST(ArenaGrabberGrab, HoldsThenLiftsThePlayerToLineForty) {
   for (const auto& [line, lifted] : std::vector<std::pair<uint8_t, int>>{{0x42, 3}, {0x3F, 0}}) {
     SCOPED_TRACE(int(line));
-    TranslatedUpdates u(grabber(arena_grabber_hold, {{kFrame, 0x08}, {kTimer, 6}, {kWork + 1, 0x3C}}), [](QVContext* c) {
+    TranslatedUpdates u(grabber(arena_grabber_hold, {{kFrame, 0x08}, {kTimer, 6}, {slot_offset(h_obj_countdown), 0x3C}}), [](QVContext* c) {
       put(c, w_player_y, {0x02, 0x34});
       memory(c, w_scroll_pending_y) = 0;
     });
@@ -83,7 +79,7 @@ TEST(ArenaGrabberGrab, HoldsThenLiftsThePlayerToLineForty) {
     EXPECT_EQ(u.byte(w_scroll_pending_y), uint8_t(-lifted));
     const Obj& aloft = u.run(kReturnMarker, screen_line_from(line));
     EXPECT_EQ(handler_of(aloft), arena_grabber_hold_aloft);
-    EXPECT_EQ(aloft[kWork + 1], 0x3C);
+    EXPECT_EQ(aloft[slot_offset(h_obj_countdown)], 0x3C);
     EXPECT_EQ(y_of(aloft), 0x00A0 - lifted);
   }
 }
@@ -95,7 +91,7 @@ TEST(ArenaGrabberGrab, HoldsAloftThenThrowsThePlayerAndStandsStill) {
   for (const auto& [facing, before_throw, throwing, standing] :
        std::vector<std::tuple<uint8_t, int, int, int>>{{0, 0x0B, 0x04, 0x00}, {kFacingRight, 0x0E, 0x06, 0x02}}) {
     SCOPED_TRACE(int(facing));
-    TranslatedUpdates u(grabber(arena_grabber_hold_aloft, {{kFrame, 0x08}, {kTimer, 6}, {kWork + 1, 0x3C},
+    TranslatedUpdates u(grabber(arena_grabber_hold_aloft, {{kFrame, 0x08}, {kTimer, 6}, {slot_offset(h_obj_countdown), 0x3C},
                                                            {kCounterFlags, 0x15 | facing}}),
                         [](QVContext* c) {
                           memory(c, w_player_attach) = 1;
@@ -105,12 +101,12 @@ TEST(ArenaGrabberGrab, HoldsAloftThenThrowsThePlayerAndStandsStill) {
     const Obj& aloft = u.run();
     EXPECT_EQ(handler_of(aloft), arena_grabber_throw);
     EXPECT_EQ(aloft[kFrame], before_throw);
-    EXPECT_EQ(aloft[kWork + 1], 0x22);
+    EXPECT_EQ(aloft[slot_offset(h_obj_countdown)], 0x22);
     for (int update = 1; update <= 40; ++update) {
       const Obj& obj = u.run();
       ASSERT_EQ(u.byte(w_player_attach), update >= 29 ? 2 : 1) << update;
       ASSERT_EQ(obj[kFrame], update < 29 ? before_throw : update < 34 ? throwing : standing) << update;
-      ASSERT_EQ(obj[kWork + 1], std::max(0, 0x22 - update)) << update;
+      ASSERT_EQ(obj[slot_offset(h_obj_countdown)], std::max(0, 0x22 - update)) << update;
       ASSERT_EQ(obj[kPrestep], 0) << update;
     }
     EXPECT_EQ(u.byte(w_player_facing), facing ? 1 : 0);
@@ -119,25 +115,40 @@ TEST(ArenaGrabberGrab, HoldsAloftThenThrowsThePlayerAndStandsStill) {
 }
 
 // After the throw a second touch of its front holds the player again
-// (w_player_attach 1) with nothing in the cartridge to let go: the
-// translation lets the player go as the throw does; any other value, and a
-// throw still under way, are left alone. The interpreter runs the
-// cartridge's code as it is.
+// (w_player_attach 1) with nothing in the cartridge to let go: on the
+// translation, the update that the grab reaches (the pre-step's code 0x0B)
+// lets the player go as the throw does. A hold that another object makes
+// while the grabber lies inert stays, and so does any other update; the
+// interpreter runs the cartridge's code as it is.
 TEST(ArenaGrabberGrab, TranslationLetsASecondGrabGoAsTheThrowDoes) {
   struct Case {
-    uint8_t countdown, attach, after;
+    const char* what;
+    uint8_t type, countdown, prestep, attach, after;
   };
-  for (const Case& t : {Case{0, 1, 2}, Case{0, 0, 0}, Case{0, 2, 2}, Case{0, 0x11, 0x11}, Case{5, 1, 1}}) {
-    SCOPED_TRACE(testing::Message() << int(t.countdown) << " " << int(t.attach));
+  const Case cases[] = {
+      {"grabbed again while inert", 0x3C, 0, 0x0B, 1, 2},
+      {"grabbed again before the standing frame", 0x3C, 5, 0x0B, 1, 2},
+      {"another object's hold while inert", 0x3C, 0, 0x00, 1, 1},
+      {"another object's hold in the update of a knock-back", 0x3C, 0, 0x06, 1, 1},
+      {"another object's hold counted out of contact", 0x3C, 0, 0x8E, 1, 1},
+      {"the grab of another type", 0x0C, 0, 0x0B, 1, 1},
+      {"released already", 0x3C, 0, 0x0B, 2, 2},
+  };
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.what);
     for (const Engine engine : {Engine::dispatcher, Engine::interpreter}) {
-      QVContextPtr ctx = run_routine(QV_TEST_COLOUR, arena_grabber_throw, engine, [&](QVContext* c) {
-        const Obj obj = grabber(arena_grabber_throw, {{kWork + 1, t.countdown}, {kFrame, 0x04}});
-        for (size_t i = 0; i < obj.size(); ++i) memory(c, uint16_t(h_obj + i)) = obj[i];
-        memory(c, w_player_attach) = t.attach;
-        map_rom_bank(c, 0x33);
-      });
-      EXPECT_EQ(memory(ctx.get(), w_player_attach), engine == Engine::dispatcher ? t.after : t.attach);
-      EXPECT_EQ(memory(ctx.get(), h_obj + kWork + 1), t.countdown ? t.countdown - 1 : 0);
+      QVContextPtr ctx = started_cartridge(QV_TEST_COLOUR);
+      QVContext* c = ctx.get();
+      const Obj obj = with(grabber(arena_grabber_throw), {{kType, t.type}, {slot_offset(h_obj_countdown), t.countdown}, {kFrame, 0x04},
+                                                          {kPrestep, t.prestep}, {kContactSides, 0x20}});
+      for (size_t i = 0; i < obj.size(); ++i) memory(c, uint16_t(h_obj + i)) = obj[i];
+      memory(c, w_player_attach) = t.attach;
+      map_rom_bank(c, 0x08);
+      call_routine(c, pre_step, engine);
+      map_rom_bank(c, 0x33);
+      call_routine(c, arena_grabber_throw, engine);
+      EXPECT_EQ(memory(c, w_player_attach), engine == Engine::dispatcher ? t.after : t.attach);
+      EXPECT_EQ(memory(c, h_obj_countdown), t.countdown ? t.countdown - 1 : 0);
     }
   }
 }
@@ -150,12 +161,12 @@ TEST(ArenaGrabberHits, AHitFromBelowStunsItAndTheHitFromTwoEndsTheLevel) {
        std::vector<std::tuple<int, uint8_t, int>>{{5, 0, 0x10}, {3, kFacingRight, 0x12}, {2, 0, 0x10}}) {
     SCOPED_TRACE(strength);
     const Obj before = grabber(arena_grabber_fight, {{kCounterFlags, 0x10 | facing | strength}, {kPrestep, 0x0D},
-                                                     {kContactSides, 0x80}, {kWork + 1, 0}});
+                                                     {kContactSides, 0x80}, {slot_offset(h_obj_countdown), 0}});
     TranslatedUpdates u(before, [](QVContext* c) {
       memory(c, w_progress_flags) = 0;
       put(c, w_step_timer, {0, 0});
     });
-    EXPECT_EQ(u.run_after_pre_step(), with(before, {{kSubstate, 0x17}, {kPrestep, 0x8F}, {kWork + 1, 0x5A},
+    EXPECT_EQ(u.run_after_pre_step(), with(before, {{kSubstate, 0x17}, {kPrestep, 0x8F}, {slot_offset(h_obj_countdown), 0x5A},
                                                     {kFrame, frame}, {kCounterFlags, 0x10 | facing | (strength - 1)}}));
     EXPECT_EQ(u.byte(w_progress_flags), strength == 2 ? 0x12 : 0);
     EXPECT_EQ(u.word(w_step_timer), strength == 2 ? 0x01F4 : 0);
@@ -170,7 +181,7 @@ TEST(ArenaGrabberHits, AHitFromBelowStunsItAndTheHitFromTwoEndsTheLevel) {
 TEST(ArenaGrabberHits, IsStunnedFallsFlashingAndRecovers) {
   for (const int model : {QV_TEST_MONOCHROME, QV_TEST_COLOUR}) {
     SCOPED_TRACE(model);
-    TranslatedUpdates u(grabber(arena_grabber_fight, {{kSubstate, 0x17}, {kWork + 1, 0x5A}, {kFrame, 0x12},
+    TranslatedUpdates u(grabber(arena_grabber_fight, {{kSubstate, 0x17}, {slot_offset(h_obj_countdown), 0x5A}, {kFrame, 0x12},
                                                       {kCounterFlags, 0x94}, {kScreenY, 0x60}}),
                         [](QVContext*) {}, model);
     int tick = 0;
@@ -212,7 +223,7 @@ TEST(ArenaGrabberHits, RecoversInNewColoursAtStrengthTwo) {
   for (const Case& t : {Case{QV_TEST_COLOUR, 2, true}, Case{QV_TEST_COLOUR, 3, false},
                         Case{QV_TEST_MONOCHROME, 2, false}}) {
     SCOPED_TRACE(testing::Message() << t.model << " " << t.strength);
-    TranslatedUpdates u(grabber(arena_grabber_fight, {{kSubstate, 0x17}, {kWork + 1, 0}, {kFrame, 0x10},
+    TranslatedUpdates u(grabber(arena_grabber_fight, {{kSubstate, 0x17}, {slot_offset(h_obj_countdown), 0}, {kFrame, 0x10},
                                                       {kAttr, 0x10}, {kCounterFlags, 0x10 | t.strength}}),
                         [](QVContext* c) {
                           for (uint8_t& byte : c->ppu->obj_palette_ram) byte = 0x5A;
@@ -248,24 +259,24 @@ TEST(ArenaGrabberDefeat, IsKnockedAwayDazedAndJumpsOffTheScreen) {
                         Case{0x57, kFacingRight, arena_grabber_knocked_right, drift_right, arena_grabber_dazed_right,
                              arena_grabber_jump_right, 0x12, 0x15}}) {
     SCOPED_TRACE(int(t.screen_x));
-    const Obj stunned = grabber(arena_grabber_fight, {{kSubstate, 0x17}, {kWork + 1, 0}, {kFrame, t.dazed_frame},
+    const Obj stunned = grabber(arena_grabber_fight, {{kSubstate, 0x17}, {slot_offset(h_obj_countdown), 0}, {kFrame, t.dazed_frame},
                                                       {kCounterFlags, 0x11 | t.facing}, {kScreenX, t.screen_x}});
     TranslatedUpdates u(stunned);
     const Obj& defeated = u.run();
     EXPECT_EQ(handler_of(defeated), t.knocked);
     EXPECT_EQ(defeated[kState], 0x48);
     EXPECT_EQ(std::vector<int>(defeated.begin() + kWork + 1, defeated.begin() + kWork + 5),
-              (std::vector<int>{0x0C, defeated[kWork + 2], 3, 0}));
+              (std::vector<int>{0x0C, defeated[slot_offset(h_arena_grabber_cooldown)], 3, 0}));
     EXPECT_EQ(defeated[kTimer], 8);
     for (int update = 1; update <= 11; ++update) {
       const Obj& obj = u.run(t.fall_away);
-      ASSERT_EQ(obj[kWork + 1], 0x0C - update);
+      ASSERT_EQ(obj[slot_offset(h_obj_countdown)], 0x0C - update);
       ASSERT_EQ(obj[kPrestep], 0x81);
     }
     u.on_both(quiet);
     const Obj& dazed = u.run();
     EXPECT_EQ(handler_of(dazed), t.dazed);
-    EXPECT_EQ(dazed[kWork + 1], 0x32);
+    EXPECT_EQ(dazed[slot_offset(h_obj_countdown)], 0x32);
     EXPECT_EQ(u.sound(), 0x9A);
     std::vector<int> toggles;
     for (int update = 1; update <= 50; ++update) {
@@ -277,9 +288,9 @@ TEST(ArenaGrabberDefeat, IsKnockedAwayDazedAndJumpsOffTheScreen) {
     EXPECT_EQ(toggles, (std::vector<int>{8, 16, 24, 32, 40, 48}));
     EXPECT_EQ(handler_of(u.obj()), t.jump);
     EXPECT_EQ(u.obj()[kFrame], t.leap_frame);
-    EXPECT_EQ(u.obj()[kWork + 1], 0x1E);
-    EXPECT_EQ(u.obj()[kWork + 3], 2);
-    EXPECT_EQ(u.obj()[kWork + 4], 0);
+    EXPECT_EQ(u.obj()[slot_offset(h_obj_countdown)], 0x1E);
+    EXPECT_EQ(u.obj()[slot_offset(h_obj_speed)], 2);
+    EXPECT_EQ(u.obj()[slot_offset(h_obj_motion_index)], 0);
     for (int update = 1; update <= 30; ++update) {
       u.on_both(quiet);
       u.run();

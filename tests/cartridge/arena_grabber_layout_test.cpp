@@ -113,7 +113,8 @@ TEST(ArenaGrabberLayout, EveryStubReachesItsUnit) {
                               {0x6591, 0x6599, "func_33_6590"}, {0x664F, 0x6655, "func_33_664e"},
                               {0x6708, 0x6710, "func_33_6707"}, {0x673F, 0x6741, "func_33_673e"},
                               {0x647B, 0x647E, "func_33_6479"}});
-  EXPECT_EQ(dispatched_function(kBank, 0x6780), "guard_grabber_releases_a_second_grab");
+  EXPECT_EQ(dispatched_function(kBank, 0x6780), "func_33_6780");
+  EXPECT_EQ(dispatched_function(0x08, 0x6660), "guard_grabber_releases_a_second_grab") << "the grab's reaction";
   EXPECT_EQ(dispatched_function(kBank, 0x68CB), "") << "type 0x3D's set-up is left to the interpreter";
 }
 

@@ -29,32 +29,28 @@ Obj spawned_grabber() {
 // The grabber at HANDLER with the box and the bytes its set-up gives.
 Obj grabber_at(uint16_t handler, std::initializer_list<std::pair<int, int>> bytes = {}) {
   const Obj obj = with(spawned_grabber(), {{kHandler, handler & 0xFF}, {kHandler + 1, handler >> 8}, {kBoxLeft, 0xF9},
-                                           {kBoxRight, 0x06}, {kTimer, 0x10}, {kWork + 3, 0x30}});
+                                           {kBoxRight, 0x06}, {kTimer, 0x10}, {slot_offset(h_obj_speed), 0x30}});
   return with(obj, bytes);
 }
 
 // In the fight, patrolling left on the floor in the arena's middle, with no
 // pause or cooldown.
 Obj fighting(std::initializer_list<std::pair<int, int>> bytes = {}) {
-  const Obj obj = grabber_at(arena_grabber_fight, {{kWork, 8}, {kWork + 1, 0}, {kWork + 2, 0}, {kWork + 3, 0},
-                                                   {kWork + 4, 0}, {kScreenY, kFloor}, {kScreenX, 0x58}});
+  const Obj obj = grabber_at(arena_grabber_fight, {{kWork, 8}, {slot_offset(h_obj_countdown), 0}, {slot_offset(h_arena_grabber_cooldown), 0}, {slot_offset(h_obj_speed), 0},
+                                                   {slot_offset(h_arena_grabber_turn_pause), 0}, {kScreenY, kFloor}, {kScreenX, 0x58}});
   return with(obj, bytes);
 }
 
 // A charge under way, past its wind-up.
 Obj charging(std::initializer_list<std::pair<int, int>> bytes = {}) {
-  return with(fighting({{kSubstate, 1}, {kWork + 2, 1}, {kTimer, 0x20}}), bytes);
+  return with(fighting({{kSubstate, 1}, {slot_offset(h_arena_grabber_level), 1}, {kTimer, 0x20}}), bytes);
 }
-
-uint16_t y_of(const Obj& obj) { return word_of(obj, kY); }
 
 Obj at_x(const Obj& obj, int x) { return with(obj, {{kX, x & 0xFF}, {kX + 1, (x >> 8) & 0xFF}}); }
 Obj with_all(Obj obj, const std::vector<std::pair<int, int>>& bytes) {
   for (const auto& [offset, value] : bytes) obj[size_t(offset)] = uint8_t(value);
   return obj;
 }
-
-void quiet(QVContext* c) { put(c, h_sfx_request, {0, 0}); }
 
 // The player's screen position.
 std::function<void(QVContext*)> player_at(uint8_t y, uint8_t x) {
@@ -98,7 +94,7 @@ TEST(ArenaGrabber, WaitsForTheLockThenHoldsThePlayerWithItsSong) {
                             with(waiting, {{kPrestep, 0x81},
                                            {kHandler, arena_grabber_walk_in & 0xFF},
                                            {kHandler + 1, arena_grabber_walk_in >> 8},
-                                           {kWork + 1, 0x8C}}),
+                                           {slot_offset(h_obj_countdown), 0x8C}}),
                             0x0116);
 }
 
@@ -109,11 +105,11 @@ TEST(ArenaGrabber, WaitsForTheLockThenHoldsThePlayerWithItsSong) {
 TEST(ArenaGrabber, WalksInAfterItsPauseToColumnNinety) {
   for (const uint8_t start : {0xA0, 0x8F}) {
     SCOPED_TRACE(int(start));
-    TranslatedUpdates u(grabber_at(arena_grabber_walk_in, {{kWork + 1, 0x8C}, {kPrestep, 0x81}}));
+    TranslatedUpdates u(grabber_at(arena_grabber_walk_in, {{slot_offset(h_obj_countdown), 0x8C}, {kPrestep, 0x81}}));
     Screen screen{0xA0, start};
     for (int update = 1; update <= 140; ++update, ++screen.tick) {
       const Obj& obj = u.run(kReturnMarker, std::ref(screen));
-      ASSERT_EQ(obj[kWork + 1], 0x8C - update);
+      ASSERT_EQ(obj[slot_offset(h_obj_countdown)], 0x8C - update);
       ASSERT_EQ(x_of(obj), 0x0100);
       ASSERT_EQ(obj[kTimer], 0x10);
     }
@@ -130,7 +126,7 @@ TEST(ArenaGrabber, WalksInAfterItsPauseToColumnNinety) {
     EXPECT_EQ(x_of(u.obj()), 0x0100 - pixels);
     for (size_t i = 0; i < toggles.size(); ++i) EXPECT_EQ(toggles[i], 16 * int(i + 1));
     EXPECT_EQ(handler_of(u.obj()), arena_grabber_stamp);
-    EXPECT_EQ(u.obj()[kWork + 1], 0x46);
+    EXPECT_EQ(u.obj()[slot_offset(h_obj_countdown)], 0x46);
     EXPECT_EQ(u.obj()[kWork], 8);
     EXPECT_EQ(u.obj()[kTimer], 1);
   }
@@ -146,8 +142,8 @@ TEST(ArenaGrabber, StampsThroughTheWalkCycleThenLetsThePlayerGo) {
   };
   for (const Case& t : {Case{0, {0x00, 0x04, 0x05, 0x04}}, Case{kFacingRight, {0x02, 0x06, 0x07, 0x06}}}) {
     SCOPED_TRACE(int(t.facing));
-    TranslatedUpdates u(grabber_at(arena_grabber_stamp, {{kWork, 8}, {kWork + 1, 0x46}, {kTimer, 1},
-                                                         {kCounterFlags, 0x15 | t.facing}, {kWork + 2, 0x55}}),
+    TranslatedUpdates u(grabber_at(arena_grabber_stamp, {{kWork, 8}, {slot_offset(h_obj_countdown), 0x46}, {kTimer, 1},
+                                                         {kCounterFlags, 0x15 | t.facing}, {slot_offset(h_arena_grabber_cooldown), 0x55}}),
                         [](QVContext* c) { memory(c, w_player_hold) = 1; });
     std::vector<int> frames, expected, footsteps;
     for (int update = 1; update <= 69; ++update) {
@@ -177,9 +173,9 @@ TEST(ArenaGrabber, StampsThroughTheWalkCycleThenLetsThePlayerGo) {
 TEST(ArenaGrabber, AnUnknownSubstateStartsAPatrol) {
   for (const int substate : {5, 6, 8, 0x16, 0x18, 0x80}) {
     SCOPED_TRACE(substate);
-    const Obj before = fighting({{kSubstate, substate}, {kWork + 2, 0x33}});
+    const Obj before = fighting({{kSubstate, substate}, {slot_offset(h_arena_grabber_cooldown), 0x33}});
     TranslatedUpdates u(before, [](QVContext* c) { memory(c, h_frame_tick) = 0xF3; });
-    EXPECT_EQ(u.run(), with(before, {{kSubstate, 0}, {kWork + 2, 0x83}}));
+    EXPECT_EQ(u.run(), with(before, {{kSubstate, 0}, {slot_offset(h_arena_grabber_cooldown), 0x83}}));
   }
 }
 
@@ -193,27 +189,27 @@ TEST(ArenaGrabber, PatrolsBetweenItsBoundsAndChargesThePlayerInFront) {
     std::vector<std::pair<int, int>> after;
     int dx;
   };
-  const std::vector<std::pair<int, int>> charge = {{kWork + 4, 0}, {kWork + 2, 0}, {kWork + 1, 0x32}, {kWork, 8},
+  const std::vector<std::pair<int, int>> charge = {{slot_offset(h_arena_grabber_turn_pause), 0}, {slot_offset(h_arena_grabber_cooldown), 0}, {slot_offset(h_obj_countdown), 0x32}, {kWork, 8},
                                                    {kTimer, 1}, {kSubstate, 1}};
   const Case cases[] = {
-      {"odd tick: the frame's toggle alone", 0, 0x58, 0x20, 5, 0, 1, {{kWork + 2, 4}, {kTimer, 0x0F}}, 0},
-      {"the turn's pause", 0, 0x58, 0x20, 0, 2, 0, {{kWork + 4, 1}}, 0},
-      {"its end, facing left", 0, 0x58, 0x20, 3, 1, 0, {{kWork + 4, 0}, {kWork + 2, 2}, {kFrame, 0x00}}, 0},
-      {"its end, facing right", kFacingRight, 0x58, 0x20, 0, 1, 0, {{kWork + 4, 0}, {kFrame, 0x02}}, 0},
+      {"odd tick: the frame's toggle alone", 0, 0x58, 0x20, 5, 0, 1, {{slot_offset(h_arena_grabber_cooldown), 4}, {kTimer, 0x0F}}, 0},
+      {"the turn's pause", 0, 0x58, 0x20, 0, 2, 0, {{slot_offset(h_arena_grabber_turn_pause), 1}}, 0},
+      {"its end, facing left", 0, 0x58, 0x20, 3, 1, 0, {{slot_offset(h_arena_grabber_turn_pause), 0}, {slot_offset(h_arena_grabber_cooldown), 2}, {kFrame, 0x00}}, 0},
+      {"its end, facing right", kFacingRight, 0x58, 0x20, 0, 1, 0, {{slot_offset(h_arena_grabber_turn_pause), 0}, {kFrame, 0x02}}, 0},
       {"left, the player on the left", 0, 0x58, 0x57, 0, 0, 0, charge, 0},
-      {"left, the player on the left in the cooldown", 0, 0x58, 0x57, 2, 0, 0, {{kWork + 2, 1}, {kTimer, 0x0F}}, -1},
+      {"left, the player on the left in the cooldown", 0, 0x58, 0x57, 2, 0, 0, {{slot_offset(h_arena_grabber_cooldown), 1}, {kTimer, 0x0F}}, -1},
       {"left, the player level", 0, 0x58, 0x58, 0, 0, 0, {{kTimer, 0x0F}}, -1},
       {"left, at its bound", 0, 0x18, 0x80, 0, 0, 0, {{kTimer, 0x0F}}, -1},
-      {"left, past it", 0, 0x17, 0x80, 0, 0, 0, {{kTimer, 0x0F}, {kCounterFlags, 0x95}, {kWork + 4, 0x0B}, {kFrame, 0x0A}}, 0},
+      {"left, past it", 0, 0x17, 0x80, 0, 0, 0, {{kTimer, 0x0F}, {kCounterFlags, 0x95}, {slot_offset(h_arena_grabber_turn_pause), 0x0B}, {kFrame, 0x0A}}, 0},
       {"right, the player level", kFacingRight, 0x58, 0x58, 0, 0, 0, charge, 0},
       {"right, the player on the left", kFacingRight, 0x58, 0x57, 0, 0, 0, {{kTimer, 0x0F}}, 1},
-      {"right, below its bound", kFacingRight, 0x97, 0x20, 1, 0, 0, {{kWork + 2, 0}, {kTimer, 0x0F}}, 1},
-      {"right, at it", kFacingRight, 0x98, 0x20, 1, 0, 0, {{kWork + 2, 0}, {kTimer, 0x0F}, {kCounterFlags, 0x15}, {kWork + 4, 0x0B}, {kFrame, 0x0A}}, 0},
+      {"right, below its bound", kFacingRight, 0x97, 0x20, 1, 0, 0, {{slot_offset(h_arena_grabber_cooldown), 0}, {kTimer, 0x0F}}, 1},
+      {"right, at it", kFacingRight, 0x98, 0x20, 1, 0, 0, {{slot_offset(h_arena_grabber_cooldown), 0}, {kTimer, 0x0F}, {kCounterFlags, 0x15}, {slot_offset(h_arena_grabber_turn_pause), 0x0B}, {kFrame, 0x0A}}, 0},
   };
   for (const Case& t : cases) {
     SCOPED_TRACE(t.what);
-    const Obj before = fighting({{kCounterFlags, 0x15 | t.facing}, {kScreenX, t.screen_x}, {kWork + 2, t.cooldown},
-                                 {kWork + 4, t.pause}});
+    const Obj before = fighting({{kCounterFlags, 0x15 | t.facing}, {kScreenX, t.screen_x}, {slot_offset(h_arena_grabber_cooldown), t.cooldown},
+                                 {slot_offset(h_arena_grabber_turn_pause), t.pause}});
     TranslatedUpdates u(before, [&](QVContext* c) {
       player_at(0x50, t.player_x)(c);
       memory(c, h_frame_tick) = uint8_t(t.tick);
@@ -236,11 +232,11 @@ TEST(ArenaGrabber, ThePlayerCloseInFrontStartsACharge) {
                         {kFacingRight, 0x00, 0x30, false}, {kFacingRight, 0x00, 0x00, true}};
   for (const Case& t : cases) {
     SCOPED_TRACE(testing::Message() << int(t.facing) << " " << int(t.dy) << " " << int(t.dx));
-    const Obj before = fighting({{kCounterFlags, 0x15 | t.facing}, {kWork + 2, 0x40}});
+    const Obj before = fighting({{kCounterFlags, 0x15 | t.facing}, {slot_offset(h_arena_grabber_cooldown), 0x40}});
     TranslatedUpdates u(before, player_at(uint8_t(kFloor + t.dy), uint8_t(0x58 + t.dx)));
-    Obj expected = at_x(with(before, {{kWork + 2, 0x3F}, {kTimer, 0x0F}}), t.facing ? 0x0101 : 0x00FF);
+    Obj expected = at_x(with(before, {{slot_offset(h_arena_grabber_cooldown), 0x3F}, {kTimer, 0x0F}}), t.facing ? 0x0101 : 0x00FF);
     if (t.charges) {
-      expected = with(expected, {{kWork + 4, 0}, {kWork + 2, 1}, {kWork + 1, 0x32}, {kWork, 8}, {kTimer, 1}, {kSubstate, 1}});
+      expected = with(expected, {{slot_offset(h_arena_grabber_turn_pause), 0}, {slot_offset(h_arena_grabber_cooldown), 1}, {slot_offset(h_obj_countdown), 0x32}, {kWork, 8}, {kTimer, 1}, {kSubstate, 1}});
     }
     EXPECT_EQ(u.run(), expected);
   }
@@ -252,7 +248,7 @@ TEST(ArenaGrabber, AChargeClimbsTowardAPlayerHighAbove) {
   for (const auto& [player_y, climbs] : std::vector<std::pair<uint8_t, bool>>{{0x83, true}, {0x84, false}}) {
     SCOPED_TRACE(int(player_y));
     TranslatedUpdates u(fighting(), player_at(player_y, 0x20));
-    EXPECT_EQ(u.run()[kWork + 2], climbs ? 0 : 1);
+    EXPECT_EQ(u.run()[slot_offset(h_arena_grabber_level)], climbs ? 0 : 1);
   }
 }
 
@@ -260,15 +256,15 @@ TEST(ArenaGrabber, AChargeClimbsTowardAPlayerHighAbove) {
 // updates in place with the walk cycle and the sound 0x99 at its end, then
 // the run.
 TEST(ArenaGrabber, WindsUpFiftyUpdatesAfterItsPause) {
-  TranslatedUpdates u(charging({{kWork + 4, 3}, {kWork + 1, 0x32}, {kWork, 8}, {kTimer, 1}}));
-  EXPECT_EQ(u.run()[kWork + 4], 2);
-  EXPECT_EQ(u.run()[kWork + 4], 1);
+  TranslatedUpdates u(charging({{slot_offset(h_arena_grabber_turn_pause), 3}, {slot_offset(h_obj_countdown), 0x32}, {kWork, 8}, {kTimer, 1}}));
+  EXPECT_EQ(u.run()[slot_offset(h_arena_grabber_turn_pause)], 2);
+  EXPECT_EQ(u.run()[slot_offset(h_arena_grabber_turn_pause)], 1);
   for (int update = 1; update <= 50; ++update) {
     u.on_both(quiet);
     const Obj& obj = u.run();
     ASSERT_EQ(x_of(obj), 0x0100);
-    ASSERT_EQ(obj[kWork + 1], 50 - update);
-    ASSERT_EQ(obj[kWork + 4], 1);
+    ASSERT_EQ(obj[slot_offset(h_obj_countdown)], 50 - update);
+    ASSERT_EQ(obj[slot_offset(h_arena_grabber_turn_pause)], 1);
     ASSERT_EQ(u.sound(), update == 50 ? 0x99 : update == 10 || update == 29 || update == 48 ? 0x71 : 0) << update;
   }
   EXPECT_NE(x_of(u.run()), 0x0100);
@@ -292,12 +288,12 @@ TEST(ArenaGrabber, RunsAtOneOrTwoPixelsAndTurnsOnceAtAnEdge) {
     EXPECT_NE(x_of(TranslatedUpdates(charging({{kCounterFlags, 0x15 | facing}, {kScreenX, inside}})).run()), 0x0100);
     const Obj at_edge = charging({{kCounterFlags, 0x15 | facing}, {kScreenX, edge}});
     TranslatedUpdates u(at_edge);
-    EXPECT_EQ(u.run(), with(at_edge, {{kWork + 4, 5}, {kFrame, 0x0A}, {kCounterFlags, 0x15 | (facing ^ 0x80)},
+    EXPECT_EQ(u.run(), with(at_edge, {{slot_offset(h_arena_grabber_turn_pause), 5}, {kFrame, 0x0A}, {kCounterFlags, 0x15 | (facing ^ 0x80)},
                                       {kTimer, 0x1F}}));
-    for (int pause = 4; pause >= 1; --pause) EXPECT_EQ(u.run()[kWork + 4], pause);
-    const Obj turned_at_edge = charging({{kCounterFlags, 0x15 | facing}, {kScreenX, edge}, {kWork + 4, 1}});
+    for (int pause = 4; pause >= 1; --pause) EXPECT_EQ(u.run()[slot_offset(h_arena_grabber_turn_pause)], pause);
+    const Obj turned_at_edge = charging({{kCounterFlags, 0x15 | facing}, {kScreenX, edge}, {slot_offset(h_arena_grabber_turn_pause), 1}});
     TranslatedUpdates second(turned_at_edge);
-    EXPECT_EQ(second.run(), with(turned_at_edge, {{kSubstate, 4}, {kWork + 1, 0x1E}, {kTimer, 0x10},
+    EXPECT_EQ(second.run(), with(turned_at_edge, {{kSubstate, 4}, {slot_offset(h_obj_countdown), 0x1E}, {kTimer, 0x10},
                                                   {kFrame, facing ? 0x02 : 0x00}}));
   }
 }
@@ -310,7 +306,7 @@ TEST(ArenaGrabber, ClimbsToLineForty) {
     TranslatedUpdates u(before, player_at(player_y, 0x20));
     return u.run(kReturnMarker, [divider](QVContext* c) { c->div_counter = divider; });
   };
-  const Obj climbing = charging({{kWork + 2, 0}, {kScreenY, 0x60}, {kScreenX, 0x50}});
+  const Obj climbing = charging({{slot_offset(h_arena_grabber_level), 0}, {kScreenY, 0x60}, {kScreenX, 0x50}});
   EXPECT_EQ(y_of(run_once(climbing)), 0x009F);
   EXPECT_EQ(y_of(run_once(with(climbing, {{kScreenY, 0x3F}}))), 0x00A0);
   std::set<std::pair<int, int>> at_line;
@@ -322,7 +318,7 @@ TEST(ArenaGrabber, ClimbsToLineForty) {
   for (const auto& [strength, judged] : std::vector<std::pair<int, int>>{{5, 0}, {4, 0}, {3, 1}}) {
     SCOPED_TRACE(strength);
     const Obj obj = run_once(with(climbing, {{kCounterFlags, strength}}), 0, 0x60);
-    EXPECT_EQ(obj[kWork + 2], judged);
+    EXPECT_EQ(obj[slot_offset(h_arena_grabber_level)], judged);
     EXPECT_EQ(y_of(obj), 0x009F);
   }
 }
@@ -331,10 +327,10 @@ TEST(ArenaGrabber, ClimbsToLineForty) {
 // the walk cycle restarted below strength 3.
 TEST(ArenaGrabber, EndsAChargeByItsStrength) {
   for (const auto& [strength, after] : std::vector<std::pair<int, std::vector<std::pair<int, int>>>>{
-           {3, {{kSubstate, 4}, {kWork + 1, 0x1E}, {kTimer, 0x10}, {kFrame, 0x00}}},
+           {3, {{kSubstate, 4}, {slot_offset(h_obj_countdown), 0x1E}, {kTimer, 0x10}, {kFrame, 0x00}}},
            {2, {{kSubstate, 4}, {kWork, 8}, {kTimer, 1}}}}) {
     SCOPED_TRACE(strength);
-    const Obj at_edge = charging({{kCounterFlags, strength}, {kScreenX, 0x17}, {kWork + 4, 1}, {kFrame, 0x05}});
+    const Obj at_edge = charging({{kCounterFlags, strength}, {kScreenX, 0x17}, {slot_offset(h_arena_grabber_turn_pause), 1}, {kFrame, 0x05}});
     TranslatedUpdates u(at_edge);
     EXPECT_EQ(u.run(), with_all(at_edge, after));
   }
@@ -346,7 +342,7 @@ TEST(ArenaGrabber, EndsAChargeByItsStrength) {
 TEST(ArenaGrabber, ReturnsSlowlyToTheFloorWhenStrong) {
   std::set<int> facings;
   for (const uint16_t divider : {uint16_t(0x0000), uint16_t(0x0100)}) {
-    TranslatedUpdates u(fighting({{kSubstate, 4}, {kWork + 1, 0x1E}, {kScreenY, 0x80}}),
+    TranslatedUpdates u(fighting({{kSubstate, 4}, {slot_offset(h_obj_countdown), 0x1E}, {kScreenY, 0x80}}),
                         player_at(0x20, 0x20));
     Screen screen{0x80, 0x58, 0, divider};
     int updates = 0;
@@ -360,12 +356,12 @@ TEST(ArenaGrabber, ReturnsSlowlyToTheFloorWhenStrong) {
     EXPECT_EQ(x_of(u.obj()), 0x0100);
     facings.insert(u.obj()[kCounterFlags]);
     if (u.obj()[kCounterFlags] != 0x15) {
-      EXPECT_EQ(u.obj()[kWork + 4], 0x0B);
+      EXPECT_EQ(u.obj()[slot_offset(h_arena_grabber_turn_pause)], 0x0B);
       EXPECT_EQ(u.obj()[kFrame], 0x0A);
     }
   }
   EXPECT_EQ(facings, (std::set<int>{0x15, 0x95}));
-  TranslatedUpdates near(fighting({{kSubstate, 4}, {kWork + 1, 0}, {kScreenY, 0x80}}), player_at(0x80, 0x40));
+  TranslatedUpdates near(fighting({{kSubstate, 4}, {slot_offset(h_obj_countdown), 0}, {kScreenY, 0x80}}), player_at(0x80, 0x40));
   const Obj& obj = near.run();
   EXPECT_EQ(obj[kSubstate], 1);
   EXPECT_EQ(y_of(obj), 0x00A1);

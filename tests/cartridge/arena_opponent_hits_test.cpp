@@ -19,13 +19,13 @@ constexpr uint8_t kSpawnerType = 0x3A;
 TEST(ArenaOpponentHits, StunLastsTwentyFramesThenRetreats) {
   for (const uint8_t facing : {uint8_t(0x14), uint8_t(0x94)}) {
     SCOPED_TRACE(int(facing));
-    const Obj stunned = fighting(4, {{kWork + 1, 0x14}, {kFrame, 0x0C}, {kCounterFlags, facing}, {kTimer, 2}});
+    const Obj stunned = fighting(4, {{slot_offset(h_obj_countdown), 0x14}, {kFrame, 0x0C}, {kCounterFlags, facing}, {kTimer, 2}});
     TranslatedUpdates u(stunned, fight_fixture);
     for (int frame = 1; frame < 20; ++frame) {
       u.on_both([](QVContext* c) { memory(c, h_obj + kPrestep) = 0; });
-      ASSERT_EQ(u.run(), with(stunned, {{kPrestep, 0x81}, {kWork + 1, 20 - frame}})) << frame;
+      ASSERT_EQ(u.run(), with(stunned, {{kPrestep, 0x81}, {slot_offset(h_obj_countdown), 20 - frame}})) << frame;
     }
-    EXPECT_EQ(u.run(), with(stunned, {{kPrestep, 0x81}, {kWork + 1, 0}, {kWork, 3}, {kTimer, 3}, {kSubstate, 5},
+    EXPECT_EQ(u.run(), with(stunned, {{kPrestep, 0x81}, {slot_offset(h_obj_countdown), 0}, {kWork, 3}, {kTimer, 3}, {kSubstate, 5},
                                       {kFrame, facing & kRight ? 3 : 0}}));
     EXPECT_EQ(u.sound(), 0x95);
   }
@@ -34,13 +34,13 @@ TEST(ArenaOpponentHits, StunLastsTwentyFramesThenRetreats) {
 // At strength 1 the stun's end starts the defeat and the end of the level:
 // state 0x48, the pause, progress flags 0x11 and the step timer 0x01E0.
 TEST(ArenaOpponentHits, LastHitStartsTheEndOfTheLevel) {
-  const Obj stunned = fighting(4, {{kWork + 1, 1}, {kFrame, 0x0D}, {kCounterFlags, 0x91}, {kWork + 3, 1}});
+  const Obj stunned = fighting(4, {{slot_offset(h_obj_countdown), 1}, {kFrame, 0x0D}, {kCounterFlags, 0x91}, {slot_offset(h_obj_speed), 1}});
   TranslatedUpdates u(stunned, [](QVContext* c) {
     fight_fixture(c);
     memory(c, w_progress_flags) = 0;
     put(c, w_step_timer, {0, 0});
   });
-  EXPECT_EQ(u.run(), with(stunned, {{kPrestep, 0x81}, {kWork + 1, 0x28}, {kState, 0x48}, {kWork + 3, 0},
+  EXPECT_EQ(u.run(), with(stunned, {{kPrestep, 0x81}, {slot_offset(h_obj_countdown), 0x28}, {kState, 0x48}, {slot_offset(h_obj_speed), 0},
                                     {kHandler, arena_opponent_defeat_rise & 0xFF},
                                     {kHandler + 1, arena_opponent_defeat_rise >> 8}}));
   EXPECT_EQ(u.sound(), 0x95);
@@ -104,7 +104,7 @@ TEST(ArenaOpponentHits, AtTheTopItSignalsTheFlyerSpawners) {
     });
     const Obj& obj = u.run();
     EXPECT_EQ(obj[kAttr], 0x05);
-    EXPECT_EQ(obj[kWork + 1], 0xFF);
+    EXPECT_EQ(obj[slot_offset(h_obj_countdown)], 0xFF);
     EXPECT_EQ(obj[kSubstate], 6);
     EXPECT_EQ(y_of(obj), 0x58);
     for (int slot = 0; slot < 8; ++slot) {
@@ -121,13 +121,13 @@ TEST(ArenaOpponentHits, AtTheTopItSignalsTheFlyerSpawners) {
 // the player is below it and in the normal form; the contact pass may test
 // it meanwhile.
 TEST(ArenaOpponentHits, WaitsAtTheTopUntilFewerThanFourSlotsAreInUse) {
-  TranslatedUpdates waiting(fighting(6, {{kWork + 1, 0xFF}, {kScreenY, 0x0F}, {kPrestep, 0}}), fight_fixture);
+  TranslatedUpdates waiting(fighting(6, {{slot_offset(h_obj_countdown), 0xFF}, {kScreenY, 0x0F}, {kPrestep, 0}}), fight_fixture);
   for (int frame = 1; frame <= 255; ++frame) {
     const Obj& obj = waiting.run();
     ASSERT_EQ(obj[kSubstate], 6) << frame;
     ASSERT_EQ(obj[kPrestep], 0) << frame;
   }
-  EXPECT_EQ(waiting.obj()[kWork + 1], 0);
+  EXPECT_EQ(waiting.obj()[slot_offset(h_obj_countdown)], 0);
   EXPECT_EQ(waiting.run()[kSubstate], 7);
 
   struct Case {
@@ -141,7 +141,7 @@ TEST(ArenaOpponentHits, WaitsAtTheTopUntilFewerThanFourSlotsAreInUse) {
                        {0x13, 0, 0x0F, 0, false}, {0x13, 0, kPlayerBelow, 1, false}}) {
     SCOPED_TRACE(testing::Message() << std::hex << int(t.counter_flags) << " slots " << t.slots_in_use << " line "
                                     << int(t.player_line) << " form " << int(t.alternate_form));
-    const Obj top = fighting(6, {{kWork + 1, 0}, {kScreenY, 0x0F}, {kCounterFlags, t.counter_flags},
+    const Obj top = fighting(6, {{slot_offset(h_obj_countdown), 0}, {kScreenY, 0x0F}, {kCounterFlags, t.counter_flags},
                                  {kFlags, kInUse | 0x10}, {kPrestep, 0}});
     TranslatedUpdates u(top, [&](QVContext* c) {
       fight_fixture(c);
@@ -162,7 +162,7 @@ TEST(ArenaOpponentHits, SinksBackToThePatrol) {
   const Obj& down = sinking.run();
   EXPECT_EQ(y_of(down), 0x41);
   EXPECT_EQ(down[kPrestep], 0x81);
-  TranslatedUpdates back(fighting(7, {{kWork + 4, 9}}), fight_fixture);
+  TranslatedUpdates back(fighting(7, {{slot_offset(h_obj_motion_index), 9}}), fight_fixture);
   EXPECT_EQ(back.run()[kSubstate], 0);
 }
 
@@ -171,7 +171,7 @@ TEST(ArenaOpponentHits, SinksBackToThePatrol) {
 TEST(ArenaOpponentHits, PushedAwayFromThePlayerForTwentyFrames) {
   for (const uint8_t column : {uint8_t(kPlayer - 1), kPlayer, uint8_t(kPlayer + 0x30)}) {
     SCOPED_TRACE(int(column));
-    TranslatedUpdates u(fighting(8, {{kWork + 1, 0x14}, {kWork + 3, 2}, {kScreenX, column}}), fight_fixture);
+    TranslatedUpdates u(fighting(8, {{slot_offset(h_obj_countdown), 0x14}, {slot_offset(h_obj_speed), 2}, {kScreenX, column}}), fight_fixture);
     for (int frame = 1; frame < 20; ++frame) {
       const Obj& obj = u.run();
       ASSERT_EQ(x_of(obj), column < kPlayer ? 0x0100 - 2 * frame : 0x0100 + 2 * frame) << frame;
@@ -180,7 +180,7 @@ TEST(ArenaOpponentHits, PushedAwayFromThePlayerForTwentyFrames) {
     const Obj& obj = u.run();
     EXPECT_EQ(x_of(obj), column < kPlayer ? 0x0100 - 38 : 0x0100 + 38);
     EXPECT_EQ(obj[kSubstate], 0);
-    EXPECT_EQ(obj[kWork + 3], 1);
+    EXPECT_EQ(obj[slot_offset(h_obj_speed)], 1);
   }
 }
 
@@ -207,7 +207,7 @@ TEST(ArenaOpponentHits, DefeatRisesFlashingAboveLineFifty) {
 // frame swaying 32 pixels right, then between 32 left and 32 right, to end
 // 32 right after 143 frames and hold there; below line 8 the slot is free.
 TEST(ArenaOpponentHits, DefeatPausesThenFallsSwayingOutOfTheView) {
-  TranslatedUpdates u(at(arena_opponent_defeat_fall, {{kWork + 1, 0x28}, {kWork + 3, 0}, {kScreenY, 0x60}}));
+  TranslatedUpdates u(at(arena_opponent_defeat_fall, {{slot_offset(h_obj_countdown), 0x28}, {slot_offset(h_obj_speed), 0}, {kScreenY, 0x60}}));
   for (int frame = 1; frame <= 40; ++frame) {
     const Obj& obj = u.run();
     ASSERT_EQ(y_of(obj), 0x58);
@@ -220,13 +220,13 @@ TEST(ArenaOpponentHits, DefeatPausesThenFallsSwayingOutOfTheView) {
   EXPECT_EQ(*std::max_element(xs.begin(), xs.end()), 32);
   EXPECT_EQ(xs[142], 32);
   EXPECT_EQ(xs[144], 32);
-  EXPECT_EQ(u.obj()[kWork + 3], 143);
+  EXPECT_EQ(u.obj()[slot_offset(h_obj_speed)], 143);
   EXPECT_EQ(y_of(u.obj()), 0x58 + 145);
   for (const uint8_t line : {0x07, 0x00}) {
-    TranslatedUpdates gone(at(arena_opponent_defeat_fall, {{kScreenY, line}, {kWork + 1, 0x28}}));
+    TranslatedUpdates gone(at(arena_opponent_defeat_fall, {{kScreenY, line}, {slot_offset(h_obj_countdown), 0x28}}));
     const Obj& obj = gone.run();
     EXPECT_EQ(obj[kFlags], 0);
-    EXPECT_EQ(obj[kWork + 1], 0x28);
+    EXPECT_EQ(obj[slot_offset(h_obj_countdown)], 0x28);
   }
 }
 

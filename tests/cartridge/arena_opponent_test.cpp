@@ -18,7 +18,7 @@ TEST(ArenaOpponent, SetUpStandsTwentyFourPixelsHigher) {
     const Obj obj = with(spawned(), {{kY, y & 0xFF}, {kY + 1, y >> 8}});
     TranslatedUpdates u(obj);
     EXPECT_EQ(u.run(), with(obj, {{kPrestep, 0x81}, {kHandler, arena_opponent_wait & 0xFF},
-                                  {kHandler + 1, arena_opponent_wait >> 8}, {kWork + 3, 0x18}, {kWork + 1, 0x3C},
+                                  {kHandler + 1, arena_opponent_wait >> 8}, {slot_offset(h_obj_speed), 0x18}, {slot_offset(h_obj_countdown), 0x3C},
                                   {kY, (y - 0x18) & 0xFF}, {kY + 1, (y - 0x18) >> 8}}));
   }
 }
@@ -47,13 +47,13 @@ TEST(ArenaOpponent, WaitsUntouchableForTheLockThenHoldsThePlayer) {
 // bob's and the frames' counts and requests song 0x0116.
 TEST(ArenaOpponent, PausesSixtyFramesThenRequestsItsSong) {
   const Obj paused = with(spawned(), {{kHandler, arena_opponent_pause & 0xFF}, {kHandler + 1, arena_opponent_pause >> 8},
-                                      {kWork + 1, 0x3C}, {kPrestep, 0x81}});
+                                      {slot_offset(h_obj_countdown), 0x3C}, {kPrestep, 0x81}});
   TranslatedUpdates u(paused, [](QVContext* c) { put(c, w_music_request, {0, 0}); });
-  for (int frame = 1; frame < 60; ++frame) ASSERT_EQ(u.run(), with(paused, {{kWork + 1, 60 - frame}})) << frame;
+  for (int frame = 1; frame < 60; ++frame) ASSERT_EQ(u.run(), with(paused, {{slot_offset(h_obj_countdown), 60 - frame}})) << frame;
   EXPECT_EQ(u.word(w_music_request), 0);
   EXPECT_EQ(u.run(), with(paused, {{kHandler, arena_opponent_descent & 0xFF}, {kHandler + 1, arena_opponent_descent >> 8},
-                                   {kBoxBottom, 0xF9}, {kBoxLeft, 0xFB}, {kBoxRight, 0x04}, {kWork + 4, 0},
-                                   {kWork + 3, 1}, {kWork + 1, 0xB4}, {kWork, 3}, {kTimer, 3}}));
+                                   {kBoxBottom, 0xF9}, {kBoxLeft, 0xFB}, {kBoxRight, 0x04}, {slot_offset(h_obj_motion_index), 0},
+                                   {slot_offset(h_obj_speed), 1}, {slot_offset(h_obj_countdown), 0xB4}, {kWork, 3}, {kTimer, 3}}));
   EXPECT_EQ(u.byte(w_music_request), 0x01);
   EXPECT_EQ(u.byte(w_music_request + 1), 0x16);
 }
@@ -90,7 +90,7 @@ TEST(ArenaOpponent, SinksOnEvenTicksToLineFiftyEightAndLetsThePlayerGo) {
 // 179 bob steps (five dips of 5 pixels and back, then 24 steps: 4 down),
 // the 180th update hands over to the fight without one.
 TEST(ArenaOpponent, BobsHundredAndEightyFramesThenFights) {
-  TranslatedUpdates u(at(arena_opponent_bobbing, {{kWork + 1, 0xB4}}));
+  TranslatedUpdates u(at(arena_opponent_bobbing, {{slot_offset(h_obj_countdown), 0xB4}}));
   int lowest = 0x58;
   for (int frame = 1; frame < 180; ++frame) {
     const Obj& obj = u.run();
@@ -133,9 +133,9 @@ TEST(ArenaOpponent, ContactCodesStunPushOrAreCleared) {
       case kEnds: break;
       case kStunned:
         expected = with(expected, {{kCounterFlags, t.counter_flags - 1}, {kFrame, t.counter_flags & kRight ? 0x0D : 0x0C},
-                                   {kWork + 1, 0x14}, {kSubstate, 4}});
+                                   {slot_offset(h_obj_countdown), 0x14}, {kSubstate, 4}});
         break;
-      case kPushed: expected = with(expected, {{kWork + 3, 2}, {kWork + 1, 0x14}, {kSubstate, 8}}); break;
+      case kPushed: expected = with(expected, {{slot_offset(h_obj_speed), 2}, {slot_offset(h_obj_countdown), 0x14}, {kSubstate, 8}}); break;
     }
     EXPECT_EQ(u.run(), expected);
     EXPECT_EQ(u.sound(), t.sound);
@@ -176,7 +176,7 @@ TEST(ArenaOpponent, DropsOnlyAtFrameTickZero) {
     SCOPED_TRACE(testing::Message() << "tick " << int(t.tick) << " flags " << int(t.flags) << " line "
                                     << int(t.player_line) << " form " << int(t.alternate_form));
     const Obj before = fighting(0, {{kFlags, t.flags}, {kCounterFlags, t.counter_flags}, {kTimer, 2}, {kWork, 2},
-                                    {kWork + 4, 5}});
+                                    {slot_offset(h_obj_motion_index), 5}});
     TranslatedUpdates u(before, [&](QVContext* c) {
       fight_fixture(c);
       memory(c, h_frame_tick) = t.tick;
@@ -185,12 +185,12 @@ TEST(ArenaOpponent, DropsOnlyAtFrameTickZero) {
     });
     const Obj& obj = u.run();
     if (t.drops) {
-      EXPECT_EQ(obj, with(before, {{kSubstate, 1}, {kWork + 4, 0}, {kWork, 3}, {kTimer, 3},
+      EXPECT_EQ(obj, with(before, {{kSubstate, 1}, {slot_offset(h_obj_motion_index), 0}, {kWork, 3}, {kTimer, 3},
                                    {kFrame, t.counter_flags & kRight ? 9 : 6}}));
       EXPECT_EQ(u.sound(), 0x94);
     } else {
       EXPECT_EQ(obj[kSubstate], 0);
-      EXPECT_EQ(obj[kWork + 4], 6);  // the bob stepped on
+      EXPECT_EQ(obj[slot_offset(h_obj_motion_index)], 6);  // the bob stepped on
       EXPECT_NE(u.sound(), 0x94);
     }
   }
@@ -243,7 +243,7 @@ TEST(ArenaOpponent, DropFallsFasterAndLandsOnTheFloor) {
     const Obj& landed = u.run();
     EXPECT_EQ(y_of(landed), 0xAE);
     EXPECT_EQ(landed[kSubstate], 2);
-    EXPECT_EQ(landed[kWork + 1], 0x50);
+    EXPECT_EQ(landed[slot_offset(h_obj_countdown)], 0x50);
     EXPECT_EQ(u.sound(), 0x96);
     EXPECT_EQ(u.byte(w_effect_timer), shake ? shake : 8);
     EXPECT_EQ(u.byte(w_object_slots) & 1, 1);
@@ -282,7 +282,7 @@ TEST(ArenaOpponent, LandingThrowsTheLeftFragmentFirst) {
 TEST(ArenaOpponent, RestsEightyFramesThenRises) {
   for (const uint8_t facing : {kStrength5, uint8_t(kStrength5 | kRight)}) {
     SCOPED_TRACE(int(facing));
-    TranslatedUpdates u(fighting(2, {{kWork + 1, 0x50}, {kTimer, 1}, {kFrame, 6}, {kCounterFlags, facing}}),
+    TranslatedUpdates u(fighting(2, {{slot_offset(h_obj_countdown), 0x50}, {kTimer, 1}, {kFrame, 6}, {kCounterFlags, facing}}),
                         fight_fixture);
     std::vector<int> frames;
     for (int frame = 1; frame < 80; ++frame) {
@@ -303,12 +303,12 @@ TEST(ArenaOpponent, RestsEightyFramesThenRises) {
 TEST(ArenaOpponent, RisesToTheFightsLineAndPatrolsAgain) {
   TranslatedUpdates rising(fighting(3, {{kY, 0x5A}, {kScreenY, 0x5A}}), fight_fixture);
   EXPECT_EQ(y_of(rising.run()), 0x59);
-  TranslatedUpdates back(fighting(3, {{kWork + 4, 7}, {kWork + 3, 2}}), fight_fixture);
+  TranslatedUpdates back(fighting(3, {{slot_offset(h_obj_motion_index), 7}, {slot_offset(h_obj_speed), 2}}), fight_fixture);
   const Obj& obj = back.run();
   EXPECT_EQ(y_of(obj), 0x58);
   EXPECT_EQ(obj[kSubstate], 0);
-  EXPECT_EQ(obj[kWork + 4], 0);
-  EXPECT_EQ(obj[kWork + 3], 1);
+  EXPECT_EQ(obj[slot_offset(h_obj_motion_index)], 0);
+  EXPECT_EQ(obj[slot_offset(h_obj_speed)], 1);
 }
 
 // Resumed at 33:5D17 the touch check runs from its first instruction (its
@@ -319,11 +319,11 @@ TEST(ArenaOpponent, TheTouchChecksUnitResumesAtBothOfItsAddresses) {
   TranslatedUpdates touch(at(arena_opponent_touch, {{kSubstate, 0}}), fight_fixture);
   const Obj& ended = touch.run();
   EXPECT_EQ(ended[kSubstate], 0);
-  EXPECT_EQ(ended[kWork + 1], 0);
+  EXPECT_EQ(ended[slot_offset(h_obj_countdown)], 0);
   TranslatedUpdates operand(at(arena_opponent_touch.address + 8, {{kSubstate, 0}}), fight_fixture);
   const Obj& pushed = operand.run();
   EXPECT_EQ(pushed[kSubstate], 8);
-  EXPECT_EQ(pushed[kWork + 1], 0x14);
+  EXPECT_EQ(pushed[slot_offset(h_obj_countdown)], 0x14);
 }
 
 }  // namespace

@@ -27,8 +27,8 @@ Obj attacker_in(uint8_t substate, uint8_t counter_flags = 0x01) {
 Obj child_spawned() {
   return with(object(0x28, attacker_child),
               {{kSubstate, 1}, {kProps, 0x26}, {kBoxTop, 0xF4}, {kBoxBottom, 0xFC}, {kBoxLeft, 0xFB}, {kBoxRight, 4},
-               {kFrame, 0x10}, {kTimer, 0x0B}, {kWork, 0}, {kWork + 1, 0x14}, {kWork + 2, 0}, {kWork + 3, 0},
-               {kWork + 4, 0}, {kCounterFlags, 0}, {kState, 0}, {kPrestep, 0}, {kFlags, 0x43}});
+               {kFrame, 0x10}, {kTimer, 0x0B}, {kWork, 0}, {slot_offset(h_obj_countdown), 0x14}, {kWork + 2, 0}, {slot_offset(h_obj_speed), 0},
+               {slot_offset(h_obj_motion_index), 0}, {kCounterFlags, 0}, {kState, 0}, {kPrestep, 0}, {kFlags, 0x43}});
 }
 
 // The first update hides it, out of the contact pass, with no rest; the
@@ -38,7 +38,7 @@ TEST(Attacker, StartsHiddenThenFacesThePlayer) {
   const Obj spawned = with(attacker_in(0), {{kHandler, attacker_start & 0xFF}, {kHandler + 1, attacker_start >> 8}});
   Updates first(spawned);
   EXPECT_EQ(first.run(), with(spawned, {{kPrestep, 0x81}, {kHandler, attacker_facing & 0xFF},
-                                        {kHandler + 1, attacker_facing >> 8}, {kWork + 1, 0}, {kFlags, kInUse | 0x10}}));
+                                        {kHandler + 1, attacker_facing >> 8}, {slot_offset(h_obj_countdown), 0}, {kFlags, kInUse | 0x10}}));
   for (const auto& [screen_x, right] : std::vector<std::pair<uint8_t, bool>>{{kPlayer - 1, true}, {kPlayer, false}}) {
     const Obj before = with(attacker_in(0, right ? 0x01 : 0x81), {{kScreenX, screen_x}, {kFlags, kInUse | 0x10},
                                                                   {kHandler, attacker_facing & 0xFF},
@@ -70,28 +70,28 @@ TEST(Attacker, WatchesForThePlayerInFront) {
                        {"63 left of him, facing right", kPlayer - 63, 0x81, true},
                        {"65 left of him, facing right", kPlayer - 65, 0x81, false}}) {
     SCOPED_TRACE(t.what);
-    const Obj before = with(attacker_in(0, t.facing), {{kWork + 1, 0}, {kScreenX, t.screen_x}});
+    const Obj before = with(attacker_in(0, t.facing), {{slot_offset(h_obj_countdown), 0}, {kScreenX, t.screen_x}});
     Updates u(before);
     const Obj& obj = u.run();
     EXPECT_EQ(obj[kPrestep], 0x81);
     if (t.near) {
       EXPECT_EQ(obj, with(before, {{kPrestep, 0x81}, {kFrame, t.facing & 0x80 ? 8 : 5}, {kSubstate, 1},
-                                   {kWork + 1, 0x20}}));
+                                   {slot_offset(h_obj_countdown), 0x20}}));
     } else {
       EXPECT_EQ(obj[kSubstate], 0);
     }
   }
-  Updates resting(with(attacker_in(0), {{kWork + 1, 5}, {kScreenX, kPlayer}}));
-  EXPECT_EQ(resting.run(), with(attacker_in(0), {{kWork + 1, 4}, {kScreenX, kPlayer}, {kPrestep, 0x81}}));
-  Updates other_tiles(with(attacker_in(0), {{kWork + 1, 0}, {kScreenX, kPlayer}}),
+  Updates resting(with(attacker_in(0), {{slot_offset(h_obj_countdown), 5}, {kScreenX, kPlayer}}));
+  EXPECT_EQ(resting.run(), with(attacker_in(0), {{slot_offset(h_obj_countdown), 4}, {kScreenX, kPlayer}, {kPrestep, 0x81}}));
+  Updates other_tiles(with(attacker_in(0), {{slot_offset(h_obj_countdown), 0}, {kScreenX, kPlayer}}),
                       [](QVContext* c) { memory(c, w_alt_tileset_active) = 1; });
-  EXPECT_EQ(other_tiles.run(), with(attacker_in(0), {{kWork + 1, 0}, {kScreenX, kPlayer}}));
+  EXPECT_EQ(other_tiles.run(), with(attacker_in(0), {{slot_offset(h_obj_countdown), 0}, {kScreenX, kPlayer}}));
 }
 
 // The wind-up: its second frame and the tall box at the count 0x10, the walk
 // facing the player after 32 updates.
 TEST(Attacker, WindsUpThenWalks) {
-  Updates u(with(attacker_in(1, 0x81), {{kWork + 1, 0x20}, {kFrame, 8}, {kScreenX, kPlayer - 10}}));
+  Updates u(with(attacker_in(1, 0x81), {{slot_offset(h_obj_countdown), 0x20}, {kFrame, 8}, {kScreenX, kPlayer - 10}}));
   for (int run = 1; run < 32; ++run) {
     const Obj& obj = u.run();
     ASSERT_EQ(obj[kSubstate], 1) << run;
@@ -102,7 +102,7 @@ TEST(Attacker, WindsUpThenWalks) {
   EXPECT_EQ(u.obj()[kBoxRight], 6);
   const Obj& walking = u.run();
   EXPECT_EQ(walking[kSubstate], 2);
-  EXPECT_EQ(walking[kWork + 1], 0x40);
+  EXPECT_EQ(walking[slot_offset(h_obj_countdown)], 0x40);
   EXPECT_EQ(walking[kTimer], 0x10);
   EXPECT_EQ(walking[kFrame], 2);
   EXPECT_EQ(walking[kCounterFlags], 0x81);
@@ -127,26 +127,26 @@ TEST(Attacker, WalksAndTurnsAtFloorEndsAndWalls) {
                         {{"right", 0x81, 0x0106, 0, none, 0x0107, 0}, 0x81, 2},
                         {{"right, a floor end", 0x81, 0x0107, 0, floor_gap(17), 0x0107, 0}, 0x01, 0},
                         {{"right, a wall", 0x81, 0x0106, 0, wall, 0x0106, 0}, 0x01, 0}}) {
-    const Obj walking = with(attacker_in(2, t.step.facing), {{kWork + 1, 0x30}, {kTimer, 5},
+    const Obj walking = with(attacker_in(2, t.step.facing), {{slot_offset(h_obj_countdown), 0x30}, {kTimer, 5},
                                                             {kFrame, t.step.facing & 0x80 ? 2 : 0}});
     const Obj obj = expect_walk_step(walking, t.step);
     EXPECT_EQ(obj[kCounterFlags], t.counter_flags) << t.step.what;
     EXPECT_EQ(obj[kFrame], t.frame) << t.step.what;
-    EXPECT_EQ(obj[kWork + 1], 0x2F) << t.step.what;
+    EXPECT_EQ(obj[slot_offset(h_obj_countdown)], 0x2F) << t.step.what;
   }
-  const Obj last = with(attacker_in(2, 0x81), {{kWork + 1, 1}, {kState, 0x0B}});
+  const Obj last = with(attacker_in(2, 0x81), {{slot_offset(h_obj_countdown), 1}, {kState, 0x0B}});
   Updates attack(last);
-  EXPECT_EQ(attack.run(), with(last, {{kSubstate, 3}, {kWork + 1, 0xC6}, {kWork, 8}, {kTimer, 1}, {kState, 0},
+  EXPECT_EQ(attack.run(), with(last, {{kSubstate, 3}, {slot_offset(h_obj_countdown), 0xC6}, {kWork, 8}, {kTimer, 1}, {kState, 0},
                                       {kFrame, 0x0D}}));
-  Updates endless(with(attacker_in(2), {{kWork + 1, 1}}), [](QVContext* c) { memory(c, w_alt_tileset_active) = 1; });
+  Updates endless(with(attacker_in(2), {{slot_offset(h_obj_countdown), 1}}), [](QVContext* c) { memory(c, w_alt_tileset_active) = 1; });
   EXPECT_EQ(endless.run()[kSubstate], 2);
-  EXPECT_EQ(endless.obj()[kWork + 1], 1);
+  EXPECT_EQ(endless.obj()[slot_offset(h_obj_countdown)], 1);
 }
 
 // The attack: the child sets off with sound 0x65 at the count 0xB5, in the
 // update that first shows frame 0x0B; the 198th update walks again.
 TEST(Attacker, AttacksWithItsChild) {
-  Updates u(with(attacker_in(3), {{kWork + 1, 0xC6}, {kWork, 8}, {kTimer, 1}, {kFrame, 0x0A}}), free_slots);
+  Updates u(with(attacker_in(3), {{slot_offset(h_obj_countdown), 0xC6}, {kWork, 8}, {kTimer, 1}, {kFrame, 0x0A}}), free_slots);
   for (int run = 1; run < 198; ++run) {
     SCOPED_TRACE(run);
     u.on_both([](QVContext* c) { put(c, h_sfx_request, {0, 0}); });
@@ -171,7 +171,7 @@ TEST(Attacker, AttacksWithItsChild) {
 // 0x78; at its end a rest of 100 and the facing set-up. Before the spawn the
 // state is kept and ignored.
 TEST(Attacker, RecoilsFromAStateAfterTheSpawn) {
-  Updates early(with(attacker_in(3), {{kWork + 1, 0xC0}, {kWork, 8}, {kTimer, 5}, {kState, 0x0B}}));
+  Updates early(with(attacker_in(3), {{slot_offset(h_obj_countdown), 0xC0}, {kWork, 8}, {kTimer, 5}, {kState, 0x0B}}));
   EXPECT_EQ(early.run()[kSubstate], 3);
   EXPECT_EQ(early.obj()[kState], 0x0B);
 
@@ -179,10 +179,10 @@ TEST(Attacker, RecoilsFromAStateAfterTheSpawn) {
     free_slots(c);
     put(c, kSlots, {0x41, 0xB4, 0xBF});
   };
-  Updates u(with(attacker_in(3, 0x81), {{kWork + 1, 0xB0}, {kWork, 8}, {kTimer, 5}, {kState, 0x0B}}), child);
+  Updates u(with(attacker_in(3, 0x81), {{slot_offset(h_obj_countdown), 0xB0}, {kWork, 8}, {kTimer, 5}, {kState, 0x0B}}), child);
   const Obj& hit = u.run();
   EXPECT_EQ(hit[kSubstate], 4);
-  EXPECT_EQ(hit[kWork + 1], 0x8A);
+  EXPECT_EQ(hit[slot_offset(h_obj_countdown)], 0x8A);
   EXPECT_EQ(hit[kFrame], 0x16);
   EXPECT_EQ(u.sound(), 0x67);
   EXPECT_EQ(u.byte(kSlots + kState), 0x0A) << "the child blinks out";
@@ -196,7 +196,7 @@ TEST(Attacker, RecoilsFromAStateAfterTheSpawn) {
   }
   const Obj& rested = u.run();
   EXPECT_EQ(rested[kSubstate], 0);
-  EXPECT_EQ(rested[kWork + 1], 0x64);
+  EXPECT_EQ(rested[slot_offset(h_obj_countdown)], 0x64);
   EXPECT_EQ(handler_of(rested), attacker_facing);
 }
 
@@ -206,17 +206,17 @@ TEST(Attacker, RecoilsFromAStateAfterTheSpawn) {
 TEST(Attacker, IsThrownOffUnderTheOtherTileSet) {
   for (const auto& [state, handler] :
        std::vector<std::pair<uint8_t, uint16_t>>{{0x04, spawn_then_drift_right}, {0x05, spawn_then_drift_left}}) {
-    const Obj before = with(attacker_in(2), {{kState, state}, {kWork + 1, 0x30}});
+    const Obj before = with(attacker_in(2), {{kState, state}, {slot_offset(h_obj_countdown), 0x30}});
     Updates u(before, [](QVContext* c) {
       memory(c, w_alt_tileset_active) = 1;
       free_slots(c);
       put(c, kSlots, {0x41, 0xB4, 0xBF});
     });
     EXPECT_EQ(u.run(), with(before, {{kHandler, handler & 0xFF}, {kHandler + 1, handler >> 8}, {kCounterFlags, 0x00},
-                                     {kWork + 4, 0}, {kWork + 3, 2}, {kWork + 2, 1}, {kPrestep, 0x81}}));
+                                     {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_speed), 2}, {slot_offset(h_obj_drops), 1}, {kPrestep, 0x81}}));
     EXPECT_EQ(u.byte(kSlots + kState), 0x0A);
   }
-  Updates walks(with(attacker_in(2), {{kState, 0x04}, {kWork + 1, 0x30}}));
+  Updates walks(with(attacker_in(2), {{kState, 0x04}, {slot_offset(h_obj_countdown), 0x30}}));
   EXPECT_EQ(walks.run()[kSubstate], 2);
 }
 
@@ -240,7 +240,7 @@ TEST(Attacker, TheChildShootsOutAndBackThreeTimes) {
   Updates blinking(with(child_spawned(), {{kState, 0x0A}}));
   const Obj& first = blinking.run();
   EXPECT_EQ(handler_of(first), attacker_child_blinking);
-  EXPECT_EQ(first[kWork + 1], 0x27);
+  EXPECT_EQ(first[slot_offset(h_obj_countdown)], 0x27);
   for (int run = 2; run < 40; ++run) ASSERT_NE(blinking.run()[kFlags], 0) << run;
   EXPECT_EQ(blinking.run()[kFlags], 0);
 

@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr uint16_t kRecord = 0xD10C;     // slot 1 of the scene actors
-constexpr uint16_t kSequence = 0xD800;   // a sequence in RAM, read like bank 14's
+constexpr uint16_t kRecord = w_actor_slot_1;  // slot 1 of the scene actors
+constexpr uint16_t kSequence = w_saved_tiles;  // a sequence in RAM (over the saved tiles), read like bank 14's
 constexpr uint16_t kFrameTable = 0x5D7F; // one of bank 14's actor tables
 
 // The pairs (2, 6), (1, 4), (0, 6): frame 0 is shown first, frame 2 last.

@@ -9,7 +9,7 @@ namespace {
 
 using namespace kinds;
 
-constexpr uint16_t kScratch = 0xC800;  // test scripts in WRAM
+constexpr uint16_t kScratch = w_vblank_handler;  // test scripts in WRAM, over the VBlank handler
 
 Obj drifting(std::initializer_list<std::pair<int, int>> bytes = {}) {
   return with(with(object(0x1E, 0x7A8D), {{kFrame, 0x10}, {kTimer, 1}, {kWork, 4}}), bytes);
@@ -52,8 +52,8 @@ TEST(Bank31Steps, ToggleFlipsBitZero) {
 }
 
 Obj scripted(uint16_t y, uint16_t x, uint16_t next_record) {
-  return drifting({{kY, y & 0xFF}, {kY + 1, y >> 8}, {kX, x & 0xFF}, {kX + 1, x >> 8}, {kWork + 2, 1},
-                   {kWork + 3, next_record & 0xFF}, {kWork + 4, next_record >> 8}});
+  return drifting({{kY, y & 0xFF}, {kY + 1, y >> 8}, {kX, x & 0xFF}, {kX + 1, x >> 8}, {slot_offset(h_obj_row_frames), 1},
+                   {slot_offset(h_obj_next_row), next_record & 0xFF}, {slot_offset(h_obj_next_row) + 1, next_record >> 8}});
 }
 
 // A record moves once when it is taken and holds for its duration; the signed
@@ -71,8 +71,8 @@ TEST(Bank31Steps, ScriptRecordsMoveSignedAcrossBytes) {
     SCOPED_TRACE(t.what);
     Updates u(scripted(t.y, t.x, kScratch), [&](QVContext* c) { put(c, kScratch, {2, t.dy, t.dx, 0}); });
     EXPECT_EQ(u.call(step_motion_script, 0, kScratch),
-              with(scripted(t.y_after, t.x_after, kScratch + 3), {{kWork + 2, 2}}));
-    EXPECT_EQ(u.call(step_motion_script, 0, kScratch)[kWork + 2], 1) << "held";
+              with(scripted(t.y_after, t.x_after, kScratch + 3), {{slot_offset(h_obj_row_frames), 2}}));
+    EXPECT_EQ(u.call(step_motion_script, 0, kScratch)[slot_offset(h_obj_row_frames)], 1) << "held";
   }
 }
 
@@ -84,13 +84,13 @@ TEST(Bank31Steps, ScriptEndRestartsAtTheFirstRecord) {
     const Obj& obj = u.call(step_motion_script, 0, kScratch);
     EXPECT_EQ(obj[kY], uint8_t(0x00 - 2 * call)) << call;
     EXPECT_EQ(obj[kX], uint8_t(call)) << call;
-    EXPECT_EQ(obj[kWork + 3], uint8_t(kScratch + 3)) << call;
+    EXPECT_EQ(obj[slot_offset(h_obj_next_row)], uint8_t(kScratch + 3)) << call;
   }
   EXPECT_EQ(u.obj()[kY + 1], 0x00);
 }
 
 Obj rising(uint16_t y, uint8_t index) {
-  return drifting({{kY, y & 0xFF}, {kY + 1, y >> 8}, {kWork + 4, index}});
+  return drifting({{kY, y & 0xFF}, {kY + 1, y >> 8}, {slot_offset(h_obj_motion_index), index}});
 }
 
 // From index 0: up 4, 4, 3, 3, 2, 2, 1, twenty calls still, 1 four times, then
@@ -109,7 +109,7 @@ TEST(Bank31Steps, UpwardStepRisesAlongItsRow) {
   expected.insert(expected.end(), 20, 0);
   expected.insert(expected.end(), 13, 1);
   EXPECT_EQ(rises, expected);
-  EXPECT_EQ(u.obj()[kWork + 4], 0x1F);
+  EXPECT_EQ(u.obj()[slot_offset(h_obj_motion_index)], 0x1F);
 }
 
 // At index 0x1F the step before the marker (-1) is used and the index

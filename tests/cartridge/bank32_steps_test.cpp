@@ -9,7 +9,7 @@ namespace {
 
 using namespace kinds;
 
-constexpr uint16_t kScratch = 0xC800;  // test tables in WRAM
+constexpr uint16_t kScratch = w_vblank_handler;  // test tables in WRAM, over the VBlank handler
 
 Obj hovering(std::initializer_list<std::pair<int, int>> bytes = {}) {
   return with(with(object(0x21, hovering_charger), {{kFrame, 0x04}, {kState, 0}, {kPrestep, 0}}), bytes);
@@ -50,25 +50,25 @@ TEST(Bank32Steps, FramePairsPlayFromTheLastPair) {
 // A record's displacement is made at the call that takes it; the end byte
 // restarts at DE. dy -1 at Y 0100 borrows, dx +3 at X low FE carries.
 TEST(Bank32Steps, DisplacementRecordsMoveSignedAcrossBytes) {
-  const Obj start = hovering({{kY, 0x00}, {kY + 1, 0x01}, {kX, 0xFE}, {kX + 1, 0x01}, {kWork + 2, 1},
-                              {kWork + 3, kScratch & 0xFF}, {kWork + 4, kScratch >> 8}});
+  const Obj start = hovering({{kY, 0x00}, {kY + 1, 0x01}, {kX, 0xFE}, {kX + 1, 0x01}, {slot_offset(h_obj_row_frames), 1},
+                              {slot_offset(h_obj_next_row), kScratch & 0xFF}, {slot_offset(h_obj_next_row) + 1, kScratch >> 8}});
   Updates u(start, [](QVContext* c) { put(c, kScratch, {2, 0xFF, 3, 0}); });
   const uint16_t after_record = kScratch + 3;
   EXPECT_EQ(u.call(step_displacement_script, 0, kScratch),
-            with(start, {{kY, 0xFF}, {kY + 1, 0x00}, {kX, 0x01}, {kX + 1, 0x02}, {kWork + 2, 2},
-                         {kWork + 3, after_record & 0xFF}, {kWork + 4, after_record >> 8}}));
+            with(start, {{kY, 0xFF}, {kY + 1, 0x00}, {kX, 0x01}, {kX + 1, 0x02}, {slot_offset(h_obj_row_frames), 2},
+                         {slot_offset(h_obj_next_row), after_record & 0xFF}, {slot_offset(h_obj_next_row) + 1, after_record >> 8}}));
   EXPECT_EQ(u.c()->h, 0xFF);
   EXPECT_EQ(u.call(step_displacement_script, 0, kScratch)[kY], 0xFF) << "resting";
   EXPECT_EQ(u.call(step_displacement_script, 0, kScratch),
-            with(start, {{kY, 0xFE}, {kY + 1, 0x00}, {kX, 0x04}, {kX + 1, 0x02}, {kWork + 2, 2},
-                         {kWork + 3, after_record & 0xFF}, {kWork + 4, after_record >> 8}}))
+            with(start, {{kY, 0xFE}, {kY + 1, 0x00}, {kX, 0x04}, {kX + 1, 0x02}, {slot_offset(h_obj_row_frames), 2},
+                         {slot_offset(h_obj_next_row), after_record & 0xFF}, {slot_offset(h_obj_next_row) + 1, after_record >> 8}}))
       << "the end byte restarts at DE";
 }
 
 // The hovering charger's path: a round of exactly 110 calls that brings the
 // object back where it started; the next round repeats it.
 TEST(Bank32Steps, TheHoverPathClosesAfter110Calls) {
-  const Obj start = hovering({{kWork + 2, 1}, {kWork + 3, hover_path & 0xFF}, {kWork + 4, hover_path >> 8}});
+  const Obj start = hovering({{slot_offset(h_obj_row_frames), 1}, {slot_offset(h_obj_next_row), hover_path & 0xFF}, {slot_offset(h_obj_next_row) + 1, hover_path >> 8}});
   Updates u(start);
   const auto position = [](const Obj& obj) { return std::vector<uint8_t>(obj.begin() + kY, obj.begin() + kX + 2); };
   std::vector<std::vector<uint8_t>> positions;

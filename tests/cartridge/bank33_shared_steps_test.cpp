@@ -9,7 +9,7 @@ namespace {
 
 using namespace kinds;
 
-constexpr uint16_t kScratch = 0xC800;  // test tables in WRAM
+constexpr uint16_t kScratch = w_vblank_handler;  // test tables in WRAM, over the VBlank handler
 
 Obj lift(std::initializer_list<std::pair<int, int>> bytes = {}) {
   return with(object(0x30, two_frame_toggle), bytes);
@@ -105,7 +105,7 @@ TEST(Bank33SharedSteps, PositionStepsCarryIntoTheHighByte) {
                        {"X minus two", x_minus_two, kX, 3, 0x0001, 0xFFFF, 1},
                        {"Y minus three", y_minus_three, kY, 3, 0x0002, 0xFFFF, 1}}) {
     SCOPED_TRACE(t.what);
-    const Obj before = lift({{t.offset, t.before & 0xFF}, {t.offset + 1, t.before >> 8}, {kWork + 3, t.speed}});
+    const Obj before = lift({{t.offset, t.before & 0xFF}, {t.offset + 1, t.before >> 8}, {slot_offset(h_obj_speed), t.speed}});
     TranslatedUpdates u(before);
     const Obj& obj = u.call(t.step, 0);
     EXPECT_EQ(obj, with(before, {{t.offset, t.after & 0xFF}, {t.offset + 1, t.after >> 8}}));
@@ -128,8 +128,8 @@ TEST(Bank33SharedSteps, HoldingSteppersRepeatTheLastOffset) {
     int coordinate, index;
     std::vector<uint16_t> positions;
   };
-  for (const Case& t : {Case{"Y", y_table_step, kY, kWork + 4, {0x00FF, 0x017E, 0x017B, 0x0178, 0x0175}},
-                        Case{"X", x_table_step, kX, kWork + 3, {0x00FF, 0x017E, 0x017B, 0x0178, 0x0175}}}) {
+  for (const Case& t : {Case{"Y", y_table_step, kY, slot_offset(h_obj_motion_index), {0x00FF, 0x017E, 0x017B, 0x0178, 0x0175}},
+                        Case{"X", x_table_step, kX, slot_offset(h_obj_x_index), {0x00FF, 0x017E, 0x017B, 0x0178, 0x0175}}}) {
     SCOPED_TRACE(t.what);
     TranslatedUpdates u(lift({{t.coordinate, 0x00}, {t.coordinate + 1, 0x01}, {t.index, 0}}),
                         [](QVContext* c) { put(c, kScratch, {0xFF, 0x7F, 0xFD, 0x80}); });
@@ -152,7 +152,7 @@ TEST(Bank33SharedSteps, HoldingSteppersRepeatTheLastOffset) {
 // and leaves the index at 1 in the same call; an offset of -1 takes X $0200
 // to $01FF.
 TEST(Bank33SharedSteps, LoopingStepperStartsAgainAtTheMarker) {
-  TranslatedUpdates u(lift({{kX, 0x00}, {kX + 1, 0x02}, {kWork + 3, 1}}),
+  TranslatedUpdates u(lift({{kX, 0x00}, {kX + 1, 0x02}, {slot_offset(h_obj_x_index), 1}}),
                       [](QVContext* c) { put(c, kScratch, {0x05, 0xFF, 0x80}); });
   std::vector<uint16_t> xs;
   std::vector<uint8_t> indices;
@@ -160,7 +160,7 @@ TEST(Bank33SharedSteps, LoopingStepperStartsAgainAtTheMarker) {
     u.on_both(table_in_bc);
     const Obj& obj = u.call(x_table_loop_step, 0);
     xs.push_back(x_of(obj));
-    indices.push_back(obj[kWork + 3]);
+    indices.push_back(obj[slot_offset(h_obj_x_index)]);
   }
   EXPECT_EQ(xs, (std::vector<uint16_t>{0x01FF, 0x0204, 0x0203}));
   EXPECT_EQ(indices, (std::vector<uint8_t>{2, 1, 2}));

@@ -69,7 +69,7 @@ TEST(Bank34Layout, CallsAndJumpsStandWhereOthersFixThem) {
   expect_straight_runs(kBank, {{0x4000, {0x4000, 0x4003, 0x4004, 0x4005, 0x4006}, {0x4001, 0x4002}}});
   EXPECT_EQ(rom_byte(kBank, 0x4006), 0xE9) << "jp hl";
   EXPECT_EQ(rom_byte(kBank, 0x4002), 0xFF) << "the load's high operand byte";
-  expect_fixed_operands(kBank, {{0x4000, 0x4000, 0x21, 0xFF9E, "the handler's address"},
+  expect_fixed_operands(kBank, {{0x4000, 0x4000, 0x21, h_obj_handler, "the handler's address"},
                                 {0x615E, 0x615E, 0x11, 0x6166, "the idle pairs"},
                                 {0x615E, 0x6161, 0x3E, 0x0C, "their length"},
                                 {0x615E, 0x6163, 0xC3, 0x40A0, "the frame-pair step"},
@@ -86,6 +86,13 @@ TEST(Bank34Layout, CallsAndJumpsStandWhereOthersFixThem) {
            {0x478A, 0x478C}, {0x4876, 0x4878}, {0x488E, 0x4890}, {0x48BD, 0x48CE}, {0x48FB, 0x490D}}) {
     expect_fixed_operands(kBank, {{from, call, 0xCD, 0x40B8, "the frame-delta step"}});
     expect_instruction_starts(kBank, from, {uint16_t(call + 3)});
+  }
+  // The frame-delta step ends with its return at 40D0; its unit's entry
+  // functions at 40C1, 40C3 and 40CB start on operand bytes.
+  EXPECT_TRUE(starts_instruction(0x40B8, 0x40D0, kBank));
+  EXPECT_EQ(rom_byte(kBank, 0x40D0), 0xC9) << "ret";
+  for (const uint16_t operand : {0x40C1, 0x40C3, 0x40CB}) {
+    EXPECT_FALSE(starts_instruction(0x40B8, operand, kBank)) << std::hex << operand << " is an operand byte";
   }
   // The group walker's colours wait for an HBlank and come back after it.
   expect_fixed_operands(kBank, {{0x537C, 0x5382, 0x28, 0x539F, "the colours of 3 hits"},
@@ -395,7 +402,7 @@ TEST(Bank34Layout, GroupWalkerFloorCycleStandsWhereTheGameFixesIt) {
   EXPECT_EQ(rom_byte(kBank, 0x4EB4), 0xC9) << "the patrol's last return";
   expect_fixed_operands(kBank, {{0x4D6D, 0x4D6F, 0xCD, 0x5369, "the jump's frames"},
                                 {0x4D6D, 0x4D7E, 0xC2, 0x412D, "its rise"},
-                                {0x4D6D, 0x4DAF, 0x21, 0xFF9E, "the fall installed"},
+                                {0x4D6D, 0x4DAF, 0x21, h_obj_handler, "the fall installed"},
                                 {0x4DBA, 0x4DE8, 0xCC, 0x417B, "the fast walk to the left"},
                                 {0x4DBA, 0x4DF2, 0xCC, 0x4167, "its slower part"},
                                 {0x4DBA, 0x4E05, 0xCC, 0x4171, "the fast walk to the right"},
@@ -488,7 +495,7 @@ TEST(Bank34Layout, GroupGrabAndChildrenStandWhereTheGameFixesThem) {
   EXPECT_EQ(rom_byte(kBank, 0x4C7D), 0xC9) << "the set-up's return";
   EXPECT_EQ(rom_byte(kBank, 0x4F76), 0xC9) << "the throw's return";
   expect_fixed_operands(kBank, {{0x4EB5, 0x4EBF, 0xCA, 0x4F33, "the throw"},
-                                {0x4F33, 0x4F73, 0xEA, 0xC6BD, "the player let go of"},
+                                {0x4F33, 0x4F73, 0xEA, w_player_attach, "the player let go of"},
                                 {0x525C, 0x5265, 0xCD, 0x40D1, "the strike child's frames"},
                                 {0x5281, 0x52E1, 0xDA, 0x415D, "the roll to the right"},
                                 {0x5281, 0x52E4, 0xC3, 0x4167, "the roll to the left"},
@@ -554,7 +561,7 @@ TEST(Bank34Layout, GroupWalkerStunnedPhaseStandsWhereTheGameFixesIt) {
   EXPECT_EQ(rom_byte(kBank, 0x5004), 0xE9) << "row 0x45's low byte, a jump through HL";
   expect_fixed_operands(kBank, {{0x5034, 0x504E, 0xCD, 0x539F, "the recovery's colours"},
                                 {0x5051, 0x5055, 0xC2, 0x4137, "the rise"},
-                                {0x5051, 0x5077, 0x21, 0xFF9E, "the fall installed"},
+                                {0x5051, 0x5077, 0x21, h_obj_handler, "the fall installed"},
                                 {0x508E, 0x508E, 0xCD, 0x4913, "the landing's shake"},
                                 {0x508E, 0x509E, 0xC3, 0x390C, "the bounce to the left"},
                                 {0x50A1, 0x50B1, 0xC3, 0x3926, "the bounce to the right"},

@@ -10,7 +10,7 @@ namespace {
 
 using namespace kinds;
 
-constexpr uint16_t kScratch = 0xC800;  // test tables in WRAM
+constexpr uint16_t kScratch = w_vblank_handler;  // test tables in WRAM, over the VBlank handler
 
 Obj heavy_walker_like(std::initializer_list<std::pair<int, int>> bytes = {}) {
   return with(object(0x40, delta_animation_step), bytes);
@@ -94,7 +94,7 @@ TEST(Bank34SharedSteps, PositionStepsCarryAndBorrow) {
                        {"Y - 3", move_y_minus_3, kY, 0x0101, 0x00FE},
                        {"Y - 4", move_y_minus_4, kY, 0x0102, 0x00FE}}) {
     SCOPED_TRACE(t.what);
-    const Obj before = heavy_walker_like({{t.offset, t.before & 0xFF}, {t.offset + 1, t.before >> 8}, {kWork + 3, 3}});
+    const Obj before = heavy_walker_like({{t.offset, t.before & 0xFF}, {t.offset + 1, t.before >> 8}, {slot_offset(h_obj_speed), 3}});
     TranslatedUpdates u(before);
     EXPECT_EQ(u.call(t.step, 0), with(before, {{t.offset, t.after & 0xFF}, {t.offset + 1, t.after >> 8}}));
   }
@@ -128,7 +128,7 @@ TableRun run_table(uint16_t step, uint16_t table, int offset, int index, int cal
 // Y on the hop table: -3, -2, -2, -1, still for twelve calls, +1 six times,
 // +2 three times, then +3 on and on; the index stops at 31.
 TEST(Bank34SharedSteps, YStepperOnTheHopTableHoldsItsLastStep) {
-  const TableRun run = run_table(y_motion_step, hop_steps, kY, kWork + 4, 36);
+  const TableRun run = run_table(y_motion_step, hop_steps, kY, slot_offset(h_obj_motion_index), 36);
   std::vector<int> expected = {-3, -2, -2, -1};
   expected.insert(expected.end(), 12, 0);
   expected.insert(expected.end(), 6, 1);
@@ -143,10 +143,10 @@ TEST(Bank34SharedSteps, YStepperOnTheHopTableHoldsItsLastStep) {
 // so that the second step follows.
 TEST(Bank34SharedSteps, XSteppersHoldOrStartAgain) {
   const auto table = [](QVContext* c) { put(c, kScratch, {0xFE, 0x01, 0x05, 0x80}); };
-  const TableRun held = run_table(x_motion_step, kScratch, kX, kWork + 3, 5, table);
+  const TableRun held = run_table(x_motion_step, kScratch, kX, slot_offset(h_obj_x_index), 5, table);
   EXPECT_EQ(held.moves, (std::vector<int>{-2, 1, 5, 5, 5}));
   EXPECT_EQ(held.index, 3);
-  const TableRun looping = run_table(x_motion_loop_step, kScratch, kX, kWork + 3, 6, table);
+  const TableRun looping = run_table(x_motion_loop_step, kScratch, kX, slot_offset(h_obj_x_index), 6, table);
   EXPECT_EQ(looping.moves, (std::vector<int>{-2, 1, 5, -2, 1, 5}));
   EXPECT_EQ(looping.index, 3);
 }
@@ -155,8 +155,8 @@ TEST(Bank34SharedSteps, XSteppersHoldOrStartAgain) {
 // following records every ten calls, home after the sixth, the seventh the
 // first again.
 TEST(Bank34SharedSteps, DisplacementDanceComesHome) {
-  TranslatedUpdates u(heavy_walker_like({{kY, 0x80}, {kY + 1, 0x00}, {kX, 0x80}, {kX + 1, 0x01}, {kWork + 2, 0x0B},
-                                   {kWork + 3, displacement_dance & 0xFF}, {kWork + 4, displacement_dance >> 8}}));
+  TranslatedUpdates u(heavy_walker_like({{kY, 0x80}, {kY + 1, 0x00}, {kX, 0x80}, {kX + 1, 0x01}, {slot_offset(h_obj_row_frames), 0x0B},
+                                   {slot_offset(h_obj_next_row), displacement_dance & 0xFF}, {slot_offset(h_obj_next_row) + 1, displacement_dance >> 8}}));
   const std::pair<int, int> moves[7] = {{-16, 16}, {0, -32}, {24, 0}, {0, 32}, {-16, -16}, {8, 0}, {-16, 16}};
   std::pair<int, int> at{0x0080, 0x0180};
   for (int call = 1; call <= 71; ++call) {
@@ -166,7 +166,7 @@ TEST(Bank34SharedSteps, DisplacementDanceComesHome) {
     if (moves_now) {
       const auto& [dy, dx] = moves[(call - 11) / 10];
       EXPECT_EQ(now, (std::pair<int, int>{at.first + dy, at.second + dx})) << "call " << call;
-      EXPECT_EQ(obj[kWork + 2], 10);
+      EXPECT_EQ(obj[slot_offset(h_obj_row_frames)], 10);
     } else {
       EXPECT_EQ(now, at) << "call " << call;
     }

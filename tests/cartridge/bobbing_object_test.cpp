@@ -50,7 +50,7 @@ TEST(BobbingObject, InitsSetTheirPhaseAndBox) {
     TranslatedUpdates u(spawned);
     EXPECT_EQ(u.run(), with(spawned, {{kHandler, t.phase & 0xFF}, {kHandler + 1, t.phase >> 8},
                                       {kFlags, kInUse | 0x08}, {kBoxBottom, t.bottom}, {kBoxLeft, 0xEB},
-                                      {kBoxRight, 0x14}, {kWork + 1, 0x20}, {kPrestep, 0x81}}));
+                                      {kBoxRight, 0x14}, {slot_offset(h_obj_countdown), 0x20}, {kPrestep, 0x81}}));
   }
 }
 

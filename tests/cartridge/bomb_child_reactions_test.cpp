@@ -17,18 +17,18 @@ Obj in_state(uint8_t state, uint8_t counter_flags) {
 // The set-ups the table leads to, each facing left and right (the facing
 // never changes: the bomb has no facing frames).
 TEST(BombChildReactions, SetUpsOfTheSharedCodes) {
-  const std::vector<std::pair<int, int>> stun = {{kWork + 4, 0}, {kWork + 3, 2}, {kWork + 1, 4}, {kProps, 0x80},
+  const std::vector<std::pair<int, int>> stun = {{slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_speed), 2}, {slot_offset(h_obj_countdown), 4}, {kProps, 0x80},
                                                  {kSubstate, 0xFF}, {kFrame, 0x0E}, {kPrestep, 0x8F}};
   expect_event_set_ups(in_state, {
-      {0x04, -1, -1, {{kState, 0x34}, {kWork + 4, 0}, {kWork + 3, 3}, {kPrestep, 0x81}}, kReturnMarker, true},
-      {0x05, -1, -1, {{kState, 0x35}, {kWork + 4, 0}, {kWork + 3, 3}, {kPrestep, 0x81}}, kReturnMarker, true},
-      {0x06, -1, -1, {{kState, 0x36}, {kWork + 2, 1}, {kWork + 3, 0x10}, {kWork + 4, 0x42}}, keep_at_player_right},
-      {0x07, -1, -1, {{kState, 0x37}, {kWork + 2, 1}, {kWork + 3, 0x30}, {kWork + 4, 0x42}}, keep_at_player_left},
+      {0x04, -1, -1, {{kState, 0x34}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_speed), 3}, {kPrestep, 0x81}}, kReturnMarker, true},
+      {0x05, -1, -1, {{kState, 0x35}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_speed), 3}, {kPrestep, 0x81}}, kReturnMarker, true},
+      {0x06, -1, -1, {{kState, 0x36}, {slot_offset(h_obj_row_frames), 1}, {slot_offset(h_obj_next_row), 0x10}, {slot_offset(h_obj_next_row) + 1, 0x42}}, keep_at_player_right},
+      {0x07, -1, -1, {{kState, 0x37}, {slot_offset(h_obj_row_frames), 1}, {slot_offset(h_obj_next_row), 0x30}, {slot_offset(h_obj_next_row) + 1, 0x42}}, keep_at_player_left},
       {0x08, -1, -1, plus(stun, {{kState, 0x38}}), kReturnMarker},
       {0x09, -1, -1, plus(stun, {{kState, 0x39}}), kReturnMarker},
-      {0x12, -1, -1, {{kState, 0x42}, {kWork + 4, 0}, {kPrestep, 0x9F}}, fall_to_state_0f},
-      {0x14, -1, -1, {{kState, 0x44}, {kWork + 4, 0}}, kReturnMarker},
-      {0x15, -1, -1, {{kState, 0x45}, {kWork + 4, 0}}, kReturnMarker},
+      {0x12, -1, -1, {{kState, 0x42}, {slot_offset(h_obj_motion_index), 0}, {kPrestep, 0x9F}}, fall_to_state_0f},
+      {0x14, -1, -1, {{kState, 0x44}, {slot_offset(h_obj_motion_index), 0}}, kReturnMarker},
+      {0x15, -1, -1, {{kState, 0x45}, {slot_offset(h_obj_motion_index), 0}}, kReturnMarker},
       {0x16, -1, -1, {{kState, 0x46}}, slide_left_step},
       {0x17, -1, -1, {{kState, 0x47}}, slide_right_step},
       {0x18, -1, -1, {{kState, 0x48}}, hold_above_player_left},
@@ -61,7 +61,7 @@ TEST(BombChildReactions, StunAwayFromThePlayerByTheOffsetComparison) {
     SCOPED_TRACE(screen_x);
     const Obj before = bomb_child(bomb_main, {{kState, 0x0A}, {kScreenX, screen_x}});
     TranslatedUpdates u(before, parent_of_strength(7));
-    EXPECT_EQ(u.run(), with(before, {{kState, state}, {kWork + 4, 0}, {kWork + 3, 2}, {kWork + 1, 4}, {kProps, 0x80},
+    EXPECT_EQ(u.run(), with(before, {{kState, state}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_speed), 2}, {slot_offset(h_obj_countdown), 4}, {kProps, 0x80},
                                      {kSubstate, 0xFF}, {kFrame, 0x0E}}));
   }
 }
@@ -82,7 +82,7 @@ TEST(BombChildReactions, ASecondStunShortensTheFuse) {
 TEST(BombChildReactions, SlideWithoutSpeedStops) {
   for (const uint8_t code : {uint8_t(0x16), uint8_t(0x17), uint8_t(0x46), uint8_t(0x47)}) {
     SCOPED_TRACE(int(code));
-    const Obj before = bomb_child(bomb_main, {{kState, code}, {kWork + 3, 0}});
+    const Obj before = bomb_child(bomb_main, {{kState, code}, {slot_offset(h_obj_speed), 0}});
     TranslatedUpdates u(before, parent_of_strength(7));
     EXPECT_EQ(u.run(), with(before, {{kState, 0x01}}));
   }
@@ -124,7 +124,7 @@ TEST(BombChildReactions, ThrownFlightsEndInAKnockOut) {
     TranslatedUpdates flies(before, parent_of_strength(7));
     EXPECT_EQ(flies.run()[kState], t.code);
     EXPECT_EQ(flies.sound(), 0);
-    TranslatedUpdates lands(with(before, {{kY, 0xA6}, {kWork + 1, 1}}), parent_of_strength(7));
+    TranslatedUpdates lands(with(before, {{kY, 0xA6}, {slot_offset(h_obj_countdown), 1}}), parent_of_strength(7));
     EXPECT_EQ(lands.run()[kState], t.knocked_out);
     EXPECT_EQ(lands.sound(), 0x20);
   }

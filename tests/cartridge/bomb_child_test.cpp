@@ -45,14 +45,14 @@ TEST(BombChildMain, PicksItsRunByTheParentsStrength) {
 
 // The sway's set-up: the drop speed selector 0 at strength 4 exactly.
 TEST(BombChildSway, SetUpHoldsTheSelectorAtStrengthFour) {
-  const Obj before = bomb_child(bomb_main, {{kState, 0x2A}, {kWork + 3, 9}, {kWork + 4, 0x55}});
+  const Obj before = bomb_child(bomb_main, {{kState, 0x2A}, {slot_offset(h_obj_x_index), 9}, {slot_offset(h_bomb_drop_speed), 0x55}});
   TranslatedUpdates u(before, parent_of_strength(4));
-  EXPECT_EQ(u.run(), with(before, {{kState, 0x5A}, {kWork + 1, 0x48}, {kWork + 3, 0}, {kWork + 4, 0}, {kTimer, 9}}));
+  EXPECT_EQ(u.run(), with(before, {{kState, 0x5A}, {slot_offset(h_obj_countdown), 0x48}, {slot_offset(h_obj_x_index), 0}, {slot_offset(h_bomb_drop_speed), 0}, {kTimer, 9}}));
   TranslatedUpdates other(before, parent_of_strength(5));
   const Obj& obj = other.run();
   EXPECT_EQ(obj[kState], 0x5A);
-  EXPECT_EQ(obj[kWork + 3], 0);
-  EXPECT_EQ(obj[kWork + 1], 0x48);
+  EXPECT_EQ(obj[slot_offset(h_obj_x_index)], 0);
+  EXPECT_EQ(obj[slot_offset(h_obj_countdown)], 0x48);
 }
 
 // 40 frames hovering, 32 dropping by the selector (2 pixels below 0x39, 1
@@ -68,7 +68,7 @@ TEST(BombChildSway, HoversDropsAndSwaysOff) {
   for (const Case t : {Case{0x00, 0x00, 64, 5}, Case{0x38, 0x80, 64, -5}, Case{0x39, 0x00, 32, 5},
                        Case{0xA3, 0x00, 48, 5}}) {
     SCOPED_TRACE(int(t.selector));
-    TranslatedUpdates u(bomb_child(bomb_main, {{kState, 0x5A}, {kWork + 1, 0x48}, {kWork + 4, t.selector}, {kTimer, 9},
+    TranslatedUpdates u(bomb_child(bomb_main, {{kState, 0x5A}, {slot_offset(h_obj_countdown), 0x48}, {slot_offset(h_bomb_drop_speed), t.selector}, {kTimer, 9},
                                          {kCounterFlags, t.counter_flags}, {kY, 0x40}}),
                         parent_of_strength(7));
     std::vector<int> toggles, ticks;
@@ -102,9 +102,9 @@ TEST(BombChildHunt, AimsAtThePlayer) {
                                                                                 {0x80, 0x00}}) {
     SCOPED_TRACE(screen_x);
     const Obj before = bomb_child(bomb_main, {{kState, 0x2B}, {kScreenX, screen_x}, {kCounterFlags, 0x80 - counter_flags},
-                                        {kWork + 3, 0x0B}});
+                                        {slot_offset(h_obj_x_index), 0x0B}});
     TranslatedUpdates u(before, parent_of_strength(2));
-    EXPECT_EQ(u.run(), with(before, {{kState, 0x5B}, {kTimer, 9}, {kWork + 2, kPlayer},
+    EXPECT_EQ(u.run(), with(before, {{kState, 0x5B}, {kTimer, 9}, {slot_offset(h_bomb_aim_x), kPlayer},
                                      {kCounterFlags, counter_flags}}));
     EXPECT_EQ(u.sound(), 0xAA);
   }
@@ -113,8 +113,8 @@ TEST(BombChildHunt, AimsAtThePlayer) {
 // The first glide accelerates along its table and ends above the aim (the
 // low two bits ignored), starting the drop from the top of its table.
 TEST(BombChildHunt, GlidesToTheAimThenDrops) {
-  TranslatedUpdates u(bomb_child(bomb_main, {{kState, 0x5B}, {kWork + 2, 0x52}, {kCounterFlags, 0x80}, {kTimer, 9},
-                                       {kWork + 4, 0x33}}),
+  TranslatedUpdates u(bomb_child(bomb_main, {{kState, 0x5B}, {slot_offset(h_bomb_aim_x), 0x52}, {kCounterFlags, 0x80}, {kTimer, 9},
+                                       {slot_offset(h_obj_motion_index), 0x33}}),
                       parent_of_strength(2));
   const auto screen_x = [&](QVContext* c) {
     memory(c, h_obj + kScreenX) = uint8_t(0x20 + memory(c, h_obj + kX));
@@ -127,7 +127,7 @@ TEST(BombChildHunt, GlidesToTheAimThenDrops) {
   }
   const Obj& obj = u.run(kReturnMarker, screen_x);
   EXPECT_EQ(obj[kState], 0x2D);
-  EXPECT_EQ(obj[kWork + 4], 0);
+  EXPECT_EQ(obj[slot_offset(h_obj_motion_index)], 0);
   EXPECT_EQ(x_of(obj), 0x0100 + 48);
 }
 
@@ -146,7 +146,7 @@ TEST(BombChildHunt, DropsAndLandsWithAThud) {
     const Obj& obj = u.run(kReturnMarker, quiet);
     EXPECT_EQ(y_of(obj), 0xA0);
     EXPECT_EQ(obj[kState], 0x2E);
-    EXPECT_EQ(obj[kWork + 1], 0x3C);
+    EXPECT_EQ(obj[slot_offset(h_obj_countdown)], 0x3C);
     EXPECT_EQ(u.sound(), 0x46);
     EXPECT_EQ(u.byte(w_effect_timer), quake ? quake : 0x20);
   }
@@ -157,20 +157,20 @@ TEST(BombChildHunt, DropsAndLandsWithAThud) {
 TEST(BombChildHunt, WaitsRisesAndAimsAgain) {
   for (const int floor_line : {0x5C, 0x5D}) {
     SCOPED_TRACE(floor_line);
-    TranslatedUpdates u(bomb_child(bomb_main, {{kState, 0x2E}, {kWork + 1, 0x3C}, {kTimer, 9}, {kScreenX, 0x20}}),
+    TranslatedUpdates u(bomb_child(bomb_main, {{kState, 0x2E}, {slot_offset(h_obj_countdown), 0x3C}, {kTimer, 9}, {kScreenX, 0x20}}),
                         parent_of_strength(2));
     const auto screen_y = [&](QVContext* c) {
       quiet(c);
       memory(c, h_obj + kScreenY) = uint8_t(memory(c, h_obj + kY) - 0xA0 + floor_line);
     };
     for (int update = 1; update <= 60; ++update) ASSERT_EQ(y_of(u.run(kReturnMarker, screen_y)), 0xA0) << update;
-    EXPECT_EQ(u.obj()[kWork + 1], 0);
+    EXPECT_EQ(u.obj()[slot_offset(h_obj_countdown)], 0);
     EXPECT_EQ(y_of(u.run(kReturnMarker, screen_y)), 0x9E);
     EXPECT_EQ(y_of(u.run(kReturnMarker, screen_y)), 0x9C);
     const Obj& obj = u.run(kReturnMarker, screen_y);
     EXPECT_EQ(y_of(obj), 0x9C);
     EXPECT_EQ(obj[kState], 0x5B);
-    EXPECT_EQ(obj[kWork + 2], kPlayer);
+    EXPECT_EQ(obj[slot_offset(h_bomb_aim_x)], kPlayer);
     EXPECT_EQ(u.sound(), 0xAA);
   }
 }
@@ -218,7 +218,7 @@ TEST(BombChildFuse, BurnsFlashesAndEnds) {
     EXPECT_EQ(obj[kSubstate], 0);
     EXPECT_EQ(obj[kState], 0x58);
     EXPECT_EQ(obj[kPrestep], 0x81);
-    EXPECT_EQ(obj[kWork + 1], 0x10);
+    EXPECT_EQ(obj[slot_offset(h_obj_countdown)], 0x10);
     EXPECT_EQ(u.byte(h_player_submode), 0);
   }
 }
@@ -234,7 +234,7 @@ TEST(BombChildExplosion, ExplodesAndVanishes) {
       parent_of_strength(1, true)(c);
       memory(c, h_player_submode) = 2;
     });
-    EXPECT_EQ(u.run(), with(before, {{kState, 0x58}, {kPrestep, 0x81}, {kWork + 1, 0x10}}));
+    EXPECT_EQ(u.run(), with(before, {{kState, 0x58}, {kPrestep, 0x81}, {slot_offset(h_obj_countdown), 0x10}}));
     EXPECT_EQ(u.byte(h_player_submode), 2);
     for (int frame = 1; frame <= 15; ++frame) {
       const Obj& obj = u.run(kReturnMarker, [](QVContext* c) { memory(c, h_obj + kPrestep) = 0; });

@@ -19,11 +19,9 @@ Obj blast(uint16_t handler) {
   return with(object(0x31, handler),
               {{kSubstate, 0}, {kProps, 0x14}, {kBoxTop, 0xE8}, {kBoxBottom, 0xF7}, {kBoxLeft, 0xF9}, {kBoxRight, 6},
                {kFrame, 0x10}, {kAttr, 0x07}, {kFrameTable, 0x00}, {kFrameTable + 1, 0x6C}, {kTimer, 4}, {kWork, 0},
-               {kWork + 1, 0}, {kWork + 2, 0}, {kWork + 3, 0}, {kWork + 4, 0}, {kCounterFlags, 0}, {kState, 0},
+               {slot_offset(h_obj_countdown), 0}, {kWork + 2, 0}, {slot_offset(h_obj_speed), 0}, {slot_offset(h_obj_motion_index), 0}, {kCounterFlags, 0}, {kState, 0},
                {kPrestep, 0}, {kY, 0xFC}, {kY + 1, 0x00}, {kX, 0xF8}, {kX + 1, 0x00}});
 }
-
-void quiet(QVContext* c) { put(c, h_sfx_request, {0, 0}); }
 
 // Each blast's position relative to its spawn on frames 1-39, its frame
 // flickering every 4 frames from the record's timer, out of the strike
@@ -42,7 +40,7 @@ TEST(BomberBlast, JumpsFourTimesAndIsFreedOnFrameForty) {
       ASSERT_EQ(x_of(obj), 0x00F8 + dx) << frame;
       ASSERT_EQ(obj[kFrame], 0x10 + frame / 4 % 2) << frame;
       ASSERT_EQ(obj[kFlags], kInUse | 0x08) << frame;
-      ASSERT_EQ(obj[kWork + 1], frame) << frame;
+      ASSERT_EQ(obj[slot_offset(h_obj_countdown)], frame) << frame;
       ASSERT_EQ(u.sound(), frame % 8 == 0 ? 0xA9 : 0) << frame;
     }
     const Obj last = u.obj();
@@ -65,7 +63,7 @@ TEST(BomberDebris, FliesTwelveFramesWithTwoFrameChanges) {
     const Obj spawned = with(object(0x32, bomber_debris),
                              {{kSubstate, 0}, {kProps, 0x10}, {kBoxTop, 0}, {kBoxBottom, 0}, {kBoxLeft, 0}, {kBoxRight, 0},
                               {kFrame, 0x14}, {kAttr, 0x06}, {kFrameTable, 0x00}, {kFrameTable + 1, 0x6C}, {kTimer, 4},
-                              {kWork, 3}, {kWork + 1, 3}, {kWork + 2, 0}, {kWork + 3, 3}, {kWork + 4, 0},
+                              {kWork, 3}, {slot_offset(h_obj_countdown), 3}, {kWork + 2, 0}, {slot_offset(h_obj_speed), 3}, {slot_offset(h_obj_motion_index), 0},
                               {kCounterFlags, counter_flags}, {kState, 0}, {kPrestep, 0}});
     TranslatedUpdates u(spawned);
     for (int frame = 1; frame < 12; ++frame) {
@@ -73,7 +71,7 @@ TEST(BomberDebris, FliesTwelveFramesWithTwoFrameChanges) {
       ASSERT_EQ(obj[kFrame], frame < 4 ? 0x14 : frame < 8 ? 0x15 : 0x16) << frame;
       ASSERT_EQ(obj[kPrestep], 0x81) << frame;
       ASSERT_EQ(obj[kFlags], kInUse | 0x08) << frame;
-      ASSERT_EQ(obj[kWork + 1], std::max(0, 3 - frame)) << frame;
+      ASSERT_EQ(obj[slot_offset(h_obj_countdown)], std::max(0, 3 - frame)) << frame;
       ASSERT_EQ(u.sound(), frame <= 3 ? 0x07 : 0) << frame;
     }
     EXPECT_EQ(u.run(kReturnMarker, quiet)[kFlags], 0);
@@ -88,7 +86,7 @@ TEST(BomberFallingPiece, WaitsPopsUpHangsAndFallsDriftingLeft) {
   const Obj spawned = with(object(0x33, bomber_falling_piece),
                            {{kSubstate, 0}, {kProps, 0x10}, {kBoxTop, 0}, {kBoxBottom, 0}, {kBoxLeft, 0}, {kBoxRight, 0},
                             {kFrame, 0x12}, {kAttr, 0x04}, {kFrameTable, 0x00}, {kFrameTable + 1, 0x6C}, {kTimer, 0x12},
-                            {kWork, 0}, {kWork + 1, 7}, {kWork + 2, 0}, {kWork + 3, 0}, {kWork + 4, 0},
+                            {kWork, 0}, {slot_offset(h_obj_countdown), 7}, {kWork + 2, 0}, {slot_offset(h_obj_speed), 0}, {slot_offset(h_obj_motion_index), 0},
                             {kCounterFlags, 0}, {kState, 0}, {kPrestep, 0}, {kY, 0x00}, {kY + 1, 0x01}});
   std::vector<int> steps = {-3, -2, -2, -1};
   steps.insert(steps.end(), 12, 0);

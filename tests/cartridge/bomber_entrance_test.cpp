@@ -30,7 +30,7 @@ TEST(Bomber, WaitsForTheLockThenHoldsThePlayerWithItsSong) {
 // five bits are 0, until screen X 0x58: then the player is let go and the
 // bob begins looking ahead.
 TEST(Bomber, WalksInToTheMiddleColumnAndLetsThePlayerGo) {
-  TranslatedUpdates u(at(bomber_walk_in, {{kScreenX, 0xA1}, {kWork + 1, 0x77}, {kWork + 3, 0x77}, {kWork + 4, 0x77}}),
+  TranslatedUpdates u(at(bomber_walk_in, {{kScreenX, 0xA1}, {slot_offset(h_obj_countdown), 0x77}, {slot_offset(h_bomber_offset), 0x77}, {slot_offset(h_obj_motion_index), 0x77}}),
                       [](QVContext* c) {
                         arena(c);
                         memory(c, w_player_hold) = 1;
@@ -49,9 +49,9 @@ TEST(Bomber, WalksInToTheMiddleColumnAndLetsThePlayerGo) {
     if (handler_of(obj) == bomber_entrance_bob) {
       EXPECT_EQ(x_of(obj), 0x0100 - (0xA1 - 0x58));
       EXPECT_EQ(obj[kFrame], 0x1B);
-      EXPECT_EQ(obj[kWork + 1], 2);
-      EXPECT_EQ(obj[kWork + 3], 0);
-      EXPECT_EQ(obj[kWork + 4], 0);
+      EXPECT_EQ(obj[slot_offset(h_obj_countdown)], 2);
+      EXPECT_EQ(obj[slot_offset(h_bomber_offset)], 0);
+      EXPECT_EQ(obj[slot_offset(h_obj_motion_index)], 0);
       EXPECT_EQ(obj[kPrestep], 0x81);
       break;
     }
@@ -65,7 +65,7 @@ TEST(Bomber, WalksInToTheMiddleColumnAndLetsThePlayerGo) {
 // then the update that finds the end marker hands over without moving: frame
 // 2, timer 4, a pause of 1 for the patrol.
 TEST(Bomber, BobsThreeTimesThenStartsTheFirstPhase) {
-  TranslatedUpdates u(at(bomber_entrance_bob, {{kWork + 1, 2}, {kFrame, 0x1B}, {kTimer, 0x77}}), arena);
+  TranslatedUpdates u(at(bomber_entrance_bob, {{slot_offset(h_obj_countdown), 2}, {kFrame, 0x1B}, {kTimer, 0x77}}), arena);
   std::vector<int> ys;
   for (int update = 1; update <= 93; ++update) {
     const Obj& obj = u.run();
@@ -81,8 +81,8 @@ TEST(Bomber, BobsThreeTimesThenStartsTheFirstPhase) {
   EXPECT_EQ(handler_of(handed_over), bomber_first_phase);
   EXPECT_EQ(handed_over[kFrame], 2);
   EXPECT_EQ(handed_over[kTimer], 4);
-  EXPECT_EQ(handed_over[kWork + 1], 1);
-  EXPECT_EQ(handed_over[kWork + 4], 0);
+  EXPECT_EQ(handed_over[slot_offset(h_obj_countdown)], 1);
+  EXPECT_EQ(handed_over[slot_offset(h_obj_motion_index)], 0);
 }
 
 // It looks left below the player's screen X 0x41, right from 0x70 (its
@@ -95,7 +95,7 @@ TEST(Bomber, LooksAtThePlayerWhileItBobs) {
                         Case{0x6F, kStrength7 | kRight, 0x1B, kStrength7 | kRight},
                         Case{0x70, kStrength7, 0x1C, kStrength7 | kRight}}) {
     SCOPED_TRACE(int(t.player_x));
-    TranslatedUpdates u(at(bomber_entrance_bob, {{kWork + 1, 2}, {kCounterFlags, t.counter_flags}}),
+    TranslatedUpdates u(at(bomber_entrance_bob, {{slot_offset(h_obj_countdown), 2}, {kCounterFlags, t.counter_flags}}),
                         [&t](QVContext* c) {
                           arena(c);
                           memory(c, w_player_screen_x) = t.player_x;
@@ -116,7 +116,7 @@ TEST(Bomber, SinksToThePatrolLineAndFacesThePlayer) {
   };
   for (const Case& t : {Case{0x59, kStrength7 | kRight, 4}, Case{0x58, kStrength7, 0}, Case{0x20, kStrength7, 0}}) {
     SCOPED_TRACE(int(t.player_x));
-    TranslatedUpdates u(at(bomber_first_phase, {{kFrame, 2}, {kWork + 1, 1}, {kWork + 4, 0x33}, {kScreenX, 0x58}}),
+    TranslatedUpdates u(at(bomber_first_phase, {{kFrame, 2}, {slot_offset(h_obj_countdown), 1}, {slot_offset(h_obj_motion_index), 0x33}, {kScreenX, 0x58}}),
                         [&t](QVContext* c) {
                           arena(c);
                           memory(c, w_player_screen_x) = t.player_x;
@@ -139,7 +139,7 @@ TEST(Bomber, SinksToThePatrolLineAndFacesThePlayer) {
     const Obj& obj = u.run();
     EXPECT_EQ(word_of(obj, kY), 0x00A4);
     EXPECT_EQ(obj[kSubstate], 1);
-    EXPECT_EQ(obj[kWork + 4], 0);
+    EXPECT_EQ(obj[slot_offset(h_obj_motion_index)], 0);
     EXPECT_EQ(obj[kCounterFlags], t.counter_flags_after);
     EXPECT_EQ(obj[kFrame], t.frame);
     EXPECT_EQ(obj[kPrestep], 0) << "touchable";

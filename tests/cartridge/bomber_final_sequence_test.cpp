@@ -26,8 +26,6 @@ int slot_of_type(Updates& u, uint8_t type) {
   return -1;
 }
 
-void quiet(QVContext* c) { put(c, h_sfx_request, {0, 0}); }
-
 // The set-up, in the frame of the strike: the handler, frame 0x1D, the
 // strength cleared with the high bits kept, the countdown and the flight's
 // speed and arc index; the level's end flags and its timer.
@@ -38,8 +36,8 @@ TEST(BomberFinalSequence, SetUpHandsTheEndToTheLevel) {
     put(c, w_step_timer, {0, 0});
   });
   EXPECT_EQ(u.run(), with(before, {{kHandler, bomber_final_sequence & 0xFF}, {kHandler + 1, bomber_final_sequence >> 8},
-                                   {kFrame, 0x1D}, {kCounterFlags, 0x90}, {kWork + 4, 0}, {kWork + 3, 2},
-                                   {kWork + 1, 0x4B}}));
+                                   {kFrame, 0x1D}, {kCounterFlags, 0x90}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_speed), 2},
+                                   {slot_offset(h_obj_countdown), 0x4B}}));
   EXPECT_EQ(u.byte(w_progress_flags), 0x32);
   EXPECT_EQ(u.word(w_step_timer), 0x01F4);
 }
@@ -48,12 +46,12 @@ TEST(BomberFinalSequence, SetUpHandsTheEndToTheLevel) {
 // from 3E:4A0E, 9 pixels left) and frame 75's falling piece (type 0x33 from
 // 3E:4D0B, at the object) with frame 0x17; frame 76 goes on into the arc.
 TEST(BomberFinalSequence, SpawnsTheBlastAndTheFallingPieceThenFliesOff) {
-  const Obj set_up = with(struck(bomber_final_sequence), {{kFrame, 0x1D}, {kCounterFlags, 0x90}, {kWork + 4, 0},
-                                                          {kWork + 3, 2}, {kWork + 1, 0x4B}, {kPrestep, 0}});
+  const Obj set_up = with(struck(bomber_final_sequence), {{kFrame, 0x1D}, {kCounterFlags, 0x90}, {slot_offset(h_obj_motion_index), 0},
+                                                          {slot_offset(h_obj_speed), 2}, {slot_offset(h_obj_countdown), 0x4B}, {kPrestep, 0}});
   TranslatedUpdates u(set_up, free_slots);
   for (int frame = 1; frame <= 75; ++frame) {
     const Obj& obj = u.run(kReturnMarker, quiet);
-    ASSERT_EQ(obj[kWork + 1], 0x4B - frame) << frame;
+    ASSERT_EQ(obj[slot_offset(h_obj_countdown)], 0x4B - frame) << frame;
     ASSERT_EQ(obj[kPrestep], 0x81) << frame;
     ASSERT_EQ(obj[kFrame], frame < 75 ? 0x1D : 0x17) << frame;
     ASSERT_EQ(slot_of_type(u, 0x31) >= 0, frame >= 36) << frame;
@@ -68,7 +66,7 @@ TEST(BomberFinalSequence, SpawnsTheBlastAndTheFallingPieceThenFliesOff) {
   const uint16_t piece = uint16_t(w_object_slots + 32 * slot_of_type(u, 0x33));
   EXPECT_EQ(u.word(uint16_t(piece + kX)), 0x0130);
   EXPECT_EQ(u.word(uint16_t(piece + kHandler)), bomber_falling_piece);
-  EXPECT_EQ(u.run(drift_right)[kWork + 1], 0);
+  EXPECT_EQ(u.run(drift_right)[slot_offset(h_obj_countdown)], 0);
 }
 
 }  // namespace

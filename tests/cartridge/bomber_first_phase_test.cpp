@@ -85,12 +85,12 @@ TEST(BomberFirstPhase, KnockBacksSlideToAnEdgeAndFaceTheMiddle) {
     if ((t.counter_flags & 0x0F) == 4) {
       EXPECT_EQ(handler_of(obj), bomber_way_to_the_middle);
       EXPECT_EQ(obj[kFrame], 8);
-      EXPECT_EQ(obj[kWork + 1], 0x1E);
+      EXPECT_EQ(obj[slot_offset(h_obj_countdown)], 0x1E);
       EXPECT_EQ(obj[kAttr], 0x10);
     } else {
       EXPECT_EQ(handler_of(obj), bomber_first_phase);
       EXPECT_EQ(obj[kAttr], 0x06);
-      EXPECT_EQ(obj[kWork + 1], 4);
+      EXPECT_EQ(obj[slot_offset(h_obj_countdown)], 4);
       EXPECT_EQ(obj[kFrame], 3);
     }
   }
@@ -121,22 +121,22 @@ TEST(BomberFirstPhase, PatrolsBetweenItsColumnsPausingAtEachTurn) {
                         Case{0x7F, kStrength7 | kRight, 1, kStrength7 | kRight, 4},
                         Case{0x80, kStrength7 | kRight, 0, kStrength7, 0}}) {
     SCOPED_TRACE(int(t.screen_x));
-    TranslatedUpdates u(patrolling(t.screen_x, {{kCounterFlags, t.counter_flags}, {kWork + 4, 4}}), arena);
+    TranslatedUpdates u(patrolling(t.screen_x, {{kCounterFlags, t.counter_flags}, {slot_offset(h_obj_motion_index), 4}}), arena);
     const Obj& obj = u.run(kFirstPhaseMarks);
     EXPECT_EQ(x_of(obj), 0x0100 + t.dx);
     EXPECT_EQ(obj[kCounterFlags], t.counter_flags_after);
     if (t.dx != 0) {
-      EXPECT_EQ(obj[kWork + 4], 5);
+      EXPECT_EQ(obj[slot_offset(h_obj_motion_index)], 5);
       EXPECT_EQ(word_of(obj, kY), 0x00A0) << "step 4 of the table is 0";
       continue;
     }
-    EXPECT_EQ(obj[kWork + 1], 4);
+    EXPECT_EQ(obj[slot_offset(h_obj_countdown)], 4);
     EXPECT_EQ(obj[kFrame], 2);
-    EXPECT_EQ(obj[kWork + 4], 4);
+    EXPECT_EQ(obj[slot_offset(h_obj_motion_index)], 4);
     for (int pause = 3; pause >= 0; --pause) {
       const Obj& paused = u.run(kFirstPhaseMarks);
       EXPECT_EQ(x_of(paused), 0x0100);
-      EXPECT_EQ(paused[kWork + 1], pause);
+      EXPECT_EQ(paused[slot_offset(h_obj_countdown)], pause);
       EXPECT_EQ(paused[kFrame] & 0xFE, pause == 0 ? t.walking_frame : 2) << pause;
     }
   }
@@ -145,7 +145,7 @@ TEST(BomberFirstPhase, PatrolsBetweenItsColumnsPausingAtEachTurn) {
 // The patrol table runs only in walking updates: 159 steps that dive 53
 // pixels below the line and come back, then from its start again.
 TEST(BomberFirstPhase, PatrolTableDivesFiftyThreePixelsAndComesBack) {
-  TranslatedUpdates u(patrolling(0x50, {{kWork + 4, 0}}), arena);
+  TranslatedUpdates u(patrolling(0x50, {{slot_offset(h_obj_motion_index), 0}}), arena);
   int deepest = 0;
   for (int update = 1; update <= 160; ++update) {
     u.on_both([](QVContext* c) { memory(c, h_obj + kScreenX) = 0x50; });
@@ -159,7 +159,7 @@ TEST(BomberFirstPhase, PatrolTableDivesFiftyThreePixelsAndComesBack) {
     }
   }
   EXPECT_EQ(deepest, 53);
-  EXPECT_EQ(u.obj()[kWork + 4], 1) << "the marker's update took the first step";
+  EXPECT_EQ(u.obj()[slot_offset(h_obj_motion_index)], 1) << "the marker's update took the first step";
 }
 
 // Out of the arena (w_level_kind 0) the first phase hands over to the

@@ -17,7 +17,7 @@ constexpr uint8_t kHoverLine = 0x38, kMiddle = 0x58;
 // In the second phase, hovering at the middle, strength 4.
 Obj hovering(std::initializer_list<std::pair<int, int>> bytes = {}) {
   const Obj obj = at(bomber_second_phase, {{kProps, 0x9C}, {kBoxBottom, 0}, {kCounterFlags, 0x14}, {kFrame, 8},
-                                           {kWork + 1, 2}, {kScreenY, kHoverLine}, {kScreenX, kMiddle}});
+                                           {slot_offset(h_obj_countdown), 2}, {kScreenY, kHoverLine}, {kScreenX, kMiddle}});
   return with(obj, bytes);
 }
 
@@ -39,7 +39,7 @@ TEST(BomberSecondPhase, RisesThenWalksToTheMiddleThenWaits) {
                         Case{kHoverLine, 0xA0, 0x14, 0, -1}, Case{kHoverLine, kMiddle, 0x14, 0, 0}}) {
     SCOPED_TRACE(int(t.screen_x));
     TranslatedUpdates u(at(bomber_way_to_the_middle, {{kScreenY, t.screen_y}, {kScreenX, t.screen_x},
-                                                      {kCounterFlags, t.counter_flags}, {kWork + 1, 0x1E},
+                                                      {kCounterFlags, t.counter_flags}, {slot_offset(h_obj_countdown), 0x1E},
                                                       {kFrame, 8}}),
                         [](QVContext* c) {
                           arena(c);
@@ -48,7 +48,7 @@ TEST(BomberSecondPhase, RisesThenWalksToTheMiddleThenWaits) {
     const Obj& obj = u.run(kFlashStep);
     EXPECT_EQ(word_of(obj, kY), 0x00A0 + t.dy);
     EXPECT_EQ(x_of(obj), 0x0100 + t.dx);
-    EXPECT_EQ(obj[kWork + 1], t.dx == 0 && t.dy == 0 ? 0x1D : 0x1E);
+    EXPECT_EQ(obj[slot_offset(h_obj_countdown)], t.dx == 0 && t.dy == 0 ? 0x1D : 0x1E);
     EXPECT_EQ(u.sound(), 0xA7);
   }
 }
@@ -57,11 +57,11 @@ TEST(BomberSecondPhase, RisesThenWalksToTheMiddleThenWaits) {
 // index 0, box bottom 0, contact kind 0x1C with the props' top bits,
 // hovering, attribute 0x06, the strike check on again; no pre-step.
 TEST(BomberSecondPhase, TheWaitsLastUpdateStartsThePhase) {
-  const Obj waiting = at(bomber_way_to_the_middle, {{kScreenY, kHoverLine}, {kScreenX, kMiddle}, {kWork + 1, 1},
-                                                     {kWork + 3, 0x77}, {kWork + 4, 0x77}, {kSubstate, 1},
+  const Obj waiting = at(bomber_way_to_the_middle, {{kScreenY, kHoverLine}, {kScreenX, kMiddle}, {slot_offset(h_obj_countdown), 1},
+                                                     {slot_offset(h_bomber_offset), 0x77}, {slot_offset(h_obj_motion_index), 0x77}, {kSubstate, 1},
                                                      {kAttr, 0x10}, {kFlags, kInUse | 0x08}, {kCounterFlags, 0x14}});
   TranslatedUpdates u(waiting, arena);
-  EXPECT_EQ(u.run(), with(waiting, {{kWork + 1, 2}, {kWork + 3, 0}, {kWork + 4, 0}, {kBoxBottom, 0}, {kProps, 0x9C},
+  EXPECT_EQ(u.run(), with(waiting, {{slot_offset(h_obj_countdown), 2}, {slot_offset(h_bomber_offset), 0}, {slot_offset(h_obj_motion_index), 0}, {kBoxBottom, 0}, {kProps, 0x9C},
                                     {kSubstate, 0}, {kAttr, 0x06}, {kFlags, kInUse},
                                     {kHandler, bomber_second_phase & 0xFF}, {kHandler + 1, bomber_second_phase >> 8}}));
 }
@@ -74,14 +74,14 @@ TEST(BomberSecondPhase, DropsABombWhenNoneIsLeft) {
   std::set<uint16_t> records;
   for (const uint16_t divider : {0x0000, 0x0100}) {
     SCOPED_TRACE(divider);
-    TranslatedUpdates u(hovering({{kWork + 4, 31}}), arena);
+    TranslatedUpdates u(hovering({{slot_offset(h_obj_motion_index), 31}}), arena);
     const Obj& counting = u.run(kSecondPhaseMarks);
-    EXPECT_EQ(counting[kWork + 1], 1);
+    EXPECT_EQ(counting[slot_offset(h_obj_countdown)], 1);
     EXPECT_EQ(word_of(counting, kY), 0x00A0);
     EXPECT_EQ(u.sound(), 0);
     u.on_both([divider](QVContext* c) { c->div_counter = divider; });
     const Obj& spawning = u.run(spawn_child_object_at_offset);
-    EXPECT_EQ(spawning[kWork + 1], 2);
+    EXPECT_EQ(spawning[slot_offset(h_obj_countdown)], 2);
     EXPECT_EQ(word_of(spawning, kY), 0x00A0);
     EXPECT_EQ(u.sound(), 0x91);
     records.insert(uint16_t(u.c()->b << 8 | u.c()->c));
@@ -95,19 +95,19 @@ TEST(BomberSecondPhase, DropsABombWhenNoneIsLeft) {
 TEST(BomberSecondPhase, PacesWhileThePlayerCarriesABomb) {
   for (const uint8_t submode : {0, 2}) {
     SCOPED_TRACE(int(submode));
-    TranslatedUpdates u(hovering({{kWork + 4, 31}}), [submode](QVContext* c) {
+    TranslatedUpdates u(hovering({{slot_offset(h_obj_motion_index), 31}}), [submode](QVContext* c) {
       arena(c);
       bomb_in_slot(c, 6);
       memory(c, h_player_submode) = submode;
     });
     const Obj& obj = u.run(kSecondPhaseMarks);
     if (submode == 0) {
-      EXPECT_EQ(obj[kWork + 4], 1);
+      EXPECT_EQ(obj[slot_offset(h_obj_motion_index)], 1);
       EXPECT_EQ(word_of(obj, kY), 0x00A0 - 1) << "the bob's first step";
       EXPECT_EQ(obj[kSubstate], 0);
     } else {
       EXPECT_EQ(obj[kSubstate], 1);
-      EXPECT_EQ(obj[kWork + 1], 0);
+      EXPECT_EQ(obj[slot_offset(h_obj_countdown)], 0);
       EXPECT_EQ(word_of(obj, kY), 0x00A0);
     }
   }
@@ -127,7 +127,7 @@ TEST(BomberSecondPhase, PacingTurnsAtSixtyFourPixelsAndEndsAtTheMiddle) {
                         Case{0x3F, 0x94, true, 1, 0x40, 0x0A, 0, 1}, Case{0x40, 0x94, true, 0, 0x40, 8, 8, 1},
                         Case{0x00, 0x94, false, 0, 0x00, 8, 2, 0}}) {
     SCOPED_TRACE(int(t.offset));
-    TranslatedUpdates u(hovering({{kSubstate, 1}, {kWork + 1, 0}, {kWork + 3, t.offset}, {kWork + 4, 0x1F},
+    TranslatedUpdates u(hovering({{kSubstate, 1}, {slot_offset(h_obj_countdown), 0}, {slot_offset(h_bomber_offset), t.offset}, {slot_offset(h_obj_motion_index), 0x1F},
                                   {kCounterFlags, t.counter_flags}}),
                         [&t](QVContext* c) {
                           arena(c);
@@ -135,17 +135,17 @@ TEST(BomberSecondPhase, PacingTurnsAtSixtyFourPixelsAndEndsAtTheMiddle) {
                         });
     const Obj& obj = u.run(kSecondPhaseMarks);
     EXPECT_EQ(x_of(obj), 0x0100 + t.dx);
-    EXPECT_EQ(obj[kWork + 3], t.offset_after);
+    EXPECT_EQ(obj[slot_offset(h_bomber_offset)], t.offset_after);
     EXPECT_EQ(obj[kSubstate], t.substate);
-    EXPECT_EQ(obj[kWork + 1], t.pause);
+    EXPECT_EQ(obj[slot_offset(h_obj_countdown)], t.pause);
     if (t.substate == 0) {
-      EXPECT_EQ(obj[kWork + 4], 0);
+      EXPECT_EQ(obj[slot_offset(h_obj_motion_index)], 0);
       continue;
     }
     if (t.dx == 0) {
       EXPECT_EQ(obj[kCounterFlags], t.counter_flags ^ 0x80) << "turned";
       const Obj& paused = u.run(kSecondPhaseMarks);
-      EXPECT_EQ(paused[kWork + 1], 7);
+      EXPECT_EQ(paused[slot_offset(h_obj_countdown)], 7);
       EXPECT_EQ(paused[kFrame], t.frame);
     } else {
       EXPECT_EQ(obj[kFrame], t.frame);
@@ -163,7 +163,7 @@ TEST(BomberSecondPhase, StrikesStunItAndTheThirdEndsTheFight) {
   };
   for (const Case& t : {Case{0x00, 0x13}, Case{0xF0, 0x93}, Case{0x10, 0x13}}) {
     SCOPED_TRACE(int(t.offset));
-    TranslatedUpdates u(hovering({{kState, 0x29}, {kWork + 3, t.offset}, {kFlags, kInUse | 0x08}}), arena);
+    TranslatedUpdates u(hovering({{kState, 0x29}, {slot_offset(h_bomber_offset), t.offset}, {kFlags, kInUse | 0x08}}), arena);
     Obj obj = run_past(u, kSecondPhaseMarks);
     EXPECT_EQ(obj[kCounterFlags], 0x13);
     EXPECT_EQ(u.byte(w_boss_counter_copy), 0x13);

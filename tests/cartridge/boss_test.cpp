@@ -26,8 +26,8 @@ Obj spawned_boss() {
 // room 0x34 to the left and 0x14 to the right, at screen X 0x80.
 Obj fighting_boss(uint8_t substate, uint8_t counter_flags = 0x97) {
   return with(spawned_boss(), {{kHandler, boss_fight & 0xFF}, {kHandler + 1, boss_fight >> 8}, {kSubstate, substate},
-                               {kCounterFlags, counter_flags}, {kWork + 1, 0x50}, {kWork + 2, 0x34},
-                               {kWork + 3, 0x14}, {kWork + 4, 0}, {kTimer, 0x30}});
+                               {kCounterFlags, counter_flags}, {slot_offset(h_obj_countdown), 0x50}, {slot_offset(h_boss_room_left), 0x34},
+                               {slot_offset(h_boss_room_right), 0x14}, {slot_offset(h_boss_blink), 0}, {kTimer, 0x30}});
 }
 
 // Runs updates, h_sfx_request cleared before each, until `done` holds (at
@@ -79,9 +79,9 @@ TEST(Boss, EntranceHoldsThePlayerAndTheFightStartsAfter96Frames) {
   EXPECT_EQ(u.byte(w_player_hold), 0);
   EXPECT_EQ(fight[kState], 0);
   EXPECT_EQ(fight[kSubstate], 0);
-  EXPECT_EQ(fight[kWork + 2], 0x34);
-  EXPECT_EQ(fight[kWork + 3], 0x14);
-  EXPECT_EQ(fight[kWork + 4], 0);
+  EXPECT_EQ(fight[slot_offset(h_boss_room_left)], 0x34);
+  EXPECT_EQ(fight[slot_offset(h_boss_room_right)], 0x14);
+  EXPECT_EQ(fight[slot_offset(h_boss_blink)], 0);
   EXPECT_EQ(u.run()[kSubstate], 1);
 }
 
@@ -96,10 +96,10 @@ TEST(Boss, BlinksAfterAHit) {
                        {QV_TEST_COLOUR, 1, 0x07, 0x05}, {QV_TEST_COLOUR, 2, 0x05, 0x05},
                        {QV_TEST_MONOCHROME, 0x41, 0x05, 0x15}, {QV_TEST_MONOCHROME, 0x40, 0x15, 0x15}}) {
     SCOPED_TRACE(testing::Message() << "count " << int(t.count) << " attr " << int(t.attr));
-    TranslatedUpdates u(with(fighting_boss(1), {{kWork + 4, t.count}, {kAttr, t.attr}}), [](QVContext*) {}, t.model);
+    TranslatedUpdates u(with(fighting_boss(1), {{slot_offset(h_boss_blink), t.count}, {kAttr, t.attr}}), [](QVContext*) {}, t.model);
     const Obj& obj = u.run();
     EXPECT_EQ(obj[kAttr], t.attr_after);
-    EXPECT_EQ(obj[kWork + 4], t.count - 1);
+    EXPECT_EQ(obj[slot_offset(h_boss_blink)], t.count - 1);
   }
 }
 
@@ -146,8 +146,8 @@ TEST(Boss, PatrolReachesForThePlayerInFront) {
                        {0x05, 0x80, 0x80, 0x81, 0x07, -2}, {0x83, 0x80, 0x10, 1, 0x07, 2}}) {
     SCOPED_TRACE(testing::Message() << std::hex << int(t.counter_flags) << " " << int(t.boss_x) << " "
                                     << int(t.player_x) << " tick " << int(t.tick));
-    const Obj before = with(fighting_boss(7, t.counter_flags), {{kScreenX, t.boss_x}, {kWork + 2, 0x20},
-                                                                {kWork + 3, 0x28}});
+    const Obj before = with(fighting_boss(7, t.counter_flags), {{kScreenX, t.boss_x}, {slot_offset(h_boss_room_left), 0x20},
+                                                                {slot_offset(h_boss_room_right), 0x28}});
     TranslatedUpdates u(before, [&](QVContext* c) {
       memory(c, w_player_screen_x) = t.player_x;
       memory(c, h_frame_tick) = t.tick;
@@ -155,7 +155,7 @@ TEST(Boss, PatrolReachesForThePlayerInFront) {
     const Obj& obj = u.run();
     EXPECT_EQ(obj[kSubstate], t.substate);
     EXPECT_EQ(x_of(obj) - x_of(before), t.moved);
-    EXPECT_EQ(obj[kWork + 2] + obj[kWork + 3], 0x48);
+    EXPECT_EQ(obj[slot_offset(h_boss_room_left)] + obj[slot_offset(h_boss_room_right)], 0x48);
   }
 }
 
@@ -170,7 +170,7 @@ TEST(Boss, PatrolTurnsAtAnEndOnlyWithThePlayerBehind) {
   for (const Case t : {Case{0x07, 0, 0x48, 0xA0, 0x87, 0x29, 0x30}, {0x07, 0, 0x48, 0x20, 0x07, 0x77, 0},
                        {0x87, 0x48, 0, 0x20, 0x07, 0x09, -0x30}, {0x87, 0x48, 0, 0xC0, 0x87, 0x77, 0}}) {
     SCOPED_TRACE(testing::Message() << std::hex << int(t.counter_flags) << " player " << int(t.player_x));
-    const Obj before = with(fighting_boss(7, t.counter_flags), {{kWork + 2, t.room_left}, {kWork + 3, t.room_right},
+    const Obj before = with(fighting_boss(7, t.counter_flags), {{slot_offset(h_boss_room_left), t.room_left}, {slot_offset(h_boss_room_right), t.room_right},
                                                                 {kFrame, 0x77}});
     TranslatedUpdates u(before, [&](QVContext* c) { memory(c, w_player_screen_x) = t.player_x; });
     const Obj& obj = u.run();
@@ -225,15 +225,15 @@ TEST(Boss, PushedAsideWithinItsRoom) {
   for (const Case t : {Case{0x04, 0x34, 0x14, 10}, {0x05, 0x34, 0x14, -10}, {0x04, 0x47, 0x01, 0},
                        {0x05, 0x04, 0x44, -4}}) {
     SCOPED_TRACE(testing::Message() << int(t.state) << " room " << int(t.room_left) << " " << int(t.room_right));
-    const Obj before = with(fighting_boss(1), {{kState, t.state}, {kWork + 2, t.room_left}, {kWork + 3, t.room_right}});
+    const Obj before = with(fighting_boss(1), {{kState, t.state}, {slot_offset(h_boss_room_left), t.room_left}, {slot_offset(h_boss_room_right), t.room_right}});
     TranslatedUpdates u(before);
     EXPECT_EQ(u.run()[kState], t.state + 0x30);
     const Obj& obj = u.run_times(5);
     EXPECT_EQ(obj[kState], 0);
-    EXPECT_EQ(obj[kWork + 1], 0x10);
+    EXPECT_EQ(obj[slot_offset(h_obj_countdown)], 0x10);
     EXPECT_EQ(obj[kSubstate], 1);
     EXPECT_EQ(x_of(obj) - x_of(before), t.moved);
-    EXPECT_EQ(obj[kWork + 2] + obj[kWork + 3], 0x48);
+    EXPECT_EQ(obj[slot_offset(h_boss_room_left)] + obj[slot_offset(h_boss_room_right)], 0x48);
   }
 }
 
@@ -250,7 +250,7 @@ TEST(Boss, TouchFromBelowRestartsItsPose) {
   TranslatedUpdates u(with(fighting_boss(1), {{kState, 0x0B}}));
   const Obj& obj = u.run();
   EXPECT_EQ(obj[kState], 0x0B);
-  EXPECT_EQ(obj[kWork + 1], 0x4F);
+  EXPECT_EQ(obj[slot_offset(h_obj_countdown)], 0x4F);
 }
 
 // A hit: one hit fewer (two for a double hit, never below 1), the hit frame
@@ -273,7 +273,7 @@ TEST(Boss, HitShowsItsFrameThenTheHitPose) {
     EXPECT_EQ(u.sound(), t.state == 0x0A ? 0x19 : 0x00);
     const Obj& ended = u.run_times(16);
     EXPECT_EQ(ended[kState], 0);
-    EXPECT_EQ(ended[kWork + 4], 0x40);
+    EXPECT_EQ(ended[slot_offset(h_boss_blink)], 0x40);
     EXPECT_EQ(u.sound(), 0x81);
     const Obj& pose = u.run();
     EXPECT_EQ(pose[kFrame], t.hit_pose_frame);
@@ -282,7 +282,7 @@ TEST(Boss, HitShowsItsFrameThenTheHitPose) {
     const Obj& risen = u.run();
     EXPECT_EQ(risen[kProps], 0x88);
     EXPECT_EQ(risen[kSubstate], t.next);
-    EXPECT_EQ(risen[kWork + 4], 0) << "the blink ends with the pose";
+    EXPECT_EQ(risen[slot_offset(h_boss_blink)], 0) << "the blink ends with the pose";
   }
 }
 
@@ -372,7 +372,7 @@ TEST(Boss, HoldsTheCapturedPlayerBesideIt) {
 TEST(Boss, CarriesThePlayerBackAndLetsHimGo) {
   for (const auto& [room_left, frames] : {std::pair{0x34, 49}, {0x30, 52}, {0x37, 51}}) {
     SCOPED_TRACE(room_left);
-    const Obj before = with(fighting_boss(0x16, 0x17), {{kWork + 2, room_left}, {kWork + 3, 0x48 - room_left}});
+    const Obj before = with(fighting_boss(0x16, 0x17), {{slot_offset(h_boss_room_left), room_left}, {slot_offset(h_boss_room_right), 0x48 - room_left}});
     TranslatedUpdates u(before, [](QVContext* c) { memory(c, w_player_attach) = 1; });
     EXPECT_EQ(updates_until(u, [](const Obj& obj) { return obj[kSubstate] == 0x1E; }), frames);
     const Obj& obj = u.obj();
@@ -407,7 +407,7 @@ TEST(Boss, ClosingSequenceFollowsThePlayersSequence) {
     if (u.sound() == 0x85) sounds.push_back(n);
   }
   EXPECT_EQ(sounds, (std::vector<int>{5, 13, 21}));
-  EXPECT_EQ(u.obj()[kWork + 1], 0);
+  EXPECT_EQ(u.obj()[slot_offset(h_obj_countdown)], 0);
   EXPECT_EQ(u.obj()[kFrame], 0x24);
   EXPECT_EQ(u.obj()[kPrestep], 0x81);
 }

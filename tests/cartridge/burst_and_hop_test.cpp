@@ -29,7 +29,7 @@ TEST(BurstEffect, PlaysItsFramesOnceAndGoesAfter21Runs) {
       ASSERT_EQ(obj[kFlags], flags | 0x08) << "run " << run;
       EXPECT_EQ(obj[kFrame], frames[size_t(run - 1)]) << "run " << run;
       EXPECT_EQ(u.sound(), run == 1 ? 0xA9 : 0) << "run " << run;
-      EXPECT_EQ(obj[kWork + 1], 0x15 - run);
+      EXPECT_EQ(obj[slot_offset(h_obj_countdown)], 0x15 - run);
       EXPECT_EQ(y_of(obj), 0x0080);
       EXPECT_EQ(x_of(obj), 0x0100);
     }

@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr uint16_t kRamCode = w_alt_tileset;  // code written for the test, over the alternative tile set
+
 void put_word_high_first(QVContext* c, uint16_t address, uint16_t value) {
   put(c, address, {uint8_t(value >> 8), uint8_t(value)});
 }
@@ -113,7 +115,7 @@ TEST(CameraFollow, HorizontalStepFromTheFramesMovement) {
 // At rest 3 pixels ahead of the line: the first idle frame does not move,
 // then a pixel a frame until the player is on the line.
 TEST(CameraFollow, IdleHorizontalRecentring) {
-  QVContextPtr ctx = run_level_routine(QV_TEST_COLOUR, 0xDC00, [](QVContext* c) {
+  QVContextPtr ctx = run_level_routine(QV_TEST_COLOUR, kRamCode, [](QVContext* c) {
     area_fixture(c, {0, 4, 0, 4}, 0x20, 0x0200, 0x0280);
     put_word_high_first(c, h_camera_x, 0x0200);
     put(c, w_scroll_pending_x, {0});
@@ -121,7 +123,7 @@ TEST(CameraFollow, IdleHorizontalRecentring) {
     memory(c, w_player_state) = 0;
     memory(c, w_current_dir) = 0;
     memory(c, w_form_flag_0b) = 0;
-    memory(c, 0xDC00) = 0xC9;
+    memory(c, kRamCode) = 0xC9;
   });
   QVContext* c = ctx.get();
   std::vector<uint16_t> cameras;
@@ -202,9 +204,9 @@ TEST(CameraPlacement, AroundThePlayerWithinTheArea) {
       area_fixture(c, t.area, t.kind, t.player_y, t.player_x);
       put(c, h_camera_y, {0xEE, 0xEE, 0xEE, 0xEE});
       // The stream camera right after, as the callers run it.
-      put(c, 0xDC00, {0xCD, uint8_t(set_stream_camera & 0xFF), uint8_t(set_stream_camera >> 8), 0xC9});
+      put(c, kRamCode, {0xCD, uint8_t(set_stream_camera & 0xFF), uint8_t(set_stream_camera >> 8), 0xC9});
       push_word(c, kReturnMarker);
-      push_word(c, 0xDC00);
+      push_word(c, kRamCode);
     }, Entry::jump);
     QVContext* c = ctx.get();
     SCOPED_TRACE(testing::Message() << std::hex << int(t.kind) << " " << t.player_y << " " << t.player_x);

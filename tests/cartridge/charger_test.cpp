@@ -30,9 +30,9 @@ void strong_shake(QVContext* c) { memory(c, w_effect_timer) = 0x10; }
 TEST(Charger, StartsFallingThenWalking) {
   for (const uint8_t facing : {uint8_t(0x01), uint8_t(0x81)}) {
     const bool right = facing & 0x80;
-    const Obj spawned = with(charger_in(0x00, facing), {{kBoxLeft, 0x77}, {kBoxRight, 0x77}, {kWork + 4, 0x77}});
+    const Obj spawned = with(charger_in(0x00, facing), {{kBoxLeft, 0x77}, {kBoxRight, 0x77}, {slot_offset(h_obj_motion_index), 0x77}});
     Updates start(spawned);
-    EXPECT_EQ(start.run(), with(spawned, {{kState, 0x30}, {kFrame, right ? 2 : 0}, {kWork + 4, 0}, {kBoxLeft, 0xF8},
+    EXPECT_EQ(start.run(), with(spawned, {{kState, 0x30}, {kFrame, right ? 2 : 0}, {slot_offset(h_obj_motion_index), 0}, {kBoxLeft, 0xF8},
                                           {kBoxRight, 7}, {kProps, 0xD0}}));
     const Obj landed = charger_in(0x01, facing);
     Updates walk(landed);
@@ -67,7 +67,7 @@ TEST(Charger, NoticesThePlayerInFrontOfIt) {
     EXPECT_EQ(obj[kState], t.notices ? 0x2E : 0x31);
     if (t.notices) {
       EXPECT_EQ(obj[kFrame], t.facing & 0x80 ? 8 : 4);
-      EXPECT_EQ(obj[kWork + 1], 0x23);
+      EXPECT_EQ(obj[slot_offset(h_obj_countdown)], 0x23);
       EXPECT_EQ(x_of(obj), 0x0100);
     }
   }
@@ -86,7 +86,7 @@ TEST(Charger, WalksAndTurnsAtLedgesAndWalls) {
       expect_walk_step(walking, {"left, X low 6 at a gap", 0x01, 0x0106, 1, gap, 0x0106, 0x2D});
   EXPECT_EQ(turned_right[kFrame], 0x10);
   EXPECT_EQ(turned_right[kCounterFlags], 0x81);
-  EXPECT_EQ(turned_right[kWork + 1], 11);
+  EXPECT_EQ(turned_right[slot_offset(h_obj_countdown)], 11);
   expect_walk_step(walking, {"left, X low 8 over a gap", 0x01, 0x0108, 1, gap, 0x0107, 0x31});
   expect_walk_step(walking, {"left, even tick", 0x01, 0x0108, 2, nothing, 0x0108, 0x31});
   expect_walk_step(walking, {"left, across X low 00", 0x01, 0x0100, 1, nothing, 0x00FF, 0x31});
@@ -122,7 +122,7 @@ TEST(Charger, WindsUpThenChargesToAWall) {
   for (const uint8_t facing : {uint8_t(0x01), uint8_t(0x81)}) {
     const bool right = facing & 0x80;
     SCOPED_TRACE(right ? "right" : "left");
-    Updates u(with(charger_in(0x2E, facing), {{kProps, 0xD0}, {kFrame, right ? 8 : 4}, {kWork + 1, 0x23}}),
+    Updates u(with(charger_in(0x2E, facing), {{kProps, 0xD0}, {kFrame, right ? 8 : 4}, {slot_offset(h_obj_countdown), 0x23}}),
               [](QVContext* c) {
       block(c, player::kFloorRow, 16) = 0;
       memory(c, h_frame_tick) = 2;
@@ -156,14 +156,14 @@ TEST(Charger, WindsUpThenChargesToAWall) {
 // which starts the walk; the stand after a landing lasts 32 updates and
 // turns it about with frame 0x10 or 0x14.
 TEST(Charger, TurnsAndStandsForTheirCounts) {
-  Updates turn(with(charger_in(0x2D), {{kWork + 1, 11}, {kTimer, 6}}));
+  Updates turn(with(charger_in(0x2D), {{slot_offset(h_obj_countdown), 11}, {kTimer, 6}}));
   for (int update = 1; update < 11; ++update) turn.run(check_ground_else_11);
   EXPECT_EQ(turn.run()[kState], 0x01);
 
   for (const uint8_t facing : {uint8_t(0x01), uint8_t(0x81)}) {
     Updates stand(charger_in(0x13, facing));
     EXPECT_EQ(stand.run(check_ground_else_11)[kState], 0x43);
-    EXPECT_EQ(stand.obj()[kWork + 1], 31);
+    EXPECT_EQ(stand.obj()[slot_offset(h_obj_countdown)], 31);
     for (int update = 2; update < 32; ++update) stand.run(check_ground_else_11);
     const Obj& turned = stand.run();
     EXPECT_EQ(turned[kState], 0x2D);
@@ -190,34 +190,34 @@ TEST(Charger, LiesStunnedThenHopsBackToItsStart) {
 TEST(Charger, EventSetUps) {
   const auto box = std::vector<std::pair<int, int>>{{kBoxLeft, 0xF8}, {kBoxRight, 7}};
   const auto flight = [](uint8_t state, uint8_t speed) {
-    return std::vector<std::pair<int, int>>{{kState, state}, {kWork + 4, 0}, {kWork + 3, speed}, {kWork + 2, 1},
+    return std::vector<std::pair<int, int>>{{kState, state}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_speed), speed}, {slot_offset(h_obj_drops), 1},
                                             {kPrestep, 0x81}};
   };
   const auto stunned_kind = std::vector<std::pair<int, int>>{{kProps, 0xC0}};
   expect_event_set_ups(
       [](uint8_t code, uint8_t facing) { return with(charger_in(code, facing), {{kBoxLeft, 0x77}, {kBoxRight, 0x77}}); },
-      {{0x02, 0x18, 0x19, plus(box, {{kState, 0x32}, {kProps, 0xD0}, {kWork + 3, 2}, {kWork + 1, 0x20}}), kReturnMarker},
-       {0x03, 0x18, 0x19, plus(box, {{kState, 0x33}, {kProps, 0xD0}, {kWork + 3, 2}, {kWork + 1, 0x20}}), kReturnMarker},
+      {{0x02, 0x18, 0x19, plus(box, {{kState, 0x32}, {kProps, 0xD0}, {slot_offset(h_obj_speed), 2}, {slot_offset(h_obj_countdown), 0x20}}), kReturnMarker},
+       {0x03, 0x18, 0x19, plus(box, {{kState, 0x33}, {kProps, 0xD0}, {slot_offset(h_obj_speed), 2}, {slot_offset(h_obj_countdown), 0x20}}), kReturnMarker},
        {0x04, 0x0C, 0x0E, flight(0x34, 3), kReturnMarker, true},
        {0x05, 0x0C, 0x0E, flight(0x35, 3), kReturnMarker, true},
        {0x29, 0x0C, 0x0E, flight(0x34, 2), kReturnMarker, true},
        {0x28, 0x0C, 0x0E, flight(0x35, 2), kReturnMarker, true},
-       {0x06, -1, -1, {{kState, 0x36}, {kWork + 4, 0x42}, {kWork + 3, 0x00}, {kWork + 2, 1}, {kTimer, 0x0F}},
+       {0x06, -1, -1, {{kState, 0x36}, {slot_offset(h_obj_next_row) + 1, 0x42}, {slot_offset(h_obj_next_row), 0x00}, {slot_offset(h_obj_row_frames), 1}, {kTimer, 0x0F}},
         keep_at_player_right},
-       {0x07, -1, -1, {{kState, 0x37}, {kWork + 4, 0x42}, {kWork + 3, 0x20}, {kWork + 2, 1}, {kTimer, 0x0F}},
+       {0x07, -1, -1, {{kState, 0x37}, {slot_offset(h_obj_next_row) + 1, 0x42}, {slot_offset(h_obj_next_row), 0x20}, {slot_offset(h_obj_row_frames), 1}, {kTimer, 0x0F}},
         keep_at_player_left},
-       {0x08, 0x0C, 0x0E, plus(box, {{kState, 0x38}, {kPrestep, 0x8F}, {kWork + 4, 0}, {kWork + 3, 2}, {kWork + 1, 4},
+       {0x08, 0x0C, 0x0E, plus(box, {{kState, 0x38}, {kPrestep, 0x8F}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_speed), 2}, {slot_offset(h_obj_countdown), 4},
                                      {kTimer, 9}}), kReturnMarker},
-       {0x09, 0x0C, 0x0E, plus(box, {{kState, 0x39}, {kPrestep, 0x8F}, {kWork + 4, 0}, {kWork + 3, 2}, {kWork + 1, 4},
+       {0x09, 0x0C, 0x0E, plus(box, {{kState, 0x39}, {kPrestep, 0x8F}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_speed), 2}, {slot_offset(h_obj_countdown), 4},
                                      {kTimer, 9}}), kReturnMarker},
-       {0x0B, 0x00, 0x00, {{kState, 0x3B}, {kWork + 3, 2}}, slide_right_step},
-       {0x0C, 0x02, 0x02, {{kState, 0x3C}, {kWork + 3, 2}}, slide_left_step},
-       {0x0F, -1, -1, {{kState, 0x3F}, {kWork + 1, 99}, {kTimer, 0x0F}, {kFlags, kInUse}}, check_ground_else_12},
-       {0x10, -1, -1, {{kState, 0x40}, {kWork + 4, 0}, {kWork + 1, 6}, {kTimer, 0x0F}}, rise_step},
-       {0x12, -1, -1, plus(stunned_kind, {{kState, 0x42}, {kPrestep, 0x9F}, {kWork + 4, 0}, {kTimer, 0x0F}}),
+       {0x0B, 0x00, 0x00, {{kState, 0x3B}, {slot_offset(h_obj_speed), 2}}, slide_right_step},
+       {0x0C, 0x02, 0x02, {{kState, 0x3C}, {slot_offset(h_obj_speed), 2}}, slide_left_step},
+       {0x0F, -1, -1, {{kState, 0x3F}, {slot_offset(h_obj_countdown), 99}, {kTimer, 0x0F}, {kFlags, kInUse}}, check_ground_else_12},
+       {0x10, -1, -1, {{kState, 0x40}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_countdown), 6}, {kTimer, 0x0F}}, rise_step},
+       {0x12, -1, -1, plus(stunned_kind, {{kState, 0x42}, {kPrestep, 0x9F}, {slot_offset(h_obj_motion_index), 0}, {kTimer, 0x0F}}),
         fall_to_state_0f},
-       {0x14, 0x0C, 0x0E, plus(box, plus(stunned_kind, {{kState, 0x44}, {kWork + 4, 0}, {kTimer, 9}})), kReturnMarker},
-       {0x15, 0x0C, 0x0E, plus(box, plus(stunned_kind, {{kState, 0x45}, {kWork + 4, 0}, {kTimer, 9}})), kReturnMarker},
+       {0x14, 0x0C, 0x0E, plus(box, plus(stunned_kind, {{kState, 0x44}, {slot_offset(h_obj_motion_index), 0}, {kTimer, 9}})), kReturnMarker},
+       {0x15, 0x0C, 0x0E, plus(box, plus(stunned_kind, {{kState, 0x45}, {slot_offset(h_obj_motion_index), 0}, {kTimer, 9}})), kReturnMarker},
        {0x16, 0x0C, 0x0E, plus(box, plus(stunned_kind, {{kState, 0x46}, {kTimer, 8}})), slide_left_step},
        {0x17, 0x0C, 0x0E, plus(box, plus(stunned_kind, {{kState, 0x47}, {kTimer, 8}})), slide_right_step},
        {0x18, 0x0C, 0x0E, plus(box, {{kState, 0x48}, {kTimer, 8}}), hold_above_player_left},

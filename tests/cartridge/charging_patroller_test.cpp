@@ -42,7 +42,7 @@ TEST(ChargingPatroller, StartsWalkingTheWayItFaces) {
       EXPECT_EQ(u.run(), with(before, {{kBoxLeft, 0xF8}, {kBoxRight, 0x07}, {kFrame, right ? 4 : 0},
                                        {kSubstate, right ? 9 : 8}}));
       EXPECT_EQ(u.run(), with(before, {{kBoxLeft, 0xF8}, {kBoxRight, 0x07}, {kFrame, right ? 4 : 0},
-                                       {kSubstate, right ? 0x19 : 0x18}, {kWork + 1, 0x77}, {kTimer, 9},
+                                       {kSubstate, right ? 0x19 : 0x18}, {slot_offset(h_obj_countdown), 0x77}, {kTimer, 9},
                                        {kX, right ? 0x01 : 0xFF}, {kX + 1, right ? 0x01 : 0x00}}));
     }
   }
@@ -66,12 +66,12 @@ TEST(ChargingPatroller, SeesThePlayerLevelAndAhead) {
       SCOPED_TRACE(testing::Message() << int(t.facing) << " dy " << t.dy << " dx " << t.dx << " tick " << int(tick));
       const bool right = t.facing & kFacingRight;
       const Obj before = with(patroller(right ? 0x19 : 0x18, t.facing),
-                              {{kScreenY, kPlayer + t.dy}, {kScreenX, kPlayer + t.dx}, {kWork + 1, 0x40},
+                              {{kScreenY, kPlayer + t.dy}, {kScreenX, kPlayer + t.dx}, {slot_offset(h_obj_countdown), 0x40},
                                {kTimer, 5}, {kFrame, right ? 5 : 1}});
       Updates u(before, [&](QVContext* c) { memory(c, h_frame_tick) = tick; });
       const Obj& obj = u.run();
       if (t.seen) {
-        EXPECT_EQ(obj, with(before, {{kWork + 1, 0x1E}, {kSubstate, right ? 0x0D : 0x0C}}));
+        EXPECT_EQ(obj, with(before, {{slot_offset(h_obj_countdown), 0x1E}, {kSubstate, right ? 0x0D : 0x0C}}));
       } else {
         EXPECT_EQ(obj[kSubstate], before[kSubstate]);
         EXPECT_EQ(obj[kTimer], 4);
@@ -106,7 +106,7 @@ TEST(ChargingPatroller, WalksAndTurnsAfterItsStepsOrAtWalls) {
                        {"wall 8 right of the new X", 0x81, 0x0107, 0, 5, 17, 0x0108, 0x19}}) {
     SCOPED_TRACE(t.what);
     const bool right = t.facing & kFacingRight;
-    Updates u(with(at_x(patroller(right ? 0x19 : 0x18, t.facing), t.x), {{kWork + 1, t.steps_left}, {kTimer, 5}}),
+    Updates u(with(at_x(patroller(right ? 0x19 : 0x18, t.facing), t.x), {{slot_offset(h_obj_countdown), t.steps_left}, {kTimer, 5}}),
               [&](QVContext* c) {
                 memory(c, h_frame_tick) = t.tick;
                 if (t.wall_column >= 0) block(c, kFloorRow - 1, t.wall_column) = kSolid;
@@ -114,7 +114,7 @@ TEST(ChargingPatroller, WalksAndTurnsAfterItsStepsOrAtWalls) {
     const Obj& obj = u.run();
     EXPECT_EQ(x_of(obj), t.x_after);
     EXPECT_EQ(obj[kSubstate], t.substate);
-    EXPECT_EQ(obj[kWork + 1], t.tick & 1 ? t.steps_left : t.steps_left - 1);
+    EXPECT_EQ(obj[slot_offset(h_obj_countdown)], t.tick & 1 ? t.steps_left : t.steps_left - 1);
   }
 }
 
@@ -132,7 +132,7 @@ TEST(ChargingPatroller, TurnsTwentyUpdatesThenWalksTheOtherWay) {
     const Obj before = with(patroller(t.substate), {{kState, t.state}});
     Updates u(before);
     EXPECT_EQ(u.run(), with(before, {{kProps, 0x80 | kTurningKind}, {kSubstate, t.turning}, {kFrame, t.frame},
-                                     {kWork + 1, 0x14}, {kTimer, 0x0A}, {kState, 0}}));
+                                     {slot_offset(h_obj_countdown), 0x14}, {kTimer, 0x0A}, {kState, 0}}));
     std::vector<int> frames;
     for (int update = 1; update < 20; ++update) frames.push_back(u.run()[kFrame] - t.frame);
     std::vector<int> expected(9, 0);
@@ -157,10 +157,10 @@ TEST(ChargingPatroller, WaitsThenCharges) {
   for (const uint8_t facing : {uint8_t(0x01), uint8_t(0x81)}) {
     SCOPED_TRACE(int(facing));
     const bool right = facing & kFacingRight;
-    const Obj before = with(patroller(right ? 0x0D : 0x0C, facing), {{kWork + 1, 0x1E}, {kFrame, 5}, {kTimer, 3}});
+    const Obj before = with(patroller(right ? 0x0D : 0x0C, facing), {{slot_offset(h_obj_countdown), 0x1E}, {kFrame, 5}, {kTimer, 3}});
     Updates u(before);
-    for (int update = 1; update < 30; ++update) ASSERT_EQ(u.run(), with(before, {{kWork + 1, 0x1E - update}}));
-    EXPECT_EQ(u.run(), with(before, {{kSubstate, right ? 0x1D : 0x1C}, {kFrame, right ? 6 : 2}, {kWork + 1, 0x3C},
+    for (int update = 1; update < 30; ++update) ASSERT_EQ(u.run(), with(before, {{slot_offset(h_obj_countdown), 0x1E - update}}));
+    EXPECT_EQ(u.run(), with(before, {{kSubstate, right ? 0x1D : 0x1C}, {kFrame, right ? 6 : 2}, {slot_offset(h_obj_countdown), 0x3C},
                                      {kTimer, 5}}));
     std::vector<int> moves, sound_updates;
     uint16_t x = x_of(u.obj());
@@ -200,7 +200,7 @@ TEST(ChargingPatroller, ChargeTurnsAtAWall) {
                        {0x81, 0x0109, 17, 0x0F, 0x0109}, {0x81, 0x0108, 17, 0x1D, 0x010A}}) {
     SCOPED_TRACE(testing::Message() << std::hex << t.x);
     const bool right = t.facing & kFacingRight;
-    Updates u(with(at_x(patroller(right ? 0x1D : 0x1C, t.facing), t.x), {{kWork + 1, 0x20}, {kTimer, 3}}),
+    Updates u(with(at_x(patroller(right ? 0x1D : 0x1C, t.facing), t.x), {{slot_offset(h_obj_countdown), 0x20}, {kTimer, 3}}),
               [&](QVContext* c) { block(c, kFloorRow - 1, t.wall_column) = kSolid; });
     const Obj& obj = u.run();
     EXPECT_EQ(obj[kSubstate], t.substate);
@@ -215,9 +215,9 @@ TEST(ChargingPatroller, WallAnswerWithALowNibbleOfZeroIsFree) {
     block(c, kFloorRow - 1, 16) = kAnswer10;
     memory(c, h_frame_tick) = 0;
   };
-  Updates walk(at_x(with(patroller(0x18), {{kWork + 1, 5}, {kTimer, 5}}), 0x0118), map);
+  Updates walk(at_x(with(patroller(0x18), {{slot_offset(h_obj_countdown), 5}, {kTimer, 5}}), 0x0118), map);
   EXPECT_EQ(walk.run()[kSubstate], 0x18);
-  Updates charge(at_x(with(patroller(0x1C), {{kWork + 1, 0x20}, {kTimer, 3}}), 0x0117), map);
+  Updates charge(at_x(with(patroller(0x1C), {{slot_offset(h_obj_countdown), 0x20}, {kTimer, 3}}), 0x0117), map);
   const Obj& obj = charge.run();
   EXPECT_EQ(obj[kSubstate], 0x1C);
   EXPECT_EQ(x_of(obj), 0x0115);
@@ -233,7 +233,7 @@ TEST(ChargingPatroller, DashesAwayThenTurns) {
     const Obj before = with(patroller(substate, right ? 0x01 : 0x81), {{kProps, 0xC0}, {kFrame, 9}});
     Updates u(before);
     EXPECT_EQ(u.run(), with(before, {{kCounterFlags, right ? 0x81 : 0x01}, {kFrame, right ? 4 : 0},
-                                     {kProps, 0xC0 | kKind}, {kSubstate, right ? 0x14 : 0x15}, {kWork + 1, 0x18},
+                                     {kProps, 0xC0 | kKind}, {kSubstate, right ? 0x14 : 0x15}, {slot_offset(h_obj_countdown), 0x18},
                                      {kTimer, 5}}));
     const uint16_t start = x_of(u.obj());
     for (int update = 1; update <= 23; ++update) ASSERT_EQ(u.run()[kSubstate], right ? 0x14 : 0x15) << update;
@@ -243,7 +243,7 @@ TEST(ChargingPatroller, DashesAwayThenTurns) {
   }
   for (const auto& [substate, x, wall_column, turn] :
        {std::tuple{uint8_t(0x14), uint16_t(0x0109), 17, uint8_t(0x0F)}, {uint8_t(0x15), uint16_t(0x0117), 16, uint8_t(0x0E)}}) {
-    Updates u(with(at_x(patroller(substate), x), {{kWork + 1, 0x10}}),
+    Updates u(with(at_x(patroller(substate), x), {{slot_offset(h_obj_countdown), 0x10}}),
               [&](QVContext* c) { block(c, kFloorRow - 1, wall_column) = kSolid; });
     const Obj& obj = u.run();
     EXPECT_EQ(obj[kSubstate], turn);
@@ -264,7 +264,7 @@ TEST(ChargingPatroller, RunsAwayFromThePlayer) {
     const Obj before = with(patroller(0x06, t.right ? 0x01 : 0x81), {{kScreenX, t.screen_x}, {kProps, 0x95}});
     Updates u(before);
     EXPECT_EQ(u.run(), with(before, {{kCounterFlags, t.right ? 0x81 : 0x01}, {kSubstate, t.right ? 0x14 : 0x15},
-                                     {kFrame, t.right ? 4 : 0}, {kProps, 0x80 | kKind}, {kWork + 1, 0x24},
+                                     {kFrame, t.right ? 4 : 0}, {kProps, 0x80 | kKind}, {slot_offset(h_obj_countdown), 0x24},
                                      {kTimer, 5}}));
     const uint16_t start = x_of(u.obj());
     for (int update = 1; update <= 36; ++update) u.run();
@@ -283,7 +283,7 @@ TEST(ChargingPatroller, RiseCountsBlockedUpdatesThenDashes) {
     const Obj before = with(patroller(0x07, facing), {{kProps, 0x80 | kKind}});
     Updates u(before);
     EXPECT_EQ(u.run(), with(before, {{kFrame, right ? 0x0E : 0x0C}, {kProps, 0x80 | kTurningKind},
-                                     {kSubstate, 0x17}, {kWork + 1, 0x3C}, {kTimer, 0x0B}, {kPrestep, 0x9F}}));
+                                     {kSubstate, 0x17}, {slot_offset(h_obj_countdown), 0x3C}, {kTimer, 0x0B}, {kPrestep, 0x9F}}));
     for (int update = 1; update < 60; ++update) {
       const Obj& obj = u.run();
       ASSERT_EQ(obj[kSubstate], 0x17) << update;
@@ -307,14 +307,14 @@ TEST(ChargingPatroller, RisesWhereTheWayUpIsFreeAndMarked) {
   for (const Case t : {Case{"odd tick", 1, -1, 1, 0x30}, {"even tick", 0, -1, 0, 0x30},
                        {"solid above on the left", 1, 17, 0, 0x2F}, {"solid above on the right", 1, 18, 0, 0x2F}}) {
     SCOPED_TRACE(t.what);
-    Updates u(at_x(with(patroller(0x17), {{kWork + 1, 0x30}, {kTimer, 5}}), 0x011A), [&](QVContext* c) {
+    Updates u(at_x(with(patroller(0x17), {{slot_offset(h_obj_countdown), 0x30}, {kTimer, 5}}), 0x011A), [&](QVContext* c) {
       memory(c, h_frame_tick) = t.tick;
       for (int column = 15; column <= 18; ++column) block(c, kFloorRow - 1, column) = kWater;
       if (t.solid_column >= 0) block(c, kFloorRow - 1, t.solid_column) = kSolid;
     });
     const Obj& obj = u.run();
     EXPECT_EQ(0xA0 - obj[kY], t.rise);
-    EXPECT_EQ(obj[kWork + 1], t.count_after);
+    EXPECT_EQ(obj[slot_offset(h_obj_countdown)], t.count_after);
   }
 }
 

@@ -16,7 +16,7 @@ using player::kSolid;
 // of 0x10 in work byte 1, at X, facing by its handler.
 Obj child_at(uint16_t handler, uint16_t x, uint8_t wait = 0x10) {
   return with(object(0x2A, handler), {{kFlags, 0x41}, {kX, x & 0xFF}, {kX + 1, x >> 8}, {kFrame, 0x0C}, {kTimer, 5},
-                                      {kWork, 0}, {kWork + 1, wait}, {kWork + 2, 0}, {kWork + 3, 0}, {kWork + 4, 0},
+                                      {kWork, 0}, {slot_offset(h_obj_countdown), wait}, {kWork + 2, 0}, {slot_offset(h_obj_speed), 0}, {slot_offset(h_obj_motion_index), 0},
                                       {kState, 0}, {kPrestep, 0}});
 }
 

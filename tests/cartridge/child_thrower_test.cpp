@@ -4,7 +4,7 @@
 // gone, the falls, and the set-up and running of every reaction of its state
 // table.
 
-#include "support/object_kind_updates.h"
+#include "support/thrower_kinds.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ TEST(ChildThrower, StartsHiddenThenFacesThePlayer) {
     const Obj before = with(thrower_in(0x00), {{kScreenX, screen_x}, {kFlags, kInUse | 0x10}});
     Updates u(before);
     EXPECT_EQ(u.run(), with(before, {{kState, 0x30}, {kCounterFlags, right ? 0x81 : 0x01}, {kFrame, right ? 2 : 0},
-                                     {kWork + 4, 0}, {kProps, 0xD0}, {kFlags, kInUse}}));
+                                     {slot_offset(h_obj_motion_index), 0}, {kProps, 0xD0}, {kFlags, kInUse}}));
   }
 }
 
@@ -120,8 +120,8 @@ TEST(ChildThrower, PatrolsItsFloor) {
 // The pause (0x13): 48 updates on its floor, then the patrol the other way.
 TEST(ChildThrower, PausesFortyEightUpdatesThenTurns) {
   Updates set_up(thrower_in(0x13, 0x81));
-  EXPECT_EQ(set_up.run(), with(thrower_in(0x13, 0x81), {{kState, 0x43}, {kFrame, 2}, {kWork + 1, 0x30}, {kTimer, 4}}));
-  Updates u(with(thrower_in(0x43), {{kWork + 1, 0x30}}));
+  EXPECT_EQ(set_up.run(), with(thrower_in(0x13, 0x81), {{kState, 0x43}, {kFrame, 2}, {slot_offset(h_obj_countdown), 0x30}, {kTimer, 4}}));
+  Updates u(with(thrower_in(0x43), {{slot_offset(h_obj_countdown), 0x30}}));
   for (int run = 1; run < 48; ++run) ASSERT_EQ(u.run(check_ground_else_11)[kState], 0x43) << run;
   const Obj& turned = u.run();
   EXPECT_EQ(turned[kState], 0x01);
@@ -141,14 +141,14 @@ uint16_t slot_word(Updates& u, int slot, int offset) {
 // child holds the count.
 TEST(ChildThrower, ThrowsOnceNoChildLives) {
   Updates notice(thrower_in(0x2A));
-  EXPECT_EQ(notice.run(), with(thrower_in(0x2A), {{kState, 0x5A}, {kTimer, 0}, {kWork + 1, 0x2B}}));
+  EXPECT_EQ(notice.run(), with(thrower_in(0x2A), {{kState, 0x5A}, {kTimer, 0}, {slot_offset(h_obj_countdown), 0x2B}}));
 
-  Updates u(with(thrower_in(0x5A), {{kTimer, 0}, {kWork + 1, 0x2B}}), free_slots);
+  Updates u(with(thrower_in(0x5A), {{kTimer, 0}, {slot_offset(h_obj_countdown), 0x2B}}), free_slots);
   for (const uint8_t count : {0x2B, 0x2A, 0x29}) {
     SCOPED_TRACE(int(count));
     u.on_both([](QVContext* c) { put(c, h_sfx_request, {0, 0}); });
     const Obj& thrown = u.run(check_ground_else_11);
-    EXPECT_EQ(thrown[kWork + 1], count - 1);
+    EXPECT_EQ(thrown[slot_offset(h_obj_countdown)], count - 1);
     EXPECT_EQ(thrown[kFrame], 4);
     EXPECT_EQ(thrown[kTimer], 0x20);
     EXPECT_EQ(u.sound(), 0x6B);
@@ -159,7 +159,7 @@ TEST(ChildThrower, ThrowsOnceNoChildLives) {
     EXPECT_EQ(slot_word(u, 0, kX), 0x0100 - 24);
     if (count == 0x29) break;
     const Obj& waiting = u.run(check_ground_else_11);
-    EXPECT_EQ(waiting[kWork + 1], count - 1) << "held while the child lives";
+    EXPECT_EQ(waiting[slot_offset(h_obj_countdown)], count - 1) << "held while the child lives";
     EXPECT_EQ(waiting[kTimer], 0x1F);
     u.on_both([](QVContext* c) { memory(c, kSlots) = 0; });
   }
@@ -168,14 +168,14 @@ TEST(ChildThrower, ThrowsOnceNoChildLives) {
 // After the third throw the count runs down a step an update, except in the
 // update that ends the throwing pose, and its end turns the thrower away.
 TEST(ChildThrower, TurnsAwayAfterTheThirdThrow) {
-  Updates u(with(thrower_in(0x5A), {{kTimer, 0x20}, {kWork + 1, 0x28}, {kFrame, 4}}), free_slots);
+  Updates u(with(thrower_in(0x5A), {{kTimer, 0x20}, {slot_offset(h_obj_countdown), 0x28}, {kFrame, 4}}), free_slots);
   int updates = 0;
   while (u.obj()[kState] != 0x01 && updates < 100) {
     ++updates;
-    const Obj& obj = u.run(u.obj()[kWork + 1] == 1 && updates != 32 ? kReturnMarker : check_ground_else_11);
+    const Obj& obj = u.run(u.obj()[slot_offset(h_obj_countdown)] == 1 && updates != 32 ? kReturnMarker : check_ground_else_11);
     if (updates == 32) {
       EXPECT_EQ(obj[kFrame], 0) << "the pose's end";
-      EXPECT_EQ(obj[kWork + 1], 0x28 - 31);
+      EXPECT_EQ(obj[slot_offset(h_obj_countdown)], 0x28 - 31);
     }
   }
   EXPECT_EQ(updates, 0x28 + 1);
@@ -189,16 +189,16 @@ TEST(ChildThrower, ThrowsWithoutARoomAndEndsEarly) {
   const auto full = [](QVContext* c) {
     for (int slot = 0; slot < 8; ++slot) memory(c, uint16_t(kSlots + slot * 32)) = 0x01;
   };
-  Updates u(with(thrower_in(0x5A, 0x81), {{kTimer, 0}, {kWork + 1, 0x2B}}), full);
+  Updates u(with(thrower_in(0x5A, 0x81), {{kTimer, 0}, {slot_offset(h_obj_countdown), 0x2B}}), full);
   const Obj& thrown = u.run(check_ground_else_11);
-  EXPECT_EQ(thrown[kWork + 1], 0x2A);
+  EXPECT_EQ(thrown[slot_offset(h_obj_countdown)], 0x2A);
   EXPECT_EQ(thrown[kFrame], 5);
   EXPECT_EQ(u.sound(), 0x6B);
-  EXPECT_EQ(u.run(check_ground_else_11)[kWork + 1], 0x29) << "the next throw at once";
+  EXPECT_EQ(u.run(check_ground_else_11)[slot_offset(h_obj_countdown)], 0x29) << "the next throw at once";
 
-  Updates early(with(thrower_in(0x5A, 0x81), {{kTimer, 1}, {kWork + 1, 0x20}, {kFrame, 5}}),
+  Updates early(with(thrower_in(0x5A, 0x81), {{kTimer, 1}, {slot_offset(h_obj_countdown), 0x20}, {kFrame, 5}}),
                 [](QVContext* c) { memory(c, w_alt_tileset_active) = 1; });
-  EXPECT_EQ(early.run(), with(thrower_in(0x5A, 0x81), {{kTimer, 0}, {kWork + 1, 0x20}, {kFrame, 2},
+  EXPECT_EQ(early.run(), with(thrower_in(0x5A, 0x81), {{kTimer, 0}, {slot_offset(h_obj_countdown), 0x20}, {kFrame, 2},
                                                       {kCounterFlags, 0x01}, {kState, 0x01}}));
   Updates shaken(thrower_in(0x5A), [](QVContext* c) { memory(c, w_effect_timer) = 0x10; });
   EXPECT_EQ(shaken.run()[kState], 0x1C);
@@ -208,42 +208,35 @@ TEST(ChildThrower, ThrowsWithoutARoomAndEndsEarly) {
 // toggles the frame every 4 updates.
 TEST(ChildThrower, FallsWhenTheGroundIsLost) {
   Updates u(thrower_in(0x11));
-  EXPECT_EQ(u.run(), with(thrower_in(0x11), {{kState, 0x41}, {kWork + 4, 0}}));
+  EXPECT_EQ(u.run(), with(thrower_in(0x11), {{kState, 0x41}, {slot_offset(h_obj_motion_index), 0}}));
   Updates falling(with(thrower_in(0x41), {{kTimer, 1}}));
   EXPECT_EQ(falling.run(fall_on_signed_arc), with(thrower_in(0x41), {{kTimer, 4}, {kFrame, 1}}));
 }
 
 // Each event's set-up as the state table leads it.
 TEST(ChildThrower, EventSetUps) {
-  const auto flight = [](uint8_t state, uint8_t speed) {
-    return std::vector<std::pair<int, int>>{{kState, state}, {kWork + 4, 0}, {kWork + 3, speed}, {kWork + 2, 1},
-                                            {kPrestep, 0x81}};
-  };
-  const auto flung = [](uint8_t state) {
-    return std::vector<std::pair<int, int>>{{kState, state}, {kPrestep, 0x8F}, {kWork + 4, 0}, {kWork + 3, 2},
-                                            {kWork + 1, 4}, {kTimer, 8}, {kProps, 0xC0}};
-  };
+  const auto flung = [](uint8_t state) { return plus(knock_back_writes(state), {{kTimer, 8}, {kProps, 0xC0}}); };
   const auto stunned_kind = std::vector<std::pair<int, int>>{{kProps, 0xC0}};
   expect_event_set_ups(
       [](uint8_t code, uint8_t facing) { return thrower_in(code, facing); },
-      {{0x02, 6, 7, {{kState, 0x32}, {kWork + 3, 3}, {kWork + 1, 0x20}}, kReturnMarker},
-       {0x03, 6, 7, {{kState, 0x33}, {kWork + 3, 3}, {kWork + 1, 0x20}}, kReturnMarker},
-       {0x04, 6, 7, flight(0x34, 3), kReturnMarker, true},
-       {0x05, 6, 7, flight(0x35, 3), kReturnMarker, true},
-       {0x29, 6, 7, flight(0x34, 2), kReturnMarker, true},
-       {0x28, 6, 7, flight(0x35, 2), kReturnMarker, true},
-       {0x06, -1, -1, {{kState, 0x36}, {kWork + 4, 0x42}, {kWork + 3, 0x10}, {kWork + 2, 1}, {kTimer, 0x0F}},
+      {{0x02, 6, 7, {{kState, 0x32}, {slot_offset(h_obj_speed), 3}, {slot_offset(h_obj_countdown), 0x20}}, kReturnMarker},
+       {0x03, 6, 7, {{kState, 0x33}, {slot_offset(h_obj_speed), 3}, {slot_offset(h_obj_countdown), 0x20}}, kReturnMarker},
+       {0x04, 6, 7, flight_writes(0x34, 3), kReturnMarker, true},
+       {0x05, 6, 7, flight_writes(0x35, 3), kReturnMarker, true},
+       {0x29, 6, 7, flight_writes(0x34, 2), kReturnMarker, true},
+       {0x28, 6, 7, flight_writes(0x35, 2), kReturnMarker, true},
+       {0x06, -1, -1, {{kState, 0x36}, {slot_offset(h_obj_next_row) + 1, 0x42}, {slot_offset(h_obj_next_row), 0x10}, {slot_offset(h_obj_row_frames), 1}, {kTimer, 0x0F}},
         keep_at_player_right},
-       {0x07, -1, -1, {{kState, 0x37}, {kWork + 4, 0x42}, {kWork + 3, 0x30}, {kWork + 2, 1}, {kTimer, 0x0F}},
+       {0x07, -1, -1, {{kState, 0x37}, {slot_offset(h_obj_next_row) + 1, 0x42}, {slot_offset(h_obj_next_row), 0x30}, {slot_offset(h_obj_row_frames), 1}, {kTimer, 0x0F}},
         keep_at_player_left},
        {0x08, 8, 0x0A, flung(0x38), kReturnMarker},
        {0x09, 8, 0x0A, flung(0x39), kReturnMarker},
-       {0x0F, -1, -1, {{kState, 0x3F}, {kWork + 1, 0x63}, {kTimer, 0x0F}, {kFlags, kInUse}}, check_ground_else_12},
-       {0x10, -1, -1, {{kState, 0x40}, {kWork + 4, 0}, {kWork + 1, 6}, {kTimer, 0x0F}}, rise_step},
-       {0x12, -1, -1, plus(stunned_kind, {{kState, 0x42}, {kPrestep, 0x9F}, {kWork + 4, 0}, {kTimer, 0x0F}}),
+       {0x0F, -1, -1, {{kState, 0x3F}, {slot_offset(h_obj_countdown), 0x63}, {kTimer, 0x0F}, {kFlags, kInUse}}, check_ground_else_12},
+       {0x10, -1, -1, {{kState, 0x40}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_countdown), 6}, {kTimer, 0x0F}}, rise_step},
+       {0x12, -1, -1, plus(stunned_kind, {{kState, 0x42}, {kPrestep, 0x9F}, {slot_offset(h_obj_motion_index), 0}, {kTimer, 0x0F}}),
         fall_to_state_0f},
-       {0x14, 8, 0x0A, plus(stunned_kind, {{kState, 0x44}, {kWork + 4, 0}, {kTimer, 8}}), kReturnMarker},
-       {0x15, 8, 0x0A, plus(stunned_kind, {{kState, 0x45}, {kWork + 4, 0}, {kTimer, 8}}), kReturnMarker},
+       {0x14, 8, 0x0A, plus(stunned_kind, {{kState, 0x44}, {slot_offset(h_obj_motion_index), 0}, {kTimer, 8}}), kReturnMarker},
+       {0x15, 8, 0x0A, plus(stunned_kind, {{kState, 0x45}, {slot_offset(h_obj_motion_index), 0}, {kTimer, 8}}), kReturnMarker},
        {0x16, 8, 0x0A, plus(stunned_kind, {{kState, 0x46}, {kTimer, 7}}), slide_left_step},
        {0x17, 8, 0x0A, plus(stunned_kind, {{kState, 0x47}, {kTimer, 7}}), slide_right_step},
        {0x18, 8, 0x0A, {{kState, 0x48}, {kTimer, 7}}, hold_above_player_left},
@@ -255,15 +248,15 @@ TEST(ChildThrower, EventSetUps) {
 // hop resets it on its 7th; the carried thrower turns with the player.
 TEST(ChildThrower, RunningReactions) {
   for (const uint8_t slide : {0x46, 0x47}) {
-    Updates u(with(thrower_in(slide), {{kWork + 3, 0}}));
+    Updates u(with(thrower_in(slide), {{slot_offset(h_obj_speed), 0}}));
     EXPECT_EQ(u.run()[kState], 0x0F);
   }
-  Updates shaken(with(thrower_in(0x3F), {{kWork + 1, 5}}), [](QVContext* c) { memory(c, w_effect_timer) = 0x10; });
-  EXPECT_EQ(shaken.run(), with(thrower_in(0x3F), {{kWork + 1, 5}, {kState, 0x1C}}));
-  Updates stunned(with(thrower_in(0x3F), {{kWork + 1, 100}}));
+  Updates shaken(with(thrower_in(0x3F), {{slot_offset(h_obj_countdown), 5}}), [](QVContext* c) { memory(c, w_effect_timer) = 0x10; });
+  EXPECT_EQ(shaken.run(), with(thrower_in(0x3F), {{slot_offset(h_obj_countdown), 5}, {kState, 0x1C}}));
+  Updates stunned(with(thrower_in(0x3F), {{slot_offset(h_obj_countdown), 100}}));
   for (int run = 1; run < 100; ++run) ASSERT_EQ(stunned.run(check_ground_else_12)[kState], 0x3F) << run;
   EXPECT_EQ(stunned.run()[kState], 0x10);
-  Updates hop(with(thrower_in(0x40), {{kWork + 1, 7}}));
+  Updates hop(with(thrower_in(0x40), {{slot_offset(h_obj_countdown), 7}}));
   for (int run = 1; run < 7; ++run) ASSERT_EQ(hop.run(rise_step)[kState], 0x40) << run;
   EXPECT_EQ(hop.run()[kState], 0x00);
   expect_held_turns([](uint8_t state, uint8_t facing) { return thrower_in(state, facing); });

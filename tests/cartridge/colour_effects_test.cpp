@@ -146,7 +146,8 @@ TEST(ColourEffects, ObjPalette2AtOnceWithTheAlternateTiles1Only) {
 // Effect 1 in scene 5 gives the actors the same palette numbers on every
 // page (14:7113), keeping their attributes' other bits.
 TEST(ColourEffects, Effect1InScene5OnEveryPage) {
-  const uint16_t attributes[] = {0xD10F, 0xD11B, 0xD127, 0xD132, 0xD13D, 0xD148, 0xD153, 0xD15E, 0xD169, 0xD174};
+  const uint16_t attributes[] = {w_actor_slot_1 + 3, w_actor_slot_2 + 3, w_actor_slot_3 + 3, w_actor_slot_4 + 3, w_actor_slot_5 + 3,
+                                 w_actor_slot_6 + 3, w_actor_slot_7 + 3, w_actor_slot_8 + 3, w_actor_slot_9 + 3, w_actor_slot_10 + 3};
   for (uint8_t page = 0; page < 3; ++page) {
     SCOPED_TRACE(int(page));
     Machines m(QV_TEST_COLOUR);

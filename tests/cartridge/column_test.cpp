@@ -43,8 +43,8 @@ TEST(Column, DistanceOfTheWatchedObjectGivesTheStep) {
     EXPECT_EQ(obj[kSubstate], t.substate);
     EXPECT_EQ(obj[kBoxTop], t.top);
     EXPECT_EQ(obj[kFrame], t.frame);
-    EXPECT_EQ(obj[kWork + 2], t.sound);
-    EXPECT_EQ(obj[kWork + 1], 0);
+    EXPECT_EQ(obj[slot_offset(h_column_sound) + 1], t.sound);
+    EXPECT_EQ(obj[slot_offset(h_column_sound)], 0);
     EXPECT_EQ(obj[kWork], 3);
     EXPECT_EQ(obj[kTimer], 7);
     EXPECT_EQ(obj[kPrestep], t.substate == 7 ? 0x81 : 0);

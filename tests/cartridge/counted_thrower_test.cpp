@@ -55,7 +55,7 @@ TEST(CountedThrower, CountsOnceAndSoundsOnTheNextUpdate) {
       for (const uint8_t facing : {uint8_t(0x01), uint8_t(0x81)}) {
         SCOPED_TRACE(testing::Message() << "code " << std::hex << int(t.code) << " count " << int(count) << " facing "
                                         << int(facing));
-        const Obj before = with(counted_thrower(t.code, facing), {{kWork + 2, 0x33}});
+        const Obj before = with(counted_thrower(t.code, facing), {{slot_offset(h_obj_drops), 0x33}});
         Updates u(before, [&](QVContext* c) { counts_and_songs(c, count, 0, 0); });
         const Obj& obj = u.run(t.stop);
         EXPECT_EQ(u.byte(w_defeat_count), count + 1);
@@ -64,7 +64,7 @@ TEST(CountedThrower, CountsOnceAndSoundsOnTheNextUpdate) {
         EXPECT_EQ(u.sound(), 0);
         if (t.speed > 0) {
           EXPECT_EQ(obj, with(before, {{kState, t.state}, {kCounterFlags, (facing & 0x80) | 0x40},
-                                       {kFrame, facing & 0x80 ? 0x0C : 0x0A}, {kWork + 4, 0}, {kWork + 3, t.speed},
+                                       {kFrame, facing & 0x80 ? 0x0C : 0x0A}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_speed), t.speed},
                                        {kPrestep, 0x81}}));
         }
         u.on_both([&](QVContext* c) { memory(c, h_obj + kState) = t.state; });

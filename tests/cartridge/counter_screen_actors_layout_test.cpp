@@ -112,10 +112,10 @@ TEST(CounterScreenActorsLayout, FigureRegionsStartInStepOrFallBack) {
 // The calls the Parts fix: 4BEF's request, 6032's frames from the mark figure,
 // the clearers' fill and the blanking lists of the reward figure's setter.
 TEST(CounterScreenActorsLayout, CallsNameWhatTheGameFixes) {
-  expect_fixed_operands(kBank, {{0x63F9, 0x63F9, 0x01, 0x5B + 0xD100, "the mark figure's record"},
-                                {0x642A, 0x642A, 0x01, 0xD166, "the total figure's record"},
-                                {0x6FCC, 0x6FD0, 0x21, 0xD270, "the attribute list"},
-                                {0x6FD5, 0x6FD5, 0x21, 0xD230, "the tile list"},
+  expect_fixed_operands(kBank, {{0x63F9, 0x63F9, 0x01, w_scene_actor9, "the mark figure's record"},
+                                {0x642A, 0x642A, 0x01, w_scene_actor8, "the total figure's record"},
+                                {0x6FCC, 0x6FD0, 0x21, w_vram_queue_attr, "the attribute list"},
+                                {0x6FD5, 0x6FD5, 0x21, w_vram_queue, "the tile list"},
                                 {0x6FD8, 0x6FDC, 0x06, 0x3F, "63 bytes"},
                                 {0x6FD8, 0x6FDE, 0xCD, 0x1AAA, "filled by 00:1AAA"}});
   for (const uint16_t list : {0x64CF, 0x64DB}) {

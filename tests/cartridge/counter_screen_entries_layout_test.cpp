@@ -51,7 +51,7 @@ TEST(CounterScreenEntriesLayout, StepListsHoldTheirSteps) {
 // The entries' calls and jumps, the far-called actor entry and the set-up's
 // way in.
 TEST(CounterScreenEntriesLayout, EntriesCallWhatTheGameFixes) {
-  expect_fixed_operands(kBank, {{0x4000, 0x4002, 0xEA, 0xD001, "w_screen_mode"},
+  expect_fixed_operands(kBank, {{0x4000, 0x4002, 0xEA, w_screen_mode, "w_screen_mode"},
                                 {0x4000, 0x4005, 0xCD, 0x6FCC, "attribute list cleared"},
                                 {0x4000, 0x4008, 0xCD, 0x6FD5, "tile list cleared"},
                                 {0x4000, 0x400B, 0xC3, 0x4C03, "state 4's dispatcher"},

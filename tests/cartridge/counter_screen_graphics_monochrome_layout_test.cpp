@@ -19,18 +19,18 @@ constexpr uint8_t LD_A = 0x3E, LD_TO = 0xEA, LD_A_FROM = 0xFA, CALL = 0xCD, LD_H
 TEST(CounterScreenGraphicsMonochromeLayout, LoaderInItsOrder) {
   expect_fixed_operands(kBank, {
                                    {0x4000, 0x4000, LD_A, 0x03, "screen family 3"},
-                                   {0x4000, 0x4002, LD_TO, 0xD005, "w_screen_family"},
+                                   {0x4000, 0x4002, LD_TO, w_screen_family, "w_screen_family"},
                                    {0x4000, 0x4005, CALL, 0x3C52, "the map of family 3"},
-                                   {0x4000, 0x4008, LD_A_FROM, 0xD001, "w_screen_mode"},
+                                   {0x4000, 0x4008, LD_A_FROM, w_screen_mode, "w_screen_mode"},
                                    {0x4010, 0x4010, LD_HL, 0x4235, "mode 0's tiles"},
                                    {0x4010, 0x4013, CALL, 0x4036, "plain, from bank 55"},
-                                   {0x4010, 0x4016, LD_A_FROM, 0xD003, "w_screen_alt_tiles"},
+                                   {0x4010, 0x4016, LD_A_FROM, w_screen_alt_tiles, "w_screen_alt_tiles"},
                                    {0x4010, 0x4019, CP, 0x01, "only the value 1"},
                                    {0x4010, 0x401C, LD_HL, 0x5610, "mode 0's alternate tiles"},
                                    {0x4010, 0x401F, CALL, 0x17F7, "two-plane into 8000-89FF"},
                                    {0x4023, 0x4023, LD_HL, 0x5E09, "mode 1's tiles"},
                                    {0x4023, 0x4026, CALL, 0x1783, "two-plane into 8000-97FF"},
-                                   {0x4023, 0x4029, LD_A_FROM, 0xD003, "w_screen_alt_tiles"},
+                                   {0x4023, 0x4029, LD_A_FROM, w_screen_alt_tiles, "w_screen_alt_tiles"},
                                    {0x4023, 0x402C, CP, 0x01, "only the value 1"},
                                    {0x4023, 0x402F, LD_HL, 0x7072, "mode 1's alternate tiles"},
                                    {0x4023, 0x4032, CALL, 0x17F7, "two-plane into 8000-89FF"},
@@ -50,7 +50,7 @@ TEST(CounterScreenGraphicsMonochromeLayout, LoaderInItsOrder) {
 TEST(CounterScreenGraphicsMonochromeLayout, PlainStreamLoader) {
   expect_fixed_operands(kBank, {
                                    {0x4036, 0x4036, LD_A, 0x55, "bank 55"},
-                                   {0x4036, 0x4038, LD_TO, 0xC6A1, "w_load_bank"},
+                                   {0x4036, 0x4038, LD_TO, w_load_bank, "w_load_bank"},
                                    {0x4036, 0x403B, LD_BC, 0x8000, "into 8000"},
                                    {0x4036, 0x403E, CALL, 0x2BCC, "from the bank w_load_bank names"},
                                });

@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr uint16_t kWorkAreaQueueByte = 0xD240, kWorkAreaActorByte = 0xD150, kWorkAreaLastByte = 0xD3FF;
-constexpr uint16_t kScreenByte0 = 0xD000, kScreenByte2 = 0xD002;
+constexpr uint16_t kWorkAreaQueueByte = 0xD240, kWorkAreaActorByte = w_actor_slot_7, kWorkAreaLastByte = 0xD3FF;
+constexpr uint16_t kScreenByte0 = w_screen_state, kScreenByte2 = w_screen_step;
 constexpr uint16_t kLevelCounterAt = 0x9842, kTotalCounterAt = 0x984D;
 constexpr uint8_t kFirstDigitTile = 0xAC;  // digit d: AC + 2d above, AD + 2d below
 

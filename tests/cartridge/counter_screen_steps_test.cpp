@@ -10,6 +10,7 @@
 namespace {
 
 constexpr uint8_t kCounterBank = 0x13;
+constexpr uint16_t kScratch = w_lock_camera_x;  // lists and counts written for the tests, over the camera's lock
 
 std::function<void(QVContext*)> counter_fixture(const std::function<void(QVContext*)>& fixture) {
   return [fixture](QVContext* c) {
@@ -104,7 +105,7 @@ TEST(CounterScreenSteps, EntriesClearUsedListsAndRunTheirStep) {
     SCOPED_TRACE(testing::Message() << model_name(t.model) << " " << std::hex << t.entry);
     QVContextPtr ctx = run_counter_routine(t.model, t.entry, [&](QVContext* c) {
       memory(c, w_screen_mode) = 0x77;
-      for (uint16_t a = 0xD230; a < 0xD2B0; ++a) memory(c, a) = 0x5A;
+      for (uint16_t a = w_vram_queue; a < w_vram_queue_attr + w_vram_queue_attr.size; ++a) memory(c, a) = 0x5A;
       memory(c, w_vram_queue) = 0;
       memory(c, w_vram_queue_attr) = 0;
       memory(c, w_game_substate) = t.restore_substate;
@@ -123,7 +124,7 @@ TEST(CounterScreenSteps, EntriesClearUsedListsAndRunTheirStep) {
     }
   }
   QVContextPtr waiting = run_counter_routine(QV_TEST_COLOUR, run_card_game_screen, [](QVContext* c) {
-    for (uint16_t a = 0xD230; a < 0xD2B0; ++a) memory(c, a) = 0x5A;
+    for (uint16_t a = w_vram_queue; a < w_vram_queue_attr + w_vram_queue_attr.size; ++a) memory(c, a) = 0x5A;
     memory(c, w_game_substate) = 14;
   });
   EXPECT_EQ(memory(waiting.get(), 0xD231), 0x5A);
@@ -213,7 +214,7 @@ TEST(CounterScreenSteps, DemonstrationStartSkipsUnlessAFigureMoves) {
 // A prepared list: the ready flag, its 37 bytes, then the end byte 80.
 TEST(CounterScreenSteps, QueuedListEndsWithItsEndByte) {
   QVContextPtr ctx = run_counter_routine(QV_TEST_MONOCHROME, queue_tile_list, [](QVContext* c) {
-    for (int i = 0; i < 37; ++i) memory(c, uint16_t(0xC700 + i)) = uint8_t(0x10 + i);
+    for (int i = 0; i < 37; ++i) memory(c, uint16_t(kScratch + i)) = uint8_t(0x10 + i);
     memory(c, 0xD257) = 0x5A;
     c->h = 0xC7;
     c->l = 0x00;
@@ -225,7 +226,7 @@ TEST(CounterScreenSteps, QueuedListEndsWithItsEndByte) {
 // The template copied to C800 as its installer copies it, with the LCD off so
 // that VRAM takes every write.
 void install_handler(QVContext* c, uint16_t template_address) {
-  for (int i = 0; i < 0x82; ++i) memory(c, uint16_t(0xC800 + i)) = rom_byte(kCounterBank, template_address + i);
+  for (int i = 0; i < 0x82; ++i) memory(c, uint16_t(w_vblank_handler + i)) = rom_byte(kCounterBank, template_address + i);
   qv_write8(c, 0xFF40, 0x00);
 }
 
@@ -242,7 +243,7 @@ TEST(CounterScreenSteps, HandlerAppliesWaitingListsOnce) {
       put(c, w_palette_queue, {0x68, 1, 0x80, 1, 2, 3, 4, 5, 6, 7, 8});
       memory(c, w_vblank_done) = 0;
     };
-    QVContextPtr ctx = run_counter_routine(model, 0xC800, fixture);
+    QVContextPtr ctx = run_counter_routine(model, w_vblank_handler, fixture);
     QVContext* c = ctx.get();
     expect_bytes(c, {{w_vram_queue, 0}, {w_vblank_done, 1}});
     EXPECT_EQ(vram_bank_byte(c, 0, 0x9800), 0x21);
@@ -254,7 +255,7 @@ TEST(CounterScreenSteps, HandlerAppliesWaitingListsOnce) {
       EXPECT_EQ(vram_bank_byte(c, 1, 0x9800), 0x05);
     }
   }
-  QVContextPtr empty = run_counter_routine(QV_TEST_COLOUR, 0xC800, [](QVContext* c) {
+  QVContextPtr empty = run_counter_routine(QV_TEST_COLOUR, w_vblank_handler, [](QVContext* c) {
     install_handler(c, number_grid_vblank_handler);
     put(c, w_vram_queue, {1, 0x80, 0x00, 0x21});
     vram_bank_byte(c, 0, 0x8000) = 0x44;
@@ -271,16 +272,16 @@ namespace {
 // by 80; 1..8 written in order.
 TEST(CounterScreenServices, PatchListsAndNumberedBytes) {
   QVContextPtr ctx = run_counter_routine(QV_TEST_MONOCHROME, apply_patch_list, [](QVContext* c) {
-    put(c, 0xC700, {0xC7, 0x40, 0x11, 0xC7, 0x41, 0x22, 0x80, 0xC7, 0x42, 0x33});
+    put(c, kScratch, {0xC7, 0x40, 0x11, 0xC7, 0x41, 0x22, 0x80, 0xC7, 0x42, 0x33});
     put(c, 0xC740, {0, 0, 0});
-    qv_set_hl(c, 0xC700);
+    qv_set_hl(c, kScratch);
   });
   expect_bytes(ctx.get(), {{0xC740, 0x11}, {0xC741, 0x22}, {0xC742, 0}});
   QVContextPtr numbered = run_counter_routine(QV_TEST_MONOCHROME, number_eight_bytes, [](QVContext* c) {
-    put(c, 0xC700, {0, 0, 0, 0, 0, 0, 0, 0, 0x5A});
-    qv_set_hl(c, 0xC700);
+    put(c, kScratch, {0, 0, 0, 0, 0, 0, 0, 0, 0x5A});
+    qv_set_hl(c, kScratch);
   });
-  EXPECT_EQ(memory_bytes(numbered.get(), 0xC700, 0xC709), (std::vector<uint8_t>{1, 2, 3, 4, 5, 6, 7, 8, 0x5A}));
+  EXPECT_EQ(memory_bytes(numbered.get(), kScratch, kScratch + 9), (std::vector<uint8_t>{1, 2, 3, 4, 5, 6, 7, 8, 0x5A}));
 }
 
 // The repeating request's registers: period 4, sound D5, the countdown at
@@ -290,7 +291,7 @@ void sound_request_every_4(QVContext* c) {
   c->b = 4;
   c->d = 0x00;
   c->e = 0xD5;
-  qv_set_hl(c, 0xC700);
+  qv_set_hl(c, kScratch);
 }
 
 // A new countdown requests at once, then every B calls.
@@ -299,7 +300,7 @@ TEST(CounterScreenServices, RepeatingSoundEveryBCalls) {
   run_counter_frames(
       QV_TEST_COLOUR, repeat_sound_request, 9,
       [](QVContext* c) {
-        memory(c, 0xC700) = 0;
+        memory(c, kScratch) = 0;
         sound_request_every_4(c);
       },
       [&](QVContext* c, int frame) {

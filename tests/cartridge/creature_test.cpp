@@ -16,7 +16,6 @@ using player::kSolid;
 constexpr uint8_t kRight = 0x80;
 constexpr uint8_t kMarkedPlatform = 0x4D;  // marks a ground query in the table of 20:5B6E
 
-uint16_t y_of(const Obj& obj) { return uint16_t(obj[kY] | obj[kY + 1] << 8); }
 // A creature as its template 3E:43C7 and its first states leave it, in
 // STATE, facing left (or right), its screen position away from the player's
 // at 0xA0, 0x50; the timer and the work bytes what the test gives.
@@ -52,30 +51,30 @@ TEST(Creature, EntriesSetUpTheirStates) {
     std::vector<std::pair<int, int>> bytes;
   };
   const std::vector<Case> cases = {
-      {0x0B, false, kReturnMarker, {{kState, 0x30}, {kWork + 4, 0}, {kBoxLeft, 0xFA}, {kBoxRight, 0x05}, {kProps, 0x50}}},
-      {0x02, false, kReturnMarker, {{kState, 0x32}, {kFrame, 0x0C}, {kWork + 3, 2}, {kWork + 1, 0x20}, {kProps, 0x40}}},
-      {0x03, true, kReturnMarker, {{kState, 0x33}, {kFrame, 0x0E}, {kWork + 3, 2}, {kWork + 1, 0x20}, {kProps, 0x40}}},
-      {0x04, false, kReturnMarker, {{kState, 0x34}, {kFrame, 0x0C}, {kWork + 4, 0}, {kWork + 3, 3}, {kPrestep, 0x81}}},
-      {0x05, true, kReturnMarker, {{kState, 0x35}, {kFrame, 0x0E}, {kWork + 3, 3}, {kPrestep, 0x81}}},
-      {0x28, false, kReturnMarker, {{kState, 0x35}, {kWork + 3, 2}, {kPrestep, 0x81}}},
-      {0x29, false, kReturnMarker, {{kState, 0x34}, {kWork + 3, 2}, {kPrestep, 0x81}}},
-      {0x08, false, kReturnMarker, {{kState, 0x38}, {kFrame, 0x0C}, {kPrestep, 0x8F}, {kWork + 4, 0}, {kWork + 3, 2},
-                                    {kWork + 1, 4}, {kTimer, 1}}},
+      {0x0B, false, kReturnMarker, {{kState, 0x30}, {slot_offset(h_obj_motion_index), 0}, {kBoxLeft, 0xFA}, {kBoxRight, 0x05}, {kProps, 0x50}}},
+      {0x02, false, kReturnMarker, {{kState, 0x32}, {kFrame, 0x0C}, {slot_offset(h_obj_speed), 2}, {slot_offset(h_obj_countdown), 0x20}, {kProps, 0x40}}},
+      {0x03, true, kReturnMarker, {{kState, 0x33}, {kFrame, 0x0E}, {slot_offset(h_obj_speed), 2}, {slot_offset(h_obj_countdown), 0x20}, {kProps, 0x40}}},
+      {0x04, false, kReturnMarker, {{kState, 0x34}, {kFrame, 0x0C}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_speed), 3}, {kPrestep, 0x81}}},
+      {0x05, true, kReturnMarker, {{kState, 0x35}, {kFrame, 0x0E}, {slot_offset(h_obj_speed), 3}, {kPrestep, 0x81}}},
+      {0x28, false, kReturnMarker, {{kState, 0x35}, {slot_offset(h_obj_speed), 2}, {kPrestep, 0x81}}},
+      {0x29, false, kReturnMarker, {{kState, 0x34}, {slot_offset(h_obj_speed), 2}, {kPrestep, 0x81}}},
+      {0x08, false, kReturnMarker, {{kState, 0x38}, {kFrame, 0x0C}, {kPrestep, 0x8F}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_speed), 2},
+                                    {slot_offset(h_obj_countdown), 4}, {kTimer, 1}}},
       {0x09, true, kReturnMarker, {{kState, 0x39}, {kFrame, 0x0E}, {kPrestep, 0x8F}}},
-      {0x14, false, kReturnMarker, {{kState, 0x44}, {kFrame, 0x0D}, {kWork + 4, 0}, {kProps, 0x40}, {kWork + 1, 0x16},
+      {0x14, false, kReturnMarker, {{kState, 0x44}, {kFrame, 0x0D}, {slot_offset(h_obj_motion_index), 0}, {kProps, 0x40}, {slot_offset(h_obj_countdown), 0x16},
                                     {kTimer, 1}}},
-      {0x15, true, kReturnMarker, {{kState, 0x45}, {kFrame, 0x0F}, {kWork + 1, 0x16}}},
+      {0x15, true, kReturnMarker, {{kState, 0x45}, {kFrame, 0x0F}, {slot_offset(h_obj_countdown), 0x16}}},
       // The entries that go on in their continuation in the same update.
       {0x16, false, slide_left_step, {{kState, 0x46}, {kFrame, 0x0C}, {kTimer, 0x0A}, {kProps, 0x40}}},
       {0x17, true, slide_right_step, {{kState, 0x47}, {kFrame, 0x0E}, {kTimer, 0x0A}, {kProps, 0x40}}},
       {0x01, true, kReturnMarker, {{kState, 0x31}, {kFrame, 2}, {kTimer, 0x15}, {kProps, 0x50}}},
-      {0x11, false, fall_on_signed_arc, {{kState, 0x41}, {kWork + 4, 0}, {kTimer, 0x0F}}},
-      {0x13, true, check_ground_else_11, {{kState, 0x43}, {kFrame, 2}, {kWork + 1, 0x2F}, {kTimer, 3}}},
-      {0x10, false, rise_step, {{kState, 0x40}, {kWork + 4, 0}, {kWork + 1, 6}}},
-      {0x12, true, fall_to_state_0f, {{kState, 0x42}, {kFrame, 0x0F}, {kWork + 4, 0}, {kWork + 1, 0x15},
+      {0x11, false, fall_on_signed_arc, {{kState, 0x41}, {slot_offset(h_obj_motion_index), 0}, {kTimer, 0x0F}}},
+      {0x13, true, check_ground_else_11, {{kState, 0x43}, {kFrame, 2}, {slot_offset(h_obj_countdown), 0x2F}, {kTimer, 3}}},
+      {0x10, false, rise_step, {{kState, 0x40}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_countdown), 6}}},
+      {0x12, true, fall_to_state_0f, {{kState, 0x42}, {kFrame, 0x0F}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_countdown), 0x15},
                                       {kPrestep, 0x9F}, {kProps, 0x40}}},
-      {0x06, false, keep_at_player_right, {{kState, 0x36}, {kWork + 4, 0x42}, {kWork + 3, 0x00}, {kWork + 2, 1}}},
-      {0x07, false, keep_at_player_left, {{kState, 0x37}, {kWork + 4, 0x42}, {kWork + 3, 0x20}, {kWork + 2, 1}}},
+      {0x06, false, keep_at_player_right, {{kState, 0x36}, {slot_offset(h_obj_next_row) + 1, 0x42}, {slot_offset(h_obj_next_row), 0x00}, {slot_offset(h_obj_row_frames), 1}}},
+      {0x07, false, keep_at_player_left, {{kState, 0x37}, {slot_offset(h_obj_next_row) + 1, 0x42}, {slot_offset(h_obj_next_row), 0x20}, {slot_offset(h_obj_row_frames), 1}}},
   };
   for (const Case& t : cases) {
     SCOPED_TRACE(testing::Message() << "state " << std::hex << int(t.state));
@@ -111,7 +110,7 @@ TEST(Creature, SeesThePlayerAheadAndLevelWithIt) {
     EXPECT_EQ(obj[kState], t.right ? 0x2E : 0x2F);
     EXPECT_EQ(obj[kCounterFlags], t.right ? 0x01 : 0x81);
     EXPECT_EQ(obj[kFrame], t.right ? 0 : 2);
-    EXPECT_EQ(obj[kWork + 1], 0x3C);
+    EXPECT_EQ(obj[slot_offset(h_obj_countdown)], 0x3C);
     EXPECT_EQ(obj[kTimer], 6);
     EXPECT_EQ(u.sound(), 0x59);
   }
@@ -177,7 +176,7 @@ TEST(Creature, FleesUntilAWallALedgeOrTheEndOfItsFloor) {
                        {"wall on the right", true, 0x010B, 9, 17, kSolid, 1, 0, 0x13, 0x010B, 0}}) {
     SCOPED_TRACE(t.what);
     TranslatedUpdates u(with(creature_in(t.right ? 0x2F : 0x2E, t.right),
-                             {{kX, t.x & 0xFF}, {kX + 1, t.x >> 8}, {kWork + 1, t.count}}),
+                             {{kX, t.x & 0xFF}, {kX + 1, t.x >> 8}, {slot_offset(h_obj_countdown), t.count}}),
                         [&](QVContext* c) {
                           block(c, t.row, t.column) = t.block;
                           memory(c, w_effect_timer) = t.shake;
@@ -185,7 +184,7 @@ TEST(Creature, FleesUntilAWallALedgeOrTheEndOfItsFloor) {
     const Obj& obj = u.run();
     EXPECT_EQ(obj[kState], t.state);
     EXPECT_EQ(x_of(obj), t.x_after);
-    EXPECT_EQ(obj[kWork + 1], t.count_after);
+    EXPECT_EQ(obj[slot_offset(h_obj_countdown)], t.count_after);
   }
 }
 
@@ -193,7 +192,7 @@ TEST(Creature, FleesUntilAWallALedgeOrTheEndOfItsFloor) {
 // again (0x01).
 TEST(Creature, TurnPauseEndsFacingTheOtherWay) {
   for (const bool right : {false, true}) {
-    TranslatedUpdates u(with(creature_in(0x43, right), {{kWork + 1, 1}}));
+    TranslatedUpdates u(with(creature_in(0x43, right), {{slot_offset(h_obj_countdown), 1}}));
     const Obj& obj = u.run();
     EXPECT_EQ(obj[kState], 0x01);
     EXPECT_EQ(obj[kCounterFlags], right ? 0x01 : 0x81);
@@ -218,7 +217,7 @@ TEST(Creature, StunEndsInADeliveryOnAMarkedBlockElseInARecovery) {
                        {"shaking", kMarkedPlatform, 1, 0x10, false, 0x1C},
                        {"no floor", kLevelAir, 1, 0, false, 0x12}}) {
     SCOPED_TRACE(t.what);
-    TranslatedUpdates u(with(creature_in(0x3F, t.right), {{kWork + 1, t.count}, {kProps, 0x40}}), [&](QVContext* c) {
+    TranslatedUpdates u(with(creature_in(0x3F, t.right), {{slot_offset(h_obj_countdown), t.count}, {kProps, 0x40}}), [&](QVContext* c) {
       use_tile_table(c, tile_behaviours_5b6e);
       block(c, kinds::kFloorRow, 16) = t.floor;
       memory(c, w_effect_timer) = t.shake;
@@ -245,7 +244,7 @@ TEST(Creature, StunEndsInADeliveryOnAMarkedBlockElseInARecovery) {
 // A creature that lay on a marked block but no longer does when its stun
 // runs out recovers; the delivered one stays out of reach.
 TEST(Creature, OnlyTheStunsLastFloorCounts) {
-  TranslatedUpdates u(with(creature_in(0x3F), {{kWork + 1, 2}}), [](QVContext* c) {
+  TranslatedUpdates u(with(creature_in(0x3F), {{slot_offset(h_obj_countdown), 2}}), [](QVContext* c) {
     use_tile_table(c, tile_behaviours_5b6e);
     block(c, kinds::kFloorRow, 16) = kMarkedPlatform;
   });
@@ -293,8 +292,8 @@ TEST(Creature, ThrowsAndFallsEndInFloatingAway) {
   };
   for (const Case t : {Case{0x4C, kWork, thrown_high_flight_left}, {0x4D, kWork, thrown_high_flight_right},
                        {0x4E, kWork, thrown_flight_left}, {0x4F, kWork, thrown_flight_right},
-                       {0x44, kWork + 1, fall_left_step}, {0x45, kWork + 1, fall_right_step},
-                       {0x42, kWork + 1, fall_to_state_0f}}) {
+                       {0x44, slot_offset(h_obj_countdown), fall_left_step}, {0x45, slot_offset(h_obj_countdown), fall_right_step},
+                       {0x42, slot_offset(h_obj_countdown), fall_to_state_0f}}) {
     SCOPED_TRACE(testing::Message() << std::hex << int(t.state));
     TranslatedUpdates on(with(creature_in(t.state), {{t.counter, 2}}));
     EXPECT_EQ(on.run(t.shared)[size_t(t.counter)], 1);
@@ -321,7 +320,7 @@ TEST(Creature, FloatsAwayFromThePlayer) {
     EXPECT_EQ(start[kCounterFlags] & kRight, t.right ? kRight : 0);
     EXPECT_EQ(start[kFrame], t.right ? 9 : 6);
     EXPECT_EQ(start[kWork], 3);
-    EXPECT_EQ(start[kWork + 4], 0);
+    EXPECT_EQ(start[slot_offset(h_obj_motion_index)], 0);
     EXPECT_EQ(start[kTimer], 6);
     EXPECT_EQ(start[kProps], 0x40);
     EXPECT_EQ(start[kFlags], kInUse);

@@ -197,7 +197,7 @@ TEST(RunLengthDecoders, RecordsOfEachKind) {
   for (const uint16_t routine : {0x1F94, 0x2BCC}) {
     for (const Case& t : cases) {
       QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, routine, [&](QVContext* c) {
-        preset(c, 0xD000, 0xD110);
+        preset(c, 0xD000, 0xD000 + 0x110);
         put_stream(c, t.stream);
         c->b = 0xD0;
         c->c = 0x00;

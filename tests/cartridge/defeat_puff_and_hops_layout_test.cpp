@@ -5,13 +5,15 @@
 // tables.
 
 #include "support/code_layout.h"
+#include "support/generated_units.h"
 
 namespace {
 
 constexpr uint8_t kCall = 0xCD, kJump = 0xC3;
 
 // Every routine's entry on the straight run from the one before, and the
-// calls at the addresses other parts of the cartridge name.
+// calls at the addresses other parts of the cartridge name, the release's
+// behind its guard.
 TEST(DefeatPuffAndHopsLayout, EntriesAndFixedCalls) {
   expect_straight_runs(0x08, {
                                  {0x517C, {0x517C}, {}},
@@ -34,6 +36,7 @@ TEST(DefeatPuffAndHopsLayout, EntriesAndFixedCalls) {
                                   {0x52EC, 0x53A7, kCall, 0x14B8, "the side test"},
                               });
   expect_fall_back_in_step(0x08, {{0x52E0, 0x52E3}, {0x53C1, 0x53C2}});
+  EXPECT_EQ(dispatched_function(0x08, 0x5194), "guard_defeat_puff_frees_a_child") << "the release's call";
 }
 
 // The hops' rise tables, each a row for normal objects and one for objects

@@ -1,8 +1,8 @@
 // The defeat puff of bank 08, entered through the home bank's far jumps as a
 // handler reaches it: the three starts with their first puff frame, the
 // pickup dropped where the object was, the puff's frames update by update to
-// the freed slot, and the puff whose end hands a level object back to the
-// object map but only frees a child.
+// the freed slot, and the puff whose end hands the object back to the object
+// map (on the translation, a child's slot only freed).
 
 #include <array>
 
@@ -136,13 +136,13 @@ struct Release {
   uint8_t flags, map_byte_after;
 };
 
+constexpr uint16_t kMapByte = 0xA0B2;
+
 // The puff to the map at its last frame: a level object of the high half
-// arms bit 7 of its map byte, one of the low half bit 3; a child (bit 6) is
-// freed with the map byte, and cartridge RAM, as they were. Before the last
+// arms bit 7 of its map byte, one of the low half bit 3. Before the last
 // frame nothing is released.
-TEST(DefeatPuff, ThePuffToTheMapArmsALevelObjectsEntryAndOnlyFreesAChild) {
-  constexpr uint16_t kMapByte = 0xA0B2;
-  for (const Release& t : {Release{"high half", 0x8B, 0x81}, {"low half", 0x0B, 0x09}, {"child", 0x4B, 0x01}}) {
+TEST(DefeatPuff, ThePuffToTheMapArmsALevelObjectsEntry) {
+  for (const Release& t : {Release{"high half", 0x8B, 0x81}, {"low half", 0x0B, 0x09}}) {
     SCOPED_TRACE(t.name);
     for (const uint8_t frames_left : {1, 2}) {
       ObjectCopy obj = fixture_object(0x21);
@@ -157,6 +157,37 @@ TEST(DefeatPuff, ThePuffToTheMapArmsALevelObjectsEntryAndOnlyFreesAChild) {
       EXPECT_EQ(cartridge_ram(c, 1, kMapByte), released ? t.map_byte_after : 0x01);
       EXPECT_TRUE(c->ram_enabled);
       EXPECT_EQ(requested_sound_effect(c), 0x00);
+    }
+  }
+}
+
+// A child (bit 6) owns no entry in the object map: on the translation the
+// puff's end frees its slot with the map byte named by its identifier, and
+// cartridge RAM, as they were, also for identifier 0, which the release would
+// mark at 0000, the switch of cartridge RAM. The interpreter runs the
+// cartridge's release, which arms the byte its identifier names.
+TEST(DefeatPuff, TranslationOnlyFreesAChild) {
+  for (const uint16_t identifier : {kMapByte, uint16_t(0x0000)}) {
+    for (const Engine engine : {Engine::dispatcher, Engine::interpreter}) {
+      SCOPED_TRACE(testing::Message() << std::hex << identifier << (engine == Engine::dispatcher ? " translated" : ""));
+      ObjectCopy obj = fixture_object(0x21);
+      obj[kFlags] = 0x4B;
+      obj[kMapRef] = uint8_t(identifier);
+      obj[kMapRef + 1] = uint8_t(identifier >> 8);
+      obj[kWork + 1] = 1;
+      Puff puff(obj);
+      QVContext* c = engine == Engine::dispatcher ? puff.m.dispatched.get() : puff.m.interpreted.get();
+      cartridge_ram(c, 1, kMapByte) = 0x01;
+      caller_fixture(c);
+      call_stopping(c, defeat_step_marking_map, engine, {});
+      expect_back_at_caller(c);
+      EXPECT_EQ(object_of(c)[kFlags], 0x00);
+      if (engine == Engine::dispatcher) {
+        EXPECT_TRUE(c->ram_enabled);
+        EXPECT_EQ(cartridge_ram(c, 1, kMapByte), 0x01);
+      } else if (identifier == kMapByte) {
+        EXPECT_EQ(cartridge_ram(c, 1, kMapByte), 0x09);
+      }
     }
   }
 }

@@ -16,11 +16,10 @@ Obj spawned(uint8_t counter_flags = 0x01, uint8_t frame = 0) {
 
 Obj started(uint8_t counter_flags = 0x01, uint8_t frame = 0) {
   return with(spawned(counter_flags, frame),
-              {{kHandler, drifter & 0xFF}, {kHandler + 1, drifter >> 8}, {kWork + 4, 0}, {kWork + 3, 3},
+              {{kHandler, drifter & 0xFF}, {kHandler + 1, drifter >> 8}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_drifter_bobs), 3},
                {kTimer, 0x10}, {kBoxRight, 0x03}, {kBoxLeft, 0xFC}, {kBoxBottom, 0xFC}, {kFlags, kInUse | 0x08}});
 }
 
-uint16_t y_of(const Obj& obj) { return uint16_t(obj[kY] | obj[kY + 1] << 8); }
 // The start installs the update and sets the bob, the picture's timer and
 // the box; it moves nothing.
 TEST(Drifter, StartSetsTheBobAndTheBox) {
@@ -57,8 +56,8 @@ TEST(Drifter, ALegIsThreeBobsAndATurn) {
   const Obj& turned = u.obj();
   EXPECT_EQ(turned[kCounterFlags], 0x81);
   EXPECT_EQ(turned[kFrame] & 0x02, 0x02) << "the turn flips bit 1";
-  EXPECT_EQ(turned[kWork + 3], 3);
-  EXPECT_EQ(turned[kWork + 4], 1);
+  EXPECT_EQ(turned[slot_offset(h_drifter_bobs)], 3);
+  EXPECT_EQ(turned[slot_offset(h_obj_motion_index)], 1);
 
   for (int call = 192; call <= 380; ++call, ++tick) u.run(kReturnMarker, next_tick);
   EXPECT_EQ(x_of(u.obj()), x_of(start)) << "back on the odd ticks";

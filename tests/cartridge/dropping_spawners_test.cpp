@@ -30,7 +30,7 @@ uint8_t slot_byte(Updates& u, int slot, int offset) { return u.byte(uint16_t(kSl
 // top of the view (screen Y 0x20).
 Obj spawner_in(uint8_t type, uint8_t countdown, uint8_t counter = 1) {
   return with(object(type, type == 0x23 ? spawner : second_spawner),
-              {{kProps, 0x10}, {kBoxTop, 0}, {kWork + 1, countdown}, {kWork + 2, counter}, {kCounterFlags, 0x01},
+              {{kProps, 0x10}, {kBoxTop, 0}, {slot_offset(h_obj_countdown), countdown}, {slot_offset(h_dropping_spawner_drops), counter}, {kCounterFlags, 0x01},
                {kState, 0}, {kPrestep, 0}, {kScreenY, 0x20}, {kFlags, kInUse | 0x10}});
 }
 
@@ -45,7 +45,7 @@ TEST(DroppingSpawners, StartsHiddenWithTheFrameTickAsCounter) {
   for (const Case t : {Case{0x23, spawner_start, spawner, 1}, {0x24, second_spawner_start, second_spawner, 0x5A}}) {
     const Obj spawned = with(object(t.type, t.start), {{kState, 0}, {kPrestep, 0}});
     Updates u(spawned, [](QVContext* c) { memory(c, h_frame_tick) = 0x37; });
-    EXPECT_EQ(u.run(), with(spawned, {{kWork + 1, t.countdown}, {kWork + 2, 0x37}, {kFlags, kInUse | 0x10},
+    EXPECT_EQ(u.run(), with(spawned, {{slot_offset(h_obj_countdown), t.countdown}, {slot_offset(h_dropping_spawner_drops), 0x37}, {kFlags, kInUse | 0x10},
                                       {kHandler, t.handler & 0xFF}, {kHandler + 1, t.handler >> 8}}));
   }
 }
@@ -64,9 +64,9 @@ TEST(DroppingSpawners, DropsAfterTheirFirstCountThenEvery120Updates) {
     u.run();
     std::vector<int> drops;
     for (int update = 1; update <= first + 240; ++update) {
-      const uint8_t counter = u.obj()[kWork + 2];
+      const uint8_t counter = u.obj()[slot_offset(h_dropping_spawner_drops)];
       ASSERT_EQ(u.run()[kPrestep], 0x81);
-      if (u.obj()[kWork + 2] != counter) drops.push_back(update);
+      if (u.obj()[slot_offset(h_dropping_spawner_drops)] != counter) drops.push_back(update);
       u.on_both(slots(0));
     }
     EXPECT_EQ(drops, (std::vector<int>{first, first + 120, first + 240}));
@@ -91,7 +91,7 @@ TEST(DroppingSpawners, ChecksRefuseOrArmTheDrop) {
       slots(t.spawned)(c);
       memory(c, w_alt_tileset_active) = t.alternative_tiles;
     });
-    EXPECT_EQ(u.run()[kWork + 1], t.countdown);
+    EXPECT_EQ(u.run()[slot_offset(h_obj_countdown)], t.countdown);
   }
 }
 
@@ -117,20 +117,20 @@ TEST(DroppingSpawners, ArmedItDropsTheCountsChildInTheTopBand) {
     const Obj armed = with(spawner_in(t.type, 0x78, t.counter), {{kScreenY, t.screen_y}});
     Updates u(armed, slots(0));
     const Obj& obj = u.run();
-    EXPECT_EQ(obj[kWork + 1], t.drops ? 0x77 : 0x78);
-    EXPECT_EQ(obj[kWork + 2], t.drops ? t.counter + 1 : t.counter);
+    EXPECT_EQ(obj[slot_offset(h_obj_countdown)], t.drops ? 0x77 : 0x78);
+    EXPECT_EQ(obj[slot_offset(h_dropping_spawner_drops)], t.drops ? t.counter + 1 : t.counter);
     EXPECT_EQ(slot_byte(u, 0, kFlags), t.drops ? 0x41 : 0x00);
     if (!t.drops) continue;
     EXPECT_EQ(slot_byte(u, 0, kHandler) | slot_byte(u, 0, kHandler + 1) << 8, t.handler);
     EXPECT_EQ(slot_byte(u, 0, kType), t.type);
     EXPECT_EQ(slot_byte(u, 0, kProps), t.kind);
-    EXPECT_EQ(slot_byte(u, 0, kWork + 3), t.variant);
+    EXPECT_EQ(slot_byte(u, 0, slot_offset(h_link_child_variant)), t.variant);
     EXPECT_EQ(slot_byte(u, 0, kState), t.handler == dropped_child ? 0x30 : 0x00);
     for (int offset = kY; offset < kY + 4; ++offset) EXPECT_EQ(slot_byte(u, 0, offset), armed[offset]);
   }
   Updates full(spawner_in(0x23, 0x78, 4), slots(0, kSlotCount));
-  EXPECT_EQ(full.run()[kWork + 1], 0x77);
-  EXPECT_EQ(full.obj()[kWork + 2], 5);
+  EXPECT_EQ(full.run()[slot_offset(h_obj_countdown)], 0x77);
+  EXPECT_EQ(full.obj()[slot_offset(h_dropping_spawner_drops)], 5);
   for (int slot = 0; slot < kSlotCount; ++slot) EXPECT_EQ(slot_byte(full, slot, kFlags), 0x01) << "nothing spawned";
 }
 
@@ -168,15 +168,15 @@ TEST(DroppedChild, ReactionsHandItToTheSharedServices) {
     std::vector<std::pair<int, int>> writes;
     uint16_t stop;
   };
-  const Obj base = plain_child(0, {{kWork + 1, 0x55}, {kWork + 2, 0x55}, {kWork + 3, 0x55}, {kWork + 4, 0x55}});
+  const Obj base = plain_child(0, {{slot_offset(h_obj_countdown), 0x55}, {slot_offset(h_obj_drops), 0x55}, {slot_offset(h_obj_speed), 0x55}, {slot_offset(h_obj_motion_index), 0x55}});
   for (const Case& t : std::vector<Case>{
-           {0x08, {{kState, 0x38}, {kPrestep, 0x8F}, {kWork + 4, 0}, {kWork + 3, 2}, {kWork + 1, 4}}, kReturnMarker},
-           {0x09, {{kState, 0x39}, {kPrestep, 0x8F}, {kWork + 4, 0}, {kWork + 3, 2}, {kWork + 1, 4}}, kReturnMarker},
-           {0x06, {{kState, 0x36}, {kWork + 4, 0x42}, {kWork + 3, 0x00}, {kWork + 2, 1}}, keep_at_player_right},
-           {0x07, {{kState, 0x37}, {kWork + 4, 0x42}, {kWork + 3, 0x20}, {kWork + 2, 1}}, keep_at_player_left},
-           {0x12, {{kState, 0x42}, {kPrestep, 0x9F}, {kWork + 4, 0}}, fall_to_state_0f},
-           {0x14, {{kState, 0x44}, {kWork + 4, 0}}, kReturnMarker},
-           {0x15, {{kState, 0x45}, {kWork + 4, 0}}, kReturnMarker},
+           {0x08, {{kState, 0x38}, {kPrestep, 0x8F}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_speed), 2}, {slot_offset(h_obj_countdown), 4}}, kReturnMarker},
+           {0x09, {{kState, 0x39}, {kPrestep, 0x8F}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_speed), 2}, {slot_offset(h_obj_countdown), 4}}, kReturnMarker},
+           {0x06, {{kState, 0x36}, {slot_offset(h_obj_next_row) + 1, 0x42}, {slot_offset(h_obj_next_row), 0x00}, {slot_offset(h_obj_row_frames), 1}}, keep_at_player_right},
+           {0x07, {{kState, 0x37}, {slot_offset(h_obj_next_row) + 1, 0x42}, {slot_offset(h_obj_next_row), 0x20}, {slot_offset(h_obj_row_frames), 1}}, keep_at_player_left},
+           {0x12, {{kState, 0x42}, {kPrestep, 0x9F}, {slot_offset(h_obj_motion_index), 0}}, fall_to_state_0f},
+           {0x14, {{kState, 0x44}, {slot_offset(h_obj_motion_index), 0}}, kReturnMarker},
+           {0x15, {{kState, 0x45}, {slot_offset(h_obj_motion_index), 0}}, kReturnMarker},
            {0x18, {{kState, 0x48}, {kFlags, 0x47}}, hold_above_player_left},
            {0x19, {{kState, 0x48}, {kFlags, 0x47}, {kCounterFlags, 0x80}}, hold_above_player_left}}) {
     SCOPED_TRACE(int(t.code));
@@ -196,13 +196,12 @@ TEST(DroppedChild, ReactionsHandItToTheSharedServices) {
 
 // The link child, falling (state 0) from its fall table's start.
 Obj link_in(uint8_t state, uint8_t variant = 0x00, std::initializer_list<std::pair<int, int>> bytes = {}) {
-  return with(with(object(0x23, link_child), {{kProps, 0x0B}, {kFrame, 0}, {kWork + 3, variant}, {kWork + 4, 0},
+  return with(with(object(0x23, link_child), {{kProps, 0x0B}, {kFrame, 0}, {slot_offset(h_link_child_variant), variant}, {slot_offset(h_obj_motion_index), 0},
                                               {kCounterFlags, 0}, {kState, state}, {kPrestep, 0}, {kFlags, 0x43},
                                               {kY, 0x40}}),
               bytes);
 }
 
-uint16_t y_of(const Obj& obj) { return uint16_t(obj[kY] | obj[kY + 1] << 8); }
 // It hangs seven updates, then falls ever faster up to 4 pixels an update;
 // on the 34th, from Y 0040, it meets the floor at 00A0 and bounces away
 // (state 1) with sound 0x46 and the shake of 8. Another variant's phase does
@@ -225,7 +224,7 @@ TEST(LinkChild, FallsLandsAndBouncesAway) {
     const Obj& landed = u.run(start_effect_countdown);
     EXPECT_EQ(y_of(landed), 0x00A0) << "not moved onto the block's top";
     EXPECT_EQ(landed[kState], 1);
-    EXPECT_EQ(landed[kWork + 4], 0);
+    EXPECT_EQ(landed[slot_offset(h_obj_motion_index)], 0);
     EXPECT_EQ(landed[kFlags], 0x4B);
     EXPECT_EQ(u.sound(), 0x46);
     EXPECT_EQ(u.c()->b, 8);
@@ -240,7 +239,7 @@ TEST(LinkChild, BouncesAlongItsArc) {
   EXPECT_EQ(y_of(obj), 0x00FB);
   EXPECT_EQ(x_of(obj), 0x0101);
   EXPECT_EQ(obj[kPrestep], 0x81);
-  EXPECT_EQ(obj[kWork + 4], 1);
+  EXPECT_EQ(obj[slot_offset(h_obj_motion_index)], 1);
 }
 
 // The phases of a link of its variant: 1 places it 0x16 above the player at
@@ -272,7 +271,7 @@ TEST(LinkChild, FollowsThePhasesOfItsLink) {
   EXPECT_EQ(y_of(released), 0x0090 - 9);
   EXPECT_EQ(u.byte(w_object_link_phase), 0);
 
-  Updates ride(link_in(0, 0x00, {{kWork + 4, 8}, {kY, 0xA8}}), linked(0x04));
+  Updates ride(link_in(0, 0x00, {{slot_offset(h_obj_motion_index), 8}, {kY, 0xA8}}), linked(0x04));
   const Obj& riding = ride.run(lower_player_y);
   EXPECT_EQ(y_of(riding), 0x00A9) << "inside the floor: no probe";
   EXPECT_EQ(ride.c()->b, 1);

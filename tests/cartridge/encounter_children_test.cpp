@@ -11,7 +11,7 @@ using namespace kinds;
 
 // A child as its record leaves it, `drop` pixels above the fixtures' floor.
 Obj child(uint16_t handler, uint8_t counter_flags, int drop) {
-  return with(object(0x36, handler), {{kY, 0xA0 - drop}, {kSubstate, 0}, {kWork + 3, 4}, {kWork + 4, 0},
+  return with(object(0x36, handler), {{kY, 0xA0 - drop}, {kSubstate, 0}, {slot_offset(h_obj_speed), 4}, {slot_offset(h_obj_motion_index), 0},
                                       {kTimer, 7}, {kFrame, 0x0A}, {kCounterFlags, counter_flags}, {kFlags, kInUse}});
 }
 
@@ -36,21 +36,21 @@ TEST(EncounterChildren, DropThenBounceAlongTheFloor) {
     const Obj& landed = u.run();
     EXPECT_EQ(landed[kY], 0xA0);
     EXPECT_EQ(landed[kSubstate], 2);
-    EXPECT_EQ(landed[kWork + 1], 8);
-    EXPECT_EQ(landed[kWork + 3], 2);
-    EXPECT_EQ(landed[kWork + 4], 0);
+    EXPECT_EQ(landed[slot_offset(h_obj_countdown)], 8);
+    EXPECT_EQ(landed[slot_offset(h_obj_speed)], 2);
+    EXPECT_EQ(landed[slot_offset(h_obj_motion_index)], 0);
     EXPECT_EQ(x_of(landed), 0x0100 + t.direction * 16);
     // Seven rising frames, 13 pixels; one that turns to the fall.
     for (const int y : {0x9C, 0x99, 0x96, 0x94, 0x93, 0x93, 0x93}) EXPECT_EQ(u.run()[kY], y);
     const Obj& top = u.run();
     EXPECT_EQ(top[kY], 0x93);
     EXPECT_EQ(top[kSubstate], 4);
-    EXPECT_EQ(top[kWork + 4], 0);
+    EXPECT_EQ(top[slot_offset(h_obj_motion_index)], 0);
     // The fall back to the floor, then the next bounce.
     for (const int y : {0x94, 0x95, 0x97, 0x99, 0x9B, 0x9E, 0xA1}) EXPECT_EQ(u.run()[kY], y);
     const Obj& again = u.run();
     EXPECT_EQ(again[kSubstate], 2);
-    EXPECT_EQ(again[kWork + 1], 8);
+    EXPECT_EQ(again[slot_offset(h_obj_countdown)], 8);
     EXPECT_EQ(x_of(again), 0x0100 + t.direction * (16 + 2 * 16));
   }
 }

@@ -52,7 +52,7 @@ TEST(EncounterEntrance, WaitsForTheCameraStop) {
   u.on_both([](QVContext* c) { memory(c, w_scroll_stop_reached) = 2; });
   const Obj& obj = update(u);
   EXPECT_EQ(handler_of(obj), encounter_entrance_delay);
-  EXPECT_EQ(obj[kWork + 1], 0x1E);
+  EXPECT_EQ(obj[slot_offset(h_obj_countdown)], 0x1E);
   EXPECT_EQ(u.byte(w_player_hold), 2);
   EXPECT_EQ(u.byte(w_saved_level_music), 0x23);
   EXPECT_EQ(u.byte(w_saved_level_music + 1), 0x01);
@@ -94,7 +94,7 @@ TEST(EncounterEntrance, PlaysItsEntranceAfterTheStop) {
   EXPECT_EQ(u.obj()[kBoxLeft], 0xF8);
   EXPECT_EQ(u.obj()[kBoxRight], 0x07);
   EXPECT_EQ(u.obj()[kTimer], 0x10);
-  EXPECT_EQ(u.obj()[kWork + 4], 0);
+  EXPECT_EQ(u.obj()[slot_offset(h_obj_motion_index)], 0);
 
   std::vector<int> ys, frames;
   int drops = 0;
@@ -134,7 +134,7 @@ TEST(EncounterEntrance, PlaysItsEntranceAfterTheStop) {
   EXPECT_EQ(handler_of(obj), encounter_main);
   EXPECT_EQ(u.byte(w_player_hold), 0);
   EXPECT_EQ(u.byte(w_encounter_hud_off), 0);
-  EXPECT_EQ(obj[kWork + 2], 0);
+  EXPECT_EQ(obj[slot_offset(h_encounter_turn)], 0);
   EXPECT_EQ(obj[kSubstate], 3);
   EXPECT_EQ(obj[kWork], 6);
   EXPECT_EQ(obj[kTimer], 1);
@@ -147,7 +147,7 @@ TEST(EncounterEntrance, PlaysItsEntranceAfterTheStop) {
 // mark, a pixel left a call.
 TEST(EncounterEntrance, ADropInWithoutGroundFallsForEver) {
   const Obj dropping = with(from_template(), {{kHandler, encounter_drop_in & 0xFF}, {kHandler + 1, encounter_drop_in >> 8},
-                                              {kX, 0x00}, {kX + 1, 0x03}, {kTimer, 0x10}, {kWork + 4, 0}});
+                                              {kX, 0x00}, {kX + 1, 0x03}, {kTimer, 0x10}, {slot_offset(h_obj_motion_index), 0}});
   TranslatedUpdates u(dropping);
   const int fall_table[15] = {1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 4, 4, 4, 4};
   int y = 0x50;
@@ -158,7 +158,7 @@ TEST(EncounterEntrance, ADropInWithoutGroundFallsForEver) {
     ASSERT_EQ(handler_of(obj), encounter_drop_in) << "call " << call;
   }
   EXPECT_EQ(y, 0x50 + 45 + 85 * 4);
-  EXPECT_EQ(u.obj()[kWork + 4], 15);
+  EXPECT_EQ(u.obj()[slot_offset(h_obj_motion_index)], 15);
   EXPECT_EQ(x_of(u.obj()), 0x0300 - 100);
 }
 

@@ -74,8 +74,8 @@ TEST(EncounterLayout, CallsAndJumpsStandWhereOthersFixThem) {
                                 {0x5267, 0x526E, 0x526F, 0x52A3, 0x52C5, 0x52C7}},
                                {0x5775, {0x5779, 0x577E, 0x578C}, {0x577D, 0x577F, 0x5788}},
                                {0x578F, {}, {0x5794, 0x57A0}}});
-  expect_fixed_operands(kBank, {{0x4EA5, 0x4EA7, 0xEA, 0xC72E, "the link 1 near an edge"},
-                                {0x520D, 0x5221, 0xEA, 0xC72E, "the link 4 after a carry"}});
+  expect_fixed_operands(kBank, {{0x4EA5, 0x4EA7, 0xEA, w_encounter_link, "the link 1 near an edge"},
+                                {0x520D, 0x5221, 0xEA, w_encounter_link, "the link 4 after a carry"}});
 }
 
 TEST(EncounterLayout, TablesHoldTheGamesBytes) {

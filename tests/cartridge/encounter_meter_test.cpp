@@ -112,13 +112,11 @@ TEST(EncounterMeter, TranslationWritesOnlyTheMarkersThatFitWhole) {
   }
 }
 
-uint16_t y_of(const Obj& obj) { return uint16_t(obj[kY] | obj[kY + 1] << 8); }
-
 // The rise: the table at BC from w4; an entry of 0 keeps Y but advances w4;
 // at the end mark the step before it again and w4 stays. A rise of -7 from a
 // low byte of 03 borrows: 0203 becomes 01FC.
 TEST(EncounterSteps, RiseByTheTableInBc) {
-  Updates u(with(encounter(0x14), {{kWork + 4, 0}}));
+  Updates u(with(encounter(0x14), {{slot_offset(h_obj_motion_index), 0}}));
   auto rise = [&](uint16_t table) {
     u.on_both([&](QVContext* c) {
       c->b = uint8_t(table >> 8);
@@ -133,20 +131,20 @@ TEST(EncounterSteps, RiseByTheTableInBc) {
   EXPECT_EQ(ys[12], 0x01FC - 45 + 7) << "the 14th step rises its last pixel";
   EXPECT_EQ(ys[13], ys[12]) << "the 15th entry is 0";
   EXPECT_EQ(ys.back(), ys[12]) << "the end mark repeats the 0";
-  EXPECT_EQ(u.obj()[kWork + 4], 15);
+  EXPECT_EQ(u.obj()[slot_offset(h_obj_motion_index)], 15);
 }
 
 // The fall: 1, 1, 2, 2, 2, 3, 3, 3 and seven 4s, 45 pixels in 15 calls, then
 // 4 a call with w4 kept at 15; a low byte of FE carries into the high byte.
 TEST(EncounterSteps, FallByTheFallTable) {
-  Updates u(with(encounter(0x14), {{kWork + 4, 0}, {kY, 0x00}, {kY + 1, 0x00}}));
+  Updates u(with(encounter(0x14), {{slot_offset(h_obj_motion_index), 0}, {kY, 0x00}, {kY + 1, 0x00}}));
   std::vector<int> ys;
   for (int call = 1; call <= 17; ++call) ys.push_back(y_of(u.call(encounter_fall_step, 0)));
   EXPECT_EQ((std::vector<int>(ys.begin(), ys.begin() + 8)), (std::vector<int>{1, 2, 4, 6, 8, 11, 14, 17}));
   EXPECT_EQ(ys[14], 45);
   EXPECT_EQ(ys[15], 49);
   EXPECT_EQ(ys[16], 53);
-  EXPECT_EQ(u.obj()[kWork + 4], 15);
+  EXPECT_EQ(u.obj()[slot_offset(h_obj_motion_index)], 15);
   u.on_both([](QVContext* c) { put(c, h_obj + kY, {0xFE, 0x01}); });
   EXPECT_EQ(y_of(u.call(encounter_fall_step, 0)), 0x0202);
 }

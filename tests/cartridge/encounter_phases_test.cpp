@@ -19,7 +19,8 @@ Obj encounter_in(uint8_t substate, std::initializer_list<std::pair<int, int>> by
   return with(obj, bytes);
 }
 
-void quiet(QVContext* c) {
+// The meter hidden, no link, no carries.
+void calm_encounter(QVContext* c) {
   memory(c, w_encounter_hud_off) = 1;
   memory(c, w_encounter_link) = 0;
   memory(c, w_encounter_carries) = 0;
@@ -31,15 +32,15 @@ void quiet(QVContext* c) {
 TEST(EncounterPhases, AnswersThePlayersContacts) {
   for (const uint8_t state : {1, 2, 3, 4, 5, 6, 7, 8, 9, 0x0A, 0x0B}) {
     SCOPED_TRACE(int(state));
-    TranslatedUpdates u(encounter_in(1, {{kState, state}, {kWork + 1, 5}}), quiet);
+    TranslatedUpdates u(encounter_in(1, {{kState, state}, {slot_offset(h_obj_countdown), 5}}), calm_encounter);
     const Obj& obj = u.run();
     if (state == 4 || state == 5) {
       EXPECT_EQ(obj[kCounterFlags], state == 4 ? 0x94 : 0x14);
       EXPECT_EQ(obj[kSubstate], 2);
-      EXPECT_EQ(obj[kWork + 3], 3);
-      EXPECT_EQ(obj[kWork + 2], 1);
-      EXPECT_EQ(obj[kWork + 1], 20);
-      EXPECT_EQ(obj[kWork + 4], 0);
+      EXPECT_EQ(obj[slot_offset(h_obj_speed)], 3);
+      EXPECT_EQ(obj[slot_offset(h_encounter_turn)], 1);
+      EXPECT_EQ(obj[slot_offset(h_obj_countdown)], 20);
+      EXPECT_EQ(obj[slot_offset(h_obj_motion_index)], 0);
       EXPECT_EQ(obj[kProps], 0xAF);
       EXPECT_EQ(obj[kState], 0);
     } else if (state >= 8 && state <= 0x0A) {
@@ -58,7 +59,7 @@ TEST(EncounterPhases, AnswersThePlayersContacts) {
       EXPECT_EQ(obj[kState], 0);
     } else {
       EXPECT_EQ(obj[kState], 0);
-      EXPECT_EQ(obj[kWork + 1], 4) << "the pause ran";
+      EXPECT_EQ(obj[slot_offset(h_obj_countdown)], 4) << "the pause ran";
     }
   }
 }
@@ -67,7 +68,7 @@ TEST(EncounterPhases, AnswersThePlayersContacts) {
 TEST(EncounterPhases, LinkFiveParksIt) {
   const Obj before = encounter_in(2, {{kState, 4}});
   TranslatedUpdates u(before, [](QVContext* c) {
-    quiet(c);
+    calm_encounter(c);
     memory(c, w_encounter_link) = 5;
   });
   EXPECT_EQ(u.run(), with(before, {{kHandler, encounter_parked & 0xFF}, {kHandler + 1, encounter_parked >> 8}}));
@@ -84,17 +85,17 @@ TEST(EncounterPhases, TheDescentLandsAndPauses) {
   for (const Case t : {Case{0x13, 0, 0x11, 0x13, 0x0D}, {0x12, 0, 0x07, 0x12, 0x0D}, {0x14, 0, 0x1B, 0x14, 0x0D},
                        {0x10, 1, 0x1B, 0x90, 0x10}}) {
     SCOPED_TRACE(int(t.counter_flags));
-    TranslatedUpdates u(encounter_in(0, {{kCounterFlags, t.counter_flags}, {kWork + 2, t.w2}, {kWork + 3, 2},
+    TranslatedUpdates u(encounter_in(0, {{kCounterFlags, t.counter_flags}, {slot_offset(h_encounter_turn), t.w2}, {slot_offset(h_obj_speed), 2},
                                           {kY, 0xA4}, {kProps, 0xAF}}),
-                        quiet);
+                        calm_encounter);
     const Obj& obj = u.run();
     EXPECT_EQ(obj[kSubstate], 1);
     EXPECT_EQ(word_of(obj, kY), 0x00A0);
     EXPECT_EQ(x_of(obj), 0x0100 - 2);
     EXPECT_EQ(obj[kProps], 0xEF);
-    EXPECT_GE(obj[kWork + 1], t.base);
-    EXPECT_LE(obj[kWork + 1], t.base + 3);
-    EXPECT_EQ(obj[kWork + 2], 0);
+    EXPECT_GE(obj[slot_offset(h_obj_countdown)], t.base);
+    EXPECT_LE(obj[slot_offset(h_obj_countdown)], t.base + 3);
+    EXPECT_EQ(obj[slot_offset(h_encounter_turn)], 0);
     EXPECT_EQ(obj[kCounterFlags], t.counter_flags_after);
     EXPECT_EQ(obj[kFrame], t.frame);
   }
@@ -111,15 +112,15 @@ TEST(EncounterPhases, TurnsAtTheMargins) {
   for (const Case t : {Case{0x14, 0xEF, true}, {0x14, 0xF0, false}, {0x14, 0xD5, false}, {0x94, 0xBF, true},
                        {0x94, 0xBE, false}, {0x94, 0xD6, false}}) {
     SCOPED_TRACE(int(t.screen_x));
-    TranslatedUpdates u(encounter_in(0, {{kCounterFlags, t.counter_flags}, {kScreenX, t.screen_x}, {kWork + 3, 2},
-                                          {kWork + 2, 1}, {kY, 0x40}}),
-                        quiet);
+    TranslatedUpdates u(encounter_in(0, {{kCounterFlags, t.counter_flags}, {kScreenX, t.screen_x}, {slot_offset(h_obj_speed), 2},
+                                          {slot_offset(h_encounter_turn), 1}, {kY, 0x40}}),
+                        calm_encounter);
     const Obj& obj = u.run();
     EXPECT_EQ(obj[kCounterFlags], t.turns ? t.counter_flags ^ 0x80 : t.counter_flags);
     EXPECT_EQ(x_of(obj), t.turns ? 0x0100 : t.counter_flags & 0x80 ? 0x0102 : 0x00FE);
     if (t.turns) {
       EXPECT_EQ(obj[kFrame], t.counter_flags & 0x80 ? 0x11 : 0x12);
-      EXPECT_EQ(obj[kWork + 2], 0);
+      EXPECT_EQ(obj[slot_offset(h_encounter_turn)], 0);
       EXPECT_EQ(word_of(obj, kY), 0x0040);
     }
   }
@@ -129,7 +130,7 @@ TEST(EncounterPhases, TurnsAtTheMargins) {
 // child and the sound 0x1A in the first, 0x0D for 16; then a jump.
 TEST(EncounterPhases, LaunchesAChild) {
   TranslatedUpdates u(encounter_in(3, {{kWork, 6}, {kTimer, 1}}), [](QVContext* c) {
-    quiet(c);
+    calm_encounter(c);
     free_slots(c);
   });
   std::vector<int> frames;
@@ -167,7 +168,7 @@ TEST(EncounterPhases, GrabsThePlayer) {
     // X low byte + 8 - scroll X is the screen X of the grab's own sum.
     TranslatedUpdates u(encounter_in(1, {{kState, 2}, {kScreenX, t.screen_x}, {kX, t.screen_x - 8}, {kY, 0x10}}),
                         [](QVContext* c) {
-                          quiet(c);
+                          calm_encounter(c);
                           memory(c, h_scroll_x) = 0;
                         });
     const Obj& obj = u.run();
@@ -176,7 +177,7 @@ TEST(EncounterPhases, GrabsThePlayer) {
     EXPECT_EQ(obj[kSubstate], t.grabs ? 7 : 1);
     if (t.grabs) {
       EXPECT_EQ(obj[kFrame], t.frame);
-      EXPECT_EQ(obj[kWork + 3], 1);
+      EXPECT_EQ(obj[slot_offset(h_obj_speed)], 1);
       EXPECT_EQ(u.big_endian_word(w_player_y), uint16_t(0x0010 - 28));
       EXPECT_EQ(u.big_endian_word(w_player_x), uint16_t((0x0100 | (t.screen_x - 8)) + (t.frame == 0x16 ? 12 : -12)));
     }
@@ -196,9 +197,9 @@ TEST(EncounterPhases, TheCarryLandsTowardABand) {
                        {0x82, false, true, 1}, {0x83, true, false, 0}, {0x87, true, false, 0},
                        {0x88, false, false, 0}}) {
     SCOPED_TRACE(int(t.screen_x));
-    TranslatedUpdates u(encounter_in(7, {{kX, t.screen_x - 8}, {kY, 0xA2}, {kWork + 3, 1}, {kWork + 2, 7}}),
+    TranslatedUpdates u(encounter_in(7, {{kX, t.screen_x - 8}, {kY, 0xA2}, {slot_offset(h_obj_speed), 1}, {slot_offset(h_encounter_turn), 7}}),
                         [](QVContext* c) {
-                          quiet(c);
+                          calm_encounter(c);
                           memory(c, h_scroll_x) = 0;
                         });
     const Obj& obj = u.run();
@@ -207,9 +208,9 @@ TEST(EncounterPhases, TheCarryLandsTowardABand) {
     EXPECT_EQ(u.sound(), 0x20);
     EXPECT_EQ(obj[kSubstate], t.leaps ? 6 : 5);
     EXPECT_EQ((obj[kCounterFlags] & 0x80) != 0, t.right);
-    EXPECT_EQ(obj[kWork + 2], t.w2);
-    EXPECT_EQ(obj[kWork + 1], t.leaps ? 24 : 3);
-    EXPECT_EQ(obj[kWork + 3], t.leaps ? 2 : 1);
+    EXPECT_EQ(obj[slot_offset(h_encounter_turn)], t.w2);
+    EXPECT_EQ(obj[slot_offset(h_obj_countdown)], t.leaps ? 24 : 3);
+    EXPECT_EQ(obj[slot_offset(h_obj_speed)], t.leaps ? 2 : 1);
   }
 }
 
@@ -223,8 +224,8 @@ TEST(EncounterPhases, EndsTheCarry) {
   };
   for (const Case t : {Case{0, 0, 0x0117}, {1, 0x0134, 0x0134}, {2, 0, 0x0123}, {3, 0, 0x0117}}) {
     SCOPED_TRACE(int(t.carries));
-    TranslatedUpdates u(encounter_in(6, {{kWork + 1, 1}, {kCounterFlags, 0x94}}), [&](QVContext* c) {
-      quiet(c);
+    TranslatedUpdates u(encounter_in(6, {{slot_offset(h_obj_countdown), 1}, {kCounterFlags, 0x94}}), [&](QVContext* c) {
+      calm_encounter(c);
       memory(c, w_encounter_carries) = t.carries;
       put(c, w_music_request, {0, 0});
       put(c, w_level_music, {0x01, 0x17});

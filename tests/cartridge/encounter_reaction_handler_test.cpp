@@ -10,7 +10,7 @@ namespace {
 
 using namespace kinds;
 
-constexpr uint16_t kSongRequest = 0xC69A, kLevelSong = 0xC6D0;  // high byte first
+constexpr uint16_t kSongRequest = w_music_request, kLevelSong = w_level_music;  // high byte first
 
 // Under the reaction handler on the fixtures' floor, facing left, 4 hits to
 // go, the screen's middle; `bytes` change it.
@@ -23,7 +23,7 @@ Obj reacting(std::initializer_list<std::pair<int, int>> bytes = {}) {
 }
 
 // The meter hidden, no song requested, the camera at the map's corner.
-void quiet(QVContext* c) {
+void calm_encounter(QVContext* c) {
   memory(c, w_encounter_hud_off) = 1;
   memory(c, w_encounter_carries) = 0;
   put(c, w_music_request, {0, 0});
@@ -34,12 +34,10 @@ void quiet(QVContext* c) {
 
 // The same with the meter drawn, which leaves the model's tile in C.
 void with_meter(QVContext* c) {
-  quiet(c);
+  calm_encounter(c);
   memory(c, w_encounter_hud_off) = 0;
   memory(c, w_oam_fill_index) = 0x40;
 }
-
-uint16_t y_of(const Obj& obj) { return uint16_t(obj[kY] | obj[kY + 1] << 8); }
 
 // What going back to the main handler leaves: phase 2, the main handler's
 // frame by the facing, box and contact kind, the arc's bytes, the sound.
@@ -50,7 +48,7 @@ void expect_back_in_the_main_handler(Updates& u, const Obj& obj, bool facing_rig
   EXPECT_EQ(obj[kFlags] & 0x04, 0) << "the held mark cleared";
   EXPECT_EQ(obj[kCounterFlags] & 0x80, facing_right ? 0x80 : 0);
   EXPECT_EQ(obj[kFrame], facing_right ? 0x12 : 0x11);
-  EXPECT_EQ((std::vector<int>{obj[kWork + 1], obj[kWork + 2], obj[kWork + 3], obj[kWork + 4]}),
+  EXPECT_EQ((std::vector<int>{obj[slot_offset(h_obj_countdown)], obj[slot_offset(h_encounter_turn)], obj[slot_offset(h_obj_speed)], obj[slot_offset(h_obj_motion_index)]}),
             (std::vector<int>{0x14, 0, 2, 0}));
   EXPECT_EQ((std::vector<int>{obj[kBoxTop], obj[kBoxBottom], obj[kBoxLeft], obj[kBoxRight]}),
             (std::vector<int>{0xE0, 0x00, 0xF8, 0x07}));
@@ -76,13 +74,13 @@ TEST(EncounterReactionHandler, TurnsAtTheScreensEdges) {
                                     << " flags " << int(t.flags));
     TranslatedUpdates u(reacting({{kScreenX, t.screen_x}, {kSubstate, t.substate}, {kFlags, t.flags},
                                   {kCounterFlags, t.screen_x < 0xD6 ? 0x94 : 0x14}}),
-                        quiet);
+                        calm_encounter);
     if (t.arc > 0) {
       const Obj& obj = u.run(t.arc == 0x38 ? knock_back_right_strong_step : knock_back_left_strong_step);
       EXPECT_EQ(obj[kState], t.arc);
       EXPECT_EQ(obj[kSubstate], t.substate + 1);
       EXPECT_EQ(obj[kPrestep], 0x87);
-      EXPECT_EQ((std::vector<int>{obj[kWork + 1], obj[kWork + 3], obj[kWork + 4]}), (std::vector<int>{7, 3, 0}));
+      EXPECT_EQ((std::vector<int>{obj[slot_offset(h_obj_countdown)], obj[slot_offset(h_obj_speed)], obj[slot_offset(h_obj_motion_index)]}), (std::vector<int>{7, 3, 0}));
     } else if (t.arc == 0) {
       expect_back_in_the_main_handler(u, u.run(), t.screen_x >= 0xD6);
     } else {
@@ -116,7 +114,7 @@ TEST(EncounterReactionHandler, ScoresHitsInsideTheTargetWindow) {
                                     << int(t.counter));
     const Obj before = reacting({{kX, t.x}, {kY, t.y}, {kCounterFlags, t.counter}, {kState, 0x22}});
     TranslatedUpdates u(before, [&t](QVContext* c) {
-      quiet(c);
+      calm_encounter(c);
       memory(c, h_scroll_x) = t.scroll_x;
       memory(c, h_scroll_y) = t.scroll_y;
     });
@@ -140,30 +138,30 @@ TEST(EncounterReactionHandler, AHopOrAThrowOnAMarkedBlockArcsOn) {
   };
   for (const Case& t : {Case{0x4C, 0x24, 1}, Case{0x4D, 0x25, 1}, Case{0x4E, 0x24, 1}, Case{0x4F, 0x25, 1}}) {
     SCOPED_TRACE(int(t.code));
-    TranslatedUpdates u(reacting({{kState, t.code}, {kWork + 1, 0}, {kWork + 3, 2}, {kWork + 4, 0}}),
+    TranslatedUpdates u(reacting({{kState, t.code}, {slot_offset(h_obj_countdown), 0}, {slot_offset(h_obj_speed), 2}, {slot_offset(h_obj_motion_index), 0}}),
                         [](QVContext* c) {
-                          quiet(c);
+                          calm_encounter(c);
                           memory(c, w_query_mark) = 1;
                         });
     const Obj& obj = u.run();
     EXPECT_EQ(obj[kState], t.next);
-    EXPECT_EQ(obj[kWork + 3], t.speed);
+    EXPECT_EQ(obj[slot_offset(h_obj_speed)], t.speed);
     EXPECT_EQ(u.sound(), 0) << "outside the window";
   }
   // A hop that lands on a floor of platforms, which mark the query.
   for (const uint8_t code : {0x56, 0x57}) {
     SCOPED_TRACE(int(code));
-    TranslatedUpdates u(reacting({{kState, code}, {kY, 0x9E}, {kWork + 3, 1}, {kWork + 4, 8}}), [](QVContext* c) {
-      quiet(c);
+    TranslatedUpdates u(reacting({{kState, code}, {kY, 0x9E}, {slot_offset(h_obj_speed), 1}, {slot_offset(h_obj_motion_index), 8}}), [](QVContext* c) {
+      calm_encounter(c);
       for (int column = 0; column < 32; ++column) player::block(c, kFloorRow, column) = 0x40;
     });
     const Obj& obj = u.run();
     EXPECT_EQ(obj[kState] & 0xFE, 0x22);
-    EXPECT_EQ(obj[kWork + 3], 2);
+    EXPECT_EQ(obj[slot_offset(h_obj_speed)], 2);
   }
   // Without the mark the flight goes on under its own code.
-  TranslatedUpdates u(reacting({{kState, 0x4E}, {kWork + 1, 0}, {kWork + 3, 2}, {kWork + 4, 0}}), [](QVContext* c) {
-    quiet(c);
+  TranslatedUpdates u(reacting({{kState, 0x4E}, {slot_offset(h_obj_countdown), 0}, {slot_offset(h_obj_speed), 2}, {slot_offset(h_obj_motion_index), 0}}), [](QVContext* c) {
+    calm_encounter(c);
     memory(c, w_query_mark) = 0;
   });
   EXPECT_EQ(u.run()[kState], 0x4E);
@@ -174,7 +172,7 @@ TEST(EncounterReactionHandler, AHopOrAThrowOnAMarkedBlockArcsOn) {
 // the first two landings arc away from the player, the third defeats it
 // with song 0x0136, progress flags 0x11 and the step timer at 360.
 TEST(EncounterReactionHandler, ThreeHitsFromTheCountOfFourDefeatIt) {
-  TranslatedUpdates u(reacting(), quiet);
+  TranslatedUpdates u(reacting(), calm_encounter);
   const uint8_t counters[] = {0x13, 0x12, 0x11};
   for (int hit = 0; hit < 3; ++hit) {
     SCOPED_TRACE(hit + 1);
@@ -214,8 +212,8 @@ TEST(EncounterReactionHandler, ThreeHitsFromTheCountOfFourDefeatIt) {
 TEST(EncounterReactionHandler, TheHitsFallPassesThroughMarkedBlocks) {
   for (const uint8_t block : {uint8_t(0x40), player::kSolid}) {
     SCOPED_TRACE(int(block));
-    TranslatedUpdates u(reacting({{kState, 0}, {kY, 0x40}, {kWork + 4, 9}}), [block](QVContext* c) {
-      quiet(c);
+    TranslatedUpdates u(reacting({{kState, 0}, {kY, 0x40}, {slot_offset(h_obj_motion_index), 9}}), [block](QVContext* c) {
+      calm_encounter(c);
       player::block(c, 4, 16) = block;
     });
     const Obj first = u.run();
@@ -225,7 +223,7 @@ TEST(EncounterReactionHandler, TheHitsFallPassesThroughMarkedBlocks) {
       continue;
     }
     EXPECT_EQ(first[kState], 0x30);
-    EXPECT_EQ(first[kWork + 4], 1);
+    EXPECT_EQ(first[slot_offset(h_obj_motion_index)], 1);
     EXPECT_EQ(y_of(first), 0x0041);
     uint16_t y = 0x41;
     for (const int step : {1, 2, 2, 2, 3, 3, 3, 4}) {
@@ -254,7 +252,7 @@ TEST(EncounterReactionHandler, TheDefeatRisesHoversAndFallsOffTheScreen) {
     EXPECT_EQ(x_of(u.obj()), right ? 0x010F : 0x00F1);
     const Obj hover = u.run();
     EXPECT_EQ(handler_of(hover), encounter_defeat_hovering);
-    EXPECT_EQ(hover[kWork + 1], 0x32);
+    EXPECT_EQ(hover[slot_offset(h_obj_countdown)], 0x32);
     EXPECT_EQ(y_of(hover), 0x00A0 - 57) << "the switch frame does not move";
     u.run_times(50);
     EXPECT_EQ(y_of(u.obj()), 0x00A0 - 57);
@@ -287,10 +285,10 @@ TEST(EncounterReactionHandler, ArcsAwayFromThePlayerByTheSideTest) {
     TranslatedUpdates u(reacting({{kState, 0x2B}, {kScreenX, t.screen_x}}), with_meter, t.model);
     const Obj& obj = u.run();
     EXPECT_EQ(obj[kState], t.arc);
-    EXPECT_EQ((std::vector<int>{obj[kWork + 1], obj[kWork + 3], obj[kWork + 4]}), (std::vector<int>{6, 2, 0}));
+    EXPECT_EQ((std::vector<int>{obj[slot_offset(h_obj_countdown)], obj[slot_offset(h_obj_speed)], obj[slot_offset(h_obj_motion_index)]}), (std::vector<int>{6, 2, 0}));
     EXPECT_EQ(obj[kPrestep], 0) << "no pre-step for the arc away";
   }
-  TranslatedUpdates held(reacting({{kState, 0x01}, {kFlags, kInUse | 0x04}}), quiet);
+  TranslatedUpdates held(reacting({{kState, 0x01}, {kFlags, kInUse | 0x04}}), calm_encounter);
   expect_back_in_the_main_handler(held, held.run(), false);
 }
 
@@ -300,18 +298,18 @@ TEST(EncounterReactionHandler, ArcsAwayFromThePlayerByTheSideTest) {
 TEST(EncounterReactionHandler, KnockedArcsAndLandingSounds) {
   for (const uint8_t code : {2, 3, 4, 5, 8, 9, 0x16, 0x17}) {
     SCOPED_TRACE(int(code));
-    TranslatedUpdates u(reacting({{kState, code}}), quiet);
+    TranslatedUpdates u(reacting({{kState, code}}), calm_encounter);
     const Obj& obj = u.run();
     const bool right = code == 0x17 || (code < 0x10 && code % 2 == 0);
     EXPECT_EQ(obj[kState], right ? 0x38 : 0x39);
     EXPECT_EQ(obj[kPrestep], code < 0x10 ? 0x8F : 0);
-    EXPECT_EQ((std::vector<int>{obj[kWork + 1], obj[kWork + 3], obj[kWork + 4]}), (std::vector<int>{6, 2, 0}));
+    EXPECT_EQ((std::vector<int>{obj[slot_offset(h_obj_countdown)], obj[slot_offset(h_obj_speed)], obj[slot_offset(h_obj_motion_index)]}), (std::vector<int>{6, 2, 0}));
   }
   const uint16_t arc_starts[] = {knock_back_left_weak,   knock_back_right_weak,  knock_back_left_medium,
                                  knock_back_right_medium, knock_back_left_strong, knock_back_right_strong};
   for (int code = 0x20; code <= 0x25; ++code) {
     SCOPED_TRACE(code);
-    TranslatedUpdates u(reacting({{kState, code}}), quiet);
+    TranslatedUpdates u(reacting({{kState, code}}), calm_encounter);
     u.run(arc_starts[code - 0x20]);
     EXPECT_EQ(u.sound(), 0x8E);
   }
@@ -326,16 +324,16 @@ TEST(EncounterReactionHandler, CarriesAndHolds) {
   };
   for (const Case& t : {Case{6, 0x36, 0x4200, keep_at_player_right}, Case{7, 0x37, 0x4220, keep_at_player_left}}) {
     SCOPED_TRACE(int(t.code));
-    TranslatedUpdates u(reacting({{kState, t.code}}), quiet);
+    TranslatedUpdates u(reacting({{kState, t.code}}), calm_encounter);
     const Obj& obj = u.run(t.stop);
     EXPECT_EQ(obj[kState], t.next);
-    EXPECT_EQ(obj[kWork + 2], 1);
-    EXPECT_EQ(obj[kWork + 3] | obj[kWork + 4] << 8, t.path);
+    EXPECT_EQ(obj[slot_offset(h_obj_row_frames)], 1);
+    EXPECT_EQ(obj[slot_offset(h_obj_next_row)] | obj[slot_offset(h_obj_next_row) + 1] << 8, t.path);
   }
   for (const Case& t : {Case{0x18, 0x48, 0, hold_above_player_left}, Case{0x19, 0x49, 1, hold_above_player_right}}) {
     SCOPED_TRACE(int(t.code));
     TranslatedUpdates u(reacting({{kState, t.code}}), [&t](QVContext* c) {
-      quiet(c);
+      calm_encounter(c);
       memory(c, w_player_facing) = uint8_t(t.path);
       memory(c, h_frame_tick) = 1;
     });
@@ -369,7 +367,7 @@ TEST(EncounterReactionHandler, HeldItFollowsThePlayerAndBreaksFree) {
                                     << int(t.tick) << " facing " << int(t.facing));
     TranslatedUpdates u(reacting({{kState, t.code}, {kSubstate, t.substate}, {kFlags, kInUse | 0x04}}),
                         [&t](QVContext* c) {
-                          quiet(c);
+                          calm_encounter(c);
                           memory(c, w_player_facing) = t.facing;
                           memory(c, h_frame_tick) = t.tick;
                           memory(c, h_player_submode) = 0x33;

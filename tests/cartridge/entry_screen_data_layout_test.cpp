@@ -34,7 +34,7 @@ TEST(EntryScreenDataLayout, LoaderInItsOrder) {
                                    {0x6F5E, 0x6F62, LD_HL, 0x7068, "the attribute stream"},
                                    {0x6F5E, 0x6F65, LD_BC, 0x9800, "into 9800"},
                                    {0x6F5E, 0x6F68, LD_A, 0x22, "bank 22"},
-                                   {0x6F5E, 0x6F6A, LD_TO, 0xC6A1, "w_load_bank"},
+                                   {0x6F5E, 0x6F6A, LD_TO, w_load_bank, "w_load_bank"},
                                    {0x6F5E, 0x6F6D, CALL, 0x2BCC, "the attributes decoded"},
                                    {0x6F5E, 0x6F71, LDH_TO, 0x4F, "VRAM bank 0"},
                                    {0x6F5E, 0x6F73, LD_HL, 0x6F89, "the tile-map stream"},
@@ -52,8 +52,8 @@ TEST(EntryScreenDataLayout, LoaderInItsOrder) {
 
 // The row routines fill their spans; 4220 lies inside 41F0's last call.
 TEST(EntryScreenDataLayout, RowRoutines) {
-  expect_fixed_operands(kBank, {{0x41A1, 0x41A1, LD_A_FROM, 0xD510, "w_level"},
-                                {0x41F0, 0x41F0, LD_A_FROM, 0xD510, "w_level"}});
+  expect_fixed_operands(kBank, {{0x41A1, 0x41A1, LD_A_FROM, w_level, "w_level"},
+                                {0x41F0, 0x41F0, LD_A_FROM, w_level, "w_level"}});
   expect_fixed_instructions({{0x41A1, 0x41EF, RET, "all rows printed"}, {0x41F0, 0x4222, RET, "four rows printed"}},
                             kBank);
   expect_straight_runs(kBank, {{0x41F0, {0x4222}, {0x4220}}});

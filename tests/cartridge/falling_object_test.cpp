@@ -14,15 +14,13 @@ using namespace kinds;
 
 constexpr uint8_t kBreaking = 0x2D, kReturning = 0x2E, kHidden = 0x10;
 
-uint16_t y_of(const Obj& obj) { return uint16_t(obj[kY] | obj[kY + 1] << 8); }
-
 // A falling object after its init in STATE at Y, its start height START,
 // resting with no countdown; above the fixtures' floor (Y 00A0).
 Obj falling_object_at(uint16_t y, uint8_t state = 0, uint16_t start = 0x0040) {
   return with(object(0x0D, falling_object), {{kProps, 0x32}, {kBoxTop, 0xF8}, {kBoxBottom, 0}, {kBoxLeft, 0xFC},
                                              {kBoxRight, 0x03}, {kFrame, 0}, {kAttr, 7}, {kState, state},
-                                             {kPrestep, 0}, {kY, y & 0xFF}, {kY + 1, y >> 8}, {kWork + 1, 0},
-                                             {kWork + 2, start & 0xFF}, {kWork + 3, start >> 8}, {kWork + 4, 0}});
+                                             {kPrestep, 0}, {kY, y & 0xFF}, {kY + 1, y >> 8}, {slot_offset(h_obj_countdown), 0},
+                                             {slot_offset(h_falling_object_start_y), start & 0xFF}, {slot_offset(h_falling_object_start_y) + 1, start >> 8}, {slot_offset(h_obj_motion_index), 0}});
 }
 
 // The init: out of the contact pass until the next pre-step, the main
@@ -32,7 +30,7 @@ TEST(FallingObject, InitKeepsItsStartHeight) {
   Updates u(spawned);
   EXPECT_EQ(u.run(), with(spawned, {{kPrestep, 0x81}, {kHandler, falling_object & 0xFF},
                                     {kHandler + 1, falling_object >> 8}, {kBoxRight, 0x03}, {kBoxLeft, 0xFC},
-                                    {kWork + 1, 0}, {kWork + 2, 0x48}, {kWork + 3, 0x01}, {kWork + 4, 0}}));
+                                    {slot_offset(h_obj_countdown), 0}, {slot_offset(h_falling_object_start_y), 0x48}, {slot_offset(h_falling_object_start_y) + 1, 0x01}, {slot_offset(h_obj_motion_index), 0}}));
 }
 
 // From the start height the fall runs 1 six times, 2 three times, 3 seven
@@ -90,7 +88,7 @@ TEST(FallingObject, BreaksClimbsBackUnseenAndShowsAgain) {
       }
     } while (u.obj()[kState] == kReturning);
     EXPECT_EQ(unseen, t.unseen_updates);
-    EXPECT_EQ(u.obj(), with(falling_object_at(0x0040), {{kFrame, 3}, {kWork + 1, 8}, {kPrestep, 0x81}}));
+    EXPECT_EQ(u.obj(), with(falling_object_at(0x0040), {{kFrame, 3}, {slot_offset(h_obj_countdown), 8}, {kPrestep, 0x81}}));
     for (int update = 0; update < 7; ++update) ASSERT_EQ(u.run()[kFrame], 3);
     EXPECT_EQ(u.run()[kFrame], 0);
     EXPECT_EQ(y_of(u.obj()), 0x0040);
@@ -111,7 +109,7 @@ TEST(FallingObject, StrikesRestartTheBreak) {
   const Obj& obj = u.run();
   EXPECT_EQ(obj[kState], kBreaking);
   EXPECT_EQ(obj[kFrame], 1);
-  EXPECT_EQ(obj[kWork + 1], 0x0B);
+  EXPECT_EQ(obj[slot_offset(h_obj_countdown)], 0x0B);
   EXPECT_EQ(u.sound(), 0x62);
   EXPECT_EQ(y_of(obj), 0x0060);
 }

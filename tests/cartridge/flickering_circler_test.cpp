@@ -16,7 +16,7 @@ Obj spawned() {
 
 Obj started() {
   return with(spawned(), {{kHandler, flickering_circler & 0xFF}, {kHandler + 1, flickering_circler >> 8},
-                          {kWork + 4, 0x42}, {kWork + 3, 0xB0}, {kWork + 2, 1}, {kWork + 1, 0x40}, {kTimer, 0x10},
+                          {slot_offset(h_obj_next_row) + 1, 0x42}, {slot_offset(h_obj_next_row), 0xB0}, {slot_offset(h_obj_row_frames), 1}, {slot_offset(h_obj_countdown), 0x40}, {kTimer, 0x10},
                           {kBoxRight, 0x03}, {kBoxLeft, 0xFC}, {kBoxBottom, 0xFC}, {kFlags, kInUse | 0x08}});
 }
 

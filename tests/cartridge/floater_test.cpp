@@ -17,15 +17,13 @@ using player::kWater;
 constexpr uint16_t kChild = w_object_slots;  // the first free slot
 constexpr uint8_t kStandingOn = 0x20;
 
-uint16_t y_of(const Obj& obj) { return uint16_t(obj[kY] | obj[kY + 1] << 8); }
-
 // A floater of HANDLER in `state`, at Y 0x0060 (its top at 0x004A) and X
 // 0x0108, rolling nowhere, frame 4, its screen X 0x50 (the player's).
 Obj floater(uint8_t state, uint16_t handler = rolling_floater) {
   return with(object(handler == still_floater ? 0x0F : 0x0A, handler),
               {{kProps, 0x05}, {kBoxTop, 0xEA}, {kBoxBottom, 0}, {kBoxLeft, 0xF4}, {kBoxRight, 0x0B}, {kFrame, 4},
                {kAttr, 0x05}, {kCounterFlags, 0x11}, {kState, state}, {kPrestep, 0}, {kY, 0x60}, {kY + 1, 0},
-               {kX, 0x08}, {kWork + 2, 0}, {kWork + 4, 0}, {kScreenX, 0x50}});
+               {kX, 0x08}, {slot_offset(h_floater_roll), 0}, {slot_offset(h_obj_motion_index), 0}, {kScreenX, 0x50}});
 }
 
 // Water in rows 4-9 of columns 12-20: its surface at Y 0x0040.
@@ -39,7 +37,7 @@ void lay_water(QVContext* c) {
 // from +1 six times, +2 three times, +3 seven times, then +4 for good; out of
 // the contact pass while it falls.
 TEST(Floater, FallsByItsTable) {
-  const Obj before = with(floater(0x00), {{kY, 0x10}, {kFrame, 6}, {kWork + 2, 1}});
+  const Obj before = with(floater(0x00), {{kY, 0x10}, {kFrame, 6}, {slot_offset(h_floater_roll), 1}});
   Updates u(before);
   uint16_t y = 0x10;
   const int steps[] = {1, 1, 1, 1, 1, 1, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4};
@@ -51,7 +49,7 @@ TEST(Floater, FallsByItsTable) {
     EXPECT_EQ(obj[kPrestep], 0x81);
   }
   EXPECT_EQ(u.obj()[kFrame], 4);
-  EXPECT_EQ(u.obj()[kWork + 4], 31) << "the index stays at the marker";
+  EXPECT_EQ(u.obj()[slot_offset(h_obj_motion_index)], 31) << "the index stays at the marker";
 }
 
 // Water at its base (Y - 8) but not at its top (Y - 0x16): at the surface,
@@ -63,11 +61,11 @@ TEST(Floater, MeetsTheWater) {
     uint8_t sound;
   };
   for (const Case t : {Case{0x0050, 0x5A, 0x53}, {0x0060, 0x31, 0x00}}) {
-    Updates u(with(floater(0x30), {{kY, t.y & 0xFF}, {kWork + 4, 7}}), lay_water);
+    Updates u(with(floater(0x30), {{kY, t.y & 0xFF}, {slot_offset(h_obj_motion_index), 7}}), lay_water);
     const Obj& obj = u.run();
     EXPECT_EQ(obj[kState], t.state);
     EXPECT_EQ(y_of(obj), t.y) << "no step in the water";
-    EXPECT_EQ(obj[kWork + 4], t.state == 0x5A ? 0 : 7);
+    EXPECT_EQ(obj[slot_offset(h_obj_motion_index)], t.state == 0x5A ? 0 : 7);
     EXPECT_EQ(u.sound(), t.sound);
   }
 }
@@ -86,7 +84,7 @@ TEST(Floater, RisesToTheSurface) {
     ASSERT_EQ(y_of(u.run()), y);
   }
   EXPECT_EQ(u.obj()[kState], 0x5A);
-  EXPECT_EQ(u.obj()[kWork + 4], 0);
+  EXPECT_EQ(u.obj()[slot_offset(h_obj_motion_index)], 0);
   EXPECT_LT(y - 8, 0x40) << "its base out of the water";
 }
 
@@ -99,14 +97,14 @@ TEST(Floater, BobsAndCarriesThePlayer) {
   for (int update = 0; update < 31; ++update) ys.push_back(y_of(u.run()));
   EXPECT_EQ(ys.back(), 0x60);
   EXPECT_EQ(*std::min_element(ys.begin(), ys.end()), 0x60 - 5);
-  EXPECT_EQ(u.obj()[kWork + 4], 31);
+  EXPECT_EQ(u.obj()[slot_offset(h_obj_motion_index)], 31);
   const Obj& marker = u.run();
   EXPECT_EQ(y_of(marker), 0x5F);
-  EXPECT_EQ(marker[kWork + 4], 1);
+  EXPECT_EQ(marker[slot_offset(h_obj_motion_index)], 1);
 
   for (const uint8_t index : {uint8_t(0), uint8_t(15)}) {
     SCOPED_TRACE(int(index));
-    Updates carried(with(floater(0x5A), {{kWork + 4, index}, {kFlags, kInUse | kStandingOn}}), [](QVContext* c) {
+    Updates carried(with(floater(0x5A), {{slot_offset(h_obj_motion_index), index}, {kFlags, kInUse | kStandingOn}}), [](QVContext* c) {
       lay_water(c);
       put(c, w_player_y, {0x00, 0x50});
     });
@@ -126,13 +124,13 @@ TEST(Floater, StandOffTheCentreStartsARoll) {
   };
   for (const Case t : {Case{0x50 - 8, 0x5A, 0}, {0x50 - 9, 0x2C, 1}, {0x50 + 9, 0x5A, 0}, {0x50 + 10, 0x2C, 2}}) {
     SCOPED_TRACE(int(t.player_x));
-    Updates u(with(floater(0x5A), {{kWork + 4, 10}, {kFlags, kInUse | kStandingOn}}), [&](QVContext* c) {
+    Updates u(with(floater(0x5A), {{slot_offset(h_obj_motion_index), 10}, {kFlags, kInUse | kStandingOn}}), [&](QVContext* c) {
       lay_water(c);
       memory(c, w_player_screen_x) = t.player_x;
     });
     const Obj& obj = u.run();
     EXPECT_EQ(obj[kState], t.state);
-    EXPECT_EQ(obj[kWork + 2], t.direction);
+    EXPECT_EQ(obj[slot_offset(h_floater_roll)], t.direction);
     if (t.direction) {
       EXPECT_EQ(obj[kTimer], 1);
     }
@@ -154,8 +152,8 @@ TEST(Floater, PushMovesFivePixels) {
                        {1, 0x00, 17, 1, 0}}) {
     SCOPED_TRACE(testing::Message() << int(t.direction) << " sides " << int(t.contact_sides) << " wall "
                                     << t.wall_column);
-    const Obj before = with(floater(0x2C), {{kWork + 2, t.direction}, {kContactSides, t.contact_sides},
-                                            {kTimer, 9}, {kWork + 4, 12}});
+    const Obj before = with(floater(0x2C), {{slot_offset(h_floater_roll), t.direction}, {kContactSides, t.contact_sides},
+                                            {kTimer, 9}, {slot_offset(h_obj_motion_index), 12}});
     Updates u(before, [&](QVContext* c) {
       lay_water(c);
       if (t.wall_column >= 0) block(c, 5, t.wall_column) = kSolid;
@@ -173,7 +171,7 @@ TEST(Floater, PushMovesFivePixels) {
     EXPECT_EQ(update, t.moves + 1);
     EXPECT_EQ(x_of(obj), 0x0108 + t.dx * t.moves);
     EXPECT_EQ(obj[kState], 0x31) << "under water at its base";
-    EXPECT_EQ(obj[kWork + 4], 12) << "the bob goes on where it stood";
+    EXPECT_EQ(obj[slot_offset(h_obj_motion_index)], 12) << "the bob goes on where it stood";
     EXPECT_EQ(u.byte(w_player_slowed), 0);
     if (t.wall_column >= 0) {
       EXPECT_EQ(obj[kTimer], 3);
@@ -192,7 +190,7 @@ TEST(Floater, RollStepsTheFrameTwice) {
   for (const Case t : {Case{rolling_floater, 2, 6, 7, 0}, {rolling_floater, 1, 0, 7, 6},
                        {still_floater, 1, 4, 4, 4}}) {
     SCOPED_TRACE(testing::Message() << std::hex << t.handler << " " << int(t.direction));
-    Updates u(with(floater(0x31, t.handler), {{kWork + 2, t.direction}, {kTimer, 1}, {kFrame, t.frame}}),
+    Updates u(with(floater(0x31, t.handler), {{slot_offset(h_floater_roll), t.direction}, {kTimer, 1}, {kFrame, t.frame}}),
               [](QVContext* c) {
                 lay_water(c);
                 for (int column = 12; column < 21; ++column) block(c, 4, column) = kSolid;  // no rise
@@ -206,10 +204,10 @@ TEST(Floater, RollStepsTheFrameTwice) {
       EXPECT_EQ(u.obj()[kFrame], t.odd);
       const Obj& second = u.run();
       EXPECT_EQ(second[kFrame], t.even);
-      EXPECT_EQ(second[kWork + 2], 0);
+      EXPECT_EQ(second[slot_offset(h_floater_roll)], 0);
       EXPECT_EQ(u.sound(), 0x34);
     } else {
-      EXPECT_EQ(first[kWork + 2], t.direction);
+      EXPECT_EQ(first[slot_offset(h_floater_roll)], t.direction);
     }
   }
 }
@@ -241,7 +239,7 @@ TEST(Floater, SpawnedOneDriftsWithTheCurrent) {
                        {0, 1, 17, 0, true}, {0, 2, 15, 0, true}}) {
     SCOPED_TRACE(testing::Message() << int(t.tick) << " current " << int(t.current) << " wall " << t.wall_column);
     const auto push = player::use_current_in_water;
-    Obj before = with(floater(0x5A, drifting_floater), {{kWork + 4, 12}});
+    Obj before = with(floater(0x5A, drifting_floater), {{slot_offset(h_obj_motion_index), 12}});
     Updates u(before, [&](QVContext* c) {
       const auto water = push(c, t.current == 1 ? 1 : t.current == 2 ? 2 : 8);
       for (int row = 4; row < 10; ++row) {
@@ -265,9 +263,9 @@ TEST(Floater, SpawnedOneDriftsWithTheCurrent) {
 // and fewer than two spawned objects in use (100), the next update spawns the
 // floater at its position (99); a failing check retries in 50 updates.
 TEST(FloaterSpawner, ChecksThenSpawns) {
-  const Obj init = with(object(0x0A, floater_spawner_init), {{kWork + 1, 0x77}});
+  const Obj init = with(object(0x0A, floater_spawner_init), {{slot_offset(h_obj_countdown), 0x77}});
   Updates start(init);
-  EXPECT_EQ(start.run(), with(init, {{kWork + 1, 1}, {kFlags, kInUse | 0x10}, {kHandler, floater_spawner & 0xFF},
+  EXPECT_EQ(start.run(), with(init, {{slot_offset(h_obj_countdown), 1}, {kFlags, kInUse | 0x10}, {kHandler, floater_spawner & 0xFF},
                                      {kHandler + 1, floater_spawner >> 8}}));
   struct Case {
     uint8_t screen_x;
@@ -276,13 +274,13 @@ TEST(FloaterSpawner, ChecksThenSpawns) {
   };
   for (const Case t : {Case{0x50, 0, 100}, {0x4F, 0, 50}, {0xD6, 0, 50}, {0x60, 1, 100}, {0x60, 2, 50}}) {
     SCOPED_TRACE(testing::Message() << std::hex << int(t.screen_x) << " spawned " << t.spawned);
-    const Obj before = with(object(0x0A, floater_spawner), {{kWork + 1, 1}, {kScreenX, t.screen_x}, {kPrestep, 0}});
+    const Obj before = with(object(0x0A, floater_spawner), {{slot_offset(h_obj_countdown), 1}, {kScreenX, t.screen_x}, {kPrestep, 0}});
     Updates u(before, [&](QVContext* c) {
       for (int slot = 0; slot < t.spawned; ++slot) memory(c, uint16_t(w_object_slots + 32 * (7 - slot))) = 0x41;
     });
-    EXPECT_EQ(u.run(), with(before, {{kWork + 1, t.after}, {kPrestep, 0x81}}));
+    EXPECT_EQ(u.run(), with(before, {{slot_offset(h_obj_countdown), t.after}, {kPrestep, 0x81}}));
     if (t.after != 100) continue;
-    EXPECT_EQ(u.run()[kWork + 1], 99);
+    EXPECT_EQ(u.run()[slot_offset(h_obj_countdown)], 99);
     EXPECT_EQ(u.byte(kChild), 0x41);
     EXPECT_EQ(u.byte(kChild + kState), 0x30);
     EXPECT_EQ(u.word(kChild + kHandler), drifting_floater);

@@ -28,7 +28,6 @@ Obj idle_spawner(uint8_t counter_flags) {
 }
 
 void signal(QVContext* c) { memory(c, h_obj + kState) = 0x2A; }
-void quiet(QVContext* c) { put(c, h_sfx_request, {0, 0}); }
 
 // The first update sets its handler and keeps it from the strike check, then
 // runs the handler, which keeps it out of the contact pass; idle, nothing else.
@@ -58,7 +57,7 @@ TEST(FlyerSpawner, BlinksSixtyUpdatesThenReleasesItsFlyer) {
     });
     const Obj& signalled = u.run();
     EXPECT_EQ(signalled[kState], 0x5A);
-    EXPECT_EQ(signalled[kWork + 1], 0x3C);
+    EXPECT_EQ(signalled[slot_offset(h_obj_countdown)], 0x3C);
     EXPECT_EQ(signalled[kTimer], 4);
     std::vector<int> changes;
     for (int update = 1; update <= 59; ++update) {
@@ -86,7 +85,7 @@ TEST(FlyerSpawner, BlinksSixtyUpdatesThenReleasesItsFlyer) {
     EXPECT_EQ(u.byte(kSlots + kType), 0x3B);
     EXPECT_EQ(u.byte(kSlots + kFrame), t.flyer_frame);
     EXPECT_EQ(u.byte(kSlots + kCounterFlags), t.flyer_counter_flags);
-    EXPECT_EQ(u.byte(kSlots + kWork + 2), t.first_dive);
+    EXPECT_EQ(u.byte(kSlots + slot_offset(h_released_flyer_dives)), t.first_dive);
     EXPECT_EQ(u.word(kSlots + kHandler), released_flyer_hop);
     EXPECT_EQ(u.word(kSlots + kY), 0x00A0);
     EXPECT_EQ(u.word(kSlots + kX), 0x0100);
@@ -121,7 +120,7 @@ TEST(FlyerSpawner, IgnoresOtherStatesAndReleasesNothingWithoutASlot) {
     const Obj& obj = u.run_times(3);
     EXPECT_EQ(obj, with(idle_spawner(0x11), {{kState, state}})) << int(state);
   }
-  TranslatedUpdates full(with(idle_spawner(0x11), {{kState, 0x5A}, {kWork + 1, 1}}), [](QVContext* c) {
+  TranslatedUpdates full(with(idle_spawner(0x11), {{kState, 0x5A}, {slot_offset(h_obj_countdown), 1}}), [](QVContext* c) {
     for (int slot = 0; slot < 8; ++slot) {
       memory(c, uint16_t(kSlots + slot * 32)) = 0x01;
       memory(c, uint16_t(kSlots + slot * 32 + kType)) = 0x10;

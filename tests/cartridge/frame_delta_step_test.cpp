@@ -23,12 +23,14 @@ TEST(FrameDeltaStep, CyclesRoundTheBaseFrame) {
   EXPECT_EQ(u.obj()[kTimer], 1);
 }
 
-// The change at counter 1 takes index 0 (-2) and stores 4 (B = 4 too); a
-// frame of FF plus 1 wraps to 0; a timer of 0 lasts 256 calls.
+// The change at counter 1 takes index 0 (-2) and stores 4 (B = 4 too, DE
+// at h_obj_frame); a frame of FF plus 1 wraps to 0; a timer of 0 lasts 256
+// calls.
 TEST(FrameDeltaStep, WrapsTheCounterAndTheFrame) {
   Updates wrap(stepping({{kWork, 1}, {kTimer, 1}, {kFrame, 8}}));
   EXPECT_EQ(wrap.call(step_frame_deltas, 3), stepping({{kWork, 4}, {kTimer, 3}, {kFrame, 6}}));
   EXPECT_EQ(wrap.c()->b, 4);
+  EXPECT_EQ(wrap.c()->d << 8 | wrap.c()->e, h_obj_frame);
   Updates top(stepping({{kWork, 4}, {kTimer, 1}, {kFrame, 0xFF}}));
   EXPECT_EQ(top.call(step_frame_deltas, 1)[kFrame], 0x00);
   Updates slow(stepping({{kWork, 4}, {kTimer, 0}, {kFrame, 8}}));

@@ -19,7 +19,7 @@ TEST(FullTileSetLoaderLayout, LoaderInItsOrder) {
                                    {0x67BD, 0x67C2, LD_HL, 0x6583, "bank 11's plain stream"},
                                    {0x67BD, 0x67C5, LD_BC, 0x8000, "from 8000"},
                                    {0x67BD, 0x67C8, LD_A, 0x11, "bank 11"},
-                                   {0x67BD, 0x67CA, LD_TO, 0xC6A1, "w_load_bank"},
+                                   {0x67BD, 0x67CA, LD_TO, w_load_bank, "w_load_bank"},
                                    {0x67BD, 0x67CD, CALL, 0x2BCC, "the colour set decoded"},
                                    {0x67BD, 0x67D1, LD_HL, 0x67D8, "the two-plane stream behind the loader"},
                                    {0x67BD, 0x67D4, CALL, 0x1783, "into 8000-97FF"},

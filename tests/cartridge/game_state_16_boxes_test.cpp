@@ -3,6 +3,7 @@
 // the pause box's opening, its menu's buttons and tile commands, and its
 // closing to the turn or the end.
 
+#include <functional>
 #include <tuple>
 #include <vector>
 
@@ -239,19 +240,71 @@ TEST(GameState16Boxes, CursorBlinksEverySixteenFrames) {
   }
 }
 
-// Seven commands pending and Down: the queue takes 3, and the 4 and 5 that
-// find no free slot are dropped; the byte past the queue keeps its value.
-TEST(GameState16Boxes, FullQueueDropsTheMoveCommands) {
-  QVContextPtr ctx = run_translated_state_16_routine(QV_TEST_COLOUR, read_pause_menu, [](QVContext* c) {
-    play_screen(c);
-    memory(c, w_pause_state) = 0x15;
-    memory(c, w_joy_pressed) = PAD_DOWN;
-    put(c, w_tile_cmd_queue, {6, 7, 5, 6, 7, 5, 6, 0, 0x5A});
-  });
-  QVContext* c = ctx.get();
-  EXPECT_EQ(tile_commands(c), (std::vector<uint8_t>{6, 7, 5, 6, 7, 5, 6, 3}));
-  EXPECT_EQ(memory(c, uint16_t(w_tile_cmd_queue + 8)), 0x5A);
-  EXPECT_EQ(memory(c, w_menu_choice), 1);
+// With the queue full an add is dropped, whatever the caller does between
+// the call and its store: every byte from the queue's start to the end of
+// w_s16_performer stays, with a 0 in the performer's fifth byte where an
+// unbounded scan would stop; the caller's other work goes on. On the translation, through the
+// guard of the scan.
+TEST(GameState16Boxes, FullQueuesDropTheAddsOfEveryCaller) {
+  constexpr uint16_t kCaller = 0xDE00;  // in WRAM bank 1, past the state's work
+  struct Case {
+    const char* what;
+    uint16_t routine, queue;
+    std::function<void(QVContext*)> set_up;
+    std::function<void(QVContext*)> check;
+  };
+  const Case cases[] = {
+      {"Down: the stores after the calls and the move tail's after a load and an add", read_pause_menu,
+       w_tile_cmd_queue,
+       [](QVContext* c) {
+         memory(c, w_pause_state) = 0x15;
+         memory(c, w_cursor_phase) = 2;
+         memory(c, w_joy_pressed) = PAD_DOWN;
+       },
+       [](QVContext* c) {
+         EXPECT_EQ(memory(c, w_menu_choice), 1);
+         EXPECT_EQ(memory(c, w_cursor_phase), 0);
+         EXPECT_EQ(requested_sound_effect(c), 0xC6);
+       }},
+      {"the blink's store after a load and an add", blink_pause_cursor, w_tile_cmd_queue,
+       [](QVContext* c) {
+         memory(c, w_pause_state) = 0x15;
+         memory(c, w_frame_counter) = 0x30;
+         memory(c, w_cursor_phase) = 2;
+       },
+       [](QVContext* c) { EXPECT_EQ(memory(c, w_cursor_phase), 0); }},
+      {"A: the store right after the call", read_pause_menu, w_tile_cmd_queue,
+       [](QVContext* c) {
+         memory(c, w_pause_state) = 0x15;
+         memory(c, w_joy_pressed) = PAD_A;
+       },
+       [](QVContext* c) { EXPECT_EQ(memory(c, w_pause_state), 0x14); }},
+      {"the tile pictures' two adds to the request queue", request_tile_pictures, w_s16_request_queue,
+       [](QVContext* c) { memory(c, w_frame_counter) = 0x45; }, [](QVContext*) {}},
+      {"a caller of another shape: its store in the last slot", kCaller, w_tile_cmd_queue,
+       [](QVContext* c) {
+         // call 5009; push bc; ld (hl), 0E; pop bc; ret
+         put(c, kCaller, {0xCD, 0x09, 0x50, 0xC5, 0x36, 0x0E, 0xC1, 0xC9});
+       },
+       [](QVContext* c) { EXPECT_EQ(memory(c, uint16_t(w_tile_cmd_queue + 7)), 0x0E); }},
+  };
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.what);
+    std::vector<uint8_t> before;
+    QVContextPtr ctx = run_translated_state_16_routine(QV_TEST_COLOUR, t.routine, [&](QVContext* c) {
+      play_screen(c);
+      for (uint16_t at = t.queue; at < w_s16_performer + 16; ++at) {
+        memory(c, at) = at == w_s16_performer + 4 ? 0 : uint8_t(0x50 + (at & 0x0F));
+      }
+      before = memory_bytes(c, t.queue, uint16_t(w_s16_performer + 16));
+      t.set_up(c);
+    });
+    QVContext* c = ctx.get();
+    std::vector<uint8_t> after = memory_bytes(c, t.queue, uint16_t(w_s16_performer + 16));
+    if (t.routine == kCaller) after[7] = before[7];
+    EXPECT_EQ(after, before);
+    t.check(c);
+  }
 }
 
 // The pause box's ticks in a frame whose counter is a multiple of 8: one

@@ -1,13 +1,13 @@
 // The RAM code of game state 16's screens, run from its copies as the
 // interrupts enter it, on both engines: the play screen's STAT handler at
 // CA00 with every raster split's line, scroll and map, and the menu's VBlank
-// handler at C800; and the play screen's map and palette loaders.
+// handler at C800; and the play screen's set-up, map and palette loaders.
 
 #include <vector>
 
 #include "ppu/ppu.h"
 #include "support/scene_screens.h"
-#include "support/screens.h"
+#include "support/screen_graphics.h"
 
 namespace {
 
@@ -191,6 +191,35 @@ TEST(GameState16Handlers, LoadersFillBothMaps) {
       EXPECT_EQ(c->ppu->bg_palette_ram[i], colour ? rom_byte(0x28, uint16_t(0x75B9 + i)) : 0x5A) << i;
       EXPECT_EQ(c->ppu->obj_palette_ram[i], colour ? rom_byte(0x28, uint16_t(0x75F9 + i)) : 0x5A) << i;
     }
+  }
+}
+
+// Step 6 with the LCD off: the model's tile set (68:4000 two-plane into
+// 8000-97FF on the monochrome model, 28:621A plain from 8000 on the colour
+// model), both maps, the arc sprites below the screen, the LCD on with LCDC
+// 93 and the fade-in next.
+TEST(GameState16PlayScreen, SetUpDecodesTheModelsTileSet) {
+  for (const int model : {QV_TEST_COLOUR, QV_TEST_MONOCHROME}) {
+    SCOPED_TRACE(model);
+    const bool colour = model == QV_TEST_COLOUR;
+    QVContextPtr ctx = run_on_both_engines(model, play_screen_set_up, [](QVContext* c) {
+      map_rom_bank(c, kBank);
+      qv_write8(c, 0xFF70, 1);
+      memory(c, w_game_substate) = 6;
+      screen_fixture(c, kUnloaded);
+      for (uint32_t a = 0x8000; a < 0x9800; ++a) vram_bank_byte(c, 0, uint16_t(a)) = kUnloaded;
+    });
+    QVContext* c = ctx.get();
+    expect_rom_code_translated(c);
+    EXPECT_EQ(memory(c, w_game_substate), 7);
+    EXPECT_EQ(c->io[QV_IO_LCDC], 0x93);
+    EXPECT_EQ(memory(c, w_s16_arc_sprite_a), 0xC0);
+    EXPECT_EQ(memory(c, w_s16_arc_sprite_b), 0xC0);
+    const std::vector<uint8_t> tiles = colour ? decode_plain(0x28, 0x621A) : decode_two_plane(0x68, 0x4000, 0x1800);
+    ASSERT_EQ(tiles.size(), colour ? 0x1000u : 0x1800u) << "the stream fills the screen's tile area";
+    expect_vram(c, 0, 0x8000, tiles, "the play screen's tiles");
+    expect_map(c, 0, 0x9800, colour ? 0x28 : 0x68, colour ? 0x7002 : 0x4C21, 0, "the play screen's map");
+    expect_map(c, 0, 0x9C00, 0x28, 0x6049, 0, "the boxes");
   }
 }
 

@@ -3,12 +3,26 @@
 // deduction, the best score kept and drawn, and the sprite records drawn and
 // animated.
 
+#include <string>
 #include <vector>
 
 #include "support/game_state_16.h"
 #include "support/shadow_oam.h"
+#include "tiles/tile_source.h"
 
 namespace {
+
+// The first tile of the play screen's image `name`.
+uint8_t play_screen_tile(const std::string& name) {
+  const QVTiles tiles =
+      qv_read_tiles_file(std::string(QV_SOURCE_DIR) + "/cartridge/graphics/game_state_16_play_screen.tiles", {256, 0});
+  EXPECT_TRUE(tiles.errors.empty());
+  for (const QVTileImage& image : tiles.images) {
+    if (image.name == name) return uint8_t(image.tile);
+  }
+  ADD_FAILURE() << name;
+  return 0;
+}
 
 uint32_t bcd_counter6(QVContext* c) {
   return uint32_t(memory(c, w_bcd_counter6) << 16 | memory(c, w_bcd_counter6 + 1) << 8 | memory(c, w_bcd_counter6 + 2));
@@ -133,18 +147,23 @@ TEST(GameState16Services, RecordsDrawTheirFrames) {
     std::vector<std::pair<uint8_t, OamEntry>> drawn;
     uint8_t fill_after;
   };
+  // The play screen's frame 2, a hand pointing right, is its image mirrored
+  // and in OBJ palette 1 (attributes 30); the visitors' frame 11, the snail,
+  // three sprites in a row above the origin (attributes 10).
+  const uint8_t hand = play_screen_tile("S16_HAND_OUT"), snail = play_screen_tile("S16_SNAIL");
   const Case cases[] = {
-      {"menu record at Y 08", QV_TEST_MONOCHROME, draw_s16_menu_record_1, 0xCBC0,
+      {"menu record at Y 08", QV_TEST_MONOCHROME, draw_s16_menu_record_1, w_scene_sprites,
        {0, 0x08, 0, 0x40, 0, 0x00}, 0, 0x00,
        {{0x00, {0xF8, 0x48, 0x00, 0x00}}, {0x04, {0xF8, 0x50, 0x01, 0x00}},
         {0x08, {0x00, 0x48, 0x02, 0x00}}, {0x0C, {0x00, 0x50, 0x03, 0x00}}}, 0x10},
       {"play record, scrolled", QV_TEST_MONOCHROME, draw_arc_sprite_a, w_s16_arc_sprite_a,
-       {0x50, 0x20, 0x01, 0x10}, 0x08, 0x20,
-       {{0x20, {0x60, 0x20, 0x21, 0x30}}, {0x24, {0x60, 0x28, 0x20, 0x30}},
-        {0x28, {0x68, 0x20, 0x23, 0x30}}, {0x2C, {0x68, 0x28, 0x22, 0x30}}}, 0x30},
+       {0x50, 0x20, 0x02, 0x10}, 0x08, 0x20,
+       {{0x20, {0x60, 0x20, uint8_t(hand + 1), 0x20}}, {0x24, {0x60, 0x28, hand, 0x20}},
+        {0x28, {0x68, 0x20, uint8_t(hand + 3), 0x20}}, {0x2C, {0x68, 0x28, uint8_t(hand + 2), 0x20}}}, 0x30},
       {"colour: filled downward", QV_TEST_COLOUR, draw_visitor_mark, w_s16_visitor_mark,
        {0x40, 0x30, 11, 0x00}, 0, 0xA0,
-       {{0x9C, {0x48, 0x38, 0x30, 0x00}}, {0x98, {0x48, 0x40, 0x31, 0x00}}, {0x94, {0x48, 0x48, 0x32, 0x00}}}, 0x94},
+       {{0x9C, {0x48, 0x38, snail, 0x10}}, {0x98, {0x48, 0x40, uint8_t(snail + 1), 0x10}},
+        {0x94, {0x48, 0x48, uint8_t(snail + 2), 0x10}}}, 0x94},
       {"monochrome index exhausted", QV_TEST_MONOCHROME, draw_s16_menu_record_3, 0xCBD0,
        {0, 0x40, 0, 0x40, 4, 0}, 0, 0xA0, {}, 0xA0},
       {"colour index exhausted", QV_TEST_COLOUR, draw_performer_part_1, w_s16_performer,

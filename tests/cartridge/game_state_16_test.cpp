@@ -138,7 +138,7 @@ TEST(GameState16Kinds, SequenceHoldsItsFixedMoves) {
       c->div_counter = phase;
       c->io[QV_IO_DIV] = uint8_t(phase >> 8);
     });
-    const std::vector<uint8_t> kinds = memory_bytes(ctx.get(), 0xD000, 0xD100);
+    const std::vector<uint8_t> kinds = memory_bytes(ctx.get(), 0xD000, 0xD000 + 0x100);
     EXPECT_EQ(kinds[10], 4);
     EXPECT_EQ(kinds[15], 5);
     for (int i = 0; i < 256; ++i) {
@@ -350,9 +350,12 @@ TEST(GameState16Poses, EachKindPosesItsFigure) {
     uint16_t routine, record;
     std::vector<uint8_t> after;
   };
-  const Case cases[] = {{pose_up, 0xD144, {0x50, 0x48, 0x00, 0x00}},   {pose_right, 0xD140, {0x58, 0x68, 0x02, 0x80}},
-                        {pose_down, 0xD14C, {0x68, 0x48, 0x15, 0x00}}, {pose_left, 0xD144, {0x58, 0x38, 0x01, 0x80}},
-                        {pose_b, 0xD100, {0x70, 0x74, 0x05, 0x01}},    {pose_a, 0xD106, {0x68, 0x8C, 0x08, 0x02}}};
+  const Case cases[] = {{pose_up, w_s16_performer + 4, {0x50, 0x48, 0x00, 0x00}},
+                        {pose_right, w_s16_performer, {0x58, 0x68, 0x02, 0x80}},
+                        {pose_down, w_s16_performer + 0xC, {0x68, 0x48, 0x15, 0x00}},
+                        {pose_left, w_s16_performer + 4, {0x58, 0x38, 0x01, 0x80}},
+                        {pose_b, w_s16_arc_sprite_a, {0x70, 0x74, 0x05, 0x01}},
+                        {pose_a, w_s16_arc_sprite_b, {0x68, 0x8C, 0x08, 0x02}}};
   for (size_t kind = 0; kind < std::size(cases); ++kind) {
     const Case& t = cases[kind];
     SCOPED_TRACE(kind);

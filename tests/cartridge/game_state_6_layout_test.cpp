@@ -40,7 +40,7 @@ TEST(GameState6Layout, RoutinesStandWhereTheGameFixesThem) {
 // sweep's 431A and 4326 and the common draw's 4517, each falling into step
 // with the straight code.
 TEST(GameState6Layout, CallSitesAndOperandBytesStandWhereOthersFixThem) {
-  expect_fixed_operands(kBank, {{0x4000, 0x4000, 0xFA, 0xC6F2, "w_game_substate"},
+  expect_fixed_operands(kBank, {{0x4000, 0x4000, 0xFA, w_game_substate, "w_game_substate"},
                                 {0x400E, 0x4036, 0xCD, 0x08DB, "the monochrome tiles"},
                                 {0x4544, 0x454F, 0xCD, 0x0568, "the monochrome map"},
                                 {0x4165, 0x4211, 0xC3, 0x28F8, "the exit"}});

@@ -78,7 +78,7 @@ TEST(GroundWalker, ProbesAheadAtItsOwnDistances) {
       {"wall right", 0x81, 0x011B, 1, [](QVContext* c) { block(c, kFloorRow - 1, 18) = kSolid; }, 0x011B, 0x13},
       {"clear right, tick clear", 0x81, 0x0118, 0, [](QVContext*) {}, 0x0118, 0x31},
   };
-  for (const WalkStep& t : steps) expect_walk_step(with(ground_walker(0x31), {{kWork + 1, 0}, {kTimer, 5}}), t);
+  for (const WalkStep& t : steps) expect_walk_step(with(ground_walker(0x31), {{slot_offset(h_obj_countdown), 0}, {kTimer, 5}}), t);
 }
 
 // The pause's set-up runs its first update: the facing is turned round on the
@@ -104,8 +104,8 @@ TEST(GroundWalker, SlidesAwayThenWaitsTenUpdates) {
     SCOPED_TRACE(code);
     const Obj before = with(ground_walker(uint8_t(code), 0x81), {{kProps, 0xD1}});
     Updates u(before);
-    EXPECT_EQ(u.run(slide), with(before, {{kState, code + 0x30}, {kFrame, frame}, {kWork + 3, 2}, {kWork + 1, 0x0A}}));
-    u.on_both([](QVContext* c) { memory(c, h_obj + kWork + 3) = 0; });
+    EXPECT_EQ(u.run(slide), with(before, {{kState, code + 0x30}, {kFrame, frame}, {slot_offset(h_obj_speed), 2}, {slot_offset(h_obj_countdown), 0x0A}}));
+    u.on_both([](QVContext* c) { memory(c, h_obj_speed) = 0; });
     for (int update = 1; update < 10; ++update) EXPECT_EQ(u.run()[kState], code + 0x30);
     EXPECT_EQ(u.run()[kState], 0x13);
   }
@@ -118,7 +118,7 @@ TEST(GroundWalker, TurnedOverFrameFlipsEverySixUpdates) {
   std::vector<uint8_t> frames;
   for (int update = 1; update <= 13; ++update) frames.push_back(u.run(kStunFloor)[kFrame]);
   EXPECT_EQ(frames, (std::vector<uint8_t>{0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x11}));
-  EXPECT_EQ(u.obj()[kWork + 1], 100 - 13);
+  EXPECT_EQ(u.obj()[slot_offset(h_obj_countdown)], 100 - 13);
 }
 
 // The set-up of the events, for both facings (held: the player facing left
@@ -127,28 +127,28 @@ TEST(GroundWalker, TurnedOverFrameFlipsEverySixUpdates) {
 TEST(GroundWalker, EventsSetUpTheirStates) {
   const std::vector<std::pair<int, int>> box = {{kBoxLeft, 0xFA}, {kBoxRight, 5}};
   expect_event_set_ups(ground_walker, {
-      {0x02, 8, 0x0F, plus(box, {{kState, 0x32}, {kWork + 3, 2}, {kWork + 1, 0x20}}), kReturnMarker},
-      {0x03, 8, 0x0F, plus(box, {{kState, 0x33}, {kWork + 3, 2}, {kWork + 1, 0x20}}), kReturnMarker},
-      {0x04, 6, 0x10, {{kState, 0x34}, {kWork + 4, 0}, {kWork + 3, 3}, {kWork + 2, 1}, {kPrestep, 0x81}}, kReturnMarker, true},
-      {0x05, 6, 0x10, {{kState, 0x35}, {kWork + 4, 0}, {kWork + 3, 3}, {kWork + 2, 1}, {kPrestep, 0x81}}, kReturnMarker, true},
-      {0x28, 6, 0x10, {{kState, 0x35}, {kWork + 4, 0}, {kWork + 3, 2}, {kWork + 2, 1}, {kPrestep, 0x81}}, kReturnMarker, true},
-      {0x29, 6, 0x10, {{kState, 0x34}, {kWork + 4, 0}, {kWork + 3, 2}, {kWork + 2, 1}, {kPrestep, 0x81}}, kReturnMarker, true},
-      {0x06, -1, -1, {{kState, 0x36}, {kWork + 3, 0x00}, {kWork + 4, 0x42}, {kWork + 2, 1}, {kTimer, 0x0F}}, kLiftRight},
-      {0x07, -1, -1, {{kState, 0x37}, {kWork + 3, 0x20}, {kWork + 4, 0x42}, {kWork + 2, 1}, {kTimer, 0x0F}}, kLiftLeft},
+      {0x02, 8, 0x0F, plus(box, {{kState, 0x32}, {slot_offset(h_obj_speed), 2}, {slot_offset(h_obj_countdown), 0x20}}), kReturnMarker},
+      {0x03, 8, 0x0F, plus(box, {{kState, 0x33}, {slot_offset(h_obj_speed), 2}, {slot_offset(h_obj_countdown), 0x20}}), kReturnMarker},
+      {0x04, 6, 0x10, {{kState, 0x34}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_speed), 3}, {slot_offset(h_obj_drops), 1}, {kPrestep, 0x81}}, kReturnMarker, true},
+      {0x05, 6, 0x10, {{kState, 0x35}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_speed), 3}, {slot_offset(h_obj_drops), 1}, {kPrestep, 0x81}}, kReturnMarker, true},
+      {0x28, 6, 0x10, {{kState, 0x35}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_speed), 2}, {slot_offset(h_obj_drops), 1}, {kPrestep, 0x81}}, kReturnMarker, true},
+      {0x29, 6, 0x10, {{kState, 0x34}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_speed), 2}, {slot_offset(h_obj_drops), 1}, {kPrestep, 0x81}}, kReturnMarker, true},
+      {0x06, -1, -1, {{kState, 0x36}, {slot_offset(h_obj_next_row), 0x00}, {slot_offset(h_obj_next_row) + 1, 0x42}, {slot_offset(h_obj_row_frames), 1}, {kTimer, 0x0F}}, kLiftRight},
+      {0x07, -1, -1, {{kState, 0x37}, {slot_offset(h_obj_next_row), 0x20}, {slot_offset(h_obj_next_row) + 1, 0x42}, {slot_offset(h_obj_row_frames), 1}, {kTimer, 0x0F}}, kLiftLeft},
       {0x08, 6, 0x10,
-       plus(box, {{kPrestep, 0x8F}, {kState, 0x38}, {kWork + 4, 0}, {kWork + 3, 2}, {kWork + 1, 4}, {kTimer, 1},
+       plus(box, {{kPrestep, 0x8F}, {kState, 0x38}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_speed), 2}, {slot_offset(h_obj_countdown), 4}, {kTimer, 1},
                   {kProps, 0xC0}}),
        kReturnMarker},
       {0x09, 6, 0x10,
-       plus(box, {{kPrestep, 0x8F}, {kState, 0x39}, {kWork + 4, 0}, {kWork + 3, 2}, {kWork + 1, 4}, {kTimer, 1},
+       plus(box, {{kPrestep, 0x8F}, {kState, 0x39}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_speed), 2}, {slot_offset(h_obj_countdown), 4}, {kTimer, 1},
                   {kProps, 0xC0}}),
        kReturnMarker},
-      {0x0F, -1, -1, {{kState, 0x3F}, {kWork + 1, 0x63}, {kFlags, kInUse}, {kTimer, 0x0F}}, kStunFloor},
-      {0x10, -1, -1, {{kState, 0x40}, {kWork + 4, 0}, {kWork + 1, 6}, {kTimer, 0x0F}}, kRise},
-      {0x11, 0, 9, plus(box, {{kState, 0x41}, {kWork + 4, 0}, {kWork + 1, 0x30}, {kWork, 4}, {kTimer, 1}}), kFall},
-      {0x12, -1, -1, {{kPrestep, 0x9F}, {kState, 0x42}, {kWork + 4, 0}, {kProps, 0xC0}, {kTimer, 0x0F}}, kDropFall},
-      {0x14, 6, 0x10, plus(box, {{kState, 0x44}, {kWork + 4, 0}, {kTimer, 1}, {kProps, 0xC0}}), kReturnMarker},
-      {0x15, 6, 0x10, plus(box, {{kState, 0x45}, {kWork + 4, 0}, {kTimer, 1}, {kProps, 0xC0}}), kReturnMarker},
+      {0x0F, -1, -1, {{kState, 0x3F}, {slot_offset(h_obj_countdown), 0x63}, {kFlags, kInUse}, {kTimer, 0x0F}}, kStunFloor},
+      {0x10, -1, -1, {{kState, 0x40}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_countdown), 6}, {kTimer, 0x0F}}, kRise},
+      {0x11, 0, 9, plus(box, {{kState, 0x41}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_countdown), 0x30}, {kWork, 4}, {kTimer, 1}}), kFall},
+      {0x12, -1, -1, {{kPrestep, 0x9F}, {kState, 0x42}, {slot_offset(h_obj_motion_index), 0}, {kProps, 0xC0}, {kTimer, 0x0F}}, kDropFall},
+      {0x14, 6, 0x10, plus(box, {{kState, 0x44}, {slot_offset(h_obj_motion_index), 0}, {kTimer, 1}, {kProps, 0xC0}}), kReturnMarker},
+      {0x15, 6, 0x10, plus(box, {{kState, 0x45}, {slot_offset(h_obj_motion_index), 0}, {kTimer, 1}, {kProps, 0xC0}}), kReturnMarker},
       {0x16, 6 ^ 1, 0x10 ^ 1, plus(box, {{kState, 0x46}, {kTimer, 6}, {kProps, 0xC0}}), kSlideLeft},
       {0x17, 6 ^ 1, 0x10 ^ 1, plus(box, {{kState, 0x47}, {kTimer, 6}, {kProps, 0xC0}}), kSlideRight},
       {0x18, 6 ^ 1, 0x10 ^ 1, plus(box, {{kState, 0x48}, {kTimer, 6}}), kHoldLeft},

@@ -14,7 +14,7 @@ using namespace kinds;
 Obj strike_child() {
   return with(object(0x45, group_strike_child),
               {{kFlags, 0x43}, {kSubstate, 0}, {kProps, 0x14}, {kFrame, 0x1C}, {kAttr, 1}, {kTimer, 6}, {kWork, 0},
-               {kWork + 1, 0x3C}, {kWork + 2, 0}, {kWork + 3, 0}, {kWork + 4, 0}, {kCounterFlags, 0},
+               {slot_offset(h_obj_countdown), 0x3C}, {kWork + 2, 0}, {slot_offset(h_obj_speed), 0}, {slot_offset(h_obj_motion_index), 0}, {kCounterFlags, 0},
                {kState, 0}, {kPrestep, 0}});
 }
 
@@ -33,7 +33,7 @@ TEST(GroupStrikeChild, AnimatesForSixtyUpdates) {
       ASSERT_EQ(obj[kFlags], 0x43) << "run " << run;
       EXPECT_EQ(obj[kFrame], 0x1C | (run / 6 & 1)) << "run " << run;
       EXPECT_EQ(obj[kAttr], attr) << "run " << run;
-      EXPECT_EQ(obj[kWork + 1], 0x3C - run);
+      EXPECT_EQ(obj[slot_offset(h_obj_countdown)], 0x3C - run);
     }
     EXPECT_EQ(u.run()[kFlags], 0) << "freed in the 60th update";
   }
@@ -51,7 +51,7 @@ TEST(GroupStrikeChild, GoesAtOnceWhenTheWalkerIsStunned) {
 Obj dropped_child(uint16_t y, uint8_t screen_x) {
   return with(object(0x46, group_dropped_child),
               {{kFlags, 0x43}, {kY, y & 0xFF}, {kY + 1, y >> 8}, {kSubstate, 0}, {kProps, 0x14}, {kFrame, 0x10},
-               {kAttr, 1}, {kTimer, 0}, {kWork, 0}, {kWork + 1, 0}, {kWork + 2, 0}, {kWork + 3, 0}, {kWork + 4, 0},
+               {kAttr, 1}, {kTimer, 0}, {kWork, 0}, {slot_offset(h_obj_countdown), 0}, {kWork + 2, 0}, {slot_offset(h_obj_speed), 0}, {slot_offset(h_obj_motion_index), 0},
                {kCounterFlags, 0}, {kState, 0}, {kPrestep, 0}, {kScreenX, screen_x}});
 }
 
@@ -135,7 +135,7 @@ TEST(GroupDroppedChild, BlinksSoundsAndEnds) {
 Obj struck_child() {
   return with(object(0x47, group_struck_child),
               {{kFlags, 0x43}, {kSubstate, 0}, {kProps, 0x14}, {kFrame, 0x11}, {kAttr, 7}, {kTimer, 1},
-               {kWork, 8}, {kWork + 1, 0x83}, {kWork + 2, 0x0B}, {kWork + 3, 0x80}, {kWork + 4, 0x40},
+               {kWork, 8}, {slot_offset(h_obj_countdown), 0x83}, {kWork + 2, 0x0B}, {slot_offset(h_obj_speed), 0x80}, {slot_offset(h_obj_motion_index), 0x40},
                {kCounterFlags, 0}, {kState, 0}, {kPrestep, 0}});
 }
 

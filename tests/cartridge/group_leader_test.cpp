@@ -19,7 +19,7 @@ Obj leader(uint16_t handler, std::initializer_list<std::pair<int, int>> bytes = 
   Obj obj = with(object(0x42, handler), {{kProps, 0x9C}, {kBoxTop, 0xF0}, {kBoxBottom, 0}, {kBoxLeft, 0xF4},
                                          {kBoxRight, 0x0B}, {kFrame, kIdleFrame}, {kAttr, 0},
                                          {kCounterFlags, 0x01}, {kState, 0}, {kPrestep, 0x81}, {kSubstate, 0},
-                                         {kX, 0x50}, {kX + 1, 0}, {kScreenX, 0x58}, {kWork + 1, 0x96}});
+                                         {kX, 0x50}, {kX + 1, 0}, {kScreenX, 0x58}, {slot_offset(h_obj_countdown), 0x96}});
   return with(obj, bytes);
 }
 
@@ -97,7 +97,7 @@ TEST(GroupLeader, SlidesInAndBringsTheWalker) {
   const Obj& waiting = u.obj();
   EXPECT_EQ(waiting[kScreenX], 0x58);
   EXPECT_EQ(x_of(waiting), 0x0050) << "no move on the update that reads 0x58";
-  EXPECT_EQ(waiting[kWork + 1], 0x6E);
+  EXPECT_EQ(waiting[slot_offset(h_obj_countdown)], 0x6E);
   EXPECT_EQ(waiting[kTimer], 8);
   EXPECT_EQ(waiting[kFrame], 0x14);
   const std::vector<uint8_t> walker_record = {0x41, 0x00, 0x9C, 0xE7, 0x00, 0xF0, 0x0F, 0x06, 0x06, 0xE5, 0x6F,
@@ -110,7 +110,7 @@ TEST(GroupLeader, SlidesInAndBringsTheWalker) {
 // the update that ends it lets the player go, sets phase 0, frame 0x12 and
 // the main handler.
 TEST(GroupLeader, HoldsThePlayerThroughItsWait) {
-  TranslatedUpdates u(leader(group_leader_wait, {{kWork + 1, 0x6E}, {kTimer, 8}, {kFrame, 0x14}}), [](QVContext* c) {
+  TranslatedUpdates u(leader(group_leader_wait, {{slot_offset(h_obj_countdown), 0x6E}, {kTimer, 8}, {kFrame, 0x14}}), [](QVContext* c) {
     memory(c, w_player_hold) = 1;
     memory(c, w_group_phase) = 1;
   });
@@ -123,7 +123,7 @@ TEST(GroupLeader, HoldsThePlayerThroughItsWait) {
   const Obj& main = u.run();
   EXPECT_EQ(handler_of(main), group_leader);
   EXPECT_EQ(main[kFrame], kIdleFrame);
-  EXPECT_EQ(main[kWork + 1], 0x96);
+  EXPECT_EQ(main[slot_offset(h_obj_countdown)], 0x96);
   EXPECT_EQ(u.byte(w_player_hold), 0);
   EXPECT_EQ(u.byte(w_group_phase), 0);
 }
@@ -162,7 +162,7 @@ TEST(GroupLeader, WalksToTheNotedColumnAndStrikes) {
   EXPECT_EQ(x_of(striking), 0x0058);
   EXPECT_EQ(striking[kSubstate], 1);
   EXPECT_EQ(striking[kFrame], 0x18);
-  EXPECT_EQ(striking[kWork + 1], 0x3C);
+  EXPECT_EQ(striking[slot_offset(h_obj_countdown)], 0x3C);
   EXPECT_EQ(striking[kTimer], 6);
   EXPECT_EQ(u.sound(), 0x73);
   const std::vector<uint8_t> strike_record = {0x45, 0x00, 0x14, 0xE2, 0x0F, 0xFD, 0x02, 0x1C, 0x01, 0xE5, 0x6F,
@@ -177,7 +177,7 @@ TEST(GroupLeader, WalksToTheNotedColumnAndStrikes) {
   }
   const Obj& done = u.run();
   EXPECT_EQ(done[kSubstate], 0);
-  EXPECT_EQ(done[kWork + 1], 0x96);
+  EXPECT_EQ(done[slot_offset(h_obj_countdown)], 0x96);
   EXPECT_EQ(u.byte(w_group_phase), 0);
   EXPECT_EQ(x_of(done), 0x0058);
 }
@@ -185,9 +185,9 @@ TEST(GroupLeader, WalksToTheNotedColumnAndStrikes) {
 // The walker's stun (phase 5) during a strike ends it in the next update:
 // idle with frame 0x12 and the count 0x96, the phase left at 5.
 TEST(GroupLeader, StunOfTheWalkerEndsTheStrike) {
-  const Obj before = leader(group_leader, {{kSubstate, 1}, {kFrame, 0x19}, {kWork + 1, 0x20}, {kTimer, 1}});
+  const Obj before = leader(group_leader, {{kSubstate, 1}, {kFrame, 0x19}, {slot_offset(h_obj_countdown), 0x20}, {kTimer, 1}});
   TranslatedUpdates u(before, in_phase(5));
-  EXPECT_EQ(u.run(), with(before, {{kSubstate, 0}, {kFrame, kIdleFrame}, {kWork + 1, 0x96}}));
+  EXPECT_EQ(u.run(), with(before, {{kSubstate, 0}, {kFrame, kIdleFrame}, {slot_offset(h_obj_countdown), 0x96}}));
   EXPECT_EQ(u.byte(w_group_phase), 5);
 }
 
@@ -241,7 +241,7 @@ TEST(GroupLeader, StrikeEndsTheLevel) {
       put(c, w_step_timer, {0, 0});
     });
     EXPECT_EQ(u.run(), with(before, {{kHandler, handler & 0xFF}, {kHandler + 1, handler >> 8}, {kFrame, 0x1B},
-                                     {kCounterFlags, 0x80}, {kWork + 4, 0}, {kWork + 3, 2}, {kWork + 1, 0xB4}}));
+                                     {kCounterFlags, 0x80}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_speed), 2}, {slot_offset(h_obj_countdown), 0xB4}}));
     EXPECT_EQ(u.byte(w_progress_flags), 0x32);
     EXPECT_EQ(u.byte(w_step_timer), 0x3A);
     EXPECT_EQ(u.byte(w_step_timer + 1), 0x02);
@@ -259,8 +259,8 @@ TEST(GroupLeader, StrikeEndsTheLevel) {
 TEST(GroupLeader, FlashesLeavesItsChildAndIsKnockedAway) {
   for (const int model : {QV_TEST_COLOUR, QV_TEST_MONOCHROME}) {
     SCOPED_TRACE(model);
-    const Obj struck = leader(group_leader_struck_left, {{kWork + 1, 0xB4}, {kFrame, 0x1B}, {kAttr, 0},
-                                                         {kWork + 3, 2}, {kWork + 4, 0}});
+    const Obj struck = leader(group_leader_struck_left, {{slot_offset(h_obj_countdown), 0xB4}, {kFrame, 0x1B}, {kAttr, 0},
+                                                         {slot_offset(h_obj_speed), 2}, {slot_offset(h_obj_motion_index), 0}});
     TranslatedUpdates u(struck, in_phase(0), model);
     int flips = 0;
     uint8_t tick = 0;
@@ -268,7 +268,7 @@ TEST(GroupLeader, FlashesLeavesItsChildAndIsKnockedAway) {
       const uint8_t attr = u.obj()[kType] ? u.obj()[kAttr] : 0;
       ++tick;
       const Obj& obj = u.run(kReturnMarker, [&](QVContext* c) { memory(c, h_frame_tick) = tick; });
-      ASSERT_EQ(obj[kWork + 1], count - 1);
+      ASSERT_EQ(obj[slot_offset(h_obj_countdown)], count - 1);
       EXPECT_EQ(x_of(obj), x_of(struck));
       if (count > 0x78) {
         const bool flips_now = (tick & 3) == 0;
@@ -284,7 +284,7 @@ TEST(GroupLeader, FlashesLeavesItsChildAndIsKnockedAway) {
                           leaders_child(kStruckChildRecord, struck, y_of(struck), uint16_t(x_of(struck) - 1)));
     for (int update = 0; update < 2; ++update) u.run(drift_left);
   }
-  TranslatedUpdates right(leader(group_leader_struck_right, {{kWork + 1, 0}}), in_phase(0));
+  TranslatedUpdates right(leader(group_leader_struck_right, {{slot_offset(h_obj_countdown), 0}}), in_phase(0));
   right.run(drift_right);
 }
 
@@ -292,12 +292,12 @@ TEST(GroupLeader, FlashesLeavesItsChildAndIsKnockedAway) {
 // frame 0x1F with its sound and hops up by 3, then 2, 2 and 1; it stands for
 // 12 updates and sinks by 1 six times, by 2 three times, then by 3.
 TEST(GroupLeaderPopup, WaitsThenHopsAndSinks) {
-  const Obj spawned = with(object(0x44, group_leader_popup), {{kFlags, 0x41}, {kFrame, 0x1A}, {kWork + 1, 0xA0},
-                                                             {kWork + 4, 0}, {kPrestep, 0}});
+  const Obj spawned = with(object(0x44, group_leader_popup), {{kFlags, 0x41}, {kFrame, 0x1A}, {slot_offset(h_obj_countdown), 0xA0},
+                                                             {slot_offset(h_obj_motion_index), 0}, {kPrestep, 0}});
   TranslatedUpdates u(spawned);
   for (int update = 1; update <= 159; ++update) {
     EXPECT_EQ(u.run(kReturnMarker, clear_sound), with(spawned, {{kFlags, 0x49}, {kPrestep, 0x81},
-                                                                {kWork + 1, 0xA0 - update}}));
+                                                                {slot_offset(h_obj_countdown), 0xA0 - update}}));
   }
   std::vector<int> steps;
   uint16_t y = y_of(spawned);

@@ -19,8 +19,8 @@ constexpr int kPalette6Colour1 = 6 * 8 + 2;  // object palette memory's byte
 Obj walker_as_spawned(uint16_t handler, std::initializer_list<std::pair<int, int>> bytes = {}) {
   Obj obj = with(object(0x41, handler), {{kFlags, 0x43}, {kSubstate, 0}, {kProps, 0x9C}, {kBoxTop, 0xE7},
                                          {kBoxBottom, 0}, {kBoxLeft, 0xF0}, {kBoxRight, 0x0F}, {kFrame, 6},
-                                         {kAttr, 6}, {kTimer, 5}, {kWork, 0}, {kWork + 1, 0x28},
-                                         {kWork + 2, 0xFF}, {kWork + 3, 0xFF}, {kWork + 4, 0},
+                                         {kAttr, 6}, {kTimer, 5}, {kWork, 0}, {slot_offset(h_obj_countdown), 0x28},
+                                         {slot_offset(h_group_walker_fast_walk), 0xFF}, {slot_offset(h_group_walker_slow_walk), 0xFF}, {slot_offset(h_obj_motion_index), 0},
                                          {kCounterFlags, 0x04}, {kState, 0}, {kPrestep, 0}});
   return with(obj, bytes);
 }
@@ -40,7 +40,7 @@ TEST(GroupWalkerEntrance, WalksInToScreenX0x90) {
   };
   for (int run = 1; run <= 40; ++run) {
     ++tick;
-    EXPECT_EQ(u.run(kReturnMarker, update), with(start, {{kScreenX, 0xD0}, {kWork + 1, 0x28 - run}}));
+    EXPECT_EQ(u.run(kReturnMarker, update), with(start, {{kScreenX, 0xD0}, {slot_offset(h_obj_countdown), 0x28 - run}}));
     EXPECT_EQ(u.sound(), 0);
   }
   for (int run = 1; run <= 64; ++run) {
@@ -55,7 +55,7 @@ TEST(GroupWalkerEntrance, WalksInToScreenX0x90) {
   const Obj before = u.obj();
   EXPECT_EQ(u.run(kReturnMarker, update),
             with(before, {{kScreenX, 0x90}, {kHandler, group_walker_fall & 0xFF},
-                          {kHandler + 1, group_walker_fall >> 8}, {kWork + 4, 0}, {kWork + 1, 0x26}, {kFrame, 0},
+                          {kHandler + 1, group_walker_fall >> 8}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_countdown), 0x26}, {kFrame, 0},
                           {kTimer, 4}}));
   EXPECT_EQ(u.byte(w_group_phase), 1);
 }
@@ -69,12 +69,12 @@ TEST(GroupWalkerFall, HangsThenFallsToTheFloor) {
   };
   for (const Case t : {Case{0x04, 0, 0x28}, {0x83, 0, 0x28}, {0x02, 0x05, 0x1B}}) {
     SCOPED_TRACE(int(t.counter_flags));
-    const Obj start = walker_as_spawned(group_walker_fall, {{kY, 0x10}, {kY + 1, 0}, {kWork + 1, 0x26},
+    const Obj start = walker_as_spawned(group_walker_fall, {{kY, 0x10}, {kY + 1, 0}, {slot_offset(h_obj_countdown), 0x26},
                                                        {kCounterFlags, t.counter_flags}, {kSubstate, 3},
                                                        {kFrame, 0}});
     TranslatedUpdates u(start, [&](QVContext* c) { memory(c, w_effect_timer) = t.shake; });
     for (int run = 1; run <= 0x26; ++run) {
-      EXPECT_EQ(u.run(), with(start, {{kWork + 1, 0x26 - run}}));
+      EXPECT_EQ(u.run(), with(start, {{slot_offset(h_obj_countdown), 0x26 - run}}));
     }
     std::vector<int> steps;
     uint16_t y = y_of(start);
@@ -87,7 +87,7 @@ TEST(GroupWalkerFall, HangsThenFallsToTheFloor) {
     const Obj& landed = u.obj();
     EXPECT_EQ(y, 0x00A0) << "on the floor's top";
     EXPECT_EQ(handler_of(landed), group_walker);
-    EXPECT_EQ(landed[kWork + 1], t.pause);
+    EXPECT_EQ(landed[slot_offset(h_obj_countdown)], t.pause);
     EXPECT_EQ(landed[kSubstate], 3) << "the substate kept";
     EXPECT_EQ(u.sound(), 0x77);
     EXPECT_EQ(u.byte(w_effect_timer), t.shake ? t.shake : 0x10);
@@ -97,14 +97,14 @@ TEST(GroupWalkerFall, HangsThenFallsToTheFloor) {
 // Without a floor the fall has no end: after the 15th falling update the
 // table's index stays at 15 and every update adds 8.
 TEST(GroupWalkerFall, HasNoLowerBound) {
-  TranslatedUpdates u(walker_as_spawned(group_walker_fall, {{kY, 0x10}, {kY + 1, 0}, {kWork + 1, 0}}), [](QVContext* c) {
+  TranslatedUpdates u(walker_as_spawned(group_walker_fall, {{kY, 0x10}, {kY + 1, 0}, {slot_offset(h_obj_countdown), 0}}), [](QVContext* c) {
     for (int column = 0; column < 32; ++column) player::block(c, kFloorRow, column) = kLevelAir;
   });
   uint16_t y = 0x0010;
   for (int run = 1; run <= 40; ++run) {
     const Obj& obj = u.run();
     EXPECT_EQ(y_of(obj) - y, run < 8 ? run : 8) << "run " << run;
-    EXPECT_EQ(obj[kWork + 4], std::min(run, 15)) << "run " << run;
+    EXPECT_EQ(obj[slot_offset(h_obj_motion_index)], std::min(run, 15)) << "run " << run;
     ASSERT_EQ(handler_of(obj), group_walker_fall);
     y = y_of(obj);
   }

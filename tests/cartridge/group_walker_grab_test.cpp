@@ -17,7 +17,7 @@ Obj grabbing_walker(uint8_t facing, uint16_t y, uint16_t x) {
   return with(object(0x41, group_walker),
               {{kFlags, 0x43}, {kY, y & 0xFF}, {kY + 1, y >> 8}, {kX, x & 0xFF}, {kX + 1, x >> 8},
                {kSubstate, 0x10}, {kProps, 0xB4}, {kFrame, 1}, {kAttr, 6}, {kTimer, 3}, {kWork, 0},
-               {kWork + 1, 0}, {kWork + 2, 0x50}, {kWork + 3, 0xFF}, {kWork + 4, 0}, {kCounterFlags, facing},
+               {slot_offset(h_obj_countdown), 0}, {slot_offset(h_group_walker_fast_walk), 0x50}, {slot_offset(h_group_walker_slow_walk), 0xFF}, {slot_offset(h_obj_motion_index), 0}, {kCounterFlags, facing},
                {kState, 0}, {kPrestep, 0x8F}});
 }
 
@@ -47,27 +47,27 @@ TEST(GroupWalkerGrab, HoldsSetsDownAndThrowsThePlayer) {
     const bool right = t.facing == kRight;
     const Obj before = grabbing_walker(t.facing, t.y, t.x);
     TranslatedUpdates u(before, hold_the_player);
-    const Obj held = with(before, {{kSubstate, 1}, {kFrame, right ? 2 : 0}, {kWork + 1, 0x32},
+    const Obj held = with(before, {{kSubstate, 1}, {kFrame, right ? 2 : 0}, {slot_offset(h_obj_countdown), 0x32},
                                    {kHandler, group_walker_carry & 0xFF}, {kHandler + 1, group_walker_carry >> 8}});
     EXPECT_EQ(u.run(), held);
     EXPECT_EQ(u.byte(w_group_phase), 3);
     EXPECT_EQ(u.sound(), 0xC8);
-    for (int run = 1; run < 50; ++run) ASSERT_EQ(u.run(), with(held, {{kWork + 1, 0x32 - run}})) << "run " << run;
+    for (int run = 1; run < 50; ++run) ASSERT_EQ(u.run(), with(held, {{slot_offset(h_obj_countdown), 0x32 - run}})) << "run " << run;
     EXPECT_EQ(u.big_endian_word(w_player_y), 0x7777) << "held where he was";
-    EXPECT_EQ(u.run(), with(held, {{kSubstate, 2}, {kFrame, right ? 0x0E : 0x0C}, {kWork + 1, 6}}));
+    EXPECT_EQ(u.run(), with(held, {{kSubstate, 2}, {kFrame, right ? 0x0E : 0x0C}, {slot_offset(h_obj_countdown), 6}}));
     EXPECT_EQ(u.big_endian_word(w_player_y), t.set_down_y);
     EXPECT_EQ(u.big_endian_word(w_player_x), t.set_down_x);
     EXPECT_EQ(u.byte(w_player_attach), 1);
     u.run_times(5);
     EXPECT_EQ(u.byte(w_player_attach), 1);
-    EXPECT_EQ(u.run(), with(held, {{kSubstate, 3}, {kFrame, right ? 0x0F : 0x0D}, {kWork + 1, 0x10}}));
+    EXPECT_EQ(u.run(), with(held, {{kSubstate, 3}, {kFrame, right ? 0x0F : 0x0D}, {slot_offset(h_obj_countdown), 0x10}}));
     EXPECT_EQ(u.big_endian_word(w_player_y), t.thrown_y);
     EXPECT_EQ(u.big_endian_word(w_player_x), t.thrown_x);
     EXPECT_EQ(u.byte(w_player_attach), 2);
     u.run_times(15);
-    EXPECT_EQ(u.run(), with(held, {{kSubstate, 4}, {kFrame, right ? 0x0E : 0x0C}, {kWork + 1, 6}}));
+    EXPECT_EQ(u.run(), with(held, {{kSubstate, 4}, {kFrame, right ? 0x0E : 0x0C}, {slot_offset(h_obj_countdown), 6}}));
     u.run_times(5);
-    const Obj standing = with(held, {{kSubstate, 4}, {kFrame, right ? 2 : 0}, {kWork + 1, 0}});
+    const Obj standing = with(held, {{kSubstate, 4}, {kFrame, right ? 2 : 0}, {slot_offset(h_obj_countdown), 0}});
     EXPECT_EQ(u.run(), standing);
     for (int run = 1; run <= 3; ++run) EXPECT_EQ(u.run(), standing) << "stays " << run;
     EXPECT_EQ(u.byte(w_group_phase), 3) << "until another member writes it";

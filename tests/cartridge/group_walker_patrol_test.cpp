@@ -16,8 +16,8 @@ constexpr uint8_t kOneHitLeft = 0x02;
 Obj walker_in(uint8_t substate, std::initializer_list<std::pair<int, int>> bytes = {}) {
   const Obj obj = with(object(0x41, group_walker),
                        {{kFlags, 0x43}, {kSubstate, substate}, {kProps, 0x9C}, {kFrame, 0}, {kAttr, 6},
-                        {kTimer, 1}, {kWork, 0}, {kWork + 1, 0}, {kWork + 2, 0xFF}, {kWork + 3, 0xFF},
-                        {kWork + 4, 0}, {kCounterFlags, kLeft}, {kState, 0}, {kPrestep, 0}, {kScreenX, 0x50}});
+                        {kTimer, 1}, {kWork, 0}, {slot_offset(h_obj_countdown), 0}, {slot_offset(h_group_walker_fast_walk), 0xFF}, {slot_offset(h_group_walker_slow_walk), 0xFF},
+                        {slot_offset(h_obj_motion_index), 0}, {kCounterFlags, kLeft}, {kState, 0}, {kPrestep, 0}, {kScreenX, 0x50}});
   return with(obj, bytes);
 }
 
@@ -43,15 +43,15 @@ TEST(GroupWalkerPatrol, WalksByItsCounters) {
                         {"slow 0x7F right, even tick", kRight, 0, 0, 0x7F, 0, 1, 0x10},
                         {"slow paused", kRight, 2, 0, 0x90, 0, 0, 0x0C}}) {
     SCOPED_TRACE(t.name);
-    const Obj before = walker_in(0, {{kCounterFlags, t.facing}, {kWork + 1, t.pause}, {kWork + 2, t.fast},
-                                     {kWork + 3, t.slow}});
+    const Obj before = walker_in(0, {{kCounterFlags, t.facing}, {slot_offset(h_obj_countdown), t.pause}, {slot_offset(h_group_walker_fast_walk), t.fast},
+                                     {slot_offset(h_group_walker_slow_walk), t.slow}});
     TranslatedUpdates u(before, [&](QVContext* c) { memory(c, h_frame_tick) = t.tick; });
     const Obj& obj = u.run();
     EXPECT_EQ(x_of(obj) - x_of(before), t.dx);
-    EXPECT_EQ(obj[kWork + 1], t.pause ? t.pause - 1 : 0);
-    EXPECT_EQ(obj[kWork + 2], t.fast ? t.fast - 1 : 0);
-    if (t.fast) EXPECT_EQ(obj[kWork + 3], t.slow);
-    else EXPECT_TRUE(obj[kWork + 3] == t.slow || obj[kWork + 3] == t.slow - 1) << int(obj[kWork + 3]);
+    EXPECT_EQ(obj[slot_offset(h_obj_countdown)], t.pause ? t.pause - 1 : 0);
+    EXPECT_EQ(obj[slot_offset(h_group_walker_fast_walk)], t.fast ? t.fast - 1 : 0);
+    if (t.fast) EXPECT_EQ(obj[slot_offset(h_group_walker_slow_walk)], t.slow);
+    else EXPECT_TRUE(obj[slot_offset(h_group_walker_slow_walk)] == t.slow || obj[slot_offset(h_group_walker_slow_walk)] == t.slow - 1) << int(obj[slot_offset(h_group_walker_slow_walk)]);
     EXPECT_EQ(obj[kTimer], t.reload);
     EXPECT_EQ(obj[kFrame], 1) << "the step's odd frame";
     EXPECT_EQ(u.sound(), 0xAC);
@@ -65,17 +65,17 @@ TEST(GroupWalkerPatrol, WalksByItsCounters) {
 // update until the fast counter falls below 0x80, and 2 from then on (the
 // screen X held in the view's middle, away from the edges).
 TEST(GroupWalkerPatrol, PausesThenWalksFast) {
-  const Obj before = walker_in(0, {{kWork + 1, 0x28}, {kCounterFlags, kRight}});
+  const Obj before = walker_in(0, {{slot_offset(h_obj_countdown), 0x28}, {kCounterFlags, kRight}});
   TranslatedUpdates u(before);
   for (int run = 1; run <= 40; ++run) {
     const Obj& obj = u.run();
     ASSERT_EQ(x_of(obj), x_of(before)) << "run " << run;
     EXPECT_EQ(obj[kProps], run == 40 ? 0xB4 : 0x9C) << "run " << run;
   }
-  EXPECT_EQ(u.obj()[kWork + 2], 0xFF - 40);
+  EXPECT_EQ(u.obj()[slot_offset(h_group_walker_fast_walk)], 0xFF - 40);
   u.run_times(0x80 - 40);
   EXPECT_EQ(x_of(u.obj()) - x_of(before), 3 * (0x80 - 40));
-  EXPECT_EQ(u.obj()[kWork + 2], 0x7F);
+  EXPECT_EQ(u.obj()[slot_offset(h_group_walker_fast_walk)], 0x7F);
   EXPECT_EQ(x_of(u.run()) - x_of(before), 3 * (0x80 - 40) + 2);
 }
 
@@ -93,11 +93,11 @@ TEST(GroupWalkerPatrol, EndsALegAtTheEdges) {
                         {kRight, 0x90, 0x90, true, 2}, {kRight, 0x8F, 0x90, false, 1},
                         {kLeft, 0x20, 0, true, 0}, {kRight, 0xC0, 0, true, 2}}) {
     SCOPED_TRACE(testing::Message() << std::hex << int(t.facing) << " " << int(t.screen_x) << " " << int(t.fast));
-    const Obj before = walker_in(0, {{kCounterFlags, t.facing}, {kScreenX, t.screen_x}, {kWork + 2, t.fast},
-                                     {kWork + 3, 0x90}, {kFrame, 0}});
+    const Obj before = walker_in(0, {{kCounterFlags, t.facing}, {kScreenX, t.screen_x}, {slot_offset(h_group_walker_fast_walk), t.fast},
+                                     {slot_offset(h_group_walker_slow_walk), 0x90}, {kFrame, 0}});
     TranslatedUpdates u(before, [](QVContext* c) { memory(c, w_group_phase) = 2; });
     const Obj& obj = u.run();
-    EXPECT_EQ(obj[kWork + 2], t.fast ? t.fast - 1 : 0);
+    EXPECT_EQ(obj[slot_offset(h_group_walker_fast_walk)], t.fast ? t.fast - 1 : 0);
     EXPECT_EQ(obj[kFrame], t.frame);
     if (!t.ends) {
       EXPECT_NE(x_of(obj), x_of(before));
@@ -106,7 +106,7 @@ TEST(GroupWalkerPatrol, EndsALegAtTheEdges) {
     EXPECT_EQ(x_of(obj), x_of(before));
     EXPECT_EQ(obj[kProps], 0xA0);
     EXPECT_EQ(obj[kSubstate], 1);
-    EXPECT_EQ(obj[kWork + 1], 0x14);
+    EXPECT_EQ(obj[slot_offset(h_obj_countdown)], 0x14);
     EXPECT_EQ(u.byte(w_group_phase), 0);
     EXPECT_EQ(obj[kTimer], 1) << "no step";
   }
@@ -119,15 +119,15 @@ TEST(GroupWalkerPatrol, StopsInTheMiddleWhenTheSlowWalkRunsOut) {
   for (const uint8_t facing : {kLeft, kRight}) {
     for (const uint8_t screen_x : {0x37, 0x38, 0x77, 0x78}) {
       SCOPED_TRACE(testing::Message() << std::hex << int(facing) << " " << int(screen_x));
-      const Obj before = walker_in(0, {{kCounterFlags, facing}, {kScreenX, screen_x}, {kWork + 2, 0},
-                                       {kWork + 3, 0}});
+      const Obj before = walker_in(0, {{kCounterFlags, facing}, {kScreenX, screen_x}, {slot_offset(h_group_walker_fast_walk), 0},
+                                       {slot_offset(h_group_walker_slow_walk), 0}});
       TranslatedUpdates u(before);
       const Obj& obj = u.run();
       if (screen_x == 0x38 || screen_x == 0x77) {
         EXPECT_EQ(obj, with(before, {{kFrame, facing == kRight ? 0x0E : 0x0C}, {kProps, 0xA0}, {kSubstate, 2},
-                                     {kWork + 1, 7}}));
+                                     {slot_offset(h_obj_countdown), 7}}));
       } else {
-        EXPECT_LE(obj[kWork + 3], 1);
+        EXPECT_LE(obj[slot_offset(h_group_walker_slow_walk)], 1);
         EXPECT_EQ(obj[kSubstate], 0);
         EXPECT_EQ(obj[kTimer], 0x10) << "the slow walk's step";
       }
@@ -142,12 +142,12 @@ TEST(GroupWalkerTurn, StandsThenTurnsAndPauses) {
   for (const uint8_t facing : {kLeft, kRight}) {
     SCOPED_TRACE(int(facing));
     const bool to_right = facing == kLeft;
-    const Obj before = walker_in(1, {{kCounterFlags, facing}, {kWork + 1, 0x14}, {kProps, 0xA0},
-                                     {kFrame, to_right ? 0 : 2}, {kWork + 2, 0x50}});
+    const Obj before = walker_in(1, {{kCounterFlags, facing}, {slot_offset(h_obj_countdown), 0x14}, {kProps, 0xA0},
+                                     {kFrame, to_right ? 0 : 2}, {slot_offset(h_group_walker_fast_walk), 0x50}});
     TranslatedUpdates u(before);
-    for (int run = 1; run <= 20; ++run) EXPECT_EQ(u.run(), with(before, {{kWork + 1, 0x14 - run}}));
-    EXPECT_EQ(u.run(), with(before, {{kWork + 1, 0x19}, {kSubstate, 0}, {kCounterFlags, facing ^ 0x80},
-                                     {kFrame, to_right ? 2 : 0}, {kWork + 2, 0x50}}));
+    for (int run = 1; run <= 20; ++run) EXPECT_EQ(u.run(), with(before, {{slot_offset(h_obj_countdown), 0x14 - run}}));
+    EXPECT_EQ(u.run(), with(before, {{slot_offset(h_obj_countdown), 0x19}, {kSubstate, 0}, {kCounterFlags, facing ^ 0x80},
+                                     {kFrame, to_right ? 2 : 0}, {slot_offset(h_group_walker_fast_walk), 0x50}}));
     EXPECT_EQ(u.byte(w_group_phase), to_right ? 2 : 1);
     for (int run = 1; run <= 25; ++run) {
       const Obj& obj = u.run();
@@ -165,15 +165,15 @@ TEST(GroupWalkerStop, SummonsTheLeaderOnItsSeventhUpdate) {
   for (const uint8_t facing : {kLeft, kRight}) {
     SCOPED_TRACE(int(facing));
     const uint8_t stopped = facing == kRight ? 0x0E : 0x0C;
-    const Obj before = walker_in(2, {{kCounterFlags, facing}, {kWork + 1, 7}, {kProps, 0xA0}, {kFrame, stopped},
+    const Obj before = walker_in(2, {{kCounterFlags, facing}, {slot_offset(h_obj_countdown), 7}, {kProps, 0xA0}, {kFrame, stopped},
                                      {kScreenX, 0x5B}});
     TranslatedUpdates u(before, [](QVContext* c) {
       memory(c, w_group_phase) = 0;
       memory(c, w_group_target_x) = 0;
     });
-    for (int run = 1; run <= 6; ++run) EXPECT_EQ(u.run(), with(before, {{kWork + 1, 7 - run}}));
+    for (int run = 1; run <= 6; ++run) EXPECT_EQ(u.run(), with(before, {{slot_offset(h_obj_countdown), 7 - run}}));
     EXPECT_EQ(u.byte(w_group_phase), 0);
-    EXPECT_EQ(u.run(), with(before, {{kWork + 1, 0}, {kFrame, facing == kRight ? 5 : 4}, {kProps, 0xB5},
+    EXPECT_EQ(u.run(), with(before, {{slot_offset(h_obj_countdown), 0}, {kFrame, facing == kRight ? 5 : 4}, {kProps, 0xB5},
                                      {kSubstate, 3}}));
     EXPECT_EQ(u.byte(w_group_phase), 4);
     EXPECT_EQ(u.byte(w_group_target_x), 0x5B);
@@ -187,11 +187,11 @@ TEST(GroupWalkerWait, WaitsForTheLeadersStrike) {
     for (const uint8_t phase : {1, 4, 5, 0}) {
       SCOPED_TRACE(testing::Message() << int(facing) << " phase " << int(phase));
       const Obj before = walker_in(3, {{kCounterFlags, facing}, {kProps, 0xB5}, {kFrame, facing == kRight ? 5 : 4},
-                                       {kWork + 1, 0}});
+                                       {slot_offset(h_obj_countdown), 0}});
       TranslatedUpdates u(before, [&](QVContext* c) { memory(c, w_group_phase) = phase; });
       const Obj expected = phase ? before
                                  : with(before, {{kSubstate, 4}, {kProps, 0xA0},
-                                                 {kFrame, facing == kRight ? 0x0E : 0x0C}, {kWork + 1, 7}});
+                                                 {kFrame, facing == kRight ? 0x0E : 0x0C}, {slot_offset(h_obj_countdown), 7}});
       EXPECT_EQ(u.run(), expected);
     }
   }
@@ -208,11 +208,11 @@ TEST(GroupWalkerRecover, StartsThePatrolOrTheJump) {
   for (const Case& t : {Case{kLeft, 0, 0, 4, 1, 0}, {kRight, 0, 2, 4, 2, 0}, {0x03, 0, 0, 4, 1, 0},
                         {kOneHitLeft, 5, 6, 5, 3, 0x22}, {0x80 | kOneHitLeft, 5, 8, 5, 3, 0x22}}) {
     SCOPED_TRACE(int(t.counter_flags));
-    const Obj before = walker_in(4, {{kCounterFlags, t.counter_flags}, {kWork + 1, 7}, {kProps, 0xA0},
-                                     {kFrame, 0x0C}, {kWork + 2, 0}, {kWork + 3, 0}, {kTimer, 9}});
+    const Obj before = walker_in(4, {{kCounterFlags, t.counter_flags}, {slot_offset(h_obj_countdown), 7}, {kProps, 0xA0},
+                                     {kFrame, 0x0C}, {slot_offset(h_group_walker_fast_walk), 0}, {slot_offset(h_group_walker_slow_walk), 0}, {kTimer, 9}});
     TranslatedUpdates u(before, [](QVContext* c) { memory(c, w_group_phase) = 3; });
-    for (int run = 1; run <= 6; ++run) EXPECT_EQ(u.run(), with(before, {{kWork + 1, 7 - run}}));
-    EXPECT_EQ(u.run(), with(before, {{kWork + 1, 0x28}, {kWork + 2, 0xFF}, {kWork + 3, 0xFF},
+    for (int run = 1; run <= 6; ++run) EXPECT_EQ(u.run(), with(before, {{slot_offset(h_obj_countdown), 7 - run}}));
+    EXPECT_EQ(u.run(), with(before, {{slot_offset(h_obj_countdown), 0x28}, {slot_offset(h_group_walker_fast_walk), 0xFF}, {slot_offset(h_group_walker_slow_walk), 0xFF},
                                      {kSubstate, t.substate}, {kFrame, t.frame}, {kTimer, t.timer}}));
     EXPECT_EQ(u.byte(w_group_phase), t.phase);
     EXPECT_EQ(u.sound(), t.sound);
@@ -232,9 +232,9 @@ TEST(GroupWalkerJump, RisesThenFacesThePlayerAndFalls) {
                         {kLeft, 0xF0, true}, {kRight, 0xD6, true}, {kLeft, 0xD5, false}}) {
     SCOPED_TRACE(testing::Message() << std::hex << int(t.screen_x));
     const uint8_t base = t.facing == kRight ? 8 : 6;
-    const Obj before = walker_in(5, {{kCounterFlags, (t.facing & 0x80) | kOneHitLeft}, {kWork + 1, 0x28},
+    const Obj before = walker_in(5, {{kCounterFlags, (t.facing & 0x80) | kOneHitLeft}, {slot_offset(h_obj_countdown), 0x28},
                                      {kTimer, 5}, {kFrame, base}, {kProps, 0xA0}, {kScreenX, t.screen_x},
-                                     {kWork + 4, 9}});
+                                     {slot_offset(h_obj_motion_index), 9}});
     TranslatedUpdates u(before, [](QVContext* c) { memory(c, w_group_phase) = 3; });
     int jump_sounds = 0;
     for (int run = 1; run <= 39; ++run) {
@@ -249,7 +249,7 @@ TEST(GroupWalkerJump, RisesThenFacesThePlayerAndFalls) {
     const Obj risen = u.obj();
     const Obj& obj = u.run();
     EXPECT_EQ(obj, with(risen, {{kCounterFlags, t.faces_right ? 0x82 : 0x02}, {kFrame, t.faces_right ? 2 : 0},
-                                {kWork + 1, 0x1E}, {kSubstate, 0}, {kWork + 4, 0}, {kTimer, 4},
+                                {slot_offset(h_obj_countdown), 0x1E}, {kSubstate, 0}, {slot_offset(h_obj_motion_index), 0}, {kTimer, 4},
                                 {kHandler, group_walker_fall & 0xFF}, {kHandler + 1, group_walker_fall >> 8}}));
     EXPECT_EQ(u.byte(w_group_phase), t.faces_right ? 2 : 1);
   }

@@ -38,8 +38,8 @@ TEST(GroupWalkerStunned, EntryKnocksItAwayFromThePlayer) {
     SCOPED_TRACE(testing::Message() << std::hex << int(t.screen_x) << " " << int(t.player_x));
     const Obj before = stunned_walker(0x0A, {{kScreenX, t.screen_x}, {kCounterFlags, t.counter_flags}});
     TranslatedUpdates u(before, [&](QVContext* c) { memory(c, w_player_screen_x) = t.player_x; });
-    EXPECT_EQ(u.run(), with(before, {{kFrame, t.frame}, {kState, t.state}, {kPrestep, 0x8F}, {kWork + 1, 4},
-                                     {kWork + 3, 2}, {kWork + 4, 0}}));
+    EXPECT_EQ(u.run(), with(before, {{kFrame, t.frame}, {kState, t.state}, {kPrestep, 0x8F}, {slot_offset(h_obj_countdown), 4},
+                                     {slot_offset(h_obj_speed), 2}, {slot_offset(h_obj_motion_index), 0}}));
   }
 }
 
@@ -49,14 +49,14 @@ TEST(GroupWalkerStunned, EntryKnocksItAwayFromThePlayer) {
 // lands at once on the floor, the strikes that take the last hit, and the
 // rows that lead straight to the shared behaviours.
 TEST(GroupWalkerStunned, ContactCodesSetUpTheirReactions) {
-  const std::vector<std::pair<int, int>> rest = {{kState, 0x3F}, {kSubstate, 0}, {kWork + 1, 0}, {kFlags, kInUse}};
+  const std::vector<std::pair<int, int>> rest = {{kState, 0x3F}, {kSubstate, 0}, {slot_offset(h_obj_countdown), 0}, {kFlags, kInUse}};
   auto knocked = [](uint8_t state) {
     return std::vector<std::pair<int, int>>{
-        {kState, state}, {kPrestep, 0x8F}, {kWork + 4, 0}, {kWork + 3, 2}, {kWork + 1, 4}};
+        {kState, state}, {kPrestep, 0x8F}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_speed), 2}, {slot_offset(h_obj_countdown), 4}};
   };
   auto struck = [](uint8_t state) {
     return std::vector<std::pair<int, int>>{
-        {kState, state}, {kWork + 4, 0}, {kWork + 3, 2}, {kFlags, kInUse}, {kPrestep, 0x81}};
+        {kState, state}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_speed), 2}, {kFlags, kInUse}, {kPrestep, 0x81}};
   };
   std::vector<EventSetUp> events = {
       {0x00, -1, -1, rest, kReturnMarker},
@@ -66,20 +66,20 @@ TEST(GroupWalkerStunned, ContactCodesSetUpTheirReactions) {
       {0x08, -1, -1, knocked(0x38), kReturnMarker},
       {0x05, -1, -1, knocked(0x39), kReturnMarker},
       {0x09, -1, -1, knocked(0x39), kReturnMarker},
-      {0x06, -1, -1, {{kState, 0x36}, {kWork + 2, 1}, {kWork + 3, 0x10}, {kWork + 4, 0x42}}, keep_at_player_right},
-      {0x07, -1, -1, {{kState, 0x37}, {kWork + 2, 1}, {kWork + 3, 0x30}, {kWork + 4, 0x42}}, keep_at_player_left},
-      {0x12, -1, -1, {{kPrestep, 0x9F}, {kState, 0x0F}, {kWork + 4, 1}}, kReturnMarker},
-      {0x14, -1, -1, {{kState, 0x44}, {kWork + 4, 0}}, kReturnMarker},
-      {0x15, -1, -1, {{kState, 0x45}, {kWork + 4, 0}}, kReturnMarker},
+      {0x06, -1, -1, {{kState, 0x36}, {slot_offset(h_obj_row_frames), 1}, {slot_offset(h_obj_next_row), 0x10}, {slot_offset(h_obj_next_row) + 1, 0x42}}, keep_at_player_right},
+      {0x07, -1, -1, {{kState, 0x37}, {slot_offset(h_obj_row_frames), 1}, {slot_offset(h_obj_next_row), 0x30}, {slot_offset(h_obj_next_row) + 1, 0x42}}, keep_at_player_left},
+      {0x12, -1, -1, {{kPrestep, 0x9F}, {kState, 0x0F}, {slot_offset(h_obj_motion_index), 1}}, kReturnMarker},
+      {0x14, -1, -1, {{kState, 0x44}, {slot_offset(h_obj_motion_index), 0}}, kReturnMarker},
+      {0x15, -1, -1, {{kState, 0x45}, {slot_offset(h_obj_motion_index), 0}}, kReturnMarker},
       {0x16, -1, -1, {{kState, 0x46}}, slide_left_step},
       {0x17, -1, -1, {{kState, 0x47}}, slide_right_step},
       {0x18, 0x0A, 0x0B, {{kState, 0x48}}, hold_above_player_left},
       {0x19, 0x0A, 0x0B, {{kState, 0x49}}, hold_above_player_right},
-      {0x22, -1, -1, {{kState, 0x52}, {kWork + 4, 0}, {kWork + 1, 2}}, knock_back_left_medium_step},
-      {0x25, -1, -1, {{kState, 0x53}, {kWork + 4, 0}, {kWork + 1, 2}}, knock_back_right_medium_step},
+      {0x22, -1, -1, {{kState, 0x52}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_countdown), 2}}, knock_back_left_medium_step},
+      {0x25, -1, -1, {{kState, 0x53}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_countdown), 2}}, knock_back_right_medium_step},
       {0x28, -1, -1, struck(0x58), kReturnMarker, true},
       {0x29, -1, -1, struck(0x59), kReturnMarker, true},
-      {0x2A, -1, -1, {{kState, 0x5A}, {kWork + 1, 7}, {kProps, kHeavy | 0x20}, {kY, 0x9E}}, kReturnMarker},
+      {0x2A, -1, -1, {{kState, 0x5A}, {slot_offset(h_obj_countdown), 7}, {kProps, kHeavy | 0x20}, {kY, 0x9E}}, kReturnMarker},
   };
   for (const auto& [code, target] : std::vector<std::pair<uint8_t, uint16_t>>{
            {0x20, knock_back_left_weak}, {0x21, knock_back_right_weak}, {0x26, set_up_fall_left},
@@ -106,14 +106,14 @@ TEST(GroupWalkerStunned, RestsTwoHundredFiftySixUpdatesAndBlinksInTheLast49) {
     SCOPED_TRACE(model);
     const uint8_t other = model == QV_TEST_COLOUR ? 0x10 : 0x16;
     TranslatedUpdates u(stunned_walker(0x0F, {{kFlags, 0x47}}), [](QVContext*) {}, model);
-    EXPECT_EQ(u.run(), stunned_walker(0x3F, {{kSubstate, 0}, {kWork + 1, 0}}));
+    EXPECT_EQ(u.run(), stunned_walker(0x3F, {{kSubstate, 0}, {slot_offset(h_obj_countdown), 0}}));
     uint8_t attr = 6;
     for (int wait = 1; wait <= 255; ++wait) {
       const uint8_t tick = uint8_t(wait);
       const Obj& obj = u.run(kReturnMarker, [&](QVContext* c) { memory(c, h_frame_tick) = tick; });
       if (wait >= 207 && (tick & 3) == 0) attr = attr == 6 ? other : 6;
       ASSERT_EQ(obj[kState], 0x3F) << "wait " << wait;
-      EXPECT_EQ(obj[kWork + 1], 256 - wait);
+      EXPECT_EQ(obj[slot_offset(h_obj_countdown)], 256 - wait);
       EXPECT_EQ(obj[kProps], wait >= 207 ? kHeavy | 0x20 : kHeavy) << "wait " << wait;
       EXPECT_EQ(obj[kAttr], attr) << "wait " << wait;
     }
@@ -122,13 +122,13 @@ TEST(GroupWalkerStunned, RestsTwoHundredFiftySixUpdatesAndBlinksInTheLast49) {
     });
     const Obj& last = u.run();
     EXPECT_EQ(last[kState], 0x2A);
-    EXPECT_EQ(last[kWork + 1], 0);
+    EXPECT_EQ(last[slot_offset(h_obj_countdown)], 0);
   }
 }
 
 // Losing the ground during the wait: the straight fall's code.
 TEST(GroupWalkerStunned, WaitWithoutGroundFalls) {
-  TranslatedUpdates u(stunned_walker(0x3F, {{kSubstate, 0}, {kWork + 1, 0x80}, {kY, 0x50}}));
+  TranslatedUpdates u(stunned_walker(0x3F, {{kSubstate, 0}, {slot_offset(h_obj_countdown), 0x80}, {kY, 0x50}}));
   EXPECT_EQ(u.run()[kState], 0x12);
 }
 
@@ -144,7 +144,7 @@ TEST(GroupWalkerStunned, RisesFourteenPixelsAndHandsBackWithAHitMore) {
     for (const uint8_t facing : {kLeftOneHit, kRightOneHit}) {
       SCOPED_TRACE(testing::Message() << model << " " << std::hex << int(facing));
       const Obj rest = stunned_walker(0x0F, {{kSubstate, 0}, {kCounterFlags, facing}, {kScreenX, 0x64},
-                                             {kAttr, 0x10}, {kWork + 2, 9}, {kWork + 3, 9}, {kWork + 4, 9}});
+                                             {kAttr, 0x10}, {slot_offset(h_group_walker_fast_walk), 9}, {slot_offset(h_group_walker_slow_walk), 9}, {slot_offset(h_obj_motion_index), 9}});
       TranslatedUpdates u(rest, [](QVContext* c) {
         memory(c, w_group_phase) = 5;
         for (uint8_t& byte : c->ppu->obj_palette_ram) byte = 0x5A;
@@ -154,14 +154,14 @@ TEST(GroupWalkerStunned, RisesFourteenPixelsAndHandsBackWithAHitMore) {
         const Obj& obj = u.run();
         EXPECT_EQ(y_of(obj), 0xA0 - 2 * rise);
         EXPECT_EQ(obj[kState], 0x5A);
-        EXPECT_EQ(obj[kWork + 1], 8 - rise);
+        EXPECT_EQ(obj[slot_offset(h_obj_countdown)], 8 - rise);
         EXPECT_EQ(obj[kProps], kHeavy | 0x20);
         EXPECT_EQ(obj[kAttr], 6);
         ASSERT_EQ(handler_of(obj), group_walker_stunned);
       }
       const Obj risen = u.obj();
       EXPECT_EQ(u.run(), with(risen, {{kFrame, facing & 0x80 ? 5 : 4}, {kState, 0}, {kCounterFlags, facing + 1},
-                                      {kWork + 1, 7}, {kWork + 2, 0}, {kWork + 3, 0}, {kWork + 4, 0},
+                                      {slot_offset(h_obj_countdown), 7}, {slot_offset(h_group_walker_fast_walk), 0}, {slot_offset(h_group_walker_slow_walk), 0}, {slot_offset(h_obj_motion_index), 0},
                                       {kHandler, group_walker_fall & 0xFF}, {kHandler + 1, group_walker_fall >> 8},
                                       {kProps, kHeavy | 0x35}, {kSubstate, 3}}));
       EXPECT_EQ(y_of(u.obj()), 0xA0 - 14);
@@ -210,9 +210,9 @@ TEST(GroupWalkerStunned, PickUpTakesTheCarryScriptsFirstEntry) {
   });
   const Obj& obj = u.run();
   EXPECT_EQ(obj[kState], 0x36);
-  EXPECT_EQ(obj[kWork + 3], 0x13) << "the script's second entry";
-  EXPECT_EQ(obj[kWork + 4], 0x42);
-  EXPECT_NE(obj[kWork + 2], 0) << "the first entry's count";
+  EXPECT_EQ(obj[slot_offset(h_obj_next_row)], 0x13) << "the script's second entry";
+  EXPECT_EQ(obj[slot_offset(h_obj_next_row) + 1], 0x42);
+  EXPECT_NE(obj[slot_offset(h_obj_row_frames)], 0) << "the first entry's count";
   EXPECT_EQ(obj[kPrestep], 0x81);
 }
 

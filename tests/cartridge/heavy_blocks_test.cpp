@@ -17,8 +17,6 @@ using player::kWater;
 constexpr uint16_t kChild = w_object_slots;  // the first free slot
 constexpr uint8_t kThud = 0x46, kSlideSound = 0x45;
 
-uint16_t y_of(const Obj& obj) { return uint16_t(obj[kY] | obj[kY + 1] << 8); }
-
 Obj at(Obj obj, uint16_t y, uint16_t x) {
   return with(obj, {{kY, y & 0xFF}, {kY + 1, y >> 8}, {kX, x & 0xFF}, {kX + 1, x >> 8}});
 }
@@ -49,7 +47,7 @@ TEST(SharedMoves, CountdownFlipsTheFrameAndMovesCarry) {
   for (const Move t : {Move{move_left_by_speed, 0x0100, 2, 0x00FE}, {move_right_by_speed, 0x01FF, 2, 0x0201},
                        {move_left_by_speed, 0x0123, 0, 0x0123}, {move_right_by_speed, 0x0123, 0, 0x0123}}) {
     SCOPED_TRACE(testing::Message() << std::hex << t.x << " by " << int(t.speed));
-    Updates u(with(at(object(0x09, t.handler), 0x00A0, t.x), {{kWork + 3, t.speed}}));
+    Updates u(with(at(object(0x09, t.handler), 0x00A0, t.x), {{slot_offset(h_obj_speed), t.speed}}));
     EXPECT_EQ(x_of(u.run()), t.x_after);
   }
 }
@@ -122,7 +120,7 @@ TEST(HeavyBlocks, KnockAwaySetsUpTheSlide) {
     for (const uint8_t code : {uint8_t(0x04), uint8_t(0x05)}) {
       const Obj before = heavy_block_in(code, handler);
       Updates u(before);
-      EXPECT_EQ(u.run(), with(before, {{kState, code + 0x30}, {kFrame, code == 4 ? 0 : 2}, {kWork + 3, 2},
+      EXPECT_EQ(u.run(), with(before, {{kState, code + 0x30}, {kFrame, code == 4 ? 0 : 2}, {slot_offset(h_obj_speed), 2},
                                        {kTimer, 4}}));
     }
   }
@@ -151,7 +149,7 @@ TEST(HeavyBlocks, SlideDecaysAndStopsAtWalls) {
   for (const Case& t : cases) {
     SCOPED_TRACE(testing::Message() << std::hex << t.handler << " state " << int(t.state) << " wall "
                                     << t.wall_column << " tick " << int(t.first_tick));
-    Obj before = with(heavy_block_in(t.state, t.handler), {{kWork + 3, 2}, {kTimer, 4}, {kFrame, t.state == 0x34 ? 0 : 2}});
+    Obj before = with(heavy_block_in(t.state, t.handler), {{slot_offset(h_obj_speed), 2}, {kTimer, 4}, {kFrame, t.state == 0x34 ? 0 : 2}});
     if (t.handler == sinking_block && t.wall_column == 0x0F) before = at(before, 0x00A0, 0x010E);
     const uint16_t start = x_of(before);
     Updates u(before, [&](QVContext* c) {
@@ -202,8 +200,8 @@ TEST(HeavyBlocks, RestHoldsWhileAnEdgeIsOverAFloor) {
 TEST(SinkingBlock, SinksIntoWaterWithASplash) {
   for (const bool full : {false, true}) {
     SCOPED_TRACE(full);
-    const Obj before = with(at(heavy_block_in(0x30, sinking_block), 0x0090, 0x0108), {{kSubstate, 1}, {kWork + 4, 20},
-                                                                                     {kWork + 2, 0}});
+    const Obj before = with(at(heavy_block_in(0x30, sinking_block), 0x0090, 0x0108), {{kSubstate, 1}, {slot_offset(h_obj_motion_index), 20},
+                                                                                     {slot_offset(h_sinking_block_sinking), 0}});
     Updates u(before, [&](QVContext* c) {
       block(c, kFloorRow - 1, 16) = kWater;
       if (full) {
@@ -212,7 +210,7 @@ TEST(SinkingBlock, SinksIntoWaterWithASplash) {
     });
     const Obj& obj = u.run();
     EXPECT_EQ(obj[kState], 0x48);
-    EXPECT_EQ(obj[kWork + 2], 1);
+    EXPECT_EQ(obj[slot_offset(h_sinking_block_sinking)], 1);
     EXPECT_EQ(u.sound(), 0x6F);
     EXPECT_EQ(u.byte(w_progress_flags), 1);
     if (!full) {
@@ -248,7 +246,7 @@ TEST(SinkingBlock, PlatformsDoNotHoldIt) {
     const bool sinking = handler == sinking_block;
     Updates rest(at(heavy_block_in(0x01, handler), 0x00A0, 0x0108), platforms_under);
     EXPECT_EQ(rest.run()[kState], sinking ? 0x00 : 0x01);
-    Updates fall(with(at(heavy_block_in(0x30, handler), 0x009C, 0x0108), {{kWork + 4, 20}, {kWork + 2, 0}}),
+    Updates fall(with(at(heavy_block_in(0x30, handler), 0x009C, 0x0108), {{slot_offset(h_obj_motion_index), 20}, {slot_offset(h_sinking_block_sinking), 0}}),
                  platforms_under);
     const Obj& obj = fall.run();
     EXPECT_EQ(obj[kState], sinking ? 0x30 : 0x01);

@@ -24,8 +24,6 @@ void no_song_change(QVContext* c) {
   free_slots(c);
 }
 
-uint16_t y_of(const Obj& obj) { return uint16_t(obj[kY] | obj[kY + 1] << 8); }
-
 // Spawned high above the floor: the first update installs the main handler,
 // the second faces the player; then it falls 1, 2 ... 7 and 8 pixels an
 // update, lands on the floor's top without sound or shake and sets up the
@@ -34,7 +32,7 @@ TEST(HeavyWalker, FallsFasterAndLandsSilentlyTheFirstTime) {
   const Obj spawned = with(walker_in(0x00), {{kHandler, heavy_walker_init & 0xFF},
                                              {kHandler + 1, heavy_walker_init >> 8}, {kY, 0x40}});
   TranslatedUpdates u(spawned, no_song_change);
-  EXPECT_EQ(u.run(), with(spawned, {{kPrestep, 0x81}, {kWork + 2, 1}, {kHandler, heavy_walker & 0xFF},
+  EXPECT_EQ(u.run(), with(spawned, {{kPrestep, 0x81}, {slot_offset(h_heavy_walker_first_landing), 1}, {kHandler, heavy_walker & 0xFF},
                                     {kHandler + 1, heavy_walker >> 8}}));
   const Obj& started = u.run();
   EXPECT_EQ(started[kState], 0x30);
@@ -51,11 +49,11 @@ TEST(HeavyWalker, FallsFasterAndLandsSilentlyTheFirstTime) {
   EXPECT_EQ(steps, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 8, 8, 8, 8, 8, 8, 8, 4}));
   EXPECT_EQ(y, 0x00A0) << "on the floor's top";
   EXPECT_EQ(u.obj()[kState], 0x01);
-  EXPECT_EQ(u.obj()[kWork + 2], 0);
+  EXPECT_EQ(u.obj()[slot_offset(h_heavy_walker_first_landing)], 0);
   EXPECT_EQ(u.sound(), 0);
   EXPECT_EQ(u.byte(w_effect_timer), 0);
 
-  TranslatedUpdates later(with(walker_in(0x30), {{kY, 0x98}, {kWork + 4, 0}, {kWork + 2, 0}}), no_song_change);
+  TranslatedUpdates later(with(walker_in(0x30), {{kY, 0x98}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_heavy_walker_first_landing), 0}}), no_song_change);
   for (int update = 0; update < 4; ++update) later.run();
   EXPECT_EQ(later.obj()[kState], 0x01);
   EXPECT_EQ(later.sound(), 0x77);
@@ -68,7 +66,7 @@ TEST(HeavyWalker, FallsFasterAndLandsSilentlyTheFirstTime) {
 TEST(HeavyWalker, BlinksAfterAHit) {
   for (const int model : {QV_TEST_COLOUR, QV_TEST_MONOCHROME}) {
     SCOPED_TRACE(model);
-    TranslatedUpdates u(with(walker_in(0x43), {{kSubstate, 0x40}, {kAttr, 5}, {kWork + 1, 0xFF}}), no_song_change,
+    TranslatedUpdates u(with(walker_in(0x43), {{kSubstate, 0x40}, {kAttr, 5}, {slot_offset(h_obj_countdown), 0xFF}}), no_song_change,
                         model);
     int toggles = 0;
     uint8_t attr = 5;
@@ -119,8 +117,8 @@ TEST(HeavyWalker, ColoursShowTheHitsLeft) {
 // on.
 TEST(HeavyWalker, ContactCodesSetUpTheirReactions) {
   const auto knocked = [](uint8_t state) {
-    return std::vector<std::pair<int, int>>{{kPrestep, 0x8F}, {kState, state}, {kAttr, 5},    {kWork + 4, 0},
-                                            {kWork + 3, 2},   {kWork + 1, 4},  {kWork, 4},    {kTimer, 7},
+    return std::vector<std::pair<int, int>>{{kPrestep, 0x8F}, {kState, state}, {kAttr, 5},    {slot_offset(h_obj_motion_index), 0},
+                                            {slot_offset(h_obj_speed), 2},   {slot_offset(h_obj_countdown), 4},  {kWork, 4},    {kTimer, 7},
                                             {kBoxLeft, 0xF2}, {kBoxRight, 0x0D}, {kProps, 0x80}};
   };
   const auto turned_over = [](uint8_t state, int timer, std::vector<std::pair<int, int>> more) {
@@ -128,7 +126,7 @@ TEST(HeavyWalker, ContactCodesSetUpTheirReactions) {
     return more;
   };
   const std::vector<std::pair<int, int>> pushed = {{kAttr, 5}, {kBoxLeft, 0xF2}, {kBoxRight, 0x0D}, {kProps, 0x90},
-                                                   {kWork + 3, 2}, {kWork + 1, 0x20}};
+                                                   {slot_offset(h_obj_speed), 2}, {slot_offset(h_obj_countdown), 0x20}};
   std::vector<EventSetUp> events = {
       {0x02, 6, 7, plus(pushed, {{kState, 0x32}}), kReturnMarker},
       {0x03, 6, 7, plus(pushed, {{kState, 0x33}}), kReturnMarker},
@@ -138,20 +136,20 @@ TEST(HeavyWalker, ContactCodesSetUpTheirReactions) {
       {0x09, 8, 0x0B, knocked(0x39), kReturnMarker},
       {0x29, 8, 0x0B, plus(knocked(0x38), {{kFlags, 0x0B}}), kReturnMarker},
       {0x28, 8, 0x0B, plus(knocked(0x39), {{kFlags, 0x0B}}), kReturnMarker},
-      {0x0B, 2, 2, {{kState, 0x3B}, {kWork + 3, 2}}, slide_right_step},
-      {0x0C, 5, 5, {{kState, 0x3C}, {kWork + 3, 2}}, slide_left_step},
-      {0x14, 8, 0x0B, turned_over(0x44, 7, {{kWork + 4, 0}, {kProps, 0x80}}), kReturnMarker},
-      {0x15, 8, 0x0B, turned_over(0x45, 7, {{kWork + 4, 0}, {kProps, 0x80}}), kReturnMarker},
+      {0x0B, 2, 2, {{kState, 0x3B}, {slot_offset(h_obj_speed), 2}}, slide_right_step},
+      {0x0C, 5, 5, {{kState, 0x3C}, {slot_offset(h_obj_speed), 2}}, slide_left_step},
+      {0x14, 8, 0x0B, turned_over(0x44, 7, {{slot_offset(h_obj_motion_index), 0}, {kProps, 0x80}}), kReturnMarker},
+      {0x15, 8, 0x0B, turned_over(0x45, 7, {{slot_offset(h_obj_motion_index), 0}, {kProps, 0x80}}), kReturnMarker},
       {0x16, 8, 0x0B, turned_over(0x46, 6, {{kAttr, 5}, {kProps, 0x80}}), slide_left_step},
       {0x17, 8, 0x0B, turned_over(0x47, 6, {{kAttr, 5}, {kProps, 0x80}}), slide_right_step},
       {0x18, 8, 0x0B, turned_over(0x48, 6, {}), hold_above_player_left},
       {0x19, 8, 0x0B, turned_over(0x49, 6, {}), hold_above_player_right},
-      {0x06, -1, -1, {{kState, 0x36}, {kWork + 2, 1}, {kWork + 3, 0x10}, {kWork + 4, 0x42}, {kTimer, 0x76}},
+      {0x06, -1, -1, {{kState, 0x36}, {slot_offset(h_obj_row_frames), 1}, {slot_offset(h_obj_next_row), 0x10}, {slot_offset(h_obj_next_row) + 1, 0x42}, {kTimer, 0x76}},
        keep_at_player_right},
-      {0x07, -1, -1, {{kState, 0x37}, {kWork + 2, 1}, {kWork + 3, 0x30}, {kWork + 4, 0x42}, {kTimer, 0x76}},
+      {0x07, -1, -1, {{kState, 0x37}, {slot_offset(h_obj_row_frames), 1}, {slot_offset(h_obj_next_row), 0x30}, {slot_offset(h_obj_next_row) + 1, 0x42}, {kTimer, 0x76}},
        keep_at_player_left},
-      {0x22, -1, -1, {{kState, 0x52}, {kWork + 4, 0}, {kWork + 1, 2}}, knock_back_left_medium_step},
-      {0x25, -1, -1, {{kState, 0x53}, {kWork + 4, 0}, {kWork + 1, 2}}, knock_back_right_medium_step},
+      {0x22, -1, -1, {{kState, 0x52}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_countdown), 2}}, knock_back_left_medium_step},
+      {0x25, -1, -1, {{kState, 0x53}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_countdown), 2}}, knock_back_right_medium_step},
   };
   expect_event_set_ups(
       [](uint8_t code, uint8_t counter_flags) { return walker_in(code, counter_flags); }, events, no_song_change);
@@ -236,7 +234,7 @@ using namespace kinds;
 // the left or 17 on the right, 4 pixels up, or a column ahead without floor
 // turns it (0x13); no floor under it: off the ledge (0x11).
 TEST(HeavyWalker, WalksAndTurnsAtWallsAndLedges) {
-  const Obj walking = with(walker_in(0x31), {{kWork + 1, 0}, {kTimer, 5}, {kWork, 4}});
+  const Obj walking = with(walker_in(0x31), {{slot_offset(h_obj_countdown), 0}, {kTimer, 5}, {kWork, 4}});
   const auto wall = [](int column) {
     return [column](QVContext* c) { player::block(c, kFloorRow - 1, column) = player::kSolid; };
   };
@@ -348,7 +346,7 @@ TEST(HeavyWalker, RecoversAndTurnsInTheirCounts) {
 TEST(HeavyWalker, HeldTurnsWithThePlayerAndSlidesEndWithoutSpeed) {
   expect_held_turns([](uint8_t state, uint8_t counter_flags) { return walker_in(state, counter_flags); });
   for (const uint8_t state : {uint8_t(0x46), uint8_t(0x47)}) {
-    TranslatedUpdates u(with(walker_in(state), {{kWork + 3, 0}}), no_song_change);
+    TranslatedUpdates u(with(walker_in(state), {{slot_offset(h_obj_speed), 0}}), no_song_change);
     EXPECT_EQ(u.run()[kState], 0x0F);
   }
 }
@@ -372,7 +370,7 @@ TEST(HeavyWalker, PlaysTheAlarmSongWhileInTheWindow) {
   };
   for (const Case t : {Case{kInUse, 0, 0, 0x011F}, {0x01, 1, 0, 0x0107}, {kInUse, 0, 1, 0}, {0x01, 1, 1, 0}}) {
     SCOPED_TRACE(testing::Message() << int(t.flags) << int(t.replaced) << int(t.progress));
-    TranslatedUpdates u(with(walker_in(0x43), {{kFlags, t.flags}, {kWork + 1, 0x20}}), [&](QVContext* c) {
+    TranslatedUpdates u(with(walker_in(0x43), {{kFlags, t.flags}, {slot_offset(h_obj_countdown), 0x20}}), [&](QVContext* c) {
       memory(c, w_alt_tileset_active) = 0;
       put(c, w_level_music, {0x01, 0x07});
       put(c, w_music_request, {0, 0});

@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr uint16_t kRamCode = w_saved_tiles;  // code written for the test, over the saved tiles
+
 constexpr Form P = Form::plain;
 constexpr Form L = Form::load_bank;
 constexpr Form K = Form::keep_a;
@@ -141,8 +143,8 @@ TEST(HomeFarCalls, AStubAsAJumpTableEntryReturnsToTheDispatchingCaller) {
   const QVContextPtr ctx = started_cartridge(QV_TEST_MONOCHROME);
   QVContext* c = ctx.get();
   caller_fixture(c);
-  put(c, 0xD800, {0x3E, 0x00, 0xEF, 0x63, 0x08});  // ld a,0; rst 28; dw 0863
-  const StoppedCall call = call_stopping(c, 0xD800, Engine::dispatcher, {0x4000});
+  put(c, kRamCode, {0x3E, 0x00, 0xEF, 0x63, 0x08});  // ld a,0; rst 28; dw 0863
+  const StoppedCall call = call_stopping(c, kRamCode, Engine::dispatcher, {0x4000});
   EXPECT_EQ(call.at(0x4000).rom_bank, 0x21);
   expect_caller_bank(c);
 }

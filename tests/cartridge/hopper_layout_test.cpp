@@ -23,11 +23,14 @@ TEST(HopperLayout, LabelsStandWhereTheGameFixesThem) {
 }
 
 // The frame-delta step's relative jump at 43A5, whose operand 03 decodes as
-// a one-byte instruction that falls back in step at 43A7.
+// a one-byte instruction that falls back in step at 43A7, and its return as
+// the unit's last byte, 43B5.
 TEST(HopperLayout, FrameDeltaStepJump) {
   expect_fixed_operands(kBank, {{0x439D, 0x43A5, kJumpRelativeNz, 0x43AA, "the counter's wrap"}});
   EXPECT_EQ(rom_byte(kBank, 0x43A6), 0x03);
   expect_fall_back_in_step(kBank, {{0x439D, 0x43A6}});
+  EXPECT_TRUE(starts_instruction(0x439D, 0x43B5, kBank));
+  EXPECT_EQ(rom_byte(kBank, 0x43B5), 0xC9) << "ret";
 }
 
 // The 93 entries of the state table at 61DF, the dispatch right before it.

@@ -13,8 +13,8 @@ using namespace kinds;
 // the player's screen position, in the window, its path resting for 5 calls.
 Obj hovering(uint8_t state, std::initializer_list<std::pair<int, int>> bytes = {}) {
   return with(with(object(0x21, hovering_charger),
-                   {{kProps, 0x11}, {kFrame, 0x04}, {kTimer, 8}, {kWork + 2, 5}, {kWork + 3, hover_path & 0xFF},
-                    {kWork + 4, hover_path >> 8}, {kCounterFlags, 0x01}, {kState, state}, {kPrestep, 0},
+                   {{kProps, 0x11}, {kFrame, 0x04}, {kTimer, 8}, {slot_offset(h_obj_row_frames), 5}, {slot_offset(h_obj_next_row), hover_path & 0xFF},
+                    {slot_offset(h_obj_next_row) + 1, hover_path >> 8}, {kCounterFlags, 0x01}, {kState, state}, {kPrestep, 0},
                     {kScreenY, kPlayer}, {kScreenX, kPlayer + 0x20}}),
               bytes);
 }
@@ -25,7 +25,7 @@ TEST(HoveringCharger, FirstUpdateHidesItAndSetsThePathUp) {
   Updates u(spawned);
   EXPECT_EQ(u.run(), with(spawned, {{kPrestep, 0x81}, {kHandler, hovering_charger_facing & 0xFF},
                                     {kHandler + 1, hovering_charger_facing >> 8}, {kBoxRight, 7}, {kBoxLeft, 0xF8},
-                                    {kBoxBottom, 0xFB}, {kWork + 4, 0x43}, {kWork + 3, 0x00}, {kWork + 2, 1},
+                                    {kBoxBottom, 0xFB}, {slot_offset(h_obj_next_row) + 1, 0x43}, {slot_offset(h_obj_next_row), 0x00}, {slot_offset(h_obj_row_frames), 1},
                                     {kTimer, 8}, {kFlags, kInUse | 0x10}}));
 }
 
@@ -78,12 +78,12 @@ TEST(HoveringCharger, TheWatchWindowStartsTheWindUp) {
     EXPECT_EQ(obj[kCounterFlags], t.counter_flags);
     if (t.triggers) {
       EXPECT_EQ(obj, with(before, {{kFrame, t.frame}, {kCounterFlags, t.counter_flags}, {kState, 0x2D},
-                                   {kWork + 1, 0x23}, {kTimer, 3}}));
+                                   {slot_offset(h_obj_countdown), 0x23}, {kTimer, 3}}));
       EXPECT_EQ(u.sound(), 0x79);
     } else {
       EXPECT_EQ(obj[kState], 0);
       EXPECT_EQ(obj[kTimer], 7) << "the toggle runs";
-      EXPECT_EQ(obj[kWork + 2], 4) << "the path runs";
+      EXPECT_EQ(obj[slot_offset(h_obj_row_frames)], 4) << "the path runs";
       EXPECT_EQ(u.sound(), 0);
     }
   }
@@ -115,10 +115,10 @@ TEST(HoveringCharger, StunThenChargesTheOtherWay) {
   };
   for (const Case t : {Case{0x0B, 4, 0x01}, {0x0C, 6, 0x81}}) {
     SCOPED_TRACE(int(t.code));
-    const Obj charging = hovering(t.code, {{kCounterFlags, t.counter_flags}, {kWork + 1, 0}});
+    const Obj charging = hovering(t.code, {{kCounterFlags, t.counter_flags}, {slot_offset(h_obj_countdown), 0}});
     Updates u(charging);
     EXPECT_EQ(u.run(), with(charging, {{kFrame, t.frame}, {kHandler, hovering_charger_stunned & 0xFF},
-                                       {kHandler + 1, hovering_charger_stunned >> 8}, {kState, 0}, {kWork + 1, 0x28},
+                                       {kHandler + 1, hovering_charger_stunned >> 8}, {kState, 0}, {slot_offset(h_obj_countdown), 0x28},
                                        {kTimer, 8}}));
     for (int update = 1; update <= 40; ++update) {
       const Obj& obj = u.run();
@@ -152,8 +152,8 @@ TEST(HoveringCharger, ReactionsHandItToTheSharedServices) {
     SCOPED_TRACE(int(t.code));
     const Obj before = hovering(t.code, {{kCounterFlags, t.counter_flags}});
     Updates u(before);
-    EXPECT_EQ(u.run(), with(before, {{kHandler, t.handler & 0xFF}, {kHandler + 1, t.handler >> 8}, {kWork + 4, 0},
-                                     {kWork + 3, 3}, {kFrame, t.frame}}));
+    EXPECT_EQ(u.run(), with(before, {{kHandler, t.handler & 0xFF}, {kHandler + 1, t.handler >> 8}, {slot_offset(h_obj_motion_index), 0},
+                                     {slot_offset(h_obj_speed), 3}, {kFrame, t.frame}}));
   }
 }
 

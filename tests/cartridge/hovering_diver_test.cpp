@@ -23,12 +23,10 @@ constexpr uint8_t kBobEnd = 31;  // the bob table's end marker
 Obj diver(uint8_t substate, std::initializer_list<std::pair<int, int>> bytes = {}) {
   const Obj obj = with(object(0x35, hovering_diver),
                        {{kY, 0x60}, {kSubstate, substate}, {kProps, 0x28}, {kBoxTop, 0xEC}, {kScreenY, 0x20},
-                        {kScreenX, 0x64}, {kFrame, 0x00}, {kTimer, 5}, {kWork, 4}, {kWork + 4, 5},
+                        {kScreenX, 0x64}, {kFrame, 0x00}, {kTimer, 5}, {kWork, 4}, {slot_offset(h_obj_motion_index), 5},
                         {kCounterFlags, 0x01}, {kState, 0}, {kPrestep, 0}});
   return with(obj, bytes);
 }
-
-uint16_t y_of(const Obj& obj) { return uint16_t(obj[kY] | obj[kY + 1] << 8); }
 
 // The first update: the main handler, the box's bottom and sides, the bob's
 // index and the dive counter cleared, the hover's frames due at once; the
@@ -37,8 +35,8 @@ TEST(HoveringDiver, FirstUpdateSetsItUp) {
   const Obj spawned = with(object(0x35, hovering_diver_init), {{kProps, 0x28}, {kBoxTop, 0xEC}, {kCounterFlags, 1}});
   TranslatedUpdates u(spawned);
   EXPECT_EQ(u.run(), with(spawned, {{kHandler, hovering_diver & 0xFF}, {kHandler + 1, hovering_diver >> 8},
-                                    {kBoxBottom, 0xFE}, {kBoxLeft, 0xFB}, {kBoxRight, 0x04}, {kWork + 4, 0},
-                                    {kWork + 2, 0}, {kWork, 4}, {kTimer, 1}}));
+                                    {kBoxBottom, 0xFE}, {kBoxLeft, 0xFB}, {kBoxRight, 0x04}, {slot_offset(h_obj_motion_index), 0},
+                                    {slot_offset(h_diver_dives), 0}, {kWork, 4}, {kTimer, 1}}));
 }
 
 // The bob adds the table's offset at its index (a pixel down at index 7, up
@@ -53,10 +51,10 @@ TEST(HoveringDiver, BobsAndFacesThePlayer) {
   };
   for (const Case t : {Case{7, 0x40, 0x0061, 0x81, 2, 3}, {22, 0x60, 0x005F, 0x01, 0, 1}}) {
     SCOPED_TRACE(int(t.index));
-    TranslatedUpdates u(diver(0, {{kWork + 4, t.index}, {kTimer, 1}, {kScreenX, t.screen_x}}));
+    TranslatedUpdates u(diver(0, {{slot_offset(h_obj_motion_index), t.index}, {kTimer, 1}, {kScreenX, t.screen_x}}));
     const Obj& first = u.run();
     EXPECT_EQ(y_of(first), t.y_after);
-    EXPECT_EQ(first[kWork + 4], t.index + 1);
+    EXPECT_EQ(first[slot_offset(h_obj_motion_index)], t.index + 1);
     EXPECT_EQ(first[kCounterFlags], t.counter_flags);
     EXPECT_EQ(first[kFrame], t.first_frame);
     EXPECT_EQ(first[kTimer], 8);
@@ -89,20 +87,20 @@ TEST(HoveringDiver, AttacksOnlyAPlayerBelowAndInReach) {
                        {"e 9F", 0x20, 0xEF, false, false, 0x01}, {"e A0", 0x20, 0xF0, false, true, 0x81},
                        {"alternate form", 0x20, 0x50, true, false, 0x01}}) {
     SCOPED_TRACE(t.what);
-    const Obj before = diver(0, {{kWork + 4, kBobEnd}, {kScreenY, t.screen_y}, {kScreenX, t.screen_x},
+    const Obj before = diver(0, {{slot_offset(h_obj_motion_index), kBobEnd}, {kScreenY, t.screen_y}, {kScreenX, t.screen_x},
                                  {kCounterFlags, t.counter_flags ^ kFacingRight}});
     std::vector<uint8_t> substates;
     for (const uint16_t divider : {uint16_t(0x0000), uint16_t(0x0100)}) {
       TranslatedUpdates u(before, [&](QVContext* c) { memory(c, w_alt_tileset_active) = t.alternate_form; });
       const Obj& obj = u.run(kReturnMarker, [&](QVContext* c) { c->div_counter = divider; });
       if (!t.attacks) {
-        EXPECT_EQ(obj, with(before, {{kWork + 4, 1}, {kTimer, 4}}));
+        EXPECT_EQ(obj, with(before, {{slot_offset(h_obj_motion_index), 1}, {kTimer, 4}}));
         EXPECT_EQ(u.sound(), 0);
         continue;
       }
       const uint8_t substate = obj[kSubstate];
       ASSERT_TRUE(substate == 1 || substate == 4) << int(substate);
-      EXPECT_EQ(obj, with(before, {{kSubstate, substate}, {kWork + 3, substate == 1 ? 1 : 2}, {kWork + 1, 0x10},
+      EXPECT_EQ(obj, with(before, {{kSubstate, substate}, {slot_offset(h_obj_speed), substate == 1 ? 1 : 2}, {slot_offset(h_obj_countdown), 0x10},
                                    {kTimer, 4}, {kCounterFlags, t.counter_flags}}));
       EXPECT_EQ(u.sound(), 0x63);
       substates.push_back(substate);
@@ -117,10 +115,10 @@ TEST(HoveringDiver, AttacksOnlyAPlayerBelowAndInReach) {
 // index 0 (the bob, 5 pixels down and back, ends where it began), then
 // every 31 updates while no attack starts.
 TEST(HoveringDiver, ChecksForAnAttackOnceEachBob) {
-  TranslatedUpdates u(diver(0, {{kWork + 4, 0}}), [](QVContext* c) { memory(c, w_alt_tileset_active) = 1; });
-  EXPECT_EQ(u.run_times(31)[kWork + 4], kBobEnd);
+  TranslatedUpdates u(diver(0, {{slot_offset(h_obj_motion_index), 0}}), [](QVContext* c) { memory(c, w_alt_tileset_active) = 1; });
+  EXPECT_EQ(u.run_times(31)[slot_offset(h_obj_motion_index)], kBobEnd);
   EXPECT_EQ(y_of(u.obj()), 0x0060);
-  EXPECT_EQ(u.run()[kWork + 4], 1) << "the bob starts again";
+  EXPECT_EQ(u.run()[slot_offset(h_obj_motion_index)], 1) << "the bob starts again";
   u.on_both([](QVContext* c) { memory(c, w_alt_tileset_active) = 0; });
   EXPECT_EQ(u.run_times(30)[kSubstate], 0);
   EXPECT_NE(u.run()[kSubstate], 0) << "the attack at the next end marker";
@@ -131,13 +129,13 @@ TEST(HoveringDiver, ChecksForAnAttackOnceEachBob) {
 // until it stands on the fixtures' floor at Y 00A0, then climbs as many
 // updates back to the height it dived from and hovers again.
 TEST(HoveringDiver, ClimbsBackToTheHeightOfTheDive) {
-  TranslatedUpdates u(diver(1, {{kWork + 1, 0x10}, {kWork + 2, 0}, {kWork + 3, 1}}));
-  EXPECT_EQ(u.run_times(16)[kWork + 1], 0);
+  TranslatedUpdates u(diver(1, {{slot_offset(h_obj_countdown), 0x10}, {slot_offset(h_diver_dives), 0}, {slot_offset(h_obj_speed), 1}}));
+  EXPECT_EQ(u.run_times(16)[slot_offset(h_obj_countdown)], 0);
   EXPECT_EQ(y_of(u.run_times(32)), 0x00A0);
-  EXPECT_EQ(u.obj()[kWork + 2], 32);
+  EXPECT_EQ(u.obj()[slot_offset(h_diver_dives)], 32);
   EXPECT_EQ(u.run()[kSubstate], 2) << "the floor ends the dive";
   EXPECT_EQ(y_of(u.run_times(32)), 0x0060);
-  EXPECT_EQ(u.obj()[kWork + 2], 0);
+  EXPECT_EQ(u.obj()[slot_offset(h_diver_dives)], 0);
   EXPECT_EQ(u.run()[kSubstate], 0);
 }
 
@@ -161,8 +159,8 @@ TEST(HoveringDiver, StrikesEndItInAPuffOrAFallAway) {
       const Obj before = diver(2, {{kState, t.code}, {kCounterFlags, facing}});
       TranslatedUpdates u(before);
       EXPECT_EQ(u.run(), with(before, {{kHandler, t.handler & 0xFF}, {kHandler + 1, t.handler >> 8},
-                                       {kCounterFlags, facing & 0xF0}, {kWork + 4, 0}, {kWork + 3, 3},
-                                       {kWork + 2, 1}, {kFrame, facing & kFacingRight ? 9 : 8}}));
+                                       {kCounterFlags, facing & 0xF0}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_speed), 3},
+                                       {slot_offset(h_obj_drops), 1}, {kFrame, facing & kFacingRight ? 9 : 8}}));
     }
   }
 }
@@ -183,15 +181,15 @@ TEST(HoveringDiver, TouchesStartTheFleeWhileItHovers) {
                        {"pausing", 2, 1, 0x60, false, false},
                        {"pausing, alternate form", 2, 1, 0x60, true, true}}) {
     SCOPED_TRACE(t.what);
-    const Obj before = diver(t.substate, {{kState, t.code}, {kScreenX, t.screen_x}, {kWork + 1, 5}});
+    const Obj before = diver(t.substate, {{kState, t.code}, {kScreenX, t.screen_x}, {slot_offset(h_obj_countdown), 5}});
     TranslatedUpdates u(before, [&](QVContext* c) { memory(c, w_alt_tileset_active) = t.alternate_form; });
     const bool left_of_player = t.screen_x < kPlayer;
     if (t.flees) {
       EXPECT_EQ(u.run(), with(before, {{kState, 0}, {kSubstate, 3}, {kCounterFlags, left_of_player ? 0x01 : 0x81},
-                                       {kFrame, left_of_player ? 0 : 2}, {kWork + 4, 0}, {kWork + 1, 0x1B},
+                                       {kFrame, left_of_player ? 0 : 2}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_countdown), 0x1B},
                                        {kTimer, 8}}));
     } else {
-      EXPECT_EQ(u.run(), with(before, {{kState, 0}, {kWork + 1, 4}, {kFrame, 4}}));
+      EXPECT_EQ(u.run(), with(before, {{kState, 0}, {slot_offset(h_obj_countdown), 4}, {kFrame, 4}}));
     }
   }
 }
@@ -201,9 +199,9 @@ TEST(HoveringDiver, TouchesStartTheFleeWhileItHovers) {
 TEST(HoveringDiver, PauseFacesThePlayer) {
   for (const uint8_t screen_x : {uint8_t(0x40), uint8_t(0x60)}) {
     const bool left_of_player = screen_x < kPlayer;
-    const Obj before = diver(1, {{kWork + 1, 0x10}, {kScreenX, screen_x}});
+    const Obj before = diver(1, {{slot_offset(h_obj_countdown), 0x10}, {kScreenX, screen_x}});
     TranslatedUpdates u(before);
-    EXPECT_EQ(u.run(), with(before, {{kWork + 1, 0x0F}, {kCounterFlags, left_of_player ? 0x81 : 0x01},
+    EXPECT_EQ(u.run(), with(before, {{slot_offset(h_obj_countdown), 0x0F}, {kCounterFlags, left_of_player ? 0x81 : 0x01},
                                      {kFrame, left_of_player ? 6 : 4}}));
   }
 }
@@ -223,11 +221,11 @@ TEST(HoveringDiver, DivesWhileThePlayerIsWellBelow) {
                        {"d 7F", 0xD1, 0x0060, true}, {"d 80", 0xD0, 0x0060, false},
                        {"on the floor", 0x20, 0x00A0, false}}) {
     SCOPED_TRACE(t.what);
-    const Obj before = diver(1, {{kWork + 1, 0}, {kWork + 2, 3}, {kWork + 3, 1}, {kScreenY, t.screen_y},
+    const Obj before = diver(1, {{slot_offset(h_obj_countdown), 0}, {slot_offset(h_diver_dives), 3}, {slot_offset(h_obj_speed), 1}, {kScreenY, t.screen_y},
                                  {kY, t.y & 0xFF}, {kTimer, 1}, {kFrame, 4}});
     TranslatedUpdates u(before);
     if (t.dives) {
-      EXPECT_EQ(u.run(), with(before, {{kWork + 2, 4}, {kY, (t.y + 2) & 0xFF}, {kTimer, 4}, {kFrame, 5}, {kX, 0xFF},
+      EXPECT_EQ(u.run(), with(before, {{slot_offset(h_diver_dives), 4}, {kY, (t.y + 2) & 0xFF}, {kTimer, 4}, {kFrame, 5}, {kX, 0xFF},
                                        {kX + 1, 0x00}}));
     } else {
       EXPECT_EQ(u.run(), with(before, {{kSubstate, 2}}));
@@ -245,14 +243,14 @@ TEST(HoveringDiver, ClimbAndDashMoveSideways) {
     Obj before, after;
     bool wall;
   };
-  const Obj climbing = diver(2, {{kWork + 2, 2}, {kWork + 3, 1}, {kCounterFlags, 0x81}});
-  const Obj dashing = diver(4, {{kWork + 1, 5}, {kWork + 3, 2}, {kCounterFlags, 0x81}});
+  const Obj climbing = diver(2, {{slot_offset(h_diver_dives), 2}, {slot_offset(h_obj_speed), 1}, {kCounterFlags, 0x81}});
+  const Obj dashing = diver(4, {{slot_offset(h_obj_countdown), 5}, {slot_offset(h_obj_speed), 2}, {kCounterFlags, 0x81}});
   for (const Case& t :
-       {Case{"climbing", climbing, with(climbing, {{kWork + 2, 1}, {kY, 0x5E}, {kTimer, 4}, {kX, 0x01}}), false},
-        Case{"climb done", with(climbing, {{kWork + 2, 0}}), with(climbing, {{kWork + 2, 0}, {kSubstate, 0}}), false},
-        Case{"dashing", dashing, with(dashing, {{kWork + 1, 4}, {kTimer, 4}, {kX, 0x02}}), false},
-        Case{"dash done", with(dashing, {{kWork + 1, 1}}), with(dashing, {{kWork + 1, 0}, {kSubstate, 0}}), false},
-        Case{"dashing at a wall", dashing, with(dashing, {{kWork + 1, 4}, {kTimer, 4}, {kCounterFlags, 0x01}}),
+       {Case{"climbing", climbing, with(climbing, {{slot_offset(h_diver_dives), 1}, {kY, 0x5E}, {kTimer, 4}, {kX, 0x01}}), false},
+        Case{"climb done", with(climbing, {{slot_offset(h_diver_dives), 0}}), with(climbing, {{slot_offset(h_diver_dives), 0}, {kSubstate, 0}}), false},
+        Case{"dashing", dashing, with(dashing, {{slot_offset(h_obj_countdown), 4}, {kTimer, 4}, {kX, 0x02}}), false},
+        Case{"dash done", with(dashing, {{slot_offset(h_obj_countdown), 1}}), with(dashing, {{slot_offset(h_obj_countdown), 0}, {kSubstate, 0}}), false},
+        Case{"dashing at a wall", dashing, with(dashing, {{slot_offset(h_obj_countdown), 4}, {kTimer, 4}, {kCounterFlags, 0x01}}),
              true}}) {
     SCOPED_TRACE(t.what);
     TranslatedUpdates u(t.before, [&](QVContext* c) {
@@ -268,7 +266,7 @@ TEST(HoveringDiver, ClimbAndDashMoveSideways) {
 // either way; at the end of its count the dive counter is cleared and the
 // hover starts again.
 TEST(HoveringDiver, FleesUpAndAway) {
-  const Obj fleeing = diver(3, {{kWork + 1, 10}, {kWork + 2, 3}, {kWork + 4, 13}, {kTimer, 1}});
+  const Obj fleeing = diver(3, {{slot_offset(h_obj_countdown), 10}, {slot_offset(h_diver_dives), 3}, {slot_offset(h_obj_motion_index), 13}, {kTimer, 1}});
   struct Case {
     const char* what;
     Obj before, after;
@@ -276,12 +274,12 @@ TEST(HoveringDiver, FleesUpAndAway) {
   };
   for (const Case& t :
        {Case{"rising", fleeing,
-             with(fleeing, {{kWork + 1, 9}, {kWork + 4, 14}, {kY, 0x5E}, {kTimer, 8}, {kFrame, 1}, {kX, 0xFE},
+             with(fleeing, {{slot_offset(h_obj_countdown), 9}, {slot_offset(h_obj_motion_index), 14}, {kY, 0x5E}, {kTimer, 8}, {kFrame, 1}, {kX, 0xFE},
                             {kX + 1, 0x00}}),
              false},
         Case{"under a ceiling", fleeing,
-             with(fleeing, {{kWork + 1, 9}, {kTimer, 8}, {kFrame, 1}, {kX, 0xFE}, {kX + 1, 0x00}}), true},
-        Case{"over", with(fleeing, {{kWork + 1, 1}}), with(fleeing, {{kWork + 1, 0}, {kWork + 2, 0}, {kSubstate, 0}}),
+             with(fleeing, {{slot_offset(h_obj_countdown), 9}, {kTimer, 8}, {kFrame, 1}, {kX, 0xFE}, {kX + 1, 0x00}}), true},
+        Case{"over", with(fleeing, {{slot_offset(h_obj_countdown), 1}}), with(fleeing, {{slot_offset(h_obj_countdown), 0}, {slot_offset(h_diver_dives), 0}, {kSubstate, 0}}),
              false}}) {
     SCOPED_TRACE(t.what);
     TranslatedUpdates u(t.before, [&](QVContext* c) {

@@ -12,12 +12,10 @@ namespace {
 
 using namespace kinds;
 
-uint16_t y_of(const Obj& obj) { return uint16_t(obj[kY] | obj[kY + 1] << 8); }
-
 Obj dropper_in(uint8_t state, uint8_t variant = 0, std::initializer_list<std::pair<int, int>> bytes = {}) {
   return with(with(object(0x12, dropper), {{kProps, variant ? 0x0E : 0x0D}, {kBoxTop, 0xEE}, {kBoxBottom, 0xF9},
                                            {kBoxLeft, 0xF3}, {kBoxRight, 0xFC}, {kFrame, 0x08}, {kTimer, 1},
-                                           {kWork, 6}, {kWork + 1, 0}, {kWork + 3, variant}, {kWork + 4, 0},
+                                           {kWork, 6}, {slot_offset(h_obj_countdown), 0}, {slot_offset(h_pair_variant), variant}, {slot_offset(h_obj_motion_index), 0},
                                            {kState, state}, {kPrestep, 0}, {kScreenY, 0x30}, {kScreenX, 0x58},
                                            {kY, 0x40}}),
               bytes);
@@ -39,8 +37,8 @@ TEST(HoveringDropper, InitsBothVariants) {
   for (const auto& [entry, variant] : {std::pair<uint16_t, int>{dropper_init, 0}, {second_dropper_init, 0x80}}) {
     const Obj spawned = with(object(0x12, entry), {{kState, 0}, {kBoxBottom, 0}});
     TranslatedUpdates u(spawned);
-    EXPECT_EQ(u.run(), with(spawned, {{kWork + 3, variant}, {kHandler, dropper & 0xFF}, {kHandler + 1, dropper >> 8},
-                                      {kWork + 4, 0}, {kBoxRight, 0xFC}, {kBoxLeft, 0xF3}, {kBoxBottom, 0xF9},
+    EXPECT_EQ(u.run(), with(spawned, {{slot_offset(h_pair_variant), variant}, {kHandler, dropper & 0xFF}, {kHandler + 1, dropper >> 8},
+                                      {slot_offset(h_obj_motion_index), 0}, {kBoxRight, 0xFC}, {kBoxLeft, 0xF3}, {kBoxBottom, 0xF9},
                                       {kWork, 6}, {kTimer, 1}}));
   }
 }
@@ -60,12 +58,12 @@ TEST(HoveringDropper, DropsWhenThePlayerIsBelow) {
     Updates u(hovering, scene());
     const Obj& obj = u.run();
     if (t.drops) {
-      EXPECT_EQ(obj, with(hovering, {{kState, 0x2D}, {kWork + 4, 0}, {kFrame, 0x0B}, {kBoxBottom, 0}, {kTimer, 6},
+      EXPECT_EQ(obj, with(hovering, {{kState, 0x2D}, {slot_offset(h_obj_motion_index), 0}, {kFrame, 0x0B}, {kBoxBottom, 0}, {kTimer, 6},
                                      {kWork, 4}}));
       EXPECT_EQ(u.sound(), 0x55);
     } else {
       EXPECT_EQ(obj[kState], 0);
-      EXPECT_EQ(obj[kWork + 4], 1);
+      EXPECT_EQ(obj[slot_offset(h_obj_motion_index)], 1);
     }
   }
 }
@@ -86,7 +84,7 @@ TEST(HoveringDropper, DropsToTheGroundAndClimbsBack) {
     expected.insert(expected.end(), 19, 4);
     EXPECT_EQ(steps, expected);
     EXPECT_EQ(u.obj(), with(dropper_in(0x2C, variant), {{kProps, 0x10}, {kY, 0xA0}, {kFrame, 0x0B},
-                                                        {kWork + 1, 0x58}, {kWork + 4, 15}}));
+                                                        {slot_offset(h_obj_countdown), 0x58}, {slot_offset(h_obj_motion_index), 15}}));
     u.run_times(87);
     EXPECT_EQ(y_of(u.obj()), 0x00A0 - 87);
     EXPECT_EQ(u.obj()[kState], 0x2C);
@@ -109,12 +107,12 @@ TEST(HoveringDropper, CatchesAPlayerOfItsVariant) {
   for (const Case t : {Case{0x00, 0x01, false, true, 0x0090 - 0x1A}, {0x80, 0x81, true, true, 0x0090 - 7},
                        {0x80, 0x01, false, false, 0x0041}, {0x00, 0x81, false, false, 0x0041}}) {
     SCOPED_TRACE(testing::Message() << std::hex << int(t.variant) << " " << int(t.phase));
-    Updates u(dropper_in(0x2D, t.variant, {{kBoxBottom, 0}, {kWork + 1, 0x33}}), scene(t.phase, t.alternate));
+    Updates u(dropper_in(0x2D, t.variant, {{kBoxBottom, 0}, {slot_offset(h_obj_countdown), 0x33}}), scene(t.phase, t.alternate));
     const Obj& obj = u.run();
     EXPECT_EQ(y_of(obj), t.y_after);
     EXPECT_EQ(obj[kState], t.catches ? 0x2F : 0x2D);
     if (!t.catches) continue;
-    EXPECT_EQ(obj[kWork + 1], 0x28);
+    EXPECT_EQ(obj[slot_offset(h_obj_countdown)], 0x28);
     EXPECT_EQ(obj[kBoxBottom], 0xF9);
     EXPECT_EQ(u.big_endian_word(w_player_x), 0x00F8);
   }
@@ -140,14 +138,14 @@ TEST(HoveringDropper, HoldFollowsThePhases) {
     EXPECT_EQ(u.byte(w_player_carry_phase), t.phase_after);
     EXPECT_EQ(y_of(obj), t.y_after);
     if (t.state_after == 0x2C) {
-      EXPECT_EQ(obj[kWork + 1], 0x58);
+      EXPECT_EQ(obj[slot_offset(h_obj_countdown)], 0x58);
     }
     if ((t.phase & 0x0F) == 5) {
       EXPECT_EQ(u.big_endian_word(w_player_x), 0x00F8);
     }
   }
-  Updates waiting(dropper_in(0x2F, 0, {{kWork + 1, 3}}), scene(0x04));
-  EXPECT_EQ(waiting.run()[kWork + 1], 2);
+  Updates waiting(dropper_in(0x2F, 0, {{slot_offset(h_obj_countdown), 3}}), scene(0x04));
+  EXPECT_EQ(waiting.run()[slot_offset(h_obj_countdown)], 2);
   EXPECT_EQ(waiting.byte(w_player_carry_phase), 0x04);
 }
 
@@ -163,7 +161,7 @@ TEST(HoveringDropper, CarriesAndLiftsThePlayerOfItsVariant) {
                        {0x00, 7, 0x82, 0x00, 1, 0}, {0x00, 7, 0x03, 0x5C, -3, 0}, {0x2C, 0, 0x02, 0x2C, -1, -1},
                        {0x2C, 0, 0x82, 0x2C, -1, 0}, {0x2C, 0, 0x03, 0x5C, -5, 0}}) {
     SCOPED_TRACE(testing::Message() << std::hex << int(t.state) << " " << int(t.index) << " " << int(t.phase));
-    Updates u(dropper_in(t.state, 0, {{kWork + 4, t.index}, {kWork + 1, 0x20}, {kScreenY, 0x60}}), scene(t.phase));
+    Updates u(dropper_in(t.state, 0, {{slot_offset(h_obj_motion_index), t.index}, {slot_offset(h_obj_countdown), 0x20}, {kScreenY, 0x60}}), scene(t.phase));
     const Obj& obj = u.run();
     EXPECT_EQ(obj[kState], t.state_after);
     EXPECT_EQ(y_of(obj), 0x0040 + t.object_move);
@@ -187,7 +185,7 @@ TEST(HoveringDropper, FliesOffAndOnTheAlternateSetHoversAgain) {
 
   Updates back(dropper_in(0x11, 0x80, {{kScreenY, 0x2F}, {kBoxBottom, 0}}), scene(0, true));
   EXPECT_EQ(back.run(), with(dropper_in(0, 0x80, {{kScreenY, 0x2F}}),
-                             {{kY, 0x3C}, {kFrame, 0x0C}, {kTimer, 1}, {kWork, 6}, {kWork + 1, 1}, {kPrestep, 0x81}}));
+                             {{kY, 0x3C}, {kFrame, 0x0C}, {kTimer, 1}, {kWork, 6}, {slot_offset(h_obj_countdown), 1}, {kPrestep, 0x81}}));
 }
 
 // Knocked: the shared drifts at speed 3; defeated: the shared puff at once.

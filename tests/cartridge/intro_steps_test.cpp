@@ -10,7 +10,7 @@
 namespace {
 
 constexpr uint8_t kBank = 0x21;
-constexpr uint16_t kFirstSceneProgress = 0xCBD0, kBandDropFrames = 0xCBC0, kPhaseCounter = 0xCBC8;
+constexpr uint16_t kFirstSceneProgress = w_scene_sprites + 2 * 8, kBandDropFrames = w_scene_sprites, kPhaseCounter = w_scene_sprites + 8;
 
 QVContextPtr run_step(int model, uint16_t entry, const std::function<void(QVContext*)>& fixture) {
   return run_on_both_engines(model, entry, [&](QVContext* c) {
@@ -73,14 +73,14 @@ TEST(IntroSteps, ScrollUpMovesTheSplitLines) {
       memory(c, h_frame_tick) = t.tick;
       memory(c, h_scroll_y) = t.scroll;
       qv_write8(c, 0xFF4A, 0xA0);
-      put(c, 0xC745, {0x0F, 0x01, 0x00, 0x37, 0x00});
+      put(c, w_split_scroll + 10, {0x0F, 0x01, 0x00, 0x37, 0x00});
       c->io[QV_IO_IE] |= 0x02;
     });
     QVContext* c = ctx.get();
     SCOPED_TRACE(testing::Message() << std::hex << int(t.tick) << " " << int(t.scroll));
     EXPECT_EQ(memory(c, h_scroll_y), t.scroll_after);
     EXPECT_EQ(qv_read8(c, 0xFF4A), t.wy_after);
-    EXPECT_EQ(memory_bytes(c, 0xC745, 0xC74A), t.lines_after);
+    EXPECT_EQ(memory_bytes(c, w_split_scroll + 10, w_split_scroll + 15), t.lines_after);
     EXPECT_EQ(memory(c, w_game_substate), t.substate);
     if (t.substate == 14) {
       EXPECT_EQ(c->io[QV_IO_IE] & 0x02, 0);
@@ -209,7 +209,7 @@ TEST(IntroSteps, TitleSceneHoldsAndHandsOver) {
     EXPECT_EQ(memory(c, w_vblank_map_request), t.request);
     EXPECT_EQ(memory(c, w_game_substate), t.substate);
     if (t.request) {
-      EXPECT_EQ(memory_bytes(c, 0xC321, 0xC345), rom_bytes_of(kBank, uint16_t(0x41DF + 36 * (t.request & 1)), 36));
+      EXPECT_EQ(memory_bytes(c, w_bg_update_tiles, w_bg_update_tiles + 36), rom_bytes_of(kBank, uint16_t(0x41DF + 36 * (t.request & 1)), 36));
     }
   }
 }

@@ -25,7 +25,7 @@ TEST(KnockedObjects, StartSetsUpAndFalls) {
   for (const uint16_t handler : {uint16_t(knocked_object_releasing), uint16_t(knocked_object_puffing)}) {
     const Obj before = knocked(handler, 0x00);
     Updates u(before);
-    EXPECT_EQ(u.run(kFall), with(before, {{kState, 0x30}, {kWork + 4, 0}, {kWork + 3, 1}, {kWork + 1, 0x18},
+    EXPECT_EQ(u.run(kFall), with(before, {{kState, 0x30}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_speed), 1}, {slot_offset(h_obj_countdown), 0x18},
                                           {kWork, 4}, {kTimer, 6}, {kBoxRight, 0x0E}, {kBoxLeft, 0xF1},
                                           {kFlags, kInUse | 0x08}}));
   }
@@ -62,7 +62,7 @@ TEST(KnockedObjects, ReleasingKindReleasesOnItsFourthUpdate) {
                         {0x0A, 0x2F, kReturnMarker, knocked_release_staying_template, 0x10}};
   for (const Case& t : cases) {
     SCOPED_TRACE(testing::Message() << std::hex << "code " << int(t.code) << " set " << int(t.set));
-    Updates u(with(knocked(knocked_object_releasing, t.code), {{kWork + 1, 0x18}, {kWork, 4}, {kTimer, 6}, {kWork + 4, 9}}),
+    Updates u(with(knocked(knocked_object_releasing, t.code), {{slot_offset(h_obj_countdown), 0x18}, {kWork, 4}, {kTimer, 6}, {slot_offset(h_obj_motion_index), 9}}),
               [&](QVContext* c) { memory(c, w_object_set) = t.set; });
     for (int update = 1; update <= 23; ++update) {
       SCOPED_TRACE(update);
@@ -73,7 +73,7 @@ TEST(KnockedObjects, ReleasingKindReleasesOnItsFourthUpdate) {
       EXPECT_EQ(u.sound(), update == 1 ? 7 : 0);
       EXPECT_EQ(u.byte(kChild), update < 4 ? 0x00 : 0x41);
       if (t.code != 0x0A) {
-        EXPECT_EQ(obj[kWork + 4], 0);
+        EXPECT_EQ(obj[slot_offset(h_obj_motion_index)], 0);
       }
       if (t.code == 0x0A) {
         EXPECT_EQ(obj[kPrestep], 0x81);
@@ -91,11 +91,11 @@ TEST(KnockedObjects, ReleasingKindReleasesOnItsFourthUpdate) {
 TEST(KnockedObjects, PuffingKindLeavesAPuff) {
   for (const uint8_t code : {uint8_t(0x04), uint8_t(0x05), uint8_t(0x0A)}) {
     SCOPED_TRACE(int(code));
-    Updates u(with(knocked(knocked_object_puffing, code), {{kWork + 1, 0x18}, {kWork, 4}, {kTimer, 6}, {kWork + 4, 9}}));
+    Updates u(with(knocked(knocked_object_puffing, code), {{slot_offset(h_obj_countdown), 0x18}, {kWork, 4}, {kTimer, 6}, {slot_offset(h_obj_motion_index), 9}}));
     const uint16_t stop = code == 0x04 ? kArcRight : code == 0x05 ? kArcLeft : kReturnMarker;
     const Obj& first = u.run(stop);
     EXPECT_EQ(first[kCounterFlags], 0x00);
-    EXPECT_EQ(first[kWork + 4], code == 0x0A ? 9 : 0);
+    EXPECT_EQ(first[slot_offset(h_obj_motion_index)], code == 0x0A ? 9 : 0);
     EXPECT_EQ(u.sound(), 7);
     EXPECT_EQ(u.word(kChild + kHandler), 0x74C5) << "the puff";
     for (int update = 2; update <= 23; ++update) ASSERT_EQ(u.run(stop)[kFlags] & 1, 1) << update;
@@ -107,7 +107,7 @@ TEST(KnockedObjects, PuffingKindLeavesAPuff) {
 // The splash: frame 4 for 6 updates, 5 for 6, 6 for 9, 7 for 15, then 4
 // again; out of the contact pass; freed on its 30th update.
 TEST(SinkSplash, ShowsFourFramesAndEndsOnItsThirtiethUpdate) {
-  Updates u(with(object(0x08, sink_splash), {{kFrame, 4}, {kTimer, 1}, {kWork, 8}, {kWork + 1, 0x1E}, {kPrestep, 0}}));
+  Updates u(with(object(0x08, sink_splash), {{kFrame, 4}, {kTimer, 1}, {kWork, 8}, {slot_offset(h_obj_countdown), 0x1E}, {kPrestep, 0}}));
   std::vector<uint8_t> frames;
   for (int update = 1; update < 30; ++update) {
     const Obj& obj = u.run();

@@ -16,11 +16,9 @@ Obj spawned_fragment(bool right) {
   return with(object(0x38, landing_fragment),
               {{kFlags, 0x43}, {kSubstate, 0}, {kProps, 0x10}, {kBoxTop, 0}, {kBoxBottom, 0}, {kBoxLeft, 0},
                {kBoxRight, 0}, {kFrame, 0x18}, {kAttr, 0x03}, {kFrameTable, 0xC7}, {kFrameTable + 1, 0x5A},
-               {kTimer, 1}, {kWork, 0x0C}, {kWork + 1, right ? 0x14 : 0x0C}, {kWork + 2, 0}, {kWork + 3, 0},
-               {kWork + 4, 0}, {kCounterFlags, right ? 0x80 : 0x00}, {kState, 0}, {kPrestep, 0}});
+               {kTimer, 1}, {kWork, 0x0C}, {slot_offset(h_obj_countdown), right ? 0x14 : 0x0C}, {kWork + 2, 0}, {slot_offset(h_obj_speed), 0},
+               {slot_offset(h_obj_motion_index), 0}, {kCounterFlags, right ? 0x80 : 0x00}, {kState, 0}, {kPrestep, 0}});
 }
-
-uint16_t y_of(const Obj& obj) { return word_of(obj, kY); }
 
 // The flight: 2 pixels up an update while 5 or more of its updates are left,
 // a pixel outward every update, also outside the window; the update that

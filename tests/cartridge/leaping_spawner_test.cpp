@@ -31,7 +31,7 @@ std::function<void(QVContext*)> slots(int spawned, int others = 0) {
 Obj spawner(uint8_t countdown, uint8_t variant = 0, std::initializer_list<std::pair<int, int>> bytes = {}) {
   return with(with(object(0x16, leaping_spawner), {{kFlags, kInUse | 0x10}, {kProps, 0x10}, {kBoxTop, 0},
                                                    {kCounterFlags, 0x01}, {kState, 0}, {kPrestep, 0},
-                                                   {kScreenX, 0x80}, {kWork + 1, countdown}, {kWork + 2, variant}}),
+                                                   {kScreenX, 0x80}, {slot_offset(h_obj_countdown), countdown}, {slot_offset(h_leaper_high), variant}}),
               bytes);
 }
 
@@ -40,7 +40,7 @@ TEST(LeapingSpawner, StartsHiddenWithItsVariant) {
     SCOPED_TRACE(variant);
     const Obj spawned = with(object(0x16, start), {{kState, 0}, {kPrestep, 0}});
     Updates u(spawned);
-    EXPECT_EQ(u.run(), with(spawned, {{kWork + 2, variant}, {kWork + 1, 1}, {kFlags, kInUse | 0x10},
+    EXPECT_EQ(u.run(), with(spawned, {{slot_offset(h_leaper_high), variant}, {slot_offset(h_obj_countdown), 1}, {kFlags, kInUse | 0x10},
                                       {kHandler, leaping_spawner & 0xFF}, {kHandler + 1, leaping_spawner >> 8}}));
   }
 }
@@ -72,7 +72,7 @@ TEST(LeapingSpawner, TheCheckWaitsOrPasses) {
                         {"just off the screen's left", 0, 0, 0xE0, 0x3C}, {"far right", 0, 0, 0xD5, 0x78}}) {
     SCOPED_TRACE(t.what);
     Updates u(spawner(1, 0, {{kScreenX, t.screen_x}}), slots(t.spawned, t.others));
-    EXPECT_EQ(u.run()[kWork + 1], t.countdown);
+    EXPECT_EQ(u.run()[slot_offset(h_obj_countdown)], t.countdown);
     EXPECT_EQ(slot_byte(u, t.spawned + t.others, kFlags), 0) << "nothing spawned at the check";
   }
 }
@@ -90,19 +90,19 @@ TEST(LeapingSpawner, SpawnsTheVariantsLeaper) {
     SCOPED_TRACE(int(variant));
     const Obj due = spawner(0x6E, variant, {{kScreenX, 0x10}});
     Updates u(due, slots(0));
-    EXPECT_EQ(u.run()[kWork + 1], 0x6D);
+    EXPECT_EQ(u.run()[slot_offset(h_obj_countdown)], 0x6D);
     EXPECT_EQ(slot_byte(u, 0, kFlags), 0x41);
     const std::vector<std::pair<int, int>> record = {
         {kType, 0x16}, {kSubstate, 0},   {kProps, 0x0F},   {kBoxTop, 0xF3},      {kBoxBottom, 0},
         {kBoxLeft, 0xFA}, {kBoxRight, 5}, {kFrame, 0x10},  {kAttr, 0x05},        {kFrameTable, 0x43},
-        {kFrameTable + 1, 0x52}, {kTimer, 0x0B}, {kWork, 0}, {kWork + 1, 0x1A},   {kWork + 2, variant},
-        {kWork + 3, 0}, {kWork + 4, 0}, {kCounterFlags, 0}, {kState, 0x2D},      {kPrestep, 0},
+        {kFrameTable + 1, 0x52}, {kTimer, 0x0B}, {kWork, 0}, {slot_offset(h_obj_countdown), 0x1A},   {slot_offset(h_leaper_high), variant},
+        {slot_offset(h_obj_speed), 0}, {slot_offset(h_obj_motion_index), 0}, {kCounterFlags, 0}, {kState, 0x2D},      {kPrestep, 0},
         {kHandler, leaper & 0xFF}, {kHandler + 1, leaper >> 8}, {kMapRef, 0},    {kMapRef + 1, 0}};
     for (const auto& [offset, value] : record) EXPECT_EQ(slot_byte(u, 0, offset), value) << offset;
     for (int offset = kY; offset < kY + 4; ++offset) EXPECT_EQ(slot_byte(u, 0, offset), due[offset]);
   }
   Updates full(spawner(0x6E), slots(0, kSlotCount));
-  EXPECT_EQ(full.run()[kWork + 1], 0x6D);
+  EXPECT_EQ(full.run()[slot_offset(h_obj_countdown)], 0x6D);
   for (int slot = 0; slot < kSlotCount; ++slot) EXPECT_EQ(slot_byte(full, slot, kFlags), 0x01) << "nothing spawned";
 }
 
@@ -111,13 +111,11 @@ TEST(LeapingSpawner, SpawnsTheVariantsLeaper) {
 Obj leaping(uint8_t state, uint8_t variant = 0, std::initializer_list<std::pair<int, int>> bytes = {}) {
   return with(with(object(0x16, leaper), {{kSubstate, 0}, {kProps, 0x0F}, {kBoxTop, 0xF3}, {kBoxBottom, 0},
                                           {kBoxLeft, 0xFA}, {kBoxRight, 5}, {kFrame, 0x10}, {kAttr, 5},
-                                          {kTimer, 0x0B}, {kWork, 0}, {kWork + 1, 0x1A}, {kWork + 2, variant},
-                                          {kWork + 3, 0}, {kWork + 4, 0}, {kCounterFlags, 0}, {kState, state},
+                                          {kTimer, 0x0B}, {kWork, 0}, {slot_offset(h_obj_countdown), 0x1A}, {slot_offset(h_leaper_high), variant},
+                                          {slot_offset(h_obj_speed), 0}, {slot_offset(h_obj_motion_index), 0}, {kCounterFlags, 0}, {kState, state},
                                           {kPrestep, 0}, {kY, 0x30}, {kY + 1, 0}}),
               bytes);
 }
-
-uint16_t y_of(const Obj& obj) { return uint16_t(obj[kY] | obj[kY + 1] << 8); }
 
 // Water, whose behaviour flags the point queried, at a map block.
 std::function<void(QVContext*)> water_at(int row, int column) {
@@ -169,7 +167,7 @@ TEST(Leaper, LeapsUpAndToTheLeft) {
     expected.insert(expected.end(), 4, 1);
     EXPECT_EQ(frames, expected);
     const Obj before = u.obj();
-    EXPECT_EQ(u.run(), with(before, {{kWork + 1, 0}, {kFrame, 4}, {kState, 0x56}, {kWork + 4, 0}}));
+    EXPECT_EQ(u.run(), with(before, {{slot_offset(h_obj_countdown), 0}, {kFrame, 4}, {kState, 0x56}, {slot_offset(h_obj_motion_index), 0}}));
   }
 }
 
@@ -208,7 +206,7 @@ TEST(Leaper, AFloorKnocksTheFallAwayAndAFlagStartsTheSwim) {
     EXPECT_EQ(obj[kState], t.state);
     if (t.state == 0x35) {
       EXPECT_EQ(handler_of(obj), drift_left);
-      EXPECT_EQ(obj[kWork + 3], 1);
+      EXPECT_EQ(obj[slot_offset(h_obj_speed)], 1);
       EXPECT_EQ(obj[kFrame], 5);
     }
     if (t.state == 0x2F) {
@@ -255,9 +253,9 @@ TEST(Leaper, ContactsKnockItAwayOrMakeItVanish) {
   for (const Case t : {Case{0x0B, 0x34, 1, drift_right}, {0x08, 0x34, 1, drift_right}, {0x04, 0x34, 4, drift_right},
                        {0x09, 0x35, 1, drift_left}, {0x03, 0x35, 1, drift_left}, {0x05, 0x35, 4, drift_left}}) {
     SCOPED_TRACE(int(t.state));
-    const Obj touched = leaping(t.state, 0, {{kWork + 4, 7}});
+    const Obj touched = leaping(t.state, 0, {{slot_offset(h_obj_motion_index), 7}});
     Updates u(touched);
-    EXPECT_EQ(u.run(), with(touched, {{kState, t.state_after}, {kWork + 4, 0}, {kWork + 3, t.speed}, {kFrame, 5},
+    EXPECT_EQ(u.run(), with(touched, {{kState, t.state_after}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_speed), t.speed}, {kFrame, 5},
                                       {kHandler, t.flight & 0xFF}, {kHandler + 1, t.flight >> 8}}));
   }
   for (const uint8_t state : {uint8_t(0x02), uint8_t(0x0A), uint8_t(0x30)}) {

@@ -8,6 +8,7 @@
 namespace {
 
 constexpr uint8_t kCallerRamBank = 2;
+constexpr uint16_t kPackedMap = w_saved_tiles;  // written for the tests, over the saved tiles
 constexpr uint8_t kZH = 0xA0;  // the flags of AND A on 0
 constexpr uint8_t kH = 0x20;   // on a non-zero value
 
@@ -140,7 +141,7 @@ void map_fixture(QVContext* c, uint8_t load_flags, uint8_t map_width) {
   memory(c, w_level_load_flags) = load_flags;
   memory(c, w_map_width) = map_width;
   put(c, w_level_map_ptr, {0xD8, 0x00});
-  put(c, 0xD800, {0x7F, 0xAA, 0x00});
+  put(c, kPackedMap, {0x7F, 0xAA, 0x00});
 }
 
 TEST(LevelMaps, UnpackedWithCartridgeRamBankOneMapped) {
@@ -158,7 +159,7 @@ TEST(LevelMaps, UnpackedWithCartridgeRamBankOneMapped) {
     EXPECT_EQ(unpacker.ram_bank, 1);
     EXPECT_EQ(unpacker.h_sram_bank, 1);
     EXPECT_EQ(unpacker.rom_bank, kLoadBank);
-    EXPECT_EQ(unpacker.hl, 0xD800);
+    EXPECT_EQ(unpacker.hl, kPackedMap);
     EXPECT_EQ(call.at(t.back).h_sram_bank, 4) << "the unpacker went on into further banks";
     const QVContext* c = m.dispatched.get();
     expect_caller_banks(c);

@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr uint16_t kRamCode = w_alt_tileset;  // code written for the test, over the alternative tile set
+
 void level_end_fixture(QVContext* c, uint8_t stage, uint8_t bit1, uint8_t progress) {
   memory(c, w_stage_code) = stage;
   memory(c, w_level_bit1_set) = bit1;
@@ -78,7 +80,7 @@ TEST(LevelEndScreen, SpritesSongAndScreen) {
 
 TEST(LevelEndScreen, VBlankHandlerRedrawsTheCounters) {
   for (int model : {QV_TEST_MONOCHROME, QV_TEST_COLOUR}) {
-    QVContextPtr ctx = run_on_both_engines(model, 0xDC00, [](QVContext* c) {
+    QVContextPtr ctx = run_on_both_engines(model, kRamCode, [](QVContext* c) {
       map_rom_bank(c, kLevelBank);
       call_routine(c, install_level_end_vblank_handler, Engine::interpreter);
       qv_write8(c, 0xFF40, c->io[QV_IO_LCDC] & 0x7F);
@@ -89,7 +91,7 @@ TEST(LevelEndScreen, VBlankHandlerRedrawsTheCounters) {
       wram_byte(c, 3, w_kqv_fade_buffer) = 0x1F;
       qv_write8(c, 0xFF70, 1);  // the counters are read from the bank mapped
       memory(c, w_vblank_done) = 0;
-      put(c, 0xDC00, {0x00, 0xC9});
+      put(c, kRamCode, {0x00, 0xC9});
       c->ime = 1;
       c->io[QV_IO_IF] = 0x01;
       c->io[QV_IO_IE] = 0x01;
@@ -185,8 +187,8 @@ TEST(Tally, CountsTheCounterIntoTheTotal) {
 
 // The 19 steps last 380 calls, with sound 0x16 entering steps 9 and 16.
 TEST(TallyAnimation, PlayerStepsAndSceneRecords) {
-  QVContextPtr ctx = run_level_routine(QV_TEST_COLOUR, 0xDC00, [](QVContext* c) {
-    memory(c, 0xDC00) = 0xC9;
+  QVContextPtr ctx = run_level_routine(QV_TEST_COLOUR, kRamCode, [](QVContext* c) {
+    memory(c, kRamCode) = 0xC9;
     put(c, w_player_frame, {0x00});
     put(c, w_player_anim_counter, {0x00, 0x00});
   });

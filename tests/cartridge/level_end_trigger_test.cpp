@@ -15,8 +15,8 @@ Obj trigger(uint8_t type = 0x4A, std::initializer_list<std::pair<int, int>> byte
   return with(with(object(type, level_end_trigger), {{kProps, 0xB1}, {kBoxTop, 0xE0}, {kBoxBottom, 0}, {kFrame, 0},
                                                       {kAttr, 6}, {kFrameTable, 0xFC}, {kFrameTable + 1, 0x6A},
                                                       {kCounterFlags, 1}, {kState, 0}, {kPrestep, 0},
-                                                      {kBoxLeft, 0xE9}, {kBoxRight, 6}, {kWork + 4, 0},
-                                                      {kWork + 3, 1}, {kWork + 1, 0x20}, {kWork, 0x0C},
+                                                      {kBoxLeft, 0xE9}, {kBoxRight, 6}, {slot_offset(h_obj_motion_index), 0},
+                                                      {slot_offset(h_obj_speed), 1}, {slot_offset(h_obj_countdown), 0x20}, {kWork, 0x0C},
                                                       {kTimer, 1}}),
               bytes);
 }
@@ -39,7 +39,7 @@ TEST(LevelEndTrigger, FirstUpdateSetsItUp) {
   const Obj spawned = with(object(0x4A, level_end_trigger_init), {{kProps, 0xB1}, {kState, 0}, {kPrestep, 0}});
   TranslatedUpdates u(spawned, level_song);
   EXPECT_EQ(u.run(), with(spawned, {{kHandler, level_end_trigger & 0xFF}, {kHandler + 1, level_end_trigger >> 8},
-                                    {kWork + 4, 0}, {kWork + 3, 1}, {kWork + 1, 0x20}, {kWork, 0x0C},
+                                    {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_speed), 1}, {slot_offset(h_obj_countdown), 0x20}, {kWork, 0x0C},
                                     {kTimer, 1}, {kBoxRight, 6}, {kBoxLeft, 0xE9}}));
   EXPECT_EQ(song_requested(u), 0) << "the first update leaves the song alone";
 }
@@ -114,7 +114,7 @@ TEST(LevelEndTrigger, StrikeLeavesTheChildOfItsType) {
     SCOPED_TRACE(testing::Message() << std::hex << int(t.type) << " state " << int(t.state));
     const Obj before = trigger(t.type, {{kState, t.state}, {kWork, 4}, {kTimer, 3}, {kFrame, 0x0A}});
     TranslatedUpdates u(before, level_song);
-    EXPECT_EQ(u.run(), with(before, {{kState, t.flight}, {kWork + 4, 0}, {kWork + 3, 1}, {kWork + 1, 0x20},
+    EXPECT_EQ(u.run(), with(before, {{kState, t.flight}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_speed), 1}, {slot_offset(h_obj_countdown), 0x20},
                                      {kWork, 9}, {kTimer, 4}, {kFrame, 0}}));
     EXPECT_EQ(u.sound(), 0x07);
     const Obj child = spawned_child(u);
@@ -122,7 +122,7 @@ TEST(LevelEndTrigger, StrikeLeavesTheChildOfItsType) {
                                        {kSubstate, 0}, {kProps, 0x1C}, {kBoxTop, 0}, {kBoxBottom, 0},
                                        {kBoxLeft, 0}, {kBoxRight, 0}, {kFrame, 0x08}, {kAttr, 0x07},
                                        {kFrameTable, 0x93}, {kFrameTable + 1, 0x49}, {kTimer, 4}, {kWork, 9},
-                                       {kWork + 1, 0x24}, {kWork + 2, 0}, {kWork + 3, 0}, {kWork + 4, 0},
+                                       {slot_offset(h_obj_countdown), 0x24}, {kWork + 2, 0}, {slot_offset(h_obj_speed), 0}, {slot_offset(h_obj_motion_index), 0},
                                        {kCounterFlags, 0}, {kState, 0}, {kPrestep, 0},
                                        {kHandler, level_end_child & 0xFF}, {kHandler + 1, level_end_child >> 8}});
     for (const int offset : {kFlags, kMapRef, kMapRef + 1, kY, kY + 1, kX, kX + 1, kType, kSubstate, kProps,
@@ -197,7 +197,7 @@ TEST(LevelEndChild, EndsTheLevelInItsThirtySixthUpdate) {
     SCOPED_TRACE(int(type));
     const Obj child = with(object(type, level_end_child),
                            {{kFlags, 0x41}, {kProps, 0x1C}, {kFrame, 0x08}, {kAttr, 0x07}, {kTimer, 4}, {kWork, 9},
-                            {kWork + 1, 0x24}, {kWork + 2, 0}, {kWork + 3, 0}, {kWork + 4, 0}, {kState, 0},
+                            {slot_offset(h_obj_countdown), 0x24}, {kWork + 2, 0}, {slot_offset(h_obj_speed), 0}, {slot_offset(h_obj_motion_index), 0}, {kState, 0},
                             {kPrestep, 0}, {kBoxTop, 0}, {kBoxBottom, 0}, {kBoxLeft, 0}, {kBoxRight, 0}});
     TranslatedUpdates u(child, [](QVContext* c) { memory(c, w_progress_flags) = 0; });
     for (int update = 1; update <= 108; ++update) {

@@ -14,7 +14,7 @@
 namespace {
 
 constexpr uint8_t kBank = 0x22;
-constexpr uint16_t kRecord = 0xCBC0;
+constexpr uint16_t kRecord = w_scene_sprites;
 const std::vector<uint8_t> kInitialRecord = {0x00, 0x50, 0x00, 0x50, 0x00, 0x00, 0x06, 0x20};
 
 // Game state 3 with bank 22 mapped, the sprite's condition met (progress mode
@@ -96,7 +96,7 @@ TEST(LevelEntryScreen, SetUpBuildsTheScreenAndStartsTheSong) {
     EXPECT_EQ(c->io[QV_IO_LCDC], 0x87);
     EXPECT_EQ(qv_read8(c, 0xFF42) | qv_read8(c, 0xFF43), 0);
     EXPECT_EQ(qv_read8(c, 0xFFFF), 0x01) << "VBlank only";
-    EXPECT_EQ(memory(c, 0xCA00), 0xD9) << "the STAT handler off";
+    EXPECT_EQ(memory(c, w_stat_handler), 0xD9) << "the STAT handler off";
     EXPECT_EQ(memory_bytes(c, kRecord, kRecord + 8), kInitialRecord);
     // Row 0, the checked band that no tile row covers, from the model's own map.
     const std::vector<uint8_t> map = colour ? decode_stream(kBank, 0x6F89).bytes : decode_stream(0x62, 0x400A).bytes;

@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr uint16_t kRamCode = w_alt_tileset;  // code written for the test, over the alternative tile set
+
 constexpr uint8_t kLevelOfKinds = 2;
 const uint8_t kKindOfEntry[] = {0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x10, 0x20, 0x30};
 
@@ -112,11 +114,11 @@ struct Raster {
 // A STAT interrupt at the installed handler, from a NOP; RET in RAM.
 QVContextPtr run_stat_handler(int model, uint16_t installer, uint8_t lyc,
                               const std::function<void(QVContext*)>& fixture) {
-  return run_on_both_engines(model, 0xDC00, [&](QVContext* c) {
+  return run_on_both_engines(model, kRamCode, [&](QVContext* c) {
     map_rom_bank(c, kLevelBank);
     call_routine(c, installer, Engine::interpreter);
     if (installer == 0x4232 || installer == 0x42C4) call_routine(c, install_field_handler, Engine::interpreter);
-    put(c, 0xDC00, {0x00, 0xC9});
+    put(c, kRamCode, {0x00, 0xC9});
     qv_write8(c, 0xFF45, lyc);
     put(c, w_field_scroll_y, {0x21, 0x43});
     memory(c, h_scroll_x) = 0x10;
@@ -155,7 +157,7 @@ TEST(RasterHandlers, BandsAndTheirChain) {
       EXPECT_EQ(c->io[0x45], 0x10);
       c->ime = 1;
       c->io[QV_IO_IF] = 0x02;
-      call_routine(c.get(), 0xDC00, Engine::dispatcher);
+      call_routine(c.get(), kRamCode, Engine::dispatcher);
       EXPECT_EQ(c->io[0x42], 0x21);
       EXPECT_EQ(c->io[0x43], 0x10);
       expect_bytes(c.get(), {{w_stat_handler, 0xF5}, {0xCA01, 0xC5}, {0xCA02, 0xD5}});

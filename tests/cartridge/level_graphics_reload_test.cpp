@@ -21,8 +21,8 @@ TEST(LevelBitTest, TestsTheLevelsBitOfItsByte) {
     uint16_t byte;
     uint8_t bit;
   };
-  const Case cases[] = {{0, 0xD513, 0}, {1, 0xD513, 1}, {2, 0xD513, 2}, {3, 0xD513, 3}, {4, 0xD513, 4},
-                        {5, 0xD513, 5}, {6, 0xD513, 6}, {7, 0xD513, 7}, {8, 0xD514, 0}, {51, 0xD519, 3}};
+  const Case cases[] = {{0, w_level_bits2, 0}, {1, w_level_bits2, 1}, {2, w_level_bits2, 2}, {3, w_level_bits2, 3}, {4, w_level_bits2, 4},
+                        {5, w_level_bits2, 5}, {6, w_level_bits2, 6}, {7, w_level_bits2, 7}, {8, w_level_bits2 + 1, 0}, {51, w_level_bits2 + 6, 3}};
   for (const Case& t : cases) {
     for (const bool set : {true, false}) {
       QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, test_current_level_bit2, [&](QVContext* c) {
@@ -51,7 +51,7 @@ TEST(LevelBitTest, StubHandsTheAnswerBack) {
       map_rom_bank(c, 0x13);
       qv_write8(c, 0xFF70, 1);
       memory(c, w_level) = 51;
-      memory(c, 0xD519) = bits;
+      memory(c, w_level_bits2 + 6) = bits;
     });
     QVContext* c = ctx.get();
     EXPECT_EQ(c->a, bits == 0x08 ? 1 : 0);

@@ -36,8 +36,8 @@ TEST(LevelEntry, ReadsTheRecordIntoTheAreaVariables) {
         {w_anim_tiles_frame, 0x5A}, {w_level_gfx_set, 7}, {w_room_end_page, 0xFF}, {w_room_top_page, 0xB0},
         {w_room_left_col, 0xC0}, {w_room_end_col, 0xFF}}},
       // Not requested: the tile set kept from before.
-      {QV_TEST_COLOUR, 1, 0, 0, 6, {{w_entry_pages, 0x00}, {w_object_set, 2}, {w_level_gfx_set, 6},
-                                    {w_exit_alt_graphics, 0}}},
+      {QV_TEST_COLOUR, 1, 0, 0, 6, {{w_entry_pages, 0x10}, {w_object_set, 4}, {w_level_palette_set, 2},
+                                    {w_level_gfx_set, 6}, {w_exit_alt_graphics, 0}}},
   };
   for (const EntryCase& t : cases) {
     QVContextPtr ctx = run_on_both_engines(t.model, set_up_level_entry, [&](QVContext* c) {

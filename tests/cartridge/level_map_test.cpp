@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr uint16_t kStream = 0xD800;  // fixture streams in work RAM
+constexpr uint16_t kStream = w_saved_tiles;  // fixture streams in work RAM, over the saved tiles
 
 // Bank 1 selected, width 160, the stream at kStream.
 void unpack_fixture(QVContext* ctx, const std::vector<uint8_t>& stream) {

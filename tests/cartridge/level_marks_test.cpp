@@ -6,6 +6,7 @@
 #include <array>
 #include <map>
 
+#include "support/map_sites.h"
 #include "support/screens.h"
 
 namespace {
@@ -331,11 +332,15 @@ TEST(MapMarks, TablesWhereTheMarksLie) {
   // Level 50: tiles 0 and 0 at 9F91, attributes 0 and 0.
   EXPECT_EQ(entry(map_cells, 50), (std::array<uint8_t, 4>{0, 0, 0x9F, 0x91}));
   EXPECT_EQ(entry(map_cell_attributes, 50), (std::array<uint8_t, 4>{0, 0, 0x9F, 0x91}));
-  // Every third row and column; the second row of levels 4, 5, 15, 30 and 31 on the next page.
+  // Every third row and column; the second row of levels 4, 5, 15, 30 and 31
+  // on the next page; each level's 2 x 2 cells centred where the cursor
+  // stands on its site.
   for (int k = 0; k <= 50; ++k) {
     const int offset = entry_cell(map_cells, k) - 0x9800;
     EXPECT_EQ(offset / 32 % 3, 0) << "level " << k;
     EXPECT_EQ(offset % 32 % 3, 2) << "level " << k;
+    EXPECT_EQ(uint8_t(offset / 32 * 8 + 8), kSites[k].y) << "level " << k;
+    EXPECT_EQ(offset % 32 * 8 + 8, kSites[k].x) << "level " << k;
     EXPECT_EQ(entry_cell(map_cell_attributes, k), entry_cell(map_cells, k)) << "level " << k;
     const bool crosses = (offset & 0xFF) >= 0xE0;
     EXPECT_EQ(crosses, k == 4 || k == 5 || k == 15 || k == 30 || k == 31) << "level " << k;

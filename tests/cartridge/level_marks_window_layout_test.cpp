@@ -35,10 +35,10 @@ TEST(LevelMarksWindowLayout, InstructionsOtherPiecesName) {
                                    {0x4042, 0x40C6, CALL, 0x3C52, "the window map"},
                                    {0x4042, 0x40E5, CALL, 0x1783, "the monochrome tiles"},
                                    {0x4036, 0x4036, LD_A, 0x55, "bank 55's streams"},
-                                   {0x4036, 0x4038, LD_NN_A, 0xC6A1, "w_load_bank"},
+                                   {0x4036, 0x4038, LD_NN_A, w_load_bank, "w_load_bank"},
                                    {0x4036, 0x403E, CALL, 0x2BCC, "the plain decode"},
                                    {0x4215, 0x4215, LD_HL, 0x4221, "the snippet template"},
-                                   {0x4215, 0x4218, LD_DE, 0xD300, "the first snippet slot"},
+                                   {0x4215, 0x4218, LD_DE, w_farcall_snippets, "the first snippet slot"},
                                    {0x4215, 0x421B, LD_B, 0x14, "20 bytes"},
                                    {0x4215, 0x421D, CALL, 0x1ACD, "the copy"},
                                });

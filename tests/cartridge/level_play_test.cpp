@@ -5,6 +5,8 @@
 
 namespace {
 
+constexpr uint16_t kRamCode = w_alt_tileset;  // code written for the test, over the alternative tile set
+
 // A level in play: the camera at 0x0100, 0x0100 inside a large area, nothing
 // pending, no chain and no level end.
 void play_fixture(QVContext* c, uint8_t substate, uint8_t kind) {
@@ -368,8 +370,8 @@ TEST(PlayPrologue, PauseImageOnTheColourModel) {
 // pixels up and back in the timer's 0xA8-0xFF, the first and third opened by
 // the sound; the table of the shakes' frames as the rumble describes it.
 TEST(ScreenRumble, SequenceOfOneCycle) {
-  QVContextPtr ctx = run_level_routine(QV_TEST_COLOUR, 0xDC00, [](QVContext* c) {
-    memory(c, 0xDC00) = 0xC9;
+  QVContextPtr ctx = run_level_routine(QV_TEST_COLOUR, kRamCode, [](QVContext* c) {
+    memory(c, kRamCode) = 0xC9;
     memory(c, w_level_kind) = 2;
     memory(c, w_band_scroll) = 0;
     memory(c, w_progress_flags) = 0;

@@ -18,8 +18,8 @@ LevelSaveRun run_level_save(int model, uint32_t counter) {
   LevelSaveRun run;
   run.ctx = run_save_routine(model, save_level_in_progress, [&](QVContext* c) {
     fill_save_ram(c, 0x6B);
-    for (uint16_t at = 0xD500; at <= 0xD544; ++at) memory(c, at) = uint8_t(at * 7);
-    for (uint16_t at = 0xC000; at <= 0xC113; ++at) memory(c, at) = uint8_t(at * 5 + 1);
+    for (uint16_t at = w_progress; at <= w_play_frames; ++at) memory(c, at) = uint8_t(at * 7);
+    for (uint16_t at = 0xC000; at <= w_defeat_count; ++at) memory(c, at) = uint8_t(at * 5 + 1);
     put_progress_counter(c, counter);
     memory(c, w_soft_reset_lock) = 1;
     memory(c, w_game_substate) = 18;

@@ -191,10 +191,16 @@ struct DrawnEntry {
 };
 
 DrawnEntry first_entry(uint16_t table, uint8_t frame, uint8_t y, uint8_t x, uint8_t xor_attr) {
-  const uint16_t pointer =
-      uint16_t(rom_byte(kBank, uint16_t(table + 2 * frame)) | rom_byte(kBank, uint16_t(table + 2 * frame + 1)) << 8);
+  const uint16_t pointer = rom_word(kBank, uint16_t(table + 2 * frame));
   return {uint8_t(y + rom_byte(kBank, pointer)), uint8_t(x + rom_byte(kBank, uint16_t(pointer + 1))),
           rom_byte(kBank, uint16_t(pointer + 2)), uint8_t(rom_byte(kBank, uint16_t(pointer + 3)) ^ xor_attr)};
+}
+
+// The sprites of a frame of the table at `table`: its 4-byte entries up to 80.
+int entries_of(uint16_t table, uint8_t frame) {
+  int entries = 0;
+  for (uint16_t at = rom_word(kBank, uint16_t(table + 2 * frame)); rom_byte(kBank, at) != 0x80; at += 4) ++entries;
+  return entries;
 }
 
 TEST(LevelScreens, DrawersFillConsecutiveShadowOamEntries) {
@@ -212,9 +218,13 @@ TEST(LevelScreens, DrawersFillConsecutiveShadowOamEntries) {
       SCOPED_TRACE(testing::Message() << "model " << model << (engine == Engine::dispatcher ? " dispatched" : ""));
       const DrawnEntry first = first_entry(0x633A, 3, uint8_t(0xF8 + 16), uint8_t(0xFC + 8), 0x20);
       const DrawnEntry second = first_entry(0x633A, 1, 0x50, 0x38, 0x00);
-      const uint16_t at1 = colour ? 0xCC9C : w_shadow_oam, at2 = colour ? 0xCC98 : 0xCC04;
-      EXPECT_EQ(first.y, 0x08);  // F8 + 16 and FC + 8 in 8 bits, the frame at its origin
-      EXPECT_EQ(first.x, 0x04);
+      // The colour model fills the shadow OAM down from its end, the monochrome up from its start.
+      const int first_sprites = entries_of(0x633A, 3), sprites = first_sprites + entries_of(0x633A, 1);
+      const uint16_t at1 = colour ? 0xCC9C : w_shadow_oam;
+      const uint16_t at2 = uint16_t(colour ? at1 - 4 * first_sprites : at1 + 4 * first_sprites);
+      // F8 + 16 and FC + 8 in 8 bits, then the frame's first offsets, -16 and -12.
+      EXPECT_EQ(first.y, 0xF8);
+      EXPECT_EQ(first.x, 0xF8);
       expect_bytes(c, {{at1, first.y},
                        {uint16_t(at1 + 1), first.x},
                        {uint16_t(at1 + 2), first.tile},
@@ -223,7 +233,7 @@ TEST(LevelScreens, DrawersFillConsecutiveShadowOamEntries) {
                        {uint16_t(at2 + 1), second.x},
                        {uint16_t(at2 + 2), second.tile},
                        {uint16_t(at2 + 3), second.attr}});
-      EXPECT_EQ(memory(c, w_oam_fill_index), colour ? 0x98 : 0x08);
+      EXPECT_EQ(memory(c, w_oam_fill_index), colour ? 0xA0 - 4 * sprites : 4 * sprites);
     }
   }
 }

@@ -10,7 +10,7 @@
 namespace {
 
 constexpr uint8_t kBank = 0x21;
-constexpr uint16_t kCursorRecord = 0xCBC0, kFigureRecords = 0xCBC8, kMoreFigureRecords = 0xCCA0;
+constexpr uint16_t kCursorRecord = w_scene_sprites, kFigureRecords = w_scene_sprites + 8, kMoreFigureRecords = w_scene_sprites2;
 
 QVContextPtr run_map_step(int model, uint16_t entry, const std::function<void(QVContext*)>& fixture) {
   return run_on_both_engines(model, entry, [&](QVContext* c) {
@@ -31,7 +31,7 @@ void expect_picture_screen(QVContext* c) {
                    {h_scroll_x, 0}});
   EXPECT_EQ(c->io[QV_IO_LCDC], 0x83);
   EXPECT_EQ(qv_read8(c, 0xFF42) | qv_read8(c, 0xFF43), 0);
-  EXPECT_EQ(memory(c, 0xCA00), 0xD9) << "the STAT handler off";
+  EXPECT_EQ(memory(c, w_stat_handler), 0xD9) << "the STAT handler off";
 }
 
 // The entry's d-pad repeat runs before the step, and the steps of the entry
@@ -107,8 +107,8 @@ TEST(LevelSelectionMap, EntryScreen) {
     // On the colour model the fade's hook holds bytes 4-10 of the handler.
     const std::vector<uint8_t> handler = rom_bytes_of(0, 0x172D, 27);
     const size_t hooked = t.model == QV_TEST_COLOUR ? 11 : 4;
-    EXPECT_EQ(memory_bytes(c, 0xC800, 0xC804), std::vector<uint8_t>(handler.begin(), handler.begin() + 4));
-    EXPECT_EQ(memory_bytes(c, uint16_t(0xC800 + hooked), 0xC81B),
+    EXPECT_EQ(memory_bytes(c, w_vblank_handler, w_vblank_handler + 4), std::vector<uint8_t>(handler.begin(), handler.begin() + 4));
+    EXPECT_EQ(memory_bytes(c, uint16_t(w_vblank_handler + hooked), w_vblank_handler + 0x1B),
               std::vector<uint8_t>(handler.begin() + hooked, handler.end()))
         << "the standard VBlank handler";
     expect_map(c, 0, 0x9800, 0x01, t.picture, 0, "the picture");
@@ -142,8 +142,8 @@ TEST(LevelSelectionMap, MapScreen) {
       memory(c, w_sound_stopped) = 1;
       for (uint16_t a = w_level_bits1; a < w_level_bits1 + 7; ++a) memory(c, a) = 0;  // no level marks
       for (uint16_t a = w_level_bits2; a < w_level_bits4 + 7; ++a) memory(c, a) = 0;
-      for (uint16_t a = 0xCBC0; a < 0xCC00; ++a) memory(c, a) = 0x5A;
-      for (uint16_t a = 0xCCA0; a < 0xCCB0; ++a) memory(c, a) = 0x5A;
+      for (uint16_t a = w_scene_sprites; a < w_scene_sprites + w_scene_sprites.size; ++a) memory(c, a) = 0x5A;
+      for (uint16_t a = w_scene_sprites2; a < w_scene_sprites2 + w_scene_sprites2.size; ++a) memory(c, a) = 0x5A;
       put(c, h_scroll_y, {0x11, 0x00, 0x22});
     });
     QVContext* c = ctx.get();
@@ -162,8 +162,8 @@ TEST(LevelSelectionMap, MapScreen) {
                      {w_level_music + 1, 0x2E},
                      {w_sound_stopped, 0},
                      {w_wx_value, 7}});
-    EXPECT_EQ(memory_bytes(c, kFigureRecords, 0xCC00), figures);
-    EXPECT_EQ(memory_bytes(c, kMoreFigureRecords, 0xCCB0), more_figures);
+    EXPECT_EQ(memory_bytes(c, kFigureRecords, w_scene_sprites + w_scene_sprites.size), figures);
+    EXPECT_EQ(memory_bytes(c, kMoreFigureRecords, w_scene_sprites2 + w_scene_sprites2.size), more_figures);
     EXPECT_EQ(qv_read8(c, 0xFF4B), 7);
     // Level 0's view is below $70: its cursor routine leaves the window at the bottom.
     EXPECT_EQ(qv_read8(c, 0xFF4A), 0x90);
@@ -192,14 +192,14 @@ TEST(LevelSelectionMap, MapFrame) {
       memory(c, w_level) = 3;
       memory(c, h_frame_tick) = t.tick;
       put(c, kCursorRecord, {0, 0x40, 0, 0x30, 0x0A, 1, 0, 0});
-      for (uint16_t a = 0xCC00; a < 0xCCA0; ++a) memory(c, a) = 0x5A;
+      for (uint16_t a = w_shadow_oam; a < w_shadow_oam + w_shadow_oam.size; ++a) memory(c, a) = 0x5A;
       memory(c, w_oam_fill_index) = t.model == QV_TEST_COLOUR ? 0xA0 : 0x00;
     });
     QVContext* c = ctx.get();
     SCOPED_TRACE(testing::Message() << (t.model == QV_TEST_COLOUR ? "colour" : "monochrome") << " tick " << std::hex
                                     << int(t.tick));
     EXPECT_EQ(memory(c, w_game_state), t.state);
-    const std::vector<uint8_t> oam = memory_bytes(c, 0xCC00, 0xCCA0);
+    const std::vector<uint8_t> oam = memory_bytes(c, w_shadow_oam, w_shadow_oam + w_shadow_oam.size);
     const size_t blank = size_t(std::count(oam.begin(), oam.end(), 0));
     if (t.cursor_drawn) {
       EXPECT_LT(blank, oam.size()) << "the cursor drawn";
@@ -250,7 +250,7 @@ TEST(LevelSelectionMap, ConfirmationFrame) {
       memory(c, w_overlay_step) = 3;
       memory(c, w_state6_request) = 0;
       memory(c, w_scene_select) = 0;
-      for (uint16_t a = 0xCC00; a < 0xCCA0; ++a) memory(c, a) = 0x5A;
+      for (uint16_t a = w_shadow_oam; a < w_shadow_oam + w_shadow_oam.size; ++a) memory(c, a) = 0x5A;
       memory(c, w_oam_fill_index) = 0;
     });
     QVContext* c = ctx.get();
@@ -264,9 +264,9 @@ TEST(LevelSelectionMap, ConfirmationFrame) {
       EXPECT_EQ(memory(c, w_overlay_step), 0);
     }
     // The cursor's five sprites are drawn first, every entry after them blanked.
-    const uint16_t cursor_end = 0xCC00 + 5 * 4;
-    EXPECT_NE(memory(c, 0xCC02), 0);
-    EXPECT_EQ(memory_bytes(c, cursor_end, 0xCCA0), std::vector<uint8_t>(0xCCA0 - cursor_end, 0));
+    const uint16_t cursor_end = w_shadow_oam + 5 * 4;
+    EXPECT_NE(memory(c, w_shadow_oam + 2), 0);
+    EXPECT_EQ(memory_bytes(c, cursor_end, w_shadow_oam + w_shadow_oam.size), std::vector<uint8_t>(w_shadow_oam + w_shadow_oam.size - cursor_end, 0));
   }
 }
 

@@ -143,9 +143,10 @@ TEST(LevelStart, AFreshStartLoadsTheWholeHeader) {
     EXPECT_EQ(pointer_at(w_level_attr_ptr), word_at(kBank, uint16_t(record + 17)));
     EXPECT_EQ(memory(c, w_level_xqv_palette), rom_byte(kBank, uint16_t(record + 19)));
     EXPECT_EQ(memory(c, w_load_bank), 0x3C);  // w_load_bank: the attribute table's
-    // Level 0's map: its entry marker in row 31, ground from row 32 on, in
+    // Level 0's map: its entry marker in row 29, ground from row 30 on, into
     // the next bank; the block table.
-    EXPECT_EQ(cartridge_ram(c, 1, 0xBF04), 0x80 | kLevelAir);
+    EXPECT_EQ(cartridge_ram(c, 1, 0xBD04), 0x80 | kLevelAir);
+    EXPECT_EQ(cartridge_ram(c, 1, 0xBE04), 0x07);
     EXPECT_EQ(cartridge_ram(c, 2, s_level_map), 0x07);
     const uint16_t blocks = word_at(kBank, uint16_t(record + 15));
     for (int i = 0; i < 512; ++i)

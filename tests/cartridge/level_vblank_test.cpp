@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr uint16_t kRamCode = w_alt_tileset;  // code written for the test, over the alternative tile set
+
 const std::vector<uint8_t> kCopyGroup = {0x2A, 0x57, 0x2A, 0x5F, 0x0A, 0x12, 0x0C};
 
 uint8_t tile_of(int cell) { return uint8_t(0x40 + cell); }
@@ -114,7 +116,7 @@ void vblank_fixture(QVContext* ctx, int n, bool tick_done, bool paused) {
   memory(ctx, w_scroll_shake_y) = 2;
   memory(ctx, h_scroll_x) = 0x34;
   memory(ctx, h_sram_bank) = 1;
-  put(ctx, 0xDC00, {0x00, 0xC9});
+  put(ctx, kRamCode, {0x00, 0xC9});
   ctx->ime = 1;
   ctx->io[QV_IO_IF] = 0x01;
   ctx->io[QV_IO_IE] = 0x01;
@@ -127,7 +129,7 @@ struct Pass {
 
 Pass run_vblank(int model, int n, bool tick_done, bool paused, const std::function<void(QVContext*)>& more = {}) {
   uint64_t before = 0;
-  QVContextPtr ctx = run_on_both_engines(model, 0xDC00, [&](QVContext* c) {
+  QVContextPtr ctx = run_on_both_engines(model, kRamCode, [&](QVContext* c) {
     map_rom_bank(c, kLevelBank);
     vblank_fixture(c, n, tick_done, paused);
     if (more) more(c);
@@ -185,7 +187,7 @@ TEST(LevelVBlankHandler, SecondPassRepeatsTheLastCells) {
   memory(c, h_frame_tick) = 0x12;
   c->ime = 1;
   c->io[QV_IO_IF] = 0x01;
-  call_routine(c, 0xDC00, Engine::dispatcher);
+  call_routine(c, kRamCode, Engine::dispatcher);
   EXPECT_EQ(vram_bank_byte(c, 0, address_of(0)), tile_of(0));
   EXPECT_EQ(vram_bank_byte(c, 0, address_of(1)), tile_of(1));
 }

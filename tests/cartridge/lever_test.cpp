@@ -100,7 +100,7 @@ TEST(Lever, SwingToTheRightEndsTheLevelWithTwoSparkles) {
   for (const Case t : {Case{0x04, 0, 2, {0xEB, 0xFB, 0x0C, 0x15}, true}, {0x05, 2, 0, {0xEB, 0xFB, 0xE9, 0xF2}, false}}) {
     SCOPED_TRACE(testing::Message() << "state " << int(t.state));
     Updates u(lever_in(t.state, t.from_frame), level_going_on);
-    EXPECT_EQ(u.run(), with_box(with(lever_in(t.state + 0x30, 1), {{kWork + 1, 8}}), 0xE0, 0xF7, 0xFC, 0x03));
+    EXPECT_EQ(u.run(), with_box(with(lever_in(t.state + 0x30, 1), {{slot_offset(h_obj_countdown), 8}}), 0xE0, 0xF7, 0xFC, 0x03));
     for (int step = 1; step <= 8; ++step) {
       u.on_both([](QVContext* c) { put(c, h_sfx_request, {0, 0}); });
       const Obj& obj = u.run();
@@ -110,7 +110,7 @@ TEST(Lever, SwingToTheRightEndsTheLevelWithTwoSparkles) {
       }
     }
     const auto& box = t.rest_box;
-    EXPECT_EQ(u.obj(), with_box(with(lever_in(0, t.to_frame), {{kWork + 1, 0}}), box[0], box[1], box[2], box[3]));
+    EXPECT_EQ(u.obj(), with_box(with(lever_in(0, t.to_frame), {{slot_offset(h_obj_countdown), 0}}), box[0], box[1], box[2], box[3]));
     EXPECT_EQ(u.sound(), t.ends_the_level ? 0x74 : 0);
     EXPECT_EQ(u.byte(w_music_request), t.ends_the_level ? 0xFF : 0x00);
     EXPECT_EQ(u.byte(w_progress_flags), t.ends_the_level ? 0x11 : 0x00);
@@ -132,7 +132,7 @@ TEST(Lever, SwingToTheRightEndsTheLevelWithTwoSparkles) {
 // in the 104th without a new frame.
 TEST(Lever, SparklesAnimateAndLeave) {
   const Obj spawned = with(object(0x0F, lever_sparkle), {{kFlags, 0x41}, {kFrame, 0}, {kTimer, 1}, {kWork, 0x16},
-                                                          {kWork + 1, 0x68}, {kPrestep, 0}});
+                                                          {slot_offset(h_obj_countdown), 0x68}, {kPrestep, 0}});
   Updates u(spawned);
   std::vector<uint8_t> cycle;
   int sounds = 0;

@@ -207,8 +207,8 @@ TEST(LiftableBlock, AnyOtherStateDestroysTheBlockIntoThePuff) {
 }
 
 // Level 0's object map, unpacked by 00:22A1 from bank 0F, arms one liftable
-// block (template 5 of level 0's set) at row 31, column 150, far right of
-// every level script's view: the high nibble of byte FB of page BF, bank 1.
+// block (template 5 of level 0's set) at row 29, column 150, far right of
+// every level script's view: the high nibble of byte FB of page BD, bank 1.
 TEST(LiftableBlock, LevelZeroArmsOneBlockFarRight) {
   QVContextPtr c = run_on_both_engines(QV_TEST_COLOUR, unpack_object_map, [](QVContext* m) {
     map_rom_bank(m, 0x0F);
@@ -224,7 +224,7 @@ TEST(LiftableBlock, LevelZeroArmsOneBlockFarRight) {
       const uint8_t entry = column % 2 ? byte & 0x0F : byte >> 4;
       if (entry != 0x0D) continue;
       ++blocks;
-      EXPECT_EQ(row, 31);
+      EXPECT_EQ(row, 29);
       EXPECT_EQ(column, 150);
     }
   }

@@ -14,12 +14,10 @@ using namespace kinds;
 constexpr uint16_t kParentSlot = w_object_slots + 2 * 32;
 constexpr uint8_t kOnBlock = 0x20;
 
-uint16_t y_of(const Obj& obj) { return uint16_t(obj[kY] | obj[kY + 1] << 8); }
-
 Obj block_in(uint8_t state, std::initializer_list<std::pair<int, int>> bytes = {}) {
   return with(with(object(0x13, lifted_block), {{kProps, 0x8B}, {kBoxTop, 0}, {kBoxBottom, 0x1B}, {kBoxLeft, 0xEF},
                                                 {kBoxRight, 0x00}, {kFrame, 0}, {kAttr, 6}, {kState, state},
-                                                {kPrestep, 0}, {kWork + 4, 0}, {kFlags, 0x43}}),
+                                                {kPrestep, 0}, {slot_offset(h_obj_motion_index), 0}, {kFlags, 0x43}}),
               bytes);
 }
 
@@ -41,9 +39,9 @@ std::function<void(QVContext*)> scene(uint8_t phase = 0, uint8_t parent_flags = 
 // On the normal tile set a new block drops on its first update: contact kind
 // 0x0B, its box a pixel narrower on each side.
 TEST(LiftedBlock, DropsOnItsFirstUpdate) {
-  const Obj spawned = block_in(0, {{kProps, 0x8A}, {kBoxLeft, 0xEE}, {kBoxRight, 0x01}, {kWork + 4, 0x77}});
+  const Obj spawned = block_in(0, {{kProps, 0x8A}, {kBoxLeft, 0xEE}, {kBoxRight, 0x01}, {slot_offset(h_obj_motion_index), 0x77}});
   Updates u(spawned, scene());
-  EXPECT_EQ(u.run(), with(spawned, {{kState, 0x2D}, {kWork + 4, 0}, {kProps, 0x8B}, {kBoxLeft, 0xEF},
+  EXPECT_EQ(u.run(), with(spawned, {{kState, 0x2D}, {slot_offset(h_obj_motion_index), 0}, {kProps, 0x8B}, {kBoxLeft, 0xEF},
                                     {kBoxRight, 0x00}}));
 }
 
@@ -111,7 +109,7 @@ TEST(LiftedBlock, CatchesAndHoldsThePlayer) {
 // At phase 4 the player goes down with every step that moves the block.
 TEST(LiftedBlock, CarriesThePlayerDownAtPhaseFour) {
   for (const auto& [index, step] : {std::pair{0, 0}, {13, 1}, {20, 5}}) {
-    Updates u(block_in(0x2D, {{kY, 0x20}, {kWork + 4, index}}), scene(4));
+    Updates u(block_in(0x2D, {{kY, 0x20}, {slot_offset(h_obj_motion_index), index}}), scene(4));
     EXPECT_EQ(y_of(u.run()), 0x0020 + step);
     EXPECT_EQ(u.big_endian_word(w_player_y), 0x0090 + step);
   }
@@ -125,17 +123,17 @@ TEST(LiftedBlock, RestsAndRisesWhenLifted) {
   Updates resting(block_in(0x2E, {{kFlags, 0x43 | kOnBlock}}), scene());
   EXPECT_EQ(resting.run(), block_in(0x2E, {{kProps, 0x8A}}));
 
-  Updates u(block_in(0x2F, {{kWork + 1, 0x25}, {kY, 0x82}, {kWork + 4, 9}}), scene());
+  Updates u(block_in(0x2F, {{slot_offset(h_obj_countdown), 0x25}, {kY, 0x82}, {slot_offset(h_obj_motion_index), 9}}), scene());
   EXPECT_EQ(y_of(u.run()), 0x0082);
-  EXPECT_EQ(u.obj()[kWork + 1], 0x24);
+  EXPECT_EQ(u.obj()[slot_offset(h_obj_countdown)], 0x24);
   int updates = 0;
   while (u.run()[kState] == 0x2F) ASSERT_LT(++updates, 40);
   EXPECT_EQ(updates + 1, 0x24);
   EXPECT_EQ(y_of(u.obj()), 0x0082 - 35);
-  EXPECT_EQ(u.obj()[kWork + 4], 0);
+  EXPECT_EQ(u.obj()[slot_offset(h_obj_motion_index)], 0);
 
   for (const uint8_t tick : {0, 1}) {
-    Updates on_it(block_in(0x2F, {{kWork + 1, 0x10}, {kY, 0x82}, {kFlags, 0x43 | kOnBlock}}),
+    Updates on_it(block_in(0x2F, {{slot_offset(h_obj_countdown), 0x10}, {kY, 0x82}, {kFlags, 0x43 | kOnBlock}}),
                   [&](QVContext* c) {
                     scene()(c);
                     memory(c, h_frame_tick) = tick;
@@ -155,7 +153,7 @@ TEST(LiftedBlock, FollowsItsUpperPart) {
   for (const Case t : {Case{0x03, 0x2F, 0x23, 0x2F}, {0x83, 0x5C, 0xA3, 0x2D}, {0x03, 0x34, 0x23, 0x2D},
                        {0x03, 0x35, 0x23, 0x2D}, {0x03, 0x3A, 0x23, 0x2D}, {0x01, 0x5C, 0x01, 0x2F}}) {
     SCOPED_TRACE(testing::Message() << std::hex << int(t.parent_flags) << " " << int(t.parent_state));
-    Updates u(block_in(0x2F, {{kWork + 1, 0x10}, {kFlags, 0x43 | kOnBlock}}),
+    Updates u(block_in(0x2F, {{slot_offset(h_obj_countdown), 0x10}, {kFlags, 0x43 | kOnBlock}}),
               scene(0, t.parent_flags, t.parent_state));
     EXPECT_EQ(u.run()[kState], t.block_state_after);
     EXPECT_EQ(u.byte(kParentSlot), t.flags_after);
@@ -165,11 +163,11 @@ TEST(LiftedBlock, FollowsItsUpperPart) {
 // On the alternate tile set an idle block bobs with its upper part, passes
 // its standing flag on and clears it.
 TEST(LiftedBlock, BobsOnTheAlternateTileSet) {
-  Updates u(block_in(0, {{kFlags, 0x43 | kOnBlock}, {kWork + 4, 7}, {kY, 0x40}}), scene(0, 0x03, 0x30, true));
+  Updates u(block_in(0, {{kFlags, 0x43 | kOnBlock}, {slot_offset(h_obj_motion_index), 7}, {kY, 0x40}}), scene(0, 0x03, 0x30, true));
   const Obj& obj = u.run();
   EXPECT_EQ(obj[kState], 0);
   EXPECT_EQ(y_of(obj), 0x0041);
-  EXPECT_EQ(obj[kWork + 4], 8);
+  EXPECT_EQ(obj[slot_offset(h_obj_motion_index)], 8);
   EXPECT_EQ(obj[kFlags], 0x43);
   EXPECT_EQ(u.byte(kParentSlot), 0x23);
 }

@@ -29,21 +29,17 @@ Obj flyer_at(uint16_t handler, std::initializer_list<std::pair<int, int>> bytes 
 
 // Flying left and up at speed 1 in the middle of its rectangle, frames 4-7.
 Obj flying(std::initializer_list<std::pair<int, int>> bytes = {}) {
-  return with(flyer_at(lifting_flyer_fight, {{kFrame, 0x05}, {kTimer, 0x0A}, {kWork, 3}, {kWork + 1, 0},
-                                             {kWork + 2, 0}, {kWork + 3, 1}, {kWork + 4, 4}, {kPrestep, 0},
+  return with(flyer_at(lifting_flyer_fight, {{kFrame, 0x05}, {kTimer, 0x0A}, {kWork, 3}, {slot_offset(h_obj_countdown), 0},
+                                             {slot_offset(h_lifting_flyer_fast), 0}, {slot_offset(h_obj_speed), 1}, {slot_offset(h_lifting_flyer_base_frame), 4}, {kPrestep, 0},
                                              {kScreenX, 0x50}, {kScreenY, 0x60}}),
               bytes);
 }
-
-uint16_t y_of(const Obj& obj) { return uint16_t(obj[kY] | obj[kY + 1] << 8); }
 
 void lock_view(QVContext* c) {
   memory(c, w_scroll_locked) = 1;
   memory(c, w_player_hold) = 0;
   put(c, w_music_request, {0, 0});
 }
-
-void quiet(QVContext* c) { put(c, h_sfx_request, {0, 0}); }
 
 // Before the lock it hides and keeps out of the contact pass on every
 // update, touching nothing else; at the lock it holds the player, sets its
@@ -60,7 +56,7 @@ TEST(LiftingFlyer, WaitsHiddenForTheLockThenSetsUp) {
     TranslatedUpdates u(with(spawned_flyer(), {{kX, x & 0xFF}, {kX + 1, x >> 8}}), lock_view);
     EXPECT_EQ(u.run(), with(spawned_flyer(), {{kPrestep, 0x81}, {kHandler, lifting_flyer_walk & 0xFF},
                                               {kHandler + 1, lifting_flyer_walk >> 8}, {kBoxBottom, 0xF9},
-                                              {kBoxLeft, 0xF4}, {kBoxRight, 0x0B}, {kWork + 1, 0xFF},
+                                              {kBoxLeft, 0xF4}, {kBoxRight, 0x0B}, {slot_offset(h_obj_countdown), 0xFF},
                                               {kTimer, 0x0B}, {kX, (x + 8) & 0xFF}, {kX + 1, (x + 8) >> 8}}));
     EXPECT_EQ(u.byte(w_player_hold), 1);
   }
@@ -73,7 +69,7 @@ TEST(LiftingFlyer, WaitsHiddenForTheLockThenSetsUp) {
 // the landing.
 TEST(LiftingFlyer, WalksInToColumnSeventyNineAfterTheSong) {
   constexpr uint8_t kStartColumn = 0x91;
-  TranslatedUpdates u(flyer_at(lifting_flyer_walk, {{kWork + 1, 0xFF}, {kTimer, 0x0B}, {kScreenX, kStartColumn}}),
+  TranslatedUpdates u(flyer_at(lifting_flyer_walk, {{slot_offset(h_obj_countdown), 0xFF}, {kTimer, 0x0B}, {kScreenX, kStartColumn}}),
                       lock_view);
   int tick = 0;
   auto frame_of_tick = [&tick](QVContext* c) {
@@ -140,8 +136,8 @@ TEST(LiftingFlyer, LandsThroughItsThreeFramesThenLetsThePlayerGo) {
 TEST(LiftingFlyer, WaitsAHundredFramesAtTheLineThenSetsOff) {
   for (const uint8_t tick : {0x00, 0x40, 0x80, 0xC0}) {
     SCOPED_TRACE(int(tick));
-    TranslatedUpdates u(flyer_at(lifting_flyer_rise, {{kFrame, 0}, {kTimer, 0x0A}, {kWork, 4}, {kWork + 1, 0x64},
-                                                      {kWork + 2, 0}, {kWork + 3, 1}, {kScreenY, 0x60}}),
+    TranslatedUpdates u(flyer_at(lifting_flyer_rise, {{kFrame, 0}, {kTimer, 0x0A}, {kWork, 4}, {slot_offset(h_obj_countdown), 0x64},
+                                                      {slot_offset(h_lifting_flyer_fast), 0}, {slot_offset(h_obj_speed), 1}, {kScreenY, 0x60}}),
                         [tick](QVContext* c) { memory(c, h_frame_tick) = tick; });
     for (int frame = 1; frame < 100; ++frame) ASSERT_EQ(handler_of(u.run()), lifting_flyer_rise) << frame;
     EXPECT_EQ(u.obj()[kFrame], 1);  // 0, 1, 2, 3, 0, ... every 10 frames
@@ -186,7 +182,7 @@ TEST(LiftingFlyer, AHitStartsTheHurt) {
     const Obj& obj = u.run();
     EXPECT_EQ(obj[kState], 0x38);
     EXPECT_EQ(obj[kFrame], t.hurt_frame);
-    EXPECT_EQ(obj[kWork + 4], t.frame);
+    EXPECT_EQ(obj[slot_offset(h_lifting_flyer_base_frame)], t.frame);
     EXPECT_EQ(obj[kCounterFlags], t.hits_after);
     EXPECT_EQ(std::vector<int>(obj.begin() + kWork + 1, obj.begin() + kWork + 4), (std::vector<int>{0x46, 0xB4, 2}));
     EXPECT_EQ(obj[kTimer], 8);
@@ -204,15 +200,15 @@ TEST(LiftingFlyer, TheHurtFlashesAndLeavesACopy) {
   for (const int model : {QV_TEST_COLOUR, QV_TEST_MONOCHROME}) {
     for (const auto& [hits, copy_type] : {std::pair{0x13, 0x3A}, {0x12, 0x3B}, {0x14, 0x00}}) {
       SCOPED_TRACE(testing::Message() << model << " " << std::hex << hits);
-      Obj before = flying({{kState, 0x38}, {kFrame, 0x0E}, {kWork + 4, 0x06}, {kCounterFlags, hits},
-                           {kWork + 1, 0x46}, {kTimer, 8}, {kAttr, 0x05}});
+      Obj before = flying({{kState, 0x38}, {kFrame, 0x0E}, {slot_offset(h_lifting_flyer_base_frame), 0x06}, {kCounterFlags, hits},
+                           {slot_offset(h_obj_countdown), 0x46}, {kTimer, 8}, {kAttr, 0x05}});
       TranslatedUpdates u(before, free_slots, model);
       std::vector<int> flashes;
       for (int frame = 1; frame <= 70; ++frame) {
         u.on_both(quiet);
         const Obj& obj = u.run();
         ASSERT_EQ(obj[kPrestep], 0x81) << frame;
-        if (obj[kAttr] != before[kAttr]) flashes.push_back(before[kWork + 1]);
+        if (obj[kAttr] != before[kAttr]) flashes.push_back(before[slot_offset(h_obj_countdown)]);
         ASSERT_EQ(u.sound(), frame == 70 ? 0x90 : 0) << frame;
         before = obj;
       }
@@ -240,7 +236,7 @@ TEST(LiftingFlyer, TheHurtFlashesAndLeavesACopy) {
 TEST(LiftingFlyer, TheLastHurtMarksTheFightWon) {
   for (const auto& [flags, frame] : {std::pair{0x51, 0x1C}, {0xD1, 0x1E}}) {
     SCOPED_TRACE(flags);
-    TranslatedUpdates u(flying({{kState, 0x38}, {kCounterFlags, flags}, {kWork + 1, 1}, {kSubstate, 0x11}}),
+    TranslatedUpdates u(flying({{kState, 0x38}, {kCounterFlags, flags}, {slot_offset(h_obj_countdown), 1}, {kSubstate, 0x11}}),
                         [](QVContext* c) {
                           memory(c, w_progress_flags) = 0;
                           put(c, w_step_timer, {0, 0});
@@ -251,7 +247,7 @@ TEST(LiftingFlyer, TheLastHurtMarksTheFightWon) {
     EXPECT_EQ(handler_of(obj), lifting_flyer_defeat);
     EXPECT_EQ(obj[kFrame], frame);
     EXPECT_EQ(obj[kCounterFlags], flags & 0xBF);
-    EXPECT_EQ(obj[kWork + 3], 1);
+    EXPECT_EQ(obj[slot_offset(h_obj_speed)], 1);
     EXPECT_EQ(obj[kTimer], 1);
     EXPECT_EQ(obj[kSubstate], 0);
     EXPECT_EQ(u.sound(), 0x90);
@@ -273,7 +269,7 @@ TEST(LiftingFlyer, CatchesHoldsAndLetsGoAtTheCeiling) {
   EXPECT_EQ(caught[kSubstate], 0x11);
   EXPECT_EQ(y_of(caught), 0x00A0);
   EXPECT_EQ(x_of(caught), 0x0120);
-  EXPECT_EQ(caught[kWork + 1], 0x3C);
+  EXPECT_EQ(caught[slot_offset(h_obj_countdown)], 0x3C);
   EXPECT_EQ(caught[kTimer], 6);
   EXPECT_EQ(caught[kFrame], 0x12);
   EXPECT_EQ(caught[kFlags], kInUse);
@@ -285,7 +281,7 @@ TEST(LiftingFlyer, CatchesHoldsAndLetsGoAtTheCeiling) {
   }
   const Obj& let_go = u.run();
   EXPECT_EQ(let_go[kProps], 0x94);
-  EXPECT_EQ(let_go[kWork + 1], 0x32);
+  EXPECT_EQ(let_go[slot_offset(h_obj_countdown)], 0x32);
   EXPECT_EQ(handler_of(let_go), lifting_flyer_sinking);
   EXPECT_EQ(u.byte(w_contact_suspend), 0);
   EXPECT_EQ(y_of(let_go), 0x00A0);
@@ -296,7 +292,7 @@ TEST(LiftingFlyer, CatchesHoldsAndLetsGoAtTheCeiling) {
 // drawn outside the window) while it hovers 50 frames, and frees its slot
 // off the screen's right (column 0xD0 on) or on its top line.
 TEST(LiftingFlyer, AfterTheLiftItNeverFightsAgain) {
-  TranslatedUpdates u(with(flying({{kProps, 0x94}, {kWork + 1, 0x32}}),
+  TranslatedUpdates u(with(flying({{kProps, 0x94}, {slot_offset(h_obj_countdown), 0x32}}),
                            {{kHandler, lifting_flyer_sinking & 0xFF}, {kHandler + 1, lifting_flyer_sinking >> 8}}));
   const uint8_t codes[] = {4, 5, 8, 0x0A, 0x38, 0};
   for (int frame = 1; frame <= 50; ++frame) {
@@ -318,7 +314,7 @@ TEST(LiftingFlyer, AfterTheLiftItNeverFightsAgain) {
   };
   for (const Case t : {Case{0xCF, 0x01, false}, {0xD0, 0x60, true}, {0x50, 0x00, true}}) {
     SCOPED_TRACE(testing::Message() << std::hex << int(t.screen_x) << " " << int(t.screen_y));
-    TranslatedUpdates v(with(flying({{kScreenX, t.screen_x}, {kScreenY, t.screen_y}, {kWork + 1, 5}}),
+    TranslatedUpdates v(with(flying({{kScreenX, t.screen_x}, {kScreenY, t.screen_y}, {slot_offset(h_obj_countdown), 5}}),
                              {{kHandler, lifting_flyer_sinking & 0xFF}, {kHandler + 1, lifting_flyer_sinking >> 8}}));
     EXPECT_EQ(v.run()[kFlags], t.freed ? 0 : kInUse);
   }
@@ -335,7 +331,7 @@ TEST(LiftingFlyer, TheCopiesBlinkOnTheirOwnTicksAndLeaveWithTheFight) {
   for (const Case t : {Case{0x3A, 0, 0, 0, 0x43}, {0x3A, 1, 0, 0, 0x53}, {0x3B, 0, 0, 0, 0x53},
                        {0x3B, 1, 0, 0, 0x43}, {0x3A, 0, 0x13, 0, 0x10}, {0x3B, 1, 0, 0x32, 0x10}}) {
     SCOPED_TRACE(testing::Message() << std::hex << int(t.type) << " " << int(t.tick));
-    TranslatedUpdates u(flying({{kType, t.type}, {kFlags, 0x43}, {kCounterFlags, 0x00}, {kWork + 4, 0}}),
+    TranslatedUpdates u(flying({{kType, t.type}, {kFlags, 0x43}, {kCounterFlags, 0x00}, {slot_offset(h_lifting_flyer_base_frame), 0}}),
                         [&t](QVContext* c) {
                           memory(c, h_frame_tick) = t.tick;
                           memory(c, w_contact_suspend) = t.suspend;
@@ -366,7 +362,7 @@ TEST(LiftingFlyer, BouncesOffTheEdgesOfItsRectangle) {
     TranslatedUpdates u(flying({{kScreenX, t.screen_x}, {kScreenY, t.screen_y}, {kCounterFlags, t.flags}}));
     const Obj& obj = u.run();
     EXPECT_EQ(obj[kCounterFlags], t.flags_after);
-    EXPECT_EQ(obj[kWork + 4], t.base);
+    EXPECT_EQ(obj[slot_offset(h_lifting_flyer_base_frame)], t.base);
     EXPECT_EQ(u.sound(), t.sound);
     const bool side = t.screen_x == 0x94 || t.screen_x == 0x1A;
     EXPECT_EQ(obj[kFrame], side ? 0 : 0x05);
@@ -384,25 +380,25 @@ TEST(LiftingFlyer, TheDefeatFliesSpinsAndFallsAway) {
   for (const auto& [screen_x, fall] : {std::pair{uint8_t(0x58), uint16_t(drift_left)}, {0x57, drift_right}}) {
     SCOPED_TRACE(int(screen_x));
     TranslatedUpdates u(flyer_at(lifting_flyer_defeat, {{kState, 0x38}, {kFrame, 0x1C}, {kCounterFlags, 0x11},
-                                                        {kWork + 1, 0}, {kWork + 3, 1}, {kTimer, 1}, {kSubstate, 0},
+                                                        {slot_offset(h_obj_countdown), 0}, {slot_offset(h_obj_speed), 1}, {kTimer, 1}, {kSubstate, 0},
                                                         {kScreenX, screen_x}, {kScreenY, 0x60}}));
     EXPECT_EQ(u.run()[kFrame], 0x1D);
     std::vector<int> speed_ups;
     for (int frame = 2; frame <= 256; ++frame) {
       u.on_both(quiet);
-      const uint8_t speed = u.obj()[kWork + 3];
+      const uint8_t speed = u.obj()[slot_offset(h_obj_speed)];
       u.on_both([screen_x = screen_x](QVContext* c) {
         memory(c, h_obj + kScreenX) = screen_x;
         memory(c, h_obj + kScreenY) = 0x60;
       });
       const Obj& obj = u.run();
-      if (obj[kWork + 3] != speed) speed_ups.push_back(frame);
+      if (obj[slot_offset(h_obj_speed)] != speed) speed_ups.push_back(frame);
       ASSERT_EQ(obj[kSubstate], frame == 256 ? 1 : 0) << frame;
     }
     EXPECT_EQ(speed_ups, (std::vector<int>{64, 128, 192}));
     const Obj spun = u.obj();
     EXPECT_EQ(spun[kFrame], 0x24);
-    EXPECT_EQ(spun[kWork + 1], 0x2B);
+    EXPECT_EQ(spun[slot_offset(h_obj_countdown)], 0x2B);
     EXPECT_EQ(spun[kTimer], 0x0B);
     EXPECT_EQ(u.sound(), 0x2D);
     for (int frame = 1; frame <= 43; ++frame) ASSERT_EQ(u.run()[kSubstate], frame == 43 ? 2 : 1) << frame;
@@ -414,8 +410,8 @@ TEST(LiftingFlyer, TheDefeatFliesSpinsAndFallsAway) {
     }
     EXPECT_EQ(u.sound(), 0xD0);
     EXPECT_EQ(u.obj()[kFrame], 0x14);
-    EXPECT_EQ(u.obj()[kWork + 3], 3);
-    EXPECT_EQ(u.obj()[kWork + 4], 0);
+    EXPECT_EQ(u.obj()[slot_offset(h_obj_speed)], 3);
+    EXPECT_EQ(u.obj()[slot_offset(h_obj_motion_index)], 0);
   }
 }
 
@@ -423,11 +419,11 @@ TEST(LiftingFlyer, TheDefeatFliesSpinsAndFallsAway) {
 // goes on rising.
 TEST(LiftingFlyer, RisesAPixelAFrameUntilItsLine) {
   for (const uint8_t screen_y : {0x61, 0x5F}) {
-    TranslatedUpdates u(flyer_at(lifting_flyer_rise, {{kFrame, 0}, {kTimer, 0x0A}, {kWork, 4}, {kWork + 1, 0x64},
+    TranslatedUpdates u(flyer_at(lifting_flyer_rise, {{kFrame, 0}, {kTimer, 0x0A}, {kWork, 4}, {slot_offset(h_obj_countdown), 0x64},
                                                       {kScreenY, screen_y}}));
     const Obj& obj = u.run();
     EXPECT_EQ(y_of(obj), 0x009F) << int(screen_y);
-    EXPECT_EQ(obj[kWork + 1], 0x64);
+    EXPECT_EQ(obj[slot_offset(h_obj_countdown)], 0x64);
     EXPECT_EQ(handler_of(obj), lifting_flyer_rise);
   }
 }
@@ -435,7 +431,7 @@ TEST(LiftingFlyer, RisesAPixelAFrameUntilItsLine) {
 // The lift: with the point 32 pixels above free, the player and the flyer
 // go up a pixel together.
 TEST(LiftingFlyer, LiftsThePlayerAPixelAFrame) {
-  TranslatedUpdates u(flying({{kSubstate, 0x11}, {kWork + 1, 0}, {kTimer, 6}, {kFrame, 0x12}}),
+  TranslatedUpdates u(flying({{kSubstate, 0x11}, {slot_offset(h_obj_countdown), 0}, {kTimer, 6}, {kFrame, 0x12}}),
                       [](QVContext* c) { put(c, w_player_y, {0x00, 0xA0, 0x01, 0x00}); });
   for (int frame = 1; frame <= 3; ++frame) {
     const Obj& obj = u.run();
@@ -447,7 +443,7 @@ TEST(LiftingFlyer, LiftsThePlayerAPixelAFrame) {
 
 // After hovering it sinks a pixel a frame.
 TEST(LiftingFlyer, SinksAPixelAFrameAfterHovering) {
-  TranslatedUpdates u(with(flying({{kProps, 0x94}, {kWork + 1, 0}}),
+  TranslatedUpdates u(with(flying({{kProps, 0x94}, {slot_offset(h_obj_countdown), 0}}),
                            {{kHandler, lifting_flyer_sinking & 0xFF}, {kHandler + 1, lifting_flyer_sinking >> 8}}));
   for (int frame = 1; frame <= 3; ++frame) EXPECT_EQ(y_of(u.run()), 0x00A0 + frame);
 }

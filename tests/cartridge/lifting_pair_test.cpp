@@ -14,14 +14,13 @@ using namespace kinds;
 constexpr uint16_t kBlockSlot = w_object_slots + 2 * 32;
 constexpr uint8_t kOnBlock = 0x20;
 
-uint16_t y_of(const Obj& obj) { return uint16_t(obj[kY] | obj[kY + 1] << 8); }
 uint16_t player_y(Updates& u) { return uint16_t(u.byte(w_player_y) << 8 | u.byte(w_player_y + 1)); }
 
 Obj pair_in(uint8_t state, std::initializer_list<std::pair<int, int>> bytes = {}) {
   return with(with(object(0x12, lifting_pair), {{kProps, 0x10}, {kBoxTop, 0xEE}, {kBoxBottom, 0xF9}, {kBoxLeft, 0xF3},
                                                 {kBoxRight, 0xFC}, {kScreenY, 0x40}, {kFrame, 0x08}, {kAttr, 5},
                                                 {kCounterFlags, 1}, {kState, state}, {kPrestep, 0}, {kTimer, 1},
-                                                {kWork, 6}, {kWork + 1, 0}, {kWork + 4, 0}}),
+                                                {kWork, 6}, {slot_offset(h_obj_countdown), 0}, {slot_offset(h_obj_motion_index), 0}}),
               bytes);
 }
 
@@ -56,8 +55,8 @@ TEST(LiftingPair, InitSpawnsTheBlockAndWaits) {
                             {kFlags, kInUse | kOnBlock}});
   Updates u(spawned, scene());
   EXPECT_EQ(u.run(), with(spawned, {{kHandler, lifting_pair & 0xFF}, {kHandler + 1, lifting_pair >> 8},
-                                    {kState, 0x2E}, {kWork + 4, 0}, {kBoxBottom, 0xF9}, {kBoxLeft, 0xF3},
-                                    {kBoxRight, 0xFC}, {kWork + 1, 0x3C}, {kWork, 6}, {kTimer, 1}, {kFrame, 0x0B},
+                                    {kState, 0x2E}, {slot_offset(h_obj_motion_index), 0}, {kBoxBottom, 0xF9}, {kBoxLeft, 0xF3},
+                                    {kBoxRight, 0xFC}, {slot_offset(h_obj_countdown), 0x3C}, {kWork, 6}, {kTimer, 1}, {kFrame, 0x0B},
                                     {kFlags, kInUse}}));
   std::vector<uint8_t> block;
   for (int slot = 0; slot < 8; ++slot) {
@@ -78,19 +77,19 @@ TEST(LiftingPair, InitSpawnsTheBlockAndWaits) {
 // the bob's first step in the same update. With a live block already it
 // spawns none and comes down to it at once.
 TEST(LiftingPair, InitHoversOrFindsItsBlock) {
-  const Obj spawned = with(object(0x12, lifting_pair_init), {{kFrame, 8}, {kState, 0}, {kWork + 1, 0x77}});
+  const Obj spawned = with(object(0x12, lifting_pair_init), {{kFrame, 8}, {kState, 0}, {slot_offset(h_obj_countdown), 0x77}});
   Updates hovering(spawned, scene(true));
   const Obj& obj = hovering.run();
   EXPECT_EQ(obj[kState], 0x30);
   EXPECT_EQ(obj[kFrame], 0x08);
   EXPECT_EQ(obj[kTimer], 6);
-  EXPECT_EQ(obj[kWork + 4], 1);
-  EXPECT_EQ(obj[kWork + 1], 0);
+  EXPECT_EQ(obj[slot_offset(h_obj_motion_index)], 1);
+  EXPECT_EQ(obj[slot_offset(h_obj_countdown)], 0);
 
   Updates found(spawned, scene(false, block_at_screen_y(0x60)));
   const Obj& descending = found.run();
   EXPECT_EQ(descending[kState], 0x2D);
-  EXPECT_EQ(descending[kWork + 1], 0x28);
+  EXPECT_EQ(descending[slot_offset(h_obj_countdown)], 0x28);
   EXPECT_EQ(descending[kFrame], 8) << "the template's frame until the first animation step";
   int blocks = 0;
   for (int slot = 0; slot < 8; ++slot) blocks += (found.byte(uint16_t(w_object_slots + slot * 32)) & 0x41) == 0x41;
@@ -99,10 +98,10 @@ TEST(LiftingPair, InitHoversOrFindsItsBlock) {
 
 // 60 updates of waiting with frame 0x0B, nothing moving; then the descent.
 TEST(LiftingPair, WaitsSixtyUpdates) {
-  const Obj waiting = pair_in(0x2E, {{kWork + 1, 0x3C}, {kFrame, 0x0B}});
+  const Obj waiting = pair_in(0x2E, {{slot_offset(h_obj_countdown), 0x3C}, {kFrame, 0x0B}});
   Updates u(waiting, scene());
-  EXPECT_EQ(u.run_times(59), with(waiting, {{kWork + 1, 1}}));
-  EXPECT_EQ(u.run(), with(waiting, {{kWork + 1, 0x28}, {kWork, 6}, {kTimer, 1}, {kState, 0x2D}}));
+  EXPECT_EQ(u.run_times(59), with(waiting, {{slot_offset(h_obj_countdown), 1}}));
+  EXPECT_EQ(u.run(), with(waiting, {{slot_offset(h_obj_countdown), 0x28}, {kWork, 6}, {kTimer, 1}, {kState, 0x2D}}));
 }
 
 // The descent compares the block's stored screen Y less 29 with its own,
@@ -120,10 +119,10 @@ TEST(LiftingPair, DescendsUntil29PixelsAboveTheBlock) {
                         {"below the block", block_at_screen_y(0x30), 0x00A1, 0x28},
                         {"no block", [](QVContext*) {}, 0x00A0, 0x28}}) {
     SCOPED_TRACE(t.what);
-    Updates u(pair_in(0x2D, {{kWork + 1, 0x28}, {kY, 0xA0}}), scene(false, t.block));
+    Updates u(pair_in(0x2D, {{slot_offset(h_obj_countdown), 0x28}, {kY, 0xA0}}), scene(false, t.block));
     const Obj& obj = u.run();
     EXPECT_EQ(y_of(obj), t.y_after);
-    EXPECT_EQ(obj[kWork + 1], t.count_after);
+    EXPECT_EQ(obj[slot_offset(h_obj_countdown)], t.count_after);
     EXPECT_EQ(obj[kState], 0x2D);
   }
 }
@@ -131,12 +130,12 @@ TEST(LiftingPair, DescendsUntil29PixelsAboveTheBlock) {
 // At the end of the count the block is set rising: its state 0x2F, its count
 // 0x25, its box a pixel wider on each side, frame 0; the pair rises too.
 TEST(LiftingPair, LiftsItsBlock) {
-  Updates u(pair_in(0x2D, {{kWork + 1, 1}}), scene(false, block_at_screen_y(0x40 + 0x1D)));
+  Updates u(pair_in(0x2D, {{slot_offset(h_obj_countdown), 1}}), scene(false, block_at_screen_y(0x40 + 0x1D)));
   const Obj& obj = u.run();
   EXPECT_EQ(obj[kState], 0x2F);
-  EXPECT_EQ(obj[kWork + 1], 0x24);
+  EXPECT_EQ(obj[slot_offset(h_obj_countdown)], 0x24);
   EXPECT_EQ(u.byte(kBlockSlot + kState), 0x2F);
-  EXPECT_EQ(u.byte(kBlockSlot + kWork + 1), 0x25);
+  EXPECT_EQ(u.byte(kBlockSlot + slot_offset(h_obj_countdown)), 0x25);
   EXPECT_EQ(u.byte(kBlockSlot + kBoxLeft), 0xEE);
   EXPECT_EQ(u.byte(kBlockSlot + kBoxRight), 0x01);
   EXPECT_EQ(u.byte(kBlockSlot + kFrame), 0);
@@ -147,7 +146,7 @@ TEST(LiftingPair, LiftsItsBlock) {
 TEST(LiftingPair, RisesCarryingTheCaughtPlayer) {
   for (const uint8_t phase : {0, 1}) {
     SCOPED_TRACE(int(phase));
-    Updates u(pair_in(0x2F, {{kWork + 1, 0x24}, {kY, 0xA0}}),
+    Updates u(pair_in(0x2F, {{slot_offset(h_obj_countdown), 0x24}, {kY, 0xA0}}),
               scene(false, [&](QVContext* c) { memory(c, w_player_grab_phase) = phase; }));
     int updates = 0;
     while (u.run()[kState] == 0x2F) ASSERT_LT(++updates, 40);
@@ -155,7 +154,7 @@ TEST(LiftingPair, RisesCarryingTheCaughtPlayer) {
     EXPECT_EQ(y_of(u.obj()), 0x00A0 - 35);
     EXPECT_EQ(player_y(u), phase ? 0x0090 - 35 : 0x0090);
     EXPECT_EQ(u.byte(w_player_grab_phase), 0);
-    EXPECT_EQ(u.obj()[kWork + 4], 0);
+    EXPECT_EQ(u.obj()[slot_offset(h_obj_motion_index)], 0);
     EXPECT_EQ(u.obj()[kState], 0x30);
   }
 }
@@ -163,11 +162,11 @@ TEST(LiftingPair, RisesCarryingTheCaughtPlayer) {
 // While the player stands on the block it rises on even ticks only.
 TEST(LiftingPair, RisesEveryOtherUpdateWithThePlayerOnTheBlock) {
   for (const uint8_t tick : {0, 1}) {
-    Updates u(pair_in(0x2F, {{kWork + 1, 0x10}, {kY, 0xA0}, {kFlags, kInUse | kOnBlock}}),
+    Updates u(pair_in(0x2F, {{slot_offset(h_obj_countdown), 0x10}, {kY, 0xA0}, {kFlags, kInUse | kOnBlock}}),
               scene(false, [&](QVContext* c) { memory(c, h_frame_tick) = tick; }));
     const Obj& obj = u.run();
     EXPECT_EQ(y_of(obj), tick ? 0x00A0 : 0x009F) << int(tick);
-    EXPECT_EQ(obj[kWork + 1], tick ? 0x10 : 0x0F);
+    EXPECT_EQ(obj[slot_offset(h_obj_countdown)], tick ? 0x10 : 0x0F);
   }
 }
 
@@ -183,11 +182,11 @@ TEST(LiftingPair, UnknownStatesFlyOff) {
   EXPECT_EQ(first[kPrestep], 0x81);
   EXPECT_EQ(first[kFrame], 0x0C);
   EXPECT_EQ(y_of(first), 0x009C);
-  EXPECT_EQ(first[kWork + 1], 1);
+  EXPECT_EQ(first[slot_offset(h_obj_countdown)], 1);
   EXPECT_EQ(u.sound(), 0x12);
   EXPECT_EQ(y_of(u.run()), 0x0098);
   EXPECT_EQ(u.sound(), 0x57);
-  EXPECT_EQ(u.obj()[kWork + 1], 0);
+  EXPECT_EQ(u.obj()[slot_offset(h_obj_countdown)], 0);
 }
 
 // Knocked: the shared drifts at speed 3 from the next update; defeated: the

@@ -17,8 +17,6 @@ Obj lobber_in(uint8_t state, uint8_t counter_flags = 0x01, std::initializer_list
   return patrol::walker_in(patrol::walkers()[1], state, counter_flags, bytes);
 }
 
-uint16_t y_of(const Obj& obj) { return uint16_t(obj[kY] | obj[kY + 1] << 8); }
-
 // The walk starts the throw's wait (0x2A) with the player 32 pixels above or
 // below (dy 0x20 and 0xE0 in, 0x21 and 0xDF out) and in front as the
 // rusher's; the other tile set does not matter.
@@ -34,7 +32,7 @@ TEST(Lobber, TheWindowStartsTheAttack) {
                        {"dx C0 facing right", 0x81, 0, 0xC0, true}, {"dx BF facing right", 0x81, 0, 0xBF, false},
                        {"level facing right", 0x81, 0, 0, false}}) {
     SCOPED_TRACE(t.what);
-    Updates u(lobber_in(0x31, t.facing, {{kScreenY, kPlayer + t.dy}, {kScreenX, kPlayer + t.dx}, {kWork + 1, 0x40}}),
+    Updates u(lobber_in(0x31, t.facing, {{kScreenY, kPlayer + t.dy}, {kScreenX, kPlayer + t.dx}, {slot_offset(h_obj_countdown), 0x40}}),
               [](QVContext* c) { memory(c, w_alt_tileset_active) = 1; });
     EXPECT_EQ(u.run()[kState], t.starts ? 0x2A : 0x31);
   }
@@ -60,7 +58,7 @@ TEST(Lobber, WalksThroughItsPosesAndTurnsEvery96Frames) {
   EXPECT_EQ(frames_at(20, 26), std::vector<int>(7, 8));
   EXPECT_EQ(frames_at(27, 38), std::vector<int>(12, 0x0A));
 
-  const Obj walking = lobber_in(0x31, 0x01, {{kWork + 1, 0x40}, {kWork, 8}});
+  const Obj walking = lobber_in(0x31, 0x01, {{slot_offset(h_obj_countdown), 0x40}, {kWork, 8}});
   const auto gap = [](QVContext* c) { block(c, player::kFloorRow, 15) = 0; };
   const auto nothing = [](QVContext*) {};
   expect_walk_step(walking, {"left, X low 7 at a gap", 0x01, 0x0107, 0, gap, 0x0107, 0x13});
@@ -104,7 +102,7 @@ TEST(Lobber, WaitsWhileItsProjectileIsAbout) {
 // walk.
 TEST(Lobber, ThrowsInTheTwentySecondFrame) {
   Updates u(lobber_in(0x2A, 0x81, {{kProps, 0xD3}}), free_slots);
-  EXPECT_EQ(u.run(), lobber_in(0x2A, 0x81, {{kProps, 0xD3}, {kState, 0x5A}, {kWork + 1, 0x32}, {kWork, 8}, {kTimer, 1}}));
+  EXPECT_EQ(u.run(), lobber_in(0x2A, 0x81, {{kProps, 0xD3}, {kState, 0x5A}, {slot_offset(h_obj_countdown), 0x32}, {kWork, 8}, {kTimer, 1}}));
   std::vector<int> frames;
   for (int run = 1; run <= 50; ++run) {
     SCOPED_TRACE(run);
@@ -129,12 +127,12 @@ TEST(Lobber, ThrowsInTheTwentySecondFrame) {
 
 // With no slot free the throw runs to its end, its sound played.
 TEST(Lobber, ThrowsIntoNothingWithoutAFreeSlot) {
-  Updates u(lobber_in(0x5A, 0x01, {{kWork + 1, 0x1D}, {kWork, 4}, {kTimer, 5}}), [](QVContext* c) {
+  Updates u(lobber_in(0x5A, 0x01, {{slot_offset(h_obj_countdown), 0x1D}, {kWork, 4}, {kTimer, 5}}), [](QVContext* c) {
     for (int slot = 0; slot < 8; ++slot) memory(c, uint16_t(kSlots + slot * 32)) = 0x01;
   });
   const Obj& obj = u.run(check_ground_else_11);
   EXPECT_EQ(u.sound(), 0x6C);
-  EXPECT_EQ(obj[kWork + 1], 0x1C);
+  EXPECT_EQ(obj[slot_offset(h_obj_countdown)], 0x1C);
 }
 
 // The projectile flying left from its record: 2 pixels a frame; 7 pixels up
@@ -143,7 +141,7 @@ TEST(Lobber, ThrowsIntoNothingWithoutAFreeSlot) {
 TEST(Lobber, ItsProjectileFliesTheArc) {
   for (const auto& [handler, step] : std::vector<std::pair<uint16_t, int>>{{lobbed_left, -2}, {lobbed_right, 2}}) {
     SCOPED_TRACE(step);
-    const Obj flying = with(object(0x2C, handler), {{kFlags, 0x41}, {kWork + 3, 0}, {kWork + 4, 0}, {kPrestep, 0}});
+    const Obj flying = with(object(0x2C, handler), {{kFlags, 0x41}, {slot_offset(h_walker_projectile_no_contact), 0}, {slot_offset(h_obj_motion_index), 0}, {kPrestep, 0}});
     Updates u(flying);
     std::vector<int> heights;
     for (int run = 1; run <= 34; ++run) {
@@ -156,7 +154,7 @@ TEST(Lobber, ItsProjectileFliesTheArc) {
     EXPECT_EQ(std::vector<int>(heights.begin() + 9, heights.begin() + 12), (std::vector<int>{7, 7, 7}));
     EXPECT_EQ(heights[19], 0);
     EXPECT_EQ(heights[32] - heights[33], 4);
-    EXPECT_EQ(u.obj()[kWork + 4], 31);
+    EXPECT_EQ(u.obj()[slot_offset(h_obj_motion_index)], 31);
   }
 }
 

@@ -37,10 +37,10 @@ TEST(LobbingThrower, StartFacesThePlayer) {
        std::vector<std::pair<uint8_t, bool>>{{kPlayer - 1, true}, {kPlayer, false}, {0xF0, true}}) {
     SCOPED_TRACE(int(screen_x));
     const Obj before = with(thrower_in(0x00), {{kScreenX, screen_x}, {kBoxLeft, 0x77}, {kBoxRight, 0x77},
-                                               {kWork + 4, 0x77}, {kFlags, kInUse | 0x10}});
+                                               {slot_offset(h_obj_motion_index), 0x77}, {kFlags, kInUse | 0x10}});
     Updates u(before);
     EXPECT_EQ(u.run(), with(before, {{kState, 0x30}, {kCounterFlags, right ? 0x81 : 0x01}, {kFrame, right ? 2 : 0},
-                                     {kWork + 4, 0}, {kBoxLeft, 0xF8}, {kBoxRight, 7}, {kProps, 0xD0},
+                                     {slot_offset(h_obj_motion_index), 0}, {kBoxLeft, 0xF8}, {kBoxRight, 7}, {kProps, 0xD0},
                                      {kFlags, kInUse}}));
   }
 }
@@ -64,7 +64,7 @@ TEST(LobbingThrower, TheWindowStartsTheAim) {
     EXPECT_EQ(obj[kCounterFlags], t.counter_flags);
     if (t.aims) {
       EXPECT_EQ(obj[kFrame], t.frame);
-      EXPECT_EQ(obj[kWork + 1], 0x3C);
+      EXPECT_EQ(obj[slot_offset(h_obj_countdown)], 0x3C);
       EXPECT_EQ(obj[kTimer], 0x77) << "no step of the animation";
     }
   }
@@ -112,7 +112,7 @@ TEST(LobbingThrower, TheStrongShakeStopsItsStates) {
     const auto [state, shaken, unshaken_stop] = t;
     for (const uint8_t shake : {uint8_t(0x0F), uint8_t(0x10)}) {
       SCOPED_TRACE(testing::Message() << std::hex << int(state) << " shake " << int(shake));
-      const Obj before = with(thrower_in(state), {{kWork + 1, 0x20}, {kScreenY, kPlayer}, {kScreenX, kPlayer}});
+      const Obj before = with(thrower_in(state), {{slot_offset(h_obj_countdown), 0x20}, {kScreenY, kPlayer}, {kScreenX, kPlayer}});
       Updates u(before, [&](QVContext* c) { memory(c, w_effect_timer) = shake; });
       const Obj& obj = u.run(shake == 0x10 ? kReturnMarker : unshaken_stop);
       if (shake == 0x10) {
@@ -131,14 +131,14 @@ TEST(LobbingThrower, ThrowsOnTheSixtiethUpdateOfTheAim) {
   for (const uint8_t facing : {uint8_t(0x01), uint8_t(0x81)}) {
     SCOPED_TRACE(int(facing));
     const bool right = facing & 0x80;
-    const Obj aiming = with(thrower_in(0x2A, facing), {{kWork + 1, 0x3C}, {kFrame, right ? 2 : 0}});
+    const Obj aiming = with(thrower_in(0x2A, facing), {{slot_offset(h_obj_countdown), 0x3C}, {kFrame, right ? 2 : 0}});
     TranslatedUpdates u(aiming, free_slots);
     for (int run = 1; run < 60; ++run) {
       u.on_both([](QVContext* c) { put(c, h_sfx_request, {0, 0}); });
-      ASSERT_EQ(u.run(), with(aiming, {{kWork + 1, 0x3C - run}})) << run;
+      ASSERT_EQ(u.run(), with(aiming, {{slot_offset(h_obj_countdown), 0x3C - run}})) << run;
       ASSERT_EQ(u.sound(), 0) << run;
     }
-    EXPECT_EQ(u.run(), with(aiming, {{kState, 0x5A}, {kWork + 1, 0x3F}, {kTimer, 0x20}, {kFrame, right ? 6 : 4}}));
+    EXPECT_EQ(u.run(), with(aiming, {{kState, 0x5A}, {slot_offset(h_obj_countdown), 0x3F}, {kTimer, 0x20}, {kFrame, right ? 6 : 4}}));
     EXPECT_EQ(u.sound(), 0x60);
     EXPECT_EQ(u.byte(kSlots), 0x41);
     EXPECT_EQ(u.byte(kSlots + kType), 0x1B);
@@ -152,11 +152,11 @@ TEST(LobbingThrower, ThrowsOnTheSixtiethUpdateOfTheAim) {
 // With every slot in use the throw goes on all the same: sound, frame and
 // the wait, nothing spawned.
 TEST(LobbingThrower, ThrowsWithoutAFreeSlot) {
-  const Obj aiming = with(thrower_in(0x2A), {{kWork + 1, 1}});
+  const Obj aiming = with(thrower_in(0x2A), {{slot_offset(h_obj_countdown), 1}});
   Updates u(aiming, [](QVContext* c) {
     for (int slot = 0; slot < 8; ++slot) memory(c, uint16_t(kSlots + 32 * slot)) = 0x41;
   });
-  EXPECT_EQ(u.run(), with(aiming, {{kState, 0x5A}, {kWork + 1, 0x3F}, {kTimer, 0x20}, {kFrame, 4}}));
+  EXPECT_EQ(u.run(), with(aiming, {{kState, 0x5A}, {slot_offset(h_obj_countdown), 0x3F}, {kTimer, 0x20}, {kFrame, 4}}));
   EXPECT_EQ(u.sound(), 0x60);
   for (int slot = 0; slot < 8; ++slot) EXPECT_NE(u.byte(uint16_t(kSlots + 32 * slot + kType)), 0x1B) << slot;
 }
@@ -165,7 +165,7 @@ TEST(LobbingThrower, ThrowsWithoutAFreeSlot) {
 // throw's frame shows for 31 of them and its second picture from the 32nd.
 // The turn shows the run's frame of the new facing; the run follows.
 TEST(LobbingThrower, WaitsAfterTheThrowAndTurnsAway) {
-  Updates u(with(thrower_in(0x5A), {{kWork + 1, 0x3F}, {kTimer, 0x20}, {kFrame, 4}}));
+  Updates u(with(thrower_in(0x5A), {{slot_offset(h_obj_countdown), 0x3F}, {kTimer, 0x20}, {kFrame, 4}}));
   for (int run = 1; run < 63; ++run) {
     const Obj& obj = u.run(check_ground_else_11);
     ASSERT_EQ(obj[kFrame], run < 32 ? 4 : 5) << run;
@@ -183,7 +183,7 @@ TEST(LobbingThrower, WaitsAfterTheThrowAndTurnsAway) {
 // turns on the 48th to walk again.
 TEST(LobbingThrower, PausesFortyEightUpdatesThenTurns) {
   Updates u(thrower_in(0x13));
-  EXPECT_EQ(u.run(check_ground_else_11), with(thrower_in(0x13), {{kState, 0x43}, {kWork + 1, 0x2F}, {kTimer, 4}}));
+  EXPECT_EQ(u.run(check_ground_else_11), with(thrower_in(0x13), {{kState, 0x43}, {slot_offset(h_obj_countdown), 0x2F}, {kTimer, 4}}));
   for (int run = 2; run < 48; ++run) ASSERT_EQ(u.run(check_ground_else_11)[kState], 0x43) << run;
   const Obj& turned = u.run();
   EXPECT_EQ(turned[kState], 0x01);
@@ -209,24 +209,24 @@ TEST(LobbingThrower, EventSetUps) {
   expect_event_set_ups(
       [](uint8_t code, uint8_t facing) { return thrower_in(code, facing); },
       {{0x01, 0, 2, {{kState, 0x31}, {kTimer, 0x09}}, kReturnMarker},
-       {0x02, 8, 9, {{kState, 0x32}, {kWork + 3, 2}, {kWork + 1, 0x20}}, kReturnMarker},
-       {0x03, 8, 9, {{kState, 0x33}, {kWork + 3, 2}, {kWork + 1, 0x20}}, kReturnMarker},
+       {0x02, 8, 9, {{kState, 0x32}, {slot_offset(h_obj_speed), 2}, {slot_offset(h_obj_countdown), 0x20}}, kReturnMarker},
+       {0x03, 8, 9, {{kState, 0x33}, {slot_offset(h_obj_speed), 2}, {slot_offset(h_obj_countdown), 0x20}}, kReturnMarker},
        {0x04, 0x0E, 0x10, flight_writes(0x34, 3), kReturnMarker, true},
        {0x05, 0x0E, 0x10, flight_writes(0x35, 3), kReturnMarker, true},
        {0x29, 0x0E, 0x10, flight_writes(0x34, 2), kReturnMarker, true},
        {0x28, 0x0E, 0x10, flight_writes(0x35, 2), kReturnMarker, true},
-       {0x06, -1, -1, {{kState, 0x36}, {kWork + 4, 0x42}, {kWork + 3, 0x00}, {kWork + 2, 1}}, keep_at_player_right},
-       {0x07, -1, -1, {{kState, 0x37}, {kWork + 4, 0x42}, {kWork + 3, 0x20}, {kWork + 2, 1}}, keep_at_player_left},
+       {0x06, -1, -1, {{kState, 0x36}, {slot_offset(h_obj_next_row) + 1, 0x42}, {slot_offset(h_obj_next_row), 0x00}, {slot_offset(h_obj_row_frames), 1}}, keep_at_player_right},
+       {0x07, -1, -1, {{kState, 0x37}, {slot_offset(h_obj_next_row) + 1, 0x42}, {slot_offset(h_obj_next_row), 0x20}, {slot_offset(h_obj_row_frames), 1}}, keep_at_player_left},
        {0x08, 0x0E, 0x10, knock_back_writes(0x38), kReturnMarker},
        {0x09, 0x0E, 0x10, knock_back_writes(0x39), kReturnMarker},
-       {0x0F, -1, -1, {{kState, 0x3F}, {kWork + 1, 0x63}, {kTimer, 0x76}, {kFlags, kInUse}}, check_ground_else_12},
-       {0x10, -1, -1, {{kState, 0x40}, {kWork + 4, 0}, {kWork + 1, 6}}, rise_step},
-       {0x11, 0, 2, {{kState, 0x41}, {kWork + 4, 0}, {kTimer, 3}}, fall_on_signed_arc},
-       {0x12, -1, -1, plus(kind_0, {{kState, 0x42}, {kPrestep, 0x9F}, {kWork + 4, 0}, {kTimer, 0x76}}),
+       {0x0F, -1, -1, {{kState, 0x3F}, {slot_offset(h_obj_countdown), 0x63}, {kTimer, 0x76}, {kFlags, kInUse}}, check_ground_else_12},
+       {0x10, -1, -1, {{kState, 0x40}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_countdown), 6}}, rise_step},
+       {0x11, 0, 2, {{kState, 0x41}, {slot_offset(h_obj_motion_index), 0}, {kTimer, 3}}, fall_on_signed_arc},
+       {0x12, -1, -1, plus(kind_0, {{kState, 0x42}, {kPrestep, 0x9F}, {slot_offset(h_obj_motion_index), 0}, {kTimer, 0x76}}),
         fall_to_state_0f},
-       {0x13, 0, 2, {{kState, 0x43}, {kWork + 1, 0x2F}, {kTimer, 4}}, check_ground_else_11},
-       {0x14, 0x0E, 0x10, plus(kind_0, {{kState, 0x44}, {kWork + 4, 0}}), kReturnMarker},
-       {0x15, 0x0E, 0x10, plus(kind_0, {{kState, 0x45}, {kWork + 4, 0}}), kReturnMarker},
+       {0x13, 0, 2, {{kState, 0x43}, {slot_offset(h_obj_countdown), 0x2F}, {kTimer, 4}}, check_ground_else_11},
+       {0x14, 0x0E, 0x10, plus(kind_0, {{kState, 0x44}, {slot_offset(h_obj_motion_index), 0}}), kReturnMarker},
+       {0x15, 0x0E, 0x10, plus(kind_0, {{kState, 0x45}, {slot_offset(h_obj_motion_index), 0}}), kReturnMarker},
        {0x16, 0x0E, 0x10, plus(kind_0, {{kState, 0x46}, {kTimer, 0x76}}), slide_left_step},
        {0x17, 0x0E, 0x10, plus(kind_0, {{kState, 0x47}, {kTimer, 0x76}}), slide_right_step},
        {0x18, 0x0E, 0x10, {{kState, 0x48}, {kTimer, 0x76}}, hold_above_player_left},
@@ -237,7 +237,7 @@ TEST(LobbingThrower, EventSetUps) {
 // The slides end in the stun (0x0F) once their speed is spent.
 TEST(LobbingThrower, SlidesEndInTheStun) {
   for (const uint8_t state : {uint8_t(0x46), uint8_t(0x47)}) {
-    Updates u(with(thrower_in(state), {{kWork + 3, 0}}));
+    Updates u(with(thrower_in(state), {{slot_offset(h_obj_speed), 0}}));
     EXPECT_EQ(u.run()[kState], 0x0F) << int(state);
   }
 }
@@ -253,7 +253,7 @@ TEST(LobbingThrower, HeldTurnsWithThePlayer) {
 // it sideways and frees its slot.
 TEST(LobbingThrower, ProjectileLobsAlongItsArc) {
   const Obj thrown = with(object(0x1B, lobbed_projectile_left),
-                          {{kFlags, 0x41}, {kWork + 4, 0}, {kState, 0}, {kY, 0x02}, {kY + 1, 0x01}});
+                          {{kFlags, 0x41}, {slot_offset(h_obj_motion_index), 0}, {kState, 0}, {kY, 0x02}, {kY + 1, 0x01}});
   for (const bool right : {false, true}) {
     SCOPED_TRACE(right);
     TranslatedUpdates u(with(thrown, {{kHandler, (right ? lobbed_projectile_right : lobbed_projectile_left) & 0xFF}}));
@@ -268,7 +268,7 @@ TEST(LobbingThrower, ProjectileLobsAlongItsArc) {
     EXPECT_EQ(heights[11], -7);
     EXPECT_EQ(heights[24] - heights[23], 4);
     EXPECT_EQ(heights[32] - heights[31], 4);
-    EXPECT_EQ(u.obj()[kWork + 4], 31);
+    EXPECT_EQ(u.obj()[slot_offset(h_obj_motion_index)], 31);
     u.on_both([](QVContext* c) { memory(c, h_obj + kState) = 0x18; });
     const Obj before_hit = u.obj();
     EXPECT_EQ(u.run(), with(before_hit, {{kFlags, 0}, {kState, 0x18}, {kX, uint8_t(x_of(before_hit) + (right ? 2 : -2))}}));

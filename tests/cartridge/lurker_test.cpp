@@ -33,8 +33,6 @@ std::function<void(QVContext*)> player_at(uint8_t dy, uint8_t dx) {
   };
 }
 
-uint16_t y_of(const Obj& obj) { return uint16_t(obj[kY] | obj[kY + 1] << 8); }
-
 // A freshly spawned lurker (state 0) and every code it has no use for restart
 // it in the idle at its place: state 0x5B, frame 0x12, no flight against its
 // facing counted, 30 updates to waking, the blink's timer at 0x26, the box;
@@ -45,7 +43,7 @@ TEST(Lurker, RestartsInTheIdleItsFirstInstructionInterpreted) {
     SCOPED_TRACE(int(code));
     const Obj before = with(lurker(code), {{kSubstate, 1}, {kFlags, kInUse | 0x10}});
     Updates u(before, player_at(0x30, 0x30));
-    EXPECT_EQ(u.run(), with(before, {{kState, 0x5B}, {kFrame, 0x12}, {kSubstate, 0}, {kWork + 1, 0x1E}, {kTimer, 0x25},
+    EXPECT_EQ(u.run(), with(before, {{kState, 0x5B}, {kFrame, 0x12}, {kSubstate, 0}, {slot_offset(h_obj_countdown), 0x1E}, {kTimer, 0x25},
                                      {kBoxRight, 6}, {kBoxLeft, 0xF9}, {kPrestep, 0x81}, {kFlags, kInUse}}));
     std::set<std::pair<int, int>> bank_30_sites;
     for (const auto& site : rom_fallback_sites(u.c())) {
@@ -78,13 +76,13 @@ TEST(Lurker, IdleHidesOrCountsByTheDistances) {
   for (const Case& t : cases) {
     SCOPED_TRACE(testing::Message() << std::hex << "dy " << int(t.dy) << " dx " << int(t.dx) << " window "
                                     << t.in_window);
-    const Obj before = with(lurker(0x5B), {{kFlags, t.in_window ? kInUse | 0x10 : 0x11}, {kWork + 1, 0x1E},
+    const Obj before = with(lurker(0x5B), {{kFlags, t.in_window ? kInUse | 0x10 : 0x11}, {slot_offset(h_obj_countdown), 0x1E},
                                            {kTimer, 0x26}});
     Updates u(before, player_at(t.dy, t.dx));
     const Obj& obj = u.run();
     EXPECT_EQ(obj[kPrestep], 0x81);
     EXPECT_EQ(obj[kFlags] & 0x10, t.effect == hides ? 0x10 : 0);
-    EXPECT_EQ(obj[kWork + 1], t.effect == counts ? 0x1D : 0x1E);
+    EXPECT_EQ(obj[slot_offset(h_obj_countdown)], t.effect == counts ? 0x1D : 0x1E);
     EXPECT_EQ(obj[kTimer], t.in_window ? 0x25 : 0x26);
   }
 }
@@ -93,7 +91,7 @@ TEST(Lurker, IdleHidesOrCountsByTheDistances) {
 // faces the player, frame 8 facing left and 9 right, requests sound effect
 // 0x44 and starts a medium jump towards him, a pixel a frame for 4 frames.
 TEST(Lurker, WakesAfterThirtyUpdatesAndJumpsAtThePlayer) {
-  Updates u(with(lurker(0x5B), {{kWork + 1, 0x1E}, {kTimer, 0x26}}), player_at(0, 0x30));
+  Updates u(with(lurker(0x5B), {{slot_offset(h_obj_countdown), 0x1E}, {kTimer, 0x26}}), player_at(0, 0x30));
   for (int update = 1; update < 30; ++update) {
     u.run();
     if (update == 10) u.on_both(player_at(0, 0x80));
@@ -110,7 +108,7 @@ TEST(Lurker, WakesAfterThirtyUpdatesAndJumpsAtThePlayer) {
     const Obj before = lurker(0x2C, 0x81 - (t.facing & 0x80));
     Updates wake(before, player_at(0, t.dx));
     EXPECT_EQ(wake.run(t.rise), with(before, {{kState, 0x5C}, {kCounterFlags, t.facing}, {kFrame, t.frame},
-                                              {kWork + 4, 0}, {kWork + 3, 1}, {kWork + 1, 4}}));
+                                              {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_speed), 1}, {slot_offset(h_obj_countdown), 4}}));
     EXPECT_EQ(wake.sound(), 0x44);
   }
 }
@@ -152,7 +150,7 @@ TEST(Lurker, WalksAndJumpsOffLedgesAndUpWalls) {
     EXPECT_EQ(obj[kFrame], t.frame);
     EXPECT_EQ(obj[kProps], t.state == 0x11 ? 0x0F : 0x4F);
     if (t.state != 0x31 && t.state != 0x11) {
-      EXPECT_EQ(obj[kWork + 3], 2);
+      EXPECT_EQ(obj[slot_offset(h_obj_speed)], 2);
     }
     EXPECT_EQ(obj[kTimer], 8) << (right ? "right" : "left");
   }
@@ -179,7 +177,7 @@ TEST(Lurker, LandingWaitDecidesTheTurn) {
   };
   for (const Case& t : cases) {
     SCOPED_TRACE(t.what);
-    Updates u(with(lurker(0x43, t.facing), {{kWork + 1, 1}, {kWork + 2, t.last_flight}, {kSubstate, t.substate}}),
+    Updates u(with(lurker(0x43, t.facing), {{slot_offset(h_obj_countdown), 1}, {slot_offset(h_lurker_last_flight), t.last_flight}, {kSubstate, t.substate}}),
               player_at(0, t.dx));
     const Obj& obj = u.run();
     EXPECT_EQ(obj[kState], t.state);
@@ -188,7 +186,7 @@ TEST(Lurker, LandingWaitDecidesTheTurn) {
   }
   Updates wait(lurker(0x16, 0x81));
   const Obj& set_up = wait.run(kPauseFloor);
-  EXPECT_EQ(std::vector<uint8_t>({set_up[kState], set_up[kFrame], set_up[kWork + 1], set_up[kTimer]}),
+  EXPECT_EQ(std::vector<uint8_t>({set_up[kState], set_up[kFrame], set_up[slot_offset(h_obj_countdown)], set_up[kTimer]}),
             (std::vector<uint8_t>{0x43, 2, 0x18, 1}));
 }
 
@@ -225,19 +223,19 @@ TEST(Lurker, CodesSetUpJumpsAndFlings) {
     uint16_t stop_left, stop_right;  // by the facing after the set-up
   };
   const Case cases[] = {
-      {0x08, 6, 7, {{kState, 0x5C}, {kWork + 4, 0}, {kWork + 3, 2}, {kWork + 1, 5}}, kRiseLeft, kRiseRight},
-      {0x09, 6, 7, {{kState, 0x5C}, {kWork + 4, 0}, {kWork + 3, 2}, {kWork + 1, 5}}, kRiseLeft, kRiseRight},
-      {0x0B, -1, -1, {{kState, 0x3B}, {kWork + 4, 0}, {kWork + 3, 1}, {kWork + 1, 4}}, kRiseRight, kRiseLeft},
+      {0x08, 6, 7, {{kState, 0x5C}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_speed), 2}, {slot_offset(h_obj_countdown), 5}}, kRiseLeft, kRiseRight},
+      {0x09, 6, 7, {{kState, 0x5C}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_speed), 2}, {slot_offset(h_obj_countdown), 5}}, kRiseLeft, kRiseRight},
+      {0x0B, -1, -1, {{kState, 0x3B}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_speed), 1}, {slot_offset(h_obj_countdown), 4}}, kRiseRight, kRiseLeft},
       {0x3C, -1, -1, {}, kRiseRight, kRiseLeft},
-      {0x26, -1, -1, {{kWork + 2, 0x26}}, kFlightLeft, kFlightLeft},
-      {0x27, -1, -1, {{kWork + 2, 0x27}}, kFlightRight, kFlightRight},
+      {0x26, -1, -1, {{slot_offset(h_lurker_last_flight), 0x26}}, kFlightLeft, kFlightLeft},
+      {0x27, -1, -1, {{slot_offset(h_lurker_last_flight), 0x27}}, kFlightRight, kFlightRight},
       {0x14, -1, -1, {}, kFlightLeft, kFlightLeft},
-      {0x04, 6, 7, {{kState, 0x34}, {kWork + 4, 0}, {kWork + 3, 3}, {kPrestep, 0x81}}, kReturnMarker, kReturnMarker},
-      {0x05, 6, 7, {{kState, 0x35}, {kWork + 4, 0}, {kWork + 3, 3}, {kPrestep, 0x81}}, kReturnMarker, kReturnMarker},
-      {0x28, 6, 7, {{kState, 0x35}, {kWork + 4, 0}, {kWork + 3, 2}, {kPrestep, 0x81}}, kReturnMarker, kReturnMarker},
-      {0x29, 6, 7, {{kState, 0x34}, {kWork + 4, 0}, {kWork + 3, 2}, {kPrestep, 0x81}}, kReturnMarker, kReturnMarker},
-      {0x10, -1, -1, {{kState, 0x40}, {kWork + 4, 0}, {kWork + 1, 6}}, kRise, kRise},
-      {0x11, -1, -1, {{kState, 0x41}, {kWork + 4, 0}, {kProps, 0x10}, {kTimer, 0x0F}}, kFall, kFall},
+      {0x04, 6, 7, {{kState, 0x34}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_speed), 3}, {kPrestep, 0x81}}, kReturnMarker, kReturnMarker},
+      {0x05, 6, 7, {{kState, 0x35}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_speed), 3}, {kPrestep, 0x81}}, kReturnMarker, kReturnMarker},
+      {0x28, 6, 7, {{kState, 0x35}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_speed), 2}, {kPrestep, 0x81}}, kReturnMarker, kReturnMarker},
+      {0x29, 6, 7, {{kState, 0x34}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_speed), 2}, {kPrestep, 0x81}}, kReturnMarker, kReturnMarker},
+      {0x10, -1, -1, {{kState, 0x40}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_countdown), 6}}, kRise, kRise},
+      {0x11, -1, -1, {{kState, 0x41}, {slot_offset(h_obj_motion_index), 0}, {kProps, 0x10}, {kTimer, 0x0F}}, kFall, kFall},
   };
   for (const Case& t : cases) {
     for (const uint8_t facing : {uint8_t(0x01), uint8_t(0x81)}) {
@@ -258,7 +256,7 @@ TEST(Lurker, CodesSetUpJumpsAndFlings) {
     Updates u(lurker(0x02), player_at(0, uint8_t(dx)));
     const Obj& obj = u.run(rise);
     EXPECT_EQ(obj[kCounterFlags], facing);
-    EXPECT_EQ(std::vector<uint8_t>({obj[kState], obj[kFrame], obj[kWork + 3], obj[kWork + 1]}),
+    EXPECT_EQ(std::vector<uint8_t>({obj[kState], obj[kFrame], obj[slot_offset(h_obj_speed)], obj[slot_offset(h_obj_countdown)]}),
               (std::vector<uint8_t>{0x5C, 0x12, 1, 4}));
   }
 }

@@ -48,11 +48,11 @@ TEST(MonochromeScreenGraphicsLayout, TableIndices) {
     bool less_one;
   };
   const std::vector<Selector> selectors = {
-      {0x4000, 0xD005, false}, {0x400A, 0xD000, false}, {0x4034, 0xD002, false}, {0x407C, 0xD002, false},
-      {0x40A7, 0xD002, false}, {0x40D6, 0xD002, false}, {0x4104, 0xD002, false}, {0x412F, 0xD002, false},
-      {0x413D, 0xD002, false}, {0x417E, 0xD002, false}, {0x41A2, 0xC723, true},  {0x41B3, 0xD002, false},
-      {0x41CB, 0xD002, false}, {0x41DC, 0xD002, false}, {0x41FB, 0xD002, false}, {0x4232, 0xD002, false},
-      {0x424F, 0xC723, true}};
+      {0x4000, w_screen_family, false}, {0x400A, w_screen_state, false}, {0x4034, w_screen_step, false}, {0x407C, w_screen_step, false},
+      {0x40A7, w_screen_step, false}, {0x40D6, w_screen_step, false}, {0x4104, w_screen_step, false}, {0x412F, w_screen_step, false},
+      {0x413D, w_screen_step, false}, {0x417E, w_screen_step, false}, {0x41A2, w_scene_select, true},  {0x41B3, w_screen_step, false},
+      {0x41CB, w_screen_step, false}, {0x41DC, w_screen_step, false}, {0x41FB, w_screen_step, false}, {0x4232, w_screen_step, false},
+      {0x424F, w_scene_select, true}};
   for (const Selector& s : selectors) {
     expect_fixed_operands(kBank, {{s.load, s.load, 0xFA, s.variable, "the selector's load"}});
     EXPECT_EQ(rom_byte(kBank, s.load + 3u), s.less_one ? 0x3D : 0xEF) << std::hex << s.load;
@@ -216,11 +216,11 @@ TEST(MonochromeScreenGraphicsLayout, InstructionsOtherCodeNames) {
                                 {0x43C2, 0x43C5, kJp, 0x3767, "8E00-8FFF from bank 7D"},
                                 {0x43C8, 0x43CB, kJp, 0x3767, "8E00-8FFF from bank 7D"},
                                 {0x43CE, 0x43D1, kJp, 0x3767, "8E00-8FFF from bank 7D"},
-                                {0x4191, 0x4192, 0xEA, 0xC733, "w_alt_tileset_active = 0"},
-                                {0x4191, 0x4195, 0xEA, 0xC69F, "w_tileset_select, also 419B's"},
+                                {0x4191, 0x4192, 0xEA, w_alt_tileset_active, "w_alt_tileset_active = 0"},
+                                {0x4191, 0x4195, 0xEA, w_tileset_select, "w_tileset_select, also 419B's"},
                                 {0x4191, 0x4198, kJp, 0x1FD4, "the base tiles"},
                                 {0x419B, 0x419B, 0x3E, 0x01, "the alternate base tiles"},
-                                {0x419B, 0x419D, 0xEA, 0xC733, "w_alt_tileset_active = 1"},
+                                {0x419B, 0x419D, 0xEA, w_alt_tileset_active, "w_alt_tileset_active = 1"},
                                 {0x419B, 0x41A0, 0x18, 0x4195, "on to the common stores"},
                                 {0x424C, 0x424C, kCall, 0x3E02, "the full tile set"}});
   EXPECT_EQ(rom_byte(kBank, 0x4191), 0xAF) << "xor a";
@@ -229,7 +229,7 @@ TEST(MonochromeScreenGraphicsLayout, InstructionsOtherCodeNames) {
 // State 0's loop: w_joy_held read until it is exactly B and Start, then the
 // warm start.
 TEST(MonochromeScreenGraphicsLayout, State0sLoop) {
-  expect_fixed_operands(kBank, {{0x4026, 0x402A, 0xFA, 0xC60B, "w_joy_held"},
+  expect_fixed_operands(kBank, {{0x4026, 0x402A, 0xFA, w_joy_held, "w_joy_held"},
                                 {0x4026, 0x402D, 0xFE, 0x0A, "B and Start alone"},
                                 {0x4026, 0x402F, 0x20, 0x4026, "again"},
                                 {0x4026, 0x4031, kJp, 0x015A, "the warm start"}});

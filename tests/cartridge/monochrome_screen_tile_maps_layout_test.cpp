@@ -46,11 +46,11 @@ TEST(MonochromeScreenTileMapsLayout, DispatchTables) {
 // The selectors each dispatcher reads, and the jumps of the states and the
 // scene with one screen.
 TEST(MonochromeScreenTileMapsLayout, SelectorsAndSingleScreenJumps) {
-  expect_fixed_operands(kBank, {{0x4000, 0x4000, kLdA, 0xD005, "w_screen_family"},
+  expect_fixed_operands(kBank, {{0x4000, 0x4000, kLdA, w_screen_family, "w_screen_family"},
                                 {0x400E, 0x400E, kLdA, 0xD000, "w_screen_state"},
-                                {0x4093, 0x4093, kLdA, 0xC723, "w_scene_select, family 1"},
-                                {0x40D3, 0x40D3, kLdA, 0xC723, "w_scene_select, family 2"},
-                                {0x40E4, 0x40E4, kLdA, 0xD001, "w_screen_mode"},
+                                {0x4093, 0x4093, kLdA, w_scene_select, "w_scene_select, family 1"},
+                                {0x40D3, 0x40D3, kLdA, w_scene_select, "w_scene_select, family 2"},
+                                {0x40E4, 0x40E4, kLdA, w_screen_mode, "w_screen_mode"},
                                 {0x405C, 0x405C, kJp, 0x413C, "sub-mode 4"},
                                 {0x4083, 0x4083, kJp, 0x4196, "sub-mode 10"},
                                 {0x4086, 0x4086, kJp, 0x414B, "sub-mode 9"},
@@ -58,7 +58,7 @@ TEST(MonochromeScreenTileMapsLayout, SelectorsAndSingleScreenJumps) {
   expect_rom_bytes(kBank, {{0x4096, {0x3D, 0xEF}}, {0x40D6, {0x3D, 0xEF}}});
   for (const uint16_t step_head : {0x4038, 0x404A, 0x4054, 0x405F, 0x4069, 0x4073, 0x407B, 0x4089, 0x40A4, 0x40AC,
                                    0x40B4, 0x40BE, 0x40CB}) {
-    expect_fixed_operands(kBank, {{step_head, step_head, kLdA, 0xD002, "w_screen_step"}});
+    expect_fixed_operands(kBank, {{step_head, step_head, kLdA, w_screen_step, "w_screen_step"}});
   }
 }
 
@@ -90,7 +90,7 @@ TEST(MonochromeScreenTileMapsLayout, DecodesIntoTheMapAreas) {
                                 {0x40FB, 0x4181, kLdBc, 0x9C00, "into 9C00"},
                                 {0x40FB, 0x4184, kJp, 0x1F94, "its decode"},
                                 {0x40FB, 0x419B, 0x3E, 0x12, "bank 12"},
-                                {0x40FB, 0x419D, 0xEA, 0xC6A1, "in w_load_bank"},
+                                {0x40FB, 0x419D, 0xEA, w_load_bank, "in w_load_bank"},
                                 {0x40FB, 0x41A0, kLdBc, 0x9800, "bank 12's map into 9800"},
                                 {0x40FB, 0x41A3, kCall, 0x2BCC, "its decode"},
                                 {0x40FB, 0x41A6, kJr, 0x417E, "then the shared map"},
@@ -110,7 +110,7 @@ TEST(MonochromeScreenTileMapsLayout, DecodesIntoTheMapAreas) {
 // Sub-mode 0's trap: w_joy_held read again until it is B and Start alone,
 // then the warm start.
 TEST(MonochromeScreenTileMapsLayout, SubMode0Trap) {
-  expect_fixed_operands(kBank, {{0x402A, 0x402E, kLdA, 0xC60B, "w_joy_held"},
+  expect_fixed_operands(kBank, {{0x402A, 0x402E, kLdA, w_joy_held, "w_joy_held"},
                                 {0x402A, 0x4031, 0xFE, 0x0A, "B and Start alone"},
                                 {0x402A, 0x4033, 0x20, 0x402A, "read again"},
                                 {0x402A, 0x4035, kJp, 0x015A, "the warm start"}});

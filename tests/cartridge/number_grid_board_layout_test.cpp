@@ -106,6 +106,10 @@ TEST(NumberGridBoardLayout, StubsStartOrFallBackInStep) {
       if (!starts_instruction(r.from, stub, kBank)) expect_fall_back_in_step(kBank, {{r.from, stub}});
     }
   }
+  // The level mark's routine starts instructions where the game's dispatch
+  // rows name its inner starts, its first operand byte between them.
+  for (const uint16_t start : {0x458B, 0x459B}) EXPECT_TRUE(starts_instruction(0x457F, start, kBank)) << start;
+  EXPECT_FALSE(starts_instruction(0x457F, 0x4580, kBank));
   // The hidden picture's four untranslated instructions are one byte each.
   EXPECT_TRUE(starts_instruction(0x57E0, 0x57E4, kBank));
   EXPECT_EQ(instructions_in(kBank, 0x57E0, 0x57E3), 4);

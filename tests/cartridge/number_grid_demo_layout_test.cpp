@@ -48,9 +48,9 @@ TEST(NumberGridDemoLayout, TablesNameTheSteps) {
 
 // What the steps read, call and jump to, where the game fixes them.
 TEST(NumberGridDemoLayout, StepsCallWhatTheGameFixes) {
-  expect_fixed_operands(kBank, {{0x5D74, 0x5D74, 0x21, 0xD115, "the step's frames"},
-                                {0x5D74, 0x5D78, 0xFA, 0xD114, "the step"},
-                                {0x5DD4, 0x5DD4, 0xFA, 0xD52A, "the request"},
+  expect_fixed_operands(kBank, {{0x5D74, 0x5D74, 0x21, w_state10_step_timer, "the step's frames"},
+                                {0x5D74, 0x5D78, 0xFA, w_state10_step, "the step"},
+                                {0x5DD4, 0x5DD4, 0xFA, w_demo_pending, "the request"},
                                 {0x5DD4, 0x5DD9, 0x20, 0x5E3D, "the skip"},
                                 {0x5DD4, 0x5DDE, 0xCD, 0x63CD, "the caption's state"},
                                 {0x5DD4, 0x5DE9, 0xC3, 0x5DFC, "its sound"},
@@ -58,7 +58,7 @@ TEST(NumberGridDemoLayout, StepsCallWhatTheGameFixes) {
                                 {0x5DEC, 0x5DFF, 0x3E, 0xD4, "sound D4"},
                                 {0x5DEC, 0x5E11, 0xCD, 0x4178, "the state-4 step"},
                                 {0x5DEC, 0x5E14, 0xC3, 0x41A4, "next step"},
-                                {0x5E17, 0x5E17, 0xFA, 0xD512, "the progress mode"},
+                                {0x5E17, 0x5E17, 0xFA, w_progress_mode, "the progress mode"},
                                 {0x5E23, 0x5E28, 0x28, 0x5E3D, "mode 1's skip"},
                                 {0x5E23, 0x5E3A, 0xC3, 0x5DFC, "its sound"},
                                 {0x5E23, 0x5E41, 0xC3, 0x41A4, "next step"},
@@ -68,8 +68,8 @@ TEST(NumberGridDemoLayout, StepsCallWhatTheGameFixes) {
                                 {0x5E6D, 0x5E6F, 0xCD, 0x446E, "the marker moved"},
                                 {0x5E75, 0x5E78, 0xFE, 0x0C, "frame 12"},
                                 {0x5E75, 0x5E7E, 0x3E, 0xDC, "sound DC"},
-                                {0x5E86, 0x5E87, 0xEA, 0xD022, "the screen over"},
-                                {0x5E86, 0x5E8A, 0xEA, 0xD52A, "the demonstration shown"},
+                                {0x5E86, 0x5E87, 0xEA, w_screen_activity, "the screen over"},
+                                {0x5E86, 0x5E8A, 0xEA, w_demo_pending, "the demonstration shown"},
                                 {0x5F63, 0x5F6D, 0xCD, 0x4501, "the cell opened"},
                                 {0x5F63, 0x5F79, 0xC3, 0x5BF2, "next sub-step"},
                                 {0x5F7C, 0x5F83, 0xC2, 0x452E, "a unit paid"},

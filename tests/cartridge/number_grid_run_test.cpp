@@ -98,11 +98,12 @@ std::string round_presses(bool colour, const std::filesystem::path& s1) {
   if (!press(at_second_offer, "B")) return "";
   QVContextPtr guess = run_frames_until(colour, s1, presses, 1400, at_step(kGuessStep), &frames);
   if (!guess) return "";
-  for (int right = memory(guess.get(), w_hidden_number); right > 0; --right, frames += 2) {
-    presses += "," + std::to_string(frames) + ":R:1";
+  // Each press held two frames, two apart: a frame that the main loop
+  // overruns never reads a one-frame press, and which frames it overruns
+  // follows the screen's timing.
+  for (int right = memory(guess.get(), w_hidden_number); right > 0; --right, frames += 4) {
+    presses += "," + std::to_string(frames) + ":R:2";
   }
-  // Held two frames: the frame after the marker's last move can be one the
-  // main loop overruns, which never reads a one-frame press.
   presses += "," + std::to_string(frames) + ":A:2";
   const auto result_waits = [](QVContext* c) {
     return memory(c, w_state10_step) == kClosingButtonStep && memory(c, w_scroll_slide) == 0;

@@ -12,10 +12,10 @@
 
 namespace {
 
-// Each slot's frame table and one-sprite frame in WRAM (the drawer reads them
-// through the bus, whatever bank is mapped).
-constexpr uint16_t kFrameTables = 0xC400;
-constexpr uint16_t kFrames = 0xC480;
+// Each slot's frame table and one-sprite frame in WRAM, over the block table
+// (the drawer reads them through the bus, whatever bank is mapped).
+constexpr uint16_t kFrameTables = w_block_table;
+constexpr uint16_t kFrames = w_block_table + 0x80;
 
 // Slot n, at screen (0x40 + 8n, 0x20 + 8n) with attribute XOR n, shows frame 1
 // of its own table: one sprite at (-16, +8), tile 0xA0 + n, attributes 0x01.

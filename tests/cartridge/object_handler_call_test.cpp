@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr uint16_t kHandler = 0xD800;  // handlers written for the test, in work RAM
+constexpr uint16_t kHandler = w_saved_tiles;  // handlers written for the test, over the saved tiles
 
 // The 51 far jumps' targets in bank 08, in the order of their entries.
 constexpr uint16_t kFarJumpTargets[51] = {

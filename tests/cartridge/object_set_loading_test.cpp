@@ -44,8 +44,9 @@ uint16_t colour_palettes_of(uint8_t set, int templates) {
 }
 
 // Set 0 (one template), level 0's set 4 (the walker of type 0x01 as template
-// 0, still sprites, as template 5 the liftable block, as template 6 the
-// reacting statue and as template 7 the lever; no closing empty template),
+// 0, still sprites, as template 2 the level-end trigger of type 0x4B, as
+// template 5 the liftable block, as template 6 the reacting statue and as
+// template 7 the lever; no closing empty template),
 // set $85 (one stream, four templates) and the sets of levels 11-17: the same
 // pointers and select byte on both models, only the eight pointers written.
 TEST(ObjectSetLoading, TemplatePointersAndSelectByteOnBothModels) {
@@ -57,7 +58,7 @@ TEST(ObjectSetLoading, TemplatePointersAndSelectByteOnBothModels) {
   const std::vector<Case> cases = {
       {0x00, 0x00, {tune_object_template, empty_template, empty_template, empty_template, empty_template,
                     empty_template, empty_template, empty_template}, 2},
-      {0x04, 0x00, {walker_template, still_sprite_template, still_sprite_template, still_sprite_template,
+      {0x04, 0x00, {walker_template, still_sprite_template, second_level_end_trigger_template, still_sprite_template,
                     still_sprite_template, liftable_block_template, statue_template, lever_template}, 8},
       {0x85, 0x0A, {tune_object_template, still_sprite_template, second_empty_template, still_sprite_template,
                     empty_template, empty_template, empty_template, empty_template}, 5},

@@ -14,10 +14,11 @@ namespace {
 constexpr int kBank = 0x3E;
 constexpr uint16_t kSlotsEnd = w_object_slots + w_object_slots.size;
 
-// Fixture templates in work RAM, where the spawns read them as they read bank
+// Fixture templates in work RAM (over the VBlank handler), where the spawns read them as they read bank
 // 3E: a level template for the template number under test, another one for
 // every other number, and a child template behind its two offsets.
-constexpr uint16_t kLevelTemplate = 0xC800, kOtherLevelTemplate = 0xC810, kOffsetChildTemplate = 0xC820;
+constexpr uint16_t kLevelTemplate = w_vblank_handler, kOtherLevelTemplate = w_vblank_handler + 0x10,
+                   kOffsetChildTemplate = w_vblank_handler + 0x20;
 constexpr uint16_t kChildTemplate = kOffsetChildTemplate + 2;
 constexpr uint8_t kLevel[10] = {0x10, 0x88, 0xF9, 0x20, 0x05, 0x34, 0x12, 0x97, 0xB3, 0x44};
 

@@ -19,10 +19,11 @@ namespace {
 
 constexpr uint16_t kHandlerEntry = 0x4000;
 
-// Handlers in work RAM. The plain one notes the bank it runs in in the first
+// Handlers in work RAM, over the saved tiles. The plain one notes the bank it runs in in the first
 // work byte and writes $77 into the timer, the map reference and the contact
 // sides; one frees its object; one fills slots 1 and 6 as a spawn would.
-constexpr uint16_t kPlainHandler = 0xD800, kFreeingHandler = 0xD820, kSpawningHandler = 0xD840;
+constexpr uint16_t kPlainHandler = w_saved_tiles, kFreeingHandler = w_saved_tiles + 0x20,
+                   kSpawningHandler = w_saved_tiles + 0x40;
 constexpr uint8_t kMark = 0x77;
 
 constexpr uint8_t kInUse = 0x11;  // in use, drawing suppressed

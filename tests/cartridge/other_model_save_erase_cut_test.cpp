@@ -96,7 +96,7 @@ TEST(OtherModelSaveEraseCut, TheNextStartGoesByWhatTheCutLeft) {
         }
         EXPECT_EQ(memory(c, w_game_state), 0);
         EXPECT_EQ(memory(c, w_level_load_flags), 0) << "no block loaded";
-        EXPECT_EQ(memory_bytes(c, 0xD500, 0xD545), default_progress);
+        EXPECT_EQ(memory_bytes(c, w_progress, w_progress + 0x45), default_progress);
         for (int number = 1; number <= 6; ++number) expect_rebuilt(c, model, number);
       }
     }

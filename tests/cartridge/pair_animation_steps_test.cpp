@@ -12,7 +12,7 @@ using namespace kinds;
 constexpr uint8_t kOnBlock = 0x20;  // flags: the player stands on the object
 
 Obj animated(std::initializer_list<std::pair<int, int>> bytes = {}) {
-  return with(with(object(0x12, 0x535F), {{kFrame, 0x08}, {kTimer, 1}, {kWork, 6}, {kWork + 1, 0}, {kWork + 4, 0},
+  return with(with(object(0x12, 0x535F), {{kFrame, 0x08}, {kTimer, 1}, {kWork, 6}, {slot_offset(h_obj_countdown), 0}, {slot_offset(h_obj_motion_index), 0},
                                           {kY, 0x40}, {kY + 1, 0x01}}),
               bytes);
 }
@@ -131,8 +131,8 @@ TEST(PairAnimationSteps, BobTwiceDownAndUpAPass) {
     moves.push_back(now - y);
     y = now;
     if (call == 63) {
-      EXPECT_EQ(obj[kWork + 4], 1);
-      EXPECT_EQ(obj[kWork + 1], 0xFF);
+      EXPECT_EQ(obj[slot_offset(h_obj_motion_index)], 1);
+      EXPECT_EQ(obj[slot_offset(h_obj_countdown)], 0xFF);
     }
   }
   std::vector<int> expected = pass;
@@ -140,7 +140,7 @@ TEST(PairAnimationSteps, BobTwiceDownAndUpAPass) {
   expected.insert(expected.end(), pass.begin() + 1, pass.end());
   expected.push_back(0);
   EXPECT_EQ(moves, expected);
-  EXPECT_EQ(u.obj()[kWork + 1], 0xFE);
+  EXPECT_EQ(u.obj()[slot_offset(h_obj_countdown)], 0xFE);
   EXPECT_EQ(y, 0x0100);
 }
 

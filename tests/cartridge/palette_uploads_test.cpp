@@ -13,7 +13,7 @@ namespace {
 
 constexpr uint8_t kCallersBank = 0x05;
 constexpr uint8_t kUntouched = 0x5A;
-constexpr uint16_t kRamSource = 0xC700;
+constexpr uint16_t kRamSource = w_lock_camera_x;  // palettes written for the tests, over the camera's lock
 
 uint8_t rom_byte(int bank, uint16_t address) {
   return address < 0x4000 ? rom_data[address] : rom_data[bank * 0x4000 + (address - 0x4000)];

@@ -35,7 +35,7 @@ TEST(PatrolWalkers, AppearFacesThePlayerAcrossTheWrap) {
       const Obj before = with(walker_in(w, 0x00), {{kScreenX, screen_x}, {kFlags, kInUse | 0x10}});
       Updates u(before, [](QVContext* c) { memory(c, w_player_screen_x) = 0x20; });
       EXPECT_EQ(u.run(), with(before, {{kState, 0x30}, {kCounterFlags, right ? 0x81 : 0x01},
-                                       {kFrame, right ? w.standing_right : 0}, {kWork + 4, 0}, {kProps, 0xD0},
+                                       {kFrame, right ? w.standing_right : 0}, {slot_offset(h_obj_motion_index), 0}, {kProps, 0xD0},
                                        {kFlags, kInUse}}));
     }
   }
@@ -46,36 +46,36 @@ TEST(PatrolWalkers, CommonEventSetUps) {
   for (const Walker& w : walkers()) {
     SCOPED_TRACE(w.name);
     const auto flight = [](uint8_t state, uint8_t speed) {
-      return std::vector<std::pair<int, int>>{{kState, state}, {kWork + 4, 0}, {kWork + 3, speed}, {kWork + 2, 1},
+      return std::vector<std::pair<int, int>>{{kState, state}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_speed), speed}, {slot_offset(h_obj_drops), 1},
                                               {kPrestep, 0x81}};
     };
     const auto bounce = [&](uint8_t state) {
-      return std::vector<std::pair<int, int>>{{kState, state}, {kPrestep, 0x8F}, {kWork + 4, 0}, {kWork + 3, 2},
-                                              {kWork + 1, 4}, {kTimer, w.period}, {kProps, 0xC0}};
+      return std::vector<std::pair<int, int>>{{kState, state}, {kPrestep, 0x8F}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_speed), 2},
+                                              {slot_offset(h_obj_countdown), 4}, {kTimer, w.period}, {kProps, 0xC0}};
     };
     const std::vector<std::pair<int, int>> harmless = {{kProps, 0xC0}};
     const uint8_t animated = kTimerBefore - 1;
     expect_event_set_ups(
         [&](uint8_t code, uint8_t facing) { return walker_in(w, code, facing); },
-        {{0x02, w.pushed.left, w.pushed.right, {{kState, 0x32}, {kWork + 3, 2}, {kWork + 1, 0x20}}, kReturnMarker},
-         {0x03, w.pushed.left, w.pushed.right, {{kState, 0x33}, {kWork + 3, 2}, {kWork + 1, 0x20}}, kReturnMarker},
+        {{0x02, w.pushed.left, w.pushed.right, {{kState, 0x32}, {slot_offset(h_obj_speed), 2}, {slot_offset(h_obj_countdown), 0x20}}, kReturnMarker},
+         {0x03, w.pushed.left, w.pushed.right, {{kState, 0x33}, {slot_offset(h_obj_speed), 2}, {slot_offset(h_obj_countdown), 0x20}}, kReturnMarker},
          {0x04, w.flung.left, w.flung.right, flight(0x34, 3), kReturnMarker, true},
          {0x05, w.flung.left, w.flung.right, flight(0x35, 3), kReturnMarker, true},
          {0x29, w.flung.left, w.flung.right, flight(0x34, 2), kReturnMarker, true},
          {0x28, w.flung.left, w.flung.right, flight(0x35, 2), kReturnMarker, true},
-         {0x06, -1, -1, {{kState, 0x36}, {kWork + 4, 0x42}, {kWork + 3, 0x10}, {kWork + 2, 1}, {kTimer, animated}},
+         {0x06, -1, -1, {{kState, 0x36}, {slot_offset(h_obj_next_row) + 1, 0x42}, {slot_offset(h_obj_next_row), 0x10}, {slot_offset(h_obj_row_frames), 1}, {kTimer, animated}},
           keep_at_player_right},
-         {0x07, -1, -1, {{kState, 0x37}, {kWork + 4, 0x42}, {kWork + 3, 0x30}, {kWork + 2, 1}, {kTimer, animated}},
+         {0x07, -1, -1, {{kState, 0x37}, {slot_offset(h_obj_next_row) + 1, 0x42}, {slot_offset(h_obj_next_row), 0x30}, {slot_offset(h_obj_row_frames), 1}, {kTimer, animated}},
           keep_at_player_left},
          {0x08, w.knocked.left, w.knocked.right, bounce(0x38), kReturnMarker},
          {0x09, w.knocked.left, w.knocked.right, bounce(0x39), kReturnMarker},
-         {0x0F, -1, -1, {{kState, 0x3F}, {kWork + 1, 99}, {kTimer, animated}, {kFlags, kInUse}}, check_ground_else_12},
-         {0x10, -1, -1, {{kState, 0x40}, {kWork + 4, 0}, {kWork + 1, 6}, {kTimer, animated}}, rise_step},
-         {0x12, -1, -1, plus(harmless, {{kState, 0x42}, {kPrestep, 0x9F}, {kWork + 4, 0}, {kTimer, animated}}),
+         {0x0F, -1, -1, {{kState, 0x3F}, {slot_offset(h_obj_countdown), 99}, {kTimer, animated}, {kFlags, kInUse}}, check_ground_else_12},
+         {0x10, -1, -1, {{kState, 0x40}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_countdown), 6}, {kTimer, animated}}, rise_step},
+         {0x12, -1, -1, plus(harmless, {{kState, 0x42}, {kPrestep, 0x9F}, {slot_offset(h_obj_motion_index), 0}, {kTimer, animated}}),
           fall_to_state_0f},
-         {0x14, w.knocked.left, w.knocked.right, plus(harmless, {{kState, 0x44}, {kWork + 4, 0}, {kTimer, w.period}}),
+         {0x14, w.knocked.left, w.knocked.right, plus(harmless, {{kState, 0x44}, {slot_offset(h_obj_motion_index), 0}, {kTimer, w.period}}),
           kReturnMarker},
-         {0x15, w.knocked.left, w.knocked.right, plus(harmless, {{kState, 0x45}, {kWork + 4, 0}, {kTimer, w.period}}),
+         {0x15, w.knocked.left, w.knocked.right, plus(harmless, {{kState, 0x45}, {slot_offset(h_obj_motion_index), 0}, {kTimer, w.period}}),
           kReturnMarker},
          {0x16, w.knocked.left, w.knocked.right, plus(harmless, {{kState, 0x46}, {kTimer, w.period - 1}}),
           slide_left_step},
@@ -83,7 +83,7 @@ TEST(PatrolWalkers, CommonEventSetUps) {
           slide_right_step},
          {0x18, w.knocked.left, w.knocked.right, {{kState, 0x48}, {kTimer, w.period - 1}}, hold_above_player_left},
          {0x19, w.knocked.left, w.knocked.right, {{kState, 0x49}, {kTimer, w.period - 1}}, hold_above_player_right},
-         {0x13, 0, w.standing_right, plus({{kState, 0x43}, {kWork + 1, 0x30}}, w.rest_writes), kReturnMarker}});
+         {0x13, 0, w.standing_right, plus({{kState, 0x43}, {slot_offset(h_obj_countdown), 0x30}}, w.rest_writes), kReturnMarker}});
   }
 }
 
@@ -107,10 +107,10 @@ TEST(PatrolWalkers, DazedGetUpAndRestLast) {
     EXPECT_EQ(rested[kCounterFlags], w.after_rest == 0x01 ? 0x81 : 0x01) << "turned round by the walk only";
     for (const auto& [shake, state, stop] : std::vector<std::tuple<uint8_t, uint8_t, uint16_t>>{
              {0x0F, 0x3F, check_ground_else_12}, {0x10, 0x1C, kReturnMarker}}) {
-      Updates u(walker_in(w, 0x3F, 0x01, {{kWork + 1, 50}}), [&](QVContext* c) { memory(c, w_effect_timer) = shake; });
+      Updates u(walker_in(w, 0x3F, 0x01, {{slot_offset(h_obj_countdown), 50}}), [&](QVContext* c) { memory(c, w_effect_timer) = shake; });
       EXPECT_EQ(u.run(stop)[kState], state);
     }
-    Updates shaken(walker_in(w, 0x43, 0x01, {{kWork + 1, 20}}), [](QVContext* c) { memory(c, w_effect_timer) = 0x10; });
+    Updates shaken(walker_in(w, 0x43, 0x01, {{slot_offset(h_obj_countdown), 20}}), [](QVContext* c) { memory(c, w_effect_timer) = 0x10; });
     EXPECT_EQ(shaken.run()[kState], 0x1A);
   }
 }
@@ -121,7 +121,7 @@ TEST(PatrolWalkers, ReboundWithoutSpeedAndHeldTurns) {
   for (const Walker& w : walkers()) {
     SCOPED_TRACE(w.name);
     for (const uint8_t code : {uint8_t(0x16), uint8_t(0x17)}) {
-      Updates u(walker_in(w, code, 0x01, {{kWork + 3, 0}}));
+      Updates u(walker_in(w, code, 0x01, {{slot_offset(h_obj_speed), 0}}));
       EXPECT_EQ(u.run()[kState], 0x0F);
     }
     expect_held_turns([&](uint8_t state, uint8_t facing) { return walker_in(w, state, facing); });

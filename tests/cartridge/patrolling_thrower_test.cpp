@@ -31,10 +31,10 @@ TEST(PatrollingThrower, StartFacesThePlayer) {
            {kPlayer - 1, kPlayer, true}, {kPlayer, kPlayer, false}, {0xF0, 0x10, true}}) {
     SCOPED_TRACE(int(screen_x));
     const Obj before = with(thrower_in(0x00), {{kScreenX, screen_x}, {kBoxLeft, 0x77}, {kBoxRight, 0x77},
-                                               {kWork + 4, 0x77}, {kFlags, kInUse | 0x10}});
+                                               {slot_offset(h_obj_motion_index), 0x77}, {kFlags, kInUse | 0x10}});
     Updates u(before, [&](QVContext* c) { memory(c, w_player_screen_x) = player_x; });
     EXPECT_EQ(u.run(), with(before, {{kState, 0x30}, {kCounterFlags, right ? 0x81 : 0x01}, {kFrame, right ? 4 : 0},
-                                     {kWork + 4, 0}, {kBoxLeft, 0xF8}, {kBoxRight, 7}, {kProps, 0xD0},
+                                     {slot_offset(h_obj_motion_index), 0}, {kBoxLeft, 0xF8}, {kBoxRight, 7}, {kProps, 0xD0},
                                      {kFlags, kInUse}}));
   }
 }
@@ -97,11 +97,11 @@ TEST(PatrollingThrower, ThrowsItsProjectile) {
     const bool right = facing & 0x80;
     TranslatedUpdates u(thrower_in(0x2A, facing), free_slots);
     EXPECT_EQ(u.run(), with(thrower_in(0x2A, facing),
-                            {{kState, 0x5A}, {kWork + 1, 0x4D}, {kTimer, 6}, {kFrame, right ? 0x10 : 0x0E}}));
+                            {{kState, 0x5A}, {slot_offset(h_obj_countdown), 0x4D}, {kTimer, 6}, {kFrame, right ? 0x10 : 0x0E}}));
     EXPECT_EQ(u.sound(), 0x73);
     EXPECT_EQ(u.byte(kSlots), 0x41);
     EXPECT_EQ(u.byte(kSlots + kType), 0x1C);
-    EXPECT_EQ(u.byte(kSlots + kWork + 1), 0x15);
+    EXPECT_EQ(u.byte(kSlots + slot_offset(h_obj_countdown)), 0x15);
     EXPECT_EQ(u.byte(kSlots + kY), 0xA0 - 17);
     EXPECT_EQ(u.word(kSlots + kX), right ? 0x0101 : 0x00FE);
     EXPECT_EQ(u.word(kSlots + kHandler),
@@ -110,7 +110,7 @@ TEST(PatrollingThrower, ThrowsItsProjectile) {
   Updates full(thrower_in(0x2A), [](QVContext* c) {
     for (int slot = 0; slot < 8; ++slot) memory(c, uint16_t(kSlots + 32 * slot)) = 0x41;
   });
-  EXPECT_EQ(full.run(), with(thrower_in(0x2A), {{kState, 0x5A}, {kWork + 1, 0x4D}, {kTimer, 6}, {kFrame, 0x0E}}));
+  EXPECT_EQ(full.run(), with(thrower_in(0x2A), {{kState, 0x5A}, {slot_offset(h_obj_countdown), 0x4D}, {kTimer, 6}, {kFrame, 0x0E}}));
   EXPECT_EQ(full.sound(), 0x73);
   for (int slot = 0; slot < 8; ++slot) EXPECT_NE(full.byte(uint16_t(kSlots + 32 * slot + kType)), 0x1C) << slot;
 }
@@ -118,7 +118,7 @@ TEST(PatrollingThrower, ThrowsItsProjectile) {
 // After the throw: 76 updates test the floor, the 77th walks again; the
 // throw's frame for the first five of them, its second picture for six.
 TEST(PatrollingThrower, ThrowingLastsSeventySevenUpdates) {
-  Updates u(with(thrower_in(0x5A), {{kWork + 1, 0x4D}, {kTimer, 6}, {kFrame, 0x0E}}));
+  Updates u(with(thrower_in(0x5A), {{slot_offset(h_obj_countdown), 0x4D}, {kTimer, 6}, {kFrame, 0x0E}}));
   for (int run = 1; run < 77; ++run) {
     const Obj& obj = u.run(check_ground_else_11);
     ASSERT_EQ(obj[kFrame], run / 6 % 2 ? 0x0F : 0x0E) << run;
@@ -132,7 +132,7 @@ TEST(PatrollingThrower, TheStrongShakeStopsItsStates) {
   for (const auto& [state, shaken] :
        std::vector<std::pair<uint8_t, uint8_t>>{{0x31, 0x1A}, {0x43, 0x1A}, {0x5A, 0x1C}, {0x3F, 0x1C}}) {
     SCOPED_TRACE(int(state));
-    const Obj before = with(thrower_in(state), {{kWork + 1, 0x20}});
+    const Obj before = with(thrower_in(state), {{slot_offset(h_obj_countdown), 0x20}});
     Updates u(before, [](QVContext* c) { memory(c, w_effect_timer) = 0x10; });
     EXPECT_EQ(u.run(), with(before, {{kState, shaken}}));
     Updates calm(before, [](QVContext* c) { memory(c, w_effect_timer) = 0x0F; });
@@ -167,23 +167,23 @@ TEST(PatrollingThrower, EventSetUps) {
   const auto kind_0 = std::vector<std::pair<int, int>>{{kProps, 0xC0}};
   expect_event_set_ups(
       [](uint8_t code, uint8_t facing) { return thrower_in(code, facing); },
-      {{0x02, 3, 7, {{kState, 0x32}, {kWork + 3, 2}, {kWork + 1, 0x20}}, kReturnMarker},
-       {0x03, 3, 7, {{kState, 0x33}, {kWork + 3, 2}, {kWork + 1, 0x20}}, kReturnMarker},
+      {{0x02, 3, 7, {{kState, 0x32}, {slot_offset(h_obj_speed), 2}, {slot_offset(h_obj_countdown), 0x20}}, kReturnMarker},
+       {0x03, 3, 7, {{kState, 0x33}, {slot_offset(h_obj_speed), 2}, {slot_offset(h_obj_countdown), 0x20}}, kReturnMarker},
        {0x04, 0x0A, 0x0C, flight_writes(0x34, 3), kReturnMarker, true},
        {0x05, 0x0A, 0x0C, flight_writes(0x35, 3), kReturnMarker, true},
        {0x29, 0x0A, 0x0C, flight_writes(0x34, 2), kReturnMarker, true},
        {0x28, 0x0A, 0x0C, flight_writes(0x35, 2), kReturnMarker, true},
-       {0x06, -1, -1, {{kState, 0x36}, {kWork + 4, 0x42}, {kWork + 3, 0x00}, {kWork + 2, 1}}, keep_at_player_right},
-       {0x07, -1, -1, {{kState, 0x37}, {kWork + 4, 0x42}, {kWork + 3, 0x20}, {kWork + 2, 1}}, keep_at_player_left},
+       {0x06, -1, -1, {{kState, 0x36}, {slot_offset(h_obj_next_row) + 1, 0x42}, {slot_offset(h_obj_next_row), 0x00}, {slot_offset(h_obj_row_frames), 1}}, keep_at_player_right},
+       {0x07, -1, -1, {{kState, 0x37}, {slot_offset(h_obj_next_row) + 1, 0x42}, {slot_offset(h_obj_next_row), 0x20}, {slot_offset(h_obj_row_frames), 1}}, keep_at_player_left},
        {0x08, 0x0A, 0x0C, knock_back_writes(0x38), kReturnMarker},
        {0x09, 0x0A, 0x0C, knock_back_writes(0x39), kReturnMarker},
-       {0x0F, -1, -1, {{kState, 0x3F}, {kWork + 1, 0x63}, {kTimer, 0x76}, {kFlags, kInUse}}, check_ground_else_12},
-       {0x11, 0, 4, {{kState, 0x41}, {kWork + 4, 0}, {kTimer, 2}}, fall_on_signed_arc},
-       {0x12, -1, -1, plus(kind_0, {{kState, 0x42}, {kPrestep, 0x9F}, {kWork + 4, 0}, {kTimer, 0x76}}),
+       {0x0F, -1, -1, {{kState, 0x3F}, {slot_offset(h_obj_countdown), 0x63}, {kTimer, 0x76}, {kFlags, kInUse}}, check_ground_else_12},
+       {0x11, 0, 4, {{kState, 0x41}, {slot_offset(h_obj_motion_index), 0}, {kTimer, 2}}, fall_on_signed_arc},
+       {0x12, -1, -1, plus(kind_0, {{kState, 0x42}, {kPrestep, 0x9F}, {slot_offset(h_obj_motion_index), 0}, {kTimer, 0x76}}),
         fall_to_state_0f},
-       {0x13, 0, 4, {{kState, 0x43}, {kWork + 1, 0x2F}, {kTimer, 3}}, check_ground_else_11},
-       {0x14, 0x0A, 0x0C, plus(kind_0, {{kState, 0x44}, {kWork + 4, 0}}), kReturnMarker},
-       {0x15, 0x0A, 0x0C, plus(kind_0, {{kState, 0x45}, {kWork + 4, 0}}), kReturnMarker},
+       {0x13, 0, 4, {{kState, 0x43}, {slot_offset(h_obj_countdown), 0x2F}, {kTimer, 3}}, check_ground_else_11},
+       {0x14, 0x0A, 0x0C, plus(kind_0, {{kState, 0x44}, {slot_offset(h_obj_motion_index), 0}}), kReturnMarker},
+       {0x15, 0x0A, 0x0C, plus(kind_0, {{kState, 0x45}, {slot_offset(h_obj_motion_index), 0}}), kReturnMarker},
        {0x16, 0x0A, 0x0C, plus(kind_0, {{kState, 0x46}, {kTimer, 0x76}}), slide_left_step},
        {0x17, 0x0A, 0x0C, plus(kind_0, {{kState, 0x47}, {kTimer, 0x76}}), slide_right_step},
        {0x18, 0x0A, 0x0C, {{kState, 0x48}, {kTimer, 0x76}}, hold_above_player_left},
@@ -196,8 +196,8 @@ TEST(PatrollingThrower, HeldTurnsWithThePlayer) {
 
 // A projectile in the air at Y 0060 as the spawn leaves it.
 Obj projectile(uint16_t handler) {
-  return with(object(0x1C, handler), {{kFlags, 0x41}, {kY, 0x60}, {kFrame, 8}, {kTimer, 5}, {kWork + 1, 0x15},
-                                      {kWork + 4, 0}, {kState, 0}});
+  return with(object(0x1C, handler), {{kFlags, 0x41}, {kY, 0x60}, {kFrame, 8}, {kTimer, 5}, {slot_offset(h_obj_countdown), 0x15},
+                                      {slot_offset(h_obj_motion_index), 0}, {kState, 0}});
 }
 
 // It waits 21 updates, then flies 2 pixels a frame; up 7 over its updates
@@ -222,7 +222,7 @@ TEST(PatrollingThrower, ProjectileWaitsThenFliesItsArc) {
     EXPECT_EQ(heights[26], -7);
     EXPECT_EQ(heights[31], 0);
     EXPECT_EQ(heights[39], 16);
-    EXPECT_EQ(u.obj()[kWork + 4], 31);
+    EXPECT_EQ(u.obj()[slot_offset(h_obj_motion_index)], 31);
   }
 }
 
@@ -230,12 +230,12 @@ TEST(PatrollingThrower, ProjectileWaitsThenFliesItsArc) {
 // up or down; a wall 4 pixels above it frees it; a floor sets it back onto
 // its surface before the step.
 TEST(PatrollingThrower, ProjectileEnds) {
-  const Obj flying = with(projectile(patrol_thrown_left), {{kWork + 1, 0}, {kWork + 4, 21}});
+  const Obj flying = with(projectile(patrol_thrown_left), {{slot_offset(h_obj_countdown), 0}, {slot_offset(h_obj_motion_index), 21}});
   Updates touched(with(flying, {{kState, 0x0D}}));
   EXPECT_EQ(touched.run(), with(flying, {{kState, 0x0D}, {kFlags, 0}, {kX, 0xFE}, {kX + 1, 0x00}, {kTimer, 4}}));
   Updates walled(flying, [](QVContext* c) { block(c, 5, 15) = kSolid; });
   EXPECT_EQ(walled.run()[kFlags], 0);
-  Updates landed(with(flying, {{kY, 0xA5}, {kWork + 4, 30}}));
+  Updates landed(with(flying, {{kY, 0xA5}, {slot_offset(h_obj_motion_index), 30}}));
   EXPECT_EQ(landed.run()[kY], 0xA0 + 2);
 }
 

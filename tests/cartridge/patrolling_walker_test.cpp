@@ -33,7 +33,7 @@ TEST(PatrollingWalker, StartAndTheCodesWithoutARole) {
     SCOPED_TRACE(int(code));
     const Obj before = with(walker(code), {{kProps, 0xC0}, {kBoxLeft, 0x77}, {kBoxRight, 0x77}});
     Updates u(before);
-    EXPECT_EQ(u.run(), with(before, {{kState, 0x30}, {kWork + 4, 0}, {kBoxRight, 0x07}, {kBoxLeft, 0xF8},
+    EXPECT_EQ(u.run(), with(before, {{kState, 0x30}, {slot_offset(h_obj_motion_index), 0}, {kBoxRight, 0x07}, {kBoxLeft, 0xF8},
                                      {kProps, 0xD9}, {kSubstate, 1}}));
   }
 }
@@ -43,7 +43,7 @@ TEST(PatrollingWalker, StartAndTheCodesWithoutARole) {
 TEST(PatrollingWalker, StandsBeforeTheFirstWalk) {
   const Obj landed = with(walker(0x01), {{kSubstate, 1}});
   Updates stand(landed);
-  EXPECT_EQ(stand.run(), with(landed, {{kState, 0x2D}, {kWork + 1, 0x50}, {kWork, 8}, {kTimer, 1}, {kSubstate, 0}}));
+  EXPECT_EQ(stand.run(), with(landed, {{kState, 0x2D}, {slot_offset(h_obj_countdown), 0x50}, {kWork, 8}, {kTimer, 1}, {kSubstate, 0}}));
 
   for (const uint8_t facing : {uint8_t(0x01), uint8_t(0x81)}) {
     const Obj before = with(walker(0x01, facing), {{kProps, 0x80}, {kFrame, 3}});
@@ -58,7 +58,7 @@ TEST(PatrollingWalker, StandsBeforeTheFirstWalk) {
 TEST(PatrollingWalker, StandAnimatesSeventyNineUpdates) {
   for (const uint8_t facing : {uint8_t(0x01), uint8_t(0x81)}) {
     const int f = facing & kFacingRight ? 8 : 0;
-    Updates u(with(walker(0x2D, facing), {{kWork + 1, 0x50}, {kWork, 8}, {kTimer, 1}}));
+    Updates u(with(walker(0x2D, facing), {{slot_offset(h_obj_countdown), 0x50}, {kWork, 8}, {kTimer, 1}}));
     std::vector<int> frames;
     for (int update = 1; update <= 79; ++update) {
       const Obj& obj = u.run();
@@ -80,7 +80,7 @@ TEST(PatrollingWalker, StandAnimatesSeventyNineUpdates) {
 // The rush's set-up: 0x78 updates, the pairs from the first, the dangerous
 // kind and its sound.
 Obj rush_set_up(const Obj& before) {
-  return with(before, {{kState, 0x2E}, {kWork + 1, 0x78}, {kWork, 8}, {kTimer, 1}, {kProps, 0xD1}});
+  return with(before, {{kState, 0x2E}, {slot_offset(h_obj_countdown), 0x78}, {kWork, 8}, {kTimer, 1}, {kProps, 0xD1}});
 }
 
 // The shaking ground from 0x10 starts the rush from the stand and the walk,
@@ -89,7 +89,7 @@ TEST(PatrollingWalker, ShakingGroundStartsTheRush) {
   for (const uint8_t state : {uint8_t(0x2D), uint8_t(0x31)}) {
     for (const uint8_t timer : {uint8_t(0x0F), uint8_t(0x10)}) {
       SCOPED_TRACE(testing::Message() << std::hex << int(state) << " " << int(timer));
-      const Obj before = with(walker(state, 0x81), {{kWork + 1, 0x40}, {kWork, 8}, {kTimer, 0x10}});
+      const Obj before = with(walker(state, 0x81), {{slot_offset(h_obj_countdown), 0x40}, {kWork, 8}, {kTimer, 0x10}});
       Updates u(before, [&](QVContext* c) { memory(c, w_effect_timer) = timer; });
       const Obj& obj = u.run();
       if (timer < 0x10) {
@@ -171,7 +171,7 @@ TEST(PatrollingWalker, RushStopsAtWallsNotAtLedges) {
                        {"ledge ahead", 0x01, 0x0110, -1, 16, 0x010F, 0x2E},
                        {"no floor", 0x01, 0x0110, -1, 17, 0x0110, 0x11}}) {
     SCOPED_TRACE(t.what);
-    Updates u(with(rush_set_up(walker(0x2E, t.facing)), {{kX, t.x & 0xFF}, {kX + 1, t.x >> 8}, {kWork + 1, 0x50},
+    Updates u(with(rush_set_up(walker(0x2E, t.facing)), {{kX, t.x & 0xFF}, {kX + 1, t.x >> 8}, {slot_offset(h_obj_countdown), 0x50},
                                                          {kTimer, 5}}),
               [&](QVContext* c) {
                 if (t.wall_column >= 0) block(c, kFloorRow - 1, t.wall_column) = kSolid;
@@ -246,7 +246,7 @@ TEST(PatrollingWalker, SlopeAnswerSkipsTheChecksAhead) {
   };
   Updates walk(with(walker(0x31), {{kFrame, 1}, {kX, 0x17}, {kX + 1, 0x01}, {kTimer, 5}, {kWork, 3}}), map);
   EXPECT_EQ(walk.run()[kState], 0x31);
-  Updates rush(with(rush_set_up(walker(0x2E)), {{kX, 0x15}, {kX + 1, 0x01}, {kWork + 1, 0x50}, {kTimer, 5}}), map);
+  Updates rush(with(rush_set_up(walker(0x2E)), {{kX, 0x15}, {kX + 1, 0x01}, {slot_offset(h_obj_countdown), 0x50}, {kTimer, 5}}), map);
   const Obj& obj = rush.run();
   EXPECT_EQ(obj[kState], 0x2E);
   EXPECT_EQ(x_of(obj), 0x0114);
@@ -264,7 +264,7 @@ TEST(PatrollingWalker, WobbleCycleEndsInAStandOneTimeInEight) {
     const Obj& obj = u.run();
     if (obj[kState] == 0x2D) {
       ++stands;
-      EXPECT_EQ(obj, with(before, {{kState, 0x2D}, {kWork + 1, 0x50}, {kWork, 8}, {kTimer, 1}}));
+      EXPECT_EQ(obj, with(before, {{kState, 0x2D}, {slot_offset(h_obj_countdown), 0x50}, {kWork, 8}, {kTimer, 1}}));
     } else {
       EXPECT_EQ(obj[kState], 0x31);
       EXPECT_EQ(obj[kWork], 4);
@@ -289,7 +289,7 @@ TEST(PatrollingWalker, WobbleCycleEndsInAStandOneTimeInEight) {
 TEST(PatrollingWalker, PausesFortyEightUpdatesAndTurnsRound) {
   const Obj before = with(walker(0x13, 0x81), {{kFrame, 3}, {kProps, 0xD1}});
   Updates u(before);
-  EXPECT_EQ(u.run(check_ground_else_11), with(before, {{kState, 0x43}, {kFrame, 8}, {kWork + 1, 0x2F}, {kProps, 0xD9}}));
+  EXPECT_EQ(u.run(check_ground_else_11), with(before, {{kState, 0x43}, {kFrame, 8}, {slot_offset(h_obj_countdown), 0x2F}, {kProps, 0xD9}}));
   for (int update = 2; update <= 47; ++update) ASSERT_EQ(u.run(check_ground_else_11)[kState], 0x43) << update;
   const Obj& obj = u.run();
   EXPECT_EQ(obj[kState], 0x01);
@@ -306,21 +306,21 @@ TEST(PatrollingWalker, PushedSlideEndsInTheRushOnlyWhenWalking) {
   for (const Case t : {Case{0x3B, 0xD9, 0x2E}, {0x3C, 0x19, 0x2E}, {0x3B, 0xD1, 0x13}, {0x3C, 0xD0, 0x13},
                        {0x3B, 0xC0, 0x13}, {0x3C, 0x1B, 0x2E}}) {
     SCOPED_TRACE(testing::Message() << std::hex << int(t.state) << " " << int(t.props));
-    Updates u(with(walker(t.state), {{kProps, t.props}, {kWork + 3, 0}}));
+    Updates u(with(walker(t.state), {{kProps, t.props}, {slot_offset(h_obj_speed), 0}}));
     EXPECT_EQ(u.run()[kState], t.state_after);
   }
-  Updates right(with(walker(0x3B), {{kWork + 3, 1}}));
+  Updates right(with(walker(0x3B), {{slot_offset(h_obj_speed), 1}}));
   right.run(slide_right_step);
-  Updates left(with(walker(0x3C), {{kWork + 3, 1}}));
+  Updates left(with(walker(0x3C), {{slot_offset(h_obj_speed), 1}}));
   left.run(slide_left_step);
 }
 
 // The stun's and the rise's ends: up again (0x10) after the last stunned
 // update, the start over (0x00) after the last rising one.
 TEST(PatrollingWalker, StunAndRiseEnd) {
-  Updates stunned(with(walker(0x3F), {{kWork + 1, 1}}));
+  Updates stunned(with(walker(0x3F), {{slot_offset(h_obj_countdown), 1}}));
   EXPECT_EQ(stunned.run()[kState], 0x10);
-  Updates rising(with(walker(0x40), {{kWork + 1, 1}}));
+  Updates rising(with(walker(0x40), {{slot_offset(h_obj_countdown), 1}}));
   EXPECT_EQ(rising.run()[kState], 0x00);
 }
 
@@ -328,33 +328,33 @@ TEST(PatrollingWalker, StunAndRiseEnd) {
 // the frame (by the facing, or kept when -1), the other bytes it writes, and
 // where the update goes on (a shared behaviour's far jump, or the return).
 TEST(PatrollingWalker, EventsSetUpTheirStates) {
-  const std::vector<std::pair<int, int>> knocked = {{kPrestep, 0x8F}, {kWork + 4, 0}, {kWork + 3, 3}, {kWork + 1, 4},
+  const std::vector<std::pair<int, int>> knocked = {{kPrestep, 0x8F}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_speed), 3}, {slot_offset(h_obj_countdown), 4},
                                                     {kTimer, 1}};
   const std::vector<std::pair<int, int>> struck = {{kFlags, kInUse | 0x08}};
   expect_event_set_ups(walker, {
-      {0x02, 6, 0x0E, {{kState, 0x32}, {kWork + 3, 2}, {kWork + 1, 0x20}, {kProps, 0xD0}}, kReturnMarker},
-      {0x03, 6, 0x0E, {{kState, 0x33}, {kWork + 3, 2}, {kWork + 1, 0x20}, {kProps, 0xD0}}, kReturnMarker},
+      {0x02, 6, 0x0E, {{kState, 0x32}, {slot_offset(h_obj_speed), 2}, {slot_offset(h_obj_countdown), 0x20}, {kProps, 0xD0}}, kReturnMarker},
+      {0x03, 6, 0x0E, {{kState, 0x33}, {slot_offset(h_obj_speed), 2}, {slot_offset(h_obj_countdown), 0x20}, {kProps, 0xD0}}, kReturnMarker},
       {0x04, 6, 0x0E, plus(knocked, {{kState, 0x38}}), kReturnMarker},
       {0x08, 6, 0x0E, plus(knocked, {{kState, 0x38}}), kReturnMarker},
       {0x05, 6, 0x0E, plus(knocked, {{kState, 0x39}}), kReturnMarker},
       {0x09, 6, 0x0E, plus(knocked, {{kState, 0x39}}), kReturnMarker},
       {0x29, 6, 0x0E, plus(plus(knocked, struck), {{kState, 0x38}}), kReturnMarker},
       {0x28, 6, 0x0E, plus(plus(knocked, struck), {{kState, 0x39}}), kReturnMarker},
-      {0x06, -1, -1, {{kState, 0x36}, {kWork + 4, 0x42}, {kWork + 3, 0x10}, {kWork + 2, 1}, {kTimer, 0x76}},
+      {0x06, -1, -1, {{kState, 0x36}, {slot_offset(h_obj_next_row) + 1, 0x42}, {slot_offset(h_obj_next_row), 0x10}, {slot_offset(h_obj_row_frames), 1}, {kTimer, 0x76}},
        keep_at_player_right},
-      {0x07, -1, -1, {{kState, 0x37}, {kWork + 4, 0x42}, {kWork + 3, 0x30}, {kWork + 2, 1}, {kTimer, 0x76}},
+      {0x07, -1, -1, {{kState, 0x37}, {slot_offset(h_obj_next_row) + 1, 0x42}, {slot_offset(h_obj_next_row), 0x30}, {slot_offset(h_obj_row_frames), 1}, {kTimer, 0x76}},
        keep_at_player_left},
       {0x0A, -1, -1, {}, defeat_with_piece},
-      {0x0B, 7, 7, {{kState, 0x3B}, {kWork + 3, 3}}, slide_right_step},
-      {0x0C, 0x0F, 0x0F, {{kState, 0x3C}, {kWork + 3, 3}}, slide_left_step},
-      {0x0F, -1, -1, {{kState, 0x3F}, {kWork + 1, 0x63}, {kFlags, kInUse}, {kTimer, 0x76}}, check_ground_else_12},
-      {0x10, -1, -1, {{kState, 0x40}, {kWork + 4, 0}, {kWork + 1, 6}, {kTimer, 0x76}}, rise_step},
-      {0x11, 0, 8, {{kState, 0x41}, {kWork + 4, 0}, {kWork, 4}, {kTimer, 2}}, fall_on_signed_arc},
-      {0x12, -1, -1, {{kPrestep, 0x9F}, {kState, 0x42}, {kWork + 4, 0}, {kProps, 0xC0}, {kTimer, 0x76}},
+      {0x0B, 7, 7, {{kState, 0x3B}, {slot_offset(h_obj_speed), 3}}, slide_right_step},
+      {0x0C, 0x0F, 0x0F, {{kState, 0x3C}, {slot_offset(h_obj_speed), 3}}, slide_left_step},
+      {0x0F, -1, -1, {{kState, 0x3F}, {slot_offset(h_obj_countdown), 0x63}, {kFlags, kInUse}, {kTimer, 0x76}}, check_ground_else_12},
+      {0x10, -1, -1, {{kState, 0x40}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_countdown), 6}, {kTimer, 0x76}}, rise_step},
+      {0x11, 0, 8, {{kState, 0x41}, {slot_offset(h_obj_motion_index), 0}, {kWork, 4}, {kTimer, 2}}, fall_on_signed_arc},
+      {0x12, -1, -1, {{kPrestep, 0x9F}, {kState, 0x42}, {slot_offset(h_obj_motion_index), 0}, {kProps, 0xC0}, {kTimer, 0x76}},
        fall_to_state_0f},
-      {0x13, 0, 8, {{kState, 0x43}, {kWork + 1, 0x2F}}, check_ground_else_11},
-      {0x14, 6, 0x0E, {{kState, 0x44}, {kWork + 4, 0}, {kTimer, 1}, {kProps, 0xC0}}, kReturnMarker},
-      {0x15, 6, 0x0E, {{kState, 0x45}, {kWork + 4, 0}, {kTimer, 1}, {kProps, 0xC0}}, kReturnMarker},
+      {0x13, 0, 8, {{kState, 0x43}, {slot_offset(h_obj_countdown), 0x2F}}, check_ground_else_11},
+      {0x14, 6, 0x0E, {{kState, 0x44}, {slot_offset(h_obj_motion_index), 0}, {kTimer, 1}, {kProps, 0xC0}}, kReturnMarker},
+      {0x15, 6, 0x0E, {{kState, 0x45}, {slot_offset(h_obj_motion_index), 0}, {kTimer, 1}, {kProps, 0xC0}}, kReturnMarker},
       {0x16, 7, 0x0F, {{kState, 0x46}, {kTimer, 9}, {kProps, 0xC0}}, slide_left_step},
       {0x17, 7, 0x0F, {{kState, 0x47}, {kTimer, 9}, {kProps, 0xC0}}, slide_right_step},
       {0x18, 7, 0x0F, {{kState, 0x48}, {kTimer, 9}}, hold_above_player_left},

@@ -14,8 +14,8 @@ Obj spawned(uint8_t type) {
 }
 
 Obj started(uint8_t type, uint16_t update) {
-  return with(spawned(type), {{kHandler, update & 0xFF}, {kHandler + 1, update >> 8}, {kWork + 4, 0x42},
-                              {kWork + 3, 0xB0}, {kWork + 2, 1}, {kWork + 1, 0x40}, {kWork, 4}, {kTimer, 4},
+  return with(spawned(type), {{kHandler, update & 0xFF}, {kHandler + 1, update >> 8}, {slot_offset(h_obj_next_row) + 1, 0x42},
+                              {slot_offset(h_obj_next_row), 0xB0}, {slot_offset(h_obj_row_frames), 1}, {slot_offset(h_obj_countdown), 0x40}, {kWork, 4}, {kTimer, 4},
                               {kBoxRight, 0x07}, {kBoxLeft, 0xFF}, {kBoxBottom, 0xFC}, {kFlags, kInUse | 0x08}});
 }
 

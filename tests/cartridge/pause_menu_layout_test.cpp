@@ -39,7 +39,7 @@ TEST(PauseMenuLayout, CallsOtherPiecesName) {
                                    {0x4CB3, 0x4CE2, CALL, 0x7D33, "the marks screen's maps, colour model"},
                                    {0x4CB3, 0x4CE5, CALL, 0x05A5, "the level marks"},
                                    {0x4CB3, 0x4D1B, CALL, 0x0591, "the cursor on the level's mark"},
-                                   {0x4CB3, 0x4D3C, LD_HL, 0xC6F2, "the sub-state advanced, its return at 4D40"},
+                                   {0x4CB3, 0x4D3C, LD_HL, w_game_substate, "the sub-state advanced, its return at 4D40"},
                                    {0x4D41, 0x4D47, CALL, 0x51E2, "the cursor's animation"},
                                    {0x4D41, 0x4D4A, CALL, 0x0E35, "the cursor's drawing"},
                                    {0x4D68, 0x4D6B, CALL, 0x6643, "the level's screen restored"},

@@ -10,7 +10,7 @@
 namespace {
 
 constexpr uint8_t kA = 0x01, kB = 0x02, kSelect = 0x04, kStart = 0x08, kUp = 0x40;
-constexpr uint16_t kExitDelay = 0xCBCF, kDotAddress = 0xC321;
+constexpr uint16_t kExitDelay = 0xCBCF, kDotAddress = w_bg_update_tiles;
 constexpr uint16_t kRestoreLevelGraphics = 0x6643;  // the level screen's restore
 
 void step_fixture(QVContext* c, uint8_t substate, uint8_t pressed = 0) {

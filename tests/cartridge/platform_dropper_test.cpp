@@ -16,15 +16,13 @@ using player::kWater;
 constexpr uint16_t kChild = w_object_slots;  // the first free slot
 constexpr uint8_t kFloating = 0x5A, kPushed = 0x5C, kStoodOn = 0x20;
 
-uint16_t y_of(const Obj& obj) { return uint16_t(obj[kY] | obj[kY + 1] << 8); }
-
 // A platform as its record makes it, in STATE, at Y 0x0060 and X 0x0108.
 Obj platform(uint8_t state, uint8_t flags = 0x41) {
   return with(object(0x0A, floating_platform),
               {{kFlags, flags}, {kMapRef, 0}, {kMapRef + 1, 0}, {kSubstate, 0}, {kProps, 0x05}, {kBoxTop, 0xEA},
                {kBoxBottom, 0}, {kBoxLeft, 0xF4}, {kBoxRight, 0x0B}, {kFrame, 8}, {kAttr, 6}, {kFrameTable, 0xA9},
-               {kFrameTable + 1, 0x48}, {kTimer, 0}, {kWork, 0}, {kWork + 1, 0}, {kWork + 2, 0}, {kWork + 3, 0},
-               {kWork + 4, 0}, {kCounterFlags, 0}, {kState, state}, {kPrestep, 0}, {kY, 0x60}, {kX, 0x08}});
+               {kFrameTable + 1, 0x48}, {kTimer, 0}, {kWork, 0}, {slot_offset(h_obj_countdown), 0}, {kWork + 2, 0}, {slot_offset(h_obj_speed), 0},
+               {slot_offset(h_obj_motion_index), 0}, {kCounterFlags, 0}, {kState, state}, {kPrestep, 0}, {kY, 0x60}, {kX, 0x08}});
 }
 
 // Water in rows 4-9 of columns 12-20 (its surface at Y 0x0040), odd frames
@@ -44,9 +42,9 @@ void lay_water(QVContext* c) {
 // tries again 60 updates later; low or far right on the screen, the
 // countdown stands.
 TEST(PlatformDropper, DropsEvery120UpdatesWhileItsChecksPass) {
-  const Obj init = with(object(0x0A, platform_dropper_init), {{kWork + 1, 0x77}});
+  const Obj init = with(object(0x0A, platform_dropper_init), {{slot_offset(h_obj_countdown), 0x77}});
   TranslatedUpdates start(init);
-  EXPECT_EQ(start.run(), with(init, {{kWork + 1, 1}, {kFlags, kInUse | 0x10}, {kHandler, platform_dropper & 0xFF},
+  EXPECT_EQ(start.run(), with(init, {{slot_offset(h_obj_countdown), 1}, {kFlags, kInUse | 0x10}, {kHandler, platform_dropper & 0xFF},
                                      {kHandler + 1, platform_dropper >> 8}}));
   struct Case {
     const char* what;
@@ -62,14 +60,14 @@ TEST(PlatformDropper, DropsEvery120UpdatesWhileItsChecksPass) {
                        {"far right on the screen", 0x20, 0xC0, 0, 0x01}}) {
     SCOPED_TRACE(t.what);
     const Obj before = with(object(0x0A, platform_dropper),
-                            {{kWork + 1, 1}, {kScreenY, t.screen_y}, {kScreenX, t.screen_x}, {kPrestep, 0}});
+                            {{slot_offset(h_obj_countdown), 1}, {kScreenY, t.screen_y}, {kScreenX, t.screen_x}, {kPrestep, 0}});
     TranslatedUpdates u(before, [&](QVContext* c) {
       free_slots(c);
       for (int slot = 0; slot < t.spawned; ++slot) memory(c, uint16_t(w_object_slots + 32 * (7 - slot))) = 0x41;
     });
-    EXPECT_EQ(u.run(), with(before, {{kWork + 1, t.after}, {kPrestep, 0x81}}));
+    EXPECT_EQ(u.run(), with(before, {{slot_offset(h_obj_countdown), t.after}, {kPrestep, 0x81}}));
     if (t.after != 0x78) continue;
-    EXPECT_EQ(u.run()[kWork + 1], 0x77);
+    EXPECT_EQ(u.run()[slot_offset(h_obj_countdown)], 0x77);
     Obj child;
     for (size_t i = 0; i < child.size(); ++i) child[i] = u.byte(uint16_t(kChild + i));
     EXPECT_EQ(child, with(platform(0x30), {{kY, 0xA0}, {kX, 0x00}, {kScreenY, child[kScreenY]},
@@ -77,7 +75,7 @@ TEST(PlatformDropper, DropsEvery120UpdatesWhileItsChecksPass) {
     if (t.spawned) continue;
     u.on_both([](QVContext* c) { memory(c, kChild) = 0; });
     int updates = 1;
-    while (u.run()[kWork + 1] != 0x77) ASSERT_LT(++updates, 200);
+    while (u.run()[slot_offset(h_obj_countdown)] != 0x77) ASSERT_LT(++updates, 200);
     EXPECT_EQ(updates, 120);
   }
 }
@@ -110,7 +108,7 @@ TEST(FloatingPlatform, FallsThroughBlocksFasterToFourPixelsIntoTheWater) {
     EXPECT_EQ(steps, expected);
     EXPECT_EQ(y_of(u.obj()), 0x0079);
     EXPECT_EQ(u.obj()[kState], kFloating);
-    EXPECT_EQ(u.obj()[kWork + 4], 0);
+    EXPECT_EQ(u.obj()[slot_offset(h_obj_motion_index)], 0);
     EXPECT_EQ(u.sound(), flags == 0x43 ? 0x53 : 0x00);
   }
 }
@@ -197,7 +195,7 @@ TEST(FloatingPlatform, DriftsWithTheCurrentAndVanishesAtAWall) {
                        {"into a wall on the right", 0, 1, kFloating, 17, 0},
                        {"into a wall on the left while pushed", 0, 2, kPushed, 15, 0}}) {
     SCOPED_TRACE(t.what);
-    const Obj before = with(platform(t.state), {{kWork + 1, 3}, {kContactSides, 0x20}, {kFlags, 0x41 | kStoodOn}});
+    const Obj before = with(platform(t.state), {{slot_offset(h_obj_countdown), 3}, {kContactSides, 0x20}, {kFlags, 0x41 | kStoodOn}});
     TranslatedUpdates u(before, [&](QVContext* c) {
       const auto water = player::use_current_in_water(c, t.current);
       for (int row = 4; row < 10; ++row) {

@@ -79,7 +79,7 @@ TEST(Platform, StartsOnlyUnderThePlayerOnItsMiddle) {
     EXPECT_EQ(obj[kSubstate], t.state);
     EXPECT_EQ(p.u.sound(), t.sound);
     EXPECT_EQ(obj[kFlags] & kStoodOn, t.state ? kStoodOn : 0) << "kept for the first move";
-    EXPECT_EQ(obj[kWork + 1], t.state || t.screen_x == kPlayer ? 0x50 : 0x77);
+    EXPECT_EQ(obj[slot_offset(h_obj_countdown)], t.state || t.screen_x == kPlayer ? 0x50 : 0x77);
     EXPECT_EQ(y_position(obj), kY);
   }
 }
@@ -100,7 +100,7 @@ TEST(Platform, RisesWithThePlayerWaitsAndComesBack) {
   const Obj top = p.run(false);
   EXPECT_EQ(top[kState], 0x2F);
   EXPECT_EQ(top[kSubstate], 0x2F);
-  EXPECT_EQ(top[kWork + 1], 0xA0);
+  EXPECT_EQ(top[slot_offset(h_obj_countdown)], 0xA0);
   EXPECT_EQ(y_position(top), kY - 79);
   for (int update = 81; update <= 159; ++update) {
     const Obj& obj = p.run(update == 100);
@@ -140,7 +140,7 @@ TEST(Platform, HitFromBelowOnTheWayDownSendsItBackUp) {
     EXPECT_EQ(y_position(p.u.obj()), kY - 79);
     const Obj& top = p.u.run();
     EXPECT_EQ(top[kState], 0x2F);
-    EXPECT_EQ(top[kWork + 1], 0xA0);
+    EXPECT_EQ(top[slot_offset(h_obj_countdown)], 0xA0);
     EXPECT_EQ(y_position(top), kY - 79);
   }
   struct Case {
@@ -201,7 +201,7 @@ TEST(Platform, PausesUnderThePlayerInAnotherSubMode) {
     p.u.on_both([=](QVContext* c) { memory(c, h_player_submode) = t.submode; });
     const Obj& obj = p.run(t.stood_on);
     EXPECT_EQ(y_position(obj), y_position(before) + t.dy);
-    EXPECT_EQ(obj[kWork + 1], before[kWork + 1] + (t.dy ? -1 : 0));
+    EXPECT_EQ(obj[slot_offset(h_obj_countdown)], before[slot_offset(h_obj_countdown)] + (t.dy ? -1 : 0));
     EXPECT_FALSE(obj[kFlags] & kStoodOn);
     EXPECT_EQ(p.player_y(), player_y + (t.stood_on && t.dy ? -1 : 0));
   }

@@ -19,7 +19,6 @@ Obj carrier(uint16_t handler, uint8_t state = 0, std::initializer_list<std::pair
               bytes);
 }
 
-uint16_t y_of(const Obj& obj) { return uint16_t(obj[kY] | obj[kY + 1] << 8); }
 TEST(PlayerCarrier, FirstUpdateSetsTheBoxAndSleeps) {
   const Obj spawned = with(object(0x22, carrier_start), {{kState, 0}, {kPrestep, 0}});
   Updates u(spawned);
@@ -46,7 +45,7 @@ TEST(PlayerCarrier, TheStrongShakeWakesItForItsOpening) {
       EXPECT_EQ(u.run()[kState], 0x0B);
     }
     const Obj& woken = u.run();
-    EXPECT_EQ(woken, carrier(carrier_opening, 0, {{kCounterFlags, t.code == 0 ? 0x01 : 0x81}, {kWork + 1, 0x14},
+    EXPECT_EQ(woken, carrier(carrier_opening, 0, {{kCounterFlags, t.code == 0 ? 0x01 : 0x81}, {slot_offset(h_obj_countdown), 0x14},
                                                  {kWork, 6}, {kTimer, 1}}));
     EXPECT_EQ(u.sound(), 0x58);
     std::vector<uint8_t> frames;
@@ -56,7 +55,7 @@ TEST(PlayerCarrier, TheStrongShakeWakesItForItsOpening) {
     }
     EXPECT_EQ(frames, t.frames);
     const Obj opened = u.obj();
-    EXPECT_EQ(u.run(), with(opened, {{kWork + 1, 0x32}, {kWork, 8}, {kTimer, 1}, {kHandler, carrier_rise & 0xFF},
+    EXPECT_EQ(u.run(), with(opened, {{slot_offset(h_obj_countdown), 0x32}, {kWork, 8}, {kTimer, 1}, {kHandler, carrier_rise & 0xFF},
                                       {kHandler + 1, carrier_rise >> 8}}));
   }
 }
@@ -64,7 +63,7 @@ TEST(PlayerCarrier, TheStrongShakeWakesItForItsOpening) {
 // The rise: 50 updates, a pixel up on each odd tick; on the 51st the contact
 // kind 0x25 with bits 6 and 7 kept, and the wait.
 TEST(PlayerCarrier, RisesFiftyUpdatesThenWaits) {
-  Updates u(carrier(carrier_rise, 0, {{kWork + 1, 0x32}, {kTimer, 1}}));
+  Updates u(carrier(carrier_rise, 0, {{slot_offset(h_obj_countdown), 0x32}, {kTimer, 1}}));
   for (int update = 1; update <= 50; ++update) {
     u.run(kReturnMarker, [&](QVContext* c) { memory(c, h_frame_tick) = uint8_t(update); });
   }
@@ -87,7 +86,7 @@ TEST(PlayerCarrier, WaitsFacingThePlayerThenAttachesAboveHim) {
     uint8_t facing;
     uint16_t player_x, x;
   };
-  for (const Case t : {Case{0, 0x0002, 0xFFFE}, {1, 0x0100, 0x0103}}) {
+  for (const Case t : {Case{0, 0x0002, uint16_t(-2)}, {1, 0x0100, 0x0103}}) {
     const Obj before = carrier(carrier_waiting, 0x05);
     Updates u(before, [&](QVContext* c) {
       player::put_position(c, 0x0110, t.player_x);

@@ -186,9 +186,9 @@ TEST(PlayerLiftObject, StruckItFreesItsChild) {
     std::vector<std::pair<int, int>> writes;
   };
   for (const Case& t : {Case{0x0A, defeat_object, defeat_step_marking_map, {}},
-                        {0x03, kReturnMarker, drift_left, {{kWork + 3, 2}, {kWork + 4, 0}, {kFrame, 7}}},
-                        {0x02, kReturnMarker, drift_right, {{kWork + 3, 2}, {kWork + 4, 0}, {kFrame, 7}}},
-                        {0x0B, kReturnMarker, drift_left, {{kWork + 3, 2}, {kWork + 4, 0}, {kFrame, 7}}}}) {
+                        {0x03, kReturnMarker, drift_left, {{slot_offset(h_obj_speed), 2}, {slot_offset(h_obj_motion_index), 0}, {kFrame, 7}}},
+                        {0x02, kReturnMarker, drift_right, {{slot_offset(h_obj_speed), 2}, {slot_offset(h_obj_motion_index), 0}, {kFrame, 7}}},
+                        {0x0B, kReturnMarker, drift_left, {{slot_offset(h_obj_speed), 2}, {slot_offset(h_obj_motion_index), 0}, {kFrame, 7}}}}) {
     SCOPED_TRACE(t.code);
     const Obj before = lift_in(t.code, 0, {{kCounterFlags, 0x81}, {kFrame, 5}});
     Updates u(before, [](QVContext* c) {

@@ -135,7 +135,7 @@ TEST(MapCells, ObjectMapCodeBottomCentreAndScreen) {
       map_cell(c, 1, 0xA4, 0xB3) = 0x9C;
       map_cell(c, 1, 0xA4, 0xB4) = 0x6E;
       qv_write8(c, 0x4100, 1);
-      qv_set_hl(c, uint16_t(0xA400 | column));
+      qv_set_hl(c, uint16_t(0xA4 << 8 | column));
     });
     EXPECT_EQ(ctx->a, column == 7 ? 0x0C : 0x06);
     EXPECT_EQ(qv_hl(ctx.get()), column == 7 ? 0xA4B3 : 0xA4B4);
@@ -164,11 +164,12 @@ TEST(MapCells, ObjectMapCodeBottomCentreAndScreen) {
   struct Screen {
     uint8_t tall, y_high, x_high, entry;
   };
+  constexpr uint16_t position = w_alt_tileset;  // written for the test, over the alternative tile set
   for (const Screen& t : {Screen{0, 2, 3, 23}, Screen{1, 2, 3, 13}, Screen{0, 0, 7, 7}}) {
     QVContextPtr ctx = run_level_routine(QV_TEST_COLOUR, find_screen_of_position, [&](QVContext* c) {
       memory(c, w_level_type_flag) = t.tall;
-      put(c, 0xDC00, {t.y_high, 0xFF, t.x_high, 0xFF});
-      qv_set_hl(c, 0xDC00);
+      put(c, position, {t.y_high, 0xFF, t.x_high, 0xFF});
+      qv_set_hl(c, position);
     });
     EXPECT_EQ(memory(ctx.get(), w_level_entry), t.entry) << int(t.tall) << " " << int(t.y_high);
   }

@@ -57,8 +57,9 @@ struct Translation {
   const char* body;  // the region its entry function forwards to; "": its own
 };
 
-// Each reaction's entry function, named by the dispatch rows of its address,
-// and the translations that begin on operand bytes and nothing enters.
+// Each reaction's entry function, named by the dispatch rows of its address
+// (the grab's by its guard), and the translations that begin on operand
+// bytes and nothing enters.
 TEST(PreStepLayout, EntryFunctionsAndTheirBodies) {
   const Translation entries[] = {
       {0x6576, "body_08_6576"}, {0x65AA, "body_08_6591"}, {0x65AB, "body_08_65ab"}, {0x65C4, "body_08_65c4"},
@@ -73,7 +74,8 @@ TEST(PreStepLayout, EntryFunctionsAndTheirBodies) {
   for (const Translation& t : entries) {
     char name[16];
     std::snprintf(name, sizeof name, "func_08_%04x", t.address);
-    EXPECT_EQ(dispatched_function(0x08, t.address), name);
+    // The grab's reaction is entered through its guard.
+    EXPECT_EQ(dispatched_function(0x08, t.address), t.address == 0x6660 ? "guard_grabber_releases_a_second_grab" : name);
     if (!*t.body) {
       EXPECT_FALSE(forwarding.count(t.address)) << name << " forwards";
       continue;

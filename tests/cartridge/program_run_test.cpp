@@ -36,13 +36,16 @@
 // type 0x38 enters and fights, translated and interpreted runs agreeing; with
 // a hovering diver beside its arena, all memory agreeing. From level 13 after
 // its camera has locked: the player's dash strikes the level-end trigger, all
-// memory agreeing, and its child ends the level in its 36th run.
+// memory agreeing, and its child ends the level in its 36th run. From
+// level 17 as its camera locks: the rising column waits, shows itself, sinks,
+// steps aside and rises again, translated and interpreted runs agreeing.
 // Long runs: their own CTest label (tests/CMakeLists.txt).
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -193,8 +196,8 @@ std::filesystem::path dump_after(const std::string& model, const std::string& st
 }
 
 // The object-map references of the still sprite objects on level 0's start
-// screen: row 31, columns 8 and 14.
-const std::vector<int> kStartScreenObjects = {0xBFB4, 0xBFB7};
+// screen: row 29, columns 8 and 14.
+const std::vector<int> kStartScreenObjects = {0xBDB4, 0xBDB7};
 
 bool holds_all(const std::vector<int>& ids, const std::vector<int>& wanted) {
   return std::all_of(wanted.begin(), wanted.end(),
@@ -313,10 +316,10 @@ TEST_P(ProgramRunOnModel, DoorBlockEndsTheLevel) {
 
 // w_object_slots' byte 0 of slot 7, the slot that the states of an object
 // beside the player put it in; the identifiers of the liftable block and of
-// the walker, those of their entries in level 0's object map (row 31, column
-// 150: page BF, offset FB; column 104: offset E4).
+// the walker, those of their entries in level 0's object map (row 29, column
+// 150: page BD, offset FB; column 104: offset E4).
 constexpr uint16_t kObjectSlot = w_object_slots + 7 * 32;
-constexpr int kBlockIdentifier = 0xBFFB, kWalkerIdentifier = 0xBFE4, kStatueIdentifier = 0xBFEB;
+constexpr int kBlockIdentifier = 0xBDFB, kWalkerIdentifier = 0xBDE4, kStatueIdentifier = 0xBDEB;
 
 // An object placed in slot `slot` of a level state: its slot's 32 bytes, its
 // Y and X those of the player moved by `dx` (right) and `dy` (down).
@@ -627,21 +630,22 @@ TEST_P(ProgramRunOnModel, StatueFallsBackOnlyForCodeInRam) {
 // Level 0 after the way in: Right held from before the level's set-up frame
 // (all frames here counted from it) walks
 // the player to the liftable block that the level arms in its area's last
-// section (row 31, column 150). On the way he jumps over the walker of column
+// section (row 29, column 150). On the way he jumps over the walker of column
 // 104 as it comes towards him, unhurt and without touching it, then runs (B)
 // and jumps over the lever of column 132, which stops a walk, without
 // striking it. The object scans of the walk spawn the block into a slot, and
 // by the run's end the player has walked into it: he lifts or carries it
 // (carry phase 1 or 2), and the block has left its idle state. The monochrome
 // model, whose frames the sound driver's work makes late now and then, jumps
-// 5 frames earlier and needs 60 frames more; its level is set up 23 frames
-// sooner after the title, so its frames from the set-up are 23 later. The
-// walk runs from a savestate made as Right is first held.
+// over the walker 5 frames earlier, runs 1 frame later and needs 60 frames
+// more; its level is set up 23 frames sooner after the title, so its frames
+// from the set-up are 23 later. The walk runs from a savestate made as Right
+// is first held.
 TEST_P(ProgramRunOnModel, WalkingToTheLiftableBlockSpawnsAndLiftsIt) {
   Scratch files;
   const std::filesystem::path end = files.path / "end.json";
   const std::string presses = presses_into_level(colour(), colour() ? "-87:R:1310,818:RA:25,1003:RB:45,1048:RAB:25"
-                                                                    : "-64:R:1370,836:RA:25,1021:RB:45,1066:RAB:25");
+                                                                    : "-64:R:1370,836:RA:25,1027:RB:45,1072:RAB:25");
   const int kWalkFrame = frame_after_level_set_up(colour(), colour() ? -87 : -64);
   const int frames = frame_after_level_set_up(colour(), colour() ? 1223 : 1306) - kWalkFrame;
   make_state_at(model(), presses, kWalkFrame, files.path, "walk");
@@ -1027,11 +1031,11 @@ TEST_P(ProgramRunOnModel, PatrolWalkersAgreeInFullMemory) {
 // The later kinds of bank 30: the lever that ends the level.
 
 // A lever beside the player: the level's lever after its init (its map
-// identifier, row 31, column 132: offset F2; its rest box at frame 0, never
+// identifier, row 29, column 132: offset F2; its rest box at frame 0, never
 // struck, the handler 30:78CA) on the ground 24 pixels right of him, in the
 // state the pre-step makes of a strike from its left (0x04), as
 // "lever.state".
-constexpr int kLeverIdentifier = 0xBFF2;
+constexpr int kLeverIdentifier = 0xBDF2;
 
 void make_lever_state(const std::string& model, bool colour, const std::filesystem::path& dir) {
   make_object_state(model, colour, dir,
@@ -1613,6 +1617,77 @@ TEST_P(ProgramRunOnModel, StagerLevelRunTranslated) {
               handler == int(uint16_t(stager_phase_two)))
       << "handler " << std::hex << handler;
   EXPECT_EQ(dumped_byte(end, w_hits_left), stager[kinds::kCounterFlags] & 0x0F) << "w_hits_left";
+}
+
+// The rising column's level (17): the column of type 0x45 of bank 34.
+
+// Level 17 as its camera locks, the column still hidden in its first wait:
+// "column.state", the first locked frame.
+constexpr int kRisingColumnLevel = 17;
+
+// The column's identifier: its entry in level 17's object map, row 43,
+// column 31 (page A0 + 43, offset B0 + 15).
+constexpr int kRisingColumnIdentifier = 0xCBBF;
+
+// The column's slot after each frame of a frame-by-frame run.
+struct ColumnFrame {
+  int handler, substate, flags, screen_y, x;
+};
+
+// From that state, no button held, over 1400 frames the translated run
+// matches the interpreted one with nothing of bank 34 falling back. Frame by
+// frame on the translated side, until it has risen a second time: the column
+// keeps hidden through its two waits and shows itself in its main handler,
+// at the top of its rise (screen Y 0x70); it sinks (slowly, w_hits_left being
+// below 4) to screen Y 0xA0, stands 16 pixels to one side and rises to 0x70
+// again.
+TEST_P(ProgramRunOnModel, RisingColumnLevelRunTranslated) {
+  Scratch files;
+  const std::filesystem::path state = make_locked_level_state(model(), colour(), files.path, kRisingColumnLevel, 0,
+                                                              "column.state");
+  const ProgramRun run = differential_run_to_dump(model(), state, 1400, "", files.path / "end.json");
+  ASSERT_EQ(run.exit_code, 0) << run.log;
+  expect_generated_fallbacks_only_at(run, [&](unsigned bank, unsigned address) {
+    return bank != 0x34 && interpreted_code(colour(), bank, address);
+  });
+  std::vector<ColumnFrame> frames;
+  const auto column = [&](QVContext* c) {
+    for (int n = 0; n < 8; ++n) {
+      const uint8_t* slot = &memory(c, uint16_t(w_object_slots + 32 * n));
+      const int identifier = slot[kinds::kMapRef] | slot[kinds::kMapRef + 1] << 8;
+      if ((slot[kinds::kFlags] & 1) && identifier == kRisingColumnIdentifier) {
+        frames.push_back({slot[kinds::kHandler] | slot[kinds::kHandler + 1] << 8, slot[kinds::kSubstate],
+                          slot[kinds::kFlags], slot[kinds::kScreenY], slot[kinds::kX] | slot[kinds::kX + 1] << 8});
+      }
+    }
+    return frames.size() > 1 && frames.back().substate == 6 && frames[frames.size() - 2].substate == 0 &&
+           std::any_of(frames.begin(), frames.end(), [](const ColumnFrame& frame) { return frame.substate == 2; });
+  };
+  ASSERT_TRUE(run_frames_until(colour(), state, "", 1400, column)) << "the column rises a second time";
+  const int main_handler = int(uint16_t(rising_column));
+  std::vector<int> handlers;
+  for (const ColumnFrame& frame : frames) {
+    if (handlers.empty() || handlers.back() != frame.handler) handlers.push_back(frame.handler);
+    EXPECT_EQ((frame.flags & 0x10) != 0, frame.handler != main_handler) << "drawn only by its main handler";
+  }
+  EXPECT_EQ(handlers, (std::vector<int>{int(uint16_t(rising_column_first_wait)),
+                                        int(uint16_t(rising_column_second_wait)), main_handler}));
+  // The phase changes of the main handler, each with the screen Y that the
+  // run which made it read (the one the frame before left).
+  std::set<std::pair<int, int>> changes;
+  for (size_t i = 1; i < frames.size(); ++i) {
+    const ColumnFrame &before = frames[i - 1], &after = frames[i];
+    if (after.handler != main_handler || before.substate == after.substate) continue;
+    changes.insert({before.substate, after.substate});
+    if (after.substate == 6) {
+      EXPECT_EQ(before.screen_y, 0x70) << "risen";
+    } else if (after.substate == 2) {
+      EXPECT_EQ(before.screen_y, 0xA0) << "sunk";
+    } else if (before.substate == 2) {
+      EXPECT_EQ(std::abs(after.x - before.x), 16) << "a step aside";
+    }
+  }
+  EXPECT_EQ(changes, (std::set<std::pair<int, int>>{{0, 6}, {6, 2}, {2, 0}}));
 }
 
 // Bank 34's objects beside the heavy walker in its level (13).

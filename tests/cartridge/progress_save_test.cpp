@@ -9,13 +9,13 @@
 namespace {
 
 constexpr uint8_t kFinishedLevel = 10;
-constexpr uint16_t kProgressMode = 0xD512, kModeChangeFlag = 0xD52A;
+constexpr uint16_t kProgressMode = w_progress_mode, kModeChangeFlag = w_mode_change_flag;
 
 // The record before the save: a pattern of `seed`, level 10 finished in the
 // levels' order, the progress mode 0 and bits 10 and 11 of the level bits
 // clear.
 void put_finished_level(QVContext* c, uint8_t seed, uint32_t counter) {
-  for (uint16_t at = 0xD500; at <= 0xD544; ++at) memory(c, at) = uint8_t(seed + at * 3);
+  for (uint16_t at = w_progress; at <= w_play_frames; ++at) memory(c, at) = uint8_t(seed + at * 3);
   put_progress_counter(c, counter);
   memory(c, w_level) = kFinishedLevel;
   memory(c, kProgressMode) = 0;
@@ -44,7 +44,7 @@ SaveRun run_progress_save(int model, uint8_t stage_code, uint8_t scene_select, u
     memory(c, h_sram_bank) = 3;
     qv_write8(c, 0x4100, 3);
     run.ram_before = save_ram(c);
-    run.record_before = memory_bytes(c, 0xD500, 0xD533);
+    run.record_before = memory_bytes(c, w_progress, w_progress + w_progress.size);
   }, 0x27);
   return run;
 }
@@ -54,7 +54,7 @@ SaveRun run_progress_save(int model, uint8_t stage_code, uint8_t scene_select, u
 // cartridge RAM changed.
 void expect_both_blocks_written(const SaveRun& run, int model) {
   QVContext* c = run.ctx.get();
-  const std::vector<uint8_t> record = memory_bytes(c, 0xD500, 0xD533);
+  const std::vector<uint8_t> record = memory_bytes(c, w_progress, w_progress + w_progress.size);
   const uint16_t sum = byte_sum(record);
   std::vector<uint8_t> expected = run.ram_before;
   std::vector<uint8_t> block = save_marker(model);
@@ -68,7 +68,7 @@ void expect_both_blocks_written(const SaveRun& run, int model) {
     }
   }
   EXPECT_EQ(save_ram(c), expected);
-  EXPECT_EQ(sram_bytes(c, 0, 0xA400, 0x37), sram_bytes(c, 0, 0xAA00, 0x37));
+  EXPECT_EQ(sram_bytes(c, 0, s_save_blocks, 0x37), sram_bytes(c, 0, s_save_blocks + 0x600, 0x37));
   EXPECT_EQ(word_at(c, w_save_checksum), sum);
 }
 
@@ -97,7 +97,7 @@ TEST(ProgressSaveTest, TheFinishedLevelGoesIntoBothBlocks) {
     expected[0x29] = kFinishedLevel + 1;
     expected[0x12] = 1;
     expected[0x2A] = 1;
-    EXPECT_EQ(memory_bytes(c, 0xD500, 0xD533), expected);
+    EXPECT_EQ(memory_bytes(c, w_progress, w_progress + w_progress.size), expected);
     expect_both_blocks_written(run, model);
     expect_after_save_screen(c);
   }

@@ -4,7 +4,7 @@
 // the re-arming, the stuns of the strong shake, and the set-up of every event
 // of its state table.
 
-#include "support/object_kind_updates.h"
+#include "support/thrower_kinds.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ TEST(ProjectileThrower, StartFacesThePlayer) {
     const Obj before = with(thrower_in(0x00), {{kScreenX, screen_x}, {kBoxLeft, 0x77}, {kBoxRight, 0x77}});
     Updates u(before);
     EXPECT_EQ(u.run(), with(before, {{kState, 0x30}, {kCounterFlags, right ? 0x81 : 0x01}, {kFrame, right ? 2 : 0},
-                                     {kWork + 4, 0}, {kBoxLeft, 0xF9}, {kBoxRight, 6}, {kProps, 0xD0}}));
+                                     {slot_offset(h_obj_motion_index), 0}, {kBoxLeft, 0xF9}, {kBoxRight, 6}, {kProps, 0xD0}}));
   }
 }
 
@@ -98,7 +98,7 @@ TEST(ProjectileThrower, PausesFortyEightUpdatesThenTurns) {
 // side; the 52nd turns it away to walk.
 TEST(ProjectileThrower, ThrowsInTheThirtyFifthUpdate) {
   Updates u(thrower_in(0x2A), free_slots);
-  EXPECT_EQ(u.run(), with(thrower_in(0x2A), {{kState, 0x5A}, {kWork + 1, 0x34}, {kWork, 8}, {kTimer, 1}}));
+  EXPECT_EQ(u.run(), with(thrower_in(0x2A), {{kState, 0x5A}, {slot_offset(h_obj_countdown), 0x34}, {kWork, 8}, {kTimer, 1}}));
   for (int run = 1; run <= 52; ++run) {
     SCOPED_TRACE(run);
     u.on_both([](QVContext* c) { put(c, h_sfx_request, {0, 0}); });
@@ -121,7 +121,7 @@ TEST(ProjectileThrower, ThrowsInTheThirtyFifthUpdate) {
 TEST(ProjectileThrower, TheShakeStopsTheThrowOnlyBeforeTheRelease) {
   for (const auto& [countdown, state] : std::vector<std::pair<uint8_t, uint8_t>>{{0x13, 0x1C}, {0x11, 0x5A}}) {
     SCOPED_TRACE(int(countdown));
-    Updates u(with(thrower_in(0x5A), {{kWork + 1, countdown}, {kWork, 8}, {kTimer, 5}}), [](QVContext* c) {
+    Updates u(with(thrower_in(0x5A), {{slot_offset(h_obj_countdown), countdown}, {kWork, 8}, {kTimer, 5}}), [](QVContext* c) {
       free_slots(c);
       memory(c, w_effect_timer) = 0x10;
     });
@@ -129,13 +129,13 @@ TEST(ProjectileThrower, TheShakeStopsTheThrowOnlyBeforeTheRelease) {
   }
   Updates dropping(thrower_in(0x1C, 0x81), free_slots);
   const Obj& obj = dropping.run();
-  EXPECT_EQ(obj, with(thrower_in(0x1C, 0x81), {{kFrame, 0x16}, {kState, 0x38}, {kPrestep, 0x8F}, {kWork + 4, 0},
-                                               {kWork + 3, 1}, {kWork + 1, 4}}));
+  EXPECT_EQ(obj, with(thrower_in(0x1C, 0x81), {{kFrame, 0x16}, {kState, 0x38}, {kPrestep, 0x8F}, {slot_offset(h_obj_motion_index), 0},
+                                               {slot_offset(h_obj_speed), 1}, {slot_offset(h_obj_countdown), 4}}));
   EXPECT_EQ(dropping.sound(), 0x60);
   EXPECT_EQ(dropping.word(kSlots + kHandler), projectile_flying_right);
   Updates stunned(thrower_in(0x1A), free_slots);
-  EXPECT_EQ(stunned.run(), with(thrower_in(0x1A), {{kFrame, 0x14}, {kState, 0x39}, {kPrestep, 0x8F}, {kWork + 4, 0},
-                                                   {kWork + 3, 1}, {kWork + 1, 4}}));
+  EXPECT_EQ(stunned.run(), with(thrower_in(0x1A), {{kFrame, 0x14}, {kState, 0x39}, {kPrestep, 0x8F}, {slot_offset(h_obj_motion_index), 0},
+                                                   {slot_offset(h_obj_speed), 1}, {slot_offset(h_obj_countdown), 4}}));
   EXPECT_EQ(stunned.byte(kSlots), 0) << "nothing thrown";
 }
 
@@ -150,7 +150,7 @@ TEST(ProjectileThrower, WalksAwayAndRearms) {
   EXPECT_EQ(wall.run()[kState], 0x2C);
 
   Updates u(thrower_in(0x2C));
-  EXPECT_EQ(u.run(), with(thrower_in(0x2C), {{kState, 0x5C}, {kWork + 1, 0x60}, {kWork, 0x14}, {kTimer, 1}}));
+  EXPECT_EQ(u.run(), with(thrower_in(0x2C), {{kState, 0x5C}, {slot_offset(h_obj_countdown), 0x60}, {kWork, 0x14}, {kTimer, 1}}));
   for (int run = 1; run < 96; ++run) {
     const Obj& obj = u.run(check_ground_else_11);
     EXPECT_EQ(obj[kFrame] == 0x04, run >= 65) << run;
@@ -161,35 +161,27 @@ TEST(ProjectileThrower, WalksAwayAndRearms) {
 // Each event's set-up as the state table leads it; 0x04, 0x05, 0x28 and 0x29
 // clear the counter nibble.
 TEST(ProjectileThrower, EventSetUps) {
-  const auto flight = [](uint8_t state, uint8_t speed) {
-    return std::vector<std::pair<int, int>>{{kState, state}, {kWork + 4, 0}, {kWork + 3, speed}, {kWork + 2, 1},
-                                            {kPrestep, 0x81}};
-  };
-  const auto knock_back = [](uint8_t state) {
-    return std::vector<std::pair<int, int>>{{kState, state}, {kPrestep, 0x8F}, {kWork + 4, 0}, {kWork + 3, 2},
-                                            {kWork + 1, 4}};
-  };
   const auto stunned_kind = std::vector<std::pair<int, int>>{{kProps, 0xC0}};
   expect_event_set_ups(
       [](uint8_t code, uint8_t facing) { return thrower_in(code, facing); },
-      {{0x02, 0x15, 0x16, {{kState, 0x32}, {kWork + 3, 2}, {kWork + 1, 0x20}}, kReturnMarker},
-       {0x03, 0x15, 0x16, {{kState, 0x33}, {kWork + 3, 2}, {kWork + 1, 0x20}}, kReturnMarker},
-       {0x04, 0x15, 0x16, flight(0x34, 3), kReturnMarker, true},
-       {0x05, 0x15, 0x16, flight(0x35, 3), kReturnMarker, true},
-       {0x29, 0x15, 0x16, flight(0x34, 2), kReturnMarker, true},
-       {0x28, 0x15, 0x16, flight(0x35, 2), kReturnMarker, true},
-       {0x06, -1, -1, {{kState, 0x36}, {kWork + 4, 0x42}, {kWork + 3, 0x00}, {kWork + 2, 1}, {kTimer, 0x0F}},
+      {{0x02, 0x15, 0x16, {{kState, 0x32}, {slot_offset(h_obj_speed), 2}, {slot_offset(h_obj_countdown), 0x20}}, kReturnMarker},
+       {0x03, 0x15, 0x16, {{kState, 0x33}, {slot_offset(h_obj_speed), 2}, {slot_offset(h_obj_countdown), 0x20}}, kReturnMarker},
+       {0x04, 0x15, 0x16, flight_writes(0x34, 3), kReturnMarker, true},
+       {0x05, 0x15, 0x16, flight_writes(0x35, 3), kReturnMarker, true},
+       {0x29, 0x15, 0x16, flight_writes(0x34, 2), kReturnMarker, true},
+       {0x28, 0x15, 0x16, flight_writes(0x35, 2), kReturnMarker, true},
+       {0x06, -1, -1, {{kState, 0x36}, {slot_offset(h_obj_next_row) + 1, 0x42}, {slot_offset(h_obj_next_row), 0x00}, {slot_offset(h_obj_row_frames), 1}, {kTimer, 0x0F}},
         keep_at_player_right},
-       {0x07, -1, -1, {{kState, 0x37}, {kWork + 4, 0x42}, {kWork + 3, 0x20}, {kWork + 2, 1}, {kTimer, 0x0F}},
+       {0x07, -1, -1, {{kState, 0x37}, {slot_offset(h_obj_next_row) + 1, 0x42}, {slot_offset(h_obj_next_row), 0x20}, {slot_offset(h_obj_row_frames), 1}, {kTimer, 0x0F}},
         keep_at_player_left},
-       {0x08, 0x14, 0x16, knock_back(0x38), kReturnMarker},
-       {0x09, 0x14, 0x16, knock_back(0x39), kReturnMarker},
-       {0x0F, -1, -1, {{kState, 0x3F}, {kWork + 1, 99}, {kTimer, 0x0F}, {kFlags, kInUse}}, check_ground_else_12},
-       {0x10, -1, -1, {{kState, 0x40}, {kWork + 4, 0}, {kWork + 1, 6}}, rise_step},
-       {0x12, -1, -1, plus(stunned_kind, {{kState, 0x42}, {kPrestep, 0x9F}, {kWork + 4, 0}, {kTimer, 0x0F}}),
+       {0x08, 0x14, 0x16, knock_back_writes(0x38), kReturnMarker},
+       {0x09, 0x14, 0x16, knock_back_writes(0x39), kReturnMarker},
+       {0x0F, -1, -1, {{kState, 0x3F}, {slot_offset(h_obj_countdown), 99}, {kTimer, 0x0F}, {kFlags, kInUse}}, check_ground_else_12},
+       {0x10, -1, -1, {{kState, 0x40}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_countdown), 6}}, rise_step},
+       {0x12, -1, -1, plus(stunned_kind, {{kState, 0x42}, {kPrestep, 0x9F}, {slot_offset(h_obj_motion_index), 0}, {kTimer, 0x0F}}),
         fall_to_state_0f},
-       {0x14, 0x14, 0x16, plus(stunned_kind, {{kState, 0x44}, {kWork + 4, 0}}), kReturnMarker},
-       {0x15, 0x14, 0x16, plus(stunned_kind, {{kState, 0x45}, {kWork + 4, 0}}), kReturnMarker},
+       {0x14, 0x14, 0x16, plus(stunned_kind, {{kState, 0x44}, {slot_offset(h_obj_motion_index), 0}}), kReturnMarker},
+       {0x15, 0x14, 0x16, plus(stunned_kind, {{kState, 0x45}, {slot_offset(h_obj_motion_index), 0}}), kReturnMarker},
        {0x16, 0x14, 0x16, plus(stunned_kind, {{kState, 0x46}, {kTimer, 0x0F}}), slide_left_step},
        {0x17, 0x14, 0x16, plus(stunned_kind, {{kState, 0x47}, {kTimer, 0x0F}}), slide_right_step},
        {0x18, 0x14, 0x16, {{kState, 0x48}, {kTimer, 0x0F}}, hold_above_player_left},

@@ -36,7 +36,7 @@ TEST(ReactingStatue, RestartsIntoTheIdleOfItsCondition) {
     Updates u(before);
     EXPECT_EQ(u.run(), with(before, {{kPrestep, 0}, {kState, 0x30}, {kFrame, t.frame}, {kFlags, kInUse | 0x08},
                                      {kBoxRight, 0x04}, {kBoxLeft, 0xFB},
-                                     {kWork + 1, t.counter_flags & kFlipped ? 0x4F : 0x50}, {kTimer, 6}}));
+                                     {slot_offset(h_obj_countdown), t.counter_flags & kFlipped ? 0x4F : 0x50}, {kTimer, 6}}));
   }
 }
 
@@ -72,7 +72,7 @@ TEST(ReactingStatue, ContactCodesStartTheReactions) {
     const Obj before = statue_in(t.code, t.counter_flags);
     Updates u(before);
     EXPECT_EQ(u.run(), with(before, {{kPrestep, 0xFF}, {kState, t.state},
-                                     {kCounterFlags, t.flipped ? 0x81 : 0x01}, {kWork + 1, t.flipped ? 0x57 : 0x3B},
+                                     {kCounterFlags, t.flipped ? 0x81 : 0x01}, {slot_offset(h_obj_countdown), t.flipped ? 0x57 : 0x3B},
                                      {kWork, t.flipped ? 0x18 : 0x09}, {kTimer, t.timer}, {kFrame, t.frame}}));
   }
 }

@@ -20,7 +20,7 @@ Obj spawned_flyer(bool right) {
               {{kFlags, 0x43}, {kMapRef, 0}, {kMapRef + 1, 0}, {kSubstate, 0}, {kProps, 0x28}, {kBoxTop, 0xF3},
                {kBoxBottom, 0xFC}, {kBoxLeft, 0xFC}, {kBoxRight, 0x03}, {kFrame, right ? 0x10 : 0x0E},
                {kAttr, 0x06}, {kFrameTable, 0xC7}, {kFrameTable + 1, 0x5A}, {kTimer, 6}, {kWork, 0},
-               {kWork + 1, 0x70}, {kWork + 2, right ? 0 : 7}, {kWork + 3, 2}, {kWork + 4, 0},
+               {slot_offset(h_obj_countdown), 0x70}, {slot_offset(h_released_flyer_dives), right ? 0 : 7}, {slot_offset(h_obj_speed), 2}, {slot_offset(h_obj_motion_index), 0},
                {kCounterFlags, right ? 0x80 : 0x00}, {kState, 0}, {kPrestep, 0}});
 }
 
@@ -28,12 +28,10 @@ Obj spawned_flyer(bool right) {
 Obj fighting(std::initializer_list<std::pair<int, int>> bytes) {
   const Obj obj = with(spawned_flyer(false), {{kHandler, released_flyer_fight & 0xFF},
                                               {kHandler + 1, released_flyer_fight >> 8}, {kWork, 4},
-                                              {kWork + 1, 0}, {kWork + 2, 0}, {kTimer, 0x40}, {kScreenY, 0x30},
+                                              {slot_offset(h_obj_countdown), 0}, {slot_offset(h_released_flyer_dives), 0}, {kTimer, 0x40}, {kScreenY, 0x30},
                                               {kScreenX, 0x50}});
   return with(obj, bytes);
 }
-
-uint16_t y_of(const Obj& obj) { return word_of(obj, kY); }
 
 // The screen position as the slot loop would compute it after each update
 // (Y 00A0 at screen row 0x30, X 0100 at column 0x50).
@@ -41,8 +39,6 @@ void track_screen(QVContext* c) {
   memory(c, h_obj + kScreenY) = uint8_t(memory(c, h_obj + kY) - 0x70);
   memory(c, h_obj + kScreenX) = uint8_t(memory(c, h_obj + kX) - 0xB0);
 }
-
-void quiet(QVContext* c) { put(c, h_sfx_request, {0, 0}); }
 
 // The hop: 48 updates, 96 pixels sideways and 24 down, then the pause until
 // the countdown meets 0x21 moving right, 0 moving left; out of the contact
@@ -65,7 +61,7 @@ TEST(ReleasedFlyer, HopsThenPausesThirtyOneUpdatesRightSixtyFourLeft) {
       if (updates == 48) {
         EXPECT_EQ(x_of(obj), right ? 0x0100 + 96 : 0x0100 - 96);
         EXPECT_EQ(y_of(obj), 0x00A0 + 24);
-        EXPECT_EQ(obj[kWork + 1], 0x40);
+        EXPECT_EQ(obj[slot_offset(h_obj_countdown)], 0x40);
       }
       if (updates > 48) {
         ASSERT_EQ(x_of(obj), right ? 0x0100 + 96 : 0x0100 - 96) << updates;
@@ -73,7 +69,7 @@ TEST(ReleasedFlyer, HopsThenPausesThirtyOneUpdatesRightSixtyFourLeft) {
       }
     }
     EXPECT_EQ(updates, 48 + (right ? 31 : 64));
-    EXPECT_EQ(u.obj()[kWork + 4], 0);
+    EXPECT_EQ(u.obj()[slot_offset(h_obj_motion_index)], 0);
     EXPECT_EQ(u.obj()[kWork], 4);
     EXPECT_EQ(u.obj()[kTimer], 1);
     EXPECT_EQ(u.obj()[kState], 0);
@@ -107,7 +103,7 @@ TEST(ReleasedFlyer, FliesBobbingAndTurnsTowardThePlayerEveryEightUpdates) {
   EXPECT_EQ(xs[30], 0x0100 + 32 - 30);
   EXPECT_EQ(*std::max_element(ys.begin(), ys.end()), 5);
   EXPECT_EQ(ys[30], 0);
-  EXPECT_EQ(u.obj()[kWork + 4], 31);
+  EXPECT_EQ(u.obj()[slot_offset(h_obj_motion_index)], 31);
   EXPECT_EQ(u.obj()[kCounterFlags], 0x00);
 }
 
@@ -134,7 +130,7 @@ TEST(ReleasedFlyer, AttacksAPlayerBelowWithinReachAtTheEndOfABob) {
                        Case{"no chance", 0, 0, 0x60, 0x50, false, 0x00},
                        Case{"alternate form", 1, 1, 0x60, 0x50, false, 0x00}}) {
     SCOPED_TRACE(t.what);
-    const Obj before = fighting({{kWork + 4, 31}});
+    const Obj before = fighting({{slot_offset(h_obj_motion_index), 31}});
     TranslatedUpdates u(before, [&](QVContext* c) {
       memory(c, w_player_screen_y) = t.player_y;
       memory(c, w_player_screen_x) = t.player_x;
@@ -152,9 +148,9 @@ TEST(ReleasedFlyer, AttacksAPlayerBelowWithinReachAtTheEndOfABob) {
     const auto at = [&](int offset) { return u.byte(uint16_t(h_obj + offset)); };
     EXPECT_EQ(at(kState), t.attacks ? 0x2D : 0);
     EXPECT_EQ(at(kCounterFlags), t.counter_flags);
-    EXPECT_EQ(at(kWork + 4), t.attacks ? 31 : 1);
+    EXPECT_EQ(at(slot_offset(h_obj_motion_index)), t.attacks ? 31 : 1);
     EXPECT_EQ(at(kTimer), t.attacks ? 6 : 0x3F);
-    EXPECT_EQ(at(kWork + 1), t.attacks ? 0x14 : 0);
+    EXPECT_EQ(at(slot_offset(h_obj_countdown)), t.attacks ? 0x14 : 0);
     EXPECT_EQ(at(kX) | at(kX + 1) << 8, t.attacks ? 0x0100 : 0x0100 - 2);
     EXPECT_EQ(at(kY), 0xA0);
   }
@@ -167,7 +163,7 @@ TEST(ReleasedFlyer, AttacksAPlayerBelowWithinReachAtTheEndOfABob) {
 TEST(ReleasedFlyer, HoversDivesAndClimbsBack) {
   for (const uint8_t first_count : {0, 7}) {
     SCOPED_TRACE(int(first_count));
-    TranslatedUpdates u(fighting({{kState, 0x2D}, {kWork + 1, 0x14}, {kWork + 2, first_count}, {kTimer, 6}}));
+    TranslatedUpdates u(fighting({{kState, 0x2D}, {slot_offset(h_obj_countdown), 0x14}, {slot_offset(h_released_flyer_dives), first_count}, {kTimer, 6}}));
     int tick = 0;
     const auto each = [&tick](QVContext* c) {
       track_screen(c);
@@ -188,7 +184,7 @@ TEST(ReleasedFlyer, HoversDivesAndClimbsBack) {
     }
     EXPECT_EQ(dives, 7);
     EXPECT_EQ(y_of(u.obj()), 0x00A0 + 14);
-    EXPECT_EQ(u.obj()[kWork + 2], 2 * (first_count + 7));
+    EXPECT_EQ(u.obj()[slot_offset(h_released_flyer_dives)], 2 * (first_count + 7));
     int climbs = 0;
     while (u.obj()[kState] == 0x2E && climbs < 60) {
       u.run(kReturnMarker, each);
@@ -218,7 +214,7 @@ TEST(ReleasedFlyer, DriftsAndTurnsAtTheScreensEdges) {
     EXPECT_EQ(x_of(obj), t.x_after);
     EXPECT_EQ(obj[kCounterFlags], t.facing_after);
     EXPECT_EQ(y_of(obj), 0x00A2);
-    EXPECT_EQ(obj[kWork + 2], 1);
+    EXPECT_EQ(obj[slot_offset(h_released_flyer_dives)], 1);
   }
 }
 
@@ -241,14 +237,14 @@ TEST(ReleasedFlyer, ContactsSendItAwayFromThePlayer) {
                        Case{0x2C, 0, 0x30, drift_left, 0x12, 0x80, 3, 0}}) {
     SCOPED_TRACE(testing::Message() << std::hex << int(t.state) << " " << int(t.final_hit));
     TranslatedUpdates u(fighting({{kState, t.state}, {kScreenX, t.screen_x}, {kCounterFlags, 0x80},
-                                  {kWork + 4, 9}, {kWork + 1, 5}}),
+                                  {slot_offset(h_obj_motion_index), 9}, {slot_offset(h_obj_countdown), 5}}),
                         [&](QVContext* c) { memory(c, w_arena_final_hit) = t.final_hit; });
     const Obj& obj = u.run();
     EXPECT_EQ(handler_of(obj), t.handler);
     EXPECT_EQ(obj[kFrame], t.frame);
     EXPECT_EQ(obj[kCounterFlags], t.counter_flags);
-    EXPECT_EQ(obj[kWork + 4], 0);
-    EXPECT_EQ(obj[kWork + 3], t.speed);
+    EXPECT_EQ(obj[slot_offset(h_obj_motion_index)], 0);
+    EXPECT_EQ(obj[slot_offset(h_obj_speed)], t.speed);
     EXPECT_EQ(obj[kState], t.final_hit ? 2 : t.state);
     EXPECT_EQ(u.sound(), t.sound);
     EXPECT_EQ(x_of(obj), 0x0100);

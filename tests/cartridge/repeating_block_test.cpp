@@ -12,13 +12,11 @@ namespace {
 
 using namespace kinds;
 
-uint16_t y_of(const Obj& obj) { return uint16_t(obj[kY] | obj[kY + 1] << 8); }
-
 // Dropping unless STATE says otherwise.
 Obj block_in(uint8_t state, uint8_t variant = 0, std::initializer_list<std::pair<int, int>> bytes = {}) {
   return with(with(object(0x13, falling_block), {{kProps, variant ? 0x8C : 0x8B}, {kBoxTop, 0}, {kBoxBottom, 0x1B},
                                                  {kBoxLeft, 0xEF}, {kBoxRight, 0x00}, {kFrame, 0x12}, {kAttr, 0},
-                                                 {kTimer, 1}, {kWork, 6}, {kWork + 3, variant}, {kWork + 4, 0},
+                                                 {kTimer, 1}, {kWork, 6}, {slot_offset(h_pair_variant), variant}, {slot_offset(h_obj_motion_index), 0},
                                                  {kState, state}, {kPrestep, 0}, {kScreenY, 0x40}, {kY, 0x40}}),
               bytes);
 }
@@ -26,7 +24,7 @@ Obj block_in(uint8_t state, uint8_t variant = 0, std::initializer_list<std::pair
 // The landed or catching block's common end: frame 0x13, 30 updates of rest,
 // contact kind 0x0A, its full width.
 Obj held_or_landed(Obj obj) {
-  return with(obj, {{kFrame, 0x13}, {kWork + 1, 0x1E}, {kProps, 0x8A}, {kBoxLeft, 0xEE}, {kBoxRight, 0x01}});
+  return with(obj, {{kFrame, 0x13}, {slot_offset(h_obj_countdown), 0x1E}, {kProps, 0x8A}, {kBoxLeft, 0xEE}, {kBoxRight, 0x01}});
 }
 
 std::function<void(QVContext*)> scene(uint8_t phase = 0, bool alternate = false) {
@@ -42,7 +40,7 @@ TEST(RepeatingBlock, InitsBothVariants) {
   for (const auto& [entry, variant] : {std::pair<uint16_t, int>{falling_block_init, 0}, {second_falling_block_init, 0x80}}) {
     const Obj spawned = with(object(0x13, entry), {{kState, 0}, {kBoxBottom, 0}});
     TranslatedUpdates u(spawned);
-    EXPECT_EQ(u.run(), with(spawned, {{kWork + 3, variant}, {kHandler, falling_block & 0xFF},
+    EXPECT_EQ(u.run(), with(spawned, {{slot_offset(h_pair_variant), variant}, {kHandler, falling_block & 0xFF},
                                       {kHandler + 1, falling_block >> 8}, {kBoxBottom, 0x1B}, {kBoxLeft, 0xEE},
                                       {kBoxRight, 0x01}, {kWork, 6}, {kTimer, 1}}));
   }
@@ -55,7 +53,7 @@ TEST(RepeatingBlock, LandsOnItsFirstDroppingUpdateOverGround) {
   for (const uint8_t variant : {0x00, 0x80}) {
     const Obj dropping = block_in(0x2D, variant, {{kY, 0x90}});
     TranslatedUpdates u(dropping, scene());
-    EXPECT_EQ(u.run(), held_or_landed(with(dropping, {{kY, 0x82}, {kState, 0x2E}, {kWork + 4, 1}})));
+    EXPECT_EQ(u.run(), held_or_landed(with(dropping, {{kY, 0x82}, {kState, 0x2E}, {slot_offset(h_obj_motion_index), 1}})));
     EXPECT_EQ(u.sound(), 0x46);
     EXPECT_EQ(u.byte(w_effect_timer), 0x20);
   }
@@ -67,15 +65,15 @@ TEST(RepeatingBlock, LandsOnItsFirstDroppingUpdateOverGround) {
 TEST(RepeatingBlock, ArmsTheDropFromIdle) {
   for (const uint8_t variant : {0x00, 0x80}) {
     const Obj idle = block_in(0, variant, {{kProps, 0x8A}, {kBoxLeft, 0xEE}, {kBoxRight, 0x01}, {kFrame, 0x0F},
-                                           {kWork + 4, 0x33}});
+                                           {slot_offset(h_obj_motion_index), 0x33}});
     Updates u(idle, scene());
-    EXPECT_EQ(u.run(), with(idle, {{kState, 0x2D}, {kWork + 4, 0}, {kProps, variant ? 0x8C : 0x8B},
+    EXPECT_EQ(u.run(), with(idle, {{kState, 0x2D}, {slot_offset(h_obj_motion_index), 0}, {kProps, variant ? 0x8C : 0x8B},
                                    {kBoxLeft, 0xEF}, {kBoxRight, 0x00}, {kFrame, 0x12}}));
     Updates alternate(idle, scene(0, true));
     EXPECT_EQ(alternate.run(), with(idle, {{kTimer, 6}, {kWork, 4}}));
   }
   for (const uint8_t state : {0x00, 0x2D, 0x2E, 0x2F, 0x5C}) {
-    const Obj outside = block_in(state, 0, {{kFlags, 0x01}, {kWork + 1, 5}});
+    const Obj outside = block_in(state, 0, {{kFlags, 0x01}, {slot_offset(h_obj_countdown), 5}});
     Updates u(outside, scene(1));
     EXPECT_EQ(u.run(), outside) << int(state);
   }
@@ -127,7 +125,7 @@ TEST(RepeatingBlock, CatchesAPlayerOfItsVariantAndHoldsHim) {
 // At phase 4 a player of its variant goes down with each step.
 TEST(RepeatingBlock, CarriesAPlayerOfItsVariantDown) {
   for (const auto& [phase, carried] : {std::pair{uint8_t(0x04), true}, {uint8_t(0x84), false}}) {
-    Updates u(block_in(0x2D, 0, {{kY, 0x20}, {kWork + 4, 25}}), scene(phase));
+    Updates u(block_in(0x2D, 0, {{kY, 0x20}, {slot_offset(h_obj_motion_index), 25}}), scene(phase));
     EXPECT_EQ(y_of(u.run()), 0x0024);
     EXPECT_EQ(u.big_endian_word(w_player_y), carried ? 0x0094 : 0x0090);
   }
@@ -140,7 +138,7 @@ TEST(RepeatingBlock, RestsAndClimbsBack) {
   EXPECT_EQ(u.obj()[kState], 0x2E);
   const Obj& climbing = u.run();
   EXPECT_EQ(climbing[kState], 0x2F);
-  EXPECT_EQ(climbing[kWork + 1], 0x2D);
+  EXPECT_EQ(climbing[slot_offset(h_obj_countdown)], 0x2D);
   int updates = 0;
   while (u.run()[kState] == 0x2F) ASSERT_LT(++updates, 50);
   EXPECT_EQ(y_of(u.obj()), 0x0082 - 44);
@@ -158,7 +156,7 @@ TEST(RepeatingBlock, ClimbLiftsThePlayerAndStopsHigh) {
                        {0x00, 0x10, 0x2F, 0x00, -1, 0}, {0x03, 0x14, 0x00, 0x00, -1, 0},
                        {0x83, 0x14, 0x00, 0x83, -1, 0}}) {
     SCOPED_TRACE(testing::Message() << std::hex << int(t.phase) << " " << int(t.screen_y));
-    Updates u(block_in(0x2F, 0, {{kWork + 1, 0x10}, {kScreenY, t.screen_y}}), scene(t.phase));
+    Updates u(block_in(0x2F, 0, {{slot_offset(h_obj_countdown), 0x10}, {kScreenY, t.screen_y}}), scene(t.phase));
     const Obj& obj = u.run();
     EXPECT_EQ(obj[kState], t.state_after);
     EXPECT_EQ(y_of(obj), 0x0040 + t.object_move);

@@ -25,7 +25,7 @@ void player_at(QVContext* c, uint8_t x) {
 Obj carrier(uint16_t handler, std::initializer_list<std::pair<int, int>> bytes = {}) {
   return with(with(object(0x48, handler), {{kProps, 0x05}, {kBoxTop, 0xEF}, {kBoxBottom, 0xFD}, {kBoxLeft, 0xF6},
                                            {kBoxRight, 0x09}, {kFrame, 0x06}, {kAttr, 0x06}, {kTimer, 1},
-                                           {kWork, 8}, {kWork + 1, 0}, {kCounterFlags, 0x81}, {kState, 0},
+                                           {kWork, 8}, {slot_offset(h_obj_countdown), 0}, {kCounterFlags, 0x81}, {kState, 0},
                                            {kPrestep, 0}, {kSubstate, 0}}),
               bytes);
 }
@@ -121,12 +121,12 @@ TEST(RightwardCarrier, RidesRightWithThePlayerToAWallWaitsAndSinks) {
   shown(expected, 0x0A, 3);
   EXPECT_EQ(frames, expected);
   EXPECT_EQ(handler_of(u.obj()), rightward_carrier_sinking) << "stopped at the wall";
-  EXPECT_EQ(u.obj()[kWork + 1], 45);
+  EXPECT_EQ(u.obj()[slot_offset(h_obj_countdown)], 45);
   for (int run = 1; run < 45; ++run) {
     ++tick;
-    ASSERT_EQ(u.run(kReturnMarker, next_frame)[kWork + 1], 45 - run);
+    ASSERT_EQ(u.run(kReturnMarker, next_frame)[slot_offset(h_obj_countdown)], 45 - run);
   }
-  const Obj waited = with(u.obj(), {{kWork + 1, 0}, {kWork, 4}, {kTimer, 1}});
+  const Obj waited = with(u.obj(), {{slot_offset(h_obj_countdown), 0}, {kWork, 4}, {kTimer, 1}});
   ++tick;
   EXPECT_EQ(u.run(kReturnMarker, next_frame), waited) << "the same frame";
   EXPECT_EQ(u.sound(), 0x62);

@@ -17,8 +17,6 @@ using player::kWater;
 constexpr uint8_t kTouchable = 0x18, kCarrying = 0x11, kBursting = 0x19, kBurstStart = 0x09;
 constexpr uint8_t kOutOfWindow = 0x41, kInWindow = 0x43;  // a spawned child's flags
 
-uint16_t y_of(const Obj& obj) { return uint16_t(obj[kY] | obj[kY + 1] << 8); }
-
 int spawned_objects(QVContext* c) {
   int count = 0;
   for (int slot = 0; slot < 8; ++slot) count += (memory(c, uint16_t(w_object_slots + slot * 32)) & 0x41) == 0x41;
@@ -31,8 +29,8 @@ Obj carrier_in(uint8_t substate, uint8_t flags = kOutOfWindow) {
   return with(object(0x0E, rising_carrier),
               {{kFlags, flags}, {kMapRef, 0}, {kMapRef + 1, 0}, {kSubstate, substate}, {kProps, 0x07},
                {kBoxTop, 0xE8}, {kBoxBottom, 0xF9}, {kBoxLeft, 0xF7}, {kBoxRight, 0x08}, {kFrame, 0}, {kAttr, 5},
-               {kFrameTable, 0x65}, {kFrameTable + 1, 0x4C}, {kTimer, 8}, {kWork, 4}, {kWork + 1, 0x20},
-               {kWork + 2, 0x30}, {kWork + 3, 0}, {kWork + 4, 0}, {kCounterFlags, 0}, {kState, 0}, {kPrestep, 0},
+               {kFrameTable, 0x65}, {kFrameTable + 1, 0x4C}, {kTimer, 8}, {kWork, 4}, {slot_offset(h_obj_countdown), 0x20},
+               {slot_offset(h_rising_carrier_drift_steps), 0x30}, {slot_offset(h_rising_carrier_drift_index), 0}, {slot_offset(h_rising_carrier_carrying), 0}, {kCounterFlags, 0}, {kState, 0}, {kPrestep, 0},
                {kY, 0x80}, {kX, 0x08}});
 }
 
@@ -58,7 +56,7 @@ TEST(RisingCarrier, SpawnerReleasesEvery208UpdatesWhileFewerThanTwoAreAlive) {
     free_slots(c);
   });
   const auto no_sound = [](QVContext* c) { put(c, h_sfx_request, {0x00, 0x00}); };
-  EXPECT_EQ(u.run(), with(spawner, {{kState, 1}, {kFlags, kInUse | 0x10}, {kPrestep, 0x81}, {kWork + 1, 0xD0}}));
+  EXPECT_EQ(u.run(), with(spawner, {{kState, 1}, {kFlags, kInUse | 0x10}, {kPrestep, 0x81}, {slot_offset(h_obj_countdown), 0xD0}}));
   EXPECT_EQ(u.sound(), 0x49);
   Obj child;
   for (size_t i = 0; i < child.size(); ++i) child[i] = u.byte(uint16_t(w_object_slots + i));
@@ -77,12 +75,12 @@ TEST(RisingCarrier, SpawnerReleasesEvery208UpdatesWhileFewerThanTwoAreAlive) {
   EXPECT_EQ(updates_to_the_next_spawn(), 208);
   EXPECT_EQ(spawned_objects(u.c()), 2);
   u.run_times(208, no_sound);
-  EXPECT_EQ(u.obj()[kWork + 1], 1) << "two alive: the next try on the next update";
+  EXPECT_EQ(u.obj()[slot_offset(h_obj_countdown)], 1) << "two alive: the next try on the next update";
   EXPECT_EQ(u.sound(), 0);
-  EXPECT_EQ(u.run()[kWork + 1], 1);
+  EXPECT_EQ(u.run()[slot_offset(h_obj_countdown)], 1);
   u.on_both([](QVContext* c) { memory(c, w_object_slots) = 0; });
   EXPECT_EQ(updates_to_the_next_spawn(), 1);
-  EXPECT_EQ(u.obj()[kWork + 1], 0xD0);
+  EXPECT_EQ(u.obj()[slot_offset(h_obj_countdown)], 0xD0);
 }
 
 // Out of the contact pass for 32 updates, frames 0-3 every 8 updates, then
@@ -116,7 +114,7 @@ TEST(RisingCarrier, RisesUntouchableForThirtyTwoUpdatesThenTouchable) {
     EXPECT_EQ(x_of(u.obj()), t.x_after);
     const Obj before = u.obj();
     EXPECT_EQ(u.run(), with(before, {{kSubstate, kTouchable}, {kFrame, 4}, {kWork, 4}, {kTimer, 0x10},
-                                     {kWork + 1, 0}, {kPrestep, 0x81}}));
+                                     {slot_offset(h_obj_countdown), 0}, {kPrestep, 0x81}}));
   }
 }
 
@@ -179,7 +177,7 @@ TEST(RisingCarrier, CapturesAndCarriesThePlayerUp) {
   });
   const Obj& obj = u.run();
   EXPECT_EQ(obj[kSubstate], kCarrying);
-  EXPECT_EQ(obj[kWork + 4], kCarrying);
+  EXPECT_EQ(obj[slot_offset(h_rising_carrier_carrying)], kCarrying);
   EXPECT_EQ(obj[kType], 0x0E);
   EXPECT_EQ(y_of(obj), 0x0077);
   EXPECT_EQ(x_of(obj), 0x0110);
@@ -198,7 +196,7 @@ TEST(RisingCarrier, CapturesAndCarriesThePlayerUp) {
     player::put_position(c, 0x0078, 0x0110);
   });
   EXPECT_EQ(already_free.run(), with(carrier_in(0x01), {{kType, kBurstStart}, {kSubstate, kCarrying},
-                                                        {kWork + 4, kCarrying}, {kY, 0x78}, {kX, 0x10}}));
+                                                        {slot_offset(h_rising_carrier_carrying), kCarrying}, {kY, 0x78}, {kX, 0x10}}));
   EXPECT_EQ(already_free.run()[kSubstate], kBurstStart);
   EXPECT_EQ(already_free.run()[kSubstate], kBursting);
   EXPECT_EQ(already_free.obj()[kType], kBurstStart);
@@ -222,7 +220,7 @@ TEST(RisingCarrier, TheDpadSteersTheCarry) {
                        {"drift right, Right", 0x10, 0x80, 1, 15},
                        {"drift right, Left", 0x20, 0x80, -1, 0}}) {
     SCOPED_TRACE(t.what);
-    const Obj before = with(carrier_in(kCarrying, kInWindow), {{kCounterFlags, t.counter_flags}, {kWork + 3, 14}});
+    const Obj before = with(carrier_in(kCarrying, kInWindow), {{kCounterFlags, t.counter_flags}, {slot_offset(h_rising_carrier_drift_index), 14}});
     TranslatedUpdates u(before, [&](QVContext* c) {
       lay_water(c);
       memory(c, w_player_captured) = 0x13;
@@ -234,8 +232,8 @@ TEST(RisingCarrier, TheDpadSteersTheCarry) {
     EXPECT_EQ(x_of(obj), 0x0108 + t.dx);
     EXPECT_EQ(player::x_of(u.c()), 0x0108 + t.dx);
     EXPECT_EQ(u.byte(w_scroll_pending_x), uint8_t(t.dx));
-    EXPECT_EQ(obj[kWork + 3], t.index_after);
-    EXPECT_EQ(obj[kWork + 2], 0x2F);
+    EXPECT_EQ(obj[slot_offset(h_rising_carrier_drift_index)], t.index_after);
+    EXPECT_EQ(obj[slot_offset(h_rising_carrier_drift_steps)], 0x2F);
   }
 }
 
@@ -256,7 +254,7 @@ TEST(RisingCarrier, ReversesItsDriftAwayFromWalls) {
                        {"drifting left into a wall", 20, 0x00, 6, 15, 0x80}}) {
     SCOPED_TRACE(t.what);
     const Obj before = with(carrier_in(kTouchable, kInWindow),
-                           {{kCounterFlags, t.counter_flags}, {kWork + 2, t.steps_left}, {kWork + 3, 14}});
+                           {{kCounterFlags, t.counter_flags}, {slot_offset(h_rising_carrier_drift_steps), t.steps_left}, {slot_offset(h_rising_carrier_drift_index), 14}});
     TranslatedUpdates u(before, [&](QVContext* c) {
       lay_water(c);
       if (t.wall_row >= 0) block(c, t.wall_row, t.wall_column) = kSolid;
@@ -265,8 +263,8 @@ TEST(RisingCarrier, ReversesItsDriftAwayFromWalls) {
     const Obj& obj = u.run();
     EXPECT_EQ(x_of(obj), 0x0108);
     EXPECT_EQ(obj[kCounterFlags], t.counter_flags_after);
-    EXPECT_EQ(obj[kWork + 2], 0x30);
-    EXPECT_EQ(obj[kWork + 3], 0);
+    EXPECT_EQ(obj[slot_offset(h_rising_carrier_drift_steps)], 0x30);
+    EXPECT_EQ(obj[slot_offset(h_rising_carrier_drift_index)], 0);
   }
 }
 

@@ -30,8 +30,6 @@ Obj column(uint8_t phase, uint8_t screen_y, uint8_t counter_flags = 0x01) {
                {kState, 0}, {kPrestep, 0}});
 }
 
-uint16_t y_of(const Obj& obj) { return word_of(obj, kY); }
-
 // The hits the encounter has left, and the level's end not yet requested.
 std::function<void(QVContext*)> hits_left(uint8_t hits) {
   return [hits](QVContext* c) {
@@ -51,7 +49,7 @@ TEST(RisingColumn, InitHidesItAndMovesItDownAndLeft) {
   TranslatedUpdates u(spawned);
   EXPECT_EQ(u.run(), with(spawned, {{kFlags, 0x11}, {kPrestep, 0x81}, {kHandler, rising_column_first_wait & 0xFF},
                                     {kHandler + 1, rising_column_first_wait >> 8}, {kBoxRight, 0x04},
-                                    {kBoxLeft, 0xFB}, {kWork + 1, 0}, {kTimer, 5}, {kY, 0x04}, {kY + 1, 0x01},
+                                    {kBoxLeft, 0xFB}, {slot_offset(h_obj_countdown), 0}, {kTimer, 5}, {kY, 0x04}, {kY + 1, 0x01},
                                     {kX, 0xF8}, {kX + 1, 0x00}}));
 }
 
@@ -60,7 +58,7 @@ TEST(RisingColumn, InitHidesItAndMovesItDownAndLeft) {
 // shows it with its sound and installs the main handler.
 TEST(RisingColumn, WaitsForTheStoppedCameraAnd356RunsMore) {
   const Obj waiting = with(object(0x45, rising_column_first_wait),
-                           {{kFlags, kHiddenInUse}, {kWork + 1, 0}, {kPrestep, 0}, {kSubstate, 0}, {kState, 0}});
+                           {{kFlags, kHiddenInUse}, {slot_offset(h_obj_countdown), 0}, {kPrestep, 0}, {kSubstate, 0}, {kState, 0}});
   TranslatedUpdates u(waiting, [](QVContext* c) { memory(c, w_camera_stop_reached) = 0; });
   for (int run = 0; run < 40; ++run) ASSERT_EQ(u.run(), with(waiting, {{kPrestep, 0x81}})) << "run " << run;
   u.on_both([](QVContext* c) { memory(c, w_camera_stop_reached) = 1; });
@@ -70,7 +68,7 @@ TEST(RisingColumn, WaitsForTheStoppedCameraAnd356RunsMore) {
     ASSERT_EQ(obj[kPrestep], 0x81) << "run " << run;
     ASSERT_EQ(obj[kFlags], kHiddenInUse) << "run " << run;
     ASSERT_EQ(handler_of(obj), run < 256 ? rising_column_first_wait : rising_column_second_wait) << "run " << run;
-    ASSERT_EQ(obj[kWork + 1], run < 256 ? 256 - run : 100 - (run - 256)) << "run " << run;
+    ASSERT_EQ(obj[slot_offset(h_obj_countdown)], run < 256 ? 256 - run : 100 - (run - 256)) << "run " << run;
     ASSERT_EQ(u.sound(), 0) << "run " << run;
   }
   const Obj& shown = u.run(kReturnMarker, clear_prestep);

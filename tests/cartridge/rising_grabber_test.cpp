@@ -18,12 +18,10 @@ Obj grabber(uint8_t type = 0x18, std::initializer_list<std::pair<int, int>> byte
   return with(with(object(type, rising_grabber),
                    {{kSubstate, kWatch}, {kProps, 0x16}, {kBoxTop, 0xF2}, {kBoxBottom, 0}, {kBoxLeft, 0xF9},
                     {kBoxRight, 6}, {kFrame, 0}, {kAttr, 6}, {kTimer, 4}, {kWork, 7},
-                    {kWork + 1, type == 0x18 ? 0x28 : 0x18}, {kCounterFlags, 0x01}, {kState, 0}, {kPrestep, 0},
+                    {slot_offset(h_obj_countdown), type == 0x18 ? 0x28 : 0x18}, {kCounterFlags, 0x01}, {kState, 0}, {kPrestep, 0},
                     {kScreenY, kPlayer}, {kScreenX, kPlayer + 8}, {kY, 0x60}}),
               bytes);
 }
-
-uint16_t y_of(const Obj& obj) { return uint16_t(obj[kY] | obj[kY + 1] << 8); }
 
 // The travel: 40 pixels for type 0x18, 24 for any other.
 TEST(RisingGrabber, StartsAtRestWithItsTravel) {
@@ -32,7 +30,7 @@ TEST(RisingGrabber, StartsAtRestWithItsTravel) {
     const Obj spawned = with(object(uint8_t(type), rising_grabber_start), {{kSubstate, 0}, {kState, 0}});
     Updates u(spawned);
     EXPECT_EQ(u.run(), with(spawned, {{kHandler, rising_grabber & 0xFF}, {kHandler + 1, rising_grabber >> 8},
-                                      {kBoxRight, 6}, {kBoxLeft, 0xF9}, {kWork + 1, travel}, {kWork, 7},
+                                      {kBoxRight, 6}, {kBoxLeft, 0xF9}, {slot_offset(h_obj_countdown), travel}, {kWork, 7},
                                       {kTimer, 4}}));
   }
 }
@@ -85,7 +83,7 @@ TEST(RisingGrabber, WatchesTurnsAndRisesForAPlayerInReach) {
     } else if (t.frame < 0) {
       EXPECT_EQ(obj, with(watching, {{kTimer, 2}}));
     } else {
-      EXPECT_EQ(obj, with(watching, {{kFrame, t.frame}, {kTimer, 1}, {kWork + 2, 0x14}, {kSubstate, kRise}}));
+      EXPECT_EQ(obj, with(watching, {{kFrame, t.frame}, {kTimer, 1}, {slot_offset(h_rising_grabber_pause), 0x14}, {kSubstate, kRise}}));
     }
   }
 }
@@ -96,7 +94,7 @@ TEST(RisingGrabber, WatchesTurnsAndRisesForAPlayerInReach) {
 TEST(RisingGrabber, RisesByItsTravelAndPauses) {
   for (const auto& [type, travel] : {std::pair{0x18, 40}, {0x11, 24}}) {
     SCOPED_TRACE(type);
-    Updates u(grabber(uint8_t(type), {{kFrame, 0x16}, {kTimer, 1}, {kWork + 2, 0x14}, {kSubstate, kRise}}));
+    Updates u(grabber(uint8_t(type), {{kFrame, 0x16}, {kTimer, 1}, {slot_offset(h_rising_grabber_pause), 0x14}, {kSubstate, kRise}}));
     std::vector<int> flips;
     int updates = 0;
     uint8_t frame = 0x16;
@@ -111,8 +109,8 @@ TEST(RisingGrabber, RisesByItsTravelAndPauses) {
     }
     EXPECT_EQ(updates, travel + 20);
     EXPECT_EQ(y_of(u.obj()), 0x60 - travel);
-    EXPECT_EQ(u.obj()[kWork + 1], 0);
-    EXPECT_EQ(u.obj()[kWork + 2], 0x14);
+    EXPECT_EQ(u.obj()[slot_offset(h_obj_countdown)], 0);
+    EXPECT_EQ(u.obj()[slot_offset(h_rising_grabber_pause)], 0x14);
     EXPECT_EQ(flips.front(), 1);
     EXPECT_EQ(flips[1], 11);
   }
@@ -122,7 +120,7 @@ TEST(RisingGrabber, RisesByItsTravelAndPauses) {
 // by its travel, 20 updates at the bottom, and watching again with the idle
 // loop from the facing's first frame.
 TEST(RisingGrabber, ReturnsTurnedTowardsThePlayer) {
-  const Obj top = grabber(0x11, {{kFrame, 0x17}, {kTimer, 5}, {kWork + 1, 0}, {kWork + 2, 0x14},
+  const Obj top = grabber(0x11, {{kFrame, 0x17}, {kTimer, 5}, {slot_offset(h_obj_countdown), 0}, {slot_offset(h_rising_grabber_pause), 0x14},
                                  {kSubstate, kReturn}, {kY, 0x48}, {kScreenX, kPlayer - 8}});
   Updates u(top);
   EXPECT_EQ(u.run(), with(top, {{kCounterFlags, 0x81}, {kFrame, 0x18}})) << "the turn";
@@ -136,7 +134,7 @@ TEST(RisingGrabber, ReturnsTurnedTowardsThePlayer) {
   }
   EXPECT_EQ(updates, 24 + 20);
   EXPECT_EQ(y_of(u.obj()), 0x60);
-  EXPECT_EQ(u.obj()[kWork + 1], 0x18);
+  EXPECT_EQ(u.obj()[slot_offset(h_obj_countdown)], 0x18);
   EXPECT_EQ(u.obj()[kFrame], 7);
   EXPECT_EQ(u.obj()[kWork], 7);
   EXPECT_EQ(u.obj()[kTimer], 4);

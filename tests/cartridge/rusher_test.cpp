@@ -33,7 +33,7 @@ TEST(Rusher, TheWindowStartsTheWindUp) {
                        {"dy E8", 0x01, 0xE8, 0, 0, true}, {"dy 18", 0x01, 0x18, 0, 0, false},
                        {"dy E7", 0x01, 0xE7, 0, 0, false}, {"the other tile set", 0x01, 0, 0, 1, false}}) {
     SCOPED_TRACE(t.what);
-    Updates u(rusher_in(0x31, t.facing, {{kScreenY, kPlayer + t.dy}, {kScreenX, kPlayer + t.dx}, {kWork + 1, 0x40}}),
+    Updates u(rusher_in(0x31, t.facing, {{kScreenY, kPlayer + t.dy}, {kScreenX, kPlayer + t.dx}, {slot_offset(h_obj_countdown), 0x40}}),
               [&](QVContext* c) { memory(c, w_alt_tileset_active) = t.alt; });
     EXPECT_EQ(u.run()[kState], t.starts ? 0x2A : 0x31);
   }
@@ -43,7 +43,7 @@ TEST(Rusher, TheWindowStartsTheWindUp) {
 // X low 0-6 and facing right at 10-15; a floor end or a wall rests it (0x13),
 // no floor a fall (0x11). Every 128th update it turns round with its frame.
 TEST(Rusher, WalksItsFloorAndTurnsEvery128Frames) {
-  const Obj walking = rusher_in(0x31, 0x01, {{kWork + 1, 0x40}});
+  const Obj walking = rusher_in(0x31, 0x01, {{slot_offset(h_obj_countdown), 0x40}});
   const auto gap = [](QVContext* c) { block(c, player::kFloorRow, 15) = 0; };
   const auto nothing = [](QVContext*) {};
   expect_walk_step(walking, {"left, X low 6 at a gap", 0x01, 0x0106, 0, gap, 0x0106, 0x13});
@@ -57,12 +57,12 @@ TEST(Rusher, WalksItsFloorAndTurnsEvery128Frames) {
                              [](QVContext* c) { block(c, player::kFloorRow, 16) = 0; }, 0x0100, 0x11});
 
   Updates set_up(rusher_in(0x01, 0x81));
-  EXPECT_EQ(set_up.run(), rusher_in(0x01, 0x81, {{kState, 0x31}, {kFrame, 2}, {kWork + 1, 0x80}, {kTimer, 0x0D}}));
-  Updates turning(rusher_in(0x31, 0x01, {{kWork + 1, 1}, {kFrame, 1}}), [](QVContext* c) { memory(c, h_frame_tick) = 1; });
+  EXPECT_EQ(set_up.run(), rusher_in(0x01, 0x81, {{kState, 0x31}, {kFrame, 2}, {slot_offset(h_obj_countdown), 0x80}, {kTimer, 0x0D}}));
+  Updates turning(rusher_in(0x31, 0x01, {{slot_offset(h_obj_countdown), 1}, {kFrame, 1}}), [](QVContext* c) { memory(c, h_frame_tick) = 1; });
   const Obj& turned = turning.run();
   EXPECT_EQ(turned[kCounterFlags], 0x81);
   EXPECT_EQ(turned[kFrame], 2);
-  EXPECT_EQ(turned[kWork + 1], 0x80);
+  EXPECT_EQ(turned[slot_offset(h_obj_countdown)], 0x80);
   EXPECT_EQ(turned[kTimer], 0x0D);
 }
 
@@ -72,7 +72,7 @@ TEST(Rusher, WalksItsFloorAndTurnsEvery128Frames) {
 // walk with kind 0x10 and the frame kept.
 TEST(Rusher, RushesAfterTwentyFramesForNinetyNine) {
   Updates u(rusher_in(0x2A, 0x81, {{kTimer, 1}}), [](QVContext* c) { memory(c, h_frame_tick) = 1; });
-  EXPECT_EQ(u.run(), rusher_in(0x2A, 0x81, {{kTimer, 1}, {kState, 0x5A}, {kFrame, 6}, {kWork + 1, 0x78}, {kProps, 0xE9}}));
+  EXPECT_EQ(u.run(), rusher_in(0x2A, 0x81, {{kTimer, 1}, {kState, 0x5A}, {kFrame, 6}, {slot_offset(h_obj_countdown), 0x78}, {kProps, 0xE9}}));
   std::vector<int> sounds;
   for (int run = 1; run <= 120; ++run) {
     SCOPED_TRACE(run);
@@ -92,13 +92,13 @@ TEST(Rusher, RushesAfterTwentyFramesForNinetyNine) {
 // The other tile set ends a rush in its next update, after the shake's test
 // and the animation; a wall ends it in the rest, its kind left at 0x29.
 TEST(Rusher, TheOtherTileSetOrAWallEndsTheRush) {
-  Updates alt(rusher_in(0x5A, 0x81, {{kWork + 1, 0x50}, {kTimer, 1}, {kProps, 0xE9}}),
+  Updates alt(rusher_in(0x5A, 0x81, {{slot_offset(h_obj_countdown), 0x50}, {kTimer, 1}, {kProps, 0xE9}}),
               [](QVContext* c) { memory(c, w_alt_tileset_active) = 1; });
   const Obj& ended = alt.run();
   EXPECT_EQ(ended[kState], 0x01);
   EXPECT_EQ(ended[kProps], 0xD0);
   EXPECT_EQ(ended[kFrame], 1) << "the animation ran";
-  Updates wall(rusher_in(0x5A, 0x81, {{kX, 0x09}, {kWork + 1, 0x50}, {kProps, 0xE9}}),
+  Updates wall(rusher_in(0x5A, 0x81, {{kX, 0x09}, {slot_offset(h_obj_countdown), 0x50}, {kProps, 0xE9}}),
                [](QVContext* c) { block(c, player::kFloorRow - 1, 16) = kSolid; });
   const Obj& stopped = wall.run();
   EXPECT_EQ(stopped[kState], 0x13);

@@ -49,10 +49,10 @@ TEST(SaveMarkerTest, FourZeroBytesFailBothTests) {
   for (const Label& test : std::initializer_list<Label>{test_own_marker, test_other_marker}) {
     QVContextPtr ctx = run_save_routine(QV_TEST_COLOUR, test, [](QVContext* c) {
       clear_save_ram(c);
-      qv_set_hl(c, 0xA400);
+      qv_set_hl(c, s_save_blocks);
     });
     EXPECT_NE(ctx->f_c, 0);
-    EXPECT_EQ(qv_hl(ctx.get()), 0xA401);
+    EXPECT_EQ(qv_hl(ctx.get()), s_save_blocks + 1);
   }
 }
 
@@ -109,28 +109,29 @@ TEST(SaveSumTest, SumsWrapModulo65536) {
 
 TEST(SaveSumTest, ProgressChecksumLeavesHlPastTheRecordAndBZero) {
   QVContextPtr ctx = run_save_routine(QV_TEST_COLOUR, sum_progress_record, [](QVContext* c) {
-    for (int i = 0; i < 51; ++i) memory(c, uint16_t(0xD500 + i)) = uint8_t(i);
-    qv_set_hl(c, 0xD500);
+    for (int i = 0; i < 51; ++i) memory(c, uint16_t(w_progress + i)) = uint8_t(i);
+    qv_set_hl(c, w_progress);
   });
   EXPECT_EQ(register_de(ctx.get()), 51 * 50 / 2);
-  EXPECT_EQ(qv_hl(ctx.get()), 0xD500 + 51);
+  EXPECT_EQ(qv_hl(ctx.get()), w_progress + 51);
   EXPECT_EQ(ctx->b, 0);
 }
 
 TEST(SaveSumTest, ByteSumStepTakesBZeroAs256Bytes) {
+  constexpr uint16_t bytes = w_block_change_ring;  // 257 bytes written for the test, from the ring on
   QVContextPtr ctx = run_save_routine(QV_TEST_MONOCHROME, add_bytes_to_sum, [](QVContext* c) {
-    for (int i = 0; i < 257; ++i) memory(c, uint16_t(0xC300 + i)) = 1;
-    set_pairs(c, 0x0000, 0x0010, 0xC300);
+    for (int i = 0; i < 257; ++i) memory(c, uint16_t(bytes + i)) = 1;
+    set_pairs(c, 0x0000, 0x0010, bytes);
   });
   EXPECT_EQ(register_de(ctx.get()), 0x0110);
-  EXPECT_EQ(qv_hl(ctx.get()), 0xC400);
+  EXPECT_EQ(qv_hl(ctx.get()), bytes + 0x100);
 }
 
 TEST(SaveSumTest, StoredRecordSumEqualsTheSumOfTheWramItWasCopiedFrom) {
   std::vector<uint8_t> record(345);
   for (size_t i = 0; i < record.size(); ++i) record[i] = uint8_t(i * 13 + 5);
   const uint16_t wram_sum = sum_on_both_engines(sum_level_record_in_wram, [&](QVContext* c) {
-    for (int i = 0; i < 69; ++i) memory(c, uint16_t(0xD500 + i)) = record[i];
+    for (int i = 0; i < 69; ++i) memory(c, uint16_t(w_progress + i)) = record[i];
     for (int i = 0; i < 276; ++i) memory(c, uint16_t(0xC000 + i)) = record[69 + i];
     memory(c, 0xC114) = 0xEE;  // past the object set's bytes
   });

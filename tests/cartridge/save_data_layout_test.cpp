@@ -101,8 +101,8 @@ TEST(SaveDataLayoutTest, VoteAndMapSumsHoldTheirEntries) {
                                {0x5B33, {0x5B38}, {0x5B34}}});
   expect_fall_back_in_step(kBank, {{0x5A1A, 0x5A1D}, {0x5A1A, 0x5A21}, {0x5A1A, 0x5A4A}, {0x5A1A, 0x5A53},
                                    {0x5A6B, 0x5A6D}, {0x5A82, 0x5A84}, {0x5A99, 0x5A9E}});
-  expect_fixed_operands(kBank, {{0x5A6B, 0x5A6C, 0xEA, 0xC6F8, "store of w_save_checksum"},
-                                {0x5A82, 0x5A83, 0xEA, 0xC6F8, "store of w_save_checksum"}});
+  expect_fixed_operands(kBank, {{0x5A6B, 0x5A6C, 0xEA, w_save_checksum, "store of w_save_checksum"},
+                                {0x5A82, 0x5A83, 0xEA, w_save_checksum, "store of w_save_checksum"}});
   expect_fixed_instructions({{0x5A6B, 0x5A81, 0xC9, "return"},
                              {0x5A82, 0x5A98, 0xC9, "return"},
                              {0x5A99, 0x5AB2, 0xC9, "return of three different copies"},

@@ -266,8 +266,8 @@ void progress_before(QVContext* c) {
   clear_save_ram(c);
   put_valid_block(c, QV_TEST_MONOCHROME, 1, 0x21, 0x12);
   put_valid_block(c, QV_TEST_MONOCHROME, 2, 0x21, 0x12);
-  for (uint16_t at = 0xD500; at <= 0xD544; ++at) memory(c, at) = uint8_t(at * 3);
-  for (uint16_t at = 0xC000; at <= 0xC113; ++at) memory(c, at) = uint8_t(at * 5);
+  for (uint16_t at = w_progress; at <= w_play_frames; ++at) memory(c, at) = uint8_t(at * 3);
+  for (uint16_t at = 0xC000; at <= w_defeat_count; ++at) memory(c, at) = uint8_t(at * 5);
   put_progress_counter(c, 0x21);
   memory(c, w_stage_code) = 0x52;  // the record as it stands
 }
@@ -307,7 +307,7 @@ TEST(SavePowerCutTest, ACutSaveLeavesTheNewestSaveThatStillCounts) {
     QVContextPtr before = started_cartridge(QV_TEST_MONOCHROME);
     t.fixture(before.get());
     const std::vector<uint8_t> old_record = block_record(before.get(), t.record_size == 51 ? 1 : 5);
-    std::vector<uint8_t> new_record = memory_bytes(before.get(), 0xD500, uint16_t(0xD500 + t.record_size));
+    std::vector<uint8_t> new_record = memory_bytes(before.get(), w_progress, uint16_t(w_progress + t.record_size));
     new_record[3] += 1;
     for (Engine engine : {Engine::interpreter, Engine::dispatcher}) {
       SCOPED_TRACE(std::string(t.name) + (engine == Engine::interpreter ? ", interpreter" : ", dispatcher"));

@@ -16,7 +16,7 @@ std::vector<uint8_t> wram_bytes(QVContext* ctx, uint16_t address, size_t count) 
 // WRAM before the restore: the record and the object slots hold 0xEE, so
 // what the restore leaves alone shows.
 void mark_restored_wram(QVContext* c) {
-  for (int i = 0; i < 0x45; ++i) memory(c, uint16_t(0xD500 + i)) = 0xEE;
+  for (int i = 0; i < 0x45; ++i) memory(c, uint16_t(w_progress + i)) = 0xEE;
   for (int i = 0; i < 0x115; ++i) memory(c, uint16_t(0xC000 + i)) = 0xEE;
 }
 
@@ -36,7 +36,7 @@ TEST(SaveRestoreTest, WithoutACountingBlockTheDefaultProgressIsLoaded) {
       std::vector<uint8_t> progress(0x45, 0);
       progress[0x1A] = 0x01;
       progress[0x2C] = progress[0x2D] = progress[0x2E] = 0x59;
-      EXPECT_EQ(wram_bytes(ctx.get(), 0xD500, 0x45), progress);
+      EXPECT_EQ(wram_bytes(ctx.get(), w_progress, 0x45), progress);
       EXPECT_EQ(wram_bytes(ctx.get(), 0xC000, 0x114), std::vector<uint8_t>(0x114, 0));
       EXPECT_EQ(memory(ctx.get(), 0xC114), 0xEE);
       EXPECT_EQ(memory(ctx.get(), w_level_load_flags), 0);
@@ -73,11 +73,11 @@ TEST(SaveRestoreTest, LoadsTheGreatestCounterAndTheFirstAmongEqualOnes) {
     EXPECT_EQ(memory(ctx.get(), w_level_load_flags), 1 << (t.loaded - 1));
     const std::vector<uint8_t> record = block_record(ctx.get(), t.loaded);
     if (t.loaded <= 2) {
-      EXPECT_EQ(wram_bytes(ctx.get(), 0xD500, 51), record);
-      EXPECT_EQ(wram_bytes(ctx.get(), 0xD533, 0x12), std::vector<uint8_t>(0x12, 0xEE));
+      EXPECT_EQ(wram_bytes(ctx.get(), w_progress, 51), record);
+      EXPECT_EQ(wram_bytes(ctx.get(), w_progress + 51, 0x12), std::vector<uint8_t>(0x12, 0xEE));
       EXPECT_EQ(wram_bytes(ctx.get(), 0xC000, 0x114), std::vector<uint8_t>(0x114, 0xEE));
     } else {
-      EXPECT_EQ(wram_bytes(ctx.get(), 0xD500, 69), std::vector<uint8_t>(record.begin(), record.begin() + 69));
+      EXPECT_EQ(wram_bytes(ctx.get(), w_progress, 69), std::vector<uint8_t>(record.begin(), record.begin() + 69));
       EXPECT_EQ(wram_bytes(ctx.get(), 0xC000, 276), std::vector<uint8_t>(record.begin() + 69, record.end()));
     }
     EXPECT_EQ(map_area(ctx.get()) == map_backup(ctx.get()), t.loaded >= 5);
@@ -91,7 +91,7 @@ TEST(SaveRestoreTest, LevelRecordLoadLeavesHlPastTheRecord) {
     qv_set_hl(c, 0xAC04);
   });
   EXPECT_EQ(qv_hl(ctx.get()), 0xAC04 + 345);
-  EXPECT_EQ(memory(ctx.get(), 0xC113), 0x66);
+  EXPECT_EQ(memory(ctx.get(), w_defeat_count), 0x66);
 }
 
 struct MapCopyCase {

@@ -71,7 +71,7 @@ TEST(SaveValidationTest, WithoutAUsableSaveTheDefaultsAreTaken) {
     EXPECT_EQ(memory(ctx.get(), w_game_state), 0);
     EXPECT_EQ(memory(ctx.get(), w_level_load_flags), 0);
     EXPECT_EQ(memory(ctx.get(), w_level_bits3), 0x01);
-    for (uint16_t address : {0xD52C, 0xD52D, 0xD52E}) EXPECT_EQ(memory(ctx.get(), address), 0x59);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(memory(ctx.get(), uint16_t(w_record_value + i)), 0x59);
     EXPECT_EQ(sram(ctx.get(), 0, save_block(1).address), save_marker(QV_TEST_COLOUR)[0]);
     EXPECT_EQ(memory(ctx.get(), h_sram_bank), 1);
     EXPECT_EQ(ctx->ram_bank, 1);

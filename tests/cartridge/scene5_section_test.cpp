@@ -63,7 +63,7 @@ SectionRun play_section(Machines& m, uint8_t from, uint8_t to, const std::functi
       m, scene5_section, kSectionStep, kMostFrames,
       [&](QVContext* c) {
         map_rom_bank(c, 0x16);
-        for (uint16_t a = 0xD004; a < 0xD400; ++a) memory(c, a) = 0;
+        for (uint16_t a = w_scene_request; a < kScreenWorkEnd; ++a) memory(c, a) = 0;
         memory(c, w_scene_busy) = 1;
         memory(c, w_script_state) = from;
         fixture(c);
@@ -92,7 +92,7 @@ TEST(Scene5Section, PlaysWholeFromItsPlacingToItsEnd) {
         m, scene5_section, kSectionStep, kMostFrames * 4,
         [](QVContext* c) {
           map_rom_bank(c, 0x16);
-          for (uint16_t a = 0xD004; a < 0xD400; ++a) memory(c, a) = 0;
+          for (uint16_t a = w_scene_request; a < kScreenWorkEnd; ++a) memory(c, a) = 0;
           memory(c, w_scene_busy) = 1;
           memory(c, w_scene_select) = 5;
           memory(c, h_scroll_x) = 0;

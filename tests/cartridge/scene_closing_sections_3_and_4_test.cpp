@@ -16,7 +16,7 @@
 namespace {
 
 constexpr uint8_t kBank = 0x16;
-constexpr uint16_t kMoverSnippet = 0xD300;
+constexpr uint16_t kMoverSnippet = w_farcall_snippets;
 
 // A frame of a closing section of scene SCENE, section SECTION (0-3): bank 16
 // mapped, WRAM bank 1, the section running, the movers' far call in RAM as

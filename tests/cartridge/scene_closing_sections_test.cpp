@@ -20,7 +20,7 @@
 namespace {
 
 constexpr uint8_t kBank = 0x16;
-constexpr uint16_t kMoverSnippet = 0xD300;
+constexpr uint16_t kMoverSnippet = w_farcall_snippets;
 constexpr uint16_t kBank13Movers = 0x6A8F;
 // The neighbouring routines the steps call: the timelines, the raster
 // machines and the drift, and the attachments of the player figure and

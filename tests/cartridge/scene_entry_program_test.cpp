@@ -36,10 +36,12 @@ int frames_to_step_15(bool colour) { return colour ? 1882 : 1860; }
 int frames_to_state_8(bool colour) { return colour ? 979 : 989; }
 
 // Code in RAM: the VBlank handler, the band raster handler, the title menu's
-// lower split, the colour model's far-call snippets; and HRAM.
+// lower split, the colour model's far-call snippets; and HRAM, to its last
+// byte h_kqv_flag.
 bool in_ram_handlers(unsigned address) {
   const unsigned ranges[][2] = {
-      {0xC800, 0xC8CE}, {0xCA00, 0xCA1B}, {0xCA80, 0xCA9E}, {0xD340, 0xD356}, {0xFF80, 0xFFFE}};
+      {w_vblank_handler, 0xC8CE}, {w_stat_handler, 0xCA1B}, {0xCA80, 0xCA9E}, {w_bank12_copy_routine, 0xD356},
+      {0xFF80, h_kqv_flag}};
   for (const auto& range : ranges) {
     if (address >= range[0] && address <= range[1]) return true;
   }

@@ -400,21 +400,21 @@ TEST(SceneEntry, MotionStepsThroughTheirTables) {
       QV_TEST_COLOUR, move_by_delta_pair, 2,
       [](QVContext* c) {
         put(c, 0xD0E0, {0x03, 0xFF, 0x10, 0x02});
-        put(c, 0xD0F0, {4, 0x50, 0x00});
+        put(c, w_player_hop_counter, {4, 0x50, 0x00});
       },
       [](QVContext* c) {
-        c->a = memory(c, 0xD0F0);
+        c->a = memory(c, w_player_hop_counter);
         c->d = 0xD0;
         c->e = 0xE4;
-        qv_set_hl(c, 0xD0F1);
+        qv_set_hl(c, w_player_actor);
       },
       [&](QVContext* c, int) {
         results.push_back(c->a);
         results.push_back(c->b);
-        memory(c, 0xD0F0) = c->a;
+        memory(c, w_player_hop_counter) = c->a;
       });
   EXPECT_EQ(results, (std::vector<int>{2, 4, 0, 2, 2, 4, 0, 2})) << "A and B on each engine";
-  expect_bytes(ctx.get(), {{0xD0F1, 0x50 + 0x03 + 0x10}, {0xD0F2, 0xFF + 0x02 - 0x100}});
+  expect_bytes(ctx.get(), {{w_player_actor, 0x50 + 0x03 + 0x10}, {w_player_actor + 1, 0xFF + 0x02 - 0x100}});
 }
 
 // The first part's set-up clears the part and the tile switch before the

@@ -56,7 +56,7 @@ SceneFrame snapshot(QVContext* c, int frame) {
 void scene_set_up(QVContext* c) {
   map_rom_bank(c, kBank);
   qv_write8(c, 0xFF70, 1);
-  for (uint16_t a = 0xD005; a < 0xD400; ++a) memory(c, a) = 0;
+  for (uint16_t a = w_screen_family; a < kScreenWorkEnd; ++a) memory(c, a) = 0;
   put(c, w_scene_actor1, {0x58, 0x50, 0, 0x06, 1, 8, 6});
   put(c, w_scene_actor2, {0x58, 0x38, 0, 0x06, 1, 8, 6});
   put(c, w_scene_actor3, {0x58, 0x10, 0, 0x06, 1, 8, 0x0F});

@@ -119,7 +119,7 @@ TEST(SceneDriftPaths, TakeOffsClimbEverSteeperByPhase) {
 // Each nudge with HL at a byte between two others: the change, where HL is
 // left and what A holds after it.
 TEST(SceneNudges, NudgesChangeTheirByteOnTheirTicks) {
-  constexpr uint16_t kByte = 0xD300;
+  constexpr uint16_t kByte = w_farcall_snippets;  // written for the test, over the far-call snippets
   struct Case {
     uint16_t routine;
     uint8_t tick;

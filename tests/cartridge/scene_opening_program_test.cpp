@@ -49,11 +49,11 @@ TEST_P(SceneOpeningProgramRunOnModel, SceneOneRunsTranslatedToTheEndOfScriptTwos
   const Byte bytes[] = {{w_game_substate, 9, "w_game_substate"},
                         {w_scene_busy, 3, "w_scene_busy"},
                         {w_script2_state, 2, "w_script2_state"},
-                        {0xD10D, 0xB0, "actor 1's X"},
-                        {0xD119, 0x98, "actor 2's X"},
-                        {0xD112, 5, "actor 1's state"},
-                        {0xD11E, 5, "actor 2's state"},
-                        {0xD03B, 0xC0, "w_scene_split_scx's second byte"},
+                        {w_scene_actor1 + 1, 0xB0, "actor 1's X"},
+                        {w_scene_actor2 + 1, 0x98, "actor 2's X"},
+                        {w_scene_actor1 + 6, 5, "actor 1's state"},
+                        {w_scene_actor2 + 6, 5, "actor 2's state"},
+                        {w_scene_split_scx + 1, 0xC0, "w_scene_split_scx's second byte"},
                         {w_ambient_sfx_on, 1, "w_ambient_sfx_on"},
                         {w_level_music, 0xFF, "w_level_music"},
                         {uint16_t(w_level_music + 1), 0x00, "w_level_music + 1"},
@@ -62,7 +62,7 @@ TEST_P(SceneOpeningProgramRunOnModel, SceneOneRunsTranslatedToTheEndOfScriptTwos
   EXPECT_EQ(dumped_byte(end, h_scroll_x), 0x60) << "h_scroll_x";
   if (colour()) {
     const std::vector<uint8_t> set = rom_bytes_of(0x12, 0x5048, 64);
-    EXPECT_EQ(dumped_bytes(end, 0xC780, 64), std::vector<int>(set.begin(), set.end())) << "12:5048's palette set";
+    EXPECT_EQ(dumped_bytes(end, w_bg_palettes, 64), std::vector<int>(set.begin(), set.end())) << "12:5048's palette set";
   }
 }
 

@@ -41,7 +41,7 @@ struct StateSpan {
 // actors placed by bank 14; bank 09 mapped and WRAM bank 1 selected.
 void set_up_scene(QVContext* c, uint16_t actor_set_up) {
   qv_write8(c, 0xFF70, 1);
-  for (uint16_t a = 0xD005; a < 0xD400; ++a) memory(c, a) = 0;
+  for (uint16_t a = w_screen_family; a < kScreenWorkEnd; ++a) memory(c, a) = 0;
   memory(c, w_scene_busy) = 1;
   run_in_bank_14(c, actor_set_up);
   map_rom_bank(c, kSceneBank);
@@ -93,7 +93,7 @@ class OpeningScene {
       const int effect = frame();
       ++span.frames;
       if (effect >= 0) span.effects.push_back(effect);
-      for (uint16_t a = 0xD000; a < 0xD200; ++a) span.after[a - 0xD000] = memory(c, a);
+      for (uint16_t a = 0xD000; a < 0xD000 + 0x200; ++a) span.after[a - 0xD000] = memory(c, a);
     }
     EXPECT_EQ(memory(c, w_scene_busy), 0) << "the scene did not end";
     expect_rom_code_translated(c);

@@ -46,9 +46,9 @@ TEST(SceneOpeningStepsLayout, RoutinesStandWhereTheStepListAndScenesCallThem) {
 // and dispatches w_game_substate with the rst $28 right before the list;
 // the closing step calls bank 14's closing effect first.
 TEST(SceneOpeningStepsLayout, EntryDispatchesRightBeforeTheListAndTheClosingCallsBank14) {
-  expect_fixed_operands(kBank, {{0x509C, 0x509C, 0xFA, 0xD026, "ld a, (w_ambient_sfx_on)"},
+  expect_fixed_operands(kBank, {{0x509C, 0x509C, 0xFA, w_ambient_sfx_on, "ld a, (w_ambient_sfx_on)"},
                                 {0x509C, 0x50A0, 0xC4, 0x5084, "call nz, the ambient sound"},
-                                {0x509C, 0x50A3, 0xFA, 0xC6F2, "ld a, (w_game_substate)"},
+                                {0x509C, 0x50A3, 0xFA, w_game_substate, "ld a, (w_game_substate)"},
                                 {0x529C, 0x529C, 0xCD, 0x3DC6, "call the closing effect's far call"}});
   expect_fixed_instructions({{0x509C, 0x50A6, 0xEF, "rst $28 before the list"}}, kBank);
 }

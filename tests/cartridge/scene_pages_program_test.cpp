@@ -40,10 +40,11 @@ std::filesystem::path make_step_9_state(const std::string& model, bool colour, c
 }
 
 // Code in RAM: the VBlank handler, the band raster handler, the title menu's
-// lower split, the fade's upload routine; and HRAM.
+// lower split, the fade's upload routine; and HRAM, to its last byte h_kqv_flag.
 bool in_ram_handlers(unsigned address) {
   const unsigned ranges[][2] = {
-      {0xC800, 0xC8CE}, {0xCA00, 0xCA1B}, {0xCA80, 0xCA9E}, {0xD600, 0xD61A}, {0xFF80, 0xFFFE}};
+      {w_vblank_handler, 0xC8CE}, {w_stat_handler, 0xCA1B}, {0xCA80, 0xCA9E}, {w_pal_upload_routine, 0xD61A},
+      {0xFF80, h_kqv_flag}};
   for (const auto& range : ranges) {
     if (address >= range[0] && address <= range[1]) return true;
   }

@@ -20,7 +20,7 @@ constexpr uint8_t kScrollY = 0x80;
 void totals_screen(QVContext* c, uint8_t scene, uint8_t record_new) {
   map_rom_bank(c, 0x16);
   qv_write8(c, 0xFF70, 1);
-  for (uint16_t a = 0xD004; a < 0xD400; ++a) memory(c, a) = 0;
+  for (uint16_t a = w_scene_request; a < kScreenWorkEnd; ++a) memory(c, a) = 0;
   memory(c, w_scene_select) = scene;
   memory(c, w_record_new) = record_new;
   memory(c, uint16_t(w_scene_actor_3 + 3)) = kPresetAttr;

@@ -22,7 +22,7 @@ constexpr int kY = 0, kX = 1, kState = 6;
 void act_screen_loaded(QVContext* c, uint8_t scene) {
   map_rom_bank(c, 0x16);
   qv_write8(c, 0xFF70, 1);
-  for (uint16_t a = 0xD004; a < 0xD400; ++a) memory(c, a) = 0;
+  for (uint16_t a = w_scene_request; a < kScreenWorkEnd; ++a) memory(c, a) = 0;
   memory(c, w_scene_select) = scene;
   memory(c, w_scene_busy) = 1;
   memory(c, w_sound_stopped) = 0;

@@ -81,8 +81,8 @@ TEST(SceneScriptPrimitivesLayout, MachinesDispatchToTheirSteps) {
 // operand bytes.
 TEST(SceneScriptPrimitivesLayout, NamedInstructionsAndOperandByteStarts) {
   expect_fixed_operands(kBank, {
-      {0x6DCA, 0x6DD8, 0xFA, 0xD090, "the section read for the start scroll"},
-      {0x6DCA, 0x6DFC, 0xEA, 0xD01C, "colour effect 9 requested"},
+      {0x6DCA, 0x6DD8, 0xFA, w_scene_section, "the section read for the start scroll"},
+      {0x6DCA, 0x6DFC, 0xEA, w_kqv_effect, "colour effect 9 requested"},
       {0x6DCA, 0x6DFF, 0xCD, 0x3E3E, "the colour effect's far call"},
       {0x6D5C, 0x6D6E, 0xCD, 0x6DCA, "the start scroll of the $30 opening"},
       {0x6D93, 0x6DA5, 0xCD, 0x6DCA, "the start scroll of the $60 opening"},

@@ -75,8 +75,8 @@ TEST_P(SceneSequencerProgramRunOnModel, ScenesRunTranslatedIntoTheClosingSection
                             {w_raster_scroll_source, 1, "w_raster_scroll_source"}});
   const std::vector<uint8_t> motion = rom_bytes_of(0x16, motion_snippet, 20),
                              reveal = rom_bytes_of(0x16, tile_reveal_snippet, 20);
-  EXPECT_EQ(dumped_bytes(end, 0xD300, 20), std::vector<int>(motion.begin(), motion.end())) << "the motion snippet";
-  EXPECT_EQ(dumped_bytes(end, 0xD320, 20), std::vector<int>(reveal.begin(), reveal.end())) << "the reveal snippet";
+  EXPECT_EQ(dumped_bytes(end, w_farcall_snippets, 20), std::vector<int>(motion.begin(), motion.end())) << "the motion snippet";
+  EXPECT_EQ(dumped_bytes(end, w_farcall_snippets + 0x20, 20), std::vector<int>(reveal.begin(), reveal.end())) << "the reveal snippet";
 }
 
 TEST_P(SceneSequencerProgramRunOnModel, FinalSectionRunsTranslatedIntoGameState12) {

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr uint16_t kMoverSnippet = 0xD300, kBank13Movers = 0x6A8F;
+constexpr uint16_t kMoverSnippet = w_farcall_snippets, kBank13Movers = 0x6A8F;
 constexpr uint16_t kTimeline1 = 0x721C, kTimeline2 = 0x73DC, kTimeline3 = 0x74D9, kTimeline4 = 0x75F1;
 constexpr uint16_t kBandAt48 = 0x6C4F, kBandDrift = 0x6CF1, kBandAt1D = 0x6C78, kScrollTo60 = 0x6BFC;
 constexpr uint16_t kActor3ByPlayer = 0x47E6;

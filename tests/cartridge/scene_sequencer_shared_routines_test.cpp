@@ -233,17 +233,17 @@ TEST(SceneScreenPreparation, ClearsTheSceneStateAndBlanksTheScreen) {
     QVContext* c = m.dispatched.get();
     const StoppedCall call = frame(m, prepare_scene_screen, 0, [](QVContext* x) {
       qv_write8(x, 0xFF40, 0x00);
-      for (uint16_t a = 0xD000; a < 0xD400; ++a) memory(x, a) = 0xA5;
+      for (uint16_t a = 0xD000; a < kScreenWorkEnd; ++a) memory(x, a) = 0xA5;
       memory(x, 0x9800) = 0x01;
       memory(x, 0x9BFF) = 0x02;
-      memory(x, 0xCC00) = 0x10;
+      memory(x, w_shadow_oam) = 0x10;
       memory(x, h_scroll_y) = 0x12;
       memory(x, h_scroll_x) = 0x34;
       memory(x, w_fade_active) = 0;
     }, {clear_attribute_maps, kVBlankHandlerCopy});
     const bool colour = model == QV_TEST_COLOUR;
-    for (uint16_t a = 0xD000; a < 0xD400; ++a) ASSERT_EQ(memory(c, a), a < 0xD004 ? 0xA5 : 0) << std::hex << a;
-    expect_bytes(c, {{0x9800, 0x7F}, {0x9BFF, 0x7F}, {0xCC00, 0}, {h_scroll_y, 0}, {h_scroll_x, 0}, {w_fade_active, 1}});
+    for (uint16_t a = 0xD000; a < kScreenWorkEnd; ++a) ASSERT_EQ(memory(c, a), a < w_scene_request ? 0xA5 : 0) << std::hex << a;
+    expect_bytes(c, {{0x9800, 0x7F}, {0x9BFF, 0x7F}, {w_shadow_oam, 0}, {h_scroll_y, 0}, {h_scroll_x, 0}, {w_fade_active, 1}});
     EXPECT_EQ(c->io[0x42], 0);
     EXPECT_EQ(c->io[0x43], 0);
     EXPECT_EQ(call.stops.front().reached, colour) << "attribute maps only on the colour model";
@@ -276,13 +276,13 @@ TEST(SceneFarCallSnippets, CopiesRunFromRamAndComeBackToBank16) {
   Machines m(QV_TEST_COLOUR);
   QVContext* c = m.dispatched.get();
   frame(m, install_jump_machine_snippet);
-  EXPECT_EQ(memory_bytes(c, 0xD300, 0xD314), rom_bytes_of(0x16, jump_machine_snippet, 20));
+  EXPECT_EQ(memory_bytes(c, w_farcall_snippets, w_farcall_snippets + 0x14), rom_bytes_of(0x16, jump_machine_snippet, 20));
   frame(m, install_motion_snippet);
   frame(m, install_tile_reveal_snippet);
-  EXPECT_EQ(memory_bytes(c, 0xD300, 0xD314), rom_bytes_of(0x16, motion_snippet, 20));
-  EXPECT_EQ(memory_bytes(c, 0xD320, 0xD334), rom_bytes_of(0x16, tile_reveal_snippet, 20));
+  EXPECT_EQ(memory_bytes(c, w_farcall_snippets, w_farcall_snippets + 0x14), rom_bytes_of(0x16, motion_snippet, 20));
+  EXPECT_EQ(memory_bytes(c, w_farcall_snippets + 0x20, w_farcall_snippets + 0x34), rom_bytes_of(0x16, tile_reveal_snippet, 20));
   // Outside scene 6 the tile reveal returns at once.
-  const StoppedCall call = frame(m, 0xD320, 0, [](QVContext* x) {
+  const StoppedCall call = frame(m, w_farcall_snippets + 0x20, 0, [](QVContext* x) {
     memory(x, w_scene_select) = 1;
     x->b = 0x12; x->c = 0x34; x->d = 0x56; x->e = 0x78; x->h = 0x9A; x->l = 0xBC;
   }, {queue_scene_tile_update});
@@ -518,7 +518,7 @@ TEST(SceneFirstScreenLoader, ModelsDifferOnlyInPalettesAndGraphicsBanks) {
     EXPECT_EQ(call.at(load_screen_graphics_from_bank_b).bc >> 8, colour ? 0x11 : 0x51);
     EXPECT_EQ(call.at(load_screen_maps_from_bank_b).bc >> 8, colour ? 0x12 : 0x52);
     EXPECT_EQ(memory(c, w_kqv_effect), 0);
-    EXPECT_EQ(memory_bytes(c, 0xD300, 0xD314), rom_bytes_of(0x16, jump_machine_snippet, 20));
+    EXPECT_EQ(memory_bytes(c, w_farcall_snippets, w_farcall_snippets + 0x14), rom_bytes_of(0x16, jump_machine_snippet, 20));
     if (!colour) {
       // Bank 52 gives scene 6's first screen its map and the shared map.
       EXPECT_EQ(memory_bytes(c, 0x9800, 0x9C00), decode_stream(0x52, 0x52CF).bytes);
@@ -548,8 +548,8 @@ TEST(SceneClosingScreenLoader, BuildsTheClosingScreenInOneCall) {
     // The preset's request of the section's palettes goes out on both models.
     EXPECT_EQ(call.at(kSectionPaletteRequest).a, 9);
     EXPECT_LT(call.at(place_closing_screen_actors).cycles, call.at(0x6D5C).cycles);
-    EXPECT_EQ(memory_bytes(c, 0xD300, 0xD314), rom_bytes_of(0x16, motion_snippet, 20));
-    EXPECT_EQ(memory_bytes(c, 0xD320, 0xD334), rom_bytes_of(0x16, tile_reveal_snippet, 20));
+    EXPECT_EQ(memory_bytes(c, w_farcall_snippets, w_farcall_snippets + 0x14), rom_bytes_of(0x16, motion_snippet, 20));
+    EXPECT_EQ(memory_bytes(c, w_farcall_snippets + 0x20, w_farcall_snippets + 0x34), rom_bytes_of(0x16, tile_reveal_snippet, 20));
     expect_bytes(c, {{w_screen_family, 2}, {w_screen_step, 1}, {w_fade_bgp, 0xD2}, {w_fade_obp0, 0xD2}, {w_fade_obp1, 0xFE},
                      {w_scene_busy, 1}, {w_raster_mode, 1}, {w_raster_scroll_source, 1}, {w_timeline_phase, 0},
                      {w_timeline_step, 0}, {w_scene_actor_8, 0x78}, {uint16_t(w_scene_actor_8 + 1), 0x60},

@@ -97,15 +97,15 @@ TEST(SceneSequencerLayout, TheHandlerTemplates) {
                            {0x4144, {0xD9}}, {0x411B, {0xF3}}, {0x4127, {0xFB, 0xC9}}});
   expect_fixed_operands(kBank, {
       {0x4000, 0x4000, 0x21, 0x400D, "the VBlank template"},
-      {0x4000, 0x4003, 0x11, 0xC800, "to w_vblank_handler"},
+      {0x4000, 0x4003, 0x11, w_vblank_handler, "to w_vblank_handler"},
       {0x4000, 0x4006, 0x01, 0x010E, "0x10E bytes"},
       {0x4000, 0x4009, kCall, 0x1ABE, "the copy of BC bytes"},
       {0x411B, 0x411C, 0x21, 0x4129, "the STAT template"},
-      {0x411B, 0x411F, 0x11, 0xCA00, "to w_stat_handler"},
+      {0x411B, 0x411F, 0x11, w_stat_handler, "to w_stat_handler"},
       {0x411B, 0x4122, 0x06, 0x0000, "256 bytes"},
       {0x411B, 0x4124, kCall, 0x1ACD, "the copy of B bytes"},
       {0x4129, 0x4129 + 0x0E, kCall, 0x4145, "the call at CA0E, operand CA0F-CA10"},
-      {0x400D, 0x40B3, kLoadA, 0xD0A0, "the palette queue's first byte"},
+      {0x400D, 0x40B3, kLoadA, w_palette_queue, "the palette queue's first byte"},
   });
   expect_instruction_starts(kBank, 0x400D, {0x4011, 0x40D4});
 }
@@ -114,9 +114,9 @@ TEST(SceneSequencerLayout, TheHandlerTemplates) {
 // band's first instruction is the STAT read whose operand byte is 41D9.
 TEST(SceneSequencerLayout, TheRasterRoutinesAndTheEffects) {
   expect_fixed_operands(kBank, {
-      {0x4145, 0x4145, kLoadA, 0xD043, "the band mode, before the wait"},
+      {0x4145, 0x4145, kLoadA, w_raster_band_mode_latched, "the band mode, before the wait"},
       {0x4145, 0x4149, kLdh, 0x0041, "the wait's STAT read"},
-      {0x4210, 0x4210, kLoadA, 0xD03E, "the layout, before the wait"},
+      {0x4210, 0x4210, kLoadA, w_raster_layout_latched, "the layout, before the wait"},
       {0x4210, 0x4214, kLdh, 0x0041, "the wait's STAT read"},
       {0x41D8, 0x41D8, kLdh, 0x0041, "the band's STAT read"},
       {0x42DE, 0x42E4, kJump, kScreenLoad, "the first screen load goes on into the loader"},

@@ -170,9 +170,9 @@ TEST(SceneAdvances, TheMachineAdvanceStaysOnItsPage) {
     qv_set_hl(c, 0xD0FF);
     put(c, 0xD0FF, {7});
     memory(c, 0xD000) = 0x44;
-    memory(c, 0xD100) = 0x55;
+    memory(c, 0xD0FF + 1) = 0x55;
   }, {});
-  expect_bytes(m.dispatched.get(), {{0xD0FF, 8}, {0xD000, 0}, {0xD100, 0x55}});
+  expect_bytes(m.dispatched.get(), {{0xD0FF, 8}, {0xD000, 0}, {0xD0FF + 1, 0x55}});
 }
 
 // The end of a section before a new screen: the next screen, the sound

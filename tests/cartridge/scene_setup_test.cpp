@@ -27,7 +27,7 @@ StoppedCall set_up_page(Machines& m, const Page& page) {
     memory(c, w_scene_timer) = 9;
     memory(c, w_sound_stopped) = 1;
     memory(c, w_player_attr) = 0x5A;
-    for (uint16_t a = w_screen_family; a < 0xD400; ++a) memory(c, a) = 0x5A;
+    for (uint16_t a = w_screen_family; a < kScreenWorkEnd; ++a) memory(c, a) = 0x5A;
     put(c, w_level_music, {0x12, 0x34});
     put(c, h_sfx_request, {0x5A, 0x5A});
   }, {});

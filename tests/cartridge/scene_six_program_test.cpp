@@ -83,7 +83,7 @@ std::filesystem::path totals_wait_state(const std::string& model, bool colour, c
   if (!ctx) return state;
   QVContext* c = ctx.get();
   qv_write8(c, 0xFF70, 1);
-  for (uint16_t a = 0xD004; a < 0xD400; ++a) memory(c, a) = 0;
+  for (uint16_t a = w_scene_request; a < kScreenWorkEnd; ++a) memory(c, a) = 0;
   memory(c, w_game_state) = kRecordScreensState;
   memory(c, w_game_substate) = kTotalsFadeOutStep;
   memory(c, w_record_new) = 1;

@@ -28,7 +28,7 @@ constexpr uint16_t kTimeline3 = 0x74D9, kSplitBandMachine = 0x6C4F;
 // its placing.
 void screen_loaded(QVContext* c) {
   map_rom_bank(c, kBank);
-  for (uint16_t a = 0xD004; a < 0xD400; ++a) memory(c, a) = 0;
+  for (uint16_t a = w_scene_request; a < kScreenWorkEnd; ++a) memory(c, a) = 0;
   const std::vector<uint8_t> snippet = rom_bytes_of(kBank, jump_machine_snippet, 20);
   for (size_t i = 0; i < snippet.size(); ++i) memory(c, uint16_t(w_farcall_snippets + i)) = snippet[i];
   memory(c, w_scene_busy) = 1;

@@ -49,11 +49,11 @@ TEST(SceneSubMode4Layout, DispatchersStandBeforeTheirTablesOfSteps) {
 // What the dispatchers read and count, and the handler's first call and
 // frame end.
 TEST(SceneSubMode4Layout, HandlerCallsItsScriptAndFrameEnd) {
-  expect_fixed_operands(kBank, {{0x63D0, 0x63D0, 0xFA, 0xC6F2, "the step list on w_game_substate"},
+  expect_fixed_operands(kBank, {{0x63D0, 0x63D0, 0xFA, w_game_substate, "the step list on w_game_substate"},
                                 {0x63EA, 0x63EA, 0xCD, 0x6432, "the script"},
                                 {0x63EA, 0x642F, 0xC3, 0x407D, "the frame end"},
-                                {0x6432, 0x6432, 0x21, 0xD115, "the script's timer"},
-                                {0x6432, 0x6436, 0xFA, 0xD114, "the script table on w_script2_state"}});
+                                {0x6432, 0x6432, 0x21, w_script2_timer, "the script's timer"},
+                                {0x6432, 0x6436, 0xFA, w_script2_state, "the script table on w_script2_state"}});
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ TEST(SceneSubMode5Layout, DispatchersStandBeforeTheirTablesOfSteps) {
 // handlers: the closing raster effect and actor 7 before the frame end that
 // never advances.
 TEST(SceneSubMode5Layout, HandlersCallTheirScriptsAndFrameEnds) {
-  expect_fixed_operands(kBank, {{0x6644, 0x6644, 0xFA, 0xC6F2, "the step list on w_game_substate"},
+  expect_fixed_operands(kBank, {{0x6644, 0x6644, 0xFA, w_game_substate, "the step list on w_game_substate"},
                                 {0x6676, 0x6676, 0xCD, 0x6871, "scene 1's script"},
                                 {0x6676, 0x667D, 0xC4, 0x4967, "the figure's hop"},
                                 {0x6676, 0x6683, 0xC3, 0x4061, "scene 1's frame end"},
@@ -58,11 +58,11 @@ TEST(SceneSubMode5Layout, HandlersCallTheirScriptsAndFrameEnds) {
                                 {0x66C4, 0x66C4, 0xCD, 0x3DC6, "the closing raster effect"},
                                 {0x66C4, 0x66C7, 0xCD, 0x4543, "actor 7"},
                                 {0x66C4, 0x66CA, 0xC3, 0x4099, "the frame end that never advances"},
-                                {0x66CD, 0x66CD, 0x21, 0xD158, "scene 3's timer"},
-                                {0x66CD, 0x66D1, 0xFA, 0xD157, "scene 3's index"},
-                                {0x6824, 0x6824, 0x21, 0xD0FA, "scene 2's timer"},
-                                {0x6871, 0x6871, 0x21, 0xD0FA, "scene 1's timer"},
-                                {0x6871, 0x6875, 0xFA, 0xD0F9, "scene 1's index"}});
+                                {0x66CD, 0x66CD, 0x21, w_script5_timer, "scene 3's timer"},
+                                {0x66CD, 0x66D1, 0xFA, w_script5_state, "scene 3's index"},
+                                {0x6824, 0x6824, 0x21, w_script_timer, "scene 2's timer"},
+                                {0x6871, 0x6871, 0x21, w_script_timer, "scene 1's timer"},
+                                {0x6871, 0x6875, 0xFA, w_script_state, "scene 1's index"}});
 }
 
 }  // namespace

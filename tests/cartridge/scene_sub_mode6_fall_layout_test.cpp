@@ -63,7 +63,7 @@ TEST(SceneSubMode6FallLayout, BounceDeltasLiftSevenThenThree) {
 // translation begins on that jump's operand.
 TEST(SceneSubMode6FallLayout, RestWaitRunsIntoTheSceneEnd) {
   expect_fixed_operands(kBank, {{0x6AFD, 0x6B02, 0xC3, 0x416A, "the rest wait's advance"},
-                                {0x69B2, 0x69B2, 0x21, 0xD0FA, "the script's timer"}});
+                                {0x69B2, 0x69B2, 0x21, w_script_timer, "the script's timer"}});
   expect_straight_runs(kBank, {{0x6AFD, {0x6B02, 0x6B05}, {0x6B03}}});
   expect_fall_back_in_step(kBank, {{0x6AFD, 0x6B03}});
   expect_instruction_starts(kBank, 0x6AC4, {0x6ADC, 0x6AE5, 0x6AF4, 0x6AFD, 0x6B05});

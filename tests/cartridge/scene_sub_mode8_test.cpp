@@ -160,7 +160,7 @@ SceneRun play_scene(Machines& m, uint16_t handler, uint8_t step,
   for (int f = 1; memory(c, w_game_substate) == step && f < 3000; ++f) {
     const uint8_t script_step = memory(c, w_script2_state);
     if (!r.began.count(script_step)) r.began[script_step] = f;
-    const std::vector<uint8_t> before = memory_bytes(c, 0xD000, 0xD200);
+    const std::vector<uint8_t> before = memory_bytes(c, 0xD000, 0xD000 + 0x200);
     frame(m, handler, uint8_t(f));
     each_frame(c, f, before);
     if (testing::Test::HasFailure()) break;

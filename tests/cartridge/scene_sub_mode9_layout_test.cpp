@@ -44,7 +44,7 @@ TEST(SceneSubMode9Layout, DispatchersStandBeforeTheirTablesOfSteps) {
 TEST(SceneSubMode9Layout, HopStatesStepTheRiseAndTheFall) {
   expect_fixed_operands(kBank, {{0x7B9E, 0x7B9E, 0x11, 0x4E75, "the rise's end"},
                                 {0x7B9E, 0x7BA1, 0x0E, 0x00, "no X step"},
-                                {0x7B9E, 0x7BA3, 0x21, 0xD150, "actor 7"},
+                                {0x7B9E, 0x7BA3, 0x21, w_scene_actor7, "actor 7"},
                                 {0x7B9E, 0x7BA6, 0xCD, 0x3C00, "the motion stepper"},
                                 {0x7BAF, 0x7BB1, 0x18, 0x7B96, "state 1's store of the count"},
                                 {0x7BB3, 0x7BB3, 0x11, 0x4E85, "the fall's end"},

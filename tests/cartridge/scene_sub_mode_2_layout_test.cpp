@@ -54,7 +54,7 @@ TEST(SceneSubMode2Layout, DispatchersStandBeforeTheirTablesOfSteps) {
 // What the dispatchers read and count, and the calls and frame ends of the
 // handlers: scene 3's script runs both sub-scripts first.
 TEST(SceneSubMode2Layout, HandlersCallTheirScriptsAndFrameEnds) {
-  expect_fixed_operands(kBank, {{0x5A61, 0x5A61, 0xFA, 0xC6F2, "the step list on w_game_substate"},
+  expect_fixed_operands(kBank, {{0x5A61, 0x5A61, 0xFA, w_game_substate, "the step list on w_game_substate"},
                                 {0x5A93, 0x5A93, 0xCD, 0x5B68, "scene 1's script"},
                                 {0x5A93, 0x5AA3, 0xC3, 0x4061, "scene 1's frame end"},
                                 {0x5AA6, 0x5AA6, 0xCD, 0x5C04, "scene 2's script"},
@@ -63,13 +63,13 @@ TEST(SceneSubMode2Layout, HandlersCallTheirScriptsAndFrameEnds) {
                                 {0x5B26, 0x5B26, 0xCD, 0x1EFB, "scene 3's fade-in"},
                                 {0x5B30, 0x5B30, 0xCD, 0x5DB5, "scene 3's scripts"},
                                 {0x5B30, 0x5B40, 0xC3, 0x407D, "scene 3's frame end"},
-                                {0x5B68, 0x5B68, 0x21, 0xD0FA, "script 1's timer"},
-                                {0x5C04, 0x5C04, 0x21, 0xD115, "script 2's timer"},
+                                {0x5B68, 0x5B68, 0x21, w_script_timer, "script 1's timer"},
+                                {0x5C04, 0x5C04, 0x21, w_script2_timer, "script 2's timer"},
                                 {0x5DB5, 0x5DBA, 0xC4, 0x5EEA, "the first sub-script"},
                                 {0x5DB5, 0x5DC2, 0xC4, 0x5F29, "the second sub-script"},
-                                {0x5DB5, 0x5DC5, 0x21, 0xD115, "script 2's timer"},
-                                {0x5EEA, 0x5EEA, 0xFA, 0xD120, "actor 2's walk on w_script3_state"},
-                                {0x5F29, 0x5F29, 0xFA, 0xD12B, "actor 3's walk on w_script4_state"}});
+                                {0x5DB5, 0x5DC5, 0x21, w_script2_timer, "script 2's timer"},
+                                {0x5EEA, 0x5EEA, 0xFA, w_script3_state, "actor 2's walk on w_script3_state"},
+                                {0x5F29, 0x5F29, 0xFA, w_script4_state, "actor 3's walk on w_script4_state"}});
 }
 
 }  // namespace

@@ -25,11 +25,11 @@ TEST(SceneSubMode3Layout, DispatchersStandBeforeTheirTablesOfSteps) {
                         0x1EFB, 0x5FE5, 0x3DC6, 0x41AD, 0x4023}},
       {0x6031, 0x6039, {0x41C1, 0x604D, 0x6056, 0x41C1, 0x6065, 0x6073, 0x41C1, 0x6081, 0x6091, 0x609E}}
   });
-  expect_fixed_operands(kBank, {{0x5F6F, 0x5F6F, 0xFA, 0xC6F2, "the step list on w_game_substate"},
+  expect_fixed_operands(kBank, {{0x5F6F, 0x5F6F, 0xFA, w_game_substate, "the step list on w_game_substate"},
                                 {0x5F95, 0x5F95, 0xCD, 0x6031, "scene 1's script"},
                                 {0x5F95, 0x5FA2, 0xCD, 0x5FA8, "the pair"},
                                 {0x5F95, 0x5FA5, 0xC3, 0x4061, "scene 1's frame end"},
-                                {0x6031, 0x6031, 0x21, 0xD0FA, "script 1's timer"}});
+                                {0x6031, 0x6031, 0x21, w_script_timer, "script 1's timer"}});
 }
 
 // The pair's 16 bob steps sum to 0, so it returns to its start every cycle.

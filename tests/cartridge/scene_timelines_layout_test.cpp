@@ -67,8 +67,8 @@ TEST(SceneTimelinesLayout, FrameRoutinesAndHeads) {
   for (const auto& [head, load_step, rst] : {std::tuple{0x7228, 0x722C, 0x722F}, std::tuple{0x73E5, 0x73E9, 0x73EC},
                                              std::tuple{0x74E2, 0x74E6, 0x74E9}, std::tuple{0x75FD, 0x7601, 0x7604},
                                              std::tuple{0x7819, 0x781D, 0x7820}}) {
-    expect_fixed_operands(kBank, {{uint16_t(head), uint16_t(head), 0x21, 0xD095, "the timer"},
-                                  {uint16_t(head), uint16_t(load_step), 0xFA, 0xD094, "the step"}});
+    expect_fixed_operands(kBank, {{uint16_t(head), uint16_t(head), 0x21, w_timeline_timer, "the timer"},
+                                  {uint16_t(head), uint16_t(load_step), 0xFA, w_timeline_step, "the step"}});
     expect_fixed_instructions({{uint16_t(head), uint16_t(rst), kRst28, "the dispatch"}}, kBank);
   }
 }
@@ -88,9 +88,9 @@ TEST(SceneTimelinesLayout, TheTablesAndTheNamedInstructions) {
   });
   expect_fixed_operands(kBank, {
       {0x785D, 0x7878, 0x06, 0x0C, "Super Quorvel command $0C"},
-      {0x785D, 0x7884, kStoreA, 0xD01C, "colour effect 9"},
-      {0x73B9, 0x73C4, kStoreA, 0xD01C, "colour effect $0B"},
-      {0x79E7, 0x7A14, kStoreA, 0xD01C, "colour effect 7"},
+      {0x785D, 0x7884, kStoreA, w_kqv_effect, "colour effect 9"},
+      {0x73B9, 0x73C4, kStoreA, w_kqv_effect, "colour effect $0B"},
+      {0x79E7, 0x7A14, kStoreA, w_kqv_effect, "colour effect 7"},
   });
   expect_straight_runs(kBank, {{0x78C8, {0x790B, 0x790D}, {0x790C}},
                                {0x7266, {0x726C}, {}},

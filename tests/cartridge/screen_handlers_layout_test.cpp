@@ -40,7 +40,7 @@ TEST(ScreenHandlersLayout, InstallersLoadTemplateDestinationAndLength) {
                              Installer{0x66AF, 0x66BB, 0x2B}, Installer{0x66E6, 0x66F2, 0x27}}) {
     SCOPED_TRACE(testing::Message() << std::hex << i.at);
     expect_fixed_operands(kBank, {{i.at, i.at, 0x21, i.template_address, "the template"},
-                                  {i.at, uint16_t(i.at + 3), 0x11, 0xC800, "w_vblank_handler"},
+                                  {i.at, uint16_t(i.at + 3), 0x11, w_vblank_handler, "w_vblank_handler"},
                                   {i.at, uint16_t(i.at + 6), 0x06, i.length, "its length"},
                                   {i.at, uint16_t(i.at + 8), kCall, 0x1ACD, "the short copy"}});
     EXPECT_EQ(rom_byte(kBank, i.at + 11u), 0xC9);

@@ -165,7 +165,7 @@ TEST(ScreenVBlankHandlers, TileWriteDrawsTheQueuedDot) {
     QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, w_vblank_handler,
                                            handler_fixture(install_tile_write_vblank_handler, [&](QVContext* c) {
                                              memory(c, w_vblank_map_request) = request;
-                                             put(c, 0xC321, {0x99, 0x49});
+                                             put(c, w_bg_update_tiles, {0x99, 0x49});
                                            }));
     QVContext* c = ctx.get();
     SCOPED_TRACE(int(request));
@@ -193,7 +193,7 @@ TEST(ScreenVBlankHandlers, FadeHookDefersTheHandlersOwnWork) {
     QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, w_vblank_handler,
                                            handler_fixture(install_tile_write_vblank_handler, [&](QVContext* c) {
                                              memory(c, w_vblank_map_request) = 0x82;
-                                             put(c, 0xC321, {0x99, 0x48});
+                                             put(c, w_bg_update_tiles, {0x99, 0x48});
                                              call_routine(c, install_fade_upload_hook, Engine::interpreter);
                                              if (!removed) return;
                                              for (uint16_t i = 0; i < 7; ++i) {

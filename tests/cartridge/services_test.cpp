@@ -63,9 +63,9 @@ TEST(MemoryFills, FillLeavesTheValueInAAndDAndCountsSixteenBits) {
     uint16_t first;
   };
   // Whole passes only, odd bytes only, odd bytes then a pass.
-  for (const Case t : {Case{0x0100, 0xD100}, Case{0x00CF, 0xD100}, Case{0x010E, 0xD0F0}}) {
+  for (const Case t : {Case{0x0100, 0xD000 + 0x100}, Case{0x00CF, 0xD000 + 0x100}, Case{0x010E, 0xD000 + 0xF0}}) {
     QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, fill_bytes, [&](QVContext* c) {
-      for (uint16_t a = 0xD000; a < 0xD400; ++a) memory(c, a) = 0x00;
+      for (uint16_t a = 0xD000; a < kScreenWorkEnd; ++a) memory(c, a) = 0x00;
       qv_set_hl(c, t.first);
       c->b = uint8_t(t.count >> 8);
       c->c = uint8_t(t.count);
@@ -111,7 +111,7 @@ TEST(MemoryFills, ShortFillAndCopyTakeZeroFor256) {
     c->c = 0x99;
   });
   QVContext* c = copy.get();
-  for (int i = 0; i < 0x100; ++i) EXPECT_EQ(memory(c, uint16_t(0xDC00 + i)), uint8_t(i + 1)) << i;
+  for (int i = 0; i < 0x100; ++i) EXPECT_EQ(memory(c, uint16_t(0xD000 + 0xC00 + i)), uint8_t(i + 1)) << i;
   EXPECT_EQ(memory(c, 0xDD00), 0x00);
   EXPECT_EQ(qv_hl(c), 0xDB00);
   EXPECT_EQ(de(c), 0xDD00);
@@ -132,10 +132,10 @@ TEST(MemoryFills, CopyCountsSixteenBits) {
       c->f_c = 1;
     });
     QVContext* c = ctx.get();
-    for (int i = 0; i < count; ++i) ASSERT_EQ(memory(c, uint16_t(0xD800 + i)), uint8_t(i * 7 + 1)) << i;
-    EXPECT_EQ(memory(c, uint16_t(0xD800 + count)), 0x00) << count;
+    for (int i = 0; i < count; ++i) ASSERT_EQ(memory(c, uint16_t(0xD000 + 0x800 + i)), uint8_t(i * 7 + 1)) << i;
+    EXPECT_EQ(memory(c, uint16_t(0xD000 + 0x800 + count)), 0x00) << count;
     EXPECT_EQ(qv_hl(c), 0xD000 + count);
-    EXPECT_EQ(de(c), 0xD800 + count);
+    EXPECT_EQ(de(c), 0xD000 + 0x800 + count);
     EXPECT_EQ(bc(c), 0);
     EXPECT_EQ(c->a, uint8_t((count - 1) * 7 + 1));
     EXPECT_EQ(flags(c), 0xC0);

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr uint16_t kHandler = 0xD800;  // handlers written for the test, in work RAM
+constexpr uint16_t kHandler = w_saved_tiles;  // handlers written for the test, over the saved tiles
 constexpr uint16_t kOwnCode = 0xD900;  // the handler's own code for every other state
 constexpr uint16_t kOwnMark = 0xD9F0;  // which the own code sets to 1
 constexpr uint8_t kType = 0x10, kHandlerBank = 0x31;

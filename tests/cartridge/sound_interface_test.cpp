@@ -101,10 +101,10 @@ TEST(SoundGuards, RefuseCallsAndDeferOneUpdate) {
     memory(c, w_sound_flags) = 0x80;
     memory(c, w_sound_caller_bank) = 0x05;
     set_bc(c, 0x0005);
-    const std::vector<uint8_t> before = memory_bytes(c, 0xCD01, 0xCF80);
+    const std::vector<uint8_t> before = memory_bytes(c, w_sound_caller_bank, 0xCF80);
     call_routine(c, sound_start_effect, Engine::interpreter);
     EXPECT_EQ(c->a, 0xFF);
-    EXPECT_EQ(memory_bytes(c, 0xCD01, 0xCF80), before);
+    EXPECT_EQ(memory_bytes(c, w_sound_caller_bank, 0xCF80), before);
     call_routine(c, sound_update, Engine::interpreter);
     EXPECT_EQ(c->a, 0);
     expect_bytes(c, {{w_sound_flags, 0xC0}, {w_sound_deferred_ret, 0x09}, {w_sound_deferred_ret + 1, 0x3F}});

@@ -49,10 +49,10 @@ TEST(SplittingWalker, StartsHiddenThenFacesThePlayerAndFalls) {
   };
   for (const Case t : {Case{0x4F, true}, {0x50, false}, {0xD6, true}, {0xD5, false}}) {
     SCOPED_TRACE(int(t.screen_x));
-    const Obj before = with(walker_in(0, 0x7F), {{kScreenX, t.screen_x}, {kFlags, kInUse | 0x10}, {kWork + 4, 9}});
+    const Obj before = with(walker_in(0, 0x7F), {{kScreenX, t.screen_x}, {kFlags, kInUse | 0x10}, {slot_offset(h_obj_motion_index), 9}});
     TranslatedUpdates u(before);
     EXPECT_EQ(u.run(), with(before, {{kState, kFalling}, {kCounterFlags, t.right ? 0xFF : 0x7F},
-                                     {kFrame, t.right ? 4 : 0}, {kWork + 4, 0}, {kFlags, kInUse}}));
+                                     {kFrame, t.right ? 4 : 0}, {slot_offset(h_obj_motion_index), 0}, {kFlags, kInUse}}));
   }
 }
 
@@ -93,7 +93,7 @@ TEST(SplittingWalker, WalksAlongTheGroundAndPausesAtLedgesAndWalls) {
     EXPECT_EQ(obj[kProps], t.state == 0x11 ? 0x90 : 0xD0) << t.what;
     if (t.state == kPausing) {
       EXPECT_EQ(obj[kFrame], t.facing == kRight ? 4 : 0) << t.what;
-      EXPECT_EQ(obj[kWork + 1], 0x30) << t.what;
+      EXPECT_EQ(obj[slot_offset(h_obj_countdown)], 0x30) << t.what;
     }
   }
 }
@@ -122,11 +122,11 @@ TEST(SplittingWalker, ThrowsAtAPlayerAheadWithinReach) {
                        {"25 rows above", 0x01, 0x50 - 25, 0x50, false}}) {
     SCOPED_TRACE(t.what);
     const Obj before =
-        with(walker_in(kWalking, t.facing), {{kScreenY, t.screen_y}, {kScreenX, t.screen_x}, {kWork + 1, 7}});
+        with(walker_in(kWalking, t.facing), {{kScreenY, t.screen_y}, {kScreenX, t.screen_x}, {slot_offset(h_obj_countdown), 7}});
     TranslatedUpdates u(before, [](QVContext* c) { memory(c, h_frame_tick) = 0; });
     const Obj& obj = u.run();
     EXPECT_EQ(obj[kState], t.throws ? kThrowing : kWalking);
-    EXPECT_EQ(obj[kWork + 1], t.throws ? 0x2B : 7);
+    EXPECT_EQ(obj[slot_offset(h_obj_countdown)], t.throws ? 0x2B : 7);
     EXPECT_EQ(obj[kTimer], t.throws ? 0 : 0x0B);
   }
 }
@@ -141,7 +141,7 @@ TEST(SplittingWalker, ThrowsThreeTimesThenTurnsRound) {
   for (const uint8_t facing : {uint8_t(0x01), kRight}) {
     SCOPED_TRACE(facing == kRight ? "right" : "left");
     const bool right = facing == kRight;
-    TranslatedUpdates u(with(walker_in(kThrowing, facing), {{kWork + 1, 0x2B}, {kTimer, 0}, {kFrame, right ? 4 : 0}}),
+    TranslatedUpdates u(with(walker_in(kThrowing, facing), {{slot_offset(h_obj_countdown), 0x2B}, {kTimer, 0}, {kFrame, right ? 4 : 0}}),
                         free_slots);
     std::vector<int> throws;
     int update = 0;
@@ -159,12 +159,12 @@ TEST(SplittingWalker, ThrowsThreeTimesThenTurnsRound) {
       EXPECT_EQ(handler_of(projectile),
                 right ? splitting_walker_projectile_right : splitting_walker_projectile_left);
       EXPECT_EQ(projectile[kFrame], right ? 0x0A : 0x08);
-      EXPECT_EQ(projectile[kWork + 1], 5);
+      EXPECT_EQ(projectile[slot_offset(h_obj_countdown)], 5);
       EXPECT_EQ(projectile[kMapRef] | projectile[kMapRef + 1] << 8, 0xBFB4);
       if (throws.size() == 1) {
         // Its own projectile alive for 100 updates: the second throw waits.
         u.run_times(100);
-        EXPECT_EQ(u.obj()[kWork + 1], 0x2A);
+        EXPECT_EQ(u.obj()[slot_offset(h_obj_countdown)], 0x2A);
         EXPECT_EQ(u.obj()[kState], kThrowing);
         update += 100;
       }
@@ -229,7 +229,7 @@ TEST(SplittingWalkerProjectile, WaitsFiveUpdatesThenFliesUntilAWall) {
                        {"right", splitting_walker_projectile_right, 0x0A, 2}}) {
     SCOPED_TRACE(t.what);
     const Obj thrown = with(object(0x0C, t.handler), {{kFlags, 0x41}, {kProps, 0x2E}, {kFrame, t.frame}, {kTimer, 4},
-                                                     {kWork + 1, 5}, {kState, 0}, {kY, 0x90}, {kX, 0x40}});
+                                                     {slot_offset(h_obj_countdown), 5}, {kState, 0}, {kY, 0x90}, {kX, 0x40}});
     TranslatedUpdates u(thrown);
     std::vector<int> xs, frames;
     for (int update = 0; update < 12; ++update) {

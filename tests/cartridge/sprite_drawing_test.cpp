@@ -10,9 +10,10 @@
 
 namespace {
 
-// A frame-pointer table in WRAM whose frame `frame` holds `entries`.
-constexpr uint16_t kFrameTable = 0xC000;
-constexpr uint16_t kFrame = 0xC400;
+// A frame-pointer table in WRAM whose frame `frame` holds `entries`, over the
+// object slots and the block table.
+constexpr uint16_t kFrameTable = w_object_slots;
+constexpr uint16_t kFrame = w_block_table;
 
 using Entry = std::array<uint8_t, 4>;  // dy, dx, tile, attributes
 

@@ -9,7 +9,8 @@
 namespace {
 
 constexpr uint8_t kPreset = 0x5A;
-constexpr uint16_t kAttributes[10] = {0xD10F, 0xD11B, 0xD127, 0xD132, 0xD13D, 0xD148, 0xD153, 0xD15E, 0xD169, 0xD174};
+constexpr uint16_t kAttributes[10] = {w_actor_slot_1 + 3, w_actor_slot_2 + 3, w_actor_slot_3 + 3, w_actor_slot_4 + 3, w_actor_slot_5 + 3,
+                                      w_actor_slot_6 + 3, w_actor_slot_7 + 3, w_actor_slot_8 + 3, w_actor_slot_9 + 3, w_actor_slot_10 + 3};
 
 std::vector<uint8_t> obj_palettes(QVContext* c) {
   return std::vector<uint8_t>(c->ppu->obj_palette_ram, c->ppu->obj_palette_ram + 64);
@@ -100,11 +101,11 @@ TEST(SpritePaletteLoaders, PaletteNumbersRewriteOnlyTheLowBitsOfTheTenAttributes
   for (const int model : {QV_TEST_MONOCHROME, QV_TEST_COLOUR}) {
     Loader l(model, 0);
     l.set([](QVContext* c) {
-      for (uint16_t a = 0xD10C; a < 0xD178; ++a) memory(c, a) = 0x27;
+      for (uint16_t a = w_scene_actor_slots; a < w_scene_actor_slots + w_scene_actor_slots.size; ++a) memory(c, a) = 0x27;
     });
     l.run(0x7271, 0, 0x70CD);
     const uint8_t numbers[10] = {5, 6, 0, 3, 0, 0, 4, 6, 6, 6};
-    for (uint16_t a = 0xD10C; a < 0xD178; ++a) {
+    for (uint16_t a = w_scene_actor_slots; a < w_scene_actor_slots + w_scene_actor_slots.size; ++a) {
       const auto* slot = std::find(std::begin(kAttributes), std::end(kAttributes), a);
       const uint8_t expected = slot == std::end(kAttributes) ? 0x27 : uint8_t(0x20 | numbers[slot - kAttributes]);
       EXPECT_EQ(memory(l.c(), a), expected) << std::hex << a;

@@ -24,13 +24,13 @@ const std::vector<uint8_t> kRightwardRelease = {0x47, 0x00, 0x10, 0x00, 0x00, 0x
 // row, 120 calls of waiting, and the hopping effect released from 3E:4B22;
 // the object stays out of the contact pass.
 TEST(StagerDefeat, TheLastFlashEndsInTheDefeat) {
-  const Obj flashing = stager_in_phase_two({{kSubstate, 2}, {kWork + 1, 1}, {kTimer, 5}, {kFrame, 0x0D},
+  const Obj flashing = stager_in_phase_two({{kSubstate, 2}, {slot_offset(h_obj_countdown), 1}, {kTimer, 5}, {kFrame, 0x0D},
                                             {kCounterFlags, 0x81}, {kAttr, 0x10}, {kFlags, kInUse | 0x08},
-                                            {kWork + 3, 0x55}, {kWork + 4, 0x55}});
+                                            {slot_offset(h_obj_speed), 0x55}, {slot_offset(h_obj_motion_index), 0x55}});
   TranslatedUpdates u(flashing, in_the_encounter);
   EXPECT_EQ(u.run(spawn_child_object_at_offset),
             with(flashing, {{kHandler, stager_defeated & 0xFF}, {kHandler + 1, stager_defeated >> 8},
-                            {kCounterFlags, 0x80}, {kWork + 1, 0x78}, {kWork + 3, 2}, {kWork + 4, 0}, {kAttr, 5},
+                            {kCounterFlags, 0x80}, {slot_offset(h_obj_countdown), 0x78}, {slot_offset(h_obj_speed), 2}, {slot_offset(h_obj_motion_index), 0}, {kAttr, 5},
                             {kTimer, 4}, {kPrestep, 0x81}}));
   EXPECT_EQ(u.c()->b << 8 | u.c()->c, hopping_effect_template.address);
 }
@@ -51,9 +51,9 @@ TEST(StagerDefeat, WaitsThenFliesTowardTheNearerSideAndReleases) {
   for (const Case& t : {Case{0x58, drift_right, &kLeftwardRelease, 0x0102},
                         {0x57, drift_left, &kRightwardRelease, 0x00FE}}) {
     SCOPED_TRACE(testing::Message() << std::hex << int(t.screen_x));
-    const Obj waiting = with(stager_in_phase_two({{kScreenX, t.screen_x}, {kWork + 1, 0x78}, {kTimer, 0x10},
-                                                  {kFrame, 0x0C}, {kCounterFlags, 0x80}, {kWork + 3, 2},
-                                                  {kWork + 4, 0}, {kFlags, kInUse | 0x08}}),
+    const Obj waiting = with(stager_in_phase_two({{kScreenX, t.screen_x}, {slot_offset(h_obj_countdown), 0x78}, {kTimer, 0x10},
+                                                  {kFrame, 0x0C}, {kCounterFlags, 0x80}, {slot_offset(h_obj_speed), 2},
+                                                  {slot_offset(h_obj_motion_index), 0}, {kFlags, kInUse | 0x08}}),
                              {{kHandler, stager_defeated & 0xFF}, {kHandler + 1, stager_defeated >> 8}});
     TranslatedUpdates u(waiting, in_the_encounter);
     for (int run = 1; run < 120; ++run) {
@@ -95,7 +95,7 @@ TEST(StagerRelease, WaitsThirtyCallsThenHopsSideways) {
       });
       ASSERT_EQ(y_of(obj), 0x0080) << "run " << run;
       EXPECT_EQ(x_of(obj), 0x0100);
-      EXPECT_EQ(obj[kWork + 1], 30 - run);
+      EXPECT_EQ(obj[slot_offset(h_obj_countdown)], 30 - run);
       EXPECT_EQ(obj[kFrame], 0x0E | (run / 7 & 1)) << "run " << run;
       EXPECT_EQ(obj[kPrestep], 0x81);
       EXPECT_EQ(obj[kFlags], 0x49);
@@ -109,7 +109,7 @@ TEST(StagerRelease, WaitsThirtyCallsThenHopsSideways) {
       ASSERT_EQ(y_of(obj), y) << "step " << step;
       EXPECT_EQ(x_of(obj), x);
       EXPECT_EQ(u.sound(), step == 0 ? 0xD0 : 0) << "step " << step;
-      EXPECT_EQ(obj[kWork + 4], std::min(step + 1, 31));
+      EXPECT_EQ(obj[slot_offset(h_obj_motion_index)], std::min(step + 1, 31));
     }
   }
 }

@@ -15,7 +15,7 @@ using namespace kinds;
 TEST(StagerStart, MovesUpAndRightAndWaits) {
   const Obj spawned = stager_as_spawned(stager_start);
   TranslatedUpdates u(spawned);
-  EXPECT_EQ(u.run(), with_handler(with(spawned, {{kPrestep, 0x81}, {kWork + 3, 8}, {kY, 0x98}, {kX, 0x08}}),
+  EXPECT_EQ(u.run(), with_handler(with(spawned, {{kPrestep, 0x81}, {slot_offset(h_obj_speed), 8}, {kY, 0x98}, {kX, 0x08}}),
                                   stager_wait));
 }
 
@@ -24,12 +24,12 @@ TEST(StagerStart, MovesUpAndRightAndWaits) {
 // gives the box its bottom and sides and clears the speed byte, and the
 // walk-in begins with the next update.
 TEST(StagerWait, HoldsThePlayerOnceTheCameraStops) {
-  const Obj waiting = stager_as_spawned(stager_wait, {{kPrestep, 0x81}, {kWork + 3, 8}});
+  const Obj waiting = stager_as_spawned(stager_wait, {{kPrestep, 0x81}, {slot_offset(h_obj_speed), 8}});
   TranslatedUpdates u(waiting, [](QVContext* c) {
     before_the_lock(c);
     memory(c, w_hits_left) = 0;
   });
-  const Obj started = with_handler(with(waiting, {{kBoxBottom, 4}, {kBoxLeft, 0xF6}, {kBoxRight, 9}, {kWork + 3, 0}}),
+  const Obj started = with_handler(with(waiting, {{kBoxBottom, 4}, {kBoxLeft, 0xF6}, {kBoxRight, 9}, {slot_offset(h_obj_speed), 0}}),
                                    stager_walk_in);
   expect_waits_for_the_lock(u, waiting, started, 0x0119);
   EXPECT_EQ(u.byte(w_hits_left), 5);
@@ -59,7 +59,7 @@ TEST(StagerWalkIn, WalksToTheScreensMiddle) {
     }
     const Obj before = t.steps ? u.obj() : start;
     EXPECT_EQ(u.run(kReturnMarker, stager_update),
-              with_handler(with(before, {{kScreenX, 0x58}, {kWork + 1, 0x3C}}), stager_pause));
+              with_handler(with(before, {{kScreenX, 0x58}, {slot_offset(h_obj_countdown), 0x3C}}), stager_pause));
     EXPECT_EQ(sounds, t.sounds);
   }
 }
@@ -69,10 +69,10 @@ TEST(StagerWalkIn, WalksToTheScreensMiddle) {
 // 119th with frame 0) and the blink's 60 (frames 0 and 1 every 10 updates,
 // ending at 0), then phase 1 with a first walk of 60 to 187 updates.
 TEST(StagerShow, PausesShowsItsFramesAndBlinks) {
-  const Obj paused = stager_as_spawned(stager_pause, {{kWork + 1, 0x3C}});
+  const Obj paused = stager_as_spawned(stager_pause, {{slot_offset(h_obj_countdown), 0x3C}});
   TranslatedUpdates u(paused, [](QVContext* c) { memory(c, w_player_hold) = 1; });
-  for (int run = 1; run < 60; ++run) EXPECT_EQ(u.run(), with(paused, {{kWork + 1, 0x3C - run}}));
-  EXPECT_EQ(u.run(), with_handler(with(paused, {{kWork + 1, 0x77}, {kWork, 4}, {kTimer, 0x1E}}), stager_show));
+  for (int run = 1; run < 60; ++run) EXPECT_EQ(u.run(), with(paused, {{slot_offset(h_obj_countdown), 0x3C - run}}));
+  EXPECT_EQ(u.run(), with_handler(with(paused, {{slot_offset(h_obj_countdown), 0x77}, {kWork, 4}, {kTimer, 0x1E}}), stager_show));
   for (int run = 1; run < 119; ++run) {
     const Obj& obj = u.run(kReturnMarker, stager_update);
     const int steps = run / 30;
@@ -83,7 +83,7 @@ TEST(StagerShow, PausesShowsItsFramesAndBlinks) {
   }
   const Obj before = u.obj();
   EXPECT_EQ(u.run(kReturnMarker, stager_update),
-            with_handler(with(before, {{kWork + 1, 0x3C}, {kTimer, 0x0A}, {kFrame, 0}}), stager_blink));
+            with_handler(with(before, {{slot_offset(h_obj_countdown), 0x3C}, {kTimer, 0x0A}, {kFrame, 0}}), stager_blink));
   EXPECT_EQ(u.byte(w_player_hold), 0) << "let go in the 119th";
   EXPECT_EQ(u.obj()[kWork], 1);
   for (int run = 1; run < 60; ++run) {
@@ -94,8 +94,8 @@ TEST(StagerShow, PausesShowsItsFramesAndBlinks) {
   const Obj& phase_one = u.run(kReturnMarker, stager_update);
   EXPECT_EQ(handler_of(phase_one), stager_phase_one);
   EXPECT_EQ(phase_one[kFrame], 0);
-  EXPECT_GE(phase_one[kWork + 1], 0x3C);
-  EXPECT_LE(phase_one[kWork + 1], 0x3C + 0x7F);
+  EXPECT_GE(phase_one[slot_offset(h_obj_countdown)], 0x3C);
+  EXPECT_LE(phase_one[slot_offset(h_obj_countdown)], 0x3C + 0x7F);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ constexpr uint8_t kNoBehaviour = 3;  // a substate without a routine
 Obj in_phase_one(uint8_t substate, std::initializer_list<std::pair<int, int>> bytes = {}) {
   const Obj obj = stager_as_spawned(stager_phase_one, {{kSubstate, substate}, {kBoxBottom, 4}, {kBoxLeft, 0xF6},
                                                        {kBoxRight, 9}, {kTimer, 0x0A}, {kWork, 1},
-                                                       {kWork + 1, 0x50}, {kWork + 2, 0}, {kWork + 3, 0},
+                                                       {slot_offset(h_obj_countdown), 0x50}, {slot_offset(h_stager_bump_wait), 0}, {slot_offset(h_obj_speed), 0},
                                                        {kX, 0x50}, {kX + 1, 0}, {kScreenX, 0x58}, {kFrame, 0}});
   return with(obj, bytes);
 }
@@ -34,19 +34,19 @@ TEST(StagerPhaseOne, ReactsToTheContactCodes) {
     uint8_t state, after_bump, flags;
     Obj expected;
   };
-  const Obj base = in_phase_one(kNoBehaviour, {{kFlags, 0x0B}, {kWork + 2, 0x05}});
+  const Obj base = in_phase_one(kNoBehaviour, {{kFlags, 0x0B}, {slot_offset(h_stager_bump_wait), 0x05}});
   const Obj prestep = with(base, {{kPrestep, 0x81}});
   for (const Case& t : {Case{0x00, 5, 0x0B, with(prestep, {{kState, 0x00}})},
                         {0x01, 5, 0x0B, with(prestep, {{kState, 0x01}})},
-                        {0x08, 5, 0x0B, with(prestep, {{kState, 0x38}, {kWork + 2, 0x3C}})},
-                        {0x09, 5, 0x0B, with(prestep, {{kState, 0x38}, {kWork + 2, 0x3C}})},
-                        {0x38, 5, 0x0B, with(prestep, {{kState, 0x38}, {kWork + 2, 4}})},
-                        {0x39, 1, 0x0B, with(prestep, {{kState, 0}, {kWork + 2, 0}, {kFlags, 0x03}})},
+                        {0x08, 5, 0x0B, with(prestep, {{kState, 0x38}, {slot_offset(h_stager_bump_wait), 0x3C}})},
+                        {0x09, 5, 0x0B, with(prestep, {{kState, 0x38}, {slot_offset(h_stager_bump_wait), 0x3C}})},
+                        {0x38, 5, 0x0B, with(prestep, {{kState, 0x38}, {slot_offset(h_stager_bump_wait), 4}})},
+                        {0x39, 1, 0x0B, with(prestep, {{kState, 0}, {slot_offset(h_stager_bump_wait), 0}, {kFlags, 0x03}})},
                         {0x0A, 5, 0x0B, with(prestep, {{kState, 0}})},
                         {0x2A, 5, 0x0B, with(prestep, {{kState, 0}})},
                         {0x5C, 5, 0x0B, with(prestep, {{kState, 0}})}}) {
     SCOPED_TRACE(int(t.state));
-    TranslatedUpdates u(with(base, {{kState, t.state}, {kWork + 2, t.after_bump}, {kFlags, t.flags}}),
+    TranslatedUpdates u(with(base, {{kState, t.state}, {slot_offset(h_stager_bump_wait), t.after_bump}, {kFlags, t.flags}}),
                         in_the_encounter);
     EXPECT_EQ(u.run(), t.expected);
     EXPECT_EQ(u.byte(w_hits_left), 5);
@@ -77,12 +77,12 @@ TEST(StagerPhaseOne, FlashesAfterAHit) {
     EXPECT_EQ(hit[kCounterFlags], t.counter_flags - 1);
     EXPECT_EQ(u.byte(w_hits_left), hits);
     EXPECT_EQ(hit[kSubstate], 2);
-    EXPECT_EQ(hit[kWork + 1], 0x45) << "the flash's first update ran";
+    EXPECT_EQ(hit[slot_offset(h_obj_countdown)], 0x45) << "the flash's first update ran";
     EXPECT_EQ(hit[kTimer], 0x0F);
     uint8_t attr = 0x05;
     std::vector<int> toggled_at;
     for (int run = 2; run < 70; ++run) {
-      const uint8_t count = u.obj()[kWork + 1];
+      const uint8_t count = u.obj()[slot_offset(h_obj_countdown)];
       const Obj& obj = u.run();
       if (count % 4 == 0) {
         attr = attr == 0x05 ? other : 0x05;
@@ -99,13 +99,13 @@ TEST(StagerPhaseOne, FlashesAfterAHit) {
       u.run(stager_phase_two_entry);
       EXPECT_EQ(u.obj()[kAttr], 0x05);
       EXPECT_EQ(u.obj()[kFlags], 0x03);
-      EXPECT_EQ(u.obj()[kWork + 1], 0);
+      EXPECT_EQ(u.obj()[slot_offset(h_obj_countdown)], 0);
       continue;
     }
     const Obj& walking = u.run();
     EXPECT_EQ(walking[kAttr], 0x05);
     EXPECT_EQ(walking[kFlags], 0x03);
-    EXPECT_EQ(walking[kWork + 1], 0x78);
+    EXPECT_EQ(walking[slot_offset(h_obj_countdown)], 0x78);
     EXPECT_EQ(walking[kTimer], 0x0A);
     EXPECT_EQ(walking[kFrame], 0);
     EXPECT_EQ(walking[kSubstate], 0);
@@ -131,7 +131,7 @@ TEST(StagerPhaseOne, WalksBetweenItsBounds) {
     EXPECT_EQ(obj[kCounterFlags], t.direction_after);
     EXPECT_EQ(obj[kFrame], 1);
     EXPECT_EQ(obj[kTimer], 0x0A);
-    EXPECT_EQ(obj[kWork + 1], 0x4F);
+    EXPECT_EQ(obj[slot_offset(h_obj_countdown)], 0x4F);
   }
 }
 
@@ -147,7 +147,7 @@ TEST(StagerPhaseOne, ThrowsOnlyWhenNoTypeOneObjectIsAbout) {
   for (const Case t : {Case{-1, 0, 0, true}, {5, 0x01, 0x01, false}, {0, 0x43, 0x01, false},
                        {7, 0x02, 0x01, true}, {3, 0x01, 0x46, true}}) {
     SCOPED_TRACE(t.slot);
-    const Obj before = in_phase_one(0, {{kWork + 1, 1}});
+    const Obj before = in_phase_one(0, {{slot_offset(h_obj_countdown), 1}});
     TranslatedUpdates u(before, [&](QVContext* c) {
       in_the_encounter(c);
       free_slots(c);
@@ -156,9 +156,9 @@ TEST(StagerPhaseOne, ThrowsOnlyWhenNoTypeOneObjectIsAbout) {
         memory(c, uint16_t(w_object_slots + 32 * t.slot + kType)) = t.type;
       }
     });
-    EXPECT_EQ(u.run(), t.throws ? with(before, {{kPrestep, 0x81}, {kWork + 1, 0x28}, {kSubstate, 1}, {kTimer, 6},
+    EXPECT_EQ(u.run(), t.throws ? with(before, {{kPrestep, 0x81}, {slot_offset(h_obj_countdown), 0x28}, {kSubstate, 1}, {kTimer, 6},
                                                 {kFrame, 2}})
-                                : with(before, {{kPrestep, 0x81}, {kWork + 1, 0x28}}));
+                                : with(before, {{kPrestep, 0x81}, {slot_offset(h_obj_countdown), 0x28}}));
   }
 }
 
@@ -173,7 +173,7 @@ const std::vector<uint8_t> kThrownRecord = {0x01, 0x00, 0x11, 0xF2, 0x00, 0xF6, 
 TEST(StagerPhaseOne, ThrowsInTheThirtyFirstOfFortyUpdates) {
   for (const bool room : {true, false}) {
     SCOPED_TRACE(room);
-    const Obj before = in_phase_one(1, {{kWork + 1, 0x28}, {kTimer, 6}, {kFrame, 2}});
+    const Obj before = in_phase_one(1, {{slot_offset(h_obj_countdown), 0x28}, {kTimer, 6}, {kFrame, 2}});
     TranslatedUpdates u(before, [&](QVContext* c) {
       in_the_encounter(c);
       free_slots(c);
@@ -186,7 +186,7 @@ TEST(StagerPhaseOne, ThrowsInTheThirtyFirstOfFortyUpdates) {
       if (run < 40) {
         EXPECT_EQ(obj[kFrame], 2 | (run / 6 & 1)) << "run " << run;
         EXPECT_EQ(obj[kSubstate], 1) << "run " << run;
-        EXPECT_EQ(obj[kWork + 1], run < 31 ? 0x28 - run : 0x09 - (run - 31)) << "run " << run;
+        EXPECT_EQ(obj[slot_offset(h_obj_countdown)], run < 31 ? 0x28 - run : 0x09 - (run - 31)) << "run " << run;
       }
       EXPECT_EQ(u.sound(), run == 31 ? 0xB1 : 0) << "run " << run;
       if (run == 31) {
@@ -197,8 +197,8 @@ TEST(StagerPhaseOne, ThrowsInTheThirtyFirstOfFortyUpdates) {
     EXPECT_EQ(walking[kSubstate], 0);
     EXPECT_EQ(walking[kFrame], 0);
     EXPECT_EQ(walking[kTimer], 0x0A);
-    EXPECT_GE(walking[kWork + 1], 0x3C);
-    EXPECT_LE(walking[kWork + 1], 0x3C + 0x7F);
+    EXPECT_GE(walking[slot_offset(h_obj_countdown)], 0x3C);
+    EXPECT_LE(walking[slot_offset(h_obj_countdown)], 0x3C + 0x7F);
     if (room) {
       Obj thrown = child_from_record(kThrownRecord, uint16_t(word_of(before, kY) + 0x18), x_of(before));
       thrown[kMapRef] = before[kMapRef];

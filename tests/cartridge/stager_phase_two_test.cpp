@@ -23,7 +23,7 @@ TEST(StagerPhaseTwo, EntryStepThenTheShowAtTheChange) {
                                    stager_phase_two_entry);
   TranslatedUpdates u(flashed, in_the_encounter);
   EXPECT_EQ(u.run(), with(with_handler(flashed, stager_show_at_change),
-                          {{kProps, 0x9C}, {kState, 0}, {kSubstate, 0}, {kWork + 1, 0x77}, {kWork, 4},
+                          {{kProps, 0x9C}, {kState, 0}, {kSubstate, 0}, {slot_offset(h_obj_countdown), 0x77}, {kWork, 4},
                            {kTimer, 0x1E}, {kFrame, 0x11}}));
   for (int run = 1; run <= 118; ++run) {
     const Obj& obj = u.run(kReturnMarker, no_sound_yet);
@@ -35,10 +35,10 @@ TEST(StagerPhaseTwo, EntryStepThenTheShowAtTheChange) {
   EXPECT_EQ(handler_of(shown), stager_phase_two);
   EXPECT_EQ(shown[kFrame], 6);
   EXPECT_EQ(shown[kTimer], 0x0A);
-  EXPECT_EQ(shown[kWork + 1], 0);
+  EXPECT_EQ(shown[slot_offset(h_obj_countdown)], 0);
   EXPECT_EQ(shown[kWork], 1);
   // The first walk then lasts 256 calls.
-  EXPECT_EQ(u.run()[kWork + 1], 0xFF);
+  EXPECT_EQ(u.run()[slot_offset(h_obj_countdown)], 0xFF);
 }
 
 // A hit (0x28 or 0x29) costs a count, published at once, and starts the
@@ -64,7 +64,7 @@ TEST(StagerPhaseTwo, HitsCountDownAndTheSecondEndsTheLevel) {
       for (uint8_t& byte : c->ppu->obj_palette_ram) byte = 0x5A;
     }, t.model);
     EXPECT_EQ(u.run(), with(before, {{kState, 0}, {kCounterFlags, t.counter_flags - 1}, {kSubstate, 2},
-                                     {kWork + 1, 0x46}, {kTimer, 0x10}, {kFrame, 0x0C}, {kPrestep, 0x81}}));
+                                     {slot_offset(h_obj_countdown), 0x46}, {kTimer, 0x10}, {kFrame, 0x0C}, {kPrestep, 0x81}}));
     EXPECT_EQ(u.byte(w_hits_left), (t.counter_flags - 1) & 0x0F);
     EXPECT_EQ(u.sound(), 0xB3);
     EXPECT_EQ(u.byte(w_progress_flags), t.progress);
@@ -83,7 +83,7 @@ TEST(StagerPhaseTwo, OtherCodesAreClearedAndTheWalkGoesOn) {
     SCOPED_TRACE(testing::Message() << std::hex << int(code));
     const Obj before = stager_in_phase_two({{kState, code}});
     TranslatedUpdates u(before, in_the_encounter);
-    EXPECT_EQ(u.run(), with(before, {{kState, 0}, {kWork + 1, 0x4F}, {kTimer, 9}, {kX, 0xFF}, {kX + 1, 0x00},
+    EXPECT_EQ(u.run(), with(before, {{kState, 0}, {slot_offset(h_obj_countdown), 0x4F}, {kTimer, 9}, {kX, 0xFF}, {kX + 1, 0x00},
                                      {kPrestep, 0x81}}));
   }
 }
@@ -105,12 +105,12 @@ TEST(StagerPhaseTwo, ABumpStartsARushTowardItsSide) {
     SCOPED_TRACE(testing::Message() << std::hex << int(t.code) << " at " << int(t.screen_x));
     const Obj before = stager_in_phase_two({{kState, t.code}, {kCounterFlags, t.counter_flags},
                                             {kScreenX, t.screen_x}, {kSubstate, 2}, {kAttr, 0x10},
-                                            {kWork + 1, 0x30}, {kFrame, 0x0D}, {kFlags, kInUse | 0x08}});
+                                            {slot_offset(h_obj_countdown), 0x30}, {kFrame, 0x0D}, {kFlags, kInUse | 0x08}});
     TranslatedUpdates u(before, in_the_encounter);
     Obj expected = with(before, {{kState, 0}, {kCounterFlags, t.counter_flags_after}, {kSubstate, 3},
                                  {kTimer, 9}, {kFrame, 6}, {kX, t.x_after & 0xFF}, {kX + 1, t.x_after >> 8},
                                  {kPrestep, 0x81}});
-    if (t.ended) expected = with(expected, {{kSubstate, 0}, {kWork + 1, 0x78}, {kFlags, kInUse}});
+    if (t.ended) expected = with(expected, {{kSubstate, 0}, {slot_offset(h_obj_countdown), 0x78}, {kFlags, kInUse}});
     EXPECT_EQ(u.run(), expected);
     EXPECT_EQ(u.byte(w_rush_signal), 1);
   }
@@ -131,7 +131,7 @@ TEST(StagerPhaseTwo, TheRushRunsToTheEdgeOfTheWalkingRange) {
   EXPECT_EQ(x_of(ended), 0x0091);
   EXPECT_EQ(ended[kCounterFlags], 0x03);
   EXPECT_EQ(ended[kSubstate], 0);
-  EXPECT_EQ(ended[kWork + 1], 0x78);
+  EXPECT_EQ(ended[slot_offset(h_obj_countdown)], 0x78);
   EXPECT_EQ(ended[kFlags], kInUse);
 }
 
@@ -143,7 +143,7 @@ TEST(StagerPhaseTwo, TheHitFlashLastsSeventyCalls) {
   for (const int model : {QV_TEST_COLOUR, QV_TEST_MONOCHROME}) {
     SCOPED_TRACE(model);
     const uint8_t other = model == QV_TEST_COLOUR ? 0x10 : 0x15;
-    const Obj flashing = stager_in_phase_two({{kSubstate, 2}, {kWork + 1, 0x46}, {kTimer, 0x10}, {kFrame, 0x0C},
+    const Obj flashing = stager_in_phase_two({{kSubstate, 2}, {slot_offset(h_obj_countdown), 0x46}, {kTimer, 0x10}, {kFrame, 0x0C},
                                               {kCounterFlags, 0x02}, {kFlags, kInUse | 0x08}});
     TranslatedUpdates u(flashing, in_the_encounter, model);
     uint8_t attr = 5;
@@ -162,7 +162,7 @@ TEST(StagerPhaseTwo, TheHitFlashLastsSeventyCalls) {
     const Obj& ended = u.run();
     EXPECT_EQ(ended[kAttr], 5);
     EXPECT_EQ(ended[kSubstate], 0);
-    EXPECT_EQ(ended[kWork + 1], 0x78);
+    EXPECT_EQ(ended[slot_offset(h_obj_countdown)], 0x78);
     EXPECT_EQ(ended[kTimer], 0x0A);
     EXPECT_EQ(ended[kFrame], 6);
     EXPECT_EQ(ended[kFlags], kInUse);
@@ -176,19 +176,19 @@ TEST(StagerPhaseTwo, TheHitFlashLastsSeventyCalls) {
 TEST(StagerPhaseTwo, ThrowsInTheThirtyFirstCall) {
   for (const auto& [frame, record] : {std::pair{0x08, int(thrown_child_left_template.address)}, {0x0A, int(thrown_child_right_template.address)}}) {
     SCOPED_TRACE(frame);
-    const Obj throwing = stager_in_phase_two({{kSubstate, 1}, {kWork + 1, 0x28}, {kTimer, 6}, {kFrame, frame}});
+    const Obj throwing = stager_in_phase_two({{kSubstate, 1}, {slot_offset(h_obj_countdown), 0x28}, {kTimer, 6}, {kFrame, frame}});
     TranslatedUpdates u(throwing, [](QVContext* c) {
       in_the_encounter(c);
       memory(c, w_rush_signal) = 1;
     });
     for (int run = 1; run <= 30; ++run) {
       const Obj& obj = u.run(kReturnMarker, no_sound_yet);
-      ASSERT_EQ(obj[kWork + 1], 0x28 - run);
+      ASSERT_EQ(obj[slot_offset(h_obj_countdown)], 0x28 - run);
       EXPECT_EQ(obj[kFrame], frame | (run / 6 & 1)) << "run " << run;
       EXPECT_EQ(u.sound(), 0);
     }
     const Obj& thrown = u.run(spawn_child_object_at_offset, no_sound_yet);
-    EXPECT_EQ(thrown[kWork + 1], 9);
+    EXPECT_EQ(thrown[slot_offset(h_obj_countdown)], 9);
     EXPECT_EQ(u.sound(), 0xB1);
     EXPECT_EQ(u.byte(w_rush_signal), 0);
     EXPECT_EQ(u.c()->b << 8 | u.c()->c, record);
@@ -198,15 +198,15 @@ TEST(StagerPhaseTwo, ThrowsInTheThirtyFirstCall) {
 // The throw's last nine calls after the spawn: in the 40th the walk again,
 // for (DIV & 0x7F) + 60 calls.
 TEST(StagerPhaseTwo, TheThrowEndsInItsFortiethCall) {
-  TranslatedUpdates u(stager_in_phase_two({{kSubstate, 1}, {kWork + 1, 9}, {kTimer, 6}, {kFrame, 9}}),
+  TranslatedUpdates u(stager_in_phase_two({{kSubstate, 1}, {slot_offset(h_obj_countdown), 9}, {kTimer, 6}, {kFrame, 9}}),
                       in_the_encounter);
   for (int run = 32; run < 40; ++run) ASSERT_EQ(u.run()[kSubstate], 1) << "run " << run;
   const Obj& walking = u.run();
   EXPECT_EQ(walking[kSubstate], 0);
   EXPECT_EQ(walking[kTimer], 0x0A);
   EXPECT_EQ(walking[kFrame], 6);
-  EXPECT_GE(walking[kWork + 1], 0x3C);
-  EXPECT_LE(walking[kWork + 1], 0x3C + 0x7F);
+  EXPECT_GE(walking[slot_offset(h_obj_countdown)], 0x3C);
+  EXPECT_LE(walking[slot_offset(h_obj_countdown)], 0x3C + 0x7F);
 }
 
 // The walk: a pixel a call, turning at screen X below 0x18 going toward
@@ -223,7 +223,7 @@ TEST(StagerPhaseTwo, WalksBetweenItsBounds) {
     SCOPED_TRACE(testing::Message() << std::hex << int(t.counter_flags) << " at " << int(t.screen_x));
     const Obj before = stager_in_phase_two({{kCounterFlags, t.counter_flags}, {kScreenX, t.screen_x}});
     TranslatedUpdates u(before, in_the_encounter);
-    EXPECT_EQ(u.run(), with(before, {{kWork + 1, 0x4F}, {kTimer, 9}, {kX, t.x_after & 0xFF}, {kX + 1, t.x_after >> 8},
+    EXPECT_EQ(u.run(), with(before, {{slot_offset(h_obj_countdown), 0x4F}, {kTimer, 9}, {kX, t.x_after & 0xFF}, {kX + 1, t.x_after >> 8},
                                      {kCounterFlags, t.counter_flags_after}, {kPrestep, 0x81}}));
   }
 }
@@ -239,7 +239,7 @@ TEST(StagerPhaseTwo, TheWalksEndThrowsUnlessAThrownObjectIsAbout) {
   };
   for (const Case& t : {Case{true, 0x40, 0, 0x0A, 6}, Case{false, 0x40, 1, 6, 0x0A}, Case{false, 0x60, 1, 6, 8}}) {
     SCOPED_TRACE(testing::Message() << t.thrown_object_about << " " << int(t.screen_x));
-    const Obj before = stager_in_phase_two({{kWork + 1, 1}, {kScreenX, t.screen_x}, {kTimer, 0x0A}, {kFrame, 6}});
+    const Obj before = stager_in_phase_two({{slot_offset(h_obj_countdown), 1}, {kScreenX, t.screen_x}, {kTimer, 0x0A}, {kFrame, 6}});
     TranslatedUpdates u(before, [&](QVContext* c) {
       in_the_encounter(c);
       if (t.thrown_object_about) {
@@ -248,7 +248,7 @@ TEST(StagerPhaseTwo, TheWalksEndThrowsUnlessAThrownObjectIsAbout) {
       }
     });
     const Obj& obj = u.run();
-    EXPECT_EQ(obj[kWork + 1], 0x28);
+    EXPECT_EQ(obj[slot_offset(h_obj_countdown)], 0x28);
     EXPECT_EQ(obj[kSubstate], t.substate);
     EXPECT_EQ(obj[kTimer], t.timer);
     EXPECT_EQ(obj[kFrame], t.frame);

@@ -1,10 +1,12 @@
 // The stand-in's metasprite frames: the player's frame tables of bank 04 and
 // the objects' tables of the sprite banks 2F and 39 name frames of the tiles
 // that the tile sources of cartridge/graphics/ draw, each as the states and
-// templates that show it want it: facing their way, in their order.
+// templates that show it want it: facing their way, in their order; no
+// template of bank 3E starts on an empty entry of its table.
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -132,6 +134,103 @@ TEST(StandInFrames, ObjectFramesInBothSpriteBanks) {
       for (size_t frame = 0; frame < c.frames.size(); ++frame) {
         EXPECT_EQ(frame_of(bank, c.table, int(frame)), c.frames[frame])
             << std::hex << "bank " << bank << " table " << c.table << " frame " << frame;
+      }
+    }
+  }
+}
+
+// Whether frame `frame` of the table at `table` of sprite bank `bank` is one
+// the objects can show: 1 to 8 sprites within 32 pixels of the origin, ended
+// by 0x80, each naming object tiles (C0-FF) only where the object sets draw
+// them (`drawn`, by tile number); the tables the banks share with the
+// screens' actors also name the actors' tiles, below C0.
+testing::AssertionResult shows_a_frame(int bank, uint16_t table, int frame, const std::vector<bool>& drawn) {
+  const uint16_t address = rom_word(bank, table + 2 * frame);
+  if (address < 0x4000) return testing::AssertionFailure() << "a pointer to " << address;
+  const Frame sprites = frame_of(bank, table, frame);
+  if (sprites.empty() || sprites.size() > 8 || rom_byte(bank, address + 4 * sprites.size()) != 0x80) {
+    return testing::AssertionFailure() << sprites.size() << " sprites, no end";
+  }
+  for (const Sprite& s : sprites) {
+    const bool object_tile = s.tile >= 0xC0;
+    if (std::abs(s.dy) > 32 || std::abs(s.dx) > 32 || (object_tile && !drawn[s.tile & 0xFE] && !drawn[s.tile | 1])) {
+      return testing::AssertionFailure() << "sprite " << s;
+    }
+  }
+  return testing::AssertionSuccess();
+}
+
+// Which of the object tiles C0-FF the object sets' streams draw.
+std::vector<bool> drawn_object_tiles() {
+  std::vector<bool> drawn(0x100, false);
+  for (const auto& [source, first] : {std::pair{"object_kinds_a.tiles", 0xC0}, std::pair{"object_kinds_b.tiles", 0xE0}}) {
+    const QVTiles tiles =
+        qv_read_tiles_file(std::string(QV_SOURCE_DIR) + "/cartridge/graphics/" + source, {32, first});
+    EXPECT_TRUE(tiles.errors.empty()) << source;
+    for (size_t byte = 0; byte < tiles.bytes.size(); ++byte) drawn[first + byte / 16] = drawn[first + byte / 16] || tiles.bytes[byte];
+  }
+  return drawn;
+}
+
+// Every template of bank 3E (the level templates 427D-468C, the offset child
+// templates 468D-4B66 and the child templates 4B67-4DB2, with their frame
+// and frame table where each format keeps them) starts on a frame of its
+// table that the objects can show, in both sprite banks: a set of either
+// family can list a level template, and a child is drawn from its parent's.
+TEST(StandInFrames, EveryTemplateStartsOnAFrameInBothSpriteBanks) {
+  struct Area {
+    uint16_t first, end;
+    int size, frame_at, table_at;
+  };
+  const std::vector<bool> drawn = drawn_object_tiles();
+  for (const Area& area : {Area{0x427D, 0x468D, 10, 3, 5}, Area{0x468D, 0x4B67, 23, 9, 11}, Area{0x4B67, 0x4DB3, 21, 7, 9}}) {
+    for (uint16_t t = area.first; t < area.end; t = uint16_t(t + area.size)) {
+      for (const int bank : {0x2F, 0x39}) {
+        EXPECT_TRUE(shows_a_frame(bank, rom_word(0x3E, t + area.table_at), rom_byte(0x3E, t + area.frame_at), drawn))
+            << std::hex << "template " << t << " in bank " << bank;
+      }
+    }
+  }
+}
+
+// The tables of the kinds drawn as figures, flyers, blocks and slabs hold
+// every frame that their kinds show, as many as their kinds' descriptions
+// count, in both sprite banks.
+TEST(StandInFrames, TheFiguresAndShapesTablesHoldEveryFrameOfTheirKinds) {
+  struct Table {
+    uint16_t address;
+    int frames;
+  };
+  const Table tables[] = {
+      {0x40F1, 14},  // the walker of type 0x01
+      {0x4414, 18},  // the ground walker of type 0x03
+      {0x44D0, 13},  // the alarm object of type 0x04 and its child's effect
+      {0x4617, 20},  // the lurker of type 0x05
+      {0x48A9, 9},   // the heavy block, the knocked objects and the floating platform
+      {0x4B4B, 20},  // the swimmer of type 0x0C
+      {0x4C65, 15},  // the rising carrier of type 0x0E
+      {0x4E02, 20},  // the lifting pair, the hovering droppers and the falling blocks
+      {0x50BB, 16},  // the patrolling walker of type 0x15
+      {0x531F, 9},   // the vanishing idler of type 0x17
+      {0x5358, 40},  // the lifting flyer of type 0x38 and its arena
+      {0x5624, 18},  // the charging patroller of type 0x19
+      {0x5710, 5},   // the stunnable idler of type 0x1A
+      {0x5757, 20},  // the lobbing thrower of type 0x1B and its projectile
+      {0x58E0, 18},  // the patrolling thrower of type 0x1C and its projectile
+      {0x5C8C, 8},   // the carrier of type 0x22
+      {0x692F, 4},   // the drifters of type 0x1E and their circler
+      {0x695B, 4},   // the patrols of types 0x1F and 0x11 and their circler
+      {0x6A3D, 8},   // the sinking block of type 0x07 and its splash
+      {0x6F26, 12},  // the splitting walker of type 0x0C and its projectile
+      {0x708F, 6},   // the falling ledges of type 0x17
+      {0x70E9, 6},
+  };
+  const std::vector<bool> drawn = drawn_object_tiles();
+  for (const Table& table : tables) {
+    for (int frame = 0; frame < table.frames; ++frame) {
+      for (const int bank : {0x2F, 0x39}) {
+        EXPECT_TRUE(shows_a_frame(bank, table.address, frame, drawn))
+            << std::hex << "table " << table.address << " frame " << frame << " in bank " << bank;
       }
     }
   }

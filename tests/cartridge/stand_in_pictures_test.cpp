@@ -5,7 +5,7 @@
 // the player standing again since). Each picture holds four colours at least; in level 0 the ground's
 // rows look unlike the air above them, and the player's frame is drawn where
 // the player's variables (the state dump at the end) put it, with nothing but
-// air beside it.
+// air beside it and room above it for the high jump with a block carried.
 // A long run: its own CTest label (tests/CMakeLists.txt).
 
 #include <gtest/gtest.h>
@@ -123,6 +123,11 @@ TEST_P(PicturesProgramRunOnModel, AFigureOnGroundAmongObjects) {
   ASSERT_GE(box.left, 16);
   ASSERT_LE(box.right, 160 - 16);
   ASSERT_GE(box.top, 0);
+  // The ground lies in the lower part of the view: above the figure the high
+  // jump (arc 2 of bank 05, Up held) rises 36 pixels and a block carried over
+  // the head stands 16 more, so neither leaves the picture.
+  constexpr int kHighJumpRise = 36, kCarriedBlock = 16;
+  EXPECT_GE(box.top - kHighJumpRise - kCarriedBlock, 0) << "room above the figure";
   const uint32_t air = main_colour(walked, box.top, feet);
   int figure = 0, beside = 0;
   for (int y = box.top; y < feet; ++y) {

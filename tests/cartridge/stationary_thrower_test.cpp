@@ -54,7 +54,7 @@ TEST(StationaryThrower, TheWindowStartsTheToss) {
     EXPECT_EQ(obj[kFrame], t.frame);
     EXPECT_EQ(obj[kCounterFlags], t.counter_flags);
     if (t.tosses) {
-      EXPECT_EQ(obj[kWork + 1], 0x40);
+      EXPECT_EQ(obj[slot_offset(h_obj_countdown)], 0x40);
       EXPECT_EQ(obj[kWork], 4);
       EXPECT_EQ(obj[kTimer], 0x10);
     }
@@ -146,7 +146,7 @@ TEST(StationaryThrower, FourFrameStep) {
 // right by its handler.
 Obj tossed(uint16_t handler, std::initializer_list<std::pair<int, int>> bytes = {}) {
   const Obj obj = with(object(0x34, handler), {{kFlags, 0x49}, {kY, 0x70}, {kFrame, 0x0C}, {kTimer, 9}, {kWork, 4},
-                                               {kWork + 1, 0}, {kWork + 2, 0}, {kWork + 3, 1}, {kWork + 4, 0},
+                                               {slot_offset(h_obj_countdown), 0}, {slot_offset(h_tossed_fast), 0}, {slot_offset(h_obj_speed), 1}, {slot_offset(h_obj_motion_index), 0},
                                                {kState, 0}, {kPrestep, 0}, {kScreenX, kPlayer}});
   return with(obj, bytes);
 }
@@ -166,8 +166,8 @@ TEST(TossedObject, ChecksItsSpeedFirst) {
     Updates u(tossed(t.handler, {{kScreenX, t.screen_x}}));
     const Obj& obj = u.run();
     EXPECT_EQ(obj[kState], 1);
-    EXPECT_EQ(obj[kWork + 3], t.speed);
-    EXPECT_EQ(obj[kWork + 2], t.speed - 1);
+    EXPECT_EQ(obj[slot_offset(h_obj_speed)], t.speed);
+    EXPECT_EQ(obj[slot_offset(h_tossed_fast)], t.speed - 1);
     EXPECT_EQ(x_of(obj), 0x0100);
   }
 }

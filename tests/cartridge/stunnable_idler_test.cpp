@@ -45,7 +45,7 @@ TEST(StunnableIdler, StunLastsThirtySevenCalls) {
   for (const uint8_t state : {uint8_t(0x06), uint8_t(0x0B), uint8_t(0x27), uint8_t(0x2A), uint8_t(0x2E), uint8_t(0xFF)}) {
     SCOPED_TRACE(int(state));
     Updates u(idle({{kState, state}, {kFrame, 1}}));
-    EXPECT_EQ(u.run(), idle({{kState, 0x2D}, {kFrame, 2}, {kWork + 1, 0x24}, {kFlags, kInUse}}));
+    EXPECT_EQ(u.run(), idle({{kState, 0x2D}, {kFrame, 2}, {slot_offset(h_obj_countdown), 0x24}, {kFlags, kInUse}}));
   }
   Updates u(idle({{kState, 0x06}, {kTimer, 3}}));
   std::vector<uint8_t> frames = {u.run()[kFrame]};
@@ -62,7 +62,7 @@ TEST(StunnableIdler, StunLastsThirtySevenCalls) {
   Updates again(idle({{kState, 0x06}}));
   for (int call = 0; call < 10; ++call) again.run();
   again.on_both([](QVContext* c) { memory(c, h_obj + kState) = 0x11; });
-  EXPECT_EQ(again.run()[kWork + 1], 0x24);
+  EXPECT_EQ(again.run()[slot_offset(h_obj_countdown)], 0x24);
   EXPECT_EQ(again.obj()[kState], 0x2D);
 }
 
@@ -73,9 +73,9 @@ TEST(StunnableIdler, KnockedAwayBySide) {
     SCOPED_TRACE(int(state));
     const bool left = state == 0x28 || (state != 0x29 && state & 1);
     const uint16_t drift = left ? spawn_then_drift_left : spawn_then_drift_right;
-    Updates u(idle({{kState, state}, {kCounterFlags, 0x87}, {kWork + 4, 9}}));
+    Updates u(idle({{kState, state}, {kCounterFlags, 0x87}, {slot_offset(h_obj_motion_index), 9}}));
     EXPECT_EQ(u.run(), idle({{kState, state}, {kCounterFlags, 0x80}, {kHandler, drift & 0xFF}, {kHandler + 1, drift >> 8},
-                             {kWork + 4, 0}, {kWork + 3, 2}, {kWork + 2, 1}, {kPrestep, 0x81}, {kFrame, 4}}));
+                             {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_speed), 2}, {slot_offset(h_obj_drops), 1}, {kPrestep, 0x81}, {kFrame, 4}}));
   }
 }
 

@@ -75,7 +75,7 @@ TEST(XqvBordersLayout, InstructionsThatOtherCodeNames) {
                              {0x403A, 0x403C, LD_HL, "35:403C, border 0"},
                              {0x405B, 0x405B, LD_HL, "35:405B, border 2"}},
                             0x35);
-  EXPECT_EQ(rom_word(0x35, 0x4039), 0xC624) << "w_xqv_border";
+  EXPECT_EQ(rom_word(0x35, 0x4039), w_xqv_border) << "w_xqv_border";
   for (const int bank : {0x36, 0x37}) {
     expect_fixed_instructions({{0x4000, 0x4000, LD_HL, "4000"}, {0x4000, 0x401F, LD_HL, "401F"},
                                {0x4000, 0x403E, LD_HL, "403E"}},

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr uint16_t kCommandInRam = 0xC400;  // a command written there by the fixture
+constexpr uint16_t kCommandInRam = w_block_table;  // a command written there by the fixture
 constexpr uint8_t kCallerC = 0x5C;
 constexpr uint16_t kCallerDe = 0x1234, kCallerHl = 0x5678;
 

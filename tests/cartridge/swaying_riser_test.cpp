@@ -22,7 +22,7 @@ Obj spawned_riser() {
 // Set up: state 1, the delay, the frame cycle from its start.
 Obj riser_set_up() {
   return with(spawned_riser(),
-              {{kState, 1}, {kWork + 3, 0}, {kWork + 1, 0x14}, {kWork, 4}, {kTimer, 0x10}, {kPrestep, 0x81}});
+              {{kState, 1}, {slot_offset(h_obj_x_index), 0}, {slot_offset(h_obj_countdown), 0x14}, {kWork, 4}, {kTimer, 0x10}, {kPrestep, 0x81}});
 }
 
 void lock_view(QVContext* c) { memory(c, w_scroll_locked) = 1; }
@@ -32,7 +32,7 @@ TEST(SwayingRiser, FirstUpdateSetsUpAndAnotherStateDoesNotRepeatIt) {
   EXPECT_EQ(u.run(), riser_set_up());
   TranslatedUpdates again(with(spawned_riser(), {{kState, 0x2A}}));
   const Obj& obj = again.run();
-  EXPECT_EQ(obj[kWork + 1], 0x77);
+  EXPECT_EQ(obj[slot_offset(h_obj_countdown)], 0x77);
   EXPECT_EQ(obj[kState], 0x2A);
 }
 
@@ -48,7 +48,7 @@ TEST(SwayingRiser, CyclesItsFramesInPlaceUntilTheViewLocks) {
     if (frame % 16 == 0) frames.push_back(obj[kFrame]);
   }
   EXPECT_EQ(frames, (std::vector<int>{0x19, 0x1A, 0x1B, 0x18, 0x19}));
-  EXPECT_EQ(u.obj()[kWork + 1], 0x14);
+  EXPECT_EQ(u.obj()[slot_offset(h_obj_countdown)], 0x14);
   EXPECT_EQ(u.obj()[kY], 0xA0);
   EXPECT_EQ(x_of(u.obj()), 0x0100);
 }
@@ -59,7 +59,7 @@ TEST(SwayingRiser, WaitsTwentyFramesThenLeavesOutsideTheWindow) {
   TranslatedUpdates u(riser_set_up(), lock_view);
   for (int frame = 1; frame <= 20; ++frame) {
     const Obj& obj = u.run();
-    ASSERT_EQ(obj[kWork + 1], 20 - frame) << frame;
+    ASSERT_EQ(obj[slot_offset(h_obj_countdown)], 20 - frame) << frame;
     ASSERT_EQ(x_of(obj), 0x0100) << frame;
   }
   u.on_both([](QVContext* c) { memory(c, h_obj + kFlags) = 0x01; });
@@ -74,13 +74,13 @@ TEST(SwayingRiser, WaitsTwentyFramesThenLeavesOutsideTheWindow) {
 TEST(SwayingRiser, SwaysEveryFrameRisesOnEvenTicksAndHums) {
   for (const uint8_t tick : {0x00, 0x40, 0x80, 0xC0, 0x01, 0x41, 0x02, 0x20, 0x3E}) {
     SCOPED_TRACE(int(tick));
-    TranslatedUpdates u(with(riser_set_up(), {{kWork + 1, 0}, {kWork + 3, 3}}), [tick](QVContext* c) {
+    TranslatedUpdates u(with(riser_set_up(), {{slot_offset(h_obj_countdown), 0}, {slot_offset(h_obj_x_index), 3}}), [tick](QVContext* c) {
       lock_view(c);
       memory(c, h_frame_tick) = tick;
     });
     const Obj& obj = u.run();
     EXPECT_EQ(u.sound(), (tick & 0x3F) == 0 ? 0x24 : 0);
-    EXPECT_EQ(obj[kWork + 3], 4);
+    EXPECT_EQ(obj[slot_offset(h_obj_x_index)], 4);
     EXPECT_EQ(x_of(obj), 0x00FF);  // the sway's fourth step, -1
     EXPECT_EQ(obj[kY], tick & 1 ? 0xA0 : 0x9F);
   }
@@ -91,14 +91,14 @@ TEST(SwayingRiser, SwaysEveryFrameRisesOnEvenTicksAndHums) {
 // repeats every 95 frames. 32 pixels up in 64 frames.
 TEST(SwayingRiser, SwaysTwentyNinePixelsLeftAndBack) {
   int tick = 0;
-  TranslatedUpdates u(with(riser_set_up(), {{kWork + 1, 0}, {kY, 0}, {kY + 1, 0x01}}), lock_view);
+  TranslatedUpdates u(with(riser_set_up(), {{slot_offset(h_obj_countdown), 0}, {kY, 0}, {kY + 1, 0x01}}), lock_view);
   auto tick_on = [&tick](QVContext* c) { memory(c, h_frame_tick) = uint8_t(tick); };
   std::vector<int> xs;
   for (int frame = 1; frame <= 96 + 95; ++frame, ++tick) xs.push_back(x_of(u.run(kReturnMarker, tick_on)));
   EXPECT_EQ(*std::min_element(xs.begin(), xs.end()), 0x0100 - 29);
   EXPECT_EQ(xs[94], 0x0100);  // after the 95 steps
   EXPECT_EQ(xs[95], 0x0100);  // the end mark's frame: the first step, 0
-  EXPECT_EQ(u.obj()[kWork + 3], 1);  // the last frame met the end mark again
+  EXPECT_EQ(u.obj()[slot_offset(h_obj_x_index)], 1);  // the last frame met the end mark again
   EXPECT_EQ(std::vector<int>(xs.begin() + 96, xs.end()), std::vector<int>(xs.begin() + 1, xs.begin() + 96));
   EXPECT_EQ(u.obj()[kY] | u.obj()[kY + 1] << 8, 0x0100 - 96);
 }

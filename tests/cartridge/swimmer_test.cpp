@@ -14,8 +14,6 @@ using player::block;
 using player::kSolid;
 using player::kWater;
 
-uint16_t y_of(const Obj& obj) { return uint16_t(obj[kY] | obj[kY + 1] << 8); }
-
 // A swimmer in SUBSTATE facing by COUNTER_FLAGS, at Y 0x0080 and X 0x0108,
 // its screen position (0x80, 0x80), the player's far below it.
 Obj swimmer_in(uint8_t substate, uint8_t counter_flags = 0x01) {
@@ -248,7 +246,7 @@ TEST(Swimmer, RisesWhileTheWayUpIsOpen) {
       EXPECT_EQ(obj[kProps], 0xD5);
       EXPECT_EQ(obj[kBoxLeft], 0xF7);
       EXPECT_EQ(obj[kBoxRight], 0x08);
-      EXPECT_EQ(obj[kWork + 1], t.count);
+      EXPECT_EQ(obj[slot_offset(h_obj_countdown)], t.count);
       EXPECT_EQ(y_of(obj), t.y);
     }
   }
@@ -266,7 +264,7 @@ TEST(Swimmer, RiseBlockedSixtyTimesEndsInThePush) {
     u.run_times(30);
     u.on_both([](QVContext* c) { block(c, 6, 15) = kWater; });
     u.run_times(5);
-    EXPECT_EQ(u.obj()[kWork + 1], 30);
+    EXPECT_EQ(u.obj()[slot_offset(h_obj_countdown)], 30);
     u.on_both([](QVContext* c) { block(c, 6, 15) = kSolid; });
     u.run_times(29);
     EXPECT_EQ(u.obj()[kSubstate], 0x17);

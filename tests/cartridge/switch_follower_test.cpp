@@ -98,7 +98,7 @@ TEST(SwitchFollower, HidesAndShowsWithTheSwitch) {
   EXPECT_EQ(f.u.sound(), 0x50) << "the loop's step came first";
   EXPECT_EQ(handler_of(hiding), switch_follower_hiding);
   EXPECT_EQ(hiding[kFrame], 8);
-  EXPECT_EQ(hiding[kWork + 1], 0x20);
+  EXPECT_EQ(hiding[slot_offset(h_obj_countdown)], 0x20);
   EXPECT_EQ(hiding[kWork], 4);
   EXPECT_EQ(hiding[kTimer], 4);
   expect_transition(f, switch_follower_hidden);

@@ -35,7 +35,7 @@ TEST(SwooperHits, HitsCostHealthDownToOne) {
     Updates u(hit);
     EXPECT_EQ(u.run(), with(hit, {{kHandler, swooper_retreat & 0xFF}, {kHandler + 1, swooper_retreat >> 8},
                                   {kState, 0}, {kCounterFlags, t.after}, {kFrame, right ? 0x0C : 0x0A},
-                                  {kWork + 1, 0x18}, {kWork, 6}, {kTimer, 1}, {kSubstate, 0}}));
+                                  {slot_offset(h_obj_countdown), 0x18}, {kWork, 6}, {kTimer, 1}, {kSubstate, 0}}));
     EXPECT_EQ(u.sound(), t.sound);
   }
 }
@@ -79,7 +79,7 @@ TEST(SwooperHits, SixHitsDefeatIt) {
 // home (none from home), then facing left the 52-frame descent into the
 // lifting hover.
 TEST(SwooperHits, RetreatFliesUpSlidesHomeAndDescends) {
-  const Obj paused = swooper_at(swooper_retreat, 0x95, {{kState, 0}, {kWork + 1, 0}, {kWork + 2, 2}, {kWork, 6},
+  const Obj paused = swooper_at(swooper_retreat, 0x95, {{kState, 0}, {slot_offset(h_obj_countdown), 0}, {slot_offset(h_swooper_offset), 2}, {kWork, 6},
                                                         {kTimer, 1}, {kY, 0x80}, {kY + 1, 0}});
   Updates u(paused, [](QVContext* c) { memory(c, h_frame_tick) = 4; });
   const Obj& up = u.run();
@@ -94,7 +94,7 @@ TEST(SwooperHits, RetreatFliesUpSlidesHomeAndDescends) {
   const Obj& home = u.run(kReturnMarker, outside);
   EXPECT_EQ(x_of(home), 0x102);
   EXPECT_EQ(home[kState], 0x31);
-  EXPECT_EQ(home[kWork + 1], 0x35);
+  EXPECT_EQ(home[slot_offset(h_obj_countdown)], 0x35);
   EXPECT_EQ(home[kCounterFlags], 0x15);
   const uint16_t top = word_of(home, kY);
   u.run_times(52);
@@ -104,14 +104,14 @@ TEST(SwooperHits, RetreatFliesUpSlidesHomeAndDescends) {
   EXPECT_EQ(handler_of(lifting), swooper_cycle);
   EXPECT_EQ(word_of(lifting, kY), top + 52);
   EXPECT_EQ(lifting[kState], 0x2D);
-  EXPECT_EQ(lifting[kWork + 1], 0);
+  EXPECT_EQ(lifting[slot_offset(h_obj_countdown)], 0);
   EXPECT_EQ(lifting[kWork], 8);
   EXPECT_EQ(lifting[kTimer], 1);
 }
 
 // The monochrome model flashes by bit 4 of the attribute.
 TEST(SwooperHits, MonochromeFlashInvertsBitFour) {
-  const Obj paused = swooper_at(swooper_retreat, 0x15, {{kState, 0}, {kWork + 1, 0}, {kAttr, 0x07}});
+  const Obj paused = swooper_at(swooper_retreat, 0x15, {{kState, 0}, {slot_offset(h_obj_countdown), 0}, {kAttr, 0x07}});
   Updates u(paused, [](QVContext* c) { memory(c, h_frame_tick) = 0; }, QV_TEST_MONOCHROME);
   EXPECT_EQ(u.run()[kAttr], 0x17);
 }
@@ -127,7 +127,7 @@ TEST(SwooperHits, RiseThenFallTowardsTheMiddle) {
     const Obj top = with(rising, {{kScreenY, 0x4F}, {kScreenX, screen_x}, {kAttr, 0x10}});
     Updates u(top);
     EXPECT_EQ(u.run(), with(top, {{kPrestep, 0x81}, {kAttr, 5}, {kCounterFlags, 0x80}, {kState, 0x48},
-                                  {kFrame, 0x13}, {kWork + 4, 0}, {kWork + 3, 2}, {kWork + 1, 0x28},
+                                  {kFrame, 0x13}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_speed), 2}, {slot_offset(h_obj_countdown), 0x28},
                                   {kHandler, handler & 0xFF}, {kHandler + 1, handler >> 8}}))
         << int(screen_x);
   }
@@ -137,18 +137,18 @@ TEST(SwooperHits, RiseThenFallTowardsTheMiddle) {
 // 08's drift with the fall table until screen Y $D0, where the slot is freed.
 TEST(SwooperHits, FallHangsThenDriftsUntilOffTheScreen) {
   for (const auto& [handler, drift] : {std::pair{swooper_fall_left, drift_left}, {swooper_fall_right, drift_right}}) {
-    const Obj falling = swooper_at(handler, 0x00, {{kState, 0x48}, {kWork + 1, 0x28}, {kWork + 3, 2},
-                                                   {kWork + 4, 0}, {kScreenY, 0x4F}});
+    const Obj falling = swooper_at(handler, 0x00, {{kState, 0x48}, {slot_offset(h_obj_countdown), 0x28}, {slot_offset(h_obj_speed), 2},
+                                                   {slot_offset(h_obj_motion_index), 0}, {kScreenY, 0x4F}});
     Updates u(falling);
     u.run_times(39);
     EXPECT_EQ(u.sound(), 0);
     u.run();
     EXPECT_EQ(u.sound(), 0xD0);
-    EXPECT_EQ(u.obj()[kWork + 1], 0);
+    EXPECT_EQ(u.obj()[slot_offset(h_obj_countdown)], 0);
     u.run(drift);
     EXPECT_EQ(u.obj()[kPrestep], 0x81);
 
-    Updates gone(with(falling, {{kWork + 1, 0}, {kScreenY, 0xD0}}));
+    Updates gone(with(falling, {{slot_offset(h_obj_countdown), 0}, {kScreenY, 0xD0}}));
     EXPECT_EQ(gone.run()[kFlags], 0);
     EXPECT_EQ(gone.sound(), 0x46);
   }

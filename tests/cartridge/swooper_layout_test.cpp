@@ -6,6 +6,7 @@
 #include <map>
 
 #include "support/code_layout.h"
+#include "support/generated_units.h"
 
 namespace {
 
@@ -23,7 +24,8 @@ TEST(SwooperLayout, LabelsStandWhereTheGameFixesThem) {
       {0x5A29, swooper_start_lifting},   {0x5A38, swooper_swoop},
       {0x5AEF, swooper_swoop_over},      {0x5B00, swooper_retreat},
       {0x5B92, swooper_hover_animation}, {0x5BC7, swooper_hover_pairs},
-      {0x5BD7, swooper_lifting_effect},  {0x5D2A, swooper_lifting_pairs},
+      {0x5BD7, swooper_lifting_effect},  {0x5BDE, swooper_effect},
+      {0x5CF0, swooper_lifting_animation}, {0x5D2A, swooper_lifting_pairs},
       {0x5D3A, swooper_swoop_left_pairs}, {0x5D5A, swooper_swoop_right_pairs},
       {0x5D7A, swooper_defeat},          {0x5D92, swooper_defeated},
       {0x5DFA, swooper_fall_left},       {0x5E12, swooper_fall_right},
@@ -61,7 +63,10 @@ TEST(SwooperLayout, ServicesAndEntries) {
       {0x5E12, 0x5E1A, kJump, 0x3A44, "the fall to the right"},
   });
   expect_instruction_starts(kBank, 0x5871, {0x5877});
-  expect_instruction_starts(kBank, 0x5BD7, {0x5BDE});
+  // The effect from 5BDE, the hover's animation after it at 5CF0; the
+  // effect's sprites through their guard.
+  expect_instruction_starts(kBank, 0x5BD7, {0x5BDE, 0x5CF0});
+  EXPECT_EQ(dispatched_function(kBank, 0x5BDE), "guard_swooper_effect_fits");
   expect_instruction_starts(kBank, 0x59E7, {0x59FE, 0x5A12});
   expect_instruction_starts(kBank, 0x5AEB, {0x5AEF});
 }

@@ -46,7 +46,7 @@ TEST(Swooper, WaitsForTheCameraStop) {
   Updates stopped(waiting, [](QVContext* c) { memory(c, w_camera_stop_flag) = 1; });
   EXPECT_EQ(stopped.run(), with(waiting, {{kPrestep, 0x81}, handler_byte(0, swooper_introduction),
                                           handler_byte(1, swooper_introduction), {kBoxRight, 7},
-                                          {kBoxLeft, 0xF8}, {kBoxBottom, 0xFC}, {kWork + 1, 0}, {kWork, 0x2C},
+                                          {kBoxLeft, 0xF8}, {kBoxBottom, 0xFC}, {slot_offset(h_obj_countdown), 0}, {kWork, 0x2C},
                                           {kTimer, 1}}));
   EXPECT_EQ(stopped.byte(w_player_hold), 1);
 }
@@ -79,7 +79,7 @@ TEST(Swooper, IntroductionHoldsThePlayerThenRises) {
     } else {
       EXPECT_EQ(handler_of(obj), swooper_pause);
       EXPECT_EQ(obj[kPrestep], 0) << "not re-armed in the phase's last frame";
-      EXPECT_EQ(obj[kWork + 1], 0x3C);
+      EXPECT_EQ(obj[slot_offset(h_obj_countdown)], 0x3C);
       EXPECT_EQ(u.byte(w_music_request), 0x01);
       EXPECT_EQ(u.byte(w_music_request + 1), 0x16);
     }
@@ -109,10 +109,10 @@ TEST(Swooper, IntroductionHoldsThePlayerThenRises) {
   const Obj& swooping = u.run(kReturnMarker, fresh_update);
   EXPECT_EQ(handler_of(swooping), swooper_cycle);
   EXPECT_EQ(swooping[kState], 0);
-  EXPECT_EQ(swooping[kWork + 2], 0);
-  EXPECT_EQ(swooping[kWork + 3], 0);
-  EXPECT_EQ(swooping[kWork + 4], 0);
-  EXPECT_EQ(swooping[kWork + 1], 0x71);
+  EXPECT_EQ(swooping[slot_offset(h_swooper_offset)], 0);
+  EXPECT_EQ(swooping[slot_offset(h_swooper_direction)], 0);
+  EXPECT_EQ(swooping[slot_offset(h_obj_motion_index)], 0);
+  EXPECT_EQ(swooping[slot_offset(h_obj_countdown)], 0x71);
   EXPECT_EQ(u.sound(), 0x89);
 }
 
@@ -123,7 +123,7 @@ TEST(Swooper, RisesToScreenY40OnOddFrames) {
     int rise;
   };
   for (const Case t : {Case{0x41, 1, 1}, {0x41, 2, 0}, {0x40, 1, 0}, {0x3F, 1, 1}, {0x60, 3, 1}}) {
-    const Obj rising = with(swooper_at(swooper_rise), {{kScreenY, t.screen_y}, {kWork + 1, 9}, {kWork, 8},
+    const Obj rising = with(swooper_at(swooper_rise), {{kScreenY, t.screen_y}, {slot_offset(h_obj_countdown), 9}, {kWork, 8},
                                                        {kTimer, 5}, {kY, 0x00}, {kY + 1, 0x01}});
     Updates u(rising, [&](QVContext* c) { memory(c, h_frame_tick) = t.tick; });
     const Obj& obj = u.run();
@@ -143,8 +143,8 @@ TEST(Swooper, SwoopsFollowTheTablesOfItsHealth) {
   for (const Case t : {Case{7, 88}, {6, 88}, {5, 89}, {4, 89}, {3, 90}, {1, 90}}) {
     SCOPED_TRACE(int(t.health));
     const Obj start = with(swooper_at(swooper_cycle, uint8_t(0x10 | t.health)),
-                           {{kState, 0}, {kWork + 3, 0}, {kWork + 4, 0}, {kWork + 1, 0x71}, {kWork, 0x20},
-                            {kTimer, 1}, {kWork + 2, 0}});
+                           {{kState, 0}, {slot_offset(h_swooper_direction), 0}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_countdown), 0x71}, {kWork, 0x20},
+                            {kTimer, 1}, {slot_offset(h_swooper_offset), 0}});
     Updates u(start);
     int deepest = 0;
     for (int frame = 1; frame <= 112; ++frame) {
@@ -155,18 +155,18 @@ TEST(Swooper, SwoopsFollowTheTablesOfItsHealth) {
     EXPECT_EQ(deepest, t.depth);
     EXPECT_EQ(word_of(u.obj(), kY), 0xA0);
     EXPECT_EQ(x_of(u.obj()), 0x100 - 112);
-    EXPECT_EQ(u.obj()[kWork + 2], 112);
+    EXPECT_EQ(u.obj()[slot_offset(h_swooper_offset)], 112);
     const Obj& ended = u.run();
     EXPECT_EQ(x_of(ended), 0x100 - 112);
     EXPECT_EQ(ended[kState], 0x31);
-    EXPECT_EQ(ended[kWork + 1], 0x3C);
+    EXPECT_EQ(ended[slot_offset(h_obj_countdown)], 0x3C);
 
-    Updates back(with(start, {{kState, 1}, {kWork + 3, 1}, {kWork + 2, 112}, {kCounterFlags, 0x90 | t.health},
+    Updates back(with(start, {{kState, 1}, {slot_offset(h_swooper_direction), 1}, {slot_offset(h_swooper_offset), 112}, {kCounterFlags, 0x90 | t.health},
                               {kScreenX, kPlayer - 0x30}}));
     back.run_times(112);
     EXPECT_EQ(x_of(back.obj()), 0x100 + 112);
     EXPECT_EQ(word_of(back.obj(), kY), 0xA0);
-    EXPECT_EQ(back.obj()[kWork + 2], 0);
+    EXPECT_EQ(back.obj()[slot_offset(h_swooper_offset)], 0);
   }
 }
 
@@ -205,13 +205,13 @@ TEST(Swooper, HoverWaitChoosesTheNextAction) {
     SCOPED_TRACE(t.what);
     const bool right = t.screen_x < kPlayer;
     const Obj waiting = with(swooper_at(swooper_cycle, right ? 0x97 : 0x17),
-                             {{kState, 0x31}, {kWork + 1, 1}, {kWork + 2, t.away}, {kScreenX, t.screen_x},
+                             {{kState, 0x31}, {slot_offset(h_obj_countdown), 1}, {slot_offset(h_swooper_offset), t.away}, {kScreenX, t.screen_x},
                               {kScreenY, t.screen_y}, {kWork, 8}, {kTimer, 3}});
     Updates u(waiting);
     const Obj& obj = u.run();
     EXPECT_EQ(obj[kPrestep], 0x81);
     if (t.state < 0) {
-      EXPECT_EQ(obj, with(waiting, {{kPrestep, 0x81}, {kWork + 1, 0}, {kTimer, 2}}));
+      EXPECT_EQ(obj, with(waiting, {{kPrestep, 0x81}, {slot_offset(h_obj_countdown), 0}, {kTimer, 2}}));
     } else {
       EXPECT_EQ(obj[kState], t.state);
       EXPECT_EQ(obj[kWork], t.state == 0x2D ? 8 : 0x20);
@@ -227,7 +227,7 @@ TEST(Swooper, LiftingHoverLengthAndLift) {
   for (const auto& [health, length] : {std::pair{7, 90}, {5, 90}, {4, 180}}) {
     SCOPED_TRACE(health);
     const Obj lifting = with(swooper_at(swooper_cycle, uint8_t(0x10 | health)),
-                             {{kState, 0x2D}, {kWork + 1, 0}, {kWork, 8}, {kTimer, 1}});
+                             {{kState, 0x2D}, {slot_offset(h_obj_countdown), 0}, {kWork, 8}, {kTimer, 1}});
     Updates u(lifting, [](QVContext* c) {
       memory(c, w_player_initialised) = 0;
       memory(c, w_player_flash_phase) = 0;
@@ -242,50 +242,98 @@ TEST(Swooper, LiftingHoverLengthAndLift) {
     EXPECT_EQ(u.obj()[kState], 0x2D);
     const Obj& ended = u.run(kReturnMarker, fill_from_top);
     EXPECT_EQ(ended[kState], 0x31);
-    EXPECT_EQ(ended[kWork + 1], 0x3C);
+    EXPECT_EQ(ended[slot_offset(h_obj_countdown)], 0x3C);
     EXPECT_EQ(u.byte(w_player_initialised), 0);
   }
 }
 
-// The lifting hover's nine effect sprites from h_frame_tick: down from the
-// fill index on the colour model ($A0 to $7C), up on the monochrome one (0
-// to $24). A colour frame whose index starts at 0 (play resumed from a
-// pause) has no room below it: nothing is written past the table.
+// The lifting hover's nine effect sprites for h_frame_tick TICK, (OAM Y,
+// OAM X) in the order written: five from the Y base (TICK XOR FF) x 4 and
+// the X base 28 (18 on odd ticks), four from the doubled Y base 8 further
+// left; tile C8, attributes 17.
+std::vector<std::pair<uint8_t, uint8_t>> effect_sprites(uint8_t tick) {
+  const uint8_t e = tick & 1 ? 0x18 : 0x28, b = uint8_t((tick ^ 0xFF) * 4), b2 = uint8_t(b * 2);
+  return {{b, e + 0x80},          {b + 0x30, e + 0x60},     {b + 0x60, e + 0x40},
+          {b + 0x90, e + 0x20},   {b + 0xC0, e},            {b2 + 0xC0, e - 8 + 0x60},
+          {b2 + 0x90, e - 8 + 0x40}, {b2 + 0x60, e - 8 + 0x20}, {b2 + 0x30, e - 8}};
+}
+
+// The first WRITTEN effect sprites from the fill index FROM: each in the
+// four bytes below the last on the colour model, above it on the monochrome.
+void expect_effect_sprites(QVContext* c, uint8_t tick, uint8_t from, bool colour, int written) {
+  const auto sprites = effect_sprites(tick);
+  for (int k = 0; k < written; ++k) {
+    const uint16_t at = uint16_t(w_shadow_oam + (colour ? from - 4 * (k + 1) : from + 4 * k));
+    EXPECT_EQ(memory_bytes(c, at, uint16_t(at + 4)),
+              (std::vector<uint8_t>{sprites[size_t(k)].first, sprites[size_t(k)].second, 0xC8, 0x17}))
+        << "sprite " << k + 1;
+  }
+}
+
+// A lifting hover in its fourth frame, its animation pair not yet over.
+Obj lifting_in_its_fourth_frame() {
+  return with(swooper_at(swooper_cycle), {{kState, 0x2D}, {slot_offset(h_obj_countdown), 3}, {kWork, 8}, {kTimer, 4}});
+}
+
+// The nine sprites straight from the fill index: down on the colour model
+// (A0 to 7C, 24 to 0), up on the monochrome one (0 to 24, 7C to A0).
 TEST(Swooper, LiftingEffectFillsNineEntries) {
   struct Case {
     int model;
     uint8_t from, to;
   };
-  for (const Case t : {Case{QV_TEST_COLOUR, 0xA0, 0x7C}, {QV_TEST_MONOCHROME, 0x00, 0x24},
-                       {QV_TEST_COLOUR, 0x00, 0x00}, {QV_TEST_COLOUR, 0x08, 0x00}, {QV_TEST_MONOCHROME, 0x98, 0xA0}}) {
+  for (const Case t : {Case{QV_TEST_COLOUR, 0xA0, 0x7C}, {QV_TEST_COLOUR, 0x24, 0x00},
+                       {QV_TEST_MONOCHROME, 0x00, 0x24}, {QV_TEST_MONOCHROME, 0x7C, 0xA0}}) {
     SCOPED_TRACE(testing::Message() << t.model << " from " << int(t.from));
-    for (uint8_t tick : {uint8_t(0x00), uint8_t(0x35)}) {
-      const Obj lifting = with(swooper_at(swooper_cycle), {{kState, 0x2D}, {kWork + 1, 3}, {kWork, 8}, {kTimer, 4}});
+    for (const uint8_t tick : {uint8_t(0x00), uint8_t(0x35)}) {
       Updates u(
-          lifting,
+          lifting_in_its_fourth_frame(),
           [&](QVContext* c) {
             memory(c, h_frame_tick) = tick;
             memory(c, w_oam_fill_index) = t.from;
-            for (uint16_t a = 0; a < 0x100; ++a) memory(c, uint16_t(w_shadow_oam + a)) = 0xEE;
           },
           t.model);
-      u.run();
+      EXPECT_EQ(u.run()[kTimer], 3) << "the hover's animation after the sprites";
       EXPECT_EQ(u.byte(w_oam_fill_index), t.to);
-      const uint8_t e = tick & 1 ? 0x18 : 0x28, b = uint8_t((tick ^ 0xFF) * 4), b2 = uint8_t(b * 2);
-      const std::vector<std::pair<uint8_t, uint8_t>> entries = {
-          {b, e + 0x80},         {b + 0x30, e + 0x60},     {b + 0x60, e + 0x40},
-          {b + 0x90, e + 0x20},  {b + 0xC0, e},            {b2 + 0xC0, e - 8 + 0x60},
-          {b2 + 0x90, e - 8 + 0x40}, {b2 + 0x60, e - 8 + 0x20}, {b2 + 0x30, e - 8}};
-      const bool colour = t.model == QV_TEST_COLOUR;
-      const int written = std::abs(int(t.to) - int(t.from)) / 4;
-      for (int k = 0; k < written; ++k) {
-        const uint16_t at = uint16_t(w_shadow_oam + (colour ? t.from - 4 * (k + 1) : t.from + 4 * k));
-        EXPECT_EQ(u.byte(at), entries[size_t(k)].first) << k;
-        EXPECT_EQ(u.byte(uint16_t(at + 1)), entries[size_t(k)].second) << k;
-        EXPECT_EQ(u.byte(uint16_t(at + 2)), 0xC8);
-        EXPECT_EQ(u.byte(uint16_t(at + 3)), 0x17);
+      expect_effect_sprites(u.c(), tick, t.from, t.model == QV_TEST_COLOUR, 9);
+    }
+  }
+}
+
+// Without room for the nine, the translation writes the sprites that fit
+// whole within CC00-CC9F and goes on with the hover's animation: none from
+// the colour model's index 0 (the frame in which play resumes from a pause),
+// two from its 8 and from the monochrome model's 98. The 128 bytes below the
+// list and the 96 after it keep their pattern.
+TEST(Swooper, TranslationWritesOnlyTheEffectSpritesThatFit) {
+  struct Case {
+    int model;
+    uint8_t from, to;
+  };
+  for (const Case t : {Case{QV_TEST_COLOUR, 0x00, 0x00}, {QV_TEST_COLOUR, 0x08, 0x00},
+                       {QV_TEST_MONOCHROME, 0x98, 0xA0}}) {
+    SCOPED_TRACE(testing::Message() << t.model << " from " << int(t.from));
+    const uint8_t tick = 0x35;
+    const auto pattern = [](uint16_t at) { return uint8_t(at * 7 + 1); };
+    QVContextPtr ctx = run_routine(t.model, swooper_cycle, Engine::dispatcher, [&](QVContext* c) {
+      map_rom_bank(c, 0x32);
+      const Obj obj = lifting_in_its_fourth_frame();
+      for (size_t i = 0; i < obj.size(); ++i) memory(c, uint16_t(h_obj + i)) = obj[i];
+      memory(c, w_player_screen_x) = kPlayer;
+      memory(c, h_frame_tick) = tick;
+      memory(c, w_oam_fill_index) = t.from;
+      for (uint16_t at = w_shadow_oam - 0x80; at < w_shadow_oam + 0x100; ++at) memory(c, at) = pattern(at);
+    });
+    QVContext* c = ctx.get();
+    EXPECT_EQ(memory(c, h_obj + kTimer), 3) << "the hover's animation after the sprites";
+    EXPECT_EQ(memory(c, w_oam_fill_index), t.to);
+    const int written = std::abs(int(t.to) - int(t.from)) / 4;
+    expect_effect_sprites(c, tick, t.from, t.model == QV_TEST_COLOUR, written);
+    for (uint16_t at = w_shadow_oam - 0x80; at < w_shadow_oam + 0x100; ++at) {
+      const bool in_written = at >= w_shadow_oam + std::min(t.from, t.to) && at < w_shadow_oam + std::max(t.from, t.to);
+      if (!in_written) {
+        EXPECT_EQ(memory(c, at), pattern(at)) << std::hex << at;
       }
-      for (uint16_t a = 0xA0; a < 0x100; ++a) EXPECT_EQ(u.byte(uint16_t(w_shadow_oam + a)), 0xEE) << a;
     }
   }
 }
@@ -293,9 +341,9 @@ TEST(Swooper, LiftingEffectFillsNineEntries) {
 // The turn: the player crossing to its other side turns it with frame 9 and
 // stops its animation for 7 frames; the swoop's direction stays.
 TEST(Swooper, TurnsToThePlayerWithAPause) {
-  const Obj swooping = with(swooper_at(swooper_cycle), {{kState, 0}, {kWork + 3, 0}, {kWork + 4, 0},
-                                                        {kWork + 1, 0x71}, {kWork, 0x20}, {kTimer, 1},
-                                                        {kWork + 2, 0}, {kScreenX, kPlayer - 1}});
+  const Obj swooping = with(swooper_at(swooper_cycle), {{kState, 0}, {slot_offset(h_swooper_direction), 0}, {slot_offset(h_obj_motion_index), 0},
+                                                        {slot_offset(h_obj_countdown), 0x71}, {kWork, 0x20}, {kTimer, 1},
+                                                        {slot_offset(h_swooper_offset), 0}, {kScreenX, kPlayer - 1}});
   Updates u(swooping);
   const Obj& turned = u.run();
   EXPECT_EQ(turned[kCounterFlags], 0x97);

@@ -12,7 +12,7 @@ using namespace kinds;
 
 constexpr uint16_t kThreeHit = three_hit_object, kCounter = three_hit_counter;
 constexpr uint16_t kChildSlot = w_object_slots;  // the first free slot
-constexpr uint16_t kChildHitsLeft = w_object_slots + kWork + 1;
+constexpr uint16_t kChildHitsLeft = w_object_slots + slot_offset(h_three_hit_counter_hits);
 
 Obj three_hit(uint8_t state) {
   return with(object(0x06, kThreeHit), {{kProps, 0x41}, {kBoxTop, 0xF8}, {kFrame, 0}, {kCounterFlags, 0x01},
@@ -37,14 +37,14 @@ TEST(ThreeHitObject, FirstUpdateLeavesItsCounter) {
     memory(c, w_progress_flags) = 1;
     memory(c, kChildSlot) = 0;
   });
-  EXPECT_EQ(u.run(), with(before, {{kState, 0x01}, {kWork + 1, 0}, {kBoxRight, 0x14}, {kBoxLeft, 0xFB},
+  EXPECT_EQ(u.run(), with(before, {{kState, 0x01}, {slot_offset(h_obj_countdown), 0}, {kBoxRight, 0x14}, {kBoxLeft, 0xFB},
                                    {kFlags, kInUse | 0x08}}));
   std::vector<uint8_t> child;
   for (uint16_t a = kChildSlot; a < kChildSlot + 14; ++a) child.push_back(u.byte(a));
   EXPECT_EQ(child, (std::vector<uint8_t>{0x41, 0xB4, 0xBF, 0xD0, 0x00, 0xF2, 0x00, 0x06, 0x00, 0x10, 0xF1, 0x0E, 0xFC,
                                          0x07}));
   EXPECT_EQ(std::vector<uint8_t>({u.byte(kChildSlot + kFrame), u.byte(kChildSlot + kTimer), u.byte(kChildSlot + kWork),
-                                  u.byte(kChildHitsLeft), u.byte(kChildSlot + kWork + 2)}),
+                                  u.byte(kChildHitsLeft), u.byte(kChildSlot + slot_offset(h_three_hit_counter_phase))}),
             (std::vector<uint8_t>{0x04, 0x04, 0x04, 0x03, 0x00}));
   EXPECT_EQ(u.word(kChildSlot + kHandler), kCounter);
 }
@@ -57,7 +57,7 @@ TEST(ThreeHitObject, FirstUpdateLeavesItsCounter) {
 TEST(ThreeHitObject, KnockPlaysTheHitAndTellsTheChild) {
   for (const uint8_t code : {uint8_t(0x04), uint8_t(0x05)}) {
     SCOPED_TRACE(int(code));
-    Updates u(with(three_hit(code), {{kWork + 1, 0}, {kPrestep, 0x8F}}),
+    Updates u(with(three_hit(code), {{slot_offset(h_obj_countdown), 0}, {kPrestep, 0x8F}}),
               [](QVContext* c) { ended_music_and_child(c, 3); });
     u.on_both([](QVContext* c) { memory(c, h_sfx_request) = 0x5A; });
     std::vector<uint8_t> frames;
@@ -88,22 +88,22 @@ TEST(ThreeHitObject, KnockPlaysTheHitAndTellsTheChild) {
 // object takes knocks without end; a knock during the animation sets it up
 // again.
 TEST(ThreeHitObject, AfterTheLastHitKnocksDoNothing) {
-  Updates last(with(three_hit(0x34), {{kWork + 1, 1}, {kTimer, 5}, {kWork, 4}}),
+  Updates last(with(three_hit(0x34), {{slot_offset(h_obj_countdown), 1}, {kTimer, 5}, {kWork, 4}}),
                [](QVContext* c) { ended_music_and_child(c, 1); });
-  EXPECT_EQ(last.run()[kWork + 1], 0xFF);
+  EXPECT_EQ(last.run()[slot_offset(h_obj_countdown)], 0xFF);
   EXPECT_EQ(last.byte(kChildHitsLeft), 0);
   last.on_both([](QVContext* c) { memory(c, h_obj + kState) = 0x04; });
   const Obj counted = last.obj();
   EXPECT_EQ(last.run(), with(counted, {{kState, 0x01}}));
 
-  Updates no_child(with(three_hit(0x34), {{kWork + 1, 1}, {kTimer, 5}, {kWork, 4}}),
+  Updates no_child(with(three_hit(0x34), {{slot_offset(h_obj_countdown), 1}, {kTimer, 5}, {kWork, 4}}),
                    [](QVContext* c) { memory(c, w_progress_flags) = 1; memory(c, kChildSlot) = 0; });
-  EXPECT_EQ(no_child.run()[kWork + 1], 0);
+  EXPECT_EQ(no_child.run()[slot_offset(h_obj_countdown)], 0);
 
-  Updates again(with(three_hit(0x05), {{kWork + 1, 9}, {kFrame, 2}, {kTimer, 3}}),
+  Updates again(with(three_hit(0x05), {{slot_offset(h_obj_countdown), 9}, {kFrame, 2}, {kTimer, 3}}),
                 [](QVContext* c) { ended_music_and_child(c, 3); });
   const Obj& obj = again.run();
-  EXPECT_EQ(std::vector<uint8_t>({obj[kState], obj[kFrame], obj[kWork + 1], obj[kTimer]}),
+  EXPECT_EQ(std::vector<uint8_t>({obj[kState], obj[kFrame], obj[slot_offset(h_obj_countdown)], obj[kTimer]}),
             (std::vector<uint8_t>{0x34, 0, 0x21, 7}));
 }
 
@@ -113,13 +113,13 @@ TEST(ThreeHitObject, AfterTheLastHitKnocksDoNothing) {
 TEST(ThreeHitObject, IgnoresOtherCodesButRunsTheAnimationFromElevenToFourteen) {
   for (const uint8_t code : {uint8_t(0x01), uint8_t(0x02), uint8_t(0x0A), uint8_t(0x0F), uint8_t(0x30)}) {
     SCOPED_TRACE(int(code));
-    const Obj before = with(three_hit(code), {{kWork + 1, 0}});
+    const Obj before = with(three_hit(code), {{slot_offset(h_obj_countdown), 0}});
     Updates u(before, [](QVContext* c) { ended_music_and_child(c, 3); });
     EXPECT_EQ(u.run(), before);
   }
   for (const auto& [work, updates] : {std::pair{0x00, 256}, {0xFF, 255}}) {
     SCOPED_TRACE(work);
-    Updates u(with(three_hit(0x0C), {{kWork + 1, work}, {kTimer, 8}, {kWork, 4}}),
+    Updates u(with(three_hit(0x0C), {{slot_offset(h_obj_countdown), work}, {kTimer, 8}, {kWork, 4}}),
               [](QVContext* c) { ended_music_and_child(c, 3); });
     for (int update = 1; update < updates; ++update) EXPECT_EQ(u.run()[kState], 0x34);
     EXPECT_EQ(u.run()[kState], 0x01);
@@ -133,8 +133,8 @@ TEST(ThreeHitObject, IgnoresOtherCodesButRunsTheAnimationFromElevenToFourteen) {
 // loops frames 8-11 with 0x51; with none left it frees its slot and ends the
 // music for good (w_progress_flags = 1) on the update after the next.
 TEST(ThreeHitCounter, LoopsSwitchesAndEnds) {
-  const Obj spawned = with(object(0x06, kCounter), {{kFlags, 0x41}, {kFrame, 4}, {kTimer, 4}, {kWork, 4}, {kWork + 1, 3},
-                                                    {kWork + 2, 0}});
+  const Obj spawned = with(object(0x06, kCounter), {{kFlags, 0x41}, {kFrame, 4}, {kTimer, 4}, {kWork, 4}, {slot_offset(h_three_hit_counter_hits), 3},
+                                                    {slot_offset(h_three_hit_counter_phase), 0}});
   Updates u(spawned, [](QVContext* c) { memory(c, w_progress_flags) = 0; });
   std::vector<std::pair<int, int>> changes;
   uint8_t frame = 4;
@@ -150,17 +150,17 @@ TEST(ThreeHitCounter, LoopsSwitchesAndEnds) {
   }
   EXPECT_EQ(changes, (std::vector<std::pair<int, int>>{{4, 5}, {8, 6}, {12, 7}, {16, 4}, {20, 5}, {24, 6}, {28, 7},
                                                        {32, 4}}));
-  u.on_both([](QVContext* c) { memory(c, h_obj + kWork + 1) = 1; });
-  EXPECT_EQ(u.run()[kWork + 2], 1);
+  u.on_both([](QVContext* c) { memory(c, h_three_hit_counter_hits) = 1; });
+  EXPECT_EQ(u.run()[slot_offset(h_three_hit_counter_phase)], 1);
   const Obj& switched = u.run();
-  EXPECT_EQ(std::vector<uint8_t>({switched[kWork + 2], switched[kFrame], switched[kTimer], switched[kWork]}),
+  EXPECT_EQ(std::vector<uint8_t>({switched[slot_offset(h_three_hit_counter_phase)], switched[kFrame], switched[kTimer], switched[kWork]}),
             (std::vector<uint8_t>{2, 8, 3, 4}));
   u.on_both([](QVContext* c) { put(c, h_sfx_request, {0x5A, 0x00}); });
   for (int update = 0; update < 15; ++update) u.run();
   EXPECT_EQ(u.obj()[kFrame], 8);
   EXPECT_EQ(u.sound(), 0x51);
-  u.on_both([](QVContext* c) { memory(c, h_obj + kWork + 1) = 0; });
-  EXPECT_EQ(u.run()[kWork + 2], 3);
+  u.on_both([](QVContext* c) { memory(c, h_three_hit_counter_hits) = 0; });
+  EXPECT_EQ(u.run()[slot_offset(h_three_hit_counter_phase)], 3);
   EXPECT_EQ(u.byte(w_progress_flags), 0);
   EXPECT_EQ(u.run()[kFlags], 0x00);
   EXPECT_EQ(u.byte(w_progress_flags), 1);

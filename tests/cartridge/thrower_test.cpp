@@ -53,14 +53,14 @@ TEST(Thrower, ThrowsAtThePlayerOnlyWithinReach) {
   for (const Case& t : cases) {
     SCOPED_TRACE(testing::Message() << "dy " << std::hex << int(t.dy) << " dx " << int(t.dx) << " window "
                                     << t.in_window);
-    const Obj before = with(thrower(0x31, 0x81), {{kWork + 1, 1}, {kFlags, t.in_window ? kInUse : 0x01}});
+    const Obj before = with(thrower(0x31, 0x81), {{slot_offset(h_obj_countdown), 1}, {kFlags, t.in_window ? kInUse : 0x01}});
     Updates u(before, player_at(t.dy, t.dx));
     const Obj& obj = u.run();
     if (t.facing >= 0) {
-      EXPECT_EQ(obj, with(before, {{kState, 0x2A}, {kWork + 1, 0}, {kCounterFlags, 0x01 | t.facing}}));
+      EXPECT_EQ(obj, with(before, {{kState, 0x2A}, {slot_offset(h_obj_countdown), 0}, {kCounterFlags, 0x01 | t.facing}}));
     } else {
       EXPECT_EQ(obj[kState], 0x31);
-      EXPECT_EQ(obj[kWork + 1], 0x14);
+      EXPECT_EQ(obj[slot_offset(h_obj_countdown)], 0x14);
     }
   }
 }
@@ -122,7 +122,7 @@ TEST(Thrower, ThrowsItsProjectileIntoTheFirstFreeSlot) {
       Updates u(before, [&](QVContext* c) {
         for (int slot = 0; slot < 8; ++slot) memory(c, uint16_t(w_object_slots + 32 * slot)) = full ? 0x01 : 0x00;
       });
-      EXPECT_EQ(u.run(kPauseFloor), with(before, {{kState, 0x5B}, {kFrame, t.frame}, {kWork + 1, 7}, {kProps, 0x90}}));
+      EXPECT_EQ(u.run(kPauseFloor), with(before, {{kState, 0x5B}, {kFrame, t.frame}, {slot_offset(h_obj_countdown), 7}, {kProps, 0x90}}));
       EXPECT_EQ(u.sound(), 0x43);
       std::vector<uint8_t> child;
       for (uint16_t a = kChild; a < kChild + 32; ++a) child.push_back(u.byte(a));
@@ -159,11 +159,11 @@ TEST(Thrower, CatchesTheProjectileOnItsWayBack) {
     });
     const Obj& obj = u.run(t.caught ? kReturnMarker : kPauseFloor);
     EXPECT_EQ(obj[kState], t.caught ? 0x01 : 0x5C);
-    EXPECT_EQ(obj[kWork + 1], t.caught ? 0 : 0xF9);
+    EXPECT_EQ(obj[slot_offset(h_obj_countdown)], t.caught ? 0 : 0xF9);
     EXPECT_EQ(u.byte(w_object_slots), t.caught ? 0x00 : 0x41);
   }
   Updates waiting(thrower(0x5C));
-  waiting.on_both([](QVContext* c) { memory(c, h_obj + kWork + 1) = 2; });
+  waiting.on_both([](QVContext* c) { memory(c, h_obj_countdown) = 2; });
   waiting.run(kPauseFloor);
   EXPECT_EQ(waiting.run()[kState], 0x01) << "the 250th update without a catch";
 }
@@ -173,30 +173,30 @@ TEST(Thrower, CatchesTheProjectileOnItsWayBack) {
 // (held: the player facing left for 0x18, right for 0x19).
 TEST(Thrower, EventsSetUpTheirStates) {
   expect_event_set_ups(thrower, {
-      {0x02, 0x0A, 0x0C, {{kState, 0x32}, {kProps, 0x90}, {kWork + 3, 2}, {kWork + 1, 0x20}}, kReturnMarker},
-      {0x03, 0x0A, 0x0C, {{kState, 0x33}, {kProps, 0x90}, {kWork + 3, 2}, {kWork + 1, 0x20}}, kReturnMarker},
-      {0x04, 0x0A, 0x0C, {{kState, 0x34}, {kWork + 4, 0}, {kWork + 3, 3}, {kWork + 2, 1}, {kPrestep, 0x81}}, kReturnMarker, true},
-      {0x05, 0x0A, 0x0C, {{kState, 0x35}, {kWork + 4, 0}, {kWork + 3, 3}, {kWork + 2, 1}, {kPrestep, 0x81}}, kReturnMarker, true},
-      {0x28, 0x0A, 0x0C, {{kState, 0x35}, {kWork + 4, 0}, {kWork + 3, 2}, {kWork + 2, 1}, {kPrestep, 0x81}}, kReturnMarker, true},
-      {0x29, 0x0A, 0x0C, {{kState, 0x34}, {kWork + 4, 0}, {kWork + 3, 2}, {kWork + 2, 1}, {kPrestep, 0x81}}, kReturnMarker, true},
-      {0x06, -1, -1, {{kState, 0x36}, {kWork + 3, 0x10}, {kWork + 4, 0x42}, {kWork + 2, 1}}, kLiftRight},
-      {0x07, -1, -1, {{kState, 0x37}, {kWork + 3, 0x30}, {kWork + 4, 0x42}, {kWork + 2, 1}}, kLiftLeft},
-      {0x08, 0x0A, 0x0C, {{kPrestep, 0x8F}, {kState, 0x38}, {kWork + 4, 0}, {kWork + 3, 2}, {kWork + 1, 4}}, kReturnMarker},
-      {0x09, 0x0A, 0x0C, {{kPrestep, 0x8F}, {kState, 0x39}, {kWork + 4, 0}, {kWork + 3, 2}, {kWork + 1, 4}}, kReturnMarker},
-      {0x0B, 0x01, 0x01, {{kState, 0x3B}, {kWork + 3, 2}}, kSlideRight},
-      {0x0C, 0x04, 0x04, {{kState, 0x3C}, {kWork + 3, 2}}, kSlideLeft},
-      {0x0F, -1, -1, {{kState, 0x3F}, {kWork + 1, 0x63}, {kFlags, kInUse}}, kStunFloor},
-      {0x10, -1, -1, {{kState, 0x40}, {kWork + 4, 0}, {kWork + 1, 6}}, kRise},
-      {0x11, 0x00, 0x03, {{kState, 0x41}, {kWork + 4, 0}, {kWork, 4}, {kTimer, 1}}, 0x39B5},
-      {0x12, -1, -1, {{kPrestep, 0x9F}, {kState, 0x42}, {kWork + 4, 0}, {kProps, 0x80}}, kDropFall},
-      {0x13, 0x00, 0x03, {{kState, 0x43}, {kWork + 1, 0x2F}, {kWork, 4}, {kTimer, 2}}, kPauseFloor},
-      {0x14, 0x0B, 0x0D, {{kState, 0x44}, {kWork + 4, 0}, {kBoxRight, 6}, {kBoxLeft, 0xF9}, {kProps, 0x80}}, kReturnMarker},
-      {0x15, 0x0B, 0x0D, {{kState, 0x45}, {kWork + 4, 0}, {kBoxRight, 6}, {kBoxLeft, 0xF9}, {kProps, 0x80}}, kReturnMarker},
+      {0x02, 0x0A, 0x0C, {{kState, 0x32}, {kProps, 0x90}, {slot_offset(h_obj_speed), 2}, {slot_offset(h_obj_countdown), 0x20}}, kReturnMarker},
+      {0x03, 0x0A, 0x0C, {{kState, 0x33}, {kProps, 0x90}, {slot_offset(h_obj_speed), 2}, {slot_offset(h_obj_countdown), 0x20}}, kReturnMarker},
+      {0x04, 0x0A, 0x0C, {{kState, 0x34}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_speed), 3}, {slot_offset(h_obj_drops), 1}, {kPrestep, 0x81}}, kReturnMarker, true},
+      {0x05, 0x0A, 0x0C, {{kState, 0x35}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_speed), 3}, {slot_offset(h_obj_drops), 1}, {kPrestep, 0x81}}, kReturnMarker, true},
+      {0x28, 0x0A, 0x0C, {{kState, 0x35}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_speed), 2}, {slot_offset(h_obj_drops), 1}, {kPrestep, 0x81}}, kReturnMarker, true},
+      {0x29, 0x0A, 0x0C, {{kState, 0x34}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_speed), 2}, {slot_offset(h_obj_drops), 1}, {kPrestep, 0x81}}, kReturnMarker, true},
+      {0x06, -1, -1, {{kState, 0x36}, {slot_offset(h_obj_next_row), 0x10}, {slot_offset(h_obj_next_row) + 1, 0x42}, {slot_offset(h_obj_row_frames), 1}}, kLiftRight},
+      {0x07, -1, -1, {{kState, 0x37}, {slot_offset(h_obj_next_row), 0x30}, {slot_offset(h_obj_next_row) + 1, 0x42}, {slot_offset(h_obj_row_frames), 1}}, kLiftLeft},
+      {0x08, 0x0A, 0x0C, {{kPrestep, 0x8F}, {kState, 0x38}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_speed), 2}, {slot_offset(h_obj_countdown), 4}}, kReturnMarker},
+      {0x09, 0x0A, 0x0C, {{kPrestep, 0x8F}, {kState, 0x39}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_speed), 2}, {slot_offset(h_obj_countdown), 4}}, kReturnMarker},
+      {0x0B, 0x01, 0x01, {{kState, 0x3B}, {slot_offset(h_obj_speed), 2}}, kSlideRight},
+      {0x0C, 0x04, 0x04, {{kState, 0x3C}, {slot_offset(h_obj_speed), 2}}, kSlideLeft},
+      {0x0F, -1, -1, {{kState, 0x3F}, {slot_offset(h_obj_countdown), 0x63}, {kFlags, kInUse}}, kStunFloor},
+      {0x10, -1, -1, {{kState, 0x40}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_countdown), 6}}, kRise},
+      {0x11, 0x00, 0x03, {{kState, 0x41}, {slot_offset(h_obj_motion_index), 0}, {kWork, 4}, {kTimer, 1}}, 0x39B5},
+      {0x12, -1, -1, {{kPrestep, 0x9F}, {kState, 0x42}, {slot_offset(h_obj_motion_index), 0}, {kProps, 0x80}}, kDropFall},
+      {0x13, 0x00, 0x03, {{kState, 0x43}, {slot_offset(h_obj_countdown), 0x2F}, {kWork, 4}, {kTimer, 2}}, kPauseFloor},
+      {0x14, 0x0B, 0x0D, {{kState, 0x44}, {slot_offset(h_obj_motion_index), 0}, {kBoxRight, 6}, {kBoxLeft, 0xF9}, {kProps, 0x80}}, kReturnMarker},
+      {0x15, 0x0B, 0x0D, {{kState, 0x45}, {slot_offset(h_obj_motion_index), 0}, {kBoxRight, 6}, {kBoxLeft, 0xF9}, {kProps, 0x80}}, kReturnMarker},
       {0x16, 0x0B, 0x0D, {{kState, 0x46}, {kBoxRight, 6}, {kBoxLeft, 0xF9}, {kProps, 0x80}}, kSlideLeft},
       {0x17, 0x0B, 0x0D, {{kState, 0x47}, {kBoxRight, 6}, {kBoxLeft, 0xF9}, {kProps, 0x80}}, kSlideRight},
       {0x18, 0x0B, 0x0D, {{kState, 0x48}, {kBoxRight, 6}, {kBoxLeft, 0xF9}}, kHoldLeft},
       {0x19, 0x0B, 0x0D, {{kState, 0x49}, {kBoxRight, 6}, {kBoxLeft, 0xF9}}, kHoldRight},
-      {0x2A, 0x00, 0x03, {{kState, 0x5A}, {kBoxRight, 5}, {kBoxLeft, 0xF9}, {kProps, 0x90}, {kWork + 1, 0x5F}, {kWork, 6},
+      {0x2A, 0x00, 0x03, {{kState, 0x5A}, {kBoxRight, 5}, {kBoxLeft, 0xF9}, {kProps, 0x90}, {slot_offset(h_obj_countdown), 0x5F}, {kWork, 6},
                       {kTimer, 6}}, kPauseFloor},
   });
 }
@@ -208,8 +208,8 @@ TEST(Thrower, EventsSetUpTheirStates) {
 // pixel up and 2 to the right an update; never struck (flags bit 3).
 TEST(Projectile, SpinsAndFollowsItsPath) {
   const Obj thrown = with(object(0x02, kProjectile),
-                          {{kFlags, 0x41}, {kProps, 0x14}, {kFrame, 0x0E}, {kTimer, 8}, {kWork, 4}, {kWork + 1, 0},
-                           {kWork + 2, 1}, {kWork + 3, 0xF4}, {kWork + 4, 0x4C}, {kCounterFlags, 0}, {kState, 0}});
+                          {{kFlags, 0x41}, {kProps, 0x14}, {kFrame, 0x0E}, {kTimer, 8}, {kWork, 4}, {slot_offset(h_obj_countdown), 0},
+                           {slot_offset(h_obj_row_frames), 1}, {slot_offset(h_obj_next_row), 0xF4}, {slot_offset(h_obj_next_row) + 1, 0x4C}, {kCounterFlags, 0}, {kState, 0}});
   Updates u(thrown);
   const uint16_t y0 = 0x00A0, x0 = 0x0100;
   for (int update = 1; update <= 60; ++update) {
@@ -240,7 +240,7 @@ TEST(Projectile, FreesItselfWhenItsXLeavesTheMap) {
   for (const Case t : {Case{0x0005, 0x4CF4, 3}, {0xFFFC, 0x4D5D, 2}}) {
     SCOPED_TRACE(t.x);
     Updates u(with(object(0x02, kProjectile), {{kFlags, 0x41}, {kX, t.x & 0xFF}, {kX + 1, t.x >> 8}, {kTimer, 8},
-                                               {kWork, 4}, {kWork + 3, t.path & 0xFF}, {kWork + 4, t.path >> 8}}));
+                                               {kWork, 4}, {slot_offset(h_obj_speed), t.path & 0xFF}, {slot_offset(h_obj_motion_index), t.path >> 8}}));
     for (int update = 1; update < t.updates; ++update) EXPECT_EQ(u.run()[kFlags], 0x49);
     EXPECT_EQ(u.run()[kFlags], 0x00);
   }

@@ -130,7 +130,7 @@ TEST(ThrownChildLayout, PairsAndRecordsHoldTheGamesBytes) {
 // jump at 5E85; the instructions their returns come back to.
 TEST(ThrownChildLayout, CallsAndJumpsStandWhereOthersFixThem) {
   expect_fixed_operands(kBank, {
-      {0x5BC3, 0x5BCC, 0x21, 0xFF9E, "the main handler installed"},
+      {0x5BC3, 0x5BCC, 0x21, h_obj_handler, "the main handler installed"},
       {0x5BD5, 0x5BE6, 0xCA, 0x5D55, "the fuse's explosion"},
       {0x5CC8, 0x5CC8, 0xCD, 0x4153, "the flight to the left"},
       {0x5CC8, 0x5CCD, 0xCD, 0x414B, "the flight to the right"},

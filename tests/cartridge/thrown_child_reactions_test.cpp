@@ -47,12 +47,12 @@ void expect_reactions(const std::vector<Reaction>& reactions, const std::functio
 TEST(ThrownChildReactions, SetUpTheSharedBehaviours) {
   expect_reactions(
       {
-          {0x04, {}, kReturnMarker, {{kState, 0x34}, {kCounterFlags, 0x80}, {kWork + 4, 0}, {kWork + 3, 3}, {kPrestep, 0x81}}},
-          {0x05, {}, kReturnMarker, {{kState, 0x35}, {kCounterFlags, 0x80}, {kWork + 4, 0}, {kWork + 3, 3}, {kPrestep, 0x81}}},
-          {0x08, {}, kReturnMarker, {{kState, 0x38}, {kWork + 4, 0}, {kWork + 3, 2}, {kWork + 1, 4}, {kPrestep, 0x8F}}},
-          {0x09, {}, kReturnMarker, {{kState, 0x39}, {kWork + 4, 0}, {kWork + 3, 2}, {kWork + 1, 4}, {kPrestep, 0x8F}}},
-          {0x14, {{kWork + 4, 7}}, kReturnMarker, {{kState, 0x44}, {kWork + 4, 0}}},
-          {0x15, {{kWork + 4, 7}}, kReturnMarker, {{kState, 0x45}, {kWork + 4, 0}}},
+          {0x04, {}, kReturnMarker, {{kState, 0x34}, {kCounterFlags, 0x80}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_speed), 3}, {kPrestep, 0x81}}},
+          {0x05, {}, kReturnMarker, {{kState, 0x35}, {kCounterFlags, 0x80}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_speed), 3}, {kPrestep, 0x81}}},
+          {0x08, {}, kReturnMarker, {{kState, 0x38}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_speed), 2}, {slot_offset(h_obj_countdown), 4}, {kPrestep, 0x8F}}},
+          {0x09, {}, kReturnMarker, {{kState, 0x39}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_speed), 2}, {slot_offset(h_obj_countdown), 4}, {kPrestep, 0x8F}}},
+          {0x14, {{slot_offset(h_obj_motion_index), 7}}, kReturnMarker, {{kState, 0x44}, {slot_offset(h_obj_motion_index), 0}}},
+          {0x15, {{slot_offset(h_obj_motion_index), 7}}, kReturnMarker, {{kState, 0x45}, {slot_offset(h_obj_motion_index), 0}}},
           {0x16, {}, kReturnMarker, {{kState, 0x01}}},
           {0x17, {}, kReturnMarker, {{kState, 0x01}}},
           {0x46, {}, kReturnMarker, {{kState, 0x01}}},
@@ -73,7 +73,7 @@ TEST(ThrownChildReactions, HopAwayComparesTheScreenXsOffset) {
     SCOPED_TRACE(testing::Message() << std::hex << int(t.object_x) << " " << int(t.player_x));
     const Obj before = child_in(0x0A, {{kScreenX, t.object_x}});
     TranslatedUpdates u(before, [&](QVContext* c) { memory(c, w_player_screen_x) = t.player_x; });
-    EXPECT_EQ(u.run(), with(before, {{kTimer, 4}, {kState, t.state}, {kWork + 4, 0}, {kWork + 3, 2}, {kWork + 1, 4}}));
+    EXPECT_EQ(u.run(), with(before, {{kTimer, 4}, {kState, t.state}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_speed), 2}, {slot_offset(h_obj_countdown), 4}}));
   }
 }
 
@@ -85,14 +85,14 @@ TEST(ThrownChildReactions, HopAwayComparesTheScreenXsOffset) {
 TEST(ThrownChildReactions, HandOverToTheSharedBehaviours) {
   expect_reactions(
       {
-          {0x06, {}, keep_at_player_right, {{kState, 0x36}, {kWork + 4, 0x42}, {kWork + 3, 0x10}, {kWork + 2, 1}}},
-          {0x07, {}, keep_at_player_left, {{kState, 0x37}, {kWork + 4, 0x42}, {kWork + 3, 0x30}, {kWork + 2, 1}}},
+          {0x06, {}, keep_at_player_right, {{kState, 0x36}, {slot_offset(h_obj_next_row) + 1, 0x42}, {slot_offset(h_obj_next_row), 0x10}, {slot_offset(h_obj_row_frames), 1}}},
+          {0x07, {}, keep_at_player_left, {{kState, 0x37}, {slot_offset(h_obj_next_row) + 1, 0x42}, {slot_offset(h_obj_next_row), 0x30}, {slot_offset(h_obj_row_frames), 1}}},
           {0x36, {}, keep_at_player_right, {}},
           {0x37, {}, keep_at_player_left, {}},
-          {0x12, {{kWork + 4, 7}}, fall_to_state_0f, {{kPrestep, 0x9F}, {kState, 0x42}, {kWork + 4, 0}}},
+          {0x12, {{slot_offset(h_obj_motion_index), 7}}, fall_to_state_0f, {{kPrestep, 0x9F}, {kState, 0x42}, {slot_offset(h_obj_motion_index), 0}}},
           {0x42, {}, fall_to_state_0f, {}},
-          {0x16, {{kWork + 3, 2}}, slide_left_step, {{kState, 0x46}}},
-          {0x17, {{kWork + 3, 2}}, slide_right_step, {{kState, 0x47}}},
+          {0x16, {{slot_offset(h_obj_speed), 2}}, slide_left_step, {{kState, 0x46}}},
+          {0x17, {{slot_offset(h_obj_speed), 2}}, slide_right_step, {{kState, 0x47}}},
       },
       [](QVContext*) {});
 }
@@ -129,7 +129,7 @@ TEST(ThrownChildReactions, UnclaimedStatesBurstTheChild) {
   for (const uint8_t state : {0x00, 0x03, 0x0B, 0x11, 0x13, 0x1A, 0x25, 0x2C, 0x2F, 0x33, 0x3A, 0x43, 0x55, 0x5C}) {
     SCOPED_TRACE(int(state));
     TranslatedUpdates u(child_in(state), free_slots);
-    EXPECT_EQ(u.run(), child_in(state, {{kTimer, 4}, {kState, 0x31}, {kWork + 1, 9}, {kPrestep, 0x81}}));
+    EXPECT_EQ(u.run(), child_in(state, {{kTimer, 4}, {kState, 0x31}, {slot_offset(h_obj_countdown), 9}, {kPrestep, 0x81}}));
     expect_burst_effect_at(slot_at(u, 0), 0x0080, 0x0100);
   }
 }

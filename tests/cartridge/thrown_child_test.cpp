@@ -16,8 +16,8 @@ using namespace kinds;
 TEST(ThrownChild, WaitsTwoRunsBeforeItFlies) {
   const Obj spawned = thrown_child_in(thrown_child);
   TranslatedUpdates u(spawned);
-  EXPECT_EQ(u.run(), with(spawned, {{kPrestep, 0x81}, {kWork + 1, 1}}));
-  EXPECT_EQ(u.run(), with(spawned, {{kPrestep, 0x81}, {kWork + 1, 0}, {kHandler, thrown_child_main.address & 0xFF},
+  EXPECT_EQ(u.run(), with(spawned, {{kPrestep, 0x81}, {slot_offset(h_obj_countdown), 1}}));
+  EXPECT_EQ(u.run(), with(spawned, {{kPrestep, 0x81}, {slot_offset(h_obj_countdown), 0}, {kHandler, thrown_child_main.address & 0xFF},
                                     {kHandler + 1, thrown_child_main.address >> 8}}));
 }
 
@@ -40,7 +40,7 @@ TEST(ThrownChild, FliesAndFallsUntilTheGroundBurstsIt) {
       y += run <= 4 ? 0 : run <= 14 ? 1 : 2;
       ASSERT_EQ(x_of(obj), x) << "run " << run;
       ASSERT_EQ(y_of(obj), y) << "run " << run;
-      ASSERT_EQ(obj[kWork + 4], std::min(run, 15)) << "run " << run;
+      ASSERT_EQ(obj[slot_offset(h_obj_motion_index)], std::min(run, 15)) << "run " << run;
       ASSERT_EQ(obj[kPrestep], 0) << "run " << run;
       ASSERT_EQ(obj[kState], state);
     }
@@ -50,7 +50,7 @@ TEST(ThrownChild, FliesAndFallsUntilTheGroundBurstsIt) {
     EXPECT_EQ(x_of(burst), x);
     EXPECT_EQ(y_of(burst), 0x00A0) << "no slide along the ground";
     EXPECT_EQ(burst[kState], 0x31);
-    EXPECT_EQ(burst[kWork + 1], 9);
+    EXPECT_EQ(burst[slot_offset(h_obj_countdown)], 9);
     EXPECT_EQ(burst[kPrestep], 0x81);
     EXPECT_EQ(burst[kFlags], 0x43);
     expect_burst_effect_at(slot_at(u, 0), 0x00A0, uint16_t(x));
@@ -64,11 +64,11 @@ TEST(ThrownChild, FliesAndFallsUntilTheGroundBurstsIt) {
 // (+14, +8). With no slot free the
 // child goes all the same.
 TEST(ThrownChild, BurstFreesItInItsTenthRunLeavingTheFloorWalkers) {
-  const Obj burst = thrown_child_in(thrown_child_main, {{kY, 0xA0}, {kState, 0x31}, {kWork + 1, 9}});
+  const Obj burst = thrown_child_in(thrown_child_main, {{kY, 0xA0}, {kState, 0x31}, {slot_offset(h_obj_countdown), 9}});
   TranslatedUpdates u(burst, free_slots);
   for (int run = 2; run <= 9; ++run) {
     const Obj& obj = u.run();
-    ASSERT_EQ(obj, with(burst, {{kPrestep, 0x81}, {kWork + 1, 10 - run}, {kTimer, obj[kTimer]}, {kFrame, obj[kFrame]}}))
+    ASSERT_EQ(obj, with(burst, {{kPrestep, 0x81}, {slot_offset(h_obj_countdown), 10 - run}, {kTimer, obj[kTimer]}, {kFrame, obj[kFrame]}}))
         << "run " << run;
   }
   EXPECT_EQ(u.run()[kFlags], 0) << "the tenth run";
@@ -80,7 +80,7 @@ TEST(ThrownChild, BurstFreesItInItsTenthRunLeavingTheFloorWalkers) {
     EXPECT_EQ(x_of(walker), 0x0100 + dx) << index;
   }
   EXPECT_EQ(slots_in_use(u), 2);
-  TranslatedUpdates full(with(burst, {{kWork + 1, 1}}), fill_slots);
+  TranslatedUpdates full(with(burst, {{slot_offset(h_obj_countdown), 1}}), fill_slots);
   EXPECT_EQ(full.run()[kFlags], 0);
   EXPECT_EQ(slots_in_use(full), 8) << "nothing spawned";
 }
@@ -97,7 +97,7 @@ TEST(ThrownChild, FuseBlinksThenExplodesTheChild) {
   };
   for (const Case& t : {Case{0xF0, 240, 121}, {0x77, 0x77, 0}, {0x01, 1, 0}}) {
     SCOPED_TRACE(int(t.fuse));
-    const Obj lit = thrown_child_in(thrown_child_main, {{kSubstate, t.fuse}, {kState, 0x31}, {kWork + 1, 0}});
+    const Obj lit = thrown_child_in(thrown_child_main, {{kSubstate, t.fuse}, {kState, 0x31}, {slot_offset(h_obj_countdown), 0}});
     TranslatedUpdates u(lit, free_slots);
     Obj before = lit;
     for (int run = 1; run < t.explodes_in; ++run) {
@@ -147,7 +147,7 @@ TEST(ThrownChild, OtherObjectsHitBouncesOrExplodesIt) {
       EXPECT_EQ(u.sound(), 0) << "withdrawn";
       const Obj& after = u.run();
       if (signal) {
-        EXPECT_EQ(after, with(struck, {{kState, t.knocked}, {kCounterFlags, 0x80}, {kWork + 3, 3}, {kWork + 4, 0},
+        EXPECT_EQ(after, with(struck, {{kState, t.knocked}, {kCounterFlags, 0x80}, {slot_offset(h_obj_speed), 3}, {slot_offset(h_obj_motion_index), 0},
                                        {kTimer, 3}}));
         EXPECT_EQ(u.byte(w_rush_signal), 0);
         EXPECT_EQ(u.sound(), 0xB2);

@@ -66,7 +66,7 @@ TEST(TitleMenu, EachStateAnswersItsButtons) {
     EXPECT_EQ(t.sound == kNoSound ? memory(c, 0xFFAC) : requested_sound_effect(c), t.sound);
     EXPECT_EQ(step_timer(c), t.timer);
     if (t.state & 0x80) {
-      EXPECT_EQ(memory_bytes(c, 0xC321, 0xC345), rom_bytes_of(kBank, uint16_t(0x41DF + 36 * (t.state & 0x7F)), 36));
+      EXPECT_EQ(memory_bytes(c, w_bg_update_tiles, w_bg_update_tiles + 36), rom_bytes_of(kBank, uint16_t(0x41DF + 36 * (t.state & 0x7F)), 36));
     }
   }
 }

@@ -14,7 +14,7 @@
 namespace {
 
 constexpr uint8_t kBank = 0x21;
-constexpr uint16_t kSplit = 0xC73B;  // w_split_scroll
+constexpr uint16_t kSplit = w_split_scroll;
 constexpr uint16_t kPhaseCounter = 0xCBC8;
 
 std::vector<uint8_t> home_bytes(uint16_t address) { return rom_bytes_of(0, address, 3); }
@@ -35,7 +35,7 @@ TEST(TitleRasterHandlers, TitleVBlankHandlerDrawsOnlyAQueuedPanel) {
     QVContextPtr ctx = run_on_both_engines(QV_TEST_MONOCHROME, w_vblank_handler,
                                            handler_fixture(install_title_vblank_handler, [&](QVContext* c) {
                                              memory(c, w_vblank_map_request) = request;
-                                             for (int i = 0; i < 36; ++i) memory(c, uint16_t(0xC321 + i)) = uint8_t(0x40 + i);
+                                             for (int i = 0; i < 36; ++i) memory(c, uint16_t(w_bg_update_tiles + i)) = uint8_t(0x40 + i);
                                              memory(c, w_vblank_done) = 0;
                                            }));
     QVContext* c = ctx.get();
@@ -59,11 +59,11 @@ TEST(TitleRasterHandlers, TitleVBlankHandlerDrawsOnlyAQueuedPanel) {
 TEST(TitleRasterHandlers, TitleStatPiecesAlternate) {
   auto installed = [](QVContext* c) { call_routine(c, install_title_split_bottom, Engine::interpreter); };
   QVContextPtr top = run_on_both_engines(QV_TEST_COLOUR, w_stat_handler, handler_fixture(install_title_split_top, installed));
-  EXPECT_EQ(memory_bytes(top.get(), 0xCA00, 0xCA03), home_bytes(0x2861));
+  EXPECT_EQ(memory_bytes(top.get(), w_stat_handler, w_stat_handler + 3), home_bytes(0x2861));
   EXPECT_EQ(qv_read8(top.get(), 0xFF42), 0x00);
   EXPECT_EQ(qv_read8(top.get(), 0xFF45), 0x30);
   QVContextPtr bottom = run_on_both_engines(QV_TEST_COLOUR, 0xCA80, handler_fixture(install_title_split_top, installed));
-  EXPECT_EQ(memory_bytes(bottom.get(), 0xCA00, 0xCA03), home_bytes(0x2864));
+  EXPECT_EQ(memory_bytes(bottom.get(), w_stat_handler, w_stat_handler + 3), home_bytes(0x2864));
   EXPECT_EQ(home_bytes(0x2864), rom_bytes_of(kBank, 0x61BE, 3));
   EXPECT_EQ(qv_read8(bottom.get(), 0xFF42), 0x61);
   EXPECT_EQ(qv_read8(bottom.get(), 0xFF45), 0x00);
@@ -93,7 +93,7 @@ TEST(TitleRasterHandlers, IntroBandsReArmFromTheFirstBandOnScreen) {
                                              put(c, kSplit, {0x10, 0x20, 0x30});
                                              for (size_t i = 0; i < 4; ++i) memory(c, uint16_t(0xC745 + i)) = t.lines[i];
                                              memory(c, h_frame_tick) = t.tick;
-                                             put(c, 0xCA00, {0xAA, 0xBB, 0xCC});
+                                             put(c, w_stat_handler, {0xAA, 0xBB, 0xCC});
                                              qv_write8(c, 0xFF43, 0x99);
                                              qv_write8(c, 0xFF45, 0x99);
                                            }));
@@ -104,7 +104,7 @@ TEST(TitleRasterHandlers, IntroBandsReArmFromTheFirstBandOnScreen) {
     EXPECT_EQ(qv_read8(c, 0xFF43), t.scx);
     EXPECT_EQ(qv_read8(c, 0xFF45), t.lyc);
     const std::vector<uint8_t> unchanged = {0xAA, 0xBB, 0xCC};
-    EXPECT_EQ(memory_bytes(c, 0xCA00, 0xCA03), t.patch ? home_bytes(t.patch) : unchanged);
+    EXPECT_EQ(memory_bytes(c, w_stat_handler, w_stat_handler + 3), t.patch ? home_bytes(t.patch) : unchanged);
   }
 }
 
@@ -132,7 +132,7 @@ TEST(TitleRasterHandlers, TitleSplitReArmByPhase) {
     EXPECT_EQ(qv_read8(c, 0xFF43), t.scx);
     EXPECT_EQ(qv_read8(c, 0xFF42), t.scy);
     EXPECT_EQ(qv_read8(c, 0xFF45), t.lyc);
-    EXPECT_EQ(memory_bytes(c, 0xCA00, 0xCA03), home_bytes(t.patch));
+    EXPECT_EQ(memory_bytes(c, w_stat_handler, w_stat_handler + 3), home_bytes(t.patch));
   }
 }
 
@@ -151,7 +151,7 @@ TEST(TitleRasterHandlers, IntroVBlankHandlerByModel) {
     QVContext* c = ctx.get();
     SCOPED_TRACE(model);
     EXPECT_EQ(qv_read8(c, 0xFF42), 0x42);
-    EXPECT_EQ(memory_bytes(c, 0xCA00, 0xCA03), home_bytes(0x2864));
+    EXPECT_EQ(memory_bytes(c, w_stat_handler, w_stat_handler + 3), home_bytes(0x2864));
     EXPECT_EQ(memory(c, h_rom_bank), 0x07);
     EXPECT_EQ(memory(c, w_vblank_done), 1);
     if (model == QV_TEST_COLOUR) {

@@ -10,7 +10,7 @@
 namespace {
 
 constexpr uint8_t kBank = 0x21;
-constexpr uint16_t kPromptChoice = 0xCBC4, kPaletteSteps = 0xCBC0;
+constexpr uint16_t kPromptChoice = w_scene_sprites + 4, kPaletteSteps = w_scene_sprites;
 
 QVContextPtr run_exit(int model, uint16_t entry, const std::function<void(QVContext*)>& fixture) {
   return run_on_both_engines(model, entry, [&](QVContext* c) {
@@ -175,13 +175,13 @@ TEST(TitleSequenceExits, SpritePaletteSteps) {
     QVContextPtr ctx = run_exit(QV_TEST_COLOUR, step_title_sprite_palettes, [&](QVContext* c) {
       memory(c, kPaletteSteps) = t.steps;
       memory(c, h_frame_tick) = t.tick;
-      for (uint16_t a = 0xC7C0; a < 0xC7E0; ++a) memory(c, a) = 0xEE;
+      for (uint16_t a = w_obj_palettes; a < w_obj_palettes + 0x20; ++a) memory(c, a) = 0xEE;
     });
     SCOPED_TRACE(testing::Message() << "colour step " << int(t.steps));
     const std::vector<uint8_t> untouched(8, 0xEE);
-    EXPECT_EQ(memory_bytes(ctx.get(), 0xC7D8, 0xC7E0),
+    EXPECT_EQ(memory_bytes(ctx.get(), w_obj_palettes + 0x18, w_obj_palettes + 0x20),
               t.palette_3_entry < 0 ? untouched : rom_bytes_of(0x22, uint16_t(0x5A02 + 8 * t.palette_3_entry), 8));
-    EXPECT_EQ(memory_bytes(ctx.get(), 0xC7C0, 0xC7C8),
+    EXPECT_EQ(memory_bytes(ctx.get(), w_obj_palettes, w_obj_palettes + 8),
               t.palette_0_entry < 0 ? untouched : rom_bytes_of(0x22, uint16_t(0x5982 + 8 * t.palette_0_entry), 8));
     EXPECT_EQ(memory(ctx.get(), kPaletteSteps), t.palette_0_entry < 0 ? t.steps : t.steps + 1);
   }

@@ -66,16 +66,16 @@ TEST(TitleSequenceLayout, InstructionsOtherBanksName) {
                                    {0x4038, 0x40B1, LD_HL_N, 0x01, "the title mode set"},
                                    {0x41D7, 0x41DC, JP, 0x2BA9, "the start of play's wait"},
                                    {0x418A, 0x4195, JP, 0x2BAD, "the erasure question's sound"},
-                                   {0x419D, 0x41AD, LD_NN_A, 0xC6E5, "the level kept for the attract scene"},
+                                   {0x419D, 0x41AD, LD_NN_A, w_title_saved_level, "the level kept for the attract scene"},
                                    {0x438B, 0x4394, CALL, 0x083B, "the intro's loader"},
-                                   {0x438B, 0x4458, LD_NN_A, 0xC72C, "the title mode set"},
+                                   {0x438B, 0x4458, LD_NN_A, w_title_mode, "the title mode set"},
                                    {0x438B, 0x4489, CALL, 0x1D40, "the fade start without the hook"},
                                    {0x49B1, 0x49B1, LDH_A_N, 0xA9, "the colour palette steps"},
                                    {0x4A3B, 0x4A3B, JP, 0x696E, "the new game's scenes"},
                                    {0x6B0B, 0x6B10, JP_Z, 0x6B53, "the cursor routine"},
                                    {0x6B2A, 0x6B31, JP, 0x696E, "the confirmed level's scenes"},
                                    {0x7850, 0x785D, JP, 0x6B2A, "the prompt's second choice"},
-                                   {0x7860, 0x7860, LD_A_NN, 0xC649, "the prompt's kept level"},
+                                   {0x7860, 0x7860, LD_A_NN, w_kept_level, "the prompt's kept level"},
                                    {0x7860, 0x7866, JP, 0x28E0, "the prompt's first choice"},
                                    {0x6219, 0x621D, CALL, 0x0813, "the intro bands' re-arm"},
                                    {0x6219, 0x622D, CALL, 0x2D79, "the intro's BG palette upload"},
@@ -98,9 +98,9 @@ TEST(TitleSequenceLayout, TemplatesOfTheirLengths) {
     uint8_t length;
   };
   const Template templates[] = {
-      {0x600E, 0x601A, 0xC800, 150}, {0x61B2, 0x61BE, 0xCA00, 31}, {0x61DD, 0x61E9, 0xCA80, 31},
-      {0x6208, 0x6219, 0xC800, 44},  {0x62E0, 0x62F1, 0xCA00, 50}, {0x6323, 0x6334, 0xCA40, 50},
-      {0x6366, 0x6377, 0xCA80, 50},  {0x63A9, 0x63BA, 0xCAC0, 18}, {0x63CC, 0x63EA, 0xC800, 166},
+      {0x600E, 0x601A, w_vblank_handler, 150}, {0x61B2, 0x61BE, w_stat_handler, 31}, {0x61DD, 0x61E9, 0xCA80, 31},
+      {0x6208, 0x6219, w_vblank_handler, 44},  {0x62E0, 0x62F1, w_stat_handler, 50}, {0x6323, 0x6334, 0xCA40, 50},
+      {0x6366, 0x6377, 0xCA80, 50},  {0x63A9, 0x63BA, 0xCAC0, 18}, {0x63CC, 0x63EA, w_vblank_handler, 166},
       {0x64F6, 0x6502, 0xCA80, 22},  {0x6518, 0x652D, 0xCB40, 20}, {0x6541, 0x6556, 0xCB00, 42},
   };
   for (const Template& t : templates) {

@@ -20,8 +20,6 @@ Obj tosser_in(uint8_t state, uint8_t counter_flags = 0x01, std::initializer_list
   return patrol::walker_in(patrol::walkers()[2], state, counter_flags, bytes);
 }
 
-uint16_t y_of(const Obj& obj) { return uint16_t(obj[kY] | obj[kY + 1] << 8); }
-
 // The walk starts the throw (0x2A) with the player 32 above or below and in
 // front; it walks left on odd ticks and right on even ones, the probes 7 to
 // the left and 6 to the right; a wall or a floor end rests it.
@@ -85,7 +83,7 @@ TEST(Tosser, ThrowsInTheTwentyFifthFrameAndTurns) {
 // The rest ends in the turn as the throw does; the shake (0x10) stops the
 // throw with 0x1C.
 TEST(Tosser, TheShakeStopsTheThrow) {
-  Updates u(tosser_in(0x5A, 0x01, {{kWork + 1, 0x20}, {kWork, 2}, {kTimer, 9}}),
+  Updates u(tosser_in(0x5A, 0x01, {{slot_offset(h_obj_countdown), 0x20}, {kWork, 2}, {kTimer, 9}}),
             [](QVContext* c) { memory(c, w_effect_timer) = 0x10; });
   EXPECT_EQ(u.run()[kState], 0x1C);
 }
@@ -95,7 +93,7 @@ TEST(Tosser, TheShakeStopsTheThrow) {
 TEST(Tosser, ItsProjectileFliesThroughWalls) {
   for (const auto& [handler, step] : std::vector<std::pair<uint16_t, int>>{{tossed_left, -2}, {tossed_right, 2}}) {
     SCOPED_TRACE(step);
-    const Obj flying = with(object(0x2D, handler), {{kFlags, 0x41}, {kWork + 3, 0}, {kWork + 4, 0}, {kPrestep, 0}});
+    const Obj flying = with(object(0x2D, handler), {{kFlags, 0x41}, {slot_offset(h_walker_projectile_no_contact), 0}, {slot_offset(h_obj_motion_index), 0}, {kPrestep, 0}});
     Updates u(flying, [](QVContext* c) {
       for (int row = 7; row < 10; ++row)
         for (int column = 12; column < 20; ++column) block(c, row, column) = kSolid;

@@ -331,7 +331,7 @@ TEST(WaterEntry, SplashAtTheTopOfThePlayersBlockRow) {
   expect_caller_bank(c);
 }
 
-constexpr uint16_t kRamCode = 0xD800;  // routines written for a test, in work RAM
+constexpr uint16_t kRamCode = w_saved_tiles;  // routines written for a test, over the saved tiles
 
 // Jumped to, by a jump or as the entry of a step table (bank 09's sub-mode
 // steps hold 3D9E), a trampoline returns to the jumping routine's caller, with

@@ -22,8 +22,6 @@ Obj idling(std::initializer_list<std::pair<int, int>> bytes = {}) {
               bytes);
 }
 
-uint16_t y_of(const Obj& obj) { return uint16_t(obj[kY] | obj[kY + 1] << 8); }
-
 TEST(VanishingIdler, StartSetsTheBoxAndTheIdleLoop) {
   Updates u(idler_spawned());
   EXPECT_EQ(u.run(), idling());
@@ -82,7 +80,7 @@ TEST(VanishingIdler, RiseGoesAwayAndComesBack) {
 
 // The trigger set outside states 0 and 0x2C is cleared without effect.
 TEST(VanishingIdler, TriggerCountsOnlyWhileIdle) {
-  Updates u(idling({{kState, 0x2F}, {kWork + 1, 0x10}, {kWork + 4, 8}, {kFlags, kInUse | kDropTrigger}}));
+  Updates u(idling({{kState, 0x2F}, {slot_offset(h_obj_countdown), 0x10}, {slot_offset(h_obj_motion_index), 8}, {kFlags, kInUse | kDropTrigger}}));
   EXPECT_EQ(u.run()[kFlags] & kDropTrigger, 0);
   EXPECT_EQ(u.obj()[kState], 0x2F);
 }
@@ -92,8 +90,8 @@ TEST(VanishingIdler, TriggerCountsOnlyWhileIdle) {
 TEST(VanishingIdler, KnockAwaysAndDefeat) {
   for (const auto& [state, drift] : {std::pair{uint8_t(4), drift_right}, {uint8_t(5), drift_left}}) {
     Updates u(idling({{kState, state}}));
-    EXPECT_EQ(u.run(), idling({{kState, state}, {kHandler, drift & 0xFF}, {kHandler + 1, drift >> 8}, {kWork + 4, 0},
-                               {kWork + 3, 3}, {kFrame, 8}}));
+    EXPECT_EQ(u.run(), idling({{kState, state}, {kHandler, drift & 0xFF}, {kHandler + 1, drift >> 8}, {slot_offset(h_obj_motion_index), 0},
+                               {slot_offset(h_obj_speed), 3}, {kFrame, 8}}));
   }
   for (const uint8_t state : {uint8_t(0x0A), uint8_t(0x2B), uint8_t(0x30), uint8_t(0xFF)}) {
     SCOPED_TRACE(int(state));

@@ -5,12 +5,14 @@
 
 namespace {
 
+constexpr uint16_t kRamCode = w_alt_tileset;  // code written for the test, over the alternative tile set
+
 // At DC00: LD A,index; RST 28 with a 128-entry table, entry 0 -> DE00,
 // entry 127 -> DE10, every other -> DE20; each target only returns.
 void jump_table_fixture(QVContext* ctx, uint8_t index) {
-  put(ctx, 0xDC00, {0x3E, index, 0xEF});
+  put(ctx, kRamCode, {0x3E, index, 0xEF});
   for (int entry = 0; entry < 128; ++entry) {
-    put_word(ctx, uint16_t(0xDC03 + 2 * entry), entry == 0 ? 0xDE00 : entry == 127 ? 0xDE10 : 0xDE20);
+    put_word(ctx, uint16_t(kRamCode + 3 + 2 * entry), entry == 0 ? 0xDE00 : entry == 127 ? 0xDE10 : 0xDE20);
   }
   put(ctx, 0xDE00, {0xC9});
   put(ctx, 0xDE10, {0xC9});
@@ -23,7 +25,7 @@ TEST(JumpTableDispatch, EntryByIndexAndTheTargetReturnsToTheDispatchingCaller) {
     uint16_t target;
   };
   for (const Case& t : {Case{0x00, 0xDE00}, Case{0x80, 0xDE00}, Case{0x7F, 0xDE10}, Case{0x01, 0xDE20}}) {
-    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, 0xDC00, [&](QVContext* c) { jump_table_fixture(c, t.index); });
+    QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, kRamCode, [&](QVContext* c) { jump_table_fixture(c, t.index); });
     QVContext* c = ctx.get();
     EXPECT_EQ(qv_hl(c), t.target) << int(t.index);
     EXPECT_EQ(c->a, t.target & 0xFF);
@@ -53,7 +55,7 @@ TEST(Vectors, UntranslatedGapsGoToTheInterpreter) {
 
 // A routine in RAM (NOP; RET) entered with a VBlank request pending and IME set.
 void pending_vblank_fixture(QVContext* ctx) {
-  put(ctx, 0xDC00, {0x00, 0xC9});
+  put(ctx, kRamCode, {0x00, 0xC9});
   ctx->ime = 1;
   ctx->io[QV_IO_IF] = 0x01;
   ctx->io[QV_IO_IE] = 0x01;
@@ -68,7 +70,7 @@ void pending_vblank_fixture(QVContext* ctx) {
 }
 
 TEST(VBlankVector, MinimalHandlerFlagsTheFrameAndKeepsTheRegisters) {
-  QVContextPtr ctx = run_on_both_engines(QV_TEST_MONOCHROME, 0xDC00, pending_vblank_fixture);
+  QVContextPtr ctx = run_on_both_engines(QV_TEST_MONOCHROME, kRamCode, pending_vblank_fixture);
   QVContext* c = ctx.get();
   EXPECT_EQ(memory(c, w_vblank_done), 1);
   EXPECT_EQ(c->io[QV_IO_IF] & 1, 0);
@@ -79,7 +81,7 @@ TEST(VBlankVector, MinimalHandlerFlagsTheFrameAndKeepsTheRegisters) {
 }
 
 TEST(VBlankVector, ReturnsAtOnceWithRetiInRam) {
-  QVContextPtr ctx = run_on_both_engines(QV_TEST_MONOCHROME, 0xDC00, [](QVContext* c) {
+  QVContextPtr ctx = run_on_both_engines(QV_TEST_MONOCHROME, kRamCode, [](QVContext* c) {
     pending_vblank_fixture(c);
     memory(c, w_vblank_handler) = 0xD9;
   });
@@ -111,7 +113,7 @@ TEST(RamHandlers, CopiesOfTheTemplatesAndTheRegistersLeft) {
 }
 
 TEST(RamHandlers, StandardHandlerCopiesScrollAndShadowOam) {
-  QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, 0xDC00, [](QVContext* c) {
+  QVContextPtr ctx = run_on_both_engines(QV_TEST_COLOUR, kRamCode, [](QVContext* c) {
     call_routine(c, install_standard_vblank_handler, Engine::interpreter);
     memory(c, h_scroll_y) = 0x21;
     memory(c, h_scroll_x) = 0x43;

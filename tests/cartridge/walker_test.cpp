@@ -47,7 +47,7 @@ TEST(Walker, StartFacesThePlayerAndFalls) {
     const Obj before = with(walker(0x00, 0x81), {{kScreenX, t.screen_x}, {kFlags, kInUse | 0x10}});
     Updates u(before);
     EXPECT_EQ(u.run(), with(before, {{kState, 0x30}, {kCounterFlags, t.right ? 0x81 : 0x01}, {kFrame, t.right ? 3 : 0},
-                                     {kWork + 4, 0}, {kProps, 0xD0}, {kFlags, kInUse}}));
+                                     {slot_offset(h_obj_motion_index), 0}, {kProps, 0xD0}, {kFlags, kInUse}}));
   }
 }
 
@@ -59,7 +59,7 @@ TEST(Walker, WalkSetUpByTheFacing) {
     const Obj before = walker(0x01, facing);
     Updates u(before);
     EXPECT_EQ(u.run(), with(before, {{kState, 0x31}, {kBoxRight, right ? 9 : 6}, {kBoxLeft, right ? 0xF9 : 0xF6},
-                                     {kFrame, right ? 3 : 0}, {kProps, 0xD0}, {kWork + 1, 0x0A}, {kWork, 4},
+                                     {kFrame, right ? 3 : 0}, {kProps, 0xD0}, {slot_offset(h_obj_countdown), 0x0A}, {kWork, 4},
                                      {kTimer, 0x0C}}));
   }
 }
@@ -86,7 +86,7 @@ TEST(Walker, StandsTenUpdatesThenWalks) {
 TEST(Walker, ShakingGroundFromSixteenHopsIt) {
   for (const uint8_t timer : {uint8_t(0x0F), uint8_t(0x10), uint8_t(0xFF)}) {
     SCOPED_TRACE(int(timer));
-    const Obj before = with(walker(0x31), {{kWork + 1, 0}, {kTimer, 0x0C}});
+    const Obj before = with(walker(0x31), {{slot_offset(h_obj_countdown), 0}, {kTimer, 0x0C}});
     Updates u(before, [&](QVContext* c) { memory(c, w_effect_timer) = timer; });
     const Obj& obj = u.run();
     if (timer < 0x10) {
@@ -122,7 +122,7 @@ TEST(Walker, WalksAlongItsFloorAndTurnsAtLedgesAndWalls) {
       {"no floor", 0x01, 0x0118, 1, [](QVContext* c) { block(c, kFloorRow, 17) = kLevelAir; }, 0x0118, 0x11},
   };
   for (const WalkStep& t : steps) {
-    const Obj obj = expect_walk_step(with(walker(0x31), {{kY, 0xA4}, {kWork + 1, 0}, {kTimer, 0x0C}, {kProps, 0x11}}), t);
+    const Obj obj = expect_walk_step(with(walker(0x31), {{kY, 0xA4}, {slot_offset(h_obj_countdown), 0}, {kTimer, 0x0C}, {kProps, 0x11}}), t);
     EXPECT_EQ(obj[kY], t.state == 0x11 ? 0xA4 : 0xA0) << t.what << ": the floor's height";
     EXPECT_EQ(obj[kProps], t.state == 0x11 ? 0x11 : 0x51) << t.what;
   }
@@ -134,14 +134,14 @@ TEST(Walker, WalksAlongItsFloorAndTurnsAtLedgesAndWalls) {
 TEST(Walker, PausesFortyEightUpdatesAndTurnsRound) {
   const Obj before = walker(0x13, 0x81);
   Updates u(before);
-  EXPECT_EQ(u.run(), with(before, {{kState, 0x43}, {kFrame, 3}, {kWork + 1, 0x30}, {kWork, 4}, {kTimer, 2}}));
+  EXPECT_EQ(u.run(), with(before, {{kState, 0x43}, {kFrame, 3}, {slot_offset(h_obj_countdown), 0x30}, {kWork, 4}, {kTimer, 2}}));
   for (int update = 1; update < 48; ++update) EXPECT_EQ(u.run(kPauseFloor)[kState], 0x43);
   const Obj& obj = u.run();
   EXPECT_EQ(obj[kState], 0x01);
   EXPECT_EQ(obj[kCounterFlags], 0x01);
   EXPECT_EQ(obj[kFrame], 3) << "the frame stays while pausing";
 
-  Updates shaken(with(before, {{kState, 0x43}, {kWork + 1, 5}}), [](QVContext* c) { memory(c, w_effect_timer) = 0x10; });
+  Updates shaken(with(before, {{kState, 0x43}, {slot_offset(h_obj_countdown), 5}}), [](QVContext* c) { memory(c, w_effect_timer) = 0x10; });
   EXPECT_EQ(shaken.run()[kState], 0x1A);
 }
 
@@ -152,30 +152,30 @@ TEST(Walker, PausesFortyEightUpdatesAndTurnsRound) {
 TEST(Walker, EventsSetUpTheirStates) {
   const std::vector<std::pair<int, int>> turned = {{kWork, 4}, {kTimer, 7}, {kBoxLeft, 0xFA}, {kBoxRight, 5}};
   expect_event_set_ups(walker, {
-      {0x02, 6, 7, {{kState, 0x32}, {kBoxRight, 5}, {kBoxLeft, 0xFA}, {kProps, 0xD0}, {kWork + 3, 2}, {kWork + 1, 0x20}},
+      {0x02, 6, 7, {{kState, 0x32}, {kBoxRight, 5}, {kBoxLeft, 0xFA}, {kProps, 0xD0}, {slot_offset(h_obj_speed), 2}, {slot_offset(h_obj_countdown), 0x20}},
        kReturnMarker},
-      {0x03, 6, 7, {{kState, 0x33}, {kBoxRight, 5}, {kBoxLeft, 0xFA}, {kProps, 0xD0}, {kWork + 3, 2}, {kWork + 1, 0x20}},
+      {0x03, 6, 7, {{kState, 0x33}, {kBoxRight, 5}, {kBoxLeft, 0xFA}, {kProps, 0xD0}, {slot_offset(h_obj_speed), 2}, {slot_offset(h_obj_countdown), 0x20}},
        kReturnMarker},
-      {0x04, 6, 7, {{kState, 0x34}, {kWork + 4, 0}, {kWork + 3, 3}, {kWork + 2, 1}, {kPrestep, 0x81}}, kReturnMarker, true},
-      {0x05, 6, 7, {{kState, 0x35}, {kWork + 4, 0}, {kWork + 3, 3}, {kWork + 2, 1}, {kPrestep, 0x81}}, kReturnMarker, true},
-      {0x28, 6, 7, {{kState, 0x35}, {kWork + 4, 0}, {kWork + 3, 2}, {kWork + 2, 1}, {kPrestep, 0x81}}, kReturnMarker, true},
-      {0x29, 6, 7, {{kState, 0x34}, {kWork + 4, 0}, {kWork + 3, 2}, {kWork + 2, 1}, {kPrestep, 0x81}}, kReturnMarker, true},
-      {0x06, -1, -1, {{kState, 0x36}, {kWork + 3, 0x00}, {kWork + 4, 0x42}, {kWork + 2, 1}, {kTimer, 0x0F}}, kLiftRight},
-      {0x07, -1, -1, {{kState, 0x37}, {kWork + 3, 0x20}, {kWork + 4, 0x42}, {kWork + 2, 1}, {kTimer, 0x0F}}, kLiftLeft},
+      {0x04, 6, 7, {{kState, 0x34}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_speed), 3}, {slot_offset(h_obj_drops), 1}, {kPrestep, 0x81}}, kReturnMarker, true},
+      {0x05, 6, 7, {{kState, 0x35}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_speed), 3}, {slot_offset(h_obj_drops), 1}, {kPrestep, 0x81}}, kReturnMarker, true},
+      {0x28, 6, 7, {{kState, 0x35}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_speed), 2}, {slot_offset(h_obj_drops), 1}, {kPrestep, 0x81}}, kReturnMarker, true},
+      {0x29, 6, 7, {{kState, 0x34}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_speed), 2}, {slot_offset(h_obj_drops), 1}, {kPrestep, 0x81}}, kReturnMarker, true},
+      {0x06, -1, -1, {{kState, 0x36}, {slot_offset(h_obj_next_row), 0x00}, {slot_offset(h_obj_next_row) + 1, 0x42}, {slot_offset(h_obj_row_frames), 1}, {kTimer, 0x0F}}, kLiftRight},
+      {0x07, -1, -1, {{kState, 0x37}, {slot_offset(h_obj_next_row), 0x20}, {slot_offset(h_obj_next_row) + 1, 0x42}, {slot_offset(h_obj_row_frames), 1}, {kTimer, 0x0F}}, kLiftLeft},
       {0x08, 8, 0x0B,
-       plus(turned, {{kPrestep, 0x8F}, {kState, 0x38}, {kWork + 4, 0}, {kWork + 3, 2}, {kWork + 1, 4}, {kProps, 0xC0}}),
+       plus(turned, {{kPrestep, 0x8F}, {kState, 0x38}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_speed), 2}, {slot_offset(h_obj_countdown), 4}, {kProps, 0xC0}}),
        kReturnMarker},
       {0x09, 8, 0x0B,
-       plus(turned, {{kPrestep, 0x8F}, {kState, 0x39}, {kWork + 4, 0}, {kWork + 3, 2}, {kWork + 1, 4}, {kProps, 0xC0}}),
+       plus(turned, {{kPrestep, 0x8F}, {kState, 0x39}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_speed), 2}, {slot_offset(h_obj_countdown), 4}, {kProps, 0xC0}}),
        kReturnMarker},
-      {0x0B, 1, 1, {{kState, 0x3B}, {kWork + 3, 2}}, kSlideRight},
-      {0x0C, 4, 4, {{kState, 0x3C}, {kWork + 3, 2}}, kSlideLeft},
-      {0x0F, -1, -1, {{kState, 0x3F}, {kWork + 1, 0x63}, {kFlags, kInUse}, {kTimer, 0x0F}}, kStunFloor},
-      {0x10, -1, -1, {{kState, 0x40}, {kWork + 4, 0}, {kWork + 1, 6}, {kTimer, 0x0F}}, kRise},
-      {0x11, -1, -1, {{kState, 0x41}, {kWork + 4, 0}}, kReturnMarker},
-      {0x12, -1, -1, {{kPrestep, 0x9F}, {kState, 0x42}, {kWork + 4, 0}, {kProps, 0xC0}, {kTimer, 0x0F}}, kDropFall},
-      {0x14, 8, 0x0B, plus(turned, {{kState, 0x44}, {kWork + 4, 0}, {kProps, 0xC0}}), kReturnMarker},
-      {0x15, 8, 0x0B, plus(turned, {{kState, 0x45}, {kWork + 4, 0}, {kProps, 0xC0}}), kReturnMarker},
+      {0x0B, 1, 1, {{kState, 0x3B}, {slot_offset(h_obj_speed), 2}}, kSlideRight},
+      {0x0C, 4, 4, {{kState, 0x3C}, {slot_offset(h_obj_speed), 2}}, kSlideLeft},
+      {0x0F, -1, -1, {{kState, 0x3F}, {slot_offset(h_obj_countdown), 0x63}, {kFlags, kInUse}, {kTimer, 0x0F}}, kStunFloor},
+      {0x10, -1, -1, {{kState, 0x40}, {slot_offset(h_obj_motion_index), 0}, {slot_offset(h_obj_countdown), 6}, {kTimer, 0x0F}}, kRise},
+      {0x11, -1, -1, {{kState, 0x41}, {slot_offset(h_obj_motion_index), 0}}, kReturnMarker},
+      {0x12, -1, -1, {{kPrestep, 0x9F}, {kState, 0x42}, {slot_offset(h_obj_motion_index), 0}, {kProps, 0xC0}, {kTimer, 0x0F}}, kDropFall},
+      {0x14, 8, 0x0B, plus(turned, {{kState, 0x44}, {slot_offset(h_obj_motion_index), 0}, {kProps, 0xC0}}), kReturnMarker},
+      {0x15, 8, 0x0B, plus(turned, {{kState, 0x45}, {slot_offset(h_obj_motion_index), 0}, {kProps, 0xC0}}), kReturnMarker},
       {0x16, 8, 0x0B, plus(turned, {{kState, 0x46}, {kProps, 0xC0}, {kTimer, 6}}), kSlideLeft},
       {0x17, 8, 0x0B, plus(turned, {{kState, 0x47}, {kProps, 0xC0}, {kTimer, 6}}), kSlideRight},
   });

@@ -16,7 +16,7 @@ constexpr uint8_t kStriker = 0x04, kNoTarget = 0x08;
 // COUNTER_FLAGS, its frame FRAME; the player in sub-mode 5, no slot in use.
 Obj child_in(uint8_t state, uint8_t counter_flags = 0x00, uint8_t frame = 0) {
   return with(object(0x01, walking_child), {{kProps, 0x51}, {kScreenX, 0x50}, {kFrame, frame}, {kState, state},
-                                             {kCounterFlags, counter_flags}, {kPrestep, 0}, {kWork + 4, 6}});
+                                             {kCounterFlags, counter_flags}, {kPrestep, 0}, {slot_offset(h_obj_motion_index), 6}});
 }
 
 void in_sub_mode_5(QVContext* c) {
@@ -36,7 +36,7 @@ TEST(WalkingChild, LeavesPastEitherEdgeOfTheScreen) {
     Updates u(before, in_sub_mode_5);
     const bool gone = screen_x >= 0xB0;
     EXPECT_EQ(u.run(), gone ? with(before, {{kFlags, 0}})
-                            : with(before, {{kFlags, kInUse | kStriker}, {kState, 0x3F}, {kWork + 1, 0x28}}));
+                            : with(before, {{kFlags, kInUse | kStriker}, {kState, 0x3F}, {slot_offset(h_obj_countdown), 0x28}}));
     EXPECT_EQ(u.byte(h_player_submode), gone ? 0 : 5);
   }
 }
@@ -60,10 +60,10 @@ TEST(WalkingChild, VanishesInABurst) {
     EXPECT_EQ(u.word(burst_slot + kY), 0x00A0);
     EXPECT_EQ(u.word(burst_slot + kX), 0x0100);
     EXPECT_EQ(u.word(burst_slot + kHandler), burst_effect);
-    EXPECT_EQ(u.byte(burst_slot + kWork + 1), 0x15);
+    EXPECT_EQ(u.byte(burst_slot + slot_offset(h_obj_countdown)), 0x15);
   }
   Updates u(with(object(0x46, burst_effect),
-                 {{kFlags, 0x41}, {kFrame, 0x0A}, {kTimer, 1}, {kWork, 0x0A}, {kWork + 1, 0x15}}));
+                 {{kFlags, 0x41}, {kFrame, 0x0A}, {kTimer, 1}, {kWork, 0x0A}, {slot_offset(h_obj_countdown), 0x15}}));
   EXPECT_EQ(u.run()[kFlags], 0x41 | kNoTarget);
   EXPECT_EQ(u.sound(), 0xA9);
   for (int update = 2; update < 21; ++update) ASSERT_EQ(u.run()[kFlags], 0x41 | kNoTarget) << update;

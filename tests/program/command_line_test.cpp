@@ -121,6 +121,36 @@ TEST(CommandLine, AValueIsTheNextArgumentWhateverItIs) {
   EXPECT_EQ(parsed.out, "");
 }
 
+// An argument that matches no option is ignored, and so is an option that needs
+// a value but comes last; each is named in a line of its own, and the run goes on.
+// A value, and the count after --differential, are no ignored arguments.
+TEST(CommandLine, IgnoredArgumentsAreNamed) {
+  const struct {
+    std::vector<std::string> arguments;
+    const char* err;
+  } cases[] = {
+      {{"--help"}, "[ARGS] Ignoring '--help': no option of that name\n"},
+      {{"--save-dri", "saves", "--headless"},
+       "[ARGS] Ignoring '--save-dri': no option of that name\n[ARGS] Ignoring 'saves': no option of that name\n"},
+      {{"--Headless"}, "[ARGS] Ignoring '--Headless': no option of that name\n"},
+      {{"--headless="}, "[ARGS] Ignoring '--headless=': no option of that name\n"},
+      {{""}, "[ARGS] Ignoring '': no option of that name\n"},
+      {{"--headless", "--save-dir"}, "[ARGS] Ignoring '--save-dir': it needs a value, and none follows\n"},
+      {{"--log-file"}, "[ARGS] Ignoring '--log-file': it needs a value, and none follows\n"},
+      {{"--save-dir", "--bogus"}, ""},
+      {{"--differential", "500", "--differential-frames", "20"}, ""},
+      {{"--differential", "--headless"}, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments[0]);
+    const Parsed parsed = parse(c.arguments);
+    EXPECT_TRUE(parsed.ok);
+    EXPECT_EQ(parsed.err, c.err);
+    EXPECT_EQ(parsed.out, "");
+  }
+  EXPECT_TRUE(parse({"--save-dri", "saves", "--headless"}).options.headless);
+}
+
 TEST(CommandLine, PassOptionsActInTheirOrder) {
   const Parsed parsed = parse({"--dump-frames", "1,2", "--input", "10:A:5", "--trace-entries", "t.log",
                                "--record-input", "r.txt", "--screenshot-prefix", "shot", "--dump-present-frames", "3"});

@@ -130,17 +130,22 @@ inline std::vector<std::string> headless(const ScratchDir& dir, int frames, std:
   return arguments;
 }
 
-// A stand-in for the desktop's file chooser that answers with `rom`, and the
-// environment in which the program finds it: a display, no dummy video driver
-// chosen up front, and the dialog switched on.
-inline Environment chooser_environment(const ScratchDir& dir, const std::string& rom) {
+// A stand-in for the desktop's file chooser, a shell script of these lines, and
+// the environment in which the program finds it: a display, no dummy video
+// driver chosen up front, and the dialog switched on.
+inline Environment stand_in_chooser_environment(const ScratchDir& dir, const std::string& script) {
   const std::string folder = (dir.path / "chooser").string();
-  dir.write("chooser/zenity", "#!/bin/sh\necho '" + rom + "'\n");
+  dir.write("chooser/zenity", "#!/bin/sh\n" + script);
   chmod((folder + "/zenity").c_str(), 0755);
   return {{"PATH", folder + ":" + std::getenv("PATH")},
           {"DISPLAY", ":4097"},
           {"SDL_VIDEODRIVER", ""},
           {"GANTROVEX_SKIP_ROM_DIALOG", ""}};
+}
+
+// A stand-in chooser that answers with `rom`.
+inline Environment chooser_environment(const ScratchDir& dir, const std::string& rom) {
+  return stand_in_chooser_environment(dir, "echo '" + rom + "'\n");
 }
 
 // Assembles tests/fixtures/NAME.asm into DIR/NAME.qv.

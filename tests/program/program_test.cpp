@@ -2,6 +2,9 @@
 // failures, battery RAM across runs, a cartridge chosen in the ROM dialog, the
 // serial verdict and the log file.
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 
 #include "memory/image_hash.h"
@@ -108,20 +111,76 @@ TEST(Program, BatteryRamIsSavedAtExit) {
   }
 }
 
-TEST(Program, ABatteryFileOfTheWrongSizeIsLeftAsItWas) {
-  const ScratchDir dir;
-  for (const size_t size : {kBatteryRamSize - 1, kBatteryRamSize + 1}) {
-    SCOPED_TRACE(size);
-    const std::string save = dir.write(kGameSave, std::string(size, 'k'));
+// A battery file rejected at load is told at start together with how to keep
+// the session's progress, and at exit it is left as it was.
+TEST(Program, ARejectedBatteryFileIsLeftAsItWasAndToldAtStart) {
+  const std::string how_to_keep_progress =
+      "; automatic persistence overwrite suppressed\n[VXRT] This session's battery RAM is not saved: to keep its "
+      "progress, end it, move the rejected file away or choose another --save-dir, and start again\n";
+  const struct {
+    size_t size;  // of the file; 0: a folder in its place
+    const char* reason;
+  } cases[] = {
+      {kBatteryRamSize - 1, "expected exactly 32768 bytes"},
+      {kBatteryRamSize + 1, "expected exactly 32768 bytes"},
+      {0, "a folder, not a file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.size);
+    const ScratchDir dir;
+    const std::string save = (dir.path / kGameSave).string();
+    if (c.size != 0) {
+      dir.write(kGameSave, std::string(c.size, 'k'));
+    } else {
+      std::filesystem::create_directory(save);
+    }
     const ProgramRun run = run_program(dir, {"--headless", "--limit-frames", "2", "--save-dir", dir.path.string()});
     EXPECT_EQ(run.exit_code, 0) << run.err;
-    EXPECT_NE(run.err.find("[VXRT] Rejected battery RAM '" + save + "': expected exactly 32768 bytes"),
-              std::string::npos)
-        << run.err;
-    EXPECT_EQ(qv_read_file(save).value_or(""), std::string(size, 'k'));
+    const size_t told = run.err.find("[VXRT] Rejected battery RAM '" + save + "': " + c.reason + how_to_keep_progress);
+    EXPECT_LT(told, run.err.find("[LIMIT] Reached frame limit 2")) << run.err;
+    if (c.size != 0) {
+      EXPECT_EQ(qv_read_file(save).value_or(""), std::string(c.size, 'k'));
+    } else {
+      EXPECT_TRUE(std::filesystem::is_directory(save));
+    }
   }
 }
 
+// Whether a file can be made in `folder` by this process (root makes one
+// whatever the folder's permissions say).
+bool folder_takes_a_file(const std::string& folder) {
+  const std::string probe = folder + "/probe";
+  const int fd = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+  if (fd < 0) return false;
+  close(fd);
+  unlink(probe.c_str());
+  return true;
+}
+
+// A save folder that takes no file is told at start, with the reason, before
+// any save fails there; the saves still fail, and so the exit status is 1.
+TEST(Program, ASaveFolderThatTakesNoFileIsToldAtStart) {
+  const ScratchDir dir;
+  const std::string read_only = (dir.path / "read_only").string();
+  std::filesystem::create_directory(read_only);
+  chmod(read_only.c_str(), 0555);
+  for (const std::string& folder : {std::string("/sys"), read_only}) {
+    SCOPED_TRACE(folder);
+    if (!std::filesystem::is_directory(folder) || folder_takes_a_file(folder)) continue;  // no such folder here
+    const ProgramRun run = run_program(dir, {"--headless", "--limit-frames", "2", "--save-dir", folder});
+    EXPECT_EQ(run.exit_code, 1) << run.err;
+    const size_t told = run.err.find("[VXRT] The save folder '" + folder + "' cannot be written (");
+    EXPECT_NE(run.err.find("): battery RAM is not saved until it can be\n[VXRT] To keep this session's progress, "
+                           "make the save folder writable, or end the session and start again with another "
+                           "--save-dir\n",
+                           told),
+              std::string::npos)
+        << run.err;
+    EXPECT_LT(told, run.err.find("[VXRT] battery RAM transaction v1 could not stage")) << run.err;
+    EXPECT_LT(told, run.err.find("[LIMIT] Reached frame limit 2")) << run.err;
+  }
+  chmod(read_only.c_str(), 0755);
+}
 // The save file of a chosen cartridge of another title: "rom_", the title and
 // the low 32 bits of the image's hash.
 std::string chosen_save_name(const std::string& image_path) {

@@ -1,6 +1,7 @@
-// How a run ends besides its frame limit: by a signal, through the normal exit;
-// by a frame that never finishes with the LCD off; and with code 1 when battery
-// RAM cannot be written at the exit.
+// How a run ends besides its frame limit: by a signal, through the normal exit,
+// also while another instance holds the save folder; by a frame that never
+// finishes with the LCD off; and with code 1 when battery RAM cannot be written
+// at the exit.
 
 #include <filesystem>
 
@@ -55,6 +56,43 @@ TEST(RunEnd, ASignalRunsTheNormalExit) {
       EXPECT_TRUE(std::filesystem::exists(dir.path / file)) << file;
     }
   }
+}
+
+// A second instance on a save folder that another instance holds ends at once
+// when signalled, wherever it waits: in the frame loop, in the benchmark loop,
+// or in a ROM dialog that nobody answers, which the signal closes. Its exit
+// still writes its battery RAM.
+TEST(RunEnd, ASignalEndsASecondInstanceAtOnce) {
+  const ScratchDir holder_dir;
+  const pid_t holder = start_loaded_run(holder_dir, {"--headless"});
+  ASSERT_GT(holder, 0);
+  const std::string saves = (holder_dir.path / "saves").string();
+  const struct {
+    const char* mode;
+    bool unanswered_dialog;
+  } cases[] = {{"--headless", false}, {"--benchmark", false}, {"--headless", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.mode) + (c.unanswered_dialog ? " in the ROM dialog" : ""));
+    const ScratchDir dir;
+    const std::string log = (dir.path / "run.log").string();
+    const Environment environment =
+        c.unanswered_dialog ? stand_in_chooser_environment(dir, ": > chooser.started\nexec sleep 60\n") : Environment{};
+    const pid_t second = start_tolvermoor(dir, {c.mode, "--save-dir", saves, "--log-file", log}, environment);
+    ASSERT_GT(second, 0);
+    const bool waiting = wait_until([&] {
+      return c.unanswered_dialog ? std::filesystem::exists(dir.path / "chooser.started")
+                                 : file_holds(log, "is in use by another instance");
+    });
+    kill(second, SIGTERM);
+    const ProgramRun run = finish_or_kill(dir, second);
+    const std::string text = qv_read_file(log).value_or("");
+    EXPECT_TRUE(waiting) << text;
+    EXPECT_EQ(run.exit_code, 0) << text;
+    EXPECT_NE(text.find("[SIGNAL] SIGTERM caught: ending the run with its exit actions\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("[VXRT] Saved battery RAM for 'Tolvermoor__USA__Rodevu_'\n"), std::string::npos) << text;
+  }
+  kill(holder, SIGTERM);
+  EXPECT_EQ(finish_or_kill(holder_dir, holder).exit_code, 0);
 }
 
 TEST(RunEnd, AFailedBatterySaveAtTheExitEndsWithCodeOne) {

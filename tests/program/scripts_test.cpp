@@ -94,9 +94,39 @@ TEST(Scripts, BeforeALongBuildOneLineSaysWhatComes) {
   EXPECT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(run.out.rfind("Building tolvermoor: translating the cartridge image into C++, then compiling ", 0), 0u)
       << run.out;
+  EXPECT_NE(run.out.find(" and linking with link-time optimisation; "), std::string::npos) << run.out;
   EXPECT_TRUE(run.out.ends_with(" minutes with 6 parallel jobs\n")) << run.out;
   EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << run.out;
   EXPECT_TRUE(std::filesystem::is_empty(dir.path / "build/bin")) << "something was built";
+}
+
+// The link-time optimised links run as many jobs as the build is asked for, not
+// a count of the optimiser's own: the links name the count, and no compile of
+// what they link names one (an object's "-flto=auto" would win over the link's).
+TEST(Scripts, TheOptimisedLinksRunAsManyJobsAsTheBuild) {
+  const ScratchDir dir;
+  const std::string build = (dir.path / "build").string();
+  const ProgramRun configure =
+      finish_program(dir, start_program(dir, QV_CMAKE_EXE, {"-S", QV_SOURCE_DIR, "-B", build, "-G", "Ninja",
+                                                            "-DTOLVERMOOR_ROM="},
+                                        {{"CMAKE_BUILD_PARALLEL_LEVEL", "3"}}));
+  ASSERT_EQ(configure.exit_code, 0) << configure.err;
+  for (const char* program : {"bin/tolvermoor", "bin/runtime_bench"}) {
+    SCOPED_TRACE(program);
+    const ProgramRun commands = finish_program(
+        dir, start_program(dir, QV_CMAKE_EXE, {"--build", build, "--", "-t", "commands", program}, {}));
+    ASSERT_EQ(commands.exit_code, 0) << commands.err;
+    std::istringstream lines(commands.out);
+    std::string line, link;
+    while (std::getline(lines, line)) {
+      EXPECT_EQ(line.find("-flto=auto"), std::string::npos) << line;
+      link = line;
+    }
+    EXPECT_NE(link.find(" -o " + std::string(program) + " "), std::string::npos) << link;
+    const size_t last_count = link.rfind(" -flto=");
+    ASSERT_NE(last_count, std::string::npos) << link;
+    EXPECT_EQ(link.substr(last_count, 9), " -flto=3 ") << link;
+  }
 }
 
 // Without the conformance cartridges their tests are not created, and CTest

@@ -104,6 +104,17 @@ TEST(StagedFile, MissingFolderFailsAtTheStage) {
   EXPECT_EQ(result.bytes_written, 0u);
 }
 
+// The probe makes a stage where a write would and leaves nothing behind; where
+// no stage can be made it says why, as the write's first step would.
+TEST(StagedFile, AProbeTellsWhetherAStageCanBeMade) {
+  ScopedTempDir dir;
+  write_file_bytes("save.sav", bytes_of("kept"));
+  EXPECT_EQ(qv_probe_stage_file("save.sav"), 0);
+  EXPECT_EQ(file_names_in(dir.path), std::vector<std::string>{"save.sav"});
+  EXPECT_EQ(read_file_bytes("save.sav"), bytes_of("kept"));
+  EXPECT_EQ(qv_probe_stage_file("missing/save.sav"), ENOENT);
+}
+
 TEST(StagedFile, FailedReplaceKeepsTheTargetAndRemovesTheStage) {
   ScopedTempDir dir;
   fs::create_directories("target.sav/inside");

@@ -1,6 +1,7 @@
 // qv_recompile on the command line: a bad manifest stops it with the file, line
-// and reason and writes nothing; a good one writes every unit the build expects,
-// and a second run leaves unchanged units untouched.
+// and reason and writes nothing; a row that the image cannot satisfy is set
+// aside unless --strict-manifests; a good manifest writes every unit the build
+// expects, and a second run leaves unchanged units untouched.
 
 #include <sys/wait.h>
 
@@ -44,7 +45,7 @@ TEST(RecompilerCli, ABadManifestStopsItWithFileLineAndReason) {
   };
   for (const auto& c : cases) {
     const std::string manifest = dir.write("home.manifest", c.text);
-    const CliRun run = run_recompile(dir, "--image " + image + " --out " + out + " --prefix p_ --manifest " + manifest);
+    const CliRun run = run_recompile(dir, "--image " + image + " --out " + out + " --prefix p_ --strict-manifests --manifest " + manifest);
     EXPECT_EQ(run.exit_code, 1);
     EXPECT_EQ(run.err, manifest + c.error);
     EXPECT_FALSE(std::filesystem::exists(out));
@@ -90,6 +91,10 @@ TEST(RecompilerCli, BadInputFilesAndOptionsStopItWithAClearMessage) {
       {"--image " + image + needed + " --labels " + folder, folder + ": error: cannot read the labels (it is a folder)\n"},
       {"--image " + image + needed + " --labels " + labels,
        labels + ":2: error: \"rom 0X 0150 start\" is no label line (rom BB AAAA NAME)\n"},
+      {"--image " + image + needed + " --set-aside-list " + folder,
+       folder + ": error: cannot write the list of rows set aside\n"},
+      {"--image " + image + needed + " --strict-manifests --set-aside-list list.txt",
+       "qv_recompile: --strict-manifests sets nothing aside: it takes no --set-aside-list\n"},
   };
   for (const auto& c : cases) {
     const CliRun run = run_recompile(dir, c.arguments);
@@ -97,6 +102,36 @@ TEST(RecompilerCli, BadInputFilesAndOptionsStopItWithAClearMessage) {
     EXPECT_EQ(run.err.substr(0, c.error.size()), c.error) << c.arguments;
     EXPECT_FALSE(std::filesystem::exists(dir.path / "out")) << c.arguments;
   }
+}
+
+// For an image that the manifests do not describe, rows that its bytes cannot
+// satisfy are set aside with a line each and a count, and the rest translates;
+// --strict-manifests, as for the stand-in, takes them as errors.
+TEST(RecompilerCli, SetsAsideTheRowsAnImageCannotSatisfyUnlessStrict) {
+  const ScratchDir dir;
+  const std::string image = write_image(dir);
+  const std::string manifest = dir.write(
+      "home.manifest", "banks 00\nfunc 00:0150\n  code 0150-0151\n  exit 0150\ndispatch 00:0160 func_0150\n");
+  const std::string list = (dir.path / "set_aside.txt").string();
+  const std::string arguments =
+      "--image " + image + " --out " + (dir.path / "out").string() + " --prefix p_ --manifest " + manifest;
+  const std::string lines =
+      manifest + ":4: set aside: exit 00:0150 of func_0150: 00:0150 is no jump, call or restart of func_0150\n" +
+      manifest + ":5: set aside: dispatch 00:0160 func_0150: func_0150 translates nothing of 00:0160\n";
+
+  const CliRun run = run_recompile(dir, arguments + " --set-aside-list " + list);
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.err, lines + "qv_recompile: 2 manifest rows set aside: discovery and the interpreter run their code "
+                             "(listed in " + list + ")\n");
+  EXPECT_EQ(qv_read_file(list), lines);
+  EXPECT_TRUE(std::filesystem::exists(dir.path / "out" / "bank_00_home.cpp"));
+
+  std::filesystem::remove_all(dir.path / "out");
+  const CliRun strict = run_recompile(dir, arguments + " --strict-manifests");
+  EXPECT_EQ(strict.exit_code, 1);
+  EXPECT_EQ(strict.err, manifest + ":4: error: 00:0150 is no jump, call or restart of func_0150\n" + manifest +
+                            ":5: error: func_0150 translates nothing of 00:0160\n");
+  EXPECT_FALSE(std::filesystem::exists(dir.path / "out"));
 }
 
 TEST(RecompilerCli, WritesTheUnitsTheBuildExpectsAndOnlyWhatChanged) {

@@ -6,6 +6,7 @@
 
 #include "discovery.h"
 #include "manifest_writer.h"
+#include "program_plan.h"
 #include "tools/recompiler_support.h"
 
 namespace {
@@ -80,6 +81,25 @@ TEST(RecompilerDiscovery, FollowsFixedTransfersAroundTheManifests) {
   EXPECT_NE(discovered_region(found, "func_01_4010"), nullptr);
   EXPECT_EQ(discovered_region(found, "func_0170"), nullptr);     // untranslated
   EXPECT_EQ(discovered_region(found, "func_0180"), nullptr);     // the manifest's
+}
+
+TEST(RecompilerDiscovery, RowsSetAsideStayOutWhereDiscoveryFindsTheirCode) {
+  QVManifestSet manifests;
+  QVDiagnostics diagnostics;
+  qv_read_manifest_text("banks 00\nbody 00:0150\n  code 0150-015B\n  entry 0166\nguard 00:0166 g\n"
+                        "dispatch 00:0167 func_0166\n",
+                        "t.manifest", "t", &manifests, &diagnostics);
+  const QVCartridgeImage image = assemble_image(kImage);
+  QVProgramPlanOptions options;
+  options.discover = true;
+  QVTranslationPlan plan;
+  QVManifestSet found;
+  ASSERT_TRUE(qv_plan_program(manifests, image, options, &plan, &found, &diagnostics)) << diagnostics_text(diagnostics);
+  EXPECT_EQ(plan.set_aside.size(), 3u);  // the entry outside the body's code, and what names it
+  EXPECT_NE(discovered_region(found, "func_0166"), nullptr);  // the call's target
+  EXPECT_EQ(row(plan, 0, 0x0166), "func_0166");
+  EXPECT_TRUE(plan.guards.empty());  // the guard stays set aside beside the code found there
+  expect_plan_runs_as_the_image(plan, image);
 }
 
 TEST(RecompilerDiscovery, WritesWhatItFoundAsAManifestThatReadsBack) {

@@ -134,7 +134,7 @@ TEST(RecompilerEmit, DiscoveredRegionsCallTheSharedSteps) {
     QVDiagnostics diagnostics;
     qv_read_manifest_text("banks 00\nfunc 00:0150\n  code 0150-015A\n", "t.manifest", subsystem, &set, &diagnostics);
     QVTranslationPlan plan;
-    qv_build_translation_plan(set, image, &plan, &diagnostics);
+    qv_build_translation_plan(set, image, QVUnsatisfiedRows::error, &plan, &diagnostics);
     EXPECT_TRUE(diagnostics.empty()) << diagnostics_text(diagnostics);
     const QVRegion* region = find_region(plan, "func_0150");
     return region ? qv_emit_region(plan, *region).at(0).text : std::string();

@@ -1,7 +1,9 @@
-// Manifests: what a region decodes, which function each dispatch row names, and
-// every error that stops the build, at its line.
+// Manifests: what a region decodes, which function each dispatch row names,
+// every error that stops the build, at its line, and the rows that an image the
+// manifests do not fit sets aside.
 
 #include <set>
+#include <vector>
 
 #include "tools/recompiler_support.h"
 
@@ -180,18 +182,96 @@ const ErrorCase kErrorCases[] = {
      "jump-yield names func_0152, which no manifest declares as a region"},
 };
 
+// The image cut to `size` bytes (0: whole).
+QVCartridgeImage image_of_size(size_t size) {
+  QVCartridgeImage image = assemble_image(kImage);
+  if (size != 0) image.bytes.resize(size);
+  return image;
+}
+
 TEST(RecompilerManifest, BadInputStopsTheBuildAtItsLine) {
-  const QVCartridgeImage full = assemble_image(kImage);
   for (const ErrorCase& c : kErrorCases) {
-    QVCartridgeImage image = full;
-    if (c.image_size != 0) image.bytes.resize(c.image_size);
     QVTranslationPlan plan;
-    const QVDiagnostics diagnostics = plan_manifest(c.manifest, image, &plan);
+    const QVDiagnostics diagnostics = plan_manifest(c.manifest, image_of_size(c.image_size), &plan);
     ASSERT_FALSE(diagnostics.empty()) << c.manifest;
     EXPECT_EQ(diagnostics[0].where.file, "t.manifest");
     EXPECT_EQ(diagnostics[0].where.line, c.line) << c.manifest << "\n" << diagnostics_text(diagnostics);
     EXPECT_EQ(diagnostics[0].message.rfind(c.message, 0), 0u) << c.manifest << "\n" << diagnostics_text(diagnostics);
   }
+}
+
+struct SetAside {
+  uint32_t line;
+  const char* row;
+  const char* reason;
+};
+
+struct SetAsideCase {
+  const char* manifest;
+  std::vector<SetAside> rows;  // by line
+  size_t image_size = 0;       // 0: the whole assembled image
+};
+
+const SetAsideCase kSetAsideCases[] = {
+    {"banks 00\nfunc 00:0150\n  code 0150-015B\ndispatch 00:0160 func_0150",
+     {{4, "dispatch 00:0160 func_0150", "func_0150 translates nothing of 00:0160"}}},
+    {"banks 00\nbody 00:0150\n  code 0150-015B\n  exit 0152 0154",
+     {{4, "exit 00:0152 of body_0150", "00:0152 is no jump, call or restart of body_0150"}}},
+    // What names an entry set aside goes with it; a guard there leaves the cartridge's code as it is.
+    {"banks 00\nbody 00:0150\n  code 0150-015B\n  entry 0170\ndispatch 00:0170 func_0170\nguard 00:0170 g",
+     {{4, "entry 00:0170 of body_0150", "the entry 00:0170 of body_0150 lies outside its code"},
+      {5, "dispatch 00:0170 func_0170", "func_0170 is set aside"},
+      {6, "guard 00:0170 g",
+       "the guard g stands at 00:0170, where no entry function is: the fault it mends stays there as the cartridge "
+       "has it"}}},
+    // What adds to or names a region set aside goes with it.
+    {"banks 02\nbody 02:4000\n  code 4000-4003\nextend body_02_4000\n  entry 4002\ndispatch 02:4001 body_02_4000\n"
+     "jump-yield single_step body_02_4000",
+     {{2, "body 02:4000", "bank 02 is not in the image, which has 2 banks"},
+      {4, "extend body_02_4000", "body_02_4000 is set aside"},
+      {6, "dispatch 02:4001 body_02_4000", "body_02_4000 is set aside"},
+      {7, "jump-yield single_step body_02_4000", "body_02_4000 is set aside"}}},
+    // A region whose own address loses its code is set aside.
+    {"banks 01\nfunc 01:4000\n  code 4000-7FFF",
+     {{2, "func 01:4000", "the entry 01:4000 of func_01_4000 lies outside its code"},
+      {3, "code 01:4000-7FFF of func_01_4000", "01:4000-7FFF lies beyond the end of the image"}},
+     0x6000},
+    // A start that cannot begin a decode gives way to the address in the name.
+    {"banks 00\nbody 00:0150\n  start 3FFE\n  code 0150-015B 3FFE-3FFF",
+     {{3, "start 00:3FFE of body_0150", "the instruction at 00:3FFE of body_0150 runs past the end of its bank"}}},
+    // An instruction that runs past the end of its bank ends the decode before it.
+    {"banks 00\nfunc 00:3FFC\n  code 3FFC-3FFF",
+     {{2, "func 00:3FFC", "the instruction at 00:3FFE of func_3ffc runs past the end of its bank"}}},
+    {"untranslated 05:4000", {{1, "untranslated 05:4000", "bank 05 is not in the image, which has 2 banks"}}},
+};
+
+TEST(RecompilerManifest, RowsTheImageCannotSatisfyAreSetAsideAndTheRestRunsAsTheImage) {
+  for (const SetAsideCase& c : kSetAsideCases) {
+    const QVCartridgeImage image = image_of_size(c.image_size);
+    QVTranslationPlan plan;
+    const QVDiagnostics diagnostics = plan_manifest(c.manifest, image, &plan, QVUnsatisfiedRows::set_aside);
+    EXPECT_TRUE(diagnostics.empty()) << c.manifest << "\n" << diagnostics_text(diagnostics);
+    ASSERT_EQ(plan.set_aside.size(), c.rows.size()) << c.manifest;
+    for (size_t i = 0; i < c.rows.size(); ++i) {
+      const SetAside& expected = c.rows[i];
+      EXPECT_EQ(qv_set_aside_format(plan.set_aside[i]), "t.manifest:" + std::to_string(expected.line) +
+                                                            ": set aside: " + expected.row + ": " + expected.reason)
+          << c.manifest;
+    }
+    expect_plan_runs_as_the_image(plan, image);
+  }
+}
+
+TEST(RecompilerManifest, WhatIsSetAsideLeavesTheRestOfItsRegion) {
+  QVTranslationPlan plan;
+  plan_manifest("banks 00\nbody 00:0150\n  start 3FFE\n  code 0150-015B 3FFE-3FFF\n  entry 0158 0170\n  exit 0152 0158",
+                assemble_image(kImage), &plan, QVUnsatisfiedRows::set_aside);
+  const QVRegion& region = *find_region(plan, "body_0150");
+  EXPECT_EQ(region.start, 0x0150);
+  EXPECT_EQ(region.exits, (std::set<uint16_t>{0x0158}));  // the CALL
+  EXPECT_EQ(row(plan, 0, 0x0158), "func_0158");
+  EXPECT_EQ(row(plan, 0, 0x0170), "");
+  EXPECT_EQ(decoded(region), (std::set<uint16_t>{0x0150, 0x0152, 0x0154, 0x0156, 0x0157, 0x0158, 0x015B}));
 }
 
 }  // namespace

@@ -33,6 +33,10 @@ TEST(TilesCli, WritesTheStreamAndTheNames) {
   // of rows 3 and 4 are not zero.
   EXPECT_EQ(qv_read_file(stream).value_or(""), std::string("\x1B\x00\x82\x18\x18\x03\x00\x00", 8));
   EXPECT_EQ(qv_read_file(names).value_or(""), "DOT equ $81\n");
+  std::filesystem::remove(names);
+  ASSERT_EQ(run_tiles(dir, "--window 2 --first-tile 0x80 --names " + names + " " + source).exit_code, 0)
+      << "the names alone";
+  EXPECT_EQ(qv_read_file(names).value_or(""), "DOT equ $81\n");
 }
 
 TEST(TilesCli, ErrorsLeaveNoStream) {
@@ -48,7 +52,7 @@ TEST(TilesCli, ErrorsLeaveNoStream) {
     EXPECT_EQ(bad_option.exit_code, 1) << options;
     EXPECT_EQ(bad_option.err.rfind("qv_tiles: bad ", 0), 0u) << bad_option.err;
   }
-  EXPECT_EQ(run_tiles(dir, source).err.rfind("qv_tiles: no -o STREAM given", 0), 0u);
+  EXPECT_EQ(run_tiles(dir, "--window 1 " + source).err.rfind("qv_tiles: no -o STREAM or --names FILE given", 0), 0u);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tiles/tile_source.h"
+#include "tools/asm_support.h"
 #include "tiles/two_plane_stream.h"
 
 namespace {
@@ -88,6 +89,19 @@ TEST(TileSource, IndexMapCommentsAndPlacement) {
   for (int tile : {0, 1, 3, 4, 5, 7}) EXPECT_EQ(tile_bytes(tiles, tile), std::vector<uint8_t>(16, 0)) << tile;
 }
 
+// On a sheet of backgrounds and sprites the sprites (images in columns) can
+// keep colour 0 as their clear index while the backgrounds take another map.
+TEST(TileSource, SpritesTakeAnIndexMapOfTheirOwn) {
+  QVTileWindow window{4, 0};
+  window.index_of_colour = {1, 2, 0, 3};
+  window.sprite_index_of_colour = {0, 1, 2, 3};
+  const QVTiles tiles = read_clean("BACKGROUND rows\n" + kStripes + "at 2\nSPRITE columns\n" + kStripes + kStripes, {4, 0});
+  const QVTiles mapped = read_clean("BACKGROUND rows\n" + kStripes + "at 2\nSPRITE columns\n" + kStripes + kStripes, window);
+  EXPECT_NE(tile_bytes(mapped, 0), tile_bytes(tiles, 0)) << "the background mapped";
+  EXPECT_EQ(tile_bytes(mapped, 2), kStripeBytes) << "the sprite as drawn";
+  EXPECT_EQ(tile_bytes(mapped, 3), kStripeBytes);
+}
+
 TEST(TileSource, ErrorsNameTheLine) {
   const std::string block16 = std::string(16, '#') + "\n";
   std::string sixteen_rows;
@@ -110,8 +124,10 @@ TEST(TileSource, ErrorsNameTheLine) {
       {"at $05\n", "t.tiles:1: error: tile $05 lies outside the window"},
       {"at five\n", "t.tiles:1: error: 'five' is not a tile number"},
       {"........\n", "t.tiles:1: error: a row of pixels outside an image"},
-      {"A diagonal\n", "t.tiles:1: error: expected an image (NAME rows or NAME columns), at TILE or a row of pixels"},
-      {"1A rows\n", "t.tiles:1: error: expected an image (NAME rows or NAME columns), at TILE or a row of pixels"},
+      {"A diagonal\n",
+       "t.tiles:1: error: expected an image (NAME rows or NAME columns), at TILE, include FILE or a row of pixels"},
+      {"1A rows\n",
+       "t.tiles:1: error: expected an image (NAME rows or NAME columns), at TILE, include FILE or a row of pixels"},
   };
   for (const Case& t : cases) {
     const QVTiles tiles = qv_read_tiles(t.text, "t.tiles", {4, 0});
@@ -119,6 +135,37 @@ TEST(TileSource, ErrorsNameTheLine) {
   }
   EXPECT_EQ(errors_text(qv_read_tiles_file("/no/such/file.tiles", {4, 0})),
             "/no/such/file.tiles: error: cannot read the file\n");
+}
+
+// A source that includes another takes its images at the next free tile, as
+// if they stood there, its tile numbers counting from there, and names only
+// its own; errors name the file they stand in.
+TEST(TileSource, IncludedSourcesStandWhereTheyAreIncluded) {
+  const ScratchDir dir;
+  dir.write("marks/dot.tiles", "; a shared image, a tile after its first\nat 1\nDOT rows\n" + kStripes);
+  dir.write("marks/bad.tiles", "BAD rows\n........\n..x.....\n");
+  dir.write("marks/loop.tiles", "include loop.tiles\n");
+  const auto read = [&](const std::string& name, const std::string& text) {
+    return qv_read_tiles_file(dir.write(name, text), {5, 0x10});
+  };
+  const QVTiles sheet = read("marks/sheet.tiles", "FIRST rows\n" + kStripes + "at $12\ninclude dot.tiles\nLAST rows\n" +
+                                                       kStripes);
+  ASSERT_TRUE(sheet.errors.empty()) << errors_text(sheet);
+  EXPECT_EQ(qv_tile_names(sheet), "FIRST equ $10\nLAST equ $14\n");
+  EXPECT_EQ(tile_bytes(sheet, 3), kStripeBytes);
+  EXPECT_EQ(tile_bytes(sheet, 2), std::vector<uint8_t>(16, 0));
+  const std::string folder = (dir.path / "marks").string() + "/";
+  struct Case {
+    std::string text;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"include bad.tiles\n", folder + "bad.tiles:3: error: 'x' is not a pixel (. - + #)"},
+      {"include dot.tiles\ninclude dot.tiles\n", folder + "dot.tiles:3: error: image DOT is named twice"},
+      {"include none.tiles\n", folder + "case.tiles:1: error: cannot read none.tiles"},
+      {"include loop.tiles\n", folder + "loop.tiles:1: error: loop.tiles includes itself"},
+  };
+  for (const Case& t : cases) EXPECT_EQ(errors_text(read("marks/case.tiles", t.text)), t.error + "\n") << t.text;
 }
 
 // The stream as the cartridge's decoders read it: the window's even bytes,
@@ -170,8 +217,9 @@ TEST(TwoPlaneStream, DecodesToItsWindow) {
 }
 
 // The plain stream holds the bytes in order; a further run may follow the
-// window's, and the trailing zeros may be written in shorter runs to make an
-// exact size, which a window without enough of them cannot make.
+// window's, and the zeros may be written in shorter runs to make an exact
+// size, the trailing ones first, which a window without enough of them cannot
+// make.
 TEST(ShapedStream, PlainOverrunAndExactSize) {
   const std::vector<uint8_t> window = {1, 2, 3, 3, 3, 3, 0, 0, 0, 0, 0, 0};
   EXPECT_EQ(qv_shaped_stream(window, false, {}), (std::vector<uint8_t>{0x82, 1, 2, 0x04, 3, 0x06, 0, 0x00}));
@@ -188,6 +236,11 @@ TEST(ShapedStream, PlainOverrunAndExactSize) {
             (std::vector<uint8_t>{0x82, 1, 2, 0x04, 3, 0x02, 0, 0x02, 0, 0x01, 0, 0x01, 0, 0x00}));
   EXPECT_EQ(qv_shaped_stream(window, false, {.size = 7}), std::nullopt) << "too short for the zeros";
   EXPECT_EQ(qv_shaped_stream(window, false, {.size = 20}), std::nullopt) << "more runs than zeros";
+  // The trailing zeros' three runs of one, then the eight inner zeros as a
+  // copy of two and a run of six.
+  const std::vector<uint8_t> inner = {1, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0};
+  EXPECT_EQ(qv_shaped_stream(inner, false, {.size = 16}),
+            (std::vector<uint8_t>{0x81, 1, 0x82, 0, 0, 0x06, 0, 0x81, 2, 0x01, 0, 0x01, 0, 0x01, 0, 0x00}));
 }
 
 }  // namespace

@@ -2,10 +2,21 @@
 
 #include <cstdio>
 
+namespace {
+
+// "FILE:LINE", or "FILE" for the file as a whole.
+std::string location_text(const QVSourceLocation& where) {
+  return where.line == 0 ? where.file : where.file + ":" + std::to_string(where.line);
+}
+
+}  // namespace
+
 std::string qv_recompile_format(const QVRecompileDiagnostic& diagnostic) {
-  std::string text = diagnostic.where.file;
-  if (diagnostic.where.line != 0) text += ":" + std::to_string(diagnostic.where.line);
-  return qv_escape_control_bytes(text + ": error: " + diagnostic.message);
+  return qv_escape_control_bytes(location_text(diagnostic.where) + ": error: " + diagnostic.message);
+}
+
+std::string qv_set_aside_format(const QVSetAsideRow& row) {
+  return qv_escape_control_bytes(location_text(row.where) + ": set aside: " + row.row + ": " + row.reason);
 }
 
 std::string qv_escape_control_bytes(const std::string& text) {

@@ -1,6 +1,6 @@
 #pragma once
 // Errors of the recompiler, each tied to the manifest line (or input file) that
-// caused it.
+// caused it, and the manifest rows it sets aside.
 
 #include <cstdint>
 #include <string>
@@ -18,6 +18,18 @@ struct QVRecompileDiagnostic {
 
 using QVDiagnostics = std::vector<QVRecompileDiagnostic>;
 
+// A manifest row that the image's bytes cannot satisfy, set aside so that the
+// rest translates: the code it describes runs as code outside the manifests does.
+struct QVSetAsideRow {
+  QVSourceLocation where;
+  std::string row;     // as the manifest says it: "dispatch 30:702B func_30_702a", "entry 21:78BE of body_21_7873"
+  std::string reason;  // what an error would say
+  // The row in the manifest set the plan was made from, which a second plan
+  // leaves out; null when nothing is left out (an instruction that runs past
+  // the end of its bank ends its region's decode).
+  const void* manifest_row = nullptr;
+};
+
 inline void qv_report(QVDiagnostics* diagnostics, const QVSourceLocation& where, std::string message) {
   diagnostics->push_back({where, std::move(message)});
 }
@@ -25,6 +37,9 @@ inline void qv_report(QVDiagnostics* diagnostics, const QVSourceLocation& where,
 // "FILE:LINE: error: TEXT" (without the line when it is 0), its control bytes
 // escaped.
 std::string qv_recompile_format(const QVRecompileDiagnostic& diagnostic);
+
+// "FILE:LINE: set aside: ROW: REASON", its control bytes escaped.
+std::string qv_set_aside_format(const QVSetAsideRow& row);
 
 // The text with each control byte written as \xNN, so that what an input file
 // holds cannot act on the terminal that shows a message.

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,7 @@
 #include "manifest_writer.h"
 #include "memory/image_hash.h"
 #include "output_files.h"
-#include "translation_plan.h"
+#include "program_plan.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ constexpr const char* kUsage =
     "usage: qv_recompile --image FILE --out DIR --prefix PREFIX [--namespace NAME]\n"
     "                    [--manifest FILE]... [--discover] [--fallback-sites FILE]...\n"
     "                    [--discovered-banks COUNT] [--write-manifest FILE] [--labels FILE]\n"
+    "                    [--strict-manifests | --set-aside-list FILE]\n"
     "  --image FILE           the cartridge image to translate\n"
     "  --out DIR              where the generated units go\n"
     "  --prefix PREFIX        of the dispatch functions and the fast path (\"Tolvermoor__USA__Rodevu_\")\n"
@@ -35,7 +37,12 @@ constexpr const char* kUsage =
     "  --discovered-banks N   the number of banks the build expects the image to have\n"
     "  --write-manifest FILE  writes the discovered code as a manifest\n"
     "  --labels FILE          the image's symbol listing (qv_asm --symbols): the comments\n"
-    "                         name each label beside its address\n";
+    "                         name each label beside its address\n"
+    "  --strict-manifests     a manifest row that the image cannot satisfy is an error, as\n"
+    "                         for the image the manifests describe; without it the row is\n"
+    "                         set aside with a line and its code left to discovery and the\n"
+    "                         interpreter, so that any image translates\n"
+    "  --set-aside-list FILE  writes the lines of the rows set aside (none: an empty file)\n";
 
 constexpr size_t kShownErrors = 50;
 
@@ -44,11 +51,13 @@ struct CommandLine {
   std::string out;
   std::string write_manifest;
   std::string labels;
+  std::string set_aside_list;
   QVProgramNames names;
   std::vector<std::string> manifests;
   std::vector<std::string> fallback_sites;
   uint32_t discovered_banks = 0;  // 0: as many as the image has
   bool discover = false;
+  bool strict_manifests = false;
   bool help = false;
   std::string error;
 };
@@ -57,13 +66,17 @@ CommandLine parse_command_line(int argc, char** argv) {
   CommandLine line;
   for (int i = 1; i < argc && line.error.empty(); ++i) {
     const std::string arg = argv[i];
-    const bool flag = arg == "--discover" || arg == "--help";
+    const bool flag = arg == "--discover" || arg == "--strict-manifests" || arg == "--help";
     if (!flag && i + 1 == argc) {
       line.error = arg + " needs a value";
       break;
     }
     if (arg == "--discover") {
       line.discover = true;
+    } else if (arg == "--strict-manifests") {
+      line.strict_manifests = true;
+    } else if (arg == "--set-aside-list") {
+      line.set_aside_list = argv[++i];
     } else if (arg == "--help") {
       line.help = true;
     } else if (arg == "--image") {
@@ -99,6 +112,8 @@ CommandLine parse_command_line(int argc, char** argv) {
     line.error = "--prefix \"" + line.names.prefix + "\" cannot begin a C++ name";
   } else if (!line.names.name_space.empty() && !qv_is_identifier(line.names.name_space)) {
     line.error = "--namespace \"" + line.names.name_space + "\" is no C++ identifier";
+  } else if (line.strict_manifests && !line.set_aside_list.empty()) {
+    line.error = "--strict-manifests sets nothing aside: it takes no --set-aside-list";
   }
   return line;
 }
@@ -119,26 +134,47 @@ bool plan_program(const CommandLine& line, const QVCartridgeImage& image, QVTran
   QVDiagnostics diagnostics;
   QVManifestSet manifests;
   for (const std::string& path : line.manifests) qv_read_manifest_file(path, &manifests, &diagnostics);
-  if (!diagnostics.empty() || !qv_build_translation_plan(manifests, image, plan, &diagnostics)) {
-    return report(diagnostics);
-  }
-  if (!line.discover) return true;
-  if (line.discovered_banks != 0 && line.discovered_banks != image.bank_count()) {
-    qv_report(&diagnostics, {line.image, 0},
-              "the image has " + std::to_string(image.bank_count()) + " banks, the build expects " +
-                  std::to_string(line.discovered_banks) + ": configure the build again");
-    return report(diagnostics);
-  }
-  std::vector<QVCodeKey> extra_entries;
-  for (const std::string& path : line.fallback_sites) qv_read_fallback_sites(path, &extra_entries, &diagnostics);
   if (!report(diagnostics)) return false;
-  const QVManifestSet discovered = qv_discover_code(*plan, image, extra_entries);
-  if (!line.write_manifest.empty() && !qv_write_manifest(line.write_manifest, discovered, &diagnostics)) {
-    return report(diagnostics);
+  QVProgramPlanOptions options;
+  options.unsatisfied = line.strict_manifests ? QVUnsatisfiedRows::error : QVUnsatisfiedRows::set_aside;
+  options.discover = line.discover;
+  if (line.discover) {
+    if (line.discovered_banks != 0 && line.discovered_banks != image.bank_count()) {
+      qv_report(&diagnostics, {line.image, 0},
+                "the image has " + std::to_string(image.bank_count()) + " banks, the build expects " +
+                    std::to_string(line.discovered_banks) + ": configure the build again");
+      return report(diagnostics);
+    }
+    for (const std::string& path : line.fallback_sites) {
+      qv_read_fallback_sites(path, &options.extra_entries, &diagnostics);
+    }
+    if (!report(diagnostics)) return false;
   }
-  qv_merge_manifests(&manifests, discovered);
-  qv_build_translation_plan(manifests, image, plan, &diagnostics);
+  QVManifestSet discovered;
+  if (!qv_plan_program(manifests, image, options, plan, &discovered, &diagnostics)) return report(diagnostics);
+  if (line.discover && !line.write_manifest.empty()) qv_write_manifest(line.write_manifest, discovered, &diagnostics);
   return report(diagnostics);
+}
+
+// One line for each row set aside, the same lines in the list when one is
+// asked for, and their count.
+bool report_set_aside(const CommandLine& line, const std::vector<QVSetAsideRow>& rows) {
+  std::string lines;
+  for (const QVSetAsideRow& row : rows) lines += qv_set_aside_format(row) + "\n";
+  std::fputs(lines.c_str(), stderr);
+  if (!line.set_aside_list.empty()) {
+    std::ofstream list(line.set_aside_list, std::ios::binary | std::ios::trunc);
+    list << lines;
+    if (!list.flush()) return report({{{line.set_aside_list, 0}, "cannot write the list of rows set aside"}});
+  }
+  std::string count = "no manifest row set aside";
+  if (!rows.empty()) {
+    count = std::to_string(rows.size()) + (rows.size() == 1 ? " manifest row" : " manifest rows") +
+            " set aside: discovery and the interpreter run their code";
+    if (!line.set_aside_list.empty()) count += " (listed in " + line.set_aside_list + ")";
+  }
+  std::fprintf(stderr, "qv_recompile: %s\n", qv_escape_control_bytes(count).c_str());
+  return true;
 }
 
 }  // namespace
@@ -165,6 +201,7 @@ int main(int argc, char** argv) {
     qv_read_label_file(line.labels, &plan.labels, &diagnostics);
     if (!report(diagnostics)) return 1;
   }
+  if (!line.strict_manifests && !report_set_aside(line, plan.set_aside)) return 1;
   line.names.image_name = std::filesystem::path(line.image).filename().string();
   line.names.image_hash = qv_image_hash(image.bytes.data(), image.bytes.size());
   line.names.image_size = image.bytes.size();

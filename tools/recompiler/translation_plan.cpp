@@ -1,6 +1,8 @@
 #include "translation_plan.h"
 
 #include <algorithm>
+#include <set>
+#include <tuple>
 
 namespace {
 
@@ -14,15 +16,36 @@ struct EntryAt {
 struct Builder {
   const QVManifestSet& manifests;
   const QVCartridgeImage& image;
+  const QVUnsatisfiedRows unsatisfied_rows;
   QVTranslationPlan& plan;
   QVDiagnostics& diagnostics;
   std::map<std::string, size_t> region_by_name;
   std::map<std::string, QVSourceLocation> function_names;  // every translated function, for duplicates
   std::vector<std::vector<const QVRegionStatement*>> statements;  // of each region: its declaration, extends
+  std::set<size_t> set_aside_regions;                              // by index
+  std::set<std::string> set_aside_functions;  // the regions and entry functions set aside, by name
   std::map<QVCodeKey, QVSourceLocation> untranslated;
   std::map<QVCodeKey, EntryAt> entry_at;
 
   void error(const QVSourceLocation& where, std::string message) { qv_report(&diagnostics, where, std::move(message)); }
+
+  // A row that the image cannot satisfy: an error, or set aside with the reason
+  // and, when set aside, what follows from it.
+  void unsatisfied(const QVSourceLocation& where, const void* row, std::string text, std::string reason,
+                   const std::string& consequence = "") {
+    if (unsatisfied_rows == QVUnsatisfiedRows::error) return error(where, std::move(reason));
+    plan.set_aside.push_back({where, std::move(text), reason + consequence, row});
+  }
+
+  // A row that names or adds to one set aside goes with it, without an error
+  // of its own.
+  void goes_with(const QVSourceLocation& where, const void* row, std::string text, const std::string& name) {
+    if (unsatisfied_rows == QVUnsatisfiedRows::set_aside) {
+      plan.set_aside.push_back({where, std::move(text), name + " is set aside", row});
+    }
+  }
+
+  bool live(size_t region) const { return set_aside_regions.count(region) == 0; }
 };
 
 std::string span_text(uint16_t bank, const QVSpan& span) {
@@ -30,11 +53,27 @@ std::string span_text(uint16_t bank, const QVSpan& span) {
   return span.last == span.first ? text : text + "-" + qv_format_address(span.last);
 }
 
-bool bank_in_image(Builder& b, uint16_t bank, const QVSourceLocation& where) {
-  if (bank < b.image.bank_count()) return true;
-  b.error(where, "bank " + qv_format_bank(bank) + " is not in the image, which has " +
-                     std::to_string(b.image.bank_count()) + " banks");
-  return false;
+// How the manifests name their rows in set-aside lines.
+std::string region_row(const QVRegionStatement& statement) {
+  if (statement.extends) return "extend " + statement.name;
+  return std::string(statement.kind == QVRegionKind::body ? "body " : "func ") +
+         qv_format_cartridge_address(statement.bank, statement.address);
+}
+
+std::string block_row(const char* keyword, const QVRegion& region, const std::string& address) {
+  return std::string(keyword) + " " + address + " of " + region.name;
+}
+
+std::string address_row(const char* keyword, const QVAddressStatement& statement) {
+  const std::string text = std::string(keyword) + " " + span_text(statement.bank, statement.span);
+  return statement.name.empty() ? text : text + " " + statement.name;
+}
+
+// Why a bank cannot be planned, or "".
+std::string bank_fault(const Builder& b, uint16_t bank) {
+  if (bank < b.image.bank_count()) return {};
+  return "bank " + qv_format_bank(bank) + " is not in the image, which has " + std::to_string(b.image.bank_count()) +
+         " banks";
 }
 
 bool in_code(const QVRegion& region, uint16_t address) {
@@ -50,8 +89,7 @@ bool name_is_new(Builder& b, const std::string& name, const QVSourceLocation& wh
 
 void declare_regions(Builder& b) {
   for (const QVRegionStatement& statement : b.manifests.regions) {
-    if (statement.extends) continue;
-    if (!bank_in_image(b, statement.bank, statement.where) || !name_is_new(b, statement.name, statement.where)) continue;
+    if (statement.extends || !name_is_new(b, statement.name, statement.where)) continue;
     QVRegion region;
     region.name = statement.name;
     region.kind = statement.kind;
@@ -67,10 +105,26 @@ void declare_regions(Builder& b) {
   }
 }
 
+// A region that nothing can enter: it is left out, and every statement that
+// adds to it goes with it.
+void set_aside_region(Builder& b, size_t index, std::string reason) {
+  b.set_aside_regions.insert(index);
+  const std::string& name = b.plan.regions[index].name;
+  b.set_aside_functions.insert(name);
+  const std::vector<const QVRegionStatement*>& statements = b.statements[index];
+  b.unsatisfied(statements.front()->where, statements.front(), region_row(*statements.front()), std::move(reason));
+  for (size_t i = 1; i < statements.size(); ++i) {
+    b.goes_with(statements[i]->where, statements[i], region_row(*statements[i]), name);
+  }
+}
+
 void collect_single_step_jump_regions(Builder& b) {
   for (const QVLocated<std::string>& name : b.manifests.single_step_jump_regions) {
-    if (b.region_by_name.count(name.value) != 0) {
+    const auto region = b.region_by_name.find(name.value);
+    if (region != b.region_by_name.end() && b.live(region->second)) {
       b.plan.single_step_jump_regions.insert(name.value);
+    } else if (b.set_aside_functions.count(name.value) != 0) {
+      b.goes_with(name.where, &name, "jump-yield single_step " + name.value, name.value);
     } else {
       b.error(name.where, "jump-yield names " + name.value + ", which no manifest declares as a region");
     }
@@ -95,7 +149,8 @@ void collect_code(Builder& b, size_t index) {
   for (const QVRegionStatement* statement : b.statements[index]) {
     for (const QVLocated<QVSpan>& span : statement->code) {
       if (!region.view.holds(span.value.first, span.value.last - span.value.first + 1u)) {
-        b.error(span.where, span_text(region.bank, span.value) + " lies beyond the end of the image");
+        const std::string text = span_text(region.bank, span.value);
+        b.unsatisfied(span.where, &span, block_row("code", region, text), text + " lies beyond the end of the image");
         continue;
       }
       region.code.push_back(span.value);
@@ -104,44 +159,58 @@ void collect_code(Builder& b, size_t index) {
   }
 }
 
-void collect_address_sets(Builder& b) {
-  for (const QVAddressStatement& statement : b.manifests.untranslated) {
-    if (!bank_in_image(b, statement.bank, statement.where)) continue;
-    for (uint32_t a = statement.span.first; a <= statement.span.last; ++a) {
-      b.untranslated.emplace(qv_code_key(statement.bank, static_cast<uint16_t>(a)), statement.where);
+// The addresses of untranslated and noreturn statements, each in a bank of
+// the image.
+template <class Add>
+void collect_address_set(Builder& b, const std::vector<QVAddressStatement>& statements, const char* keyword, Add add) {
+  for (const QVAddressStatement& statement : statements) {
+    if (std::string fault = bank_fault(b, statement.bank); !fault.empty()) {
+      b.unsatisfied(statement.where, &statement, address_row(keyword, statement), std::move(fault));
+      continue;
     }
-  }
-  for (const QVAddressStatement& statement : b.manifests.noreturn) {
-    if (!bank_in_image(b, statement.bank, statement.where)) continue;
     for (uint32_t a = statement.span.first; a <= statement.span.last; ++a) {
-      b.plan.noreturn.insert(qv_code_key(statement.bank, static_cast<uint16_t>(a)));
+      add(qv_code_key(statement.bank, static_cast<uint16_t>(a)), statement.where);
     }
-  }
-  for (const QVLocated<uint16_t>& bank : b.manifests.single_step_jump_banks) {
-    if (bank_in_image(b, bank.value, bank.where)) b.plan.single_step_jump_banks.insert(bank.value);
   }
 }
 
-// A decode start of a region: inside its code and translated.
-bool check_decode_start(Builder& b, const QVRegion& region, uint16_t address, const QVSourceLocation& where,
-                        const char* what) {
-  const std::string at = qv_format_cartridge_address(region.bank, address);
-  if (!in_code(region, address)) {
-    b.error(where, "the " + std::string(what) + " " + at + " of " + region.name + " lies outside its code");
-    return false;
+void collect_address_sets(Builder& b) {
+  collect_address_set(b, b.manifests.untranslated, "untranslated",
+                      [&](QVCodeKey key, const QVSourceLocation& where) { b.untranslated.emplace(key, where); });
+  collect_address_set(b, b.manifests.noreturn, "noreturn",
+                      [&](QVCodeKey key, const QVSourceLocation&) { b.plan.noreturn.insert(key); });
+  for (const QVLocated<uint16_t>& bank : b.manifests.single_step_jump_banks) {
+    if (std::string fault = bank_fault(b, bank.value); !fault.empty()) {
+      b.unsatisfied(bank.where, &bank, "jump-yield single_step " + qv_format_bank(bank.value), std::move(fault));
+    } else {
+      b.plan.single_step_jump_banks.insert(bank.value);
+    }
   }
+}
+
+std::string past_bank_end(const QVRegion& region, uint16_t address) {
+  return "the instruction at " + qv_format_cartridge_address(region.bank, address) + " of " + region.name +
+         " runs past the end of its bank";
+}
+
+// Why an address cannot start a decode stream of the region (it must lie in
+// its code, be translated and hold a whole instruction), or "".
+std::string decode_start_fault(const Builder& b, const QVRegion& region, uint16_t address, const char* what) {
+  const std::string start = "the " + std::string(what) + " " + qv_format_cartridge_address(region.bank, address) +
+                            " of " + region.name;
+  if (!in_code(region, address)) return start + " lies outside its code";
   const auto untranslated = b.untranslated.find(qv_code_key(region.bank, address));
   if (untranslated != b.untranslated.end()) {
-    b.error(where, "the " + std::string(what) + " " + at + " of " + region.name + " is untranslated (line " +
-                       std::to_string(untranslated->second.line) + ")");
-    return false;
+    return start + " is untranslated (line " + std::to_string(untranslated->second.line) + ")";
   }
-  return true;
+  QVInstruction instruction;
+  if (!qv_decode(region.view, address, &instruction)) return past_bank_end(region, address);
+  return {};
 }
 
+// An entry at an address that can start a decode stream.
 void add_entry(Builder& b, size_t index, uint16_t address, const std::string& subsystem, const QVSourceLocation& where) {
   QVRegion& region = b.plan.regions[index];
-  if (!check_decode_start(b, region, address, where, "entry")) return;
   const std::string name = qv_entry_name(region.bank, address);
   const QVCodeKey key = qv_code_key(region.bank, address);
   const auto other = b.entry_at.find(key);
@@ -160,16 +229,31 @@ void add_entry(Builder& b, size_t index, uint16_t address, const std::string& su
   }
 }
 
+// The region's entries and start; a region whose own address cannot start a
+// decode stream is set aside, with every row that adds to it.
 void collect_entries(Builder& b, size_t index) {
   QVRegion& region = b.plan.regions[index];
+  if (std::string fault = decode_start_fault(b, region, region.address, "entry"); !fault.empty()) {
+    return set_aside_region(b, index, std::move(fault));
+  }
   add_entry(b, index, region.address, region.subsystem, region.where);
   if (region.start != region.address) {
     const QVLocated<uint16_t>& start = *b.statements[index].front()->start;
-    check_decode_start(b, region, region.start, start.where, "start");
+    if (std::string fault = decode_start_fault(b, region, region.start, "start"); !fault.empty()) {
+      const std::string at = qv_format_cartridge_address(region.bank, region.start);
+      b.unsatisfied(start.where, &start, block_row("start", region, at), std::move(fault));
+      region.start = region.address;
+    }
   }
   for (const QVRegionStatement* statement : b.statements[index]) {
     for (const QVLocated<uint16_t>& entry : statement->entries) {
-      add_entry(b, index, entry.value, statement->subsystem, entry.where);
+      const std::string at = qv_format_cartridge_address(region.bank, entry.value);
+      if (std::string fault = decode_start_fault(b, region, entry.value, "entry"); !fault.empty()) {
+        b.set_aside_functions.insert(qv_entry_name(region.bank, entry.value));
+        b.unsatisfied(entry.where, &entry, block_row("entry", region, at), std::move(fault));
+      } else {
+        add_entry(b, index, entry.value, statement->subsystem, entry.where);
+      }
     }
   }
   std::sort(region.entries.begin(), region.entries.end(),
@@ -177,9 +261,9 @@ void collect_entries(Builder& b, size_t index) {
 }
 
 // Decodes from every start, following fall-through and jumps within the code.
-void decode(Builder& b, QVRegion& region) {
-  std::vector<uint16_t> pending;
-  if (in_code(region, region.start)) pending.push_back(region.start);
+void decode(Builder& b, size_t index) {
+  QVRegion& region = b.plan.regions[index];
+  std::vector<uint16_t> pending = {region.start};
   for (const QVEntryFunction& entry : region.entries) pending.push_back(entry.address);
   if (region.kind == QVRegionKind::func) pending.push_back(region.address);
   auto wanted = [&](uint16_t address) {
@@ -191,9 +275,8 @@ void decode(Builder& b, QVRegion& region) {
     pending.pop_back();
     if (!wanted(address)) continue;
     QVInstruction instruction;
-    if (!qv_decode(region.view, address, &instruction)) {
-      b.error(region.where, "the instruction at " + qv_format_cartridge_address(region.bank, address) + " of " +
-                                region.name + " runs past the end of its bank");
+    if (!qv_decode(region.view, address, &instruction)) {  // the decode ends before it
+      b.unsatisfied(region.where, nullptr, region_row(*b.statements[index].front()), past_bank_end(region, address));
       continue;
     }
     region.instructions[address] = instruction;
@@ -205,14 +288,15 @@ void decode(Builder& b, QVRegion& region) {
 }
 
 void check_exits(Builder& b, size_t index) {
-  const QVRegion& region = b.plan.regions[index];
+  QVRegion& region = b.plan.regions[index];
   for (const QVRegionStatement* statement : b.statements[index]) {
     for (const QVLocated<uint16_t>& exit : statement->exits) {
       const auto found = region.instructions.find(exit.value);
-      if (found == region.instructions.end() || !found->second.has_fixed_target()) {
-        b.error(exit.where, qv_format_cartridge_address(region.bank, exit.value) + " is no jump, call or restart of " +
-                                region.name);
-      }
+      if (found != region.instructions.end() && found->second.has_fixed_target()) continue;
+      const std::string at = qv_format_cartridge_address(region.bank, exit.value);
+      b.unsatisfied(exit.where, &exit, block_row("exit", region, at),
+                    at + " is no jump, call or restart of " + region.name);
+      region.exits.erase(exit.value);
     }
   }
 }
@@ -234,48 +318,71 @@ std::string chosen_function(const QVRegion& region, const QVAddressStatement& st
 }
 
 // The region a dispatch statement names: a region, or the region of an entry
-// function.
+// function; null when it names one set aside.
 const QVRegion* named_region(Builder& b, const QVAddressStatement& statement) {
   const auto region = b.region_by_name.find(statement.name);
-  if (region != b.region_by_name.end()) return &b.plan.regions[region->second];
+  if (region != b.region_by_name.end() && b.live(region->second)) return &b.plan.regions[region->second];
   for (const auto& [key, entry] : b.entry_at) {
     if (entry.name == statement.name) return &b.plan.regions[entry.region];
   }
-  b.error(statement.where, "dispatch names " + statement.name + ", which no manifest declares");
+  if (b.set_aside_functions.count(statement.name) != 0) {
+    b.goes_with(statement.where, &statement, address_row("dispatch", statement), statement.name);
+  } else {
+    b.error(statement.where, "dispatch names " + statement.name + ", which no manifest declares");
+  }
   return nullptr;
 }
 
+using ChosenRows = std::map<QVCodeKey, std::pair<const QVRegion*, const QVAddressStatement*>>;
+
+// Why the region cannot give the rows a dispatch statement chooses, or "": it
+// must translate some address of the span, and none that is another region's
+// entry or that an earlier statement gives to another region.
+std::string dispatch_fault(const Builder& b, const QVAddressStatement& statement, const QVRegion& region,
+                           const ChosenRows& chosen) {
+  bool supported = false;
+  for (uint32_t a = statement.span.first; a <= statement.span.last; ++a) {
+    const auto address = static_cast<uint16_t>(a);
+    if (region.bank != statement.bank || !region.holds(address)) continue;
+    supported = true;
+    const QVCodeKey key = qv_code_key(statement.bank, address);
+    const std::string at = qv_format_cartridge_address(statement.bank, address);
+    const auto entry = b.entry_at.find(key);
+    if (entry != b.entry_at.end() && &b.plan.regions[entry->second.region] != &region) {
+      return at + " is the entry " + entry->second.name + ", whose row cannot name " + region.name;
+    }
+    const auto previous = chosen.find(key);
+    if (previous != chosen.end() && previous->second.first != &region) {
+      return at + " already has its row from line " + std::to_string(previous->second.second->where.line);
+    }
+  }
+  if (supported) return {};
+  return region.name + " translates nothing of " + span_text(statement.bank, statement.span);
+}
+
 // Rows that dispatch statements choose, checked against the regions.
-std::map<QVCodeKey, std::pair<const QVRegion*, const QVAddressStatement*>> chosen_rows(Builder& b) {
-  std::map<QVCodeKey, std::pair<const QVRegion*, const QVAddressStatement*>> chosen;
+ChosenRows chosen_rows(Builder& b) {
+  ChosenRows chosen;
   for (const QVAddressStatement& statement : b.manifests.dispatch) {
     const QVRegion* region = named_region(b, statement);
     if (!region) continue;
-    bool supported = false;
+    if (std::string fault = dispatch_fault(b, statement, *region, chosen); !fault.empty()) {
+      b.unsatisfied(statement.where, &statement, address_row("dispatch", statement), std::move(fault));
+      continue;
+    }
     for (uint32_t a = statement.span.first; a <= statement.span.last; ++a) {
       const auto address = static_cast<uint16_t>(a);
-      if (region->bank != statement.bank || !region->holds(address)) continue;
-      supported = true;
-      const QVCodeKey key = qv_code_key(statement.bank, address);
-      const auto entry = b.entry_at.find(key);
-      if (entry != b.entry_at.end() && &b.plan.regions[entry->second.region] != region) {
-        b.error(statement.where, qv_format_cartridge_address(statement.bank, address) + " is the entry " +
-                                     entry->second.name + ", whose row cannot name " + region->name);
-      }
-      const auto [previous, added] = chosen.emplace(key, std::make_pair(region, &statement));
-      if (!added && previous->second.first != region) {
-        b.error(statement.where, qv_format_cartridge_address(statement.bank, address) + " already has its row from line " +
-                                     std::to_string(previous->second.second->where.line));
+      if (region->holds(address)) {
+        chosen.emplace(qv_code_key(statement.bank, address), std::make_pair(region, &statement));
       }
     }
-    if (!supported) b.error(statement.where, region->name + " translates nothing of " + span_text(statement.bank, statement.span));
   }
   return chosen;
 }
 
 void build_rows(Builder& b) {
-  const auto chosen = chosen_rows(b);
-  for (const QVRegion& region : b.plan.regions) {
+  const ChosenRows chosen = chosen_rows(b);
+  for (const QVRegion& region : b.plan.regions) {  // one set aside decodes nothing
     for (const auto& [address, instruction] : region.instructions) {
       const QVCodeKey key = qv_code_key(region.bank, address);
       if (b.plan.rows.count(key) != 0) continue;  // an earlier region has it
@@ -297,13 +404,24 @@ void build_guards(Builder& b) {
     const QVCodeKey key = qv_code_key(statement.bank, statement.span.first);
     const std::string at = qv_format_cartridge_address(statement.bank, statement.span.first);
     if (b.entry_at.count(key) == 0) {
-      b.error(statement.where, "the guard " + statement.name + " stands at " + at + ", where no entry function is");
+      b.unsatisfied(statement.where, &statement, address_row("guard", statement),
+                    "the guard " + statement.name + " stands at " + at + ", where no entry function is",
+                    ": the fault it mends stays there as the cartridge has it");
     } else if (!b.plan.guards.emplace(key, statement.name).second) {
       b.error(statement.where, at + " is guarded twice");
     } else if (name_is_new(b, statement.name, statement.where)) {
       b.plan.rows[key] = statement.name;
     }
   }
+}
+
+// Only the regions that are not set aside are planned.
+void drop_set_aside_regions(Builder& b) {
+  std::vector<QVRegion> kept;
+  for (size_t index = 0; index < b.plan.regions.size(); ++index) {
+    if (b.live(index)) kept.push_back(std::move(b.plan.regions[index]));
+  }
+  b.plan.regions = std::move(kept);
 }
 
 // The translation of the OAM-DMA routine as the cartridge places it at FF80, of
@@ -327,25 +445,36 @@ void add_oam_dma_routine(QVTranslationPlan& plan) {
 
 }  // namespace
 
-bool qv_build_translation_plan(const QVManifestSet& manifests, const QVCartridgeImage& image, QVTranslationPlan* plan,
-                               QVDiagnostics* diagnostics) {
+bool qv_build_translation_plan(const QVManifestSet& manifests, const QVCartridgeImage& image,
+                               QVUnsatisfiedRows unsatisfied, QVTranslationPlan* plan, QVDiagnostics* diagnostics) {
   const size_t errors_before = diagnostics->size();
   *plan = {};
   plan->subsystems = manifests.subsystems;
   plan->bank_count = image.bank_count();
-  Builder b{manifests, image, *plan, *diagnostics, {}, {}, {}, {}, {}};
+  Builder b{manifests, image, unsatisfied, *plan, *diagnostics, {}, {}, {}, {}, {}, {}, {}};
   declare_regions(b);
   attach_extends(b);
-  collect_single_step_jump_regions(b);
   collect_address_sets(b);
   for (size_t i = 0; i < plan->regions.size(); ++i) {
+    if (std::string fault = bank_fault(b, plan->regions[i].bank); !fault.empty()) {
+      set_aside_region(b, i, std::move(fault));
+      continue;
+    }
     collect_code(b, i);
     collect_entries(b, i);
   }
-  for (QVRegion& region : plan->regions) decode(b, region);
-  for (size_t i = 0; i < plan->regions.size(); ++i) check_exits(b, i);
+  collect_single_step_jump_regions(b);
+  for (size_t i = 0; i < plan->regions.size(); ++i) {
+    if (!b.live(i)) continue;
+    decode(b, i);
+    check_exits(b, i);
+  }
   build_rows(b);
   build_guards(b);
+  drop_set_aside_regions(b);
+  std::stable_sort(plan->set_aside.begin(), plan->set_aside.end(), [](const QVSetAsideRow& x, const QVSetAsideRow& y) {
+    return std::tie(x.where.file, x.where.line) < std::tie(y.where.file, y.where.line);
+  });
   for (const auto& [key, where] : b.untranslated) plan->untranslated.insert(key);
   add_oam_dma_routine(*plan);
   return diagnostics->size() == errors_before;

@@ -58,15 +58,27 @@ struct QVTranslationPlan {
   // The source's labels (qv_recompile --labels), which the comments name
   // beside their addresses; the translated code is the same without them.
   std::map<QVCodeKey, std::string> labels;
+  // The manifest rows that the image cannot satisfy, by file and line
+  // (QVUnsatisfiedRows::set_aside).
+  std::vector<QVSetAsideRow> set_aside;
 };
 
 // The name of the translation of the OAM-DMA routine at FF80.
 inline constexpr const char* QV_OAM_DMA_ROUTINE_FUNCTION = "func_ff80";
 
+// What becomes of a manifest row that the image's bytes cannot satisfy: a
+// dispatch or guard that no region supports, an entry or start outside its
+// code, untranslated or running past the end of its bank, an exit that is no
+// transfer, a span or bank beyond the image, and the rows that name or add to a
+// region set aside. For the image the manifests describe such a row is a
+// mistake, an error; any other image, a player's own, translates without it.
+enum class QVUnsatisfiedRows { error, set_aside };
+
 // False, with the reasons in `diagnostics`, when the manifests do not fit the
-// image or one another.
-bool qv_build_translation_plan(const QVManifestSet& manifests, const QVCartridgeImage& image, QVTranslationPlan* plan,
-                               QVDiagnostics* diagnostics);
+// image or one another; the rows the image cannot satisfy are errors or are
+// set aside, as `unsatisfied` says.
+bool qv_build_translation_plan(const QVManifestSet& manifests, const QVCartridgeImage& image,
+                               QVUnsatisfiedRows unsatisfied, QVTranslationPlan* plan, QVDiagnostics* diagnostics);
 
 // The bank in which a fixed target of a transfer from a region of `bank` lies.
 inline uint16_t qv_target_bank(uint16_t bank, uint16_t target) { return target < 0x4000 ? 0 : bank; }

@@ -13,18 +13,21 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: qv_tiles --window TILES [--first-tile N] [--index-map ABCD] [--names FILE] [--format F]\n"
-    "                [--overrun N] [--stream-size N] -o STREAM SOURCE\n"
+    "usage: qv_tiles --window TILES [--first-tile N] [--index-map ABCD] [--sprite-index-map ABCD]\n"
+    "                [--names FILE] [--format F] [--overrun N] [--stream-size N] [-o STREAM] SOURCE\n"
     "  --window TILES    the decoder's window in tiles; the stream fills all of it\n"
     "  --first-tile N    the tile number of the window's first tile (default 0)\n"
     "                    (numbers: 160, $A0 or 0xA0)\n"
     "  --index-map ABCD  the colour index written for the source's colours 0-3 (default 0123)\n"
-    "  --names FILE      also write each image's first tile number as an assembler constant\n"
+    "  --sprite-index-map ABCD\n"
+    "                    the same for the images in columns, the sprites (default: --index-map)\n"
+    "  --names FILE      write each image's first tile number as an assembler constant (the\n"
+    "                    images of the source itself, not of the sources it includes)\n"
     "  --format F        two-plane (default), plain (the window's bytes in order as runs) or\n"
     "                    raw (the window's bytes as they are, no stream)\n"
     "  --overrun N       a run of N further bytes after the window's, before the end byte\n"
     "  --stream-size N   a stream of exactly N bytes: the trailing zeros in shorter runs\n"
-    "  -o STREAM         the stream to write\n";
+    "  -o STREAM         the stream to write (at least one of -o and --names is given)\n";
 
 struct CommandLine {
   std::string source;
@@ -72,12 +75,14 @@ CommandLine command_line_of(const QVToolArguments& arguments, std::string& error
       valid = parse_count(value, 0x4000, line.shape.size);
     } else if (name == "--first-tile") {
       valid = parse_count(value, 0xFF, line.window.first_tile);
+    } else if (name == "--sprite-index-map") {
+      valid = parse_index_map(value, line.window.sprite_index_of_colour.emplace());
     } else {
       valid = parse_index_map(value, line.window.index_of_colour);
     }
     if (!valid && error.empty()) error = "bad " + name + " " + value;
   }
-  if (error.empty() && line.stream.empty()) error = "no -o STREAM given";
+  if (error.empty() && line.stream.empty() && line.names.empty()) error = "no -o STREAM or --names FILE given";
   if (error.empty() && line.window.tiles == 0) error = "no --window given";
   return line;
 }
@@ -91,8 +96,8 @@ bool write_file(const std::string& path, const void* data, size_t size) {
 
 int main(int argc, char** argv) {
   QVToolArguments arguments =
-      qv_read_tool_arguments(argc, argv, {"-o", "--names", "--window", "--first-tile", "--index-map", "--format", "--overrun",
-                                          "--stream-size"});
+      qv_read_tool_arguments(argc, argv, {"-o", "--names", "--window", "--first-tile", "--index-map", "--sprite-index-map",
+                                          "--format", "--overrun", "--stream-size"});
   const CommandLine line = command_line_of(arguments, arguments.error);
   if (const std::optional<int> exit_status = qv_tool_early_exit(arguments, "qv_tiles", kUsage)) return *exit_status;
   const QVTiles tiles = qv_read_tiles_file(line.source, line.window);
@@ -105,7 +110,7 @@ int main(int argc, char** argv) {
                  line.shape.size);
     return 1;
   }
-  if (!write_file(line.stream, stream->data(), stream->size())) {
+  if (!line.stream.empty() && !write_file(line.stream, stream->data(), stream->size())) {
     std::fprintf(stderr, "%s: error: cannot write the stream\n", line.stream.c_str());
     return 1;
   }

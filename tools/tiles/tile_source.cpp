@@ -1,5 +1,6 @@
 #include "tiles/tile_source.h"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -58,12 +59,42 @@ std::string hex_byte(int value) {
   return std::string("$") + kDigits[(value >> 4) & 0xF] + kDigits[value & 0xF];
 }
 
+// The file's text, or nullopt when it is not a regular file that can be read.
+std::optional<std::string> read_text_file(const std::string& path) {
+  std::error_code ignored;
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  if (std::filesystem::is_regular_file(path, ignored) && in) text << in.rdbuf();
+  if (!in || text.fail()) return std::nullopt;
+  return text.str();
+}
+
 class Reader {
  public:
-  Reader(const std::string& file, const QVTileWindow& window) : file_(file), window_(window) {
+  explicit Reader(const QVTileWindow& window) : window_(window) {
     tiles_.bytes.assign(size_t(std::max(window.tiles, 0)) * kTileBytes, 0);
   }
 
+  // The lines of `text`, read as the file `file` whose tile numbers are the
+  // window's from `base` (an included file's count from where it is
+  // included); an included file's lines are read where its include stands.
+  void read_text(const std::string& text, const std::string& file, int base) {
+    files_.push_back(file);
+    bases_.push_back(base);
+    std::istringstream lines(text);
+    uint32_t number = 0;
+    for (std::string line; std::getline(lines, line);) read_line(line, ++number);
+    close_image();
+    files_.pop_back();
+    bases_.pop_back();
+  }
+
+  QVTiles finish() {
+    close_image();
+    return std::move(tiles_);
+  }
+
+ private:
   void read_line(std::string_view text, uint32_t line) {
     text = trimmed(text);
     if (!text.empty() && kPixels.find(text[0]) != std::string_view::npos) {
@@ -75,20 +106,31 @@ class Reader {
     const std::vector<std::string_view> words = words_of(text);
     if (words.size() == 2 && words[0] == "at") {
       move_to(words[1], line);
+    } else if (words.size() == 2 && words[0] == "include") {
+      include(std::string(words[1]), line);
     } else if (words.size() == 2 && is_name(words[0]) && (words[1] == "rows" || words[1] == "columns")) {
       open_ = Image{std::string(words[0]), words[1] == "rows" ? TileOrder::rows : TileOrder::columns, line, {}};
     } else {
-      error(line, "expected an image (NAME rows or NAME columns), at TILE or a row of pixels");
+      error(line, "expected an image (NAME rows or NAME columns), at TILE, include FILE or a row of pixels");
     }
   }
 
-  QVTiles finish() {
-    close_image();
-    return std::move(tiles_);
+  // `name` is found next to the file that includes it.
+  void include(const std::string& name, uint32_t line) {
+    const std::string path = (std::filesystem::path(files_.back()).parent_path() / name).string();
+    if (std::find(files_.begin(), files_.end(), path) != files_.end()) {
+      error(line, name + " includes itself");
+    } else if (const std::optional<std::string> text = read_text_file(path)) {
+      read_text(*text, path, -next_tile_);
+    } else {
+      error(line, "cannot read " + name);
+    }
   }
 
- private:
-  void error(uint32_t line, std::string message) { tiles_.errors.push_back({file_, line, std::move(message)}); }
+  // An error of the file now read, or of the file as a whole when `line` is 0.
+  void error(uint32_t line, std::string message) {
+    tiles_.errors.push_back({files_.back(), line, std::move(message)});
+  }
 
   void add_row(std::string_view row, uint32_t line) {
     const size_t wrong = row.find_first_not_of(kPixels);
@@ -109,15 +151,15 @@ class Reader {
 
   void move_to(std::string_view word, uint32_t line) {
     const std::optional<int> tile = qv_tile_number(word);
+    const int base = bases_.back();
     if (!tile) {
       error(line, "'" + std::string(word) + "' is not a tile number");
-    } else if (*tile < window_.first_tile || *tile > window_.first_tile + window_.tiles) {
+    } else if (*tile < base || *tile > base + window_.tiles) {
       error(line, "tile " + std::string(word) + " lies outside the window");
-    } else if (*tile - window_.first_tile < next_tile_) {
-      error(line, "tile " + std::string(word) + " lies before the next free tile " +
-                      hex_byte(window_.first_tile + next_tile_));
+    } else if (*tile - base < next_tile_) {
+      error(line, "tile " + std::string(word) + " lies before the next free tile " + hex_byte(base + next_tile_));
     } else {
-      next_tile_ = *tile - window_.first_tile;
+      next_tile_ = *tile - base;
     }
   }
 
@@ -148,7 +190,7 @@ class Reader {
   }
 
   void place(const Image& image, int across, int down) {
-    tiles_.images.push_back({image.name, (window_.first_tile + next_tile_) & 0xFF});
+    tiles_.images.push_back({image.name, (window_.first_tile + next_tile_) & 0xFF, files_.size() > 1});
     for (int i = 0; i < across * down; ++i) {
       const bool by_rows = image.order == TileOrder::rows;
       const int column = by_rows ? i % across : i / down;
@@ -163,7 +205,9 @@ class Reader {
     for (int y = 0; y < kTilePixels; ++y) {
       for (int x = 0; x < kTilePixels; ++x) {
         const size_t colour = kPixels.find(image.rows[size_t(top + y)][size_t(left + x)]);
-        const uint8_t index = window_.index_of_colour[colour];
+        const uint8_t index = (image.order == TileOrder::columns && window_.sprite_index_of_colour
+                                   ? *window_.sprite_index_of_colour
+                                   : window_.index_of_colour)[colour];
         const uint8_t bit = uint8_t(0x80 >> x);
         if (index & 1) bytes[2 * y] |= bit;
         if (index & 2) bytes[2 * y + 1] |= bit;
@@ -171,7 +215,8 @@ class Reader {
     }
   }
 
-  const std::string& file_;
+  std::vector<std::string> files_;  // the file now read last, the files that include it before it
+  std::vector<int> bases_;          // the tile number of each file's window index 0
   const QVTileWindow& window_;
   QVTiles tiles_;
   int next_tile_ = 0;  // the window's next free tile
@@ -202,24 +247,21 @@ std::string qv_tile_error_format(const QVTileError& error) {
 }
 
 QVTiles qv_read_tiles(const std::string& text, const std::string& file, const QVTileWindow& window) {
-  Reader reader(file, window);
-  std::istringstream lines(text);
-  uint32_t number = 0;
-  for (std::string line; std::getline(lines, line);) reader.read_line(line, ++number);
+  Reader reader(window);
+  reader.read_text(text, file, window.first_tile);
   return reader.finish();
 }
 
 QVTiles qv_read_tiles_file(const std::string& path, const QVTileWindow& window) {
-  std::error_code ignored;
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  if (std::filesystem::is_regular_file(path, ignored) && in) text << in.rdbuf();
-  if (!in || text.fail()) return {{}, {}, {{path, 0, "cannot read the file"}}};
-  return qv_read_tiles(text.str(), path, window);
+  const std::optional<std::string> text = read_text_file(path);
+  if (!text) return {{}, {}, {{path, 0, "cannot read the file"}}};
+  return qv_read_tiles(*text, path, window);
 }
 
 std::string qv_tile_names(const QVTiles& tiles) {
   std::string text;
-  for (const QVTileImage& image : tiles.images) text += image.name + " equ " + hex_byte(image.tile) + "\n";
+  for (const QVTileImage& image : tiles.images) {
+    if (!image.included) text += image.name + " equ " + hex_byte(image.tile) + "\n";
+  }
   return text;
 }

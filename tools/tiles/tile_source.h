@@ -13,9 +13,13 @@
 //   ..-+#           a row of pixels: colour 0 (.), 1 (-), 2 (+) or 3 (#); on a
 //                   sprite colour 0 is transparent
 //   at TILE         the next image starts at tile number TILE ($AC, 0xAC, 172)
+//   include FILE    the images of the tile source FILE (found next to this
+//                   one) from the next free tile on, as if written here; its
+//                   tile numbers count from that tile
 //
 // The images follow each other from the window's first tile; an image ends at
-// the first line that is not one of its rows. Names are assembler symbols.
+// the first line that is not one of its rows. Names are assembler symbols,
+// each used once in a source and the sources it includes.
 
 #include <array>
 #include <cstdint>
@@ -38,11 +42,15 @@ struct QVTileWindow {
   int tiles = 0;       // the window's size in tiles
   int first_tile = 0;  // the tile number of its first tile
   std::array<uint8_t, 4> index_of_colour{0, 1, 2, 3};  // the index written for colours 0-3
+  // The same for the images in columns, the sprites (colour 0 their clear),
+  // where it differs; none: index_of_colour.
+  std::optional<std::array<uint8_t, 4>> sprite_index_of_colour = std::nullopt;
 };
 
 struct QVTileImage {
   std::string name;
-  int tile = 0;  // the tile number of its first tile
+  int tile = 0;           // the tile number of its first tile
+  bool included = false;  // drawn by a source that the read one includes
 };
 
 struct QVTiles {
@@ -58,5 +66,7 @@ QVTiles qv_read_tiles_file(const std::string& path, const QVTileWindow& window);
 // A number as the sources write it: $AC, 0xAC or 172; nullopt for anything else.
 std::optional<int> qv_tile_number(std::string_view word);
 
-// One line "NAME equ $XX" for each image: its first tile's number.
+// One line "NAME equ $XX" for each image of the source itself, its first
+// tile's number; the images of an included source are named by reading that
+// source alone, so that the sheets that share it do not name them twice.
 std::string qv_tile_names(const QVTiles& tiles);

@@ -76,6 +76,66 @@ std::optional<std::vector<uint8_t>> zeros_costing(size_t zeros, size_t cost) {
   return stream;
 }
 
+// The bytes as pieces: stretches without a run of kShortestRepeat zeros, and
+// such runs of zeros between them, the last piece the trailing zeros (maybe
+// none); runs_of writes each as it writes them within the whole.
+struct Pieces {
+  std::vector<std::vector<uint8_t>> stretches;  // one more than the zero runs
+  std::vector<size_t> zero_runs;
+};
+
+Pieces pieces_of(const std::vector<uint8_t>& bytes) {
+  Pieces pieces{{{}}, {}};
+  size_t at = 0;
+  while (at < bytes.size()) {
+    size_t end = at;
+    while (end < bytes.size() && bytes[end] == 0) ++end;
+    if (end - at >= kShortestRepeat || (end == bytes.size() && end > at)) {
+      pieces.zero_runs.push_back(end - at);
+      pieces.stretches.emplace_back();
+      at = end;
+    } else {
+      pieces.stretches.back().insert(pieces.stretches.back().end(), bytes.begin() + std::ptrdiff_t(at),
+                                     bytes.begin() + std::ptrdiff_t(std::max(end, at + 1)));
+      at = std::max(end, at + 1);
+    }
+  }
+  return pieces;
+}
+
+// The cost of `zeros` zero bytes as the shortest runs.
+size_t shortest_cost(size_t zeros) { return 2 * ((zeros + kLongestRun - 1) / kLongestRun); }
+
+// `bytes` in exactly `size` stream bytes, the end byte and `tail` (an overrun)
+// included: its zero runs written in more and shorter runs, the trailing
+// zeros first, then the runs before them from the last on.
+std::optional<std::vector<uint8_t>> stream_of_size(const std::vector<uint8_t>& bytes, size_t size, size_t tail) {
+  const Pieces pieces = pieces_of(bytes);
+  size_t fixed = 1 + tail;
+  for (const std::vector<uint8_t>& stretch : pieces.stretches) fixed += runs_of(stretch).size();
+  for (size_t zeros : pieces.zero_runs) fixed += shortest_cost(zeros);
+  if (size < fixed) return std::nullopt;
+  size_t extra = size - fixed;
+  std::vector<size_t> costs(pieces.zero_runs.size());
+  for (size_t i = costs.size(); i-- > 0;) {
+    const size_t zeros = pieces.zero_runs[i];
+    size_t cost = std::min(shortest_cost(zeros) + extra, 2 * zeros);
+    if (!zeros_costing(zeros, cost)) --cost;
+    costs[i] = cost;
+    extra -= cost - shortest_cost(zeros);
+  }
+  if (extra != 0) return std::nullopt;
+  std::vector<uint8_t> stream;
+  for (size_t i = 0; i < pieces.stretches.size(); ++i) {
+    const std::vector<uint8_t> runs = runs_of(pieces.stretches[i]);
+    stream.insert(stream.end(), runs.begin(), runs.end());
+    if (i == costs.size()) break;
+    const std::vector<uint8_t> zeros = *zeros_costing(pieces.zero_runs[i], costs[i]);
+    stream.insert(stream.end(), zeros.begin(), zeros.end());
+  }
+  return stream;
+}
+
 }  // namespace
 
 std::vector<uint8_t> qv_two_plane_stream(std::span<const uint8_t> window) {
@@ -84,21 +144,13 @@ std::vector<uint8_t> qv_two_plane_stream(std::span<const uint8_t> window) {
 
 std::optional<std::vector<uint8_t>> qv_shaped_stream(std::span<const uint8_t> window, bool two_plane,
                                                      const QVStreamShape& shape) {
-  std::vector<uint8_t> bytes = two_plane ? planes_in_order(window) : std::vector<uint8_t>(window.begin(), window.end());
-  std::vector<uint8_t> stream = runs_of(bytes);
-  if (shape.size > 0) {
-    const size_t head = size_t(std::find_if(bytes.rbegin(), bytes.rend(), [](uint8_t b) { return b != 0; }).base() -
-                               bytes.begin());
-    const size_t zeros = bytes.size() - head;
-    bytes.resize(head);
-    stream = runs_of(bytes);
-    const size_t fixed = stream.size() + 1 + (shape.overrun > 0 ? 2 : 0);
-    if (size_t(shape.size) < fixed) return std::nullopt;
-    const std::optional<std::vector<uint8_t>> tail = zeros_costing(zeros, size_t(shape.size) - fixed);
-    if (!tail) return std::nullopt;
-    stream.insert(stream.end(), tail->begin(), tail->end());
-  }
-  if (shape.overrun > 0) stream.insert(stream.end(), {uint8_t(shape.overrun), 0});
-  stream.push_back(kEnd);
+  const std::vector<uint8_t> bytes =
+      two_plane ? planes_in_order(window) : std::vector<uint8_t>(window.begin(), window.end());
+  const size_t tail = shape.overrun > 0 ? 2 : 0;
+  std::optional<std::vector<uint8_t>> stream =
+      shape.size > 0 ? stream_of_size(bytes, size_t(shape.size), tail) : runs_of(bytes);
+  if (!stream) return std::nullopt;
+  if (shape.overrun > 0) stream->insert(stream->end(), {uint8_t(shape.overrun), 0});
+  stream->push_back(kEnd);
   return stream;
 }

@@ -16,7 +16,8 @@ struct QVStreamShape {
   // a two-plane decoder stops where its window is full and never reads it.
   int overrun = 0;
   // The stream's exact size in bytes (0: as short as it comes), reached by
-  // writing the window's trailing zero bytes in more and shorter runs.
+  // writing the window's zero bytes in more and shorter runs: the trailing
+  // ones, then, as far as they do not reach, the runs of zeros before them.
   int size = 0;
 };
 
@@ -25,6 +26,6 @@ struct QVStreamShape {
 std::vector<uint8_t> qv_two_plane_stream(std::span<const uint8_t> window);
 
 // The plain or two-plane stream of `window` in the given shape; nullopt when
-// the trailing zeros cannot make the size.
+// its zeros cannot make the size.
 std::optional<std::vector<uint8_t>> qv_shaped_stream(std::span<const uint8_t> window, bool two_plane,
                                                      const QVStreamShape& shape);

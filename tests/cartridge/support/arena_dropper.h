@@ -35,8 +35,6 @@ inline Obj fighting(uint8_t substate, std::initializer_list<std::pair<int, int>>
   return with(obj, bytes);
 }
 
-inline uint16_t y_of(const Obj& obj) { return word_of(obj, kY); }
-
 // The view at the top left, nothing requested, the list of sprites empty.
 inline void arena(QVContext* c) {
   memory(c, h_scroll_y) = 0;

@@ -28,8 +28,8 @@ inline Obj spawned() {
 // screen line 0x58 and column 0x50.
 inline Obj at(uint16_t handler, std::initializer_list<std::pair<int, int>> bytes = {}) {
   const Obj obj = with(spawned(), {{kHandler, handler & 0xFF}, {kHandler + 1, handler >> 8}, {kBoxBottom, 0xF9},
-                                   {kBoxLeft, 0xFB}, {kBoxRight, 0x04}, {kTimer, 3}, {kWork, 3}, {kWork + 1, 0},
-                                   {kWork + 3, 1}, {kWork + 4, 0}, {kY, 0x58}, {kY + 1, 0}, {kScreenY, 0x58},
+                                   {kBoxLeft, 0xFB}, {kBoxRight, 0x04}, {kTimer, 3}, {kWork, 3}, {slot_offset(h_obj_countdown), 0},
+                                   {slot_offset(h_obj_speed), 1}, {slot_offset(h_obj_motion_index), 0}, {kY, 0x58}, {kY + 1, 0}, {kScreenY, 0x58},
                                    {kScreenX, 0x50}});
   return with(obj, bytes);
 }
@@ -38,8 +38,6 @@ inline Obj at(uint16_t handler, std::initializer_list<std::pair<int, int>> bytes
 inline Obj fighting(uint8_t substate, std::initializer_list<std::pair<int, int>> bytes = {}) {
   return with(at(arena_opponent_fight, {{kSubstate, substate}}), bytes);
 }
-
-inline uint16_t y_of(const Obj& obj) { return word_of(obj, kY); }
 
 // The player below the object in the normal form, the view locked, nothing
 // requested.

@@ -17,8 +17,8 @@ inline Obj bomb_child(uint16_t handler, std::initializer_list<std::pair<int, int
   const Obj obj = with(object(0x30, handler),
                        {{kFlags, 0x43}, {kSubstate, 0}, {kProps, 0x9F}, {kBoxTop, 0xF1}, {kBoxBottom, 0xFE},
                         {kBoxLeft, 0xF9}, {kBoxRight, 0x06}, {kFrame, 0x0C}, {kAttr, 0x05}, {kFrameTable, 0x00},
-                        {kFrameTable + 1, 0x6C}, {kTimer, 0}, {kWork, 0}, {kWork + 1, 0x50}, {kWork + 2, 0},
-                        {kWork + 3, 0}, {kWork + 4, 0}, {kCounterFlags, 0}, {kState, 0}, {kPrestep, 0},
+                        {kFrameTable + 1, 0x6C}, {kTimer, 0}, {kWork, 0}, {slot_offset(h_obj_countdown), 0x50}, {slot_offset(h_bomb_aim_x), 0},
+                        {slot_offset(h_obj_x_index), 0}, {slot_offset(h_obj_motion_index), 0}, {kCounterFlags, 0}, {kState, 0}, {kPrestep, 0},
                         {kScreenY, 0x30}, {kScreenX, 0x80}});
   return with(obj, bytes);
 }
@@ -37,10 +37,5 @@ inline std::function<void(QVContext*)> parent_of_strength(int strength, bool ful
     memory(c, w_boss_counter_copy) = counter_flags;
   };
 }
-
-inline uint16_t y_of(const Obj& obj) { return word_of(obj, kY); }
-
-// No sound requested before an update.
-inline void quiet(QVContext* c) { put(c, h_sfx_request, {0, 0}); }
 
 }  // namespace bombs

@@ -33,8 +33,8 @@ inline Obj spawned() {
 // At HANDLER with the box its set-up gives, its timer 4, and no pause.
 inline Obj at(uint16_t handler, std::initializer_list<std::pair<int, int>> bytes = {}) {
   const Obj obj = with(spawned(), {{kHandler, handler & 0xFF}, {kHandler + 1, handler >> 8}, {kBoxBottom, 6},
-                                   {kBoxLeft, 0xF8}, {kBoxRight, 7}, {kTimer, 4}, {kWork + 1, 0}, {kWork + 3, 0},
-                                   {kWork + 4, 0}});
+                                   {kBoxLeft, 0xF8}, {kBoxRight, 7}, {kTimer, 4}, {slot_offset(h_obj_countdown), 0}, {slot_offset(h_bomber_offset), 0},
+                                   {slot_offset(h_obj_motion_index), 0}});
   return with(obj, bytes);
 }
 

@@ -70,5 +70,5 @@ inline void closing_frame(QVContext* c, uint8_t scene, uint8_t section) {
   memory(c, w_scene_section) = section;
   memory(c, w_scene_busy) = 1;
   const std::vector<uint8_t> snippet = rom_bytes_of(0x16, motion_snippet, 20);
-  for (size_t i = 0; i < snippet.size(); ++i) memory(c, uint16_t(0xD300 + i)) = snippet[i];
+  for (size_t i = 0; i < snippet.size(); ++i) memory(c, uint16_t(w_farcall_snippets + i)) = snippet[i];
 }

@@ -6,6 +6,10 @@
 
 #include "cartridge_run.h"
 
+// The end of the screens' work area, D000-D3FF of work RAM bank 1, which the
+// screens' set-ups clear.
+constexpr uint16_t kScreenWorkEnd = 0xD000 + 0x400;
+
 inline void put(QVContext* ctx, uint16_t address, std::initializer_list<uint8_t> bytes) {
   for (uint8_t byte : bytes) memory(ctx, address++) = byte;
 }

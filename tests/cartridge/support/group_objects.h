@@ -35,9 +35,6 @@ inline int slots_in_use(Updates& u) {
   return count;
 }
 
-// The Y position.
-inline uint16_t y_of(const Obj& obj) { return word_of(obj, kY); }
-
 // The slot's bytes that the spawn writes, compared with `expected`.
 inline void expect_spawned_fields(const Obj& slot, const Obj& expected) {
   for (int offset = 0; offset < 32; ++offset) {

@@ -41,7 +41,7 @@ struct GridRequests {
 // The screen's work RAM as its set-up leaves it (cleared), then `step` with
 // its counter at 0, the screen active, no button down and no song requested.
 inline void at_grid_step(QVContext* c, uint8_t step) {
-  for (uint16_t a = 0xD004; a < 0xD400; ++a) memory(c, a) = 0;
+  for (uint16_t a = w_scene_request; a < kScreenWorkEnd; ++a) memory(c, a) = 0;
   put(c, w_joy_held, {0, 0});
   memory(c, w_state10_step) = step;
   memory(c, w_state10_step_timer) = 0;

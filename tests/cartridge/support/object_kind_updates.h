@@ -26,6 +26,10 @@ constexpr int kFlags = 0, kMapRef = 1, kY = 3, kX = 5, kType = 7, kSubstate = 8,
 
 constexpr uint8_t kInUse = 0x03;  // flags: in use and in the window
 
+// The offset in the slot of an h_obj byte given by name: a kind's work bytes
+// (h_obj_speed, or a kind's own) as the cartridge's source names them.
+constexpr int slot_offset(const cartridge::RamVariable& byte) { return byte.address - h_obj.address; }
+
 // An object of `type` whose update starts at `handler`, at Y 00A0 (on the
 // fixtures' floor) and X 0100, in use and in the window, every other byte
 // 0x77 (what the slot held before: the box's sides, the timer and the work
@@ -72,8 +76,9 @@ inline Obj child_from_record(const std::vector<uint8_t>& record, uint16_t y, uin
 // The 16-bit field of the object at `offset`, low byte first.
 inline uint16_t word_of(const Obj& obj, int offset) { return uint16_t(obj[size_t(offset)] | obj[size_t(offset) + 1] << 8); }
 
-// The object's X position.
+// The object's X and Y positions.
 inline uint16_t x_of(const Obj& obj) { return word_of(obj, kX); }
+inline uint16_t y_of(const Obj& obj) { return word_of(obj, kY); }
 
 // Its handler's address.
 inline uint16_t handler_of(const Obj& obj) { return word_of(obj, kHandler); }
@@ -82,6 +87,9 @@ inline uint16_t handler_of(const Obj& obj) { return word_of(obj, kHandler); }
 inline void free_slots(QVContext* c) {
   for (int slot = 0; slot < 8; ++slot) memory(c, uint16_t(w_object_slots + slot * 32)) = 0;
 }
+
+// No sound requested before an update.
+inline void quiet(QVContext* c) { put(c, h_sfx_request, {0, 0}); }
 
 // The fixtures' floor: map row 10 (its top at Y 00A0) solid in columns 0-31.
 constexpr int kFloorRow = 10;
@@ -224,7 +232,7 @@ inline void expect_event_set_ups(const std::function<Obj(uint8_t code, uint8_t c
   for (const EventSetUp& t : events) {
     for (const uint8_t facing : {uint8_t(0x01), uint8_t(0x81)}) {
       SCOPED_TRACE(testing::Message() << "code " << std::hex << int(t.code) << " facing " << int(facing));
-      const Obj before = with(object(t.code, facing), {{kFlags, kInUse | 0x04}, {kWork + 3, 0x05}});
+      const Obj before = with(object(t.code, facing), {{kFlags, kInUse | 0x04}, {slot_offset(h_obj_speed), 0x05}});
       Obj expected = before;
       for (const auto& [offset, value] : t.writes) expected[size_t(offset)] = uint8_t(value);
       const int frame = facing & 0x80 ? t.frame_right : t.frame_left;

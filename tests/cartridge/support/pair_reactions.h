@@ -11,10 +11,10 @@ namespace kinds {
 inline void expect_pair_reactions(const std::function<Obj(uint8_t state)>& in_state,
                                   const std::function<void(QVContext*)>& scene) {
   for (const auto& [state, drift] : {std::pair<uint8_t, uint16_t>{0x04, drift_right}, {0x05, drift_left}}) {
-    const Obj knocked = with(in_state(state), {{kWork + 4, 0x33}});
+    const Obj knocked = with(in_state(state), {{slot_offset(h_obj_motion_index), 0x33}});
     Updates u(knocked, scene);
-    EXPECT_EQ(u.run(), with(knocked, {{kHandler, drift & 0xFF}, {kHandler + 1, drift >> 8}, {kWork + 4, 0},
-                                      {kWork + 3, 3}, {kFrame, 0x0E}}));
+    EXPECT_EQ(u.run(), with(knocked, {{kHandler, drift & 0xFF}, {kHandler + 1, drift >> 8}, {slot_offset(h_obj_motion_index), 0},
+                                      {slot_offset(h_obj_speed), 3}, {kFrame, 0x0E}}));
   }
   Updates defeated(in_state(0x0A), scene);
   const Obj& gone = defeated.run(defeat_object);

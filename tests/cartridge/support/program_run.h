@@ -279,7 +279,7 @@ inline std::vector<int> dumped_cartridge_ram(const std::filesystem::path& dump) 
 inline bool interpreted_code(bool colour, unsigned bank, unsigned address) {
   const unsigned ram[][2] = {
       {w_vblank_handler, 0xCAFF}, {w_bank12_copy_routine, 0xD356}, {w_tile_copy_routine, 0xD7CA},
-      {w_saved_tiles, 0xDBFF},    {0xFF80, 0xFFFE}};
+      {w_saved_tiles, 0xDBFF},    {0xFF80, h_kqv_flag}};
   for (const auto& range : ram) {
     if (address >= range[0] && address <= range[1]) return true;
   }

@@ -36,12 +36,12 @@ struct SaveBlock {
 };
 
 inline const SaveBlock& save_block(int number) {
-  static const std::array<SaveBlock, 6> blocks{{{0xA400, 0x01, 51},
-                                                {0xAA00, 0x03, 51},
-                                                {0xA600, 0x05, 345},
-                                                {0xAC00, 0x07, 345},
-                                                {0xA800, 0x09, 345},
-                                                {0xAE00, 0x0B, 345}}};
+  static const std::array<SaveBlock, 6> blocks{{{s_save_blocks, 0x01, 51},
+                                                {s_save_blocks + 0x600, 0x03, 51},
+                                                {s_save_blocks + 0x200, 0x05, 345},
+                                                {s_save_blocks + 0x800, 0x07, 345},
+                                                {s_save_blocks + 0x400, 0x09, 345},
+                                                {s_save_blocks + 0xA00, 0x0B, 345}}};
   return blocks.at(number - 1);
 }
 
@@ -192,17 +192,17 @@ inline QVContextPtr run_save_routine(int model, uint16_t routine, const std::fun
 // The level-in-progress record as WRAM holds it: the extended progress
 // record, the object slots and the object set's 20 bytes.
 inline std::vector<uint8_t> level_record_in_wram(QVContext* ctx) {
-  std::vector<uint8_t> record = memory_bytes(ctx, 0xD500, 0xD545);
+  std::vector<uint8_t> record = memory_bytes(ctx, w_progress, w_progress + 0x45);
   const std::vector<uint8_t> objects = memory_bytes(ctx, 0xC000, 0xC114);
   record.insert(record.end(), objects.begin(), objects.end());
   return record;
 }
 
 inline uint32_t progress_counter(QVContext* ctx) {
-  return uint32_t(word_at(ctx, 0xD500)) << 16 | word_at(ctx, 0xD502);
+  return uint32_t(word_at(ctx, w_progress_counter)) << 16 | word_at(ctx, w_progress_counter + 2);
 }
 inline void put_progress_counter(QVContext* ctx, uint32_t counter) {
-  for (int i = 0; i < 4; ++i) memory(ctx, uint16_t(0xD500 + i)) = uint8_t(counter >> (24 - 8 * i));
+  for (int i = 0; i < 4; ++i) memory(ctx, uint16_t(w_progress_counter + i)) = uint8_t(counter >> (24 - 8 * i));
 }
 
 // Cartridge RAM banks 0-3 filled with a pattern of `seed`, the status copies
@@ -227,5 +227,5 @@ inline StartResult start_with(int model, const std::vector<uint8_t>& ram, Engine
   QVContextPtr ctx = make_cartridge_context(model);
   put_save_ram(ctx.get(), ram);
   run_on_until(ctx.get(), main_loop, engine, 20000000);
-  return {save_ram(ctx.get()), memory(ctx.get(), w_level_load_flags), memory_bytes(ctx.get(), 0xD500, 0xD545)};
+  return {save_ram(ctx.get()), memory(ctx.get(), w_level_load_flags), memory_bytes(ctx.get(), w_progress, w_progress + 0x45)};
 }

@@ -41,7 +41,7 @@ inline int play_scene_frames_while(Machines& m, uint16_t handler, uint8_t substa
 // Bank 16 mapped, the scene's work area cleared as a screen load leaves it.
 inline void scene_screen_loaded(QVContext* c) {
   map_rom_bank(c, 0x16);
-  for (uint16_t a = 0xD004; a < 0xD400; ++a) memory(c, a) = 0;
+  for (uint16_t a = w_scene_request; a < kScreenWorkEnd; ++a) memory(c, a) = 0;
   memory(c, w_scene_busy) = 1;
   memory(c, w_sound_stopped) = 0;
   memory(c, w_anim_tiles_delay) = 3;

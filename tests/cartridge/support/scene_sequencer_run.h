@@ -45,9 +45,11 @@ inline std::filesystem::path scene_step_state(const std::string& model, bool col
 
 // The code the scenes run from RAM, which has no translation: the VBlank and
 // raster handlers at C800-C90D and CA00-CA1B, the far-call snippets at
-// D300-D333, the fade upload at D600-D61A and HRAM.
+// D300-D333, the fade upload at D600-D61A and HRAM, to its last byte
+// h_kqv_flag.
 inline bool in_scene_ram_code(unsigned, unsigned address) {
-  const unsigned ranges[][2] = {{0xC800, 0xC90D}, {0xCA00, 0xCA1B}, {0xD300, 0xD333}, {0xD600, 0xD61A}, {0xFF80, 0xFFFE}};
+  const unsigned ranges[][2] = {{w_vblank_handler, 0xC90D},     {w_stat_handler, 0xCA1B}, {w_farcall_snippets, 0xD333},
+                                {w_pal_upload_routine, 0xD61A}, {0xFF80, h_kqv_flag}};
   for (const auto& range : ranges) {
     if (address >= range[0] && address <= range[1]) return true;
   }

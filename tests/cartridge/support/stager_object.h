@@ -41,7 +41,7 @@ inline Obj stager_in_phase_two(std::initializer_list<std::pair<int, int>> bytes 
   return with(with(object(kStagerType, stager_phase_two),
                    {{kProps, 0x9C}, {kBoxTop, 0xF0}, {kBoxBottom, 0x04}, {kBoxLeft, 0xF6}, {kBoxRight, 0x09},
                     {kScreenX, 0x80}, {kFrame, 6}, {kAttr, 5}, {kFrameTable, 0x92}, {kFrameTable + 1, 0x74},
-                    {kTimer, 0x0A}, {kWork, 1}, {kWork + 1, 0x50}, {kWork + 2, 0}, {kWork + 3, 0}, {kWork + 4, 0},
+                    {kTimer, 0x0A}, {kWork, 1}, {slot_offset(h_obj_countdown), 0x50}, {slot_offset(h_stager_bump_wait), 0}, {slot_offset(h_obj_speed), 0}, {slot_offset(h_obj_motion_index), 0},
                     {kCounterFlags, 0x03}, {kState, 0}, {kSubstate, 0}, {kPrestep, 0}}),
               bytes);
 }

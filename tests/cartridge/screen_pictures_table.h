@@ -1,0 +1,47 @@
+#pragma once
+// The screens whose pictures the program check judges (its table of cases):
+// each by name, the distinct 8x8 cells its frame shows at least, and the tiles
+// its maps name that are blank on purpose (their 16 bytes zero on the colour
+// model; on the monochrome model blank tiles are drawn in the white of BGP
+// D2, which is not zero).
+
+#include <set>
+#include <string>
+
+struct ScreenPicture {
+  std::string name;
+  int distinct_cells;
+  std::set<int> blank_tiles;
+};
+
+// The blank tiles of the menu screens' tile set: the space of the font, the
+// fill of the map and the fill of the map at 9C00 (graphics/menu_screens.tiles).
+inline const std::set<int> kMenuScreenBlanks = {0x20, 0x7F, 0xFF};
+// The sky of the scene screens and of the counter screens, which draw their
+// landscape with the same scenery (graphics/scene_kit_a.tiles).
+inline const std::set<int> kSceneBlanks = {0x04};
+// Level 0's sky (graphics/level_tiles1.tiles).
+inline const std::set<int> kLevelSky = {0x04};
+
+inline const ScreenPicture kScreenPictures[] = {
+    {"intro's first scene", 12, {0x7F}},
+    {"intro's title scene", 12, {0x7F}},
+    {"title menu", 12, {0x20, 0x7F, 0xFF}},
+    {"opening scene 1", 20, kSceneBlanks},
+    {"opening scene 2", 20, kSceneBlanks},
+    {"opening scene 3", 20, kSceneBlanks},
+    {"opening scene 4", 20, kSceneBlanks},
+    {"opening scene 5", 20, kSceneBlanks},
+    {"opening scene 6", 20, kSceneBlanks},
+    {"opening scene 7", 20, kSceneBlanks},
+    {"level 0 entry screen", 40, kMenuScreenBlanks},
+    {"level 0", 8, kLevelSky},
+    {"level end", 24, {0x20, 0x7F}},
+    {"counter screen", 16, kSceneBlanks},
+    {"save screen", 12, kMenuScreenBlanks},
+    {"saved screen", 12, kMenuScreenBlanks},
+    {"level 1 entry screen", 40, kMenuScreenBlanks},
+    {"pause menu", 30, kMenuScreenBlanks},
+    // No level is marked yet: the sky, its clouds and the ground.
+    {"pause menu's level marks", 6, kSceneBlanks},
+};
