@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "cpu/instruction_table.h"
 #include "discovery.h"
 
 namespace {
@@ -55,6 +56,22 @@ const std::string* label_at(const QVTranslationPlan& plan, const QVRegion& regio
   if (region.view.base >= 0x8000) return nullptr;
   const auto label = plan.labels.find(qv_code_key(address < 0x4000 ? 0 : region.bank, address));
   return label == plan.labels.end() ? nullptr : &label->second;
+}
+
+// The source's name of the RAM address that the instruction's operand holds:
+// a constant address, a high-RAM one (LDH), or a value that a register pair
+// takes, which points there. nullptr when it names none.
+const std::string* ram_name_of(const QVTranslationPlan& plan, const QVInstruction& instruction) {
+  if (instruction.opcode == QV_OPCODE_CB_PREFIX) return nullptr;
+  uint16_t address = instruction.operand;
+  switch (qv_operand_kind(qv_opcodes[instruction.opcode].mnemonic)) {
+    case QVOperandKind::a8: address = static_cast<uint16_t>(0xFF00 + instruction.operand); break;
+    case QVOperandKind::a16:
+    case QVOperandKind::n16: break;
+    default: return nullptr;
+  }
+  const auto name = plan.ram_names.find(address);
+  return name == plan.ram_names.end() ? nullptr : &name->second;
 }
 
 const std::string* guard_at(const RegionWriter& w, uint16_t address) {
@@ -257,14 +274,17 @@ std::vector<std::string> nop_run_lines(RegionWriter& w, size_t first, size_t las
   return lines;
 }
 
-// "case 0x4000:  // 4000  main:  FA 50 C7  LD A,($C750)", the label where the source has one.
+// "case 0x4000:  // 4000  main:  FA 50 C7  LD A,($C750)  w_level", the label and the
+// operand's RAM name where the source has them.
 std::string case_line(const RegionWriter& w, const QVInstruction& instruction) {
   const std::string address = qv_format_address(instruction.address);
   std::string line = "    case 0x" + address + ":";
   if (w.labels.count(instruction.address) != 0) line += " L_" + address + ":";
   line += "  // " + address + "  ";
   if (const std::string* label = label_at(w.plan, w.region, instruction.address)) line += *label + ":  ";
-  return line + qv_instruction_bytes(w.region.view, instruction) + "  " + qv_instruction_text(instruction) + "\n";
+  line += qv_instruction_bytes(w.region.view, instruction) + "  " + qv_instruction_text(instruction);
+  if (const std::string* name = ram_name_of(w.plan, instruction)) line += "  " + *name;
+  return line + "\n";
 }
 
 std::string spans_text(const QVRegion& region) {
