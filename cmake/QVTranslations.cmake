@@ -83,7 +83,18 @@ function(qv_add_translations target)
     COMMENT "Translating ${T_IMAGE}"
     VERBATIM)
   add_library(${target} STATIC ${units} ${headers} ${T_GUARDS})
-  set_target_properties(${target} PROPERTIES QV_IMAGE "${T_IMAGE}")
+  # Translated code keeps its machine state in the context and neither throws
+  # nor lets anything be thrown through it: where the build has debug
+  # information, line tables are all it needs (and what profiles and backtraces
+  # use), and it carries no unwind tables. Most of its functions are an entry
+  # that jumps to its region's, and its code is entered at its cases: nothing
+  # in it is padded for alignment. Link-time optimisation would only optimise it
+  # a second time, at the link of every program that holds it: its units hold
+  # their own copies of what they inline, and what they call is out of line by
+  # design.
+  target_compile_options(${target} PRIVATE $<$<CONFIG:Debug,RelWithDebInfo>:-g1> -fno-exceptions
+                         -fno-asynchronous-unwind-tables -falign-functions=1 -falign-jumps=1)
+  set_target_properties(${target} PROPERTIES QV_IMAGE "${T_IMAGE}" INTERPROCEDURAL_OPTIMIZATION OFF)
   # Users include "<target>/translated_program.h".
   target_include_directories(${target} PUBLIC "${CMAKE_CURRENT_BINARY_DIR}")
   target_link_libraries(${target} PUBLIC qv_runtime)

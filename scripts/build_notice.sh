@@ -11,9 +11,9 @@ shift 2
 # Seconds that each kind of step took on the project's shared development
 # machine (15 cores, busy): the compiles and links run side by side, a link with
 # link-time optimisation after all of them.
-translated_unit_seconds=1.3   # a unit of translated code
+translated_unit_seconds=0.35  # a unit of translated code (most of them hold none)
 other_unit_seconds=3          # any other source file
-optimised_link_seconds=200    # the program or the benchmark
+optimised_link_seconds=15     # the program or the benchmark
 
 # The steps still to run, from a dry run that shows their commands. It reads the
 # build through a file of its own that includes it: given build.ninja itself, a

@@ -134,12 +134,18 @@ struct QVContext {
   uint8_t ime;
   uint8_t ime_pending;
   uint8_t halted;
-  uint8_t stopped;  // leave translated code now
+  uint8_t stopped;      // leave translated code now
+  uint8_t single_step;  // leave it after one instruction (read with stopped as one word)
   uint8_t stop_mode_active;
   uint8_t halt_bug;
-  uint8_t single_step;
   uint8_t kqv_double_speed;
   uint8_t kqv_system_cycle_remainder;
+
+  // The two counts that every tick compares (timing/time_base.h), here among the
+  // first bytes: an instruction reaches them with a one-byte displacement, which
+  // keeps the tick that translated code inlines into every instruction short.
+  uint32_t cycles;            // halved in double speed; the PPU is synchronised to it
+  uint32_t plain_tick_limit;  // see the cycle counters below
 
   QVOamDma dma;
   QVHdma hdma;
@@ -177,8 +183,7 @@ struct QVContext {
   uint8_t rtc_mode;
   uint8_t rtc_reg;
 
-  // Cycle counters.
-  uint32_t cycles;  // halved in double speed; the PPU is synchronised to it
+  // Cycle counters (with cycles above).
   uint64_t total_cycles;
   uint32_t frame_cycles;
   uint32_t last_sync_cycles;  // the PPU's present: less than a frame behind cycles, two in a stored record
@@ -188,14 +193,13 @@ struct QVContext {
   // the PPU's next event seen outside it falls, the first at which a full tick
   // does more than its quick work (no later than that event), the first that a
   // tick with nothing but counters, divider and the audio batch to see to must
-  // not reach (no later than the deadline and the batch's next sample, or the
-  // benchmark paths' next catch-up; the present while an interrupt can be taken,
-  // an EI delay runs or the diagnostics see every tick), and the cycles to the
-  // next sample of the batch that such a tick opens when none is open (0: it
-  // opens none).
+  // not reach (plain_tick_limit, above: no later than the deadline and the
+  // batch's next sample, or the benchmark paths' next catch-up; the present while
+  // an interrupt can be taken, an EI delay runs or the diagnostics see every
+  // tick), and the cycles to the next sample of the batch that such a tick opens
+  // when none is open (0: it opens none).
   uint32_t ppu_event_cycles;
   uint32_t time_base_deadline;
-  uint32_t plain_tick_limit;
   uint32_t plain_tick_opening_batch;
   // Plain ticks move only cycles and the half bit; the counters that follow them
   // (total_cycles, frame_cycles, the LCD-off counters, the divider, the audio

@@ -93,9 +93,7 @@ inline bool condition(const QVContext* ctx) {
 template <class Memory>
 [[gnu::always_inline]] inline uint8_t final_read(QVContext* ctx, const QVOperands& o, uint16_t address,
                                                  uint32_t cycles) {
-  const bool as_one = vxrt_tick_before_access(ctx, address, cycles);
-  const uint8_t value = Memory::read(ctx, address);
-  vxrt_tick_after_access(ctx, cycles, as_one);
+  const uint8_t value = vxrt_ticked_read<Memory>(ctx, address, cycles);
   ctx->pc = o.next;
   return value;
 }
@@ -103,9 +101,7 @@ template <class Memory>
 template <class Memory>
 [[gnu::always_inline]] inline void final_write(QVContext* ctx, const QVOperands& o, uint16_t address, uint8_t value,
                                                uint32_t cycles) {
-  const bool as_one = vxrt_tick_before_access(ctx, address, cycles);
-  Memory::write(ctx, address, value);
-  vxrt_tick_after_access(ctx, cycles, as_one);
+  vxrt_ticked_write<Memory>(ctx, address, value, cycles);
   ctx->pc = o.next;
 }
 

@@ -2,7 +2,9 @@
 // The ticks around an instruction's memory accesses. Where the accesses fall in
 // memory that does not depend on the time within a plain span of ticks
 // (qv_is_timeless_span) and the span is plain, they take one plain tick after
-// them; the machine ends in the state the ticks one by one give.
+// them; the machine ends in the state the ticks one by one give. The commonest
+// case, the bus reading or writing the byte directly in a plain span, is the
+// inline part of every access; the rest runs out of line.
 
 #include <cstdint>
 
@@ -34,4 +36,45 @@
   } else {
     qv_tick(ctx, 1);
   }
+}
+
+// A read in the last cycle of `cpu_cycles` through the memory policy (its read
+// and write: the bus, or translated code's fast path), with the ticks around it.
+template <class Memory>
+[[gnu::noinline]] uint8_t vxrt_ticked_read_slow(QVContext* ctx, uint16_t address, uint32_t cpu_cycles) {
+  const bool as_one = vxrt_tick_before_access(ctx, address, cpu_cycles);
+  const uint8_t value = Memory::read(ctx, address);
+  vxrt_tick_after_access(ctx, cpu_cycles, as_one);
+  return value;
+}
+
+template <class Memory>
+[[gnu::noinline]] void vxrt_ticked_write_slow(QVContext* ctx, uint16_t address, uint8_t value, uint32_t cpu_cycles) {
+  const bool as_one = vxrt_tick_before_access(ctx, address, cpu_cycles);
+  Memory::write(ctx, address, value);
+  vxrt_tick_after_access(ctx, cpu_cycles, as_one);
+}
+
+// The same, inline where the bus reads or writes the byte directly (which every
+// memory policy does too) in a plain span.
+template <class Memory>
+[[gnu::always_inline]] inline uint8_t vxrt_ticked_read(QVContext* ctx, uint16_t address, uint32_t cpu_cycles) {
+  const uint8_t* byte = qv_directly_read_at(ctx, address);
+  if (!byte || !vxrt_tick_is_plain(ctx, cpu_cycles)) [[unlikely]] {
+    return vxrt_ticked_read_slow<Memory>(ctx, address, cpu_cycles);
+  }
+  const uint8_t value = *byte;
+  vxrt_plain_tick(ctx, cpu_cycles);
+  return value;
+}
+
+template <class Memory>
+[[gnu::always_inline]] inline void vxrt_ticked_write(QVContext* ctx, uint16_t address, uint8_t value,
+                                                     uint32_t cpu_cycles) {
+  if (!qv_plain_ram_access(ctx, address) || !vxrt_tick_is_plain(ctx, cpu_cycles)) [[unlikely]] {
+    vxrt_ticked_write_slow<Memory>(ctx, address, value, cpu_cycles);
+    return;
+  }
+  qv_store_plain_ram(ctx, address, value);
+  vxrt_plain_tick(ctx, cpu_cycles);
 }

@@ -52,6 +52,34 @@ uint16_t vxrt_timed_stack_read16_stepwise(QVContext* ctx, uint8_t lead, bool set
   return value;
 }
 
+void vxrt_timed_stack_write16_slow(QVContext* ctx, uint16_t value, uint8_t lead, bool set_pc, uint16_t target) {
+  const auto top = static_cast<uint16_t>(ctx->sp - 2);
+  if (!vxrt_accesses_tick_as_one(ctx, top, ctx->sp, lead + 8u)) {
+    vxrt_timed_stack_write16_stepwise(ctx, value, lead, set_pc, target);
+    return;
+  }
+  // The accesses without their OAM-bug checks: the stack is not in OAM.
+  ctx->sp = top;
+  vxrt_write8_impl(ctx, static_cast<uint16_t>(top + 1), high_byte(value), false);
+  vxrt_write8_impl(ctx, top, low_byte(value), false);
+  if (set_pc) ctx->pc = target;
+  vxrt_plain_tick(ctx, lead + 8u);
+}
+
+uint16_t vxrt_timed_stack_read16_slow(QVContext* ctx, uint8_t lead, bool set_pc) {
+  const uint16_t top = ctx->sp;
+  if (!vxrt_accesses_tick_as_one(ctx, top, static_cast<uint16_t>(top + 1), lead + 8u)) {
+    return vxrt_timed_stack_read16_stepwise(ctx, lead, set_pc);
+  }
+  const uint8_t low = vxrt_read8_impl(ctx, top, false);
+  const uint8_t high = vxrt_read8_impl(ctx, static_cast<uint16_t>(top + 1), false);
+  ctx->sp = static_cast<uint16_t>(top + 2);
+  const auto value = static_cast<uint16_t>(high << 8 | low);
+  if (set_pc) ctx->pc = value;
+  vxrt_plain_tick(ctx, lead + 8u);
+  return value;
+}
+
 void vxrt_timed_reti(QVContext* ctx) {
   vxrt_timed_stack_read16(ctx, 4, true);
   tick(ctx, 4);
@@ -98,6 +126,26 @@ void vxrt_timed_hl_write_auto_stepwise(QVContext* ctx, uint8_t value, int8_t del
   tick(ctx, 3);
   vxrt_write8_impl(ctx, address, value, false);
   tick(ctx, 1);
+}
+
+uint8_t vxrt_timed_hl_read_auto_slow(QVContext* ctx, int8_t delta) {
+  const uint16_t address = qv_hl(ctx);
+  if (!vxrt_accesses_tick_as_one(ctx, address, address, 8)) return vxrt_timed_hl_read_auto_stepwise(ctx, delta);
+  qv_set_hl(ctx, static_cast<uint16_t>(address + delta));
+  const uint8_t value = vxrt_read8_impl(ctx, address, false);
+  vxrt_plain_tick(ctx, 8);
+  return value;
+}
+
+void vxrt_timed_hl_write_auto_slow(QVContext* ctx, uint8_t value, int8_t delta) {
+  const uint16_t address = qv_hl(ctx);
+  if (!vxrt_accesses_tick_as_one(ctx, address, address, 8)) {
+    vxrt_timed_hl_write_auto_stepwise(ctx, value, delta);
+    return;
+  }
+  qv_set_hl(ctx, static_cast<uint16_t>(address + delta));
+  vxrt_write8_impl(ctx, address, value, false);
+  vxrt_plain_tick(ctx, 8);
 }
 
 namespace {

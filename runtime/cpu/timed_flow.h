@@ -1,9 +1,9 @@
 #pragma once
 // Timed control-flow and stack routines shared by translated code, the
 // interpreter and the RAM executors. Every access and every change of sp or pc
-// happens at a fixed cycle within the instruction. Where the ticks may be one
-// plain tick (cpu/ticked_access.h), the routines are that tick, inline where they
-// are called; otherwise the ticks one by one run out of line.
+// happens at a fixed cycle within the instruction. The common case, the stack in
+// work RAM or memory that the bus reaches directly in a plain span, is inline
+// where they are called; the rest runs out of line.
 
 #include <cstdint>
 
@@ -21,31 +21,48 @@ void vxrt_timed_step16_stepwise(QVContext* ctx, QVPair pair, int delta);
 uint8_t vxrt_timed_hl_read_auto_stepwise(QVContext* ctx, int8_t delta);
 void vxrt_timed_hl_write_auto_stepwise(QVContext* ctx, uint8_t value, int8_t delta);
 
+// The routines where their inline part does not make them (timed_flow.cpp): the
+// accesses with one plain tick where they may take one (cpu/ticked_access.h),
+// else the ticks one by one.
+void vxrt_timed_stack_write16_slow(QVContext* ctx, uint16_t value, uint8_t lead, bool set_pc, uint16_t target);
+uint16_t vxrt_timed_stack_read16_slow(QVContext* ctx, uint8_t lead, bool set_pc);
+uint8_t vxrt_timed_hl_read_auto_slow(QVContext* ctx, int8_t delta);
+void vxrt_timed_hl_write_auto_slow(QVContext* ctx, uint8_t value, int8_t delta);
+
+// Two bytes of one 4 KiB page of work RAM from `first` on, while no OAM DMA
+// starts or runs, in a span of `cpu_cycles` that is plain: the accesses there
+// are plain loads and stores with one plain tick after them, which inline code
+// makes itself.
+[[gnu::always_inline]] inline bool vxrt_quick_wram_pair(const QVContext* ctx, uint16_t first, uint32_t cpu_cycles) {
+  return static_cast<uint16_t>(first - 0xC000) < 0x2000 && (first & 0x0FFF) != 0x0FFF && !qv_oam_dma_busy(ctx) &&
+         vxrt_tick_is_plain(ctx, cpu_cycles);
+}
+
 // Cores of every push and pop: lead cycles, then the two accesses of 4 cycles.
 [[gnu::always_inline]] inline void vxrt_timed_stack_write16(QVContext* ctx, uint16_t value, uint8_t lead, bool set_pc,
                                                             uint16_t target) {
   const auto top = static_cast<uint16_t>(ctx->sp - 2);
-  if (!vxrt_accesses_tick_as_one(ctx, top, ctx->sp, lead + 8u)) [[unlikely]] {
-    vxrt_timed_stack_write16_stepwise(ctx, value, lead, set_pc, target);
+  if (!vxrt_quick_wram_pair(ctx, top, lead + 8u)) [[unlikely]] {
+    vxrt_timed_stack_write16_slow(ctx, value, lead, set_pc, target);
     return;
   }
-  // The accesses without their OAM-bug checks: the stack is not in OAM.
   ctx->sp = top;
-  vxrt_write8_impl(ctx, static_cast<uint16_t>(top + 1), static_cast<uint8_t>(value >> 8), false);
-  vxrt_write8_impl(ctx, top, static_cast<uint8_t>(value), false);
+  uint8_t* bytes = qv_wram_at(ctx, top);
+  const auto offset = static_cast<uint32_t>(bytes - ctx->wram);
+  bytes[1] = static_cast<uint8_t>(value >> 8);
+  qv_note_write(ctx, QVRecordedArea::wram, offset + 1);
+  bytes[0] = static_cast<uint8_t>(value);
+  qv_note_write(ctx, QVRecordedArea::wram, offset);
   if (set_pc) ctx->pc = target;
   vxrt_plain_tick(ctx, lead + 8u);
 }
 
 [[gnu::always_inline]] inline uint16_t vxrt_timed_stack_read16(QVContext* ctx, uint8_t lead, bool set_pc) {
   const uint16_t top = ctx->sp;
-  if (!vxrt_accesses_tick_as_one(ctx, top, static_cast<uint16_t>(top + 1), lead + 8u)) [[unlikely]] {
-    return vxrt_timed_stack_read16_stepwise(ctx, lead, set_pc);
-  }
-  const uint8_t low = vxrt_read8_impl(ctx, top, false);
-  const uint8_t high = vxrt_read8_impl(ctx, static_cast<uint16_t>(top + 1), false);
+  if (!vxrt_quick_wram_pair(ctx, top, lead + 8u)) [[unlikely]] return vxrt_timed_stack_read16_slow(ctx, lead, set_pc);
+  const uint8_t* bytes = qv_wram_at(ctx, top);
+  const auto value = static_cast<uint16_t>(bytes[1] << 8 | bytes[0]);
   ctx->sp = static_cast<uint16_t>(top + 2);
-  const auto value = static_cast<uint16_t>(high << 8 | low);
   if (set_pc) ctx->pc = value;
   vxrt_plain_tick(ctx, lead + 8u);
   return value;
@@ -107,23 +124,21 @@ void vxrt_timed_reti(QVContext* ctx);  // 16 cycles
 // LD A,(HL+/-) and LD (HL+/-),A, 8 cycles.
 [[gnu::always_inline]] inline uint8_t vxrt_timed_hl_read_auto(QVContext* ctx, int8_t delta) {
   const uint16_t address = qv_hl(ctx);
-  if (!vxrt_accesses_tick_as_one(ctx, address, address, 8)) [[unlikely]] {
-    return vxrt_timed_hl_read_auto_stepwise(ctx, delta);
-  }
+  const uint8_t* byte = qv_directly_read_at(ctx, address);
+  if (!byte || !vxrt_tick_is_plain(ctx, 8)) [[unlikely]] return vxrt_timed_hl_read_auto_slow(ctx, delta);
   qv_set_hl(ctx, static_cast<uint16_t>(address + delta));
-  const uint8_t value = vxrt_read8_impl(ctx, address, false);
   vxrt_plain_tick(ctx, 8);
-  return value;
+  return *byte;
 }
 
 [[gnu::always_inline]] inline void vxrt_timed_hl_write_auto(QVContext* ctx, uint8_t value, int8_t delta) {
   const uint16_t address = qv_hl(ctx);
-  if (!vxrt_accesses_tick_as_one(ctx, address, address, 8)) [[unlikely]] {
-    vxrt_timed_hl_write_auto_stepwise(ctx, value, delta);
+  if (!qv_plain_ram_access(ctx, address) || !vxrt_tick_is_plain(ctx, 8)) [[unlikely]] {
+    vxrt_timed_hl_write_auto_slow(ctx, value, delta);
     return;
   }
   qv_set_hl(ctx, static_cast<uint16_t>(address + delta));
-  vxrt_write8_impl(ctx, address, value, false);
+  qv_store_plain_ram(ctx, address, value);
   vxrt_plain_tick(ctx, 8);
 }
 

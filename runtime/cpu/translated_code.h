@@ -6,10 +6,14 @@
 // function after the other, so however long it is it never grows the native
 // stack: g++ promises no tail call without optimisation.
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <string_view>
 
 #include "core/context.h"
 #include "cpu/dispatcher.h"
+#include "cpu/fast_path.h"
 #include "cpu/instruction_semantics.h"
 
 struct QVTransfer;
@@ -27,8 +31,14 @@ inline void vxrt_run_translated(QVContext* ctx, QVTranslatedFunction function) {
 }
 
 // The tests after every instruction: leave translated code when the context
-// asks to yield or runs a single step.
-inline bool vxrt_yield_requested(const QVContext* ctx) { return (ctx->stopped | ctx->single_step) != 0; }
+// asks to yield or runs a single step. The two bytes lie side by side and are
+// read as one word.
+inline bool vxrt_yield_requested(const QVContext* ctx) {
+  static_assert(offsetof(QVContext, single_step) == offsetof(QVContext, stopped) + 1);
+  uint16_t stopped_or_single_step;
+  std::memcpy(&stopped_or_single_step, &ctx->stopped, sizeof stopped_or_single_step);
+  return stopped_or_single_step != 0;
+}
 
 // A chunk of a large region: a function of its own that holds the region's
 // instructions from `first` up to the next chunk's first.
@@ -68,13 +78,44 @@ template <uint8_t Cb>
 
 // The same steps out of line, through the same fast path: one definition of
 // each instruction for the whole program (cpu/translated_steps.cpp), never
-// inlined, not even at link time. The regions that discovery finds call them:
-// inlined, whole banks of code would take the optimiser about 20 ms for each
-// instruction, called about 2. The manifests' regions inline their steps.
+// inlined, not even at link time. The regions that discovery finds call them
+// all: inlined, whole banks of code would take the optimiser about 20 ms for
+// each instruction, called about 2.
 template <uint8_t Op>
 [[gnu::noinline]] QVFlow vxrt_called_step(QVContext* ctx, uint16_t address, uint16_t operand = 0);
 template <uint8_t Cb>
 [[gnu::noinline]] QVFlow vxrt_called_cb_step(QVContext* ctx, uint16_t address);
+
+// The manifests' regions inline the steps whose operands are registers and
+// constants and whose access, if any, is at a constant address, which the
+// compiler folds into a few instructions. The others reach memory through a
+// register pair or the stack (their mnemonics say so: "(HL)", "(BC)", "(DE)",
+// "(C)", PUSH, POP, CALL, RET, RST): inline, each is several times the code of
+// the call and takes the optimiser as many times longer, while the call costs
+// it no more than the call and the return, so they call the shared step.
+constexpr bool vxrt_inlines_step(const QVInstructionInfo& instruction) {
+  const std::string_view mnemonic = instruction.mnemonic;
+  for (const char* operand : {"(HL", "(BC)", "(DE)", "(C)"}) {
+    if (mnemonic.find(operand) != std::string_view::npos) return false;
+  }
+  for (const char* stack : {"PUSH", "POP", "CALL", "RET", "RST"}) {
+    if (mnemonic.starts_with(stack)) return false;
+  }
+  return true;
+}
+
+// A run of NOPs from `first` to `last`, as the regions write one: from the pc
+// that entered it (from its first when the region's start took a pc it does not
+// hold), each NOP's step and, but after the last, the tests. False when they
+// ask to yield.
+inline bool vxrt_run_nops(QVContext* ctx, uint16_t first, uint16_t last) {
+  uint16_t at = static_cast<uint16_t>(ctx->pc - first) <= last - first ? ctx->pc : first;
+  for (;; ++at) {
+    vxrt_translated_step<0x00, QVFastAccess>(ctx, at, 0);
+    if (at == last) return true;
+    if (vxrt_yield_requested(ctx)) return false;
+  }
+}
 
 // The rows of a page's dispatch function, as tables that the recompiler writes:
 // for each bank with rows on the page, the functions they name and the row of

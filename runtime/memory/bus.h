@@ -66,6 +66,16 @@ inline uint8_t* qv_vram_at(QVContext* ctx, uint16_t address) {
   return area ? area + (address & 0x3FFF) : nullptr;
 }
 
+// The byte that a read of an address gets without the bus's decoding: plain RAM
+// (qv_plain_ram_access) or ROM in a mapped area; null for every other read.
+[[gnu::always_inline]] inline const uint8_t* qv_directly_read_at(QVContext* ctx, uint16_t address) {
+  if (qv_oam_dma_busy(ctx)) return nullptr;
+  if (address < 0x8000) return qv_mapped_rom_at(ctx, address);
+  if (address >= 0xC000 && address < 0xE000) return qv_wram_at(ctx, address);
+  if (address >= 0xFF80 && address < 0xFFFF) return &ctx->hram[address - 0xFF80];
+  return nullptr;
+}
+
 // Every access the inline path below does not take.
 uint8_t vxrt_read8_decoded(QVContext* ctx, uint16_t address, bool oam_bug);
 void vxrt_write8_decoded(QVContext* ctx, uint16_t address, uint8_t value, bool oam_bug);

@@ -264,6 +264,14 @@ uint32_t vxrt_tick_out_of_line(QVContext* ctx, uint32_t cpu_cycles) {
   return cycles;
 }
 
+template <uint32_t CpuCycles>
+uint32_t vxrt_tick_out_of_line_by(QVContext* ctx) {
+  return vxrt_tick_out_of_line(ctx, CpuCycles);
+}
+template uint32_t vxrt_tick_out_of_line_by<4>(QVContext* ctx);
+template uint32_t vxrt_tick_out_of_line_by<8>(QVContext* ctx);
+template uint32_t vxrt_tick_out_of_line_by<12>(QVContext* ctx);
+
 void vxrt_settle_plain_ticks_behind(QVContext* ctx) {
   const uint32_t cycles = ctx->cycles - ctx->plain_base_cycles;
   // In double speed two CPU cycles to a time-base cycle, the odd one carried in the half bit.

@@ -116,10 +116,21 @@ inline void vxrt_time_base_counters_set(QVContext* ctx) {
   return cycles;
 }
 
+// vxrt_tick_out_of_line for a count that the caller knows when it is compiled,
+// as translated code does at every instruction: one argument less to set at
+// each of the many places that call it (time_base.cpp: 4, 8 and 12 cycles).
+template <uint32_t CpuCycles>
+uint32_t vxrt_tick_out_of_line_by(QVContext* ctx);
+
 // Called after every instruction with its CPU cycle count (4 for a NOP);
 // returns the time-base cycles.
 [[gnu::always_inline]] inline uint32_t qv_tick(QVContext* ctx, uint32_t cpu_cycles) {
   if (vxrt_tick_is_plain(ctx, cpu_cycles)) [[likely]] return vxrt_plain_tick(ctx, cpu_cycles);
+  if (__builtin_constant_p(cpu_cycles)) {
+    if (cpu_cycles == 4) return vxrt_tick_out_of_line_by<4>(ctx);
+    if (cpu_cycles == 8) return vxrt_tick_out_of_line_by<8>(ctx);
+    if (cpu_cycles == 12) return vxrt_tick_out_of_line_by<12>(ctx);
+  }
   return vxrt_tick_out_of_line(ctx, cpu_cycles);
 }
 // Counters and run budget only.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/switches.h"
+#include "core/write_record.h"
 #include "cpu/timed_flow.h"
 #include "support/test_context.h"
 
@@ -66,6 +67,48 @@ TEST(TimedRoutines, HlAutoIncrementAndDecrementAccessTheOldAddress) {
   ctx->wram[0x11] = 0x66;
   EXPECT_EQ(vxrt_timed_hl_read_auto(ctx.get(), -1), 0x66);
   EXPECT_EQ(qv_hl(ctx.get()), 0xC010);
+}
+
+// The high byte at sp - 1, then the low byte at sp - 2, and back, wherever the
+// stack lies: in one 4 KiB page of work RAM, across the page boundary at D000,
+// in high RAM and in work RAM's echo; with a write record attached, the two
+// stores are noted in that order.
+TEST(TimedRoutines, PushAndPopReachTheStackWhereverItLies) {
+  struct StackCase {
+    const char* name;
+    uint16_t sp;
+    uint32_t high, low;  // where the bytes land: offsets into work RAM, or into high RAM from 0x10000
+  };
+  const StackCase cases[] = {
+      {"a page of work RAM", 0xDFF0, 0x3FEF, 0x3FEE},  // SVBK selects bank 3
+      {"across D000", 0xD001, 0x3000, 0x0FFF},
+      {"high RAM", 0xFFFE, 0x1007D, 0x1007C},
+      {"the echo", 0xE002, 0x0001, 0x0000},
+  };
+  for (const StackCase& test : cases) {
+    QVContextPtr ctx = make_test_context(QV_TEST_COLOUR);
+    ctx->wram_bank = 3;
+    ctx->sp = test.sp;
+    QVWriteRecord record{};
+    ctx->write_record = &record;
+    auto byte = [&](uint32_t at) { return at >= 0x10000 ? ctx->hram[at - 0x10000] : ctx->wram[at]; };
+    uint32_t before = ctx->cycles;
+    vxrt_timed_push16(ctx.get(), 0x1234);
+    EXPECT_EQ(ctx->cycles - before, 16u) << test.name;
+    EXPECT_EQ(ctx->sp, static_cast<uint16_t>(test.sp - 2)) << test.name;
+    EXPECT_EQ(byte(test.high), 0x12) << test.name;
+    EXPECT_EQ(byte(test.low), 0x34) << test.name;
+    if (test.high < 0x10000) {
+      ASSERT_EQ(record.count, 2u) << test.name;
+      EXPECT_EQ(record.spans[0].offset, test.high) << test.name;
+      EXPECT_EQ(record.spans[1].offset, test.low) << test.name;
+    }
+    ctx->write_record = nullptr;
+    before = ctx->cycles;
+    EXPECT_EQ(vxrt_timed_pop16(ctx.get()), 0x1234) << test.name;
+    EXPECT_EQ(ctx->cycles - before, 12u) << test.name;
+    EXPECT_EQ(ctx->sp, test.sp) << test.name;
+  }
 }
 
 // With the trace on, every OAM-bug check prints a line naming its address.

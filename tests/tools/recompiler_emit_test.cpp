@@ -2,8 +2,8 @@
 // that each hold at most QV_MAX_CASES_PER_FUNCTION cases and together every
 // instruction once, behind the region's own function; a unit is continued in
 // slices that the build compiles apart; discovered code calls the steps that
-// the manifests' regions inline; the source's labels show in the comments
-// only. (The translation tests run them.)
+// the manifests' regions inline; the source's labels and RAM names show in the
+// comments only. (The translation tests run them.)
 
 #include <algorithm>
 #include <cctype>
@@ -13,6 +13,7 @@
 #include "discovery.h"
 #include "emit_program.h"
 #include "emit_region.h"
+#include "label_file.h"
 #include "tools/recompiler_support.h"
 
 namespace {
@@ -188,6 +189,36 @@ TEST(RecompilerEmit, LabelsShowInTheCommentsOnly) {
   };
   EXPECT_NE(labelled, plain);
   EXPECT_EQ(without_comments(labelled), without_comments(plain));
+}
+
+// The listing's RAM names stand beside the operands that hold their addresses:
+// a constant address, a high-RAM one and a pointer a register pair takes; a byte
+// inside a sized name is NAME+N unless a name of its own stands there. Banked
+// RAM, whose mapped bank the translation cannot know, is named nowhere.
+TEST(RecompilerEmit, RamNamesShowBesideTheirOperands) {
+  const QVCartridgeImage image = assemble_image(
+      "  org $0150\n  ld a, ($C74C)\n  ldh ($81), a\n  ld hl, $C752\n  ld ($D000), a\n  ld a, ($A000)\n"
+      "  ld de, $C74C\n  ret\n");
+  QVTranslationPlan plan;
+  const QVDiagnostics planned = plan_manifest("banks 00\nfunc 00:0150\n  code 0150-0161\n", image, &plan);
+  ASSERT_TRUE(planned.empty()) << diagnostics_text(planned);
+  const ScratchDir dir;
+  QVDiagnostics read;
+  qv_read_label_file(dir.write("game.sym",
+                               "rom 00 0150 start\nwram 00 C74C w_anim 1\nwram 00 C74C w_anim_alias = w_anim\n"
+                               "wram 00 C750 w_table 4\nhram -- FF80 h_obj 32\nhram -- FF80 h_obj_flags = h_obj\n"
+                               "wram 03 D000 w_banked 2\nsram 00 A000 s_save 21\nequ -- 0010 SOME_COUNT\n"),
+                     &plan.labels, &plan.ram_names, &read);
+  ASSERT_TRUE(read.empty()) << diagnostics_text(read);
+  std::string unit;
+  for (QVGeneratedFile& file : qv_emit_program(plan, {"p", "", "image", 0, 0})) {
+    if (file.name == "bank_00_t.cpp") unit = file.text;
+  }
+  for (const char* line : {"  LD A,($C74C)  w_anim, w_anim_alias\n", "  LDH ($81),A  h_obj+1\n",
+                           "  LD HL,$C752  w_table+2\n", "  LD ($D000),A\n", "  LD A,($A000)\n",
+                           "  LD DE,$C74C  w_anim, w_anim_alias\n"}) {
+    EXPECT_NE(unit.find(line), std::string::npos) << line << "in\n" << unit;
+  }
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The contract of translated code at its edges, on generated code built
 // without optimisation: resuming after a yield at any instruction, the yields
 // of RETI, EI and the test breakpoint, a region that ends after an untaken
-// call, the halt bug, chains of a million fixed transfers on a small stack, and
-// what the manifest says of guards, exits, jump yields and untranslated code.
+// call, the halt bug, blocks of straight-line code around an interrupt, a
+// return, a bank switch and a run of NOPs, chains of a million fixed transfers
+// on a small stack, and what the manifest says of guards, exits, jump yields
+// and untranslated code.
 
 #include <gtest/gtest.h>
 #include <pthread.h>
@@ -12,7 +14,9 @@
 #include "cpu/dispatcher.h"
 #include "cpu/ram_executors.h"
 #include "cpu/run_loop.h"
+#include "free_run.h"
 #include "image_file.h"
+#include "lockstep.h"
 #include "machine/cartridge.h"
 #include "memory/bank_controller.h"
 #include "memory/bus.h"
@@ -95,6 +99,119 @@ TEST_F(TranslationCases, ResumesAfterAYieldAtEveryInstruction) {
     EXPECT_EQ(qv_machine_hash(translated_.get()), reference) << "yield after instruction " << yields_after;
   }
   expect_same_machines();
+}
+
+// The blocks of straight-line code in cases.asm (0E00-0E96), each entered at
+// its first instruction with what it needs set up, and what it leaves when it
+// halts as the contract of translated code says.
+struct Block {
+  const char* name;
+  uint16_t pc;
+  void (*set_up)(QVContext* ctx);
+  void (*expect)(const QVContext* ctx);
+};
+
+const Block kBlocks[] = {
+    {"an interrupt taken in the middle", 0x0E00,
+     [](QVContext* ctx) {
+       ctx->ime = 1;
+       ctx->io[QV_IO_IE] = QV_IF_TIMER;
+     },
+     [](const QVContext* ctx) {
+       EXPECT_EQ(ctx->d, 1);     // the handler ran once,
+       EXPECT_EQ(ctx->e, 0x01);  // right after the write to IF, with HL at C101
+     }},
+    {"RETI into the middle", 0x0280,  // returns to 0E23
+     [](QVContext* ctx) {
+       ctx->sp = 0xDFF0;
+       ctx->a = 0x40;
+       qv_set_hl(ctx, 0xC100);
+       qv_write16(ctx, 0xDFF0, 0x0E23);
+     },
+     [](const QVContext* ctx) {
+       EXPECT_EQ(ctx->b, 0x41);  // from the return point on only
+       EXPECT_EQ(ctx->wram[0x100], 0x41);
+     }},
+    {"a bank switch inside", 0x0E40, [](QVContext*) {},
+     [](const QVContext* ctx) {
+       EXPECT_EQ(ctx->b, 0x22);  // read through HL and at a constant address in bank 2,
+       EXPECT_EQ(ctx->c, 0x22);
+       EXPECT_EQ(ctx->d, 0x33);  // then in bank 3
+       EXPECT_EQ(ctx->e, 0x33);
+     }},
+    {"a run of NOPs", 0x0E80, [](QVContext* ctx) { ctx->a = 0; },
+     [](const QVContext* ctx) { EXPECT_EQ(ctx->a, 2); }},
+};
+
+// Long enough for every block to reach its HALT, shorter than a frame.
+constexpr uint32_t kBlockCycles = 2000;
+
+// The machine `cycles` on through the run loop, which takes interrupts:
+// translated code with the table, else the interpreter only.
+void run_cycles(QVContext* ctx, const QVDispatchTable* table, uint32_t cycles) {
+  vxrt_install_dispatch_table(table);
+  qv_run_cycles(ctx, cycles);
+  vxrt_install_dispatch_table(nullptr);
+}
+
+TEST_F(TranslationCases, BlocksRunAsTheInterpreterRunsThem) {
+  for (const Block& block : kBlocks) {
+    for (QVContext* ctx : {translated_.get(), interpreted_.get()}) {
+      block.set_up(ctx);
+      ctx->pc = block.pc;
+    }
+    run_cycles(translated_.get(), &kTable, kBlockCycles);
+    run_cycles(interpreted_.get(), nullptr, kBlockCycles);
+    EXPECT_EQ(translated_->halted, 1) << block.name;
+    block.expect(translated_.get());
+    EXPECT_EQ(qv_machine_hash(translated_.get()), qv_machine_hash(interpreted_.get())) << block.name;
+    translated_ = start();
+    interpreted_ = start();
+  }
+}
+
+// Single-stepped, a block runs the code it runs free: the differential runner's
+// steps check what the program runs.
+TEST_F(TranslationCases, BlocksRunSingleSteppedAsTheInterpreterRunsThem) {
+  for (const Block& block : kBlocks) {
+    for (QVContext* ctx : {translated_.get(), interpreted_.get()}) {
+      block.set_up(ctx);
+      ctx->pc = block.pc;
+    }
+    const QVComparisonReport lockstep = qv_run_lockstep({translated_.get(), interpreted_.get(), &kTable, 1});
+    EXPECT_EQ(lockstep.difference, "") << block.name;
+    EXPECT_GT(lockstep.instructions, 0u) << block.name;
+    EXPECT_EQ(lockstep.translated, lockstep.instructions) << block.name;  // none fell back to the interpreter
+    translated_ = start();
+    interpreted_ = start();
+  }
+}
+
+// A yield after any instruction of a block leaves pc at the next one, where the
+// block goes on in translated code as if it had not yielded.
+TEST_F(TranslationCases, BlocksResumeAfterAYieldAtEachInstruction) {
+  for (const Block& block : kBlocks) {
+    block.set_up(interpreted_.get());
+    interpreted_->pc = block.pc;
+    run_cycles(interpreted_.get(), nullptr, kBlockCycles);
+    const uint64_t reference = qv_machine_hash(interpreted_.get());
+    bool halted_by_steps = false;
+    for (int yields = 1; !halted_by_steps; ++yields) {
+      ASSERT_LT(yields, 100) << block.name << " does not halt";
+      translated_ = start();
+      QVContext* ctx = translated_.get();
+      block.set_up(ctx);
+      ctx->pc = block.pc;
+      vxrt_install_dispatch_table(&kTable);
+      uint32_t cycles = 0;
+      for (int step = 0; step < yields && !ctx->halted; ++step) cycles += qv_debug_step(ctx, 0);
+      halted_by_steps = ctx->halted;
+      run_cycles(ctx, &kTable, kBlockCycles - cycles);
+      EXPECT_EQ(qv_machine_hash(ctx), reference) << block.name << ", yielding after " << yields << " steps";
+      EXPECT_EQ(ctx->interpreter_instructions, 0u) << block.name << ", yielding after " << yields << " steps";
+    }
+    interpreted_ = start();
+  }
 }
 
 TEST_F(TranslationCases, RetiWithAnInterruptPendingYieldsAtTheReturnAddress) {

@@ -88,12 +88,21 @@ std::string prelude(const QVProgramNames& names) {
          "_fast_write8(ctx, address, value); }\n"
          "  static constexpr bool kTimedJumpOperands = false;  // operands are constants of the translation\n"
          "};\n\n"
+         "// Inline where that pays (vxrt_inlines_step), else the step's shared definition.\n"
          "template <uint8_t Op>\n"
          "[[gnu::always_inline]] inline QVFlow step(QVContext* ctx, uint16_t address, uint16_t operand = 0) {\n"
-         "  return vxrt_translated_step<Op, FastPath>(ctx, address, operand);\n}\n\n"
+         "  if constexpr (vxrt_inlines_step(qv_opcodes[Op])) {\n"
+         "    return vxrt_translated_step<Op, FastPath>(ctx, address, operand);\n"
+         "  } else {\n"
+         "    return vxrt_called_step<Op>(ctx, address, operand);\n"
+         "  }\n}\n\n"
          "template <uint8_t Cb>\n"
          "[[gnu::always_inline]] inline QVFlow step_cb(QVContext* ctx, uint16_t address) {\n"
-         "  return vxrt_translated_cb_step<Cb>(ctx, address);\n}\n\n"
+         "  if constexpr (vxrt_inlines_step(qv_cb_opcodes[Cb])) {\n"
+         "    return vxrt_translated_cb_step<Cb>(ctx, address);\n"
+         "  } else {\n"
+         "    return vxrt_called_cb_step<Cb>(ctx, address);\n"
+         "  }\n}\n\n"
          "}  // namespace\n";
 }
 

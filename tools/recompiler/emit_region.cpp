@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "cpu/instruction_table.h"
 #include "discovery.h"
 
 namespace {
@@ -55,6 +56,22 @@ const std::string* label_at(const QVTranslationPlan& plan, const QVRegion& regio
   if (region.view.base >= 0x8000) return nullptr;
   const auto label = plan.labels.find(qv_code_key(address < 0x4000 ? 0 : region.bank, address));
   return label == plan.labels.end() ? nullptr : &label->second;
+}
+
+// The source's name of the RAM address that the instruction's operand holds:
+// a constant address, a high-RAM one (LDH), or a value that a register pair
+// takes, which points there. nullptr when it names none.
+const std::string* ram_name_of(const QVTranslationPlan& plan, const QVInstruction& instruction) {
+  if (instruction.opcode == QV_OPCODE_CB_PREFIX) return nullptr;
+  uint16_t address = instruction.operand;
+  switch (qv_operand_kind(qv_opcodes[instruction.opcode].mnemonic)) {
+    case QVOperandKind::a8: address = static_cast<uint16_t>(0xFF00 + instruction.operand); break;
+    case QVOperandKind::a16:
+    case QVOperandKind::n16: break;
+    default: return nullptr;
+  }
+  const auto name = plan.ram_names.find(address);
+  return name == plan.ram_names.end() ? nullptr : &name->second;
 }
 
 const std::string* guard_at(const RegionWriter& w, uint16_t address) {
@@ -226,14 +243,48 @@ std::vector<std::string> instruction_lines(RegionWriter& w, size_t index) {
   return lines;
 }
 
-// "case 0x4000:  // 4000  main:  FA 50 C7  LD A,($C750)", the label where the source has one.
+// Runs of at least this many NOPs (padding, and data that a region decodes as
+// code) are one loop over their addresses; a shorter run may be a delay that
+// runs, and keeps its straight line.
+constexpr size_t kMinNopRun = 16;
+
+// The last of the NOPs that begin at order[first], each falling through to the
+// next one written after the region's start (which begins a run of its own):
+// `first` itself when they are fewer than kMinNopRun.
+size_t nop_run_last(RegionWriter& w, size_t first) {
+  auto is_nop = [&](size_t i) {
+    return i < w.order.size() && w.region.instructions.at(w.order[i]).opcode == 0x00 &&
+           (i == first || w.order[i] != w.region.start);
+  };
+  auto falls_into_next = [&](size_t i) {
+    const Destination next = next_destination(w, w.region.instructions.at(w.order[i]).next());
+    return next.kind == Destination::label && next.address == w.order[i + 1];
+  };
+  size_t last = first;
+  while (is_nop(last) && is_nop(last + 1) && falls_into_next(last)) ++last;
+  return last + 1 - first >= kMinNopRun ? last : first;
+}
+
+// The run's NOPs from the pc that entered it (its first from the region's start),
+// with the tests after each, then what goes on from its last.
+std::vector<std::string> nop_run_lines(RegionWriter& w, size_t first, size_t last) {
+  std::vector<std::string> lines = {"if (!vxrt_run_nops(ctx, 0x" + qv_format_address(w.order[first]) + ", 0x" +
+                                    qv_format_address(w.order[last]) + ")) " + kToDispatcher};
+  for (std::string& line : going_on_lines(w, last)) lines.push_back(line);
+  return lines;
+}
+
+// "case 0x4000:  // 4000  main:  FA 50 C7  LD A,($C750)  w_level", the label and the
+// operand's RAM name where the source has them.
 std::string case_line(const RegionWriter& w, const QVInstruction& instruction) {
   const std::string address = qv_format_address(instruction.address);
   std::string line = "    case 0x" + address + ":";
   if (w.labels.count(instruction.address) != 0) line += " L_" + address + ":";
   line += "  // " + address + "  ";
   if (const std::string* label = label_at(w.plan, w.region, instruction.address)) line += *label + ":  ";
-  return line + qv_instruction_bytes(w.region.view, instruction) + "  " + qv_instruction_text(instruction) + "\n";
+  line += qv_instruction_bytes(w.region.view, instruction) + "  " + qv_instruction_text(instruction);
+  if (const std::string* name = ram_name_of(w.plan, instruction)) line += "  " + *name;
+  return line + "\n";
 }
 
 std::string spans_text(const QVRegion& region) {
@@ -252,10 +303,16 @@ QVEmittedFunction function_text(RegionWriter& w, const std::string& name) {
   plan_labels(w);
   std::string out = "QVTransfer " + name + "(QVContext* ctx) {\n  switch (ctx->pc) {\n";
   for (size_t i = 0; i < w.order.size(); ++i) {
-    const QVInstruction& instruction = w.region.instructions.at(w.order[i]);
-    if (instruction.address == w.region.start) out += "    default:\n";
-    out += case_line(w, instruction);
-    for (const std::string& line : instruction_lines(w, i)) out += "      " + line + "\n";
+    const size_t last = nop_run_last(w, i);
+    for (size_t k = i; k <= last; ++k) {
+      const QVInstruction& instruction = w.region.instructions.at(w.order[k]);
+      if (instruction.address == w.region.start) out += "    default:\n";
+      out += case_line(w, instruction);
+    }
+    for (const std::string& line : last > i ? nop_run_lines(w, i, last) : instruction_lines(w, i)) {
+      out += "      " + line + "\n";
+    }
+    i = last;
   }
   if (!in_this_function(w, w.region.start)) {
     const std::string& start = w.chunks[chunk_of(w.chunks, w.region.start)].name;

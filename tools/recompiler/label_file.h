@@ -1,8 +1,9 @@
 #pragma once
-// The labels of the image's source, from the assembler's symbol listing
+// The names of the image's source, from the assembler's symbol listing
 // (qv_asm --symbols): the generated units name them in their comments beside
-// the addresses they stand for. Only the listing's ROM lines count,
-// "rom BB AAAA NAME".
+// the addresses they stand for. The listing's ROM lines, "rom BB AAAA NAME",
+// are labels; its RAM lines, "wram BB AAAA NAME SIZE" or "hram -- AAAA NAME
+// SIZE" (or "= OTHER" for a second name of the same bytes), name the operands.
 
 #include <map>
 #include <string>
@@ -10,7 +11,8 @@
 #include "diagnostics.h"
 #include "translation_plan.h"
 
-// Adds each label to `labels` by its cartridge address (several at one address
-// joined by ", "); a malformed ROM line is an error.
+// Adds each label to `labels` by its cartridge address and each RAM address to
+// `ram_names` (several names at one address joined by ", "); a malformed ROM or
+// RAM line is an error.
 void qv_read_label_file(const std::string& path, std::map<QVCodeKey, std::string>* labels,
-                        QVDiagnostics* diagnostics);
+                        std::map<uint16_t, std::string>* ram_names, QVDiagnostics* diagnostics);

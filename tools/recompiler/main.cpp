@@ -198,7 +198,7 @@ int main(int argc, char** argv) {
   QVTranslationPlan plan;
   if (!plan_program(line, image, &plan)) return 1;
   if (!line.labels.empty()) {
-    qv_read_label_file(line.labels, &plan.labels, &diagnostics);
+    qv_read_label_file(line.labels, &plan.labels, &plan.ram_names, &diagnostics);
     if (!report(diagnostics)) return 1;
   }
   if (!line.strict_manifests && !report_set_aside(line, plan.set_aside)) return 1;

@@ -58,6 +58,9 @@ struct QVTranslationPlan {
   // The source's labels (qv_recompile --labels), which the comments name
   // beside their addresses; the translated code is the same without them.
   std::map<QVCodeKey, std::string> labels;
+  // The source's names of RAM addresses (from the same listing), which the
+  // comments name beside the operands that hold them.
+  std::map<uint16_t, std::string> ram_names;
   // The manifest rows that the image cannot satisfy, by file and line
   // (QVUnsatisfiedRows::set_aside).
   std::vector<QVSetAsideRow> set_aside;
