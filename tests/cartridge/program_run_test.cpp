@@ -225,9 +225,8 @@ int player_x(const std::filesystem::path& dump) {
 // savestate `name`.state and its state dump `name`.json in `dir`.
 void make_state_at(const std::string& model, const std::string& presses, int frame, const std::filesystem::path& dir,
                    const std::string& name) {
-  const ProgramRun run = run_program(model + " --headless" + input(presses) + " --limit-frames " +
-                                     std::to_string(frame) + " --save-state-file '" + (dir / (name + ".state")).string() +
-                                     "' --dump-state '" + (dir / (name + ".json")).string() + "'");
+  const ProgramRun run = run_program_to_state(model + input(presses) + " --limit-frames " + std::to_string(frame),
+                                              dir / (name + ".state"), dir / (name + ".json"));
   ASSERT_EQ(run.exit_code, 0) << run.log;
 }
 
