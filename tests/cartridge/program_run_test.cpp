@@ -138,11 +138,21 @@ class ProgramRunOnModel : public testing::TestWithParam<const char*> {
 };
 
 TEST_P(ProgramRunOnModel, FallsBackOnlyForCodeInRam) {
+  const int into_play = frame_after_level_set_up(colour(), kIntoLevelPlay);
   std::vector<std::pair<std::string, std::string>> runs = {
       {std::to_string(from_power_on(colour(), 1000)), intro_buttons(colour())},
-      {std::to_string(frame_after_level_set_up(colour(), kIntoLevelPlay)), input(presses_into_level(colour()))}};
+      {std::to_string(into_play), input(presses_into_level(colour()))}};
+  // The scripts from level play on, where the run into it ends: every press
+  // of theirs comes later.
+  Scratch files;
+  const std::filesystem::path play = files.path / "play.state";
+  const ProgramRun to_play =
+      run_program_to_state(model() + input(presses_into_level(colour())) + " --limit-frames " + std::to_string(into_play), play);
+  ASSERT_EQ(to_play.exit_code, 0) << to_play.log;
   for (const LevelScript& script : kLevelScripts) {
-    runs.push_back({std::to_string(frame_after_level_set_up(colour(), script.end)), input(script_presses(colour(), script))});
+    runs.push_back({std::to_string(frame_after_level_set_up(colour(), script.end) - into_play),
+                    " --load-state-file '" + play.string() + "'" +
+                        input(counted_from(script_presses(colour(), script), into_play))});
   }
   for (const auto& [frames, buttons] : runs) {
     SCOPED_TRACE(buttons);
