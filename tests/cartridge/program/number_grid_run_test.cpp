@@ -34,9 +34,10 @@ constexpr PerModelFrames kLevelPlayFrame = {276, 253};
 void make_door_state(const std::string& model, bool colour, const std::filesystem::path& dir,
                      std::initializer_list<uint8_t> counter6, uint8_t demo_pending) {
   const std::filesystem::path play = dir / "play.state";
-  const ProgramRun run = run_program(model + " --headless --input \"" + way_in_presses(colour) +
-                                     "\" --limit-frames " + std::to_string(frame_after_level_set_up(colour, kLevelPlayFrame.of(colour))) +
-                                     " --save-state-file '" + play.string() + "'");
+  const ProgramRun run = run_program_to_state(
+      model + " --input \"" + way_in_presses(colour) + "\" --limit-frames " +
+          std::to_string(frame_after_level_set_up(colour, kLevelPlayFrame.of(colour))),
+      play);
   ASSERT_EQ(run.exit_code, 0) << run.log;
   QVContextPtr ctx = context_in_state(colour, play);
   ASSERT_TRUE(ctx);

@@ -137,21 +137,6 @@ class ProgramRunOnModel : public testing::TestWithParam<const char*> {
   bool colour() const { return std::string(GetParam()) == "kqv"; }
 };
 
-TEST_P(ProgramRunOnModel, FallsBackOnlyForCodeInRam) {
-  std::vector<std::pair<std::string, std::string>> runs = {
-      {std::to_string(from_power_on(colour(), 1000)), intro_buttons(colour())},
-      {std::to_string(frame_after_level_set_up(colour(), kIntoLevelPlay)), input(presses_into_level(colour()))}};
-  for (const LevelScript& script : kLevelScripts) {
-    runs.push_back({std::to_string(frame_after_level_set_up(colour(), script.end)), input(script_presses(colour(), script))});
-  }
-  for (const auto& [frames, buttons] : runs) {
-    SCOPED_TRACE(buttons);
-    const ProgramRun run =
-        run_program(model() + " --headless --limit-frames " + frames + buttons + " --report-interpreter-hotspots");
-    expect_fallbacks_only_at(run, [&](unsigned bank, unsigned address) { return interpreted_code(colour(), bank, address); });
-  }
-}
-
 // The object slots in use (bit 0 of byte 0) in a state dump: w_object_slots,
 // 32 bytes each.
 std::vector<std::vector<int>> slots_in_use(const std::filesystem::path& dump) {
@@ -225,9 +210,8 @@ int player_x(const std::filesystem::path& dump) {
 // savestate `name`.state and its state dump `name`.json in `dir`.
 void make_state_at(const std::string& model, const std::string& presses, int frame, const std::filesystem::path& dir,
                    const std::string& name) {
-  const ProgramRun run = run_program(model + " --headless" + input(presses) + " --limit-frames " +
-                                     std::to_string(frame) + " --save-state-file '" + (dir / (name + ".state")).string() +
-                                     "' --dump-state '" + (dir / (name + ".json")).string() + "'");
+  const ProgramRun run = run_program_to_state(model + input(presses) + " --limit-frames " + std::to_string(frame),
+                                              dir / (name + ".state"), dir / (name + ".json"));
   ASSERT_EQ(run.exit_code, 0) << run.log;
 }
 
@@ -239,12 +223,46 @@ void make_level_state(const std::string& model, const LevelScript& script, const
 }
 
 // The headless program along the way into level 0 to 300 frames before the
-// level's set-up frame, where differential runs into play start, or to
-// `frames` before it: its savestate "way_in.state" in `dir`.
-std::filesystem::path make_way_in_state(const std::string& model, bool colour, const std::filesystem::path& dir,
-                                        int frames = 300) {
-  make_state_at(model, way_in_presses(colour), frame_after_level_set_up(colour, -frames), dir, "way_in");
+// level's set-up frame, where the differential run into play starts: its
+// savestate "way_in.state" in `dir`.
+std::filesystem::path make_way_in_state(const std::string& model, bool colour, const std::filesystem::path& dir) {
+  make_state_at(model, way_in_presses(colour), frame_after_level_set_up(colour, -300), dir, "way_in");
   return dir / "way_in.state";
+}
+
+// The headless program along the way into level 0 into level play,
+// kIntoLevelPlay frames after the level's set-up, where the runs into play
+// end and level 0's scripts, whose presses all come later, go on: its
+// savestate "play.state" in `dir`.
+std::filesystem::path make_play_state(const std::string& model, bool colour, const std::filesystem::path& dir) {
+  make_state_at(model, way_in_presses(colour), frame_after_level_set_up(colour, kIntoLevelPlay), dir, "play");
+  return dir / "play.state";
+}
+
+// A level script's presses from level play on (make_play_state), counted
+// from there.
+std::string script_presses_in_play(bool colour, const LevelScript& script) {
+  return input(counted_from(script_presses(colour, script), frame_after_level_set_up(colour, kIntoLevelPlay)));
+}
+
+TEST_P(ProgramRunOnModel, FallsBackOnlyForCodeInRam) {
+  const int into_play = frame_after_level_set_up(colour(), kIntoLevelPlay);
+  std::vector<std::pair<std::string, std::string>> runs = {
+      {std::to_string(from_power_on(colour(), 1000)), intro_buttons(colour())},
+      {std::to_string(into_play), input(presses_into_level(colour()))}};
+  // The scripts from level play on, where the run into it ends.
+  Scratch files;
+  const std::filesystem::path play = make_play_state(model(), colour(), files.path);
+  for (const LevelScript& script : kLevelScripts) {
+    runs.push_back({std::to_string(script.end - kIntoLevelPlay),
+                    " --load-state-file '" + play.string() + "'" + script_presses_in_play(colour(), script)});
+  }
+  for (const auto& [frames, buttons] : runs) {
+    SCOPED_TRACE(buttons);
+    const ProgramRun run =
+        run_program(model() + " --headless --limit-frames " + frames + buttons + " --report-interpreter-hotspots");
+    expect_fallbacks_only_at(run, [&](unsigned bank, unsigned address) { return interpreted_code(colour(), bank, address); });
+  }
 }
 
 // Start on the title menu at 900 starts the new game: its opening plays in
@@ -771,16 +789,13 @@ TEST_P(LevelProgramRunOnModel, TranslatedAndInterpretedRunsAgreeToTheEnd) {
   Scratch files;
   if (script().walks_right) make_level_state(model(), script(), files.path);
   const std::filesystem::path dump = files.path / "end.json";
-  // From 300 frames before the level's set-up, or later where the script
-  // would take the run past 1400 frames.
-  const int before = std::min(300, 1400 - script().end);
-  const std::filesystem::path state = make_way_in_state(model(), colour(), files.path, before);
+  // From level play on: the way there agrees in all memory
+  // (TranslatedAndInterpretedMemoryAgreesFromStartIntoLevelPlay).
+  const std::filesystem::path state = make_play_state(model(), colour(), files.path);
   const ProgramRun run = run_program(model() + " --differential --differential-state '" + state.string() +
-                                     "' --differential-frames " + std::to_string(before + script().end) +
+                                     "' --differential-frames " + std::to_string(script().end - kIntoLevelPlay) +
                                      " --differential-no-memory --differential-log 0" +
-                                     input(counted_from(script_presses(colour(), script()),
-                                                        frame_after_level_set_up(colour(), -before))) +
-                                     " --dump-state '" + dump.string() + "'");
+                                     script_presses_in_play(colour(), script()) + " --dump-state '" + dump.string() + "'");
   EXPECT_EQ(run.exit_code, 0) << run.log;
   EXPECT_NE(run.log.find("[DIFF] Matched generated and interpreter execution"), std::string::npos) << run.log;
   EXPECT_EQ(game_state(dump), 3);

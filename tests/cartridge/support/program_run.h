@@ -3,6 +3,7 @@
 // dumps at exit hold.
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -31,6 +33,14 @@ struct ProgramRun {
   std::string log;  // standard error
 };
 
+// The whole text of the file at `path`; empty when it cannot be read.
+inline std::string file_text(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
 // The program with `options`, its saves in `save_dir` or else a folder of its
 // own, without a desktop for the ROM dialog; in `folder` when one is given
 // (files it writes to its working folder land there).
@@ -44,10 +54,63 @@ inline ProgramRun run_program(const std::string& options, const std::filesystem:
   const int status = std::system(command.c_str());
   ProgramRun run;
   if (WIFEXITED(status)) run.exit_code = WEXITSTATUS(status);
-  std::ifstream in(err);
-  std::ostringstream text;
-  text << in.rdbuf();
-  run.log = text.str();
+  run.log = file_text(err);
+  return run;
+}
+
+// Savestates of headless program runs from power-on, made once per build of
+// the program: many checks start from the same frame along the same presses
+// (the way into level 0 above all), and a run of thousands of frames made
+// again for each of them would spend most of their time. The first run with
+// given options keeps its savestate and state dump in the build's folder of
+// program states, under the program's own stamp (its size and time), and
+// later runs copy them.
+
+// The folder of the states of this build of the program; the folders of
+// earlier builds are removed when it is first made.
+inline std::filesystem::path program_state_folder() {
+  const std::filesystem::path program = QV_PROGRAM_EXE, root = QV_PROGRAM_STATES_DIR;
+  const auto written = std::filesystem::last_write_time(program).time_since_epoch().count();
+  const std::filesystem::path folder =
+      root / (std::to_string(std::filesystem::file_size(program)) + "_" + std::to_string(written));
+  std::error_code ignored;
+  if (!std::filesystem::exists(folder)) {
+    for (const auto& earlier : std::filesystem::directory_iterator(root, ignored)) {
+      if (earlier.path().filename() != folder.filename()) std::filesystem::remove_all(earlier.path(), ignored);
+    }
+  }
+  std::filesystem::create_directories(folder, ignored);
+  return folder;
+}
+
+// The headless program from power-on with `options` (its model, input script
+// and frame count): its savestate copied to `state` and, when given, its
+// state dump to `dump`. The run's log when it is made here; a failed run
+// keeps nothing, so the next call runs it again.
+inline ProgramRun run_program_to_state(const std::string& options, const std::filesystem::path& state,
+                                       const std::filesystem::path& dump = {}) {
+  const std::filesystem::path folder = program_state_folder();
+  std::filesystem::path entry = folder / std::to_string(std::hash<std::string>{}(options));
+  // Options that share a hash each take the next entry.
+  while (std::filesystem::exists(entry / "options.txt") && file_text(entry / "options.txt") != options) entry += "+";
+  ProgramRun run{0, ""};
+  if (!std::filesystem::exists(entry / "options.txt")) {
+    // Made in a folder of its own and renamed into place whole, so that a
+    // check running at the same time sees a complete entry or none.
+    const std::filesystem::path making = entry.string() + ".making." + std::to_string(getpid());
+    std::filesystem::create_directories(making);
+    run = run_program(options + " --headless --save-state-file '" + (making / "run.state").string() +
+                      "' --dump-state '" + (making / "run.json").string() + "'");
+    std::ofstream(making / "options.txt") << options;
+    std::error_code taken;
+    if (run.exit_code == 0) std::filesystem::rename(making, entry, taken);
+    std::filesystem::remove_all(making, taken);
+    if (run.exit_code != 0) return run;
+  }
+  std::filesystem::copy_file(entry / "run.state", state, std::filesystem::copy_options::overwrite_existing);
+  if (!dump.empty()) {
+    std::filesystem::copy_file(entry / "run.json", dump, std::filesystem::copy_options::overwrite_existing);
+  }
   return run;
 }
 
@@ -107,8 +170,7 @@ inline QVContextPtr context_at_program_frame(const std::string& model_option, bo
                                              const std::string& presses = "") {
   const std::filesystem::path start = dir / "start.state";
   const std::string input = presses.empty() ? "" : " --input \"" + presses + "\"";
-  const ProgramRun run = run_program(model_option + " --headless" + input + " --limit-frames " + std::to_string(frame) +
-                                     " --save-state-file '" + start.string() + "'");
+  const ProgramRun run = run_program_to_state(model_option + input + " --limit-frames " + std::to_string(frame), start);
   EXPECT_EQ(run.exit_code, 0) << run.log;
   if (run.exit_code != 0) return nullptr;
   QVContextPtr ctx = context_in_state(colour, start);

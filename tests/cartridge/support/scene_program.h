@@ -36,9 +36,9 @@ inline void call_in_state(QVContext* ctx, uint16_t routine) {
 inline std::filesystem::path make_scene_state(const std::string& model, bool colour, const std::filesystem::path& dir,
                                               uint8_t scene, std::optional<uint8_t> attract_level = {}) {
   const std::filesystem::path menu = dir / "title_menu.state", state = dir / "scene.state";
-  const ProgramRun run = run_program(model + " --headless --input " + std::to_string(from_power_on(colour, 100)) +
-                                     ":S:2 --limit-frames " + std::to_string(from_power_on(colour, 125)) +
-                                     " --save-state-file '" + menu.string() + "'");
+  const ProgramRun run = run_program_to_state(model + " --input " + std::to_string(from_power_on(colour, 100)) +
+                                                  ":S:2 --limit-frames " + std::to_string(from_power_on(colour, 125)),
+                                              menu);
   EXPECT_EQ(run.exit_code, 0) << run.log;
   QVContextPtr ctx = context_in_state(colour, menu);
   EXPECT_TRUE(ctx) << "the title menu's state loads";
