@@ -254,3 +254,8 @@ tolvermoor_tile_stream(level_selection_map_monochrome level_selection_map.tiles 
 tolvermoor_tile_stream(game_state_16_play_screen_colour game_state_16_play_screen.tiles 256 FORMAT plain
                        NAMES game_state_16_play_screen.inc)
 tolvermoor_tile_stream(game_state_16_play_screen_monochrome game_state_16_play_screen.tiles 384)
+# The state-10 demonstration's sprite tiles (13:6FE2 colour, a plain stream;
+# 13:73E0 monochrome, two-plane, of exactly its place: the decoder stops at
+# 13:7652, before the last run and end byte).
+tolvermoor_tile_stream(demonstration_sprites_colour demonstration_sprites.tiles 64 FORMAT plain)
+tolvermoor_tile_stream(demonstration_sprites_monochrome demonstration_sprites.tiles 64 OVERRUN 1 STREAM_SIZE 630)
