@@ -102,6 +102,9 @@ tolvermoor_tile_stream(player_tiles player.tiles 160 NAMES player_tiles.inc)
 tolvermoor_tile_stream(player_form_tiles player.tiles 64 INDEX_MAP 0132)
 tolvermoor_tile_stream(objects_a object_kinds_a.tiles 32 FIRST_TILE 0xC0 NAMES object_kinds_a.inc OVERRUN 4)
 tolvermoor_tile_stream(objects_b object_kinds_b.tiles 32 FIRST_TILE 0xE0 NAMES object_kinds_b.inc)
+# The second family's sets take one stream into 8A00-8FFF (38:4000 and
+# 78:4000), the same objects at the same tile numbers.
+tolvermoor_tile_stream(objects_second_family object_kinds_second_family.tiles 96 FIRST_TILE 0xA0)
 tolvermoor_tile_names(objects_a.inc objects_a.tiles 32 0xC0)
 tolvermoor_tile_names(objects_b.inc objects_b.tiles 32 0xE0)
 # VRAM bank 1's 8000-89FF on the colour model, which nothing draws from.
