@@ -4,8 +4,11 @@
 // in the intro's title scene and on the title menu, A on level 0's entry
 // screen once it takes a button, a walk to the lever and a strike that ends
 // the level, A on the tally, on the counter screen and on the saved screen, A
-// on level 1's entry screen, Select in level 1, its last entry). Each screen
-// of the table (screen_pictures_table.h) is judged in a frame a little after
+// on level 1's entry screen, Select in level 1, its last entry). The same run
+// then enters the screens that play does not reach yet as the game's own way
+// in leaves them, with the states their program checks start from: the
+// level-selection map and its confirmation, level 1 again, the card game
+// behind a door, and scene 1 after a level. Each screen of the table (screen_pictures_table.h) is judged in a frame a little after
 // the first one in which the run arrives at its game state and sub-state (or,
 // in the new game's opening, its scene): more than one colour, at least the
 // table's distinct 8x8 cells, no cell on the screen over a tile with nothing
@@ -25,6 +28,7 @@
 
 #include "differential/input_script.h"
 #include "screen_pictures_table.h"
+#include "support/fixtures.h"
 #include "support/program_run.h"
 #include "support/screen_pictures.h"
 
@@ -114,6 +118,60 @@ Arrival in_opening_scene(int scene) {
   return [=](QVContext* c) { return memory(c, w_game_state) == 2 && bank1(c, w_screen_step) == scene; };
 }
 
+// The game state just left.
+Arrival leaves_state(int state, int substate) { return [=](QVContext* c) { return !in_state(state, substate)(c); }; }
+
+// The card game of game state 4 at its step `step`.
+Arrival in_card_game_step(int step) {
+  return [=](QVContext* c) { return memory(c, w_game_state) == 4 && memory(c, w_state4_step) == step; };
+}
+
+constexpr int kMapFrameStep = 10;
+constexpr int kCardChoiceStep = 4;
+constexpr int kScenePlayStep = 0x09;
+
+// The map's entry as the way back to it leaves it (00:28F8: game state 1 at
+// step 6, the sound stopped, a fade asked for), the STAT interrupt off: the
+// game completed (progress mode 2, levels 0-3 and 24 open), the cursor on
+// `level`, `kept` kept in progress (0xFF: none).
+void enter_map(QVContext* c, uint8_t level, uint8_t kept) {
+  memory(c, w_game_state) = 1;
+  memory(c, w_game_substate) = 6;
+  memory(c, w_fade_active) = 1;
+  memory(c, w_sound_stopped) = 1;
+  memory(c, w_pause_state) = 0;
+  memory(c, w_scene_select) = 0;
+  memory(c, w_progress_mode) = 2;
+  put(c, w_level_bits3, {0x0F, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00});
+  memory(c, w_kept_level) = kept;
+  memory(c, w_level) = level;
+  memory(c, w_level_load_flags) = 0x06;  // the level-in-progress bit beside bit 1
+  qv_write8(c, 0xFFFF, uint8_t(qv_read8(c, 0xFFFF) & ~0x02));
+  qv_write8(c, 0xFF41, 0);
+  qv_write8(c, 0xFF45, 0);
+}
+
+// Game state 4's first frame as a level's door leaves the level, to resume
+// at sub-state 12 with its view restored, 250 on the third counter.
+void enter_card_game(QVContext* c) {
+  memory(c, w_game_state) = 4;
+  memory(c, w_game_substate) = 0;
+  memory(c, w_return_substate) = 0x12;
+  memory(c, w_state4_door) = 1;
+  put(c, w_door_saved_scroll, {memory(c, h_scroll_y), memory(c, h_scroll_x)});
+  put(c, w_bcd_counter3, {0x02, 0x50});
+  memory(c, w_level_bit1_set) = 0;
+}
+
+// Game state 11 as a level's end leaves it, scene `scene` selected.
+void enter_scene(QVContext* c, uint8_t scene) {
+  memory(c, w_game_state) = 0x0B;
+  memory(c, w_game_substate) = 0;
+  memory(c, w_scene_select) = scene;
+  memory(c, w_sound_stopped) = 1;
+  memory(c, w_fade_active) = 1;
+}
+
 // A frame with a name, written as NAME_MODEL.ppm in `folder`.
 void write_picture(const std::string& folder, const std::string& name, const char* model, const Seen& seen) {
   std::string file = folder + "/" + name + "_" + model + ".ppm";
@@ -196,6 +254,31 @@ TEST_P(ScreenPicturesProgramRunOnModel, EveryScreenShowsAPicture) {
   player.run_frames(2);
   player.press("A");
   arrive_and_look("pause menu's level marks", in_state(5, 0x1A), 200, 30);
+
+  // The screens that play does not reach yet, each entered as the game's own
+  // way in leaves it (the states the screens' program checks start from).
+  // The map with level 2 kept in progress: Down to level 1 and A ask whether
+  // to drop it; Left and A drop it, and level 1 is played.
+  enter_map(player.ctx(), 0, 2);
+  ASSERT_TRUE(arrive_and_look("level-selection map", in_state(1, kMapFrameStep), 300, 30));
+  player.press("D");
+  player.run_frames(10);
+  player.press("A");
+  ASSERT_TRUE(arrive_and_look("map's confirmation", leaves_state(1, kMapFrameStep), 100, 40));
+  player.press("L");
+  player.run_frames(10);
+  player.press("A");
+  ASSERT_TRUE(player.run_until(in_state(3, 0x0B), 300));
+  player.run_frames(31);
+  player.press("A");
+  ASSERT_TRUE(player.run_until(in_state(3, 0x11), 300));
+  player.run_frames(150);
+  // The card game behind a door of level 1, at its choice of a card.
+  enter_card_game(player.ctx());
+  ASSERT_TRUE(arrive_and_look("card game", in_card_game_step(kCardChoiceStep), 600, 10));
+  // Scene 1 after a level, at its step 9, in play.
+  enter_scene(player.ctx(), 1);
+  arrive_and_look("scene 1 after a level", in_state(0x0B, kScenePlayStep), 3000, 60);
 
   const char* folder = std::getenv("QV_SCREEN_PICTURES_DIR");
   for (const ScreenPicture& screen : kScreenPictures) {

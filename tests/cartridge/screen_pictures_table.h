@@ -44,4 +44,8 @@ inline const ScreenPicture kScreenPictures[] = {
     {"pause menu", 30, kMenuScreenBlanks},
     // No level is marked yet: the sky, its clouds and the ground.
     {"pause menu's level marks", 6, kSceneBlanks},
+    {"level-selection map", 24, {}},
+    {"map's confirmation", 16, kMenuScreenBlanks},
+    {"card game", 40, kSceneBlanks},
+    {"scene 1 after a level", 20, kSceneBlanks},
 };
