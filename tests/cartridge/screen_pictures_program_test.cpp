@@ -128,7 +128,8 @@ Arrival in_card_game_step(int step) {
 
 constexpr int kMapFrameStep = 10;
 constexpr int kCardChoiceStep = 4;
-constexpr int kScenePlayStep = 0x09;
+constexpr int kScenePlayStep = 0x09, kClosingSection1Step = 0x14, kFinalSectionStep = 0x18;
+constexpr int kChartStep = 3, kTotalsFadeOutStep = 0x0F, kTotalsWaitStep = 0x12;
 
 // The map's entry as the way back to it leaves it (00:28F8: game state 1 at
 // step 6, the sound stopped, a fade asked for), the STAT interrupt off: the
@@ -276,9 +277,24 @@ TEST_P(ScreenPicturesProgramRunOnModel, EveryScreenShowsAPicture) {
   // The card game behind a door of level 1, at its choice of a card.
   enter_card_game(player.ctx());
   ASSERT_TRUE(arrive_and_look("card game", in_card_game_step(kCardChoiceStep), 600, 10));
-  // Scene 1 after a level, at its step 9, in play.
+  // Scene 1 after a level, at its step 9, in play, then the closing screen it
+  // ends on, in its first section and in its final one with the totals.
   enter_scene(player.ctx(), 1);
-  arrive_and_look("scene 1 after a level", in_state(0x0B, kScenePlayStep), 3000, 60);
+  ASSERT_TRUE(arrive_and_look("scene 1 after a level", in_state(0x0B, kScenePlayStep), 3000, 60));
+  ASSERT_TRUE(arrive_and_look("closing screen", in_state(0x0B, kClosingSection1Step), 3000, 120));
+  ASSERT_TRUE(arrive_and_look("closing screen's final section", in_state(0x0B, kFinalSectionStep), 20000, 200));
+  // A once the final section waits for it leads into game state 12, where
+  // the totals screen comes after a scene 6 with a new record: its fade-out
+  // step, the scenes' screen work cleared as they leave it.
+  for (int tries = 0; tries < 60 && memory(player.ctx(), w_game_state) == 0x0B; ++tries) {
+    player.press("A");
+    player.run_frames(30);
+  }
+  ASSERT_TRUE(player.run_until(in_state(0x0C, kChartStep), 600));
+  for (uint16_t a = w_scene_request; a < kScreenWorkEnd; ++a) memory(player.ctx(), a) = 0;
+  memory(player.ctx(), w_game_substate) = kTotalsFadeOutStep;
+  memory(player.ctx(), w_record_new) = 1;
+  arrive_and_look("totals screen", in_state(0x0C, kTotalsWaitStep), 3000, 30);
 
   const char* folder = std::getenv("QV_SCREEN_PICTURES_DIR");
   for (const ScreenPicture& screen : kScreenPictures) {
