@@ -130,6 +130,8 @@ constexpr int kMapFrameStep = 10;
 constexpr int kCardChoiceStep = 4;
 constexpr int kScenePlayStep = 0x09, kClosingSection1Step = 0x14, kFinalSectionStep = 0x18;
 constexpr int kChartStep = 3, kTotalsFadeOutStep = 0x0F, kTotalsWaitStep = 0x12;
+constexpr int kCopyTheMovesMenuStep = 3, kCopyTheMovesTurnStep = 9;
+constexpr uint8_t kCopyTheMovesPosition = 0x33, kNoKeptLevel = 0xFF;
 
 // The map's entry as the way back to it leaves it (00:28F8: game state 1 at
 // step 6, the sound stopped, a fade asked for), the STAT interrupt off: the
@@ -146,7 +148,7 @@ void enter_map(QVContext* c, uint8_t level, uint8_t kept) {
   put(c, w_level_bits3, {0x0F, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00});
   memory(c, w_kept_level) = kept;
   memory(c, w_level) = level;
-  memory(c, w_level_load_flags) = 0x06;  // the level-in-progress bit beside bit 1
+  memory(c, w_level_load_flags) = kept == kNoKeptLevel ? 0 : 0x06;  // the level-in-progress bit beside bit 1
   qv_write8(c, 0xFFFF, uint8_t(qv_read8(c, 0xFFFF) & ~0x02));
   qv_write8(c, 0xFF41, 0);
   qv_write8(c, 0xFF45, 0);
@@ -294,7 +296,21 @@ TEST_P(ScreenPicturesProgramRunOnModel, EveryScreenShowsAPicture) {
   for (uint16_t a = w_scene_request; a < kScreenWorkEnd; ++a) memory(player.ctx(), a) = 0;
   memory(player.ctx(), w_game_substate) = kTotalsFadeOutStep;
   memory(player.ctx(), w_record_new) = 1;
-  arrive_and_look("totals screen", in_state(0x0C, kTotalsWaitStep), 3000, 30);
+  ASSERT_TRUE(arrive_and_look("totals screen", in_state(0x0C, kTotalsWaitStep), 3000, 30));
+  // The copy-the-moves game from the map's position 33, which the completed
+  // game opens: A on the map, its menu; Down twice, A for the fee and A for
+  // the tally, its play screen in the first turn.
+  enter_map(player.ctx(), kCopyTheMovesPosition, kNoKeptLevel);
+  put(player.ctx(), w_bcd_counter6, {0x00, 0x01, 0x50});  // 150 units, enough for the fee
+  ASSERT_TRUE(player.run_until(in_state(1, kMapFrameStep), 300));
+  player.run_frames(2);
+  player.press("A");
+  ASSERT_TRUE(arrive_and_look("copy-the-moves menu", in_state(16, kCopyTheMovesMenuStep), 300, 80));
+  for (const char* button : {"D", "D", "A", "A"}) {
+    player.press(button);
+    player.run_frames(4);
+  }
+  arrive_and_look("copy-the-moves play screen", in_state(16, kCopyTheMovesTurnStep), 600, 20);
 
   const char* folder = std::getenv("QV_SCREEN_PICTURES_DIR");
   for (const ScreenPicture& screen : kScreenPictures) {

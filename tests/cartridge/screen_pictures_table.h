@@ -23,6 +23,9 @@ inline const std::set<int> kSceneBlanks = {0x04};
 // The sky and the blank of the text on the screens at the end of the scenes
 // and on the totals screen (graphics/full_tile_set.tiles).
 inline const std::set<int> kClosingBlanks = {0x04, 0x1F, 0x40};
+// The blank border of the copy-the-moves game's screens
+// (graphics/game_state_16_screens.tiles, game_state_16_play_screen.tiles).
+inline const std::set<int> kCopyTheMovesBlanks = {0xFF};
 // Level 0's sky (graphics/level_tiles1.tiles).
 inline const std::set<int> kLevelSky = {0x04};
 
@@ -54,4 +57,6 @@ inline const ScreenPicture kScreenPictures[] = {
     {"closing screen", 12, kClosingBlanks},
     {"closing screen's final section", 12, kClosingBlanks},
     {"totals screen", 8, kClosingBlanks},
+    {"copy-the-moves menu", 12, kCopyTheMovesBlanks},
+    {"copy-the-moves play screen", 12, kCopyTheMovesBlanks},
 };
