@@ -29,6 +29,7 @@
 #include "differential/input_script.h"
 #include "screen_pictures_table.h"
 #include "support/fixtures.h"
+#include "support/map_entry.h"
 #include "support/program_run.h"
 #include "support/screen_pictures.h"
 
@@ -131,28 +132,7 @@ constexpr int kCardChoiceStep = 4;
 constexpr int kScenePlayStep = 0x09, kClosingSection1Step = 0x14, kFinalSectionStep = 0x18;
 constexpr int kChartStep = 3, kTotalsFadeOutStep = 0x0F, kTotalsWaitStep = 0x12;
 constexpr int kCopyTheMovesMenuStep = 3, kCopyTheMovesTurnStep = 9;
-constexpr uint8_t kCopyTheMovesPosition = 0x33, kNoKeptLevel = 0xFF;
-
-// The map's entry as the way back to it leaves it (00:28F8: game state 1 at
-// step 6, the sound stopped, a fade asked for), the STAT interrupt off: the
-// game completed (progress mode 2, levels 0-3 and 24 open), the cursor on
-// `level`, `kept` kept in progress (0xFF: none).
-void enter_map(QVContext* c, uint8_t level, uint8_t kept) {
-  memory(c, w_game_state) = 1;
-  memory(c, w_game_substate) = 6;
-  memory(c, w_fade_active) = 1;
-  memory(c, w_sound_stopped) = 1;
-  memory(c, w_pause_state) = 0;
-  memory(c, w_scene_select) = 0;
-  memory(c, w_progress_mode) = 2;
-  put(c, w_level_bits3, {0x0F, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00});
-  memory(c, w_kept_level) = kept;
-  memory(c, w_level) = level;
-  memory(c, w_level_load_flags) = kept == kNoKeptLevel ? 0 : 0x06;  // the level-in-progress bit beside bit 1
-  qv_write8(c, 0xFFFF, uint8_t(qv_read8(c, 0xFFFF) & ~0x02));
-  qv_write8(c, 0xFF41, 0);
-  qv_write8(c, 0xFF45, 0);
-}
+constexpr uint8_t kCopyTheMovesPosition = 0x33;
 
 // Game state 4's first frame as a level's door leaves the level, to resume
 // at sub-state 12 with its view restored, 250 on the third counter.
