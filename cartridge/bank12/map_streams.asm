@@ -212,8 +212,10 @@ attributes_6894:
   screen_attributes 2
 
   org $68D5
+; The screens at the end of the scenes: a meadow in the scenery of their
+; full tile set.
 tiles_68d5:
-  screen_tile_map farm_with_windmill
+  screen_tile_map meadow_with_trees
 
   org $6AD9
 attributes_6ad9:
@@ -221,7 +223,7 @@ attributes_6ad9:
 
   org $6B37
 tiles_6b37:
-  screen_tile_map lakeside_with_boat
+  screen_tile_map meadow_with_trees
 
   org $6D12
 attributes_6d12:

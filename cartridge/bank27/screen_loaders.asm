@@ -2,7 +2,7 @@
 ; screen (window map 9C00), from run-length streams of this bank, with their
 ; attribute maps and palettes on the colour model. The palettes, maps and
 ; attribute maps here are made up: 4 shades per palette; the totals screen's
-; maps are of a single tile with a band of another and one palette.
+; attribute map is of one palette.
 
 ; Eight BG palettes of the level-end screen.
   org $62EC
@@ -72,10 +72,21 @@ level_end_attributes_kqv:
   org $65A4
 level_end_map_nqv:
   level_end_cells
-; The totals screen's.
+; The totals screen's, in the font of the full tile set (graphics/
+; full_tile_set.tiles: a character's tile is its code + $20, the blank $40):
+; TOTALS on row 2, and a per cent sign after each total (rows 5, 9 and 13,
+; columns 7-9, which the totals fill).
+TOTALS_FONT equ $20
+TOTALS_BLANK equ ' ' + TOTALS_FONT
+TOTALS_PER_CENT equ '%' + TOTALS_FONT
   org $66B2
 totals_map:
-  db $7F, $84, $7F, $84, $7F, $84, $7F, $84, $7F, $84, $7F, $84, $7F, $84, $7F, $84, $08, $84, 0
+  db 71, TOTALS_BLANK
+  db $86, 'T' + TOTALS_FONT, 'O' + TOTALS_FONT, 'T' + TOTALS_FONT, 'A' + TOTALS_FONT, 'L' + TOTALS_FONT, 'S' + TOTALS_FONT
+  db 93, TOTALS_BLANK, $81, TOTALS_PER_CENT
+  db 127, TOTALS_BLANK, $81, TOTALS_PER_CENT
+  db 127, TOTALS_BLANK, $81, TOTALS_PER_CENT
+  db 127, TOTALS_BLANK, 127, TOTALS_BLANK, 127, TOTALS_BLANK, 127, TOTALS_BLANK, 89, TOTALS_BLANK, 0
   org $6738
 totals_attributes:
   db $7F, $01, $7F, $01, $7F, $01, $7F, $01, $7F, $01, $7F, $01, $7F, $01, $7F, $01, $08, $01, 0

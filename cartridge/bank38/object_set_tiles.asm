@@ -1,4 +1,5 @@
-; The tile stream of set $85 (a two-plane run-length stream into 8A00-8FFF),
-; colour model: three bytes of the low plane.
+; SYNTHETIC: the tile stream of the second family's sets (a two-plane
+; run-length stream into 8A00-8FFF), colour model: the objects' sprites of
+; graphics/object_kinds_second_family.tiles.
   org $4000
-  db $03, $81, $00
+  incbin "objects_second_family.bin"

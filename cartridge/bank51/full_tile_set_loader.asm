@@ -19,7 +19,7 @@ load_model_full_tile_set:
   call decode_tiles_8000_97ff
   ret
 
-; SYNTHETIC: the scene pictures of bank 11's colour set, in the shades that
-; the screens' BGP D2 shows, 384 tiles.
+; SYNTHETIC: the full tile set of graphics/full_tile_set.tiles, in the
+; shades that the screens' BGP D2 shows, 384 tiles.
 full_tile_set_monochrome:
   incbin "screen_tiles_51_67d8.bin"

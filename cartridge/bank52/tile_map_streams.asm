@@ -87,12 +87,13 @@ tile_map_538b:
   screen_tile_map_of_size village_with_tower, 207
 
   org $545A
+; The screens at the end of the scenes: a meadow, as bank 12's.
 tile_map_545a:
-  screen_tile_map_of_size farm_with_windmill, 502
+  screen_tile_map_of_size meadow_with_trees, 502
 
   org $5650
 tile_map_5650:
-  screen_tile_map_of_size lakeside_with_boat, 429
+  screen_tile_map_of_size meadow_with_trees, 429
 
   org $57FD
 ; The scene screens' shared map of 9C00: sky.

@@ -102,6 +102,9 @@ tolvermoor_tile_stream(player_tiles player.tiles 160 NAMES player_tiles.inc)
 tolvermoor_tile_stream(player_form_tiles player.tiles 64 INDEX_MAP 0132)
 tolvermoor_tile_stream(objects_a object_kinds_a.tiles 32 FIRST_TILE 0xC0 NAMES object_kinds_a.inc OVERRUN 4)
 tolvermoor_tile_stream(objects_b object_kinds_b.tiles 32 FIRST_TILE 0xE0 NAMES object_kinds_b.inc)
+# The second family's sets take one stream into 8A00-8FFF (38:4000 and
+# 78:4000), the same objects at the same tile numbers.
+tolvermoor_tile_stream(objects_second_family object_kinds_second_family.tiles 96 FIRST_TILE 0xA0)
 tolvermoor_tile_names(objects_a.inc objects_a.tiles 32 0xC0)
 tolvermoor_tile_names(objects_b.inc objects_b.tiles 32 0xE0)
 # VRAM bank 1's 8000-89FF on the colour model, which nothing draws from.
@@ -170,11 +173,11 @@ tolvermoor_scene_streams(two-plane
   4c_629c 48 kit_b 1023  4c_7058 48 kit_b 1032  4c_69c6 48 kit_b 1230  43_7120 48 kit_b 1203
   43_58a7 48 kit_b 1320  43_5125 48 kit_b 1302  43_5fb1 48 kit_b 1023  43_66e4 48 kit_b 1032)
 tolvermoor_tile_stream(screen_tiles_51_58b2 scene_frame.tiles 32 OVERRUN 4)
-# The full tile set of the family-2 screens and the counter screens' sets, of
-# the sizes their places hold.
-tolvermoor_tile_stream(screen_tiles_11_6583 scene_pictures.tiles 384 INDEX_MAP 3102 FORMAT plain)
-# The monochrome model's full tile set (51:67BD), two-plane, in the shades of BGP D2.
-tolvermoor_tile_stream(screen_tiles_51_67d8 scene_pictures.tiles 384 ${levels_monochrome})
+# The full tile set of the family-2 screens and the totals screen (11:6583
+# colour, plain, of the size its place holds; 51:67BD monochrome, two-plane,
+# in the shades of BGP D2), its sprites in their own colours.
+tolvermoor_tile_stream(screen_tiles_11_6583 full_tile_set.tiles 384 FORMAT plain)
+tolvermoor_tile_stream(screen_tiles_51_67d8 full_tile_set.tiles 384 ${levels_monochrome} SPRITE_INDEX_MAP 0123)
 # The counter screens' sets of the colour model: each mode's 384 tiles and the
 # 160 that its demonstrations draw over their start, the same first tiles
 # with colours 1 and 2 swapped, so that the actors keep their figures in the
@@ -236,7 +239,9 @@ tolvermoor_tile_stream(level_end_colour level_end.tiles 256 FIRST_TILE 0x80 FORM
 tolvermoor_tile_stream(level_end_monochrome level_end.tiles 256 FIRST_TILE 0x80 FORMAT plain ${levels_monochrome}
                        SPRITE_INDEX_MAP 0123)
 # The scene screens' scenery, which their maps name: its two parts' names.
+tolvermoor_tile_names(scene_kit_sky.inc scene_kit_sky.tiles 31 0)
 tolvermoor_tile_names(scene_kit_a.inc scene_kit_a.tiles 80 0)
+tolvermoor_tile_names(scene_kit_ground.inc scene_kit_ground.tiles 7 0x25)
 tolvermoor_tile_names(scene_kit_b.inc scene_kit_b.tiles 48 0x50)
 # The screens' actors' figures, which the player's sheet and the sheets that
 # include it draw from tile 22.
@@ -254,3 +259,8 @@ tolvermoor_tile_stream(level_selection_map_monochrome level_selection_map.tiles 
 tolvermoor_tile_stream(game_state_16_play_screen_colour game_state_16_play_screen.tiles 256 FORMAT plain
                        NAMES game_state_16_play_screen.inc)
 tolvermoor_tile_stream(game_state_16_play_screen_monochrome game_state_16_play_screen.tiles 384)
+# The state-10 demonstration's sprite tiles (13:6FE2 colour, a plain stream;
+# 13:73E0 monochrome, two-plane, of exactly its place: the decoder stops at
+# 13:7652, before the last run and end byte).
+tolvermoor_tile_stream(demonstration_sprites_colour demonstration_sprites.tiles 64 FORMAT plain)
+tolvermoor_tile_stream(demonstration_sprites_monochrome demonstration_sprites.tiles 64 OVERRUN 1 STREAM_SIZE 630)

@@ -141,9 +141,9 @@ TEST(StandInFrames, ObjectFramesInBothSpriteBanks) {
 
 // Whether frame `frame` of the table at `table` of sprite bank `bank` is one
 // the objects can show: 1 to 8 sprites within 32 pixels of the origin, ended
-// by 0x80, each naming object tiles (C0-FF) only where the object sets draw
-// them (`drawn`, by tile number); the tables the banks share with the
-// screens' actors also name the actors' tiles, below C0.
+// by 0x80, each naming tiles that a level's sprite streams draw (`drawn`, by
+// tile number); the tables the banks share with the screens' actors name the
+// actors' figures, which the player's stream draws.
 testing::AssertionResult shows_a_frame(int bank, uint16_t table, int frame, const std::vector<bool>& drawn) {
   const uint16_t address = rom_word(bank, table + 2 * frame);
   if (address < 0x4000) return testing::AssertionFailure() << "a pointer to " << address;
@@ -152,24 +152,37 @@ testing::AssertionResult shows_a_frame(int bank, uint16_t table, int frame, cons
     return testing::AssertionFailure() << sprites.size() << " sprites, no end";
   }
   for (const Sprite& s : sprites) {
-    const bool object_tile = s.tile >= 0xC0;
-    if (std::abs(s.dy) > 32 || std::abs(s.dx) > 32 || (object_tile && !drawn[s.tile & 0xFE] && !drawn[s.tile | 1])) {
+    if (std::abs(s.dy) > 32 || std::abs(s.dx) > 32 || (!drawn[s.tile & 0xFE] && !drawn[s.tile | 1])) {
       return testing::AssertionFailure() << "sprite " << s;
     }
   }
   return testing::AssertionSuccess();
 }
 
-// Which of the object tiles C0-FF the object sets' streams draw.
-std::vector<bool> drawn_object_tiles() {
+// Which tiles a level's sprite streams draw for sprite bank `bank`'s family
+// of object sets: the player's with the actors' figures (00-9F) and the sets'
+// objects (streams A and B from C0 for bank 2F, the one stream from A0 for
+// bank 39).
+std::vector<bool> drawn_sprite_tiles(int bank) {
   std::vector<bool> drawn(0x100, false);
-  for (const auto& [source, first] : {std::pair{"object_kinds_a.tiles", 0xC0}, std::pair{"object_kinds_b.tiles", 0xE0}}) {
-    const QVTiles tiles =
-        qv_read_tiles_file(std::string(QV_SOURCE_DIR) + "/cartridge/graphics/" + source, {32, first});
-    EXPECT_TRUE(tiles.errors.empty()) << source;
-    for (size_t byte = 0; byte < tiles.bytes.size(); ++byte) drawn[first + byte / 16] = drawn[first + byte / 16] || tiles.bytes[byte];
+  const auto draw = [&](const char* source, int tiles, int first) {
+    const QVTiles read = qv_read_tiles_file(std::string(QV_SOURCE_DIR) + "/cartridge/graphics/" + source, {tiles, first});
+    EXPECT_TRUE(read.errors.empty()) << source;
+    for (size_t byte = 0; byte < read.bytes.size(); ++byte) drawn[first + byte / 16] = drawn[first + byte / 16] || read.bytes[byte];
+  };
+  draw("player.tiles", 160, 0x00);
+  if (bank == 0x39) {
+    draw("object_kinds_second_family.tiles", 96, 0xA0);
+  } else {
+    draw("object_kinds_a.tiles", 32, 0xC0);
+    draw("object_kinds_b.tiles", 32, 0xE0);
   }
   return drawn;
+}
+
+// Both sprite banks' drawn tiles, by bank.
+std::map<int, std::vector<bool>> drawn_sprite_tiles() {
+  return {{0x2F, drawn_sprite_tiles(0x2F)}, {0x39, drawn_sprite_tiles(0x39)}};
 }
 
 // Every template of bank 3E (the level templates 427D-468C, the offset child
@@ -182,11 +195,12 @@ TEST(StandInFrames, EveryTemplateStartsOnAFrameInBothSpriteBanks) {
     uint16_t first, end;
     int size, frame_at, table_at;
   };
-  const std::vector<bool> drawn = drawn_object_tiles();
+  const std::map<int, std::vector<bool>> drawn = drawn_sprite_tiles();
   for (const Area& area : {Area{0x427D, 0x468D, 10, 3, 5}, Area{0x468D, 0x4B67, 23, 9, 11}, Area{0x4B67, 0x4DB3, 21, 7, 9}}) {
     for (uint16_t t = area.first; t < area.end; t = uint16_t(t + area.size)) {
       for (const int bank : {0x2F, 0x39}) {
-        EXPECT_TRUE(shows_a_frame(bank, rom_word(0x3E, t + area.table_at), rom_byte(0x3E, t + area.frame_at), drawn))
+        EXPECT_TRUE(shows_a_frame(bank, rom_word(0x3E, t + area.table_at), rom_byte(0x3E, t + area.frame_at),
+                                  drawn.at(bank)))
             << std::hex << "template " << t << " in bank " << bank;
       }
     }
@@ -225,11 +239,11 @@ TEST(StandInFrames, TheFiguresAndShapesTablesHoldEveryFrameOfTheirKinds) {
       {0x708F, 6},   // the falling ledges of type 0x17
       {0x70E9, 6},
   };
-  const std::vector<bool> drawn = drawn_object_tiles();
+  const std::map<int, std::vector<bool>> drawn = drawn_sprite_tiles();
   for (const Table& table : tables) {
     for (int frame = 0; frame < table.frames; ++frame) {
       for (const int bank : {0x2F, 0x39}) {
-        EXPECT_TRUE(shows_a_frame(bank, table.address, frame, drawn))
+        EXPECT_TRUE(shows_a_frame(bank, table.address, frame, drawn.at(bank)))
             << std::hex << "table " << table.address << " frame " << frame << " in bank " << bank;
       }
     }

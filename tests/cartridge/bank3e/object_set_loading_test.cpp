@@ -102,9 +102,9 @@ TEST(ObjectSetLoading, TemplatePointersAndSelectByteOnBothModels) {
 }
 
 // The set's tile streams from the model's banks: set 0's stream A into
-// 8C00-8DFF and B into 8E00-8FFF, set $85's one stream into 8A00-8FFF, the
-// low plane's even bytes first. On the colour model set 0's stream A is level
-// 0's set's, which fills its window.
+// 8C00-8DFF and B into 8E00-8FFF, the low plane's even bytes first, and set
+// $85's one stream (bank 38 or 78) filling 8A00-8FFF. On the colour model set
+// 0's stream A is level 0's set's, which fills its window.
 TEST(ObjectSetLoading, TileStreamsFromTheModelsBanks) {
   for (const int model : {QV_TEST_MONOCHROME, QV_TEST_COLOUR}) {
     SCOPED_TRACE(model);
@@ -117,8 +117,8 @@ TEST(ObjectSetLoading, TileStreamsFromTheModelsBanks) {
     }
     expect_bytes(set_0.get(), {{0x8E00, 0x18}, {0x8E02, 0x3C}, {0x8E04, kUntouched}});
     QVContextPtr set_85 = load_set(model, 0x85);
-    expect_bytes(set_85.get(), {{0x8A00, 0x81}, {0x8A02, 0x81}, {0x8A04, 0x81}, {0x8A06, kUntouched},
-                                {0x8C00, kUntouched}});
+    expect_vram(set_85.get(), 0, 0x8A00, decode_two_plane(model == QV_TEST_COLOUR ? 0x38 : 0x78, 0x4000, 0x600),
+                "set $85's stream");
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include "state/savestate.h"
 #include "support/fixtures.h"
+#include "support/map_entry.h"
 #include "support/program_run.h"
 
 namespace {
@@ -28,19 +29,7 @@ void make_map_state(const std::string& model, bool colour, const std::filesystem
   QVContextPtr ctx = context_at_intro_frame(model, colour, state.parent_path());
   ASSERT_TRUE(ctx);
   QVContext* c = ctx.get();
-  memory(c, w_game_state) = 1;
-  memory(c, w_game_substate) = 6;
-  memory(c, w_fade_active) = 1;
-  memory(c, w_sound_stopped) = 1;
-  memory(c, w_scene_select) = 0;
-  memory(c, w_progress_mode) = 2;
-  put(c, w_level_bits3, {0x0F, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00});
-  memory(c, w_kept_level) = 2;
-  memory(c, w_level) = 0;
-  memory(c, w_level_load_flags) = 0x06;
-  qv_write8(c, 0xFFFF, uint8_t(qv_read8(c, 0xFFFF) & ~0x02));  // 00:28C2: no STAT interrupt
-  qv_write8(c, 0xFF41, 0);
-  qv_write8(c, 0xFF45, 0);
+  enter_map(c, 0, 2);
   ASSERT_TRUE(qv_context_save_state_file(c, state.c_str()));
 }
 

@@ -4,8 +4,11 @@
 // in the intro's title scene and on the title menu, A on level 0's entry
 // screen once it takes a button, a walk to the lever and a strike that ends
 // the level, A on the tally, on the counter screen and on the saved screen, A
-// on level 1's entry screen, Select in level 1, its last entry). Each screen
-// of the table (screen_pictures_table.h) is judged in a frame a little after
+// on level 1's entry screen, Select in level 1, its last entry). The same run
+// then enters the screens that play does not reach yet as the game's own way
+// in leaves them, with the states their program checks start from: the
+// level-selection map and its confirmation, level 1 again, the card game
+// behind a door, and scene 1 after a level. Each screen of the table (screen_pictures_table.h) is judged in a frame a little after
 // the first one in which the run arrives at its game state and sub-state (or,
 // in the new game's opening, its scene), as screen_picture_check.h judges it.
 // A long run: its own CTest label (tests/CMakeLists.txt).
@@ -21,6 +24,8 @@
 
 #include "differential/input_script.h"
 #include "screen_picture_check.h"
+#include "support/fixtures.h"
+#include "support/map_entry.h"
 #include "support/program_run.h"
 
 namespace {
@@ -100,6 +105,42 @@ Arrival in_opening_scene(int scene) {
   return [=](QVContext* c) { return memory(c, w_game_state) == 2 && bank1(c, w_screen_step) == scene; };
 }
 
+// The game state just left.
+Arrival leaves_state(int state, int substate) { return [=](QVContext* c) { return !in_state(state, substate)(c); }; }
+
+// The card game of game state 4 at its step `step`.
+Arrival in_card_game_step(int step) {
+  return [=](QVContext* c) { return memory(c, w_game_state) == 4 && memory(c, w_state4_step) == step; };
+}
+
+constexpr int kMapFrameStep = 10;
+constexpr int kCardChoiceStep = 4;
+constexpr int kScenePlayStep = 0x09, kClosingSection1Step = 0x14, kFinalSectionStep = 0x18;
+constexpr int kChartStep = 3, kTotalsFadeOutStep = 0x0F, kTotalsWaitStep = 0x12;
+constexpr int kCopyTheMovesMenuStep = 3, kCopyTheMovesTurnStep = 9;
+constexpr uint8_t kCopyTheMovesPosition = 0x33;
+
+// Game state 4's first frame as a level's door leaves the level, to resume
+// at sub-state 12 with its view restored, 250 on the third counter.
+void enter_card_game(QVContext* c) {
+  memory(c, w_game_state) = 4;
+  memory(c, w_game_substate) = 0;
+  memory(c, w_return_substate) = 0x12;
+  memory(c, w_state4_door) = 1;
+  put(c, w_door_saved_scroll, {memory(c, h_scroll_y), memory(c, h_scroll_x)});
+  put(c, w_bcd_counter3, {0x02, 0x50});
+  memory(c, w_level_bit1_set) = 0;
+}
+
+// Game state 11 as a level's end leaves it, scene `scene` selected.
+void enter_scene(QVContext* c, uint8_t scene) {
+  memory(c, w_game_state) = 0x0B;
+  memory(c, w_game_substate) = 0;
+  memory(c, w_scene_select) = scene;
+  memory(c, w_sound_stopped) = 1;
+  memory(c, w_fade_active) = 1;
+}
+
 // The frames after the level's set-up at which the walk to the lever jumps
 // over the walker and, stopped by the lever, strikes it (from first runs).
 constexpr PerModelFrames kWalkerJump = {836, 818}, kLeverStrike = {1110, 1089};
@@ -167,6 +208,60 @@ TEST_P(ScreenPicturesProgramRunOnModel, EveryScreenShowsAPicture) {
   player.run_frames(2);
   player.press("A");
   arrive_and_look("pause menu's level marks", in_state(5, 0x1A), 200, 30);
+
+  // The screens that play does not reach yet, each entered as the game's own
+  // way in leaves it (the states the screens' program checks start from).
+  // The map with level 2 kept in progress: Down to level 1 and A ask whether
+  // to drop it; Left and A drop it, and level 1 is played.
+  enter_map(player.ctx(), 0, 2);
+  ASSERT_TRUE(arrive_and_look("level-selection map", in_state(1, kMapFrameStep), 300, 30));
+  player.press("D");
+  player.run_frames(10);
+  player.press("A");
+  ASSERT_TRUE(arrive_and_look("map's confirmation", leaves_state(1, kMapFrameStep), 100, 40));
+  player.press("L");
+  player.run_frames(10);
+  player.press("A");
+  ASSERT_TRUE(player.run_until(in_state(3, 0x0B), 300));
+  player.run_frames(31);
+  player.press("A");
+  ASSERT_TRUE(player.run_until(in_state(3, 0x11), 300));
+  player.run_frames(150);
+  // The card game behind a door of level 1, at its choice of a card.
+  enter_card_game(player.ctx());
+  ASSERT_TRUE(arrive_and_look("card game", in_card_game_step(kCardChoiceStep), 600, 10));
+  // Scene 1 after a level, at its step 9, in play, then the closing screen it
+  // ends on, in its first section and in its final one with the totals.
+  enter_scene(player.ctx(), 1);
+  ASSERT_TRUE(arrive_and_look("scene 1 after a level", in_state(0x0B, kScenePlayStep), 3000, 60));
+  ASSERT_TRUE(arrive_and_look("closing screen", in_state(0x0B, kClosingSection1Step), 3000, 120));
+  ASSERT_TRUE(arrive_and_look("closing screen's final section", in_state(0x0B, kFinalSectionStep), 20000, 200));
+  // A once the final section waits for it leads into game state 12, where
+  // the totals screen comes after a scene 6 with a new record: its fade-out
+  // step, the scenes' screen work cleared as they leave it.
+  for (int tries = 0; tries < 60 && memory(player.ctx(), w_game_state) == 0x0B; ++tries) {
+    player.press("A");
+    player.run_frames(30);
+  }
+  ASSERT_TRUE(player.run_until(in_state(0x0C, kChartStep), 600));
+  for (uint16_t a = w_scene_request; a < kScreenWorkEnd; ++a) memory(player.ctx(), a) = 0;
+  memory(player.ctx(), w_game_substate) = kTotalsFadeOutStep;
+  memory(player.ctx(), w_record_new) = 1;
+  ASSERT_TRUE(arrive_and_look("totals screen", in_state(0x0C, kTotalsWaitStep), 3000, 30));
+  // The copy-the-moves game from the map's position 33, which the completed
+  // game opens: A on the map, its menu; Down twice, A for the fee and A for
+  // the tally, its play screen in the first turn.
+  enter_map(player.ctx(), kCopyTheMovesPosition, kNoKeptLevel);
+  put(player.ctx(), w_bcd_counter6, {0x00, 0x01, 0x50});  // 150 units, enough for the fee
+  ASSERT_TRUE(player.run_until(in_state(1, kMapFrameStep), 300));
+  player.run_frames(2);
+  player.press("A");
+  ASSERT_TRUE(arrive_and_look("copy-the-moves menu", in_state(16, kCopyTheMovesMenuStep), 300, 80));
+  for (const char* button : {"D", "D", "A", "A"}) {
+    player.press(button);
+    player.run_frames(4);
+  }
+  arrive_and_look("copy-the-moves play screen", in_state(16, kCopyTheMovesTurnStep), 600, 20);
 
   for (const ScreenPicture& screen : kScreenPictures) {
     const auto found = seen.find(screen.name);

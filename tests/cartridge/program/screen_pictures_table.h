@@ -20,6 +20,12 @@ inline const std::set<int> kMenuScreenBlanks = {0x20, 0x7F, 0xFF};
 // The sky of the scene screens and of the counter screens, which draw their
 // landscape with the same scenery (graphics/scene_kit_a.tiles).
 inline const std::set<int> kSceneBlanks = {0x04};
+// The sky and the blank of the text on the screens at the end of the scenes
+// and on the totals screen (graphics/full_tile_set.tiles).
+inline const std::set<int> kClosingBlanks = {0x04, 0x1F, 0x40};
+// The blank border of the copy-the-moves game's screens
+// (graphics/game_state_16_screens.tiles, game_state_16_play_screen.tiles).
+inline const std::set<int> kCopyTheMovesBlanks = {0xFF};
 // Level 0's sky (graphics/level_tiles1.tiles).
 inline const std::set<int> kLevelSky = {0x04};
 
@@ -44,6 +50,15 @@ inline const ScreenPicture kScreenPictures[] = {
     {"pause menu", 30, kMenuScreenBlanks},
     // No level is marked yet: the sky, its clouds and the ground.
     {"pause menu's level marks", 6, kSceneBlanks},
+    {"level-selection map", 24, {}},
+    {"map's confirmation", 16, kMenuScreenBlanks},
+    {"card game", 40, kSceneBlanks},
+    {"scene 1 after a level", 20, kSceneBlanks},
+    {"closing screen", 12, kClosingBlanks},
+    {"closing screen's final section", 12, kClosingBlanks},
+    {"totals screen", 8, kClosingBlanks},
+    {"copy-the-moves menu", 12, kCopyTheMovesBlanks},
+    {"copy-the-moves play screen", 12, kCopyTheMovesBlanks},
 };
 
 // The screens that the play-through passes beyond those above, judged on its
