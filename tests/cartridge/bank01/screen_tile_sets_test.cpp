@@ -39,6 +39,8 @@ TEST(ScreenTileSets, EachScreenHoldsItsModelsStream) {
   const Stream menu_colour{0x02, 0x5771, false}, menu_monochrome{0x42, 0x52F1, true};
   const Stream map_colour{0x02, 0x4370, false}, map_monochrome{0x42, 0x4000, true};
   const Stream full_colour{0x11, 0x6583, false}, full_monochrome{0x51, 0x67D8, true};
+  // The copy-the-moves game's menu takes one stream on both models.
+  const Stream copy_the_moves_menu{0x3F, 0x5744, false};
   const Case cases[] = {
       {"level entry screen", 0x22, 0x4000, 0x8000, 0x97FF, 0, menu_colour, menu_monochrome},
       {"save screen", 0x27, 0x48CF, 0x8000, 0x97FF, 0, menu_colour, menu_monochrome},
@@ -61,6 +63,7 @@ TEST(ScreenTileSets, EachScreenHoldsItsModelsStream) {
       {"level-marks screen", 0x21, 0x4CB3, 0x8000, 0x97FF, 0, map_colour, map_monochrome},
       {"game state 12's map", 0x27, 0x4E1A, 0x8000, 0x97FF, 0, map_colour, map_monochrome},
       {"totals screen", 0x27, 0x4FF9, 0x8000, 0x97FF, 0, full_colour, full_monochrome},
+      {"copy-the-moves menu", 0x28, 0x4058, 0x8000, 0x8FFF, 0, copy_the_moves_menu, copy_the_moves_menu},
   };
   for (const Case& t : cases) {
     for (const int model : {QV_TEST_MONOCHROME, QV_TEST_COLOUR}) {
