@@ -68,10 +68,3 @@ inline const ScreenPicture kRoadScreenPictures[] = {
     {"scene 2", 20, kSceneBlanks},
     {"level-selection map", 20, {}},
 };
-
-// The play-through's screens that are still to be drawn; each row moves to
-// kRoadScreenPictures once its screen shows a picture.
-inline const ScreenPicture kRoadScreensToBeDrawn[] = {
-    {"closing screen", 20, kSceneBlanks},
-    {"totals screen", 12, kMenuScreenBlanks},
-};
