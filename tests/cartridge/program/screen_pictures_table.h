@@ -59,6 +59,7 @@ inline const ScreenPicture kScreenPictures[] = {
     {"totals screen", 8, kClosingBlanks},
     {"copy-the-moves menu", 12, kCopyTheMovesBlanks},
     {"copy-the-moves play screen", 12, kCopyTheMovesBlanks},
+    {"scene 6 after a level", 20, kSceneBlanks},
 };
 
 // The screens that the play-through passes beyond those above, judged on its
