@@ -250,6 +250,7 @@ TEST_P(ScreenPicturesProgramRunOnModel, EveryScreenShowsAPicture) {
   ASSERT_TRUE(player.run_until(in_state(0x0C, kChartStep), 600));
   for (uint16_t a = w_scene_request; a < kScreenWorkEnd; ++a) memory(player.ctx(), a) = 0;
   memory(player.ctx(), w_game_substate) = kTotalsFadeOutStep;
+  memory(player.ctx(), w_scene_select) = 6;
   memory(player.ctx(), w_record_new) = 1;
   ASSERT_TRUE(arrive_and_look("totals screen", in_state(0x0C, kTotalsWaitStep), 3000, 30));
   // The copy-the-moves game from the map's position 33, which the completed
