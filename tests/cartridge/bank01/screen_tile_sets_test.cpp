@@ -23,6 +23,7 @@ struct Case {
   Stream colour, monochrome;
   uint8_t screen_mode = 0;  // w_screen_mode, for the counter screens
   uint8_t alt_tiles = 0;    // w_screen_alt_tiles: 1 for their demonstrations
+  uint8_t scene = 0;        // w_scene_select, for the scenes of game state 11
 };
 
 // What the stream writes into the area from `first` (a two-plane window of
@@ -63,6 +64,8 @@ TEST(ScreenTileSets, EachScreenHoldsItsModelsStream) {
       {"level-marks screen", 0x21, 0x4CB3, 0x8000, 0x97FF, 0, map_colour, map_monochrome},
       {"game state 12's map", 0x27, 0x4E1A, 0x8000, 0x97FF, 0, map_colour, map_monochrome},
       {"totals screen", 0x27, 0x4FF9, 0x8000, 0x97FF, 0, full_colour, full_monochrome},
+      // Scene 2's first screen: its own sprite tiles at 8C00-8DFF.
+      {"scene 2's first screen", 0x16, 0x66EB, 0x8C00, 0x8DFF, 0, {0x11, 0x4B90, false}, {0x51, 0x4B79, true}, 0, 0, 2},
       {"copy-the-moves menu", 0x28, 0x4058, 0x8000, 0x8FFF, 0, copy_the_moves_menu, copy_the_moves_menu},
   };
   for (const Case& t : cases) {
@@ -74,6 +77,7 @@ TEST(ScreenTileSets, EachScreenHoldsItsModelsStream) {
       qv_write8(c, 0xFF70, 1);
       memory(c, w_screen_mode) = t.screen_mode;
       memory(c, w_screen_alt_tiles) = t.alt_tiles;
+      memory(c, w_scene_select) = t.scene;
       call_routine(c, t.set_up, Engine::dispatcher);
       expect_vram(c, 0, t.first, decoded(model == QV_TEST_COLOUR ? t.colour : t.monochrome, t), t.screen);
     }
