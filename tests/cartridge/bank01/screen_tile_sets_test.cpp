@@ -19,7 +19,7 @@ struct Case {
   int bank;  // of the set-up
   uint16_t set_up;
   uint16_t first, last;  // the tile area checked
-  size_t skipped;        // bytes at the area's start that the stream decodes but the set-up overwrites
+  size_t skipped;        // bytes the stream decodes before the area, which the set-up overwrites in all or part
   Stream colour, monochrome;
   uint8_t screen_mode = 0;  // w_screen_mode, for the counter screens
   uint8_t alt_tiles = 0;    // w_screen_alt_tiles: 1 for their demonstrations
@@ -66,6 +66,9 @@ TEST(ScreenTileSets, EachScreenHoldsItsModelsStream) {
       {"totals screen", 0x27, 0x4FF9, 0x8000, 0x97FF, 0, full_colour, full_monochrome},
       // Scene 2's first screen: its own sprite tiles at 8C00-8DFF.
       {"scene 2's first screen", 0x16, 0x66EB, 0x8C00, 0x8DFF, 0, {0x11, 0x4B90, false}, {0x51, 0x4B79, true}, 0, 0, 2},
+      // Scene 1's closing screen over the full tile set: its font and digits
+      // at 9000-97FF, which its own sets leave.
+      {"scene 1's closing screen", 0x16, 0x6A8F, 0x9000, 0x97FF, 0x1000, full_colour, full_monochrome, 0, 0, 1},
       {"copy-the-moves menu", 0x28, 0x4058, 0x8000, 0x8FFF, 0, copy_the_moves_menu, copy_the_moves_menu},
   };
   for (const Case& t : cases) {
