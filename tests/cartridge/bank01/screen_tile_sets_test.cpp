@@ -19,10 +19,11 @@ struct Case {
   int bank;  // of the set-up
   uint16_t set_up;
   uint16_t first, last;  // the tile area checked
-  size_t skipped;        // bytes at the area's start that the stream decodes but the set-up overwrites
+  size_t skipped;        // bytes the stream decodes before the area, which the set-up overwrites in all or part
   Stream colour, monochrome;
   uint8_t screen_mode = 0;  // w_screen_mode, for the counter screens
   uint8_t alt_tiles = 0;    // w_screen_alt_tiles: 1 for their demonstrations
+  uint8_t scene = 0;        // w_scene_select, for the scenes of game state 11
 };
 
 // What the stream writes into the area from `first` (a two-plane window of
@@ -39,6 +40,8 @@ TEST(ScreenTileSets, EachScreenHoldsItsModelsStream) {
   const Stream menu_colour{0x02, 0x5771, false}, menu_monochrome{0x42, 0x52F1, true};
   const Stream map_colour{0x02, 0x4370, false}, map_monochrome{0x42, 0x4000, true};
   const Stream full_colour{0x11, 0x6583, false}, full_monochrome{0x51, 0x67D8, true};
+  // The copy-the-moves game's menu takes one stream on both models.
+  const Stream copy_the_moves_menu{0x3F, 0x5744, false};
   const Case cases[] = {
       {"level entry screen", 0x22, 0x4000, 0x8000, 0x97FF, 0, menu_colour, menu_monochrome},
       {"save screen", 0x27, 0x48CF, 0x8000, 0x97FF, 0, menu_colour, menu_monochrome},
@@ -61,6 +64,12 @@ TEST(ScreenTileSets, EachScreenHoldsItsModelsStream) {
       {"level-marks screen", 0x21, 0x4CB3, 0x8000, 0x97FF, 0, map_colour, map_monochrome},
       {"game state 12's map", 0x27, 0x4E1A, 0x8000, 0x97FF, 0, map_colour, map_monochrome},
       {"totals screen", 0x27, 0x4FF9, 0x8000, 0x97FF, 0, full_colour, full_monochrome},
+      // Scene 2's first screen: its own sprite tiles at 8C00-8DFF.
+      {"scene 2's first screen", 0x16, 0x66EB, 0x8C00, 0x8DFF, 0, {0x11, 0x4B90, false}, {0x51, 0x4B79, true}, 0, 0, 2},
+      // Scene 1's closing screen over the full tile set: its font and digits
+      // at 9000-97FF, which its own sets leave.
+      {"scene 1's closing screen", 0x16, 0x6A8F, 0x9000, 0x97FF, 0x1000, full_colour, full_monochrome, 0, 0, 1},
+      {"copy-the-moves menu", 0x28, 0x4058, 0x8000, 0x8FFF, 0, copy_the_moves_menu, copy_the_moves_menu},
   };
   for (const Case& t : cases) {
     for (const int model : {QV_TEST_MONOCHROME, QV_TEST_COLOUR}) {
@@ -71,6 +80,7 @@ TEST(ScreenTileSets, EachScreenHoldsItsModelsStream) {
       qv_write8(c, 0xFF70, 1);
       memory(c, w_screen_mode) = t.screen_mode;
       memory(c, w_screen_alt_tiles) = t.alt_tiles;
+      memory(c, w_scene_select) = t.scene;
       call_routine(c, t.set_up, Engine::dispatcher);
       expect_vram(c, 0, t.first, decoded(model == QV_TEST_COLOUR ? t.colour : t.monochrome, t), t.screen);
     }

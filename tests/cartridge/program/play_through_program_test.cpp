@@ -297,8 +297,7 @@ void expect_the_road(const std::vector<Arrival>& arrivals) {
   }
 }
 
-// Each row of the pictures' tables whose screen the road passes, judged; the
-// screens still to be drawn only written to look at.
+// Each row of the pictures' tables whose screen the road passes, judged.
 void expect_the_pictures(const std::map<std::string, SeenScreen>& seen, const char* model) {
   const std::vector<Moment> moments = road_moments();
   std::vector<ScreenPicture> rows(std::begin(kScreenPictures), std::end(kScreenPictures));
@@ -312,10 +311,6 @@ void expect_the_pictures(const std::map<std::string, SeenScreen>& seen, const ch
       continue;
     }
     expect_screen_picture(screen, found->second, model);
-  }
-  const char* folder = std::getenv("QV_SCREEN_PICTURES_DIR");
-  for (const ScreenPicture& screen : kRoadScreensToBeDrawn) {
-    if (folder && seen.count(screen.name)) write_picture(folder, screen.name, model, seen.at(screen.name));
   }
 }
 

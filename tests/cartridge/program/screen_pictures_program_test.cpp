@@ -8,7 +8,7 @@
 // then enters the screens that play does not reach yet as the game's own way
 // in leaves them, with the states their program checks start from: the
 // level-selection map and its confirmation, level 1 again, the card game
-// behind a door, and scene 1 after a level. Each screen of the table (screen_pictures_table.h) is judged in a frame a little after
+// behind a door, scene 1 after a level and scene 6. Each screen of the table (screen_pictures_table.h) is judged in a frame a little after
 // the first one in which the run arrives at its game state and sub-state (or,
 // in the new game's opening, its scene), as screen_picture_check.h judges it.
 // A long run: its own CTest label (tests/CMakeLists.txt).
@@ -115,7 +115,10 @@ Arrival in_card_game_step(int step) {
 
 constexpr int kMapFrameStep = 10;
 constexpr int kCardChoiceStep = 4;
-constexpr int kScenePlayStep = 0x09, kClosingSection1Step = 0x14, kFinalSectionStep = 0x18;
+// The scenes' steps: the first section (6); scene 1's second screen, whose
+// section (12) is the first with figures; scene 1's closing sections.
+constexpr int kFirstSectionStep = 0x06, kScene1FiguresStep = 0x0C;
+constexpr int kClosingSection1Step = 0x14, kFinalSectionStep = 0x18;
 constexpr int kChartStep = 3, kTotalsFadeOutStep = 0x0F, kTotalsWaitStep = 0x12;
 constexpr int kCopyTheMovesMenuStep = 3, kCopyTheMovesTurnStep = 9;
 constexpr uint8_t kCopyTheMovesPosition = 0x33;
@@ -230,10 +233,11 @@ TEST_P(ScreenPicturesProgramRunOnModel, EveryScreenShowsAPicture) {
   // The card game behind a door of level 1, at its choice of a card.
   enter_card_game(player.ctx());
   ASSERT_TRUE(arrive_and_look("card game", in_card_game_step(kCardChoiceStep), 600, 10));
-  // Scene 1 after a level, at its step 9, in play, then the closing screen it
-  // ends on, in its first section and in its final one with the totals.
+  // Scene 1 after a level, in its second screen's section with its figures
+  // risen, then the closing screen it ends on, in its first section and in
+  // its final one with the totals.
   enter_scene(player.ctx(), 1);
-  ASSERT_TRUE(arrive_and_look("scene 1 after a level", in_state(0x0B, kScenePlayStep), 3000, 60));
+  ASSERT_TRUE(arrive_and_look("scene 1 after a level", in_state(0x0B, kScene1FiguresStep), 3000, 100));
   ASSERT_TRUE(arrive_and_look("closing screen", in_state(0x0B, kClosingSection1Step), 3000, 120));
   ASSERT_TRUE(arrive_and_look("closing screen's final section", in_state(0x0B, kFinalSectionStep), 20000, 200));
   // A once the final section waits for it leads into game state 12, where
@@ -246,6 +250,7 @@ TEST_P(ScreenPicturesProgramRunOnModel, EveryScreenShowsAPicture) {
   ASSERT_TRUE(player.run_until(in_state(0x0C, kChartStep), 600));
   for (uint16_t a = w_scene_request; a < kScreenWorkEnd; ++a) memory(player.ctx(), a) = 0;
   memory(player.ctx(), w_game_substate) = kTotalsFadeOutStep;
+  memory(player.ctx(), w_scene_select) = 6;
   memory(player.ctx(), w_record_new) = 1;
   ASSERT_TRUE(arrive_and_look("totals screen", in_state(0x0C, kTotalsWaitStep), 3000, 30));
   // The copy-the-moves game from the map's position 33, which the completed
@@ -262,6 +267,9 @@ TEST_P(ScreenPicturesProgramRunOnModel, EveryScreenShowsAPicture) {
     player.run_frames(4);
   }
   arrive_and_look("copy-the-moves play screen", in_state(16, kCopyTheMovesTurnStep), 600, 20);
+  // Scene 6, another screen set and other figures, in its first section.
+  enter_scene(player.ctx(), 6);
+  arrive_and_look("scene 6 after a level", in_state(0x0B, kFirstSectionStep), 3000, 300);
 
   for (const ScreenPicture& screen : kScreenPictures) {
     const auto found = seen.find(screen.name);

@@ -59,6 +59,7 @@ inline const ScreenPicture kScreenPictures[] = {
     {"totals screen", 8, kClosingBlanks},
     {"copy-the-moves menu", 12, kCopyTheMovesBlanks},
     {"copy-the-moves play screen", 12, kCopyTheMovesBlanks},
+    {"scene 6 after a level", 20, kSceneBlanks},
 };
 
 // The screens that the play-through passes beyond those above, judged on its
@@ -67,11 +68,4 @@ inline const ScreenPicture kRoadScreenPictures[] = {
     {"card game", 30, kSceneBlanks},
     {"scene 2", 20, kSceneBlanks},
     {"level-selection map", 20, {}},
-};
-
-// The play-through's screens that are still to be drawn; each row moves to
-// kRoadScreenPictures once its screen shows a picture.
-inline const ScreenPicture kRoadScreensToBeDrawn[] = {
-    {"closing screen", 20, kSceneBlanks},
-    {"totals screen", 12, kMenuScreenBlanks},
 };
