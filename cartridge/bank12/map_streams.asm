@@ -236,7 +236,7 @@ shared_map_6d73:
 
   org $6D86
 tiles_6d86:
-  screen_tile_map meadow_with_houses
+  counter_screen_tile_map meadow_with_houses
 
   org $6F25
 attributes_6f25:
@@ -244,7 +244,7 @@ attributes_6f25:
 
   org $7172
 tiles_7172:
-  screen_tile_map meadow_with_pines
+  counter_screen_tile_map meadow_with_pines
 
   org $7349
 attributes_7349:

@@ -22,6 +22,12 @@ actor_figure macro figure
   db END_OF_FRAME
   endm
 
+; A card of the card game, one 8x16 sprite centred on the origin: TILE.
+card_sprite macro tile
+  db -16, -4, tile, 0
+  db END_OF_FRAME
+  endm
+
 ; Four entries of a longer table, the two frames of the figure that starts
 ; AHEAD bytes on in turn.
 four_frame_pointers macro ahead
@@ -111,8 +117,38 @@ actor_frames_13:
 actor_frames_14:
   counter_actor_frame_table 1
   org $684B
-actor_frames_15:
-  counter_actor_frame_table 2
+; The cards of the card game: frame 0 the back, 1-3 the card turning over
+; (half turned, edge on, half turned), 4-11 the faces 1-8, and 0C the dealer's
+; figure, which the dealer shows from this table after dealing.
+card_frames:
+  dw .back, .half_turned, .edge_on, .half_turned
+  dw .face_1, .face_2, .face_3, .face_4, .face_5, .face_6, .face_7, .face_8
+  dw .dealer
+.back:
+  card_sprite CARD_BACK
+.half_turned:
+  card_sprite CARD_HALF_TURNED
+.edge_on:
+  card_sprite CARD_EDGE_ON
+.face_1:
+  card_sprite CARD_FACES + 0
+.face_2:
+  card_sprite CARD_FACES + 2
+.face_3:
+  card_sprite CARD_FACES + 4
+.face_4:
+  card_sprite CARD_FACES + 6
+.face_5:
+  card_sprite CARD_FACES + 8
+.face_6:
+  card_sprite CARD_FACES + 10
+.face_7:
+  card_sprite CARD_FACES + 12
+.face_8:
+  card_sprite CARD_FACES + 14
+.dealer:
+  sprite_pair -16, ACTOR_TILES + 4 * 2
+  db END_OF_FRAME
   org $6938
 actor_frames_16:
   counter_actor_frame_table 3

@@ -102,11 +102,11 @@ shared_tile_map_57fd:
 
   org $5810
 tile_map_5810:
-  screen_tile_map_of_size meadow_with_houses, 413
+  counter_screen_tile_map_of_size meadow_with_houses, 413
 
   org $59AD
 tile_map_59ad:
-  screen_tile_map_of_size meadow_with_pines, 472
+  counter_screen_tile_map_of_size meadow_with_pines, 472
 
   org $5B85
 tile_map_5b85:

@@ -185,7 +185,7 @@ tolvermoor_tile_stream(screen_tiles_51_67d8 full_tile_set.tiles 384 ${levels_mon
 tolvermoor_tile_stream(screen_tiles_15_4042 counter_screens.tiles 384 INDEX_MAP 0123 FORMAT plain STREAM_SIZE 4895
                        NAMES counter_screens.inc)
 tolvermoor_tile_stream(screen_tiles_15_5361 counter_screens_first_tiles.tiles 160 INDEX_MAP 0213 FORMAT plain
-                       STREAM_SIZE 2516)
+                       STREAM_SIZE 2516 NAMES counter_screens_first_tiles.inc)
 tolvermoor_tile_stream(screen_tiles_15_5d35 counter_screens.tiles 384 INDEX_MAP 0132 FORMAT plain STREAM_SIZE 5471)
 tolvermoor_tile_stream(screen_tiles_15_7294 counter_screens_first_tiles.tiles 160 INDEX_MAP 0312 FORMAT plain
                        STREAM_SIZE 2450)
@@ -239,9 +239,7 @@ tolvermoor_tile_stream(level_end_colour level_end.tiles 256 FIRST_TILE 0x80 FORM
 tolvermoor_tile_stream(level_end_monochrome level_end.tiles 256 FIRST_TILE 0x80 FORMAT plain ${levels_monochrome}
                        SPRITE_INDEX_MAP 0123)
 # The scene screens' scenery, which their maps name: its two parts' names.
-tolvermoor_tile_names(scene_kit_sky.inc scene_kit_sky.tiles 31 0)
 tolvermoor_tile_names(scene_kit_a.inc scene_kit_a.tiles 80 0)
-tolvermoor_tile_names(scene_kit_ground.inc scene_kit_ground.tiles 7 0x25)
 tolvermoor_tile_names(scene_kit_b.inc scene_kit_b.tiles 48 0x50)
 # The screens' actors' figures, which the player's sheet and the sheets that
 # include it draw from tile 22.

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "support/code_layout.h"
 #include "support/unit_stubs.h"
 
@@ -199,16 +201,28 @@ TEST(CounterScreenSetUpLayout, DemonstrationTileStreams) {
 }
 
 // The counter screens' figures of bank 14: frame tables with an entry for
-// every frame their states name (0-1F), each a frame of two sprites; the
+// every frame their states name (0-1F), each a frame of two sprites, and the
+// card game's cards; the
 // too-few sequence's figure holds frame 1C in the last of its five pairs.
 TEST(CounterScreenSetUpLayout, FiguresOfBank14) {
-  for (const uint16_t table : {uint16_t(0x6428), uint16_t(0x684B), uint16_t(0x6938), uint16_t(0x6CA0)}) {
+  for (const uint16_t table : {uint16_t(0x6428), uint16_t(0x6938), uint16_t(0x6CA0)}) {
     for (int frame = 0; frame < 0x20; ++frame) {
       SCOPED_TRACE(testing::Message() << std::hex << table << " frame " << frame);
       const uint16_t entries = rom_word(0x14, uint32_t(table + 2 * frame));
       EXPECT_EQ(rom_byte(0x14, entries + 8u), 0x80) << "two sprites, then the end";
     }
   }
+  // The cards' table 684B: frames 0-3 the back and its turn, 4-11 the faces
+  // 1-8, each one sprite, the faces eight different tiles; 0C a figure.
+  std::set<uint8_t> face_tiles;
+  for (int frame = 0; frame < 12; ++frame) {
+    SCOPED_TRACE(testing::Message() << "card frame " << frame);
+    const uint16_t entries = rom_word(0x14, uint32_t(0x684B + 2 * frame));
+    EXPECT_EQ(rom_byte(0x14, entries + 4u), 0x80) << "one sprite, then the end";
+    if (frame >= 4) face_tiles.insert(rom_byte(0x14, entries + 2u));
+  }
+  EXPECT_EQ(face_tiles.size(), 8u);
+  EXPECT_EQ(rom_byte(0x14, rom_word(0x14, 0x684B + 2 * 0x0C) + 8u), 0x80) << "frame 0C: two sprites, then the end";
   const std::vector<uint8_t> pairs = rom_bytes_of(0x14, 0x5680, 10);
   EXPECT_EQ(pairs[0], 0x1C);
   EXPECT_GT(pairs[1], 100) << "a long pair";

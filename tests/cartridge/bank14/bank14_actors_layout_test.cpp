@@ -37,7 +37,7 @@ TEST(Bank14ActorsLayout, EntriesAndDataStandWhereOtherPiecesFixThem) {
       {0x5D7F, actor_frames_8},             {0x5F89, actor_frames_9},
       {0x6195, actor_frames_10},            {0x630C, actor_frames_11},
       {0x63B0, actor_frames_12},            {0x63F2, actor_frames_13},
-      {0x6428, actor_frames_14},            {0x684B, actor_frames_15},
+      {0x6428, actor_frames_14},            {0x684B, card_frames},
       {0x6938, actor_frames_16},            {0x6CA0, actor_frames_17},
       {0x6D0D, actor_frames_18},            {0x6D29, actor_frames_19},
   };

@@ -113,6 +113,12 @@ Arrival in_card_game_step(int step) {
   return [=](QVContext* c) { return memory(c, w_game_state) == 4 && memory(c, w_state4_step) == step; };
 }
 
+// The card game's first step, its eight cards face up, once its timer has
+// run `frames` of the 40 after which they turn face down.
+Arrival in_card_game_faces_shown(int frames) {
+  return [=](QVContext* c) { return in_card_game_step(0)(c) && memory(c, w_state4_step_timer) == frames; };
+}
+
 constexpr int kMapFrameStep = 10;
 constexpr int kCardChoiceStep = 4;
 // The scenes' steps: the first section (6); scene 1's second screen, whose
@@ -230,8 +236,10 @@ TEST_P(ScreenPicturesProgramRunOnModel, EveryScreenShowsAPicture) {
   player.press("A");
   ASSERT_TRUE(player.run_until(in_state(3, 0x11), 300));
   player.run_frames(150);
-  // The card game behind a door of level 1, at its choice of a card.
+  // The card game behind a door of level 1, its cards face up, then at its
+  // choice of a round, the cards put away.
   enter_card_game(player.ctx());
+  ASSERT_TRUE(arrive_and_look("card game's cards", in_card_game_faces_shown(20), 600, 0));
   ASSERT_TRUE(arrive_and_look("card game", in_card_game_step(kCardChoiceStep), 600, 10));
   // Scene 1 after a level, in its second screen's section with its figures
   // risen, then the closing screen it ends on, in its first section and in

@@ -20,6 +20,9 @@ inline const std::set<int> kMenuScreenBlanks = {0x20, 0x7F, 0xFF};
 // The sky of the scene screens and of the counter screens, which draw their
 // landscape with the same scenery (graphics/scene_kit_a.tiles).
 inline const std::set<int> kSceneBlanks = {0x04};
+// The sky and the price rows' unmarked blank of the counter screens
+// (graphics/scene_kit_a.tiles).
+inline const std::set<int> kCounterScreenBlanks = {0x04, 0x1F};
 // The sky and the blank of the text on the screens at the end of the scenes
 // and on the totals screen (graphics/full_tile_set.tiles).
 inline const std::set<int> kClosingBlanks = {0x04, 0x1F, 0x40};
@@ -43,7 +46,7 @@ inline const ScreenPicture kScreenPictures[] = {
     {"level 0 entry screen", 40, kMenuScreenBlanks},
     {"level 0", 8, kLevelSky},
     {"level end", 24, {0x20, 0x7F}},
-    {"counter screen", 16, kSceneBlanks},
+    {"counter screen", 16, kCounterScreenBlanks},
     {"save screen", 12, kMenuScreenBlanks},
     {"saved screen", 12, kMenuScreenBlanks},
     {"level 1 entry screen", 40, kMenuScreenBlanks},
@@ -52,7 +55,8 @@ inline const ScreenPicture kScreenPictures[] = {
     {"pause menu's level marks", 6, kSceneBlanks},
     {"level-selection map", 24, {}},
     {"map's confirmation", 16, kMenuScreenBlanks},
-    {"card game", 40, kSceneBlanks},
+    {"card game's cards", 48, kCounterScreenBlanks},
+    {"card game", 40, kCounterScreenBlanks},
     {"scene 1 after a level", 20, kSceneBlanks},
     {"closing screen", 12, kClosingBlanks},
     {"closing screen's final section", 12, kClosingBlanks},
@@ -65,7 +69,7 @@ inline const ScreenPicture kScreenPictures[] = {
 // The screens that the play-through passes beyond those above, judged on its
 // replay.
 inline const ScreenPicture kRoadScreenPictures[] = {
-    {"card game", 30, kSceneBlanks},
+    {"card game", 30, kCounterScreenBlanks},
     {"scene 2", 20, kSceneBlanks},
     {"level-selection map", 20, {}},
 };
