@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <filesystem>
@@ -18,6 +19,9 @@ constexpr char kLetters[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmno
 constexpr size_t kRandomLetters = 6;
 constexpr size_t kStageSuffixLength = sizeof(kStageMark) - 1 + kRandomLetters;
 constexpr int kStageAttempts = 100;  // names already taken before giving up
+// A stage younger than this may belong to a write still in progress (another
+// instance saving into the same folder); an older one was left by a killed write.
+constexpr auto kLeftoverAge = std::chrono::minutes(1);
 
 QVStagedWriteResult outcome(QVStagedStep step, int error, size_t written, std::string stage) {
   return QVStagedWriteResult{step, error, written, std::move(stage)};
@@ -91,6 +95,13 @@ bool is_stage_name(const std::string& name, const std::string& stem_name) {
   return name.find_first_not_of(kLetters, stem_name.size()) == std::string::npos;
 }
 
+// Whether a stage file was last written long enough ago that no write owns it.
+bool is_left_over(const fs::directory_entry& entry) {
+  std::error_code error;
+  const fs::file_time_type written = entry.last_write_time(error);
+  return !error && written < fs::file_time_type::clock::now() - kLeftoverAge;
+}
+
 }  // namespace
 
 QVStagedWriteResult qv_write_staged_file(const std::string& path, const void* data, size_t length) {
@@ -144,7 +155,7 @@ size_t qv_remove_leftover_stage_files(const std::string& path) {
     const std::string name = entry->path().filename().string();
     std::error_code ignored;
     if (is_stage_name(name, stem_name) && entry->symlink_status(ignored).type() == fs::file_type::regular &&
-        ::unlink(entry->path().c_str()) == 0) {
+        is_left_over(*entry) && ::unlink(entry->path().c_str()) == 0) {
       ++removed;
     }
   }

@@ -43,7 +43,7 @@ QVStagedWriteResult qv_write_staged_file(const std::string& path, const void* da
 int qv_probe_stage_file(const std::string& path);
 
 // Removes the stage files of `path` that writes killed before their rename left
-// behind (regular files named as this writer names them); returns how many. Only
-// a process that alone writes the folder may call it: another's write in
-// progress would lose its stage.
+// behind (regular files named as this writer names them, last written over a
+// minute ago); returns how many. A younger stage stays: it may be another
+// instance's write in progress, whose rename would fail without it.
 size_t qv_remove_leftover_stage_files(const std::string& path);

@@ -180,13 +180,16 @@ TEST_F(SaveFolder, ASecondInstanceIsToldOnceThatTheFolderIsInUse) {
 }
 
 // The instance that holds the folder's lock removes what killed writes of its own
-// files left behind, at its first save of each; another file's stages stay, and
+// files left behind, at its first save of each; another file's stages stay, so
+// does a stage written a moment ago (a second instance's save in progress), and
 // a second instance on the folder removes none.
 TEST_F(SaveFolder, TheLockHolderRemovesTheLeftoverStagesOfWhatItSaves) {
   for (const char* name : {"game.sav.tmp-Ab3xZ9", "game.sav.tmp-Cd4yW8", "Game.state2.tmp-Qr7tU1",
                            "other.sav.tmp-Ab3xZ9"}) {
     write_text(path_in(folder, name), "killed");
+    date_back(path_in(folder, name));
   }
+  write_text(path_in(folder, "game.sav.tmp-Live01"), "in progress");
   const uint8_t data[4] = {1, 2, 3, 4};
   EXPECT_TRUE(sdl_save_battery_ram(nullptr, "game", data, sizeof(data)));
   const QVContextPtr ctx = make_test_context(QV_TEST_COLOUR);
@@ -196,10 +199,12 @@ TEST_F(SaveFolder, TheLockHolderRemovesTheLeftoverStagesOfWhatItSaves) {
   testing::internal::CaptureStdout();
   save_savestate_slot(ctx.get(), 1);
   testing::internal::GetCapturedStdout();
-  EXPECT_EQ(file_names_in(folder.path), (std::vector<std::string>{"Game.state2", "game.sav", "other.sav.tmp-Ab3xZ9"}));
+  EXPECT_EQ(file_names_in(folder.path),
+            (std::vector<std::string>{"Game.state2", "game.sav", "game.sav.tmp-Live01", "other.sav.tmp-Ab3xZ9"}));
 
   const ScratchDir shared;
   write_text(path_in(shared, "game.sav.tmp-Ab3xZ9"), "the other instance's");
+  date_back(path_in(shared, "game.sav.tmp-Ab3xZ9"));
   const int other_instance = open(shared.path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   ASSERT_EQ(flock(other_instance, LOCK_EX | LOCK_NB), 0);
   ASSERT_TRUE(qv_platform_set_persistence_dir(shared.path.c_str()));

@@ -9,6 +9,7 @@
 
 #include "memory/image_hash.h"
 #include "program_support.h"
+#include "runtime/support/file_bytes.h"
 
 namespace {
 
@@ -103,6 +104,7 @@ TEST(Program, StateFilesAtStartAndExit) {
 TEST(Program, BatteryRamIsSavedAtExit) {
   const ScratchDir dir;
   dir.write(std::string(kGameSave) + ".tmp-Zz9Yy8", "killed");
+  date_back(dir.path / (std::string(kGameSave) + ".tmp-Zz9Yy8"));
   const ProgramRun run = run_program(dir, {"--headless", "--limit-frames", "2", "--save-dir", dir.path.string()});
   EXPECT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(qv_read_file((dir.path / kGameSave).string()).value_or("").size(), kBatteryRamSize);

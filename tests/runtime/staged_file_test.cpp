@@ -166,24 +166,30 @@ TEST(StagedFile, KilledWriterLeavesOneWholeVersion) {
     seen[first ? 0 : 1]++;
   }
   EXPECT_GT(seen[1], 0) << "the writer never replaced the file";
-  // What the killed writes left behind goes, the target stays.
+  // What the killed writes left behind goes, once old enough; the target stays.
+  for (const auto& entry : fs::directory_iterator(dir.path)) date_back(entry.path());
   qv_remove_leftover_stage_files(target);
   EXPECT_EQ(file_names_in(dir.path), std::vector<std::string>{"save.sav"});
 }
 
-// Only the stage names of the file itself go: not another file's stages, nor
-// names of another length or with other characters, nor a folder so named.
+// Only the old stage names of the file itself go: not another file's stages,
+// nor names of another length or with other characters, nor a folder so named,
+// nor a stage written a moment ago, which another instance's write may own.
 TEST(StagedFile, LeftoverStagesOfOneFileAreRemoved) {
   ScopedTempDir dir;
   for (const char* name : {"game.sav.tmp-Ab3xZ9", "game.sav.tmp-000000", "game.sav", "game.state1.tmp-Ab3xZ9",
                            "other.sav.tmp-Ab3xZ9", "game.sav.tmp-Ab3xZ", "game.sav.tmp-Ab3xZ90", "game.sav.tmp-Ab3x-9"}) {
     write_file_bytes(name, bytes_of("x"));
+    date_back(name);
   }
   fs::create_directory("game.sav.tmp-folder");
+  date_back("game.sav.tmp-folder");
+  write_file_bytes("game.sav.tmp-Live01", bytes_of("x"));
   EXPECT_EQ(qv_remove_leftover_stage_files("game.sav"), 2u);
   EXPECT_EQ(file_names_in(dir.path),
             (std::vector<std::string>{"game.sav", "game.sav.tmp-Ab3x-9", "game.sav.tmp-Ab3xZ", "game.sav.tmp-Ab3xZ90",
-                                      "game.sav.tmp-folder", "game.state1.tmp-Ab3xZ9", "other.sav.tmp-Ab3xZ9"}));
+                                      "game.sav.tmp-Live01", "game.sav.tmp-folder", "game.state1.tmp-Ab3xZ9",
+                                      "other.sav.tmp-Ab3xZ9"}));
 }
 
 // Two processes saving one file at once (two instances of the program) never

@@ -3,6 +3,7 @@
 // written.
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -26,4 +27,10 @@ inline std::vector<std::string> file_names_in(const std::filesystem::path& folde
   for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
   std::sort(names.begin(), names.end());
   return names;
+}
+
+// Dates a file's last write two minutes back, as a file that a run long ended
+// left behind.
+inline void date_back(const std::filesystem::path& path) {
+  std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) - std::chrono::minutes(2));
 }
