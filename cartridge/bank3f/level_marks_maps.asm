@@ -4,8 +4,9 @@
 ; above a path that rings the visible 20 x 18 cells: along rows 2-3 through the
 ; castle between the sites of levels 0 and 1, down columns 0-1 and 18-19 and
 ; along rows 16-17. Inside it lies the grass of the grid where each finished
-; level's picture is drawn (rows 4-15, columns 2-17). Attributes (colour
-; model): the ground's palette 4, the castle's stone 7 (bank 02's palettes).
+; level's picture is drawn (rows 4-15, columns 2-17); the cells right of and
+; below the visible ones are grass. Attributes (colour model): the ground's
+; palette 4, the castle's stone 7 (bank 02's palettes).
 
 MARKS_PALETTE_GROUND equ 4
 MARKS_PALETTE_STONE equ 7
