@@ -96,4 +96,20 @@ TEST(PauseMenuLoaders, DecodesLandInVramAndLeaveCartridgeRamOn) {
   }
 }
 
+// Each of the level-marks screen's streams fills the whole 32 x 32 window map
+// and ends inside its room of bank 3F: the tile map before the attributes, the
+// attributes before the next data.
+TEST(PauseMenuLoaders, LevelMarksStreamsFillTheWindowMapInsideTheirRoom) {
+  struct Case {
+    const char* name;
+    uint16_t stream, room_end;
+  };
+  for (const Case& t : {Case{"tile map", 0x4000, 0x4179}, Case{"attributes", 0x4179, 0x4230}}) {
+    SCOPED_TRACE(t.name);
+    const DecodedStream decoded = decode_stream(0x3F, t.stream);
+    EXPECT_EQ(decoded.bytes.size(), 1024u);
+    EXPECT_LE(decoded.end, t.room_end);
+  }
+}
+
 }  // namespace

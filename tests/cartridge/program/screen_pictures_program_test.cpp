@@ -212,11 +212,16 @@ TEST_P(ScreenPicturesProgramRunOnModel, EveryScreenShowsAPicture) {
   player.run_frames(30);
   player.press("T");
   ASSERT_TRUE(arrive_and_look("pause menu", in_state(5, 4), 200, 30));
-  // Down to the last entry, whose A shows the level-marks window.
+  // A on the first entry shows the level-marks screen, B leaves it for the
+  // menu again, and the last entry, Down from there, shows the level-marks window.
+  player.press("A");
+  ASSERT_TRUE(arrive_and_look("pause menu's level marks", in_state(5, 9), 200, 30));
+  player.press("B");
+  ASSERT_TRUE(player.run_until(in_state(5, 4), 200));
   player.press("D");
   player.run_frames(2);
   player.press("A");
-  arrive_and_look("pause menu's level marks", in_state(5, 0x1A), 200, 30);
+  arrive_and_look("level-marks window", in_state(5, 0x1A), 200, 30);
 
   // The screens that play does not reach yet, each entered as the game's own
   // way in leaves it (the states the screens' program checks start from).

@@ -52,7 +52,8 @@ inline const ScreenPicture kScreenPictures[] = {
     {"level 1 entry screen", 40, kMenuScreenBlanks},
     {"pause menu", 30, kMenuScreenBlanks},
     // No level is marked yet: the sky, its clouds and the ground.
-    {"pause menu's level marks", 6, kSceneBlanks},
+    {"pause menu's level marks", 33, {}},
+    {"level-marks window", 6, kSceneBlanks},
     {"level-selection map", 24, {}},
     {"map's confirmation", 16, kMenuScreenBlanks},
     {"card game's cards", 48, kCounterScreenBlanks},
