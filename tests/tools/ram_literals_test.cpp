@@ -9,7 +9,6 @@
 // their own, whose RAM holds no game variables, and keep their numbers.
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -80,19 +79,6 @@ std::vector<std::string> lines_of(const std::string& text) {
   std::istringstream in(text);
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
-}
-
-bool is_word_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
-
-// Whether the line holds the name as a whole word.
-bool names_word(const std::string& code_line, const std::string& name) {
-  for (size_t at = code_line.find(name); at != std::string::npos; at = code_line.find(name, at + 1)) {
-    const size_t end = at + name.size();
-    const bool starts_word = at == 0 || !is_word_char(code_line[at - 1]);
-    const bool ends_word = end == code_line.size() || !is_word_char(code_line[end]);
-    if (starts_word && ends_word) return true;
-  }
-  return false;
 }
 
 bool names_one_of(const std::string& code_line, const std::vector<std::string>& names) {

@@ -6,7 +6,6 @@
 // comments only. (The translation tests run them.)
 
 #include <algorithm>
-#include <cctype>
 #include <map>
 #include <sstream>
 
@@ -15,6 +14,7 @@
 #include "emit_region.h"
 #include "label_file.h"
 #include "tools/recompiler_support.h"
+#include "tools/source_literals.h"
 
 namespace {
 
@@ -54,16 +54,6 @@ std::vector<std::string> definitions(const std::string& text) {
     }
   }
   return names;
-}
-
-// Whether a text names a function (as a whole word).
-bool text_names(const std::string& text, const std::string& function) {
-  auto is_name_char = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; };
-  for (size_t at = text.find(function); at != std::string::npos; at = text.find(function, at + 1)) {
-    const size_t end = at + function.size();
-    if ((at == 0 || !is_name_char(text[at - 1])) && (end == text.size() || !is_name_char(text[end]))) return true;
-  }
-  return false;
 }
 
 size_t chunks_of(size_t instructions) {
@@ -112,7 +102,7 @@ TEST(RecompilerEmit, ALargeUnitIsContinuedInSlicesThatDeclareWhatTheyUse) {
     for (const std::string& function : own) EXPECT_TRUE(defined.insert(function).second) << function;
     for (size_t chunk = 0; chunk < chunks_of(9001); ++chunk) {  // every chunk it names, it defines or declares
       const std::string function = "func_0150_chunk_" + std::to_string(chunk);
-      const bool named = text_names(text, function);
+      const bool named = names_word(text, function);
       const bool known = std::find(own.begin(), own.end(), function) != own.end() ||
                          text.find("\nQVTransfer " + function + "(QVContext* ctx);\n") != std::string::npos;
       EXPECT_TRUE(!named || known) << name << " names " << function << " undeclared";

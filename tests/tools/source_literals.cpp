@@ -102,3 +102,11 @@ std::vector<HexLiteral> hex_literals(const std::string& code) {
   }
   return found;
 }
+
+bool names_word(const std::string& text, const std::string& name) {
+  for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
+    const size_t end = at + name.size();
+    if ((at == 0 || !identifier_char(text[at - 1])) && (end == text.size() || !identifier_char(text[end]))) return true;
+  }
+  return false;
+}

@@ -1,5 +1,5 @@
 #pragma once
-// The code of C++ source and the hexadecimal literals in it.
+// The code of C++ source, the hexadecimal literals in it and the names it holds.
 
 #include <cstdint>
 #include <string>
@@ -17,3 +17,6 @@ struct HexLiteral {
 
 // The hexadecimal literals of code that code_of has left.
 std::vector<HexLiteral> hex_literals(const std::string& code);
+
+// Whether the text holds the name as a whole word (not inside a longer name).
+bool names_word(const std::string& text, const std::string& name);
