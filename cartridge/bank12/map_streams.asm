@@ -11,6 +11,14 @@ screen_attributes macro pictures
   db 127, 1, 65, 1, 96, pictures, 127, 5, 127, 5, 127, 5, 127, 5, 127, 5, 101, 5, 0
   endm
 
+; The board of the level marks in BG palette 4, from its top left cell to its
+; bottom right one (the tile maps' marks_board), the cells beside it in FIELD.
+marks_board_attributes macro field
+  db 12, 4, 20, field, 12, 4, 20, field, 12, 4, 20, field, 12, 4, 20, field
+  db 12, 4, 20, field, 12, 4, 20, field, 12, 4, 20, field, 12, 4, 20, field
+  db 12, 4, 20, field, 12, 4, 20, field, 12, 4, 20, field, 12, 4
+  endm
+
   org $439D
 tiles_439d:
   screen_tile_map village_with_tower
@@ -244,11 +252,14 @@ attributes_6f25:
 
   org $7172
 tiles_7172:
-  counter_screen_tile_map meadow_with_pines
+  number_grid_tile_map meadow_with_pines
 
   org $7349
 attributes_7349:
-  screen_attributes 3
+; The counter screens' bands, the board of the level marks in rows 19-30.
+  db 127, 1, 65, 1, 96, 3, 127, 5, 127, 5, 70, 5
+  marks_board_attributes 5
+  db 48, 5, 0
 
   org $759B
 tiles_759b:
@@ -256,4 +267,8 @@ tiles_759b:
 
   org $76DF
 attributes_76df:
-  screen_attributes 4
+; The sky's BG palette 1 around the board of the marks (rows 3-14), the
+; ground's 5 from the grass on row 15.
+  db 100, 1
+  marks_board_attributes 1
+  db 16, 1, 127, 5, 127, 5, 127, 5, 127, 5, 36, 5, 0

@@ -106,7 +106,7 @@ tile_map_5810:
 
   org $59AD
 tile_map_59ad:
-  counter_screen_tile_map_of_size meadow_with_pines, 472
+  number_grid_tile_map_of_size meadow_with_pines, 472
 
   org $5B85
 tile_map_5b85:

@@ -5,6 +5,7 @@
 #include "support/calls.h"
 #include "support/code_layout.h"
 #include "support/fixtures.h"
+#include "support/marks_board.h"
 
 namespace {
 
@@ -222,6 +223,29 @@ TEST(CounterScreenSetUp, NumberGridForms) {
         EXPECT_EQ(memory(c, w_fade_obp1), 0);
         EXPECT_EQ(memory(c, w_actor5 + 3) & 0x10, 0x10);
       }
+    }
+  }
+}
+
+// The number grid's map holds the board of the level marks under the ground:
+// the frame around the fifty places, each empty place holding its tiles until
+// its level's mark is drawn over it, in every form of the screen.
+TEST(CounterScreenSetUp, NumberGridBoardUnderTheMarks) {
+  const std::vector<int> some = {0, 9, 10, 27, 49};
+  for (const int model : {QV_TEST_MONOCHROME, QV_TEST_COLOUR}) {
+    for (const std::vector<int>& won : {std::vector<int>{}, some}) {
+      SCOPED_TRACE(testing::Message() << won.size() << " marks, model " << model);
+      Machines m(model);
+      SetUpFixture fixture;
+      fixture.mode = 1;
+      fixture.more = [&](QVContext* c) {
+        set_total_counter(c, 0x000049);
+        memory(c, w_level) = 3;
+        for (int i = 0; i < 7; ++i) memory(c, uint16_t(w_level_bits2 + i)) = 0;
+        for (const int n : won) memory(c, uint16_t(w_level_bits2 + n / 8)) |= uint8_t(1 << n % 8);
+      };
+      call_on_both(m, set_up_counter_screen, fixture, {});
+      expect_marks_board(m.dispatched.get(), kNumberGridFirstPlace, won);
     }
   }
 }

@@ -9,6 +9,7 @@
 #include "support/calls.h"
 #include "support/code_layout.h"
 #include "support/far_call_stubs.h"
+#include "support/marks_board.h"
 #include "support/screens.h"
 
 namespace {
@@ -17,7 +18,7 @@ constexpr uint8_t kBank = 0x55;
 constexpr uint8_t kUntouched = 0xA5;  // no mark tile
 using LevelBits = std::array<uint8_t, 7>;
 
-LevelBits bits_of(std::initializer_list<int> levels) {
+LevelBits bits_of(const std::vector<int>& levels) {
   LevelBits bits{};
   for (const int n : levels) bits[n / 8] |= uint8_t(1 << (n % 8));
   return bits;
@@ -136,17 +137,8 @@ TEST(LevelMarksWindow, LeavesTheWindowOnAndTheFadeStarted) {
   }
 }
 
-// Mark n at 9C85 + 40 r + c (row r = n / 10, column c = n % 10), its lower
-// half one map row below; the upper tiles run 2E, 2F, 40-4F, 60-6F, 80-8F.
 std::map<uint16_t, uint8_t> expected_marks(const std::vector<int>& marks) {
-  std::map<uint16_t, uint8_t> cells;
-  for (const int n : marks) {
-    const uint8_t upper = uint8_t(n < 2 ? 0x2E + n : n < 18 ? 0x40 + n - 2 : n < 34 ? 0x60 + n - 18 : 0x80 + n - 34);
-    const uint16_t at = uint16_t(0x9C85 + 0x40 * (n / 10) + n % 10);
-    cells[at] = upper;
-    cells[uint16_t(at + 0x20)] = uint8_t(upper + 0x10);
-  }
-  return cells;
+  return level_marks_at(kWindowFirstPlace, marks);
 }
 
 // The mark drawer alone, on a window map of kUntouched: the cells it writes.
@@ -201,6 +193,22 @@ TEST(LevelMarksWindow, MarksOverTheWindowMap) {
     changed.erase(at);
   }
   EXPECT_TRUE(changed.empty()) << "only the marks' cells differ";
+}
+
+// The window map's board: the frame around the fifty places, each empty
+// place holding its tiles until its level's mark is drawn over it.
+TEST(LevelMarksWindow, BoardUnderTheMarks) {
+  const std::vector<int> some = {0, 9, 10, 27, 49};
+  for (const int model : {QV_TEST_MONOCHROME, QV_TEST_COLOUR}) {
+    for (const std::vector<int>& won : {std::vector<int>{}, some}) {
+      SCOPED_TRACE(testing::Message() << won.size() << " marks, model " << model);
+      WindowScreen s;
+      s.bits = bits_of(won);
+      Machines m(model);
+      set_up(m, s);
+      expect_marks_board(m.dispatched.get(), kWindowFirstPlace, won);
+    }
+  }
 }
 
 // The colour model decodes its tiles from bank 15 with w_load_bank 15 and

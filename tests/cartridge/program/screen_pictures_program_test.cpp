@@ -7,8 +7,9 @@
 // on level 1's entry screen, Select in level 1, its last entry). The same run
 // then enters the screens that play does not reach yet as the game's own way
 // in leaves them, with the states their program checks start from: the
-// level-selection map and its confirmation, level 1 again, the card game
-// behind a door, scene 1 after a level and scene 6. Each screen of the table (screen_pictures_table.h) is judged in a frame a little after
+// level-marks window and the number grid with levels won, the level-selection
+// map and its confirmation, level 1 again, the card game behind a door, scene
+// 1 after a level and scene 6. Each screen of the table (screen_pictures_table.h) is judged in a frame a little after
 // the first one in which the run arrives at its game state and sub-state (or,
 // in the new game's opening, its scene), as screen_picture_check.h judges it.
 // A long run: its own CTest label (tests/CMakeLists.txt).
@@ -24,6 +25,7 @@
 
 #include "differential/input_script.h"
 #include "screen_picture_check.h"
+#include "state/savestate.h"
 #include "support/fixtures.h"
 #include "support/map_entry.h"
 #include "support/program_run.h"
@@ -127,6 +129,8 @@ constexpr int kFirstSectionStep = 0x06, kScene1FiguresStep = 0x0C;
 constexpr int kClosingSection1Step = 0x14, kFinalSectionStep = 0x18;
 constexpr int kChartStep = 3, kTotalsFadeOutStep = 0x0F, kTotalsWaitStep = 0x12;
 constexpr int kCopyTheMovesMenuStep = 3, kCopyTheMovesTurnStep = 9;
+// The too-few-units screen's step that waits for the slide and then a button.
+constexpr int kBoardButtonStep = 6;
 constexpr uint8_t kCopyTheMovesPosition = 0x33;
 
 // Game state 4's first frame as a level's door leaves the level, to resume
@@ -139,6 +143,39 @@ void enter_card_game(QVContext* c) {
   put(c, w_door_saved_scroll, {memory(c, h_scroll_y), memory(c, h_scroll_x)});
   put(c, w_bcd_counter3, {0x02, 0x50});
   memory(c, w_level_bit1_set) = 0;
+}
+
+// The number grid of game state 10 as a level's end leaves it, with too few
+// units for a round, so that it slides down to the board of the level marks.
+void enter_number_grid(QVContext* c) {
+  memory(c, w_game_state) = 10;
+  memory(c, w_game_substate) = 0;
+  memory(c, w_return_substate) = 0x55;
+  put(c, w_bcd_counter6, {0x00, 0x00, 0x10});
+}
+
+// The number grid's screen slid down to the board of the level marks, which
+// waits for a button.
+bool number_grid_slid_down(QVContext* c) {
+  return memory(c, w_game_state) == 10 && memory(c, w_state10_step) == kBoardButtonStep &&
+         memory(c, w_scroll_slide) == 0;
+}
+
+// Levels won, each bit of w_level_bits2 a level's mark.
+void win_levels(QVContext* c, const std::vector<int>& levels) {
+  for (int i = 0; i < 7; ++i) memory(c, uint16_t(w_level_bits2 + i)) = 0;
+  for (const int level : levels) memory(c, uint16_t(w_level_bits2 + level / 8)) |= uint8_t(1 << level % 8);
+}
+
+// Marks on every row of the boards and at the ends of their rows; level 1,
+// the current level where the run looks, is left to each look.
+const std::vector<int> kOtherLevelsWon = {0, 2, 9, 10, 19, 25, 26, 27, 28, 29, 33, 40, 49};
+
+// Every level 0-49.
+std::vector<int> every_level() {
+  std::vector<int> levels;
+  for (int level = 0; level < 50; ++level) levels.push_back(level);
+  return levels;
 }
 
 // Game state 11 as a level's end leaves it, scene `scene` selected.
@@ -197,6 +234,9 @@ TEST_P(ScreenPicturesProgramRunOnModel, EveryScreenShowsAPicture) {
   ASSERT_TRUE(arrive_and_look("level end", in_state(3, 0x53), 600, 60));
   player.press("A");
   ASSERT_TRUE(arrive_and_look("counter screen", in_state(10, 8), 200, 30));
+  // Once its figure has shown itself, the screen slides down to the board of
+  // the level marks, none won yet.
+  ASSERT_TRUE(arrive_and_look("number grid's level marks", number_grid_slid_down, 600, 10));
   // The screen closes on a button once its figure has shown itself.
   for (int tries = 0; tries < 30 && memory(player.ctx(), w_game_state) == 10; ++tries) {
     player.press("A");
@@ -221,7 +261,24 @@ TEST_P(ScreenPicturesProgramRunOnModel, EveryScreenShowsAPicture) {
   player.press("D");
   player.run_frames(2);
   player.press("A");
-  arrive_and_look("level-marks window", in_state(5, 0x1A), 200, 30);
+  ASSERT_TRUE(arrive_and_look("level-marks window", in_state(5, 0x1A), 200, 30));
+  // B leaves it for the menu, and A on the entry shows it again: with levels
+  // won, the current one among them under its figure, then with all fifty
+  // under the figure of the whole.
+  const auto look_at_window_again = [&](const std::string& screen) {
+    player.press("B");
+    EXPECT_TRUE(player.run_until(in_state(5, 4), 200)) << screen;
+    player.run_frames(2);
+    player.press("A");
+    return arrive_and_look(screen, in_state(5, 0x1A), 200, 30);
+  };
+  std::vector<int> won = kOtherLevelsWon;
+  won.push_back(1);
+  win_levels(player.ctx(), won);
+  ASSERT_TRUE(look_at_window_again("level-marks window, levels won"));
+  win_levels(player.ctx(), every_level());
+  ASSERT_TRUE(look_at_window_again("level-marks window, every level won"));
+  win_levels(player.ctx(), {});
 
   // The screens that play does not reach yet, each entered as the game's own
   // way in leaves it (the states the screens' program checks start from).
@@ -241,6 +298,15 @@ TEST_P(ScreenPicturesProgramRunOnModel, EveryScreenShowsAPicture) {
   player.press("A");
   ASSERT_TRUE(player.run_until(in_state(3, 0x11), 300));
   player.run_frames(150);
+  // The number grid as a level's end leaves it with levels won: their marks
+  // on the board it slides down to; then the level goes on where it was.
+  const Scratch scratch;
+  const std::string level_play = (scratch.path / "level_play.state").string();
+  ASSERT_TRUE(qv_context_save_state_file(player.ctx(), level_play.c_str()));
+  win_levels(player.ctx(), kOtherLevelsWon);
+  enter_number_grid(player.ctx());
+  ASSERT_TRUE(arrive_and_look("number grid's level marks, levels won", number_grid_slid_down, 600, 10));
+  ASSERT_TRUE(qv_context_load_state_file(player.ctx(), level_play.c_str()));
   // The card game behind a door of level 1, its cards face up, then at its
   // choice of a round, the cards put away.
   enter_card_game(player.ctx());

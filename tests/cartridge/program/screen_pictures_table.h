@@ -47,13 +47,21 @@ inline const ScreenPicture kScreenPictures[] = {
     {"level 0", 8, kLevelSky},
     {"level end", 24, {0x20, 0x7F}},
     {"counter screen", 16, kCounterScreenBlanks},
+    // Slid down to the board of the level marks: its frame and empty places,
+    // then with levels won their marks too.
+    {"number grid's level marks", 10, kCounterScreenBlanks},
+    {"number grid's level marks, levels won", 22, kCounterScreenBlanks},
     {"save screen", 12, kMenuScreenBlanks},
     {"saved screen", 12, kMenuScreenBlanks},
     {"level 1 entry screen", 40, kMenuScreenBlanks},
     {"pause menu", 30, kMenuScreenBlanks},
     // No level is marked yet: the sky, its clouds and the ground.
     {"pause menu's level marks", 33, {}},
-    {"level-marks window", 6, kSceneBlanks},
+    // The board of the marks under the sky: empty, with levels won, and with
+    // every level won.
+    {"level-marks window", 14, kSceneBlanks},
+    {"level-marks window, levels won", 30, kSceneBlanks},
+    {"level-marks window, every level won", 60, kSceneBlanks},
     {"level-selection map", 24, {}},
     {"map's confirmation", 16, kMenuScreenBlanks},
     {"card game's cards", 48, kCounterScreenBlanks},
