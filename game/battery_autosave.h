@@ -5,7 +5,8 @@
 // change not yet written. A write that fails is tried again every 30 seconds,
 // whether or not the RAM changes again, so that space freed on the disk is used
 // before a crash. The times are the player's (wall-clock) milliseconds. The
-// clock record goes with it, and the exit still writes both.
+// clock record goes with it; the exit writes both again only when they changed
+// since (qv_context_save_ram_if_changed).
 
 #include <cstddef>
 #include <cstdint>

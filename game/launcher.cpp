@@ -257,11 +257,14 @@ void configure_context(QVContext* ctx, const QVLauncherOptions& options) {
 }
 
 // Battery RAM and the clock, written here rather than when the context is
-// destroyed, so that a failure sets the exit status. After a rejected load the
-// destruction says that the save is suppressed, which is no failure.
+// destroyed, so that a failure sets the exit status, and only when they changed
+// since they were last loaded or written: a write without a change of this
+// instance's own would replace what another instance on the save folder saved
+// meanwhile. After a rejected load the destruction says that the save is
+// suppressed, which is no failure.
 bool save_battery_ram(QVContext* ctx) {
   if (ctx->persistence_rejected || !qv_context_has_battery_save(ctx)) return true;
-  const bool saved = qv_context_save_ram(ctx);
+  const bool saved = qv_context_save_ram_if_changed(ctx);
   ctx->callbacks.save_battery_ram = nullptr;  // written once
   ctx->callbacks.save_rtc = nullptr;
   return saved;
@@ -318,7 +321,7 @@ int run_normal(const QVConfig& config, const QVLauncherOptions& options) {
   if (options.serial_stdout) ctx->callbacks.serial_byte = vxrt_serial_stdout;
   if (!load_cartridge(ctx) || !apply_start_files(ctx, options)) {
     qv_platform_shutdown();
-    qv_context_destroy(ctx);
+    save_battery_ram_and_destroy(ctx, false);
     return kExitFailure;
   }
   start_interpreter_summary(ctx, options);

@@ -293,6 +293,12 @@ struct QVContext {
   FILE* entry_trace_file;
   uint8_t entry_trace_active;
   FILE* ppu_trace_file;
+
+  // Battery RAM and the clock record as they were last loaded or written
+  // (state/persistence.h), which the program's exit compares with them. Never
+  // saved.
+  uint8_t* persisted_eram;     // eram_size bytes; null: not known
+  uint8_t persisted_rtc[40];   // the record with its save time zeroed; all zero: not known
 };
 
 // Savestates copy these context groups as blocks of bytes; their inner layout

@@ -62,6 +62,7 @@ void replace_cartridge_ram(QVContext* ctx) {
   ctx->eram = nullptr;
   ctx->eram_size = 0;
   ctx->persistence_rejected = 0;
+  qv_context_forget_persisted(ctx);
   const uint64_t size = cartridge_ram_size(ctx->pxr_type, ctx->rom[QV_HEADER_RAM_SIZE]);
   if (size == 0) return;
   ctx->eram = static_cast<uint8_t*>(std::calloc(size, 1));
@@ -87,10 +88,7 @@ bool qv_context_load_rom(QVContext* ctx, const uint8_t* image, size_t length) {
   ctx->pxr1_multicart = is_pxr1_multicart(ctx);
   vxrt_refresh_rom_map(ctx);
   replace_cartridge_ram(ctx);
-  if (ctx->eram && qv_cartridge_has_battery(ctx->pxr_type)) {
-    qv_context_try_load_battery_ram(ctx);
-    qv_context_try_load_rtc(ctx);
-  }
+  if (ctx->eram && qv_cartridge_has_battery(ctx->pxr_type)) qv_context_load_persisted(ctx);
   return true;
 }
 

@@ -80,6 +80,7 @@ void qv_context_destroy(QVContext* ctx) {
   std::free(ctx->hram);
   std::free(ctx->io);
   std::free(ctx->eram);
+  qv_context_forget_persisted(ctx);
   std::free(ctx->ppu);
   qv_audio_destroy(ctx->apu);
   std::free(ctx->rom);
@@ -90,10 +91,7 @@ void qv_set_platform_callbacks(QVContext* ctx, const QVPlatformCallbacks* table)
   if (!ctx || !table) return;
   const bool loader_was_empty = ctx->callbacks.load_battery_ram == nullptr;
   ctx->callbacks = *table;
-  if (loader_was_empty && ctx->callbacks.load_battery_ram) {
-    qv_context_try_load_battery_ram(ctx);
-    qv_context_try_load_rtc(ctx);
-  }
+  if (loader_was_empty && ctx->callbacks.load_battery_ram) qv_context_load_persisted(ctx);
 }
 
 const uint32_t* qv_get_framebuffer(QVContext* ctx) {

@@ -1,6 +1,7 @@
 #include "state/persistence.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 
@@ -38,6 +39,20 @@ void catch_up_clock(QVContext* ctx, uint64_t save_time) {
   if (save_time != 0 && ctx->rtc.active && now > save_time) qv_rtc_advance_seconds(ctx, now - save_time);
 }
 
+static_assert(sizeof(QVContext::persisted_rtc) == QV_RTC_RECORD_SIZE);
+
+// The clock record as save_clock writes it, but with the save time zero: the
+// one part of it that every write changes by itself.
+void clock_record_without_save_time(const QVContext* ctx, uint8_t out[QV_RTC_RECORD_SIZE]) {
+  vxrt_encode_rtc_persistence(vxrt_capture_rtc_persistence(ctx->rtc, 0), out);
+}
+
+// Notes `data`, eram_size bytes, as the battery RAM last loaded or written.
+void note_battery_ram(QVContext* ctx, const uint8_t* data) {
+  if (!ctx->persisted_eram) ctx->persisted_eram = static_cast<uint8_t*>(std::malloc(ctx->eram_size));
+  if (ctx->persisted_eram) std::memcpy(ctx->persisted_eram, data, ctx->eram_size);
+}
+
 bool save_clock(QVContext* ctx) {
   if (ctx->rom_size < QV_HEADER_LOADED_END || !ctx->callbacks.save_rtc || ctx->persistence_rejected) return false;
   uint8_t record[QV_RTC_RECORD_SIZE];
@@ -49,6 +64,7 @@ bool save_clock(QVContext* ctx) {
     return false;
   }
   std::printf("[VXRT] Saved RTC data for '%s' (serialization v%u)\n", save_id, QV_RTC_RECORD_VERSION);
+  clock_record_without_save_time(ctx, ctx->persisted_rtc);
   return true;
 }
 
@@ -131,6 +147,7 @@ bool qv_context_save_battery_snapshot(QVContext* ctx, const uint8_t* data, size_
     return false;
   }
   std::printf("[VXRT] Saved battery RAM for '%s'\n", save_id);
+  note_battery_ram(ctx, data);
   return true;
 }
 
@@ -139,4 +156,37 @@ bool qv_context_save_ram(QVContext* ctx) {
   const bool battery_saved = qv_context_save_battery_snapshot(ctx, ctx->eram, ctx->eram_size);
   const bool clock_saved = !qv_cartridge_has_clock(ctx) || save_clock(ctx);
   return battery_saved && clock_saved;
+}
+
+void qv_context_load_persisted(QVContext* ctx) {
+  qv_context_try_load_battery_ram(ctx);
+  qv_context_try_load_rtc(ctx);
+  qv_context_forget_persisted(ctx);
+  if (!ctx->eram || ctx->eram_size == 0) return;
+  note_battery_ram(ctx, ctx->eram);
+  clock_record_without_save_time(ctx, ctx->persisted_rtc);
+}
+
+void qv_context_forget_persisted(QVContext* ctx) {
+  std::free(ctx->persisted_eram);
+  ctx->persisted_eram = nullptr;
+  std::memset(ctx->persisted_rtc, 0, sizeof(ctx->persisted_rtc));
+}
+
+bool qv_context_persisted_changed(const QVContext* ctx) {
+  if (!ctx->eram || !ctx->persisted_eram) return true;
+  if (std::memcmp(ctx->eram, ctx->persisted_eram, ctx->eram_size) != 0) return true;
+  if (!qv_cartridge_has_clock(ctx)) return false;
+  uint8_t record[QV_RTC_RECORD_SIZE];
+  clock_record_without_save_time(ctx, record);
+  return std::memcmp(record, ctx->persisted_rtc, sizeof(record)) != 0;
+}
+
+bool qv_context_save_ram_if_changed(QVContext* ctx) {
+  if (qv_context_persisted_changed(ctx)) return qv_context_save_ram(ctx);
+  char save_id[QV_SAVE_ID_SIZE];
+  qv_context_get_save_id(ctx, save_id);
+  std::printf("[VXRT] %s for '%s' unchanged since last loaded or saved: not written again\n",
+              qv_cartridge_has_clock(ctx) ? "Battery RAM and RTC data" : "Battery RAM", save_id);
+  return true;
 }

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "asm/source.h"
+#include "memory/image_hash.h"
 #include "tools/asm_support.h"
 
 extern char** environ;
@@ -146,6 +148,16 @@ inline Environment stand_in_chooser_environment(const ScratchDir& dir, const std
 // A stand-in chooser that answers with `rom`.
 inline Environment chooser_environment(const ScratchDir& dir, const std::string& rom) {
   return stand_in_chooser_environment(dir, "echo '" + rom + "'\n");
+}
+
+// The save file of a chosen cartridge whose title differs from the game's:
+// "rom_", the title and the low 32 bits of the image's hash.
+inline std::string chosen_save_name(const std::string& image_path, const std::string& title) {
+  const std::string bytes = qv_read_file(image_path).value_or("");
+  char hash[16];
+  std::snprintf(hash, sizeof(hash), "_%08x",
+                static_cast<uint32_t>(qv_image_hash(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())));
+  return "rom_" + title + hash + ".sav";
 }
 
 // Assembles tests/fixtures/NAME.asm into DIR/NAME.qv.

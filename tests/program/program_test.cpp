@@ -5,9 +5,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cstdio>
-
-#include "memory/image_hash.h"
 #include "program_support.h"
 #include "runtime/support/file_bytes.h"
 
@@ -183,15 +180,6 @@ TEST(Program, ASaveFolderThatTakesNoFileIsToldAtStart) {
   }
   chmod(read_only.c_str(), 0755);
 }
-// The save file of a chosen cartridge of another title: "rom_", the title and
-// the low 32 bits of the image's hash.
-std::string chosen_save_name(const std::string& image_path) {
-  const std::string bytes = qv_read_file(image_path).value_or("");
-  char hash[16];
-  std::snprintf(hash, sizeof(hash), "_%08x",
-                static_cast<uint32_t>(qv_image_hash(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())));
-  return std::string("rom_COUNTER") + hash + ".sav";
-}
 
 // The chosen cartridge has another title: its battery RAM lives under a save id
 // of its own and persists across runs, and the game's save is not touched.
@@ -208,9 +196,9 @@ TEST(Program, AChosenCartridgeKeepsItsOwnBatteryRam) {
                                        chooser_environment(dir, image));
     ASSERT_EQ(run.exit_code, 0) << run.err;
   }
-  ASSERT_NE(chosen_save_name(rom), chosen_save_name(variant));
+  ASSERT_NE(chosen_save_name(rom, "COUNTER"), chosen_save_name(variant, "COUNTER"));
   for (const auto& [image, runs] : {std::pair<std::string, char>{rom, 2}, {variant, 1}}) {
-    const std::string save = qv_read_file((dir.path / chosen_save_name(image)).string()).value_or("");
+    const std::string save = qv_read_file((dir.path / chosen_save_name(image, "COUNTER")).string()).value_or("");
     ASSERT_EQ(save.size(), kBatteryRamSize) << image;
     EXPECT_EQ(save[0], runs) << image;
   }
@@ -226,7 +214,7 @@ TEST(Program, ARejectedGameSaveLeavesTheChosenCartridgesSaveWorking) {
   const std::string game_save = dir.write(kGameSave, "short");
   std::string own_save(kBatteryRamSize, '\0');
   own_save[0] = 5;
-  const std::string chosen_save = dir.write(chosen_save_name(rom), own_save);
+  const std::string chosen_save = dir.write(chosen_save_name(rom, "COUNTER"), own_save);
   const ProgramRun run = run_program(dir, {"--headless", "--limit-frames", "5", "--save-dir", dir.path.string()},
                                      chooser_environment(dir, rom));
   EXPECT_EQ(run.exit_code, 0) << run.err;
@@ -280,11 +268,11 @@ TEST(Program, TheRomDialogRunsOnlyWithADisplay) {
     const ProgramRun run =
         run_program(dir, {"--headless", "--limit-frames", "2", "--save-dir", dir.path.string()}, environment);
     EXPECT_EQ(run.exit_code, 0) << run.err;
-    EXPECT_FALSE(std::filesystem::exists(dir.path / chosen_save_name(rom)));
+    EXPECT_FALSE(std::filesystem::exists(dir.path / chosen_save_name(rom, "COUNTER")));
   }
   const ProgramRun run = run_program(dir, {"--headless", "--limit-frames", "2", "--save-dir", dir.path.string()}, chooser);
   EXPECT_EQ(run.exit_code, 0) << run.err;
-  EXPECT_TRUE(std::filesystem::exists(dir.path / chosen_save_name(rom)));
+  EXPECT_TRUE(std::filesystem::exists(dir.path / chosen_save_name(rom, "COUNTER")));
 }
 
 TEST(Program, TheSerialVerdictEndsTheRun) {

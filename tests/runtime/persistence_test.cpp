@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,11 @@
 #include "machine/machine.h"
 #include "memory/cartridge_header.h"
 #include "state/rtc_record.h"
+#include "state/savestate.h"
+#include "support/audio_temp_dir.h"
 #include "support/cartridge_images.h"
 #include "support/fake_save_files.h"
+#include "timing/cartridge_clock.h"
 
 namespace {
 
@@ -302,6 +306,180 @@ TEST(ClockPersistence, ClockCartridgeWithoutRamNeverSavesItsClock) {
   qv_context_destroy(ctx);
   EXPECT_TRUE(files.clock.empty());
   EXPECT_TRUE(files.clock_load_keys.empty());
+}
+
+// Whether the battery RAM carries a change of the context's own, against what
+// was last loaded or written: a file loaded and untouched, or without a file
+// the RAM as created, carries none; a change does until it is written, and a
+// change undone is none. Another cartridge under another save id compares
+// with its own file.
+TEST(PersistedChange, TheBatteryRamAgainstWhatWasLastLoadedOrWritten) {
+  const struct {
+    const char* name;
+    bool file;  // a file to load, else none
+    std::function<void(QVContext*, FakeSaveFiles&)> then;
+    bool changed;
+  } cases[] = {
+      {"loaded, untouched", true, [](QVContext*, FakeSaveFiles&) {}, false},
+      {"no file, as created", false, [](QVContext*, FakeSaveFiles&) {}, false},
+      {"a byte changed", true, [](QVContext* ctx, FakeSaveFiles&) { ctx->eram[0x1234] ^= 0x01; }, true},
+      {"no file, a byte changed", false, [](QVContext* ctx, FakeSaveFiles&) { ctx->eram[0x1FFF] = 1; }, true},
+      {"changed and changed back", true,
+       [](QVContext* ctx, FakeSaveFiles&) {
+         ctx->eram[7] = 0;
+         ctx->eram[7] = 0x5A;
+       },
+       false},
+      {"changed and saved", true,
+       [](QVContext* ctx, FakeSaveFiles&) {
+         ctx->eram[7] = 0;
+         EXPECT_TRUE(qv_context_save_ram(ctx));
+       },
+       false},
+      {"changed, the save failed", true,
+       [](QVContext* ctx, FakeSaveFiles& files) {
+         ctx->eram[7] = 0;
+         files.fail_saves = true;
+         testing::internal::CaptureStderr();
+         EXPECT_FALSE(qv_context_save_ram(ctx));
+         testing::internal::GetCapturedStderr();
+         files.fail_saves = false;
+       },
+       true},
+      {"other bytes saved", true,
+       [](QVContext* ctx, FakeSaveFiles&) {
+         const std::vector<uint8_t> other(ctx->eram_size, 0x11);
+         EXPECT_TRUE(qv_context_save_battery_snapshot(ctx, other.data(), other.size()));
+       },
+       true},
+      {"another cartridge under another save id", true,
+       [](QVContext* ctx, FakeSaveFiles& files) {
+         ctx->eram[7] = 0;
+         files.battery["chosen"] = std::vector<uint8_t>(0x2000, 0x22);
+         std::vector<uint8_t> other = titled_image(0x1B);
+         other[0x135] = 'X';
+         qv_context_set_save_id(ctx, "chosen");
+         qv_context_load_rom(ctx, other.data(), other.size());
+         EXPECT_EQ(ctx->eram[7], 0x22);
+       },
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeSaveFiles files;
+    if (c.file) files.battery[kSaveId] = std::vector<uint8_t>(0x2000, 0x5A);
+    testing::internal::CaptureStdout();
+    QVContext* ctx = load_context(titled_image(0x1B), kSaveId, test_config(QV_TEST_COLOUR));
+    c.then(ctx, files);
+    EXPECT_EQ(qv_context_persisted_changed(ctx), c.changed);
+    ctx->callbacks = {};
+    qv_context_destroy(ctx);
+    testing::internal::GetCapturedStdout();
+  }
+}
+
+// A savestate load that changes the cartridge RAM is a change, one that leaves
+// it as it was loaded is none.
+TEST(PersistedChange, ASavestateLoadCountsByTheRamItLeaves) {
+  const ScopedTempDir dir;
+  FakeSaveFiles files;
+  files.battery[kSaveId] = std::vector<uint8_t>(0x2000, 0x5A);
+  testing::internal::CaptureStdout();
+  QVContext* ctx = load_context(titled_image(0x1B), kSaveId, test_config(QV_TEST_COLOUR));
+  ASSERT_TRUE(qv_context_save_state_file(ctx, "as_loaded.state"));
+  ctx->eram[0] = 0x01;
+  ASSERT_TRUE(qv_context_save_state_file(ctx, "changed.state"));
+  ASSERT_TRUE(qv_context_load_state_file(ctx, "as_loaded.state"));
+  EXPECT_FALSE(qv_context_persisted_changed(ctx));
+  ASSERT_TRUE(qv_context_load_state_file(ctx, "changed.state"));
+  EXPECT_TRUE(qv_context_persisted_changed(ctx));
+  ctx->callbacks = {};
+  qv_context_destroy(ctx);
+  testing::internal::GetCapturedStdout();
+}
+
+// The save at exit writes nothing without a change of the context's own, so a
+// file that another instance wrote meanwhile stays; a change is written.
+TEST(PersistedChange, TheSaveAtExitKeepsAnotherInstancesFileWithoutAChange) {
+  FakeSaveFiles files;
+  files.battery[kSaveId] = std::vector<uint8_t>(0x2000, 0x5A);
+  testing::internal::CaptureStdout();
+  QVContext* ctx = load_context(titled_image(0x1B), kSaveId, test_config(QV_TEST_COLOUR));
+  testing::internal::GetCapturedStdout();
+  files.battery[kSaveId] = std::vector<uint8_t>(0x2000, 0x6B);  // saved by another instance
+  testing::internal::CaptureStdout();
+  EXPECT_TRUE(qv_context_save_ram_if_changed(ctx));
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "[VXRT] Battery RAM for 'Tolvermoor__USA__Rodevu_' unchanged since last loaded or saved: not written "
+            "again\n");
+  EXPECT_EQ(files.battery[kSaveId], std::vector<uint8_t>(0x2000, 0x6B));
+  ctx->eram[0] = 0x01;
+  testing::internal::CaptureStdout();
+  EXPECT_TRUE(qv_context_save_ram_if_changed(ctx));
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "[VXRT] Saved battery RAM for 'Tolvermoor__USA__Rodevu_'\n");
+  EXPECT_EQ(files.battery[kSaveId][0], 0x01);
+  files.fail_saves = true;
+  ctx->eram[0] = 0x02;
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(qv_context_save_ram_if_changed(ctx)) << "a failed write is a failure";
+  testing::internal::GetCapturedStdout();
+  testing::internal::GetCapturedStderr();
+  ctx->callbacks = {};
+  qv_context_destroy(ctx);
+}
+
+// The clock counts as its record would be written, less the save time that
+// every write stamps anew: a halted clock left alone carries no change however
+// late it would be saved; one that the cartridge sets, latches or lets run
+// carries one until it is written.
+TEST(PersistedChange, TheClockAsItsRecordWouldBeWrittenLessTheSaveTime) {
+  const uint8_t halted = 0x40;
+  const struct {
+    const char* name;
+    bool file;
+    uint8_t day_high;
+    std::function<void(QVContext*)> then;
+    bool changed;
+  } cases[] = {
+      {"halted, untouched, saved later", true, halted, [](QVContext* ctx) { ctx->config.rtc_unix_time = 5000; },
+       false},
+      {"running, not run", true, 0x00, [](QVContext*) {}, false},
+      {"no file, as started", false, 0x00, [](QVContext*) {}, false},
+      {"running, run a cycle", true, 0x00, [](QVContext* ctx) { qv_rtc_tick(ctx, 1); }, true},
+      {"set by the cartridge", true, halted, [](QVContext* ctx) { ctx->rtc.s = 33; }, true},
+      {"halted by the cartridge", true, 0x00, [](QVContext* ctx) { ctx->rtc.dh |= 0x40; }, true},
+      {"latched", true, 0x00, [](QVContext* ctx) { ctx->rtc.latched_s = 59; }, true},
+      {"run and saved", true, 0x00,
+       [](QVContext* ctx) {
+         qv_rtc_tick(ctx, 4194304);
+         EXPECT_TRUE(qv_context_save_ram(ctx));
+         ctx->config.rtc_unix_time = 5000;
+       },
+       false},
+      {"run, the clock's save failed", true, 0x00,
+       [](QVContext* ctx) {
+         qv_rtc_tick(ctx, 1);
+         ctx->callbacks.save_rtc = [](QVContext*, const char*, const uint8_t*, size_t) { return false; };
+         testing::internal::CaptureStderr();
+         EXPECT_FALSE(qv_context_save_ram(ctx));
+         testing::internal::GetCapturedStderr();
+       },
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeSaveFiles files;
+    files.battery[kSaveId] = std::vector<uint8_t>(0x2000, 0x5A);
+    if (c.file) files.clock[kSaveId] = clock_record(2, 400, {10, 20, 5, 7, c.day_high}, 77);
+    testing::internal::CaptureStdout();
+    QVContext* ctx = load_context(titled_image(0x10), kSaveId, clock_config(1000));
+    c.then(ctx);
+    EXPECT_EQ(qv_context_persisted_changed(ctx), c.changed);
+    ctx->callbacks = {};
+    qv_context_destroy(ctx);
+    testing::internal::GetCapturedStdout();
+  }
 }
 
 TEST(ClockAdvance, CarriesThroughEveryRegister) {
