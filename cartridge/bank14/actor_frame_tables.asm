@@ -158,11 +158,15 @@ actor_frames_17:
   org $6D0D
 actor_frames_18:
   actor_frame_table 1
-; The closing screens' actors, whose frames the timelines set: 16 entries.
+; The closing screens' actors, whose frames the timelines set: 16 entries,
+; frames 0-0E the figure, 0F the empty frame that hides an actor (the frame
+; an exit's glide gives it as it leaves the picture, and the section end).
   org $6D29
 actor_frames_19:
   four_frame_pointers 32
   four_frame_pointers 24
   four_frame_pointers 16
-  four_frame_pointers 8
+  dw @ + 8, @ + 17, @ + 8, closing_actor_hidden_frame
   actor_figure 2
+closing_actor_hidden_frame:
+  db END_OF_FRAME

@@ -288,7 +288,9 @@ closing4_step57_text:
 closing4_post_cue_6:
   timeline_cue 6
 
-; Tiles 5A-5F into map cells 9CE7-9CEC through the VRAM queue.
+; Tiles 5A-5F into map cells 9CE7-9CEC through the VRAM queue: the word that
+; the full tile set draws there (graphics/full_tile_set.tiles), after the
+; line of step 57 on row 7.
 closing4_queue_six_tiles:
   ld hl, w_vram_queue
   ld a, 1
@@ -416,6 +418,6 @@ closing4_blank_eight_cells:
   jp next_timeline_step
 
 ; Low bytes of the map page 9C cells blanked last: those of the line of step
-; 57, then the six tiles of step 60.
+; 57, then the six tiles of step 60 (row 7, columns 4-5 and 7-12).
 closing4_last_text_cells:
-  db $E2, $E3, $E7, $E8, $E9, $EA, $EB, $EC
+  db $E4, $E5, $E7, $E8, $E9, $EA, $EB, $EC

@@ -50,11 +50,14 @@ glide_delta:
   ld a, (hl)
   ret
 
-; Entry 0 the steady speed of 2 pixels a frame, entries 1-8 the start-up.
+; Entry 0 the steady speed of 2 pixels a frame, entries 1-8 the start-up,
+; which moves on the step's first frame (so that an exit from 0 does not end
+; there) and comes to 8 at its last, so that from then on every multiple of 8
+; is met: each of the 32 map columns is blanked once on the way round.
 glide_deltas_right:
-  db 2, 0, 1, 0, 1, 1, 1, 2, 2
+  db 2, 1, 0, 1, 0, 1, 1, 2, 2
 glide_deltas_left:
-  db -2, 0, -1, 0, -1, -1, -1, -2, -2
+  db -2, -1, 0, -1, 0, -1, -1, -2, -2
 
 ; One map cell of the five: page `page`, the low byte `row_base` + the
 ; column in `column`, the blank tile.

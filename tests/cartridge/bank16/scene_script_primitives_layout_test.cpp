@@ -3,6 +3,8 @@
 // timelines reach from their tables or by jumps, the instructions other code
 // names, and the glide tables.
 
+#include <set>
+
 #include "support/code_layout.h"
 
 namespace {
@@ -95,7 +97,10 @@ TEST(SceneScriptPrimitivesLayout, NamedInstructionsAndOperandByteStarts) {
 
 // Nine deltas each: the right glide's are non-negative and start slowly up
 // to its steady 2 pixels a frame (entry 0); the left glide's are their
-// negatives.
+// negatives. The first frame (timer 1) moves, so that an exit from scroll 0
+// does not end in its first frame, and on its way once round the upper
+// band's scroll meets every multiple of 8, so that the exit blanks each of
+// the 32 map columns (16:6F5C).
 TEST(SceneScriptPrimitivesLayout, GlideTablesAreNegativesOfEachOther) {
   const std::vector<uint8_t> right = rom_bytes_of(kBank, 0x6F4A, 9), left = rom_bytes_of(kBank, 0x6F53, 9);
   EXPECT_EQ(right[0], 2);
@@ -104,6 +109,15 @@ TEST(SceneScriptPrimitivesLayout, GlideTablesAreNegativesOfEachOther) {
     EXPECT_LE(right[i], right[0]) << i;
     EXPECT_EQ(uint8_t(-right[i]), left[i]) << i;
   }
+  EXPECT_GT(right[1], 0) << "the first frame's delta";
+  std::set<int> columns;
+  int scroll = 0, timer = 0;
+  do {
+    ++timer;
+    scroll = (scroll + right[timer < 9 ? timer : 0]) & 0xFF;
+    if (scroll % 8 == 0) columns.insert(scroll / 8);
+  } while (scroll != 0 && timer < 1000);
+  EXPECT_EQ(columns.size(), 32u) << "columns blanked in " << timer << " frames";
 }
 
 // Every section's last scroll reaches its end: to $60 from below, or to 0 in

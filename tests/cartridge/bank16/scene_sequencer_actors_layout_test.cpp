@@ -122,7 +122,7 @@ TEST(SceneSequencerActorsLayout, FrameTablesHoldTheFramesShown) {
   } tables[] = {
       {0x14, 0x578E, {0x10, 0x11}, {{0x55B8, 6}, {0x55BE, 6}, {0x55C4, 12}, {0x55D0, 12}, {0x55E4, 6}, {0x55EA, 6}}},
       {0x14, 0x589C, {0x17}, {}},
-      {0x14, 0x6D29, {0x0F}, {{0x56E2, 8}}},
+      {0x14, 0x6D29, {0x0E}, {{0x56E2, 8}}},
       {0x14, 0x5B01, {6}, {{0x5756, 4}}},
       {0x14, 0x6195, {0, 0x0C}, {{0x572A, 16}, {0x573A, 16}}},
       {0x2F, 0x40F1, {3, 6, 7, 0x0E}, {{0x5560, 8}, {0x5578, 8}, {0x5580, 8}}},
@@ -141,6 +141,17 @@ TEST(SceneSequencerActorsLayout, FrameTablesHoldTheFramesShown) {
       EXPECT_EQ(rom_word(t.bank, t.table + 2u * frame), rom_word(t.bank, t.table + 2u * (frame % 2)))
           << std::hex << t.bank << ":" << t.table << " frame " << frame;
     }
+  }
+}
+
+// The closing screen's actors hide in frame 0F (the frame an exit's glide
+// gives them at X F0, and the one a section end leaves): an empty frame, its
+// first byte the end mark; frames 0-0E show their figure.
+TEST(SceneSequencerActorsLayout, ClosingActorsHideInFrame0F) {
+  constexpr uint8_t kEndOfFrame = 0x80;
+  EXPECT_EQ(rom_byte(0x14, rom_word(0x14, 0x6D29 + 2 * 0x0F)), kEndOfFrame);
+  for (int frame = 0; frame < 0x0F; ++frame) {
+    EXPECT_NE(rom_byte(0x14, rom_word(0x14, 0x6D29 + 2u * frame)), kEndOfFrame) << frame;
   }
 }
 

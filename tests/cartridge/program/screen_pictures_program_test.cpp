@@ -127,6 +127,7 @@ constexpr int kCardChoiceStep = 4;
 // section (12) is the first with figures; scene 1's closing sections.
 constexpr int kFirstSectionStep = 0x06, kScene1FiguresStep = 0x0C;
 constexpr int kClosingSection1Step = 0x14, kFinalSectionStep = 0x18;
+constexpr int kFinalSectionTotalsWritten = 1100;
 constexpr int kChartStep = 3, kTotalsFadeOutStep = 0x0F, kTotalsWaitStep = 0x12;
 constexpr int kCopyTheMovesMenuStep = 3, kCopyTheMovesTurnStep = 9;
 // The too-few-units screen's step that waits for the slide and then a button.
@@ -314,11 +315,13 @@ TEST_P(ScreenPicturesProgramRunOnModel, EveryScreenShowsAPicture) {
   ASSERT_TRUE(arrive_and_look("card game", in_card_game_step(kCardChoiceStep), 600, 10));
   // Scene 1 after a level, in its second screen's section with its figures
   // risen, then the closing screen it ends on, in its first section and in
-  // its final one with the totals.
+  // its final one once the three totals are written (the first 20 steps of
+  // its timeline take 1064 frames), before its button steps end it.
   enter_scene(player.ctx(), 1);
   ASSERT_TRUE(arrive_and_look("scene 1 after a level", in_state(0x0B, kScene1FiguresStep), 3000, 100));
   ASSERT_TRUE(arrive_and_look("closing screen", in_state(0x0B, kClosingSection1Step), 3000, 120));
-  ASSERT_TRUE(arrive_and_look("closing screen's final section", in_state(0x0B, kFinalSectionStep), 20000, 200));
+  ASSERT_TRUE(arrive_and_look("closing screen's final section", in_state(0x0B, kFinalSectionStep), 20000,
+                              kFinalSectionTotalsWritten));
   // A once the final section waits for it leads into game state 12, where
   // the totals screen comes after a scene 6 with a new record: its fade-out
   // step, the scenes' screen work cleared as they leave it.
