@@ -150,33 +150,35 @@ draw_total:
   ld (hl), a
   ret
 
-; The timed stage only: a label of two words and the best time at row 15.
+; The timed stage only: a label of two words, SPEED TRIAL in the letters of
+; the full tile set (a letter's tile is its character code + 20), and the best
+; time at row 15.
   org $6121
 draw_best_time_line:
   ld a, (w_stage_code)
   cp STAGE_TIMED
   ret nz
   ld hl, $9DE2
-  ld a, $5B
+  ld a, $73
   ld (hl+), a
-  ld a, $4E
+  ld a, $70
   ld (hl+), a
-  ld a, $5C
+  ld a, $65
   ld (hl+), a
-  ld a, $5D
+  ld a, $65
   ld (hl+), a
-  ld a, $4E
+  ld a, $64
   ld (hl+), a
   inc l
-  ld a, $5E
+  ld a, $74
   ld (hl+), a
-  ld a, $4F
+  ld a, $72
   ld (hl+), a
-  ld a, $5F
+  ld a, $69
   ld (hl+), a
-  ld a, $4E
+  ld a, $61
   ld (hl+), a
-  ld a, $4D
+  ld a, $6C
   ld (hl+), a
   inc l
   ld a, (w_best_time)

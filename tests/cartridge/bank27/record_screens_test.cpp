@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "support/code_layout.h"
+#include "support/full_tile_set_text.h"
 #include "support/level_state.h"
 #include "support/shadow_oam.h"
 
@@ -422,8 +424,10 @@ TEST(ProgressFigures, DrawingATotal) {
 }
 
 // The best-time line only for the timed stage: two words with a gap and a
-// space after, then all four digits of the time.
+// space after, which read SPEED TRIAL in the full tile set, then all four
+// digits of the time.
 TEST(ProgressFigures, BestTimeLine) {
+  const std::array<char, 0x80> characters = characters_of_the_full_tile_set();
   for (uint8_t stage : {0x51, 0x50, 0x52}) {
     QVContextPtr ctx = run_level_routine(QV_TEST_COLOUR, draw_best_time_line, [&](QVContext* c) {
       qv_write8(c, 0xFF40, c->io[QV_IO_LCDC] & 0x7F);
@@ -445,6 +449,12 @@ TEST(ProgressFigures, BestTimeLine) {
       }
     }
     if (stage == 0x51) {
+      std::string label;
+      for (uint16_t a = 0x9DE2; a <= 0x9DEC; ++a) {
+        const uint8_t tile = vram_bank_byte(c, 0, a);
+        label += a == 0x9DE7 ? ' ' : tile < 0x80 ? characters[tile] : '#';
+      }
+      EXPECT_EQ(label, "SPEED TRIAL");
       const uint8_t time[] = {0x50, 0x50, 0x77, 0x50, 0x57};
       for (int i = 0; i < 5; ++i) EXPECT_EQ(vram_bank_byte(c, 0, uint16_t(0x9DEE + i)), time[i]) << i;
     }
