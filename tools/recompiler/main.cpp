@@ -165,7 +165,11 @@ bool report_set_aside(const CommandLine& line, const std::vector<QVSetAsideRow>&
   if (!line.set_aside_list.empty()) {
     std::ofstream list(line.set_aside_list, std::ios::binary | std::ios::trunc);
     list << lines;
-    if (!list.flush()) return report({{{line.set_aside_list, 0}, "cannot write the list of rows set aside"}});
+    if (!list.flush()) {
+      QVDiagnostics diagnostics;
+      qv_report(&diagnostics, {line.set_aside_list, 0}, "cannot write the list of rows set aside");
+      return report(diagnostics);
+    }
   }
   std::string count = "no manifest row set aside";
   if (!rows.empty()) {
