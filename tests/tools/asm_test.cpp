@@ -107,7 +107,7 @@ TEST(AsmPasses, ForwardReferences) {
 TEST(AsmPasses, LongChainOfConstantsSizesTheLayout) {
   std::string source = "W0 equ 0\n";
   for (int i = 1; i < 20000; ++i) {
-    source += "W" + std::to_string(i) + " equ W" + std::to_string(i - 1) + " + 1\n";
+    source += 'W' + std::to_string(i) + " equ W" + std::to_string(i - 1) + " + 1\n";
   }
   source += "  ds W19999 / 5000, 1\n  db 2\n";
   EXPECT_EQ(assemble_bytes(source, 4), (std::vector<uint8_t>{1, 1, 1, 2}));

@@ -29,7 +29,7 @@ std::string listing_line(const std::string& name, const QVAsmSymbol& symbol) {
   std::snprintf(line, sizeof line, "%s %s %s%04llX ", area_word(symbol.area), bank, symbol.value < 0 ? "-" : "",
                 static_cast<unsigned long long>(magnitude));
   std::string text = line + name;
-  if (symbol.size > 0) text += " " + std::to_string(symbol.size);
+  if (symbol.size > 0) text += ' ' + std::to_string(symbol.size);
   if (!symbol.alias_of.empty()) text += " = " + symbol.alias_of;
   return text + "\n";
 }
