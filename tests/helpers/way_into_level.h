@@ -39,8 +39,8 @@ struct Press {
 inline std::string presses_from_power_on(bool colour, std::initializer_list<Press> presses) {
   std::string script;
   for (const Press& press : presses) {
-    script += (script.empty() ? "" : ",") + std::to_string(from_power_on(colour, press.frame)) + ":" + press.buttons +
-              ":2";
+    if (!script.empty()) script += ',';
+    script += std::to_string(from_power_on(colour, press.frame)) + ":" + press.buttons + ":2";
   }
   return script;
 }

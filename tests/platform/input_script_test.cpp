@@ -113,7 +113,7 @@ TEST(InputScript, InvalidScriptsInstallNothingAndSayWhy) {
 
 TEST(InputScript, HoldsAtMost2048Entries) {
   std::string script = "0:A:1";
-  for (int i = 1; i < 2048; ++i) script += "," + std::to_string(i) + ":B:1";
+  for (int i = 1; i < 2048; ++i) script += ',' + std::to_string(i) + ":B:1";
   testing::internal::CaptureStdout();
   EXPECT_TRUE(qv_platform_set_input_script(script.c_str()));
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "[AUTO] Installed 2048 input entries\n");

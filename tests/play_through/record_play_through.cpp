@@ -72,8 +72,8 @@ class Recorder {
     std::string text;
     const auto& entries = run_.script().entries;
     for (size_t i = 0; i < entries.size(); ++i) {
-      text += (i ? "," : "") + std::to_string(entries[i].start) + ":" + letters_[i] + ":" +
-              std::to_string(entries[i].length);
+      if (i != 0) text += ',';
+      text += std::to_string(entries[i].start) + ":" + letters_[i] + ":" + std::to_string(entries[i].length);
     }
     return text;
   }

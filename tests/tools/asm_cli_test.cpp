@@ -68,7 +68,7 @@ TEST(AsmCli, WritesTheSymbolListingAndHeader) {
   const std::string header = (dir.path / "game_symbols.h").string();
   const CliRun run = run_asm(dir, "--symbols " + listing + " --header " + header + " " + source);
   EXPECT_EQ(run.exit_code, 0) << run.err;
-  EXPECT_EQ(qv_read_file(listing).value_or(""), "rom 00 0000 start\nwram 01 D510 w_level\n");
+  EXPECT_EQ(qv_read_file(listing).value_or(""), "rom 00 0000 start\nwram 01 D510 w_level\noperand 00 0000 w_level\n");
   const std::string header_text = qv_read_file(header).value_or("");
   EXPECT_NE(header_text.find("inline constexpr Label start{0x00, 0x0000};\n"), std::string::npos) << header_text;
   EXPECT_TRUE(exists(dir, "game.qv"));

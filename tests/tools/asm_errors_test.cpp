@@ -127,7 +127,7 @@ TEST(AsmErrors, AllErrorsReportedInLineOrder) {
 TEST(AsmErrors, DeepNestingIsAnErrorNotACrash) {
   std::string forward_chain;
   for (int i = 0; i < 5000; ++i) {
-    forward_chain += "C" + std::to_string(i) + " equ C" + std::to_string(i + 1) + "+1\n";
+    forward_chain += 'C' + std::to_string(i) + " equ C" + std::to_string(i + 1) + "+1\n";
   }
   forward_chain += "C5000 equ 0\n";
   const QVAsmResult chain = qv_assemble_text(forward_chain, "t.asm", {});

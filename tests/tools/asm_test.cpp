@@ -107,7 +107,7 @@ TEST(AsmPasses, ForwardReferences) {
 TEST(AsmPasses, LongChainOfConstantsSizesTheLayout) {
   std::string source = "W0 equ 0\n";
   for (int i = 1; i < 20000; ++i) {
-    source += "W" + std::to_string(i) + " equ W" + std::to_string(i - 1) + " + 1\n";
+    source += 'W' + std::to_string(i) + " equ W" + std::to_string(i - 1) + " + 1\n";
   }
   source += "  ds W19999 / 5000, 1\n  db 2\n";
   EXPECT_EQ(assemble_bytes(source, 4), (std::vector<uint8_t>{1, 1, 1, 2}));
@@ -179,7 +179,41 @@ TEST(AsmRam, VariablesCarryTheirAreaBankAndSize) {
             "wram 03 D000 w_alias_of_alias = w_buffer\n"
             "wram 03 D000 w_buffer_alias = w_buffer\n"
             "sram 02 BFF0 s_header 16\n"
-            "hram -- FFA4 h_bank 1\n");
+            "hram -- FFA4 h_bank 1\n"
+            "operand 00 0006 w_state\n"
+            "operand 00 0009 h_bank\n");
+}
+
+// A RAM variable declared with another's name views that one's bytes; each
+// instruction's operand lists the RAM variables it names, bank() none.
+TEST(AsmRam, ListingOfViewsAndOperands) {
+  const QVAsmResult result = assemble_clean(
+      "SPEED equ 3\n"
+      "h_slot hram $FF95, 5\n"
+      "h_slot_speed hram h_slot + SPEED, 1\n"
+      "h_slot_alias equ h_slot\n"
+      "w_buffer wram 2, $D000\n"
+      "  ld hl, h_slot + SPEED\n"
+      "  ldh a, (h_slot_speed)\n"
+      "  ld bc, h_slot_speed - h_slot_alias + h_slot_speed\n"
+      "  ld a, bank(w_buffer)\n"
+      "bank 1\n"
+      "far:\n"
+      "  ld (h_slot_alias), a\n"
+      "  jp far\n");
+  EXPECT_EQ(result.symbols.at("h_slot_speed").view_of, "h_slot");
+  EXPECT_EQ(qv_asm_symbol_listing(result),
+            "rom 01 4000 far\n"
+            "wram 02 D000 w_buffer\n"
+            "hram -- FF95 h_slot 5\n"
+            "hram -- FF95 h_slot_alias = h_slot\n"
+            "hram -- FF98 h_slot_speed 1 in h_slot\n"
+            "equ -- 0003 SPEED\n"
+            "operand 00 0000 h_slot\n"
+            "operand 00 0003 h_slot_speed\n"
+            "operand 00 0005 h_slot_alias\n"
+            "operand 00 0005 h_slot_speed\n"
+            "operand 01 4000 h_slot_alias\n");
 }
 
 TEST(AsmRam, ListingOfConstants) {

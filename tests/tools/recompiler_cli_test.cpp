@@ -73,6 +73,7 @@ TEST(RecompilerCli, BadInputFilesAndOptionsStopItWithAClearMessage) {
   const std::string sites = dir.write("sites.txt", "05:4000\n05:70G0\n");
   const std::string labels = dir.write("game.sym", "wram 01 D510 w_level\nrom 0X 0150 start\n");
   const std::string ram_names = dir.write("ram.sym", "hram -- FF80 h_obj 32\nhram -- FF8G h_bad 1\n");
+  const std::string operands = dir.write("operands.sym", "operand 00 0150 h_obj\nhram -- FF80 h_obj 32\n");
   const std::string needed = " --out " + (dir.path / "out").string() + " --prefix p_";
   const struct {
     std::string arguments;
@@ -93,7 +94,11 @@ TEST(RecompilerCli, BadInputFilesAndOptionsStopItWithAClearMessage) {
       {"--image " + image + needed + " --labels " + labels,
        labels + ":2: error: \"rom 0X 0150 start\" is no label line (rom BB AAAA NAME)\n"},
       {"--image " + image + needed + " --labels " + ram_names,
-       ram_names + ":2: error: \"hram -- FF8G h_bad 1\" is no RAM line (AREA BB AAAA NAME SIZE, or NAME = OTHER)\n"},
+       ram_names + ":2: error: \"hram -- FF8G h_bad 1\" is no RAM line (AREA BB AAAA NAME [SIZE] [in SLOT], or "
+                   "NAME = OTHER)\n"},
+      {"--image " + image + needed + " --labels " + operands,
+       operands + ":1: error: \"operand 00 0150 h_obj\" is no operand line (operand BB AAAA NAME, of a RAM variable "
+                  "listed before it)\n"},
       {"--image " + image + needed + " --set-aside-list " + folder,
        folder + ": error: cannot write the list of rows set aside\n"},
       {"--image " + image + needed + " --strict-manifests --set-aside-list list.txt",

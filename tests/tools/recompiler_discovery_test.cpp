@@ -47,7 +47,8 @@ from_a_run:
 std::string spans(const QVRegionStatement& region) {
   std::string text;
   for (const QVLocated<QVSpan>& span : region.code) {
-    text += (text.empty() ? "" : " ") + qv_format_cartridge_address(region.bank, span.value.first) + "-" +
+    if (!text.empty()) text += ' ';
+    text += qv_format_cartridge_address(region.bank, span.value.first) + "-" +
             qv_format_cartridge_address(region.bank, span.value.last).substr(3);
   }
   return text;

@@ -181,34 +181,69 @@ TEST(RecompilerEmit, LabelsShowInTheCommentsOnly) {
   EXPECT_EQ(without_comments(labelled), without_comments(plain));
 }
 
-// The listing's RAM names stand beside the operands that hold their addresses:
-// a constant address, a high-RAM one and a pointer a register pair takes; a byte
-// inside a sized name is NAME+N unless a name of its own stands there. Banked
-// RAM, whose mapped bank the translation cannot know, is named nowhere.
+// One RAM name stands beside each operand that holds a RAM address (a constant
+// address, a high-RAM one, a pointer a register pair takes): the variable that
+// the instruction's source names there, NAME+N inside its bytes, even in
+// banked RAM; else the address's own name, the variable declared there or
+// NAME+N inside the innermost declared one that holds it. The kinds' views of
+// a shared work byte and the aliases are no address's name; banked RAM, whose
+// mapped bank the translation cannot know, has none.
 TEST(RecompilerEmit, RamNamesShowBesideTheirOperands) {
   const QVCartridgeImage image = assemble_image(
-      "  org $0150\n  ld a, ($C74C)\n  ldh ($81), a\n  ld hl, $C752\n  ld ($D000), a\n  ld a, ($A000)\n"
-      "  ld de, $C74C\n  ret\n");
+      "  org $0150\n  ld a, ($C74C)\n  ldh ($97), a\n  ldh a, ($97)\n  ldh a, ($98)\n  ldh ($81), a\n"
+      "  ld hl, $C752\n  ld ($D000), a\n  ld a, ($A000)\n  ld de, $C74C\n  ld hl, $C74F\n  ret\n");
   QVTranslationPlan plan;
-  const QVDiagnostics planned = plan_manifest("banks 00\nfunc 00:0150\n  code 0150-0161\n", image, &plan);
+  const QVDiagnostics planned = plan_manifest("banks 00\nfunc 00:0150\n  code 0150-016A\n", image, &plan);
   ASSERT_TRUE(planned.empty()) << diagnostics_text(planned);
   const ScratchDir dir;
   QVDiagnostics read;
   qv_read_label_file(dir.write("game.sym",
                                "rom 00 0150 start\nwram 00 C74C w_anim 1\nwram 00 C74C w_anim_alias = w_anim\n"
-                               "wram 00 C750 w_table 4\nhram -- FF80 h_obj 32\nhram -- FF80 h_obj_flags = h_obj\n"
-                               "wram 03 D000 w_banked 2\nsram 00 A000 s_save 21\nequ -- 0010 SOME_COUNT\n"),
+                               "wram 00 C750 w_table 4\nwram 03 D000 w_banked 2\nsram 00 A000 s_save 21\n"
+                               "hram -- FF80 h_obj 32\nhram -- FF80 h_obj_flags = h_obj\nhram -- FF95 h_obj_work 5\n"
+                               "hram -- FF97 h_boss_room_left 1 in h_obj_work\n"
+                               "hram -- FF97 h_leaper_high 1 in h_obj_work\nhram -- FF97 h_pacer_phase 1 in h_obj_work\n"
+                               "equ -- 0010 SOME_COUNT\n"
+                               "operand 00 0153 h_boss_room_left\noperand 00 0157 h_obj_work\n"
+                               "operand 00 015E w_banked\noperand 00 0164 w_anim_alias\noperand 00 0167 w_table\n"),
                      &plan.labels, &plan.ram_names, &read);
   ASSERT_TRUE(read.empty()) << diagnostics_text(read);
   std::string unit;
   for (QVGeneratedFile& file : qv_emit_program(plan, {"p", "", "image", 0, 0})) {
     if (file.name == "bank_00_t.cpp") unit = file.text;
   }
-  for (const char* line : {"  LD A,($C74C)  w_anim, w_anim_alias\n", "  LDH ($81),A  h_obj+1\n",
-                           "  LD HL,$C752  w_table+2\n", "  LD ($D000),A\n", "  LD A,($A000)\n",
-                           "  LD DE,$C74C  w_anim, w_anim_alias\n"}) {
+  for (const char* line : {"  LD A,($C74C)  w_anim\n", "  LDH ($97),A  h_boss_room_left\n",
+                           "  LDH A,($97)  h_obj_work+2\n", "  LDH A,($98)  h_obj_work+3\n",
+                           "  LDH ($81),A  h_obj+1\n", "  LD HL,$C752  w_table+2\n", "  LD ($D000),A  w_banked\n",
+                           "  LD A,($A000)\n", "  LD DE,$C74C  w_anim_alias\n", "  LD HL,$C74F\n"}) {
     EXPECT_NE(unit.find(line), std::string::npos) << line << "in\n" << unit;
   }
+}
+
+// A region's heading names its code spans on lines of at most 100 characters,
+// broken after a span.
+TEST(RecompilerEmit, LongHeadingsBreakAfterASpan) {
+  std::string source = "  org $0150\n";
+  std::string spans;
+  for (int k = 0; k < 20; ++k) {
+    source += "  jr @ + 3\n  db 0\n";
+    spans += ' ' + qv_format_address(static_cast<uint16_t>(0x0150 + 3 * k)) + "-" +
+             qv_format_address(static_cast<uint16_t>(0x0151 + 3 * k));
+  }
+  const QVCartridgeImage image = assemble_image(source + "  ret\n");
+  QVTranslationPlan plan;
+  const QVDiagnostics planned = plan_manifest("banks 00\nfunc 00:0150\n  code" + spans + " 018C\n", image, &plan);
+  ASSERT_TRUE(planned.empty()) << diagnostics_text(planned);
+  const std::string text = qv_emit_region(plan, plan.regions.front()).front().text;
+  std::string heading;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line) && line.rfind("// ", 0) == 0;) {
+    EXPECT_LE(line.size(), 100u) << line;
+    heading += line.substr(2);
+  }
+  EXPECT_EQ(heading, " 00:0150-0151, 0153-0154, 0156-0157, 0159-015A, 015C-015D, 015F-0160, 0162-0163, 0165-0166,"
+                     " 0168-0169, 016B-016C, 016E-016F, 0171-0172, 0174-0175, 0177-0178, 017A-017B, 017D-017E,"
+                     " 0180-0181, 0183-0184, 0186-0187, 0189-018A, 018C: 21 instructions; any other pc runs from 0150.");
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ class CodeCopy {
         blank_past("*/", 2);
       } else if (const size_t prefix = raw_string_prefix(); prefix != 0) {
         const size_t open = std::min(s_.find('(', at_ + prefix), s_.size());
-        blank_past(")" + s_.substr(at_ + prefix, open - at_ - prefix) + "\"", open - at_);
+        blank_past(')' + s_.substr(at_ + prefix, open - at_ - prefix) + "\"", open - at_);
       } else if (s_[at_] == '"' || s_[at_] == '\'') {
         blank_quoted(s_[at_]);
       } else if (identifier_char(s_[at_])) {

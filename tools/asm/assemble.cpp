@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <set>
+#include <tuple>
+
 #include "asm/assembler.h"
 #include "asm/emit.h"
 #include "asm/layout.h"
@@ -35,6 +39,19 @@ const std::string* alias_target(const QVProgram& program, const std::map<std::st
   return nullptr;
 }
 
+bool is_ram(const QVAsmSymbol& symbol) { return symbol.area != QVAsmArea::constant && symbol.area != QVAsmArea::rom; }
+
+// The RAM variables and their aliases that an expression names, in the order it
+// names them; bank(x) names a bank, no address.
+void ram_names_in(const QVExpr& expr, const std::map<std::string, QVAsmSymbol>& symbols,
+                  std::vector<std::string>* names) {
+  if (expr.kind == QVExprKind::symbol) {
+    const auto symbol = symbols.find(expr.name);
+    if (symbol != symbols.end() && is_ram(symbol->second)) names->push_back(expr.name);
+  }
+  for (const QVExpr& arg : expr.args) ram_names_in(arg, symbols, names);
+}
+
 std::map<std::string, QVAsmSymbol> exported_symbols(const QVProgram& program) {
   std::map<std::string, QVAsmSymbol> symbols;
   for (const auto& [name, symbol] : program.symbols) {
@@ -48,7 +65,31 @@ std::map<std::string, QVAsmSymbol> exported_symbols(const QVProgram& program) {
       symbol.alias_of = *target;
     }
   }
+  for (auto& [name, symbol] : symbols) {
+    const QVSymbol& defined = program.symbols.at(name);
+    if (defined.is_label || !is_ram(symbol) || !symbol.alias_of.empty()) continue;
+    std::vector<std::string> named;
+    ram_names_in(program.statements[defined.statement].args[0], symbols, &named);
+    if (!named.empty()) symbol.view_of = named.front();
+  }
   return symbols;
+}
+
+std::vector<QVAsmOperandName> operand_names(const QVProgram& program,
+                                            const std::map<std::string, QVAsmSymbol>& symbols) {
+  std::vector<QVAsmOperandName> operands;
+  for (const QVStatement& s : program.statements) {
+    if (s.kind != QVStatementKind::instruction || s.out_of_window) continue;
+    std::vector<std::string> named;
+    for (const QVExpr& arg : s.args) ram_names_in(arg, symbols, &named);
+    for (const std::string& name : std::set<std::string>(named.begin(), named.end())) {
+      operands.push_back({s.bank, s.address, name});
+    }
+  }
+  std::sort(operands.begin(), operands.end(), [](const QVAsmOperandName& a, const QVAsmOperandName& b) {
+    return std::tie(a.bank, a.address, a.name) < std::tie(b.bank, b.address, b.name);
+  });
+  return operands;
 }
 
 }  // namespace
@@ -62,6 +103,7 @@ QVAsmResult qv_assemble_text(const std::string& text, const std::string& name, c
   QVAsmResult result;
   result.image = qv_image_finish(program, image);
   result.symbols = exported_symbols(program);
+  result.operand_names = operand_names(program, result.symbols);
   result.diagnostics = qv_diagnostics(program);
   return result;
 }

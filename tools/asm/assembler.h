@@ -46,12 +46,25 @@ struct QVAsmSymbol {
   QVAsmArea area = QVAsmArea::constant;  // an alias takes the area and bank of what it names
   int64_t size = 0;                      // RAM variables: bytes, 0 when not given
   std::string alias_of;                  // an alias: the label or RAM variable it names
+  // A RAM variable declared at an address written with another's name
+  // ("h_boss_room_left hram h_obj_work + 2, 1"): that one, whose bytes it
+  // views under a name of its own.
+  std::string view_of;
+};
+
+// A RAM variable that an instruction's operand names ("ldh a, (h_boss_room_left)"),
+// with where the instruction lies.
+struct QVAsmOperandName {
+  int bank = 0;
+  int64_t address = 0;
+  std::string name;  // the RAM variable or its alias, as the source writes it
 };
 
 struct QVAsmResult {
   std::vector<uint8_t> image;  // empty whenever there are diagnostics
   std::vector<QVAsmDiagnostic> diagnostics;
   std::map<std::string, QVAsmSymbol> symbols;  // labels and constants by full name
+  std::vector<QVAsmOperandName> operand_names;  // by bank, address and name
 };
 
 QVAsmResult qv_assemble_file(const std::string& path, const QVAsmOptions& options);
@@ -63,7 +76,9 @@ std::string qv_asm_format(const QVAsmDiagnostic& diagnostic);
 
 // Every symbol, one line each ordered by area, bank, address and name:
 // "rom 01 4000 name", "wram 01 D510 name 2" (a size, when given), "hram -- FFA4 name",
-// "wram 01 D510 other = name" (an alias), "equ -- 002A name" (a constant's value).
+// "wram 01 D510 other = name" (an alias), "hram -- FF97 view 1 in slot" (a view),
+// "equ -- 002A name" (a constant's value); then, by bank and address, a line for
+// each RAM variable that an instruction's operand names: "operand 01 4000 name".
 std::string qv_asm_symbol_listing(const QVAsmResult& result);
 
 // The labels and RAM variables as a C++ header of constants in namespace

@@ -29,6 +29,6 @@ std::vector<QVAsmDiagnostic> qv_diagnostics(const QVProgram& program) {
 }
 
 std::string qv_asm_format(const QVAsmDiagnostic& diagnostic) {
-  const std::string line = diagnostic.line ? ":" + std::to_string(diagnostic.line) : "";
+  const std::string line = diagnostic.line ? ':' + std::to_string(diagnostic.line) : "";
   return diagnostic.file + line + ": error: " + diagnostic.message;
 }

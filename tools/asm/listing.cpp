@@ -29,9 +29,17 @@ std::string listing_line(const std::string& name, const QVAsmSymbol& symbol) {
   std::snprintf(line, sizeof line, "%s %s %s%04llX ", area_word(symbol.area), bank, symbol.value < 0 ? "-" : "",
                 static_cast<unsigned long long>(magnitude));
   std::string text = line + name;
-  if (symbol.size > 0) text += " " + std::to_string(symbol.size);
+  if (symbol.size > 0) text += ' ' + std::to_string(symbol.size);
   if (!symbol.alias_of.empty()) text += " = " + symbol.alias_of;
+  if (!symbol.view_of.empty()) text += " in " + symbol.view_of;
   return text + "\n";
+}
+
+std::string operand_line(const QVAsmOperandName& operand) {
+  char line[48];
+  std::snprintf(line, sizeof line, "operand %02X %04llX ", static_cast<unsigned>(operand.bank),
+                static_cast<unsigned long long>(operand.address));
+  return line + operand.name + "\n";
 }
 
 }  // namespace
@@ -39,5 +47,6 @@ std::string listing_line(const std::string& name, const QVAsmSymbol& symbol) {
 std::string qv_asm_symbol_listing(const QVAsmResult& result) {
   std::string listing;
   for (const auto& [name, symbol] : qv_ordered_symbols(result)) listing += listing_line(*name, *symbol);
+  for (const QVAsmOperandName& operand : result.operand_names) listing += operand_line(operand);
   return listing;
 }

@@ -18,7 +18,8 @@ constexpr const char* kUsage =
     "usage: qv_asm [-o OUTPUT] [-I DIR]... [--symbols FILE] [--header FILE] SOURCE\n"
     "  -o OUTPUT       image to write (default: SOURCE with extension .qv)\n"
     "  -I DIR          also look for include and incbin files in DIR\n"
-    "  --symbols FILE  also write every label, RAM variable and constant with its bank and address\n"
+    "  --symbols FILE  also write every label, RAM variable and constant with its bank and address,\n"
+    "                  and the RAM variables that each instruction's operand names\n"
     "  --header FILE   also write the labels and RAM variables as a C++ header\n";
 
 struct CommandLine {

@@ -67,11 +67,11 @@ std::string hex(int64_t value, int digits) {
 }
 
 std::string label_value(const QVAsmSymbol& symbol) {
-  return "{" + hex(symbol.bank, 2) + ", " + hex(symbol.value, 4) + "}";
+  return '{' + hex(symbol.bank, 2) + ", " + hex(symbol.value, 4) + "}";
 }
 
 std::string ram_value(const QVAsmSymbol& symbol) {
-  return "{" + std::to_string(symbol.bank) + ", " + hex(symbol.value, 4) + ", " + std::to_string(symbol.size) + "}";
+  return '{' + std::to_string(symbol.bank) + ", " + hex(symbol.value, 4) + ", " + std::to_string(symbol.size) + "}";
 }
 
 struct Local {

@@ -58,20 +58,38 @@ const std::string* label_at(const QVTranslationPlan& plan, const QVRegion& regio
   return label == plan.labels.end() ? nullptr : &label->second;
 }
 
-// The source's name of the RAM address that the instruction's operand holds:
-// a constant address, a high-RAM one (LDH), or a value that a register pair
-// takes, which points there. nullptr when it names none.
-const std::string* ram_name_of(const QVTranslationPlan& plan, const QVInstruction& instruction) {
-  if (instruction.opcode == QV_OPCODE_CB_PREFIX) return nullptr;
+// NAME, or NAME+N for a byte after the variable's first.
+std::string name_of_byte(const QVRamNames::Variable& variable, uint16_t address) {
+  if (address == variable.first) return variable.name;
+  return variable.name + "+" + std::to_string(address - variable.first);
+}
+
+// The source's name of the RAM address that the instruction's operand holds (a
+// constant address, a high-RAM one (LDH), or a value that a register pair
+// takes, which points there): the one its own source writes there, whose bytes
+// hold it (the innermost, should it write several), else the address's own
+// name. Empty when it names none.
+std::string ram_name_of(const QVTranslationPlan& plan, const QVRegion& region, const QVInstruction& instruction) {
+  if (instruction.opcode == QV_OPCODE_CB_PREFIX) return {};
   uint16_t address = instruction.operand;
   switch (qv_operand_kind(qv_opcodes[instruction.opcode].mnemonic)) {
     case QVOperandKind::a8: address = static_cast<uint16_t>(0xFF00 + instruction.operand); break;
     case QVOperandKind::a16:
     case QVOperandKind::n16: break;
-    default: return nullptr;
+    default: return {};
   }
-  const auto name = plan.ram_names.find(address);
-  return name == plan.ram_names.end() ? nullptr : &name->second;
+  const QVRamNames::Variable* written = nullptr;
+  const auto operands = plan.ram_names.operands.find(
+      qv_code_key(instruction.address < 0x4000 ? 0 : region.bank, instruction.address));
+  if (region.view.base < 0x8000 && operands != plan.ram_names.operands.end()) {
+    for (const QVRamNames::Variable& variable : operands->second) {
+      const bool holds = address >= variable.first && address - variable.first < std::max<int>(variable.size, 1);
+      if (holds && (written == nullptr || written->first < variable.first)) written = &variable;
+    }
+  }
+  if (written != nullptr) return name_of_byte(*written, address);
+  const auto name = plan.ram_names.at.find(address);
+  return name == plan.ram_names.at.end() ? std::string() : name->second;
 }
 
 const std::string* guard_at(const RegionWriter& w, uint16_t address) {
@@ -283,17 +301,38 @@ std::string case_line(const RegionWriter& w, const QVInstruction& instruction) {
   line += "  // " + address + "  ";
   if (const std::string* label = label_at(w.plan, w.region, instruction.address)) line += *label + ":  ";
   line += qv_instruction_bytes(w.region.view, instruction) + "  " + qv_instruction_text(instruction);
-  if (const std::string* name = ram_name_of(w.plan, instruction)) line += "  " + *name;
+  if (const std::string name = ram_name_of(w.plan, w.region, instruction); !name.empty()) line += "  " + name;
   return line + "\n";
 }
 
-std::string spans_text(const QVRegion& region) {
-  std::string text;
-  for (const QVSpan& span : region.code) {
-    text += (text.empty() ? qv_format_bank(region.bank) + ":" : ", ") + qv_format_address(span.first);
-    if (span.last != span.first) text += "-" + qv_format_address(span.last);
+// A heading's comment lines, at most this long unless one item is longer.
+constexpr size_t kHeadingWidth = 100;
+
+// The items as comment lines, joined by ", " and broken after a comma where
+// the next would run past kHeadingWidth.
+std::string comment_lines(const std::vector<std::string>& items) {
+  std::string lines;
+  std::string line = "//";
+  for (size_t i = 0; i < items.size(); ++i) {
+    const std::string item = " " + items[i] + (i + 1 < items.size() ? "," : "");
+    if (line != "//" && line.size() + item.size() > kHeadingWidth) {
+      lines += line + "\n";
+      line = "//";
+    }
+    line += item;
   }
-  return text;
+  return lines + line + "\n";
+}
+
+// The region's code spans, the first with its bank: "BB:AAAA-AAAA", "AAAA", ...
+std::vector<std::string> spans_text(const QVRegion& region) {
+  std::vector<std::string> spans;
+  for (const QVSpan& span : region.code) {
+    std::string text = (spans.empty() ? qv_format_bank(region.bank) + ":" : "") + qv_format_address(span.first);
+    if (span.last != span.first) text += "-" + qv_format_address(span.last);
+    spans.push_back(text);
+  }
+  return spans;
 }
 
 // One function with a case for each of its instructions; a pc it has no case
@@ -355,9 +394,16 @@ QVEmittedFunction chunk_selection(const QVRegion& region, const std::vector<Chun
 
 std::vector<QVEmittedFunction> qv_emit_region(const QVTranslationPlan& plan, const QVRegion& region) {
   const std::vector<Chunk> chunks = split_into_chunks(region);
-  std::string heading = "// " + spans_text(region) + ": " + std::to_string(region.instructions.size()) + " instructions";
-  if (!chunks.empty()) heading += " in " + std::to_string(chunks.size()) + " chunks";
-  heading += "; any other pc runs from " + qv_format_address(region.start) + ".\n";
+  std::string summary = std::to_string(region.instructions.size()) + " instructions";
+  if (!chunks.empty()) summary += " in " + std::to_string(chunks.size()) + " chunks";
+  summary += "; any other pc runs from " + qv_format_address(region.start) + ".";
+  std::vector<std::string> items = spans_text(region);
+  if (items.empty()) {
+    items.push_back(summary);
+  } else {
+    items.back() += ": " + summary;
+  }
+  std::string heading = comment_lines(items);
   if (const std::string* label = label_at(plan, region, region.address)) heading = "// " + *label + "\n" + heading;
   std::vector<QVEmittedFunction> functions;
   if (chunks.empty()) {

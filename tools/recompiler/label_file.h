@@ -3,7 +3,9 @@
 // (qv_asm --symbols): the generated units name them in their comments beside
 // the addresses they stand for. The listing's ROM lines, "rom BB AAAA NAME",
 // are labels; its RAM lines, "wram BB AAAA NAME SIZE" or "hram -- AAAA NAME
-// SIZE" (or "= OTHER" for a second name of the same bytes), name the operands.
+// SIZE" ("= OTHER" for an alias, "in SLOT" after the size for a view of a
+// slot's bytes), and its operand lines, "operand BB AAAA NAME" (the variable
+// that the instruction at BB:AAAA names), name the operands.
 
 #include <map>
 #include <string>
@@ -11,8 +13,8 @@
 #include "diagnostics.h"
 #include "translation_plan.h"
 
-// Adds each label to `labels` by its cartridge address and each RAM address to
-// `ram_names` (several names at one address joined by ", "); a malformed ROM or
-// RAM line is an error.
-void qv_read_label_file(const std::string& path, std::map<QVCodeKey, std::string>* labels,
-                        std::map<uint16_t, std::string>* ram_names, QVDiagnostics* diagnostics);
+// Adds each label to `labels` by its cartridge address (several at one address
+// joined by ", ") and the RAM names to `ram_names`; a malformed ROM, RAM or
+// operand line is an error.
+void qv_read_label_file(const std::string& path, std::map<QVCodeKey, std::string>* labels, QVRamNames* ram_names,
+                        QVDiagnostics* diagnostics);

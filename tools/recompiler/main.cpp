@@ -37,7 +37,8 @@ constexpr const char* kUsage =
     "  --discovered-banks N   the number of banks the build expects the image to have\n"
     "  --write-manifest FILE  writes the discovered code as a manifest\n"
     "  --labels FILE          the image's symbol listing (qv_asm --symbols): the comments\n"
-    "                         name each label beside its address\n"
+    "                         name each label beside its address and one RAM name beside\n"
+    "                         an operand that holds one\n"
     "  --strict-manifests     a manifest row that the image cannot satisfy is an error, as\n"
     "                         for the image the manifests describe; without it the row is\n"
     "                         set aside with a line and its code left to discovery and the\n"
@@ -165,7 +166,11 @@ bool report_set_aside(const CommandLine& line, const std::vector<QVSetAsideRow>&
   if (!line.set_aside_list.empty()) {
     std::ofstream list(line.set_aside_list, std::ios::binary | std::ios::trunc);
     list << lines;
-    if (!list.flush()) return report({{{line.set_aside_list, 0}, "cannot write the list of rows set aside"}});
+    if (!list.flush()) {
+      QVDiagnostics diagnostics;
+      qv_report(&diagnostics, {line.set_aside_list, 0}, "cannot write the list of rows set aside");
+      return report(diagnostics);
+    }
   }
   std::string count = "no manifest row set aside";
   if (!rows.empty()) {

@@ -44,6 +44,26 @@ struct QVRegion {
   bool holds(uint16_t at) const { return instructions.count(at) != 0; }
 };
 
+// The source's names of RAM (from the listing that qv_recompile --labels
+// reads), which the comments name beside the operands that hold their
+// addresses.
+struct QVRamNames {
+  // A RAM variable's bytes, under one of its names.
+  struct Variable {
+    std::string name;
+    uint16_t first = 0;
+    uint16_t size = 1;
+  };
+  // The one name of each address of fixed RAM (high RAM, work RAM banks 0 and
+  // 1): the variable declared there, else NAME+N inside the innermost declared
+  // variable that holds it. Aliases and views (a kind's own name of a byte of
+  // a shared slot) are no address's name.
+  std::map<uint16_t, std::string> at;
+  // The variables that the source names in an instruction's operand, by the
+  // instruction's cartridge address: the names the routine gives its bytes.
+  std::map<QVCodeKey, std::vector<Variable>> operands;
+};
+
 struct QVTranslationPlan {
   std::vector<QVRegion> regions;          // in reading order; the OAM-DMA routine last
   std::map<QVCodeKey, std::string> rows;  // the function each dispatch row names
@@ -58,9 +78,7 @@ struct QVTranslationPlan {
   // The source's labels (qv_recompile --labels), which the comments name
   // beside their addresses; the translated code is the same without them.
   std::map<QVCodeKey, std::string> labels;
-  // The source's names of RAM addresses (from the same listing), which the
-  // comments name beside the operands that hold them.
-  std::map<uint16_t, std::string> ram_names;
+  QVRamNames ram_names;  // from the same listing
   // The manifest rows that the image cannot satisfy, by file and line
   // (QVUnsatisfiedRows::set_aside).
   std::vector<QVSetAsideRow> set_aside;

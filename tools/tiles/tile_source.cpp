@@ -139,7 +139,7 @@ class Reader {
       return;
     }
     if (wrong != std::string_view::npos) {
-      error(line, "'" + std::string(1, row[wrong]) + "' is not a pixel (. - + #)");
+      error(line, '\'' + std::string(1, row[wrong]) + "' is not a pixel (. - + #)");
       open_->failed = true;
     } else if (!open_->rows.empty() && row.size() != open_->rows[0].size()) {
       error(line, "a row of " + std::to_string(row.size()) + " pixels in an image " +
@@ -153,7 +153,7 @@ class Reader {
     const std::optional<int> tile = qv_tile_number(word);
     const int base = bases_.back();
     if (!tile) {
-      error(line, "'" + std::string(word) + "' is not a tile number");
+      error(line, '\'' + std::string(word) + "' is not a tile number");
     } else if (*tile < base || *tile > base + window_.tiles) {
       error(line, "tile " + std::string(word) + " lies outside the window");
     } else if (*tile - base < next_tile_) {
@@ -242,7 +242,7 @@ std::optional<int> qv_tile_number(std::string_view word) {
 }
 
 std::string qv_tile_error_format(const QVTileError& error) {
-  const std::string line = error.line ? ":" + std::to_string(error.line) : "";
+  const std::string line = error.line ? ':' + std::to_string(error.line) : "";
   return error.file + line + ": error: " + error.message;
 }
 

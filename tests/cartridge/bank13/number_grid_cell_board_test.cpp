@@ -91,7 +91,7 @@ std::vector<uint8_t> shuffle_list(int cell, const std::vector<uint8_t>& tiles) {
   std::vector<uint8_t> list{1};
   int i = 0;
   for (const uint16_t at : {top_left, uint16_t(top_left + 1), uint16_t(top_left + 0x20), uint16_t(top_left + 0x21)}) {
-    list.insert(list.end(), {uint8_t(at >> 8), uint8_t(at), tiles[i++]});
+    for (const uint8_t byte : {uint8_t(at >> 8), uint8_t(at), tiles[i++]}) list.push_back(byte);
   }
   list.push_back(0x80);
   return list;

@@ -324,7 +324,11 @@ TEST(FinalTimeline, NumberRowsTakeTheirPalettesOnTheColourModelOnly) {
       const bool queued = f.first_cell != 0 && model == QV_TEST_COLOUR;
       std::vector<uint8_t> expected = {uint8_t(queued ? 1 : 0)};
       if (queued) {
-        for (int i = 0; i < 5; ++i) expected.insert(expected.end(), {uint8_t(f.first_cell >> 8), uint8_t(f.first_cell + i), f.palette});
+        for (int i = 0; i < 5; ++i) {
+          for (const uint8_t byte : {uint8_t(f.first_cell >> 8), uint8_t(f.first_cell + i), f.palette}) {
+            expected.push_back(byte);
+          }
+        }
         expected.push_back(0x80);
       }
       EXPECT_EQ(memory_bytes(c, w_vram_queue_attr, uint16_t(w_vram_queue_attr + expected.size())), expected);

@@ -191,7 +191,7 @@ std::vector<Cut> cuts_of_save(int model, const Label& routine, const std::functi
       if (site.bank != bank || site.address != ctx->pc || !reached.insert({bank, ctx->pc}).second) continue;
       const int copy = 1 + (rom_byte(bank, ctx->pc + 2u) - 0xA0);
       const std::string what = !site.what.empty() ? site.what
-                                                  : "$" + hex_byte(ctx->a) + " into copy " + std::to_string(copy);
+                                                  : '$' + hex_byte(ctx->a) + " into copy " + std::to_string(copy);
       cuts.push_back({what, save_ram(ctx.get())});
     }
     if (bank == 0x21 && ctx->pc == back_up_map_area.next_byte && ++copied == 1000) {

@@ -93,10 +93,10 @@ TEST(Column, LoopsThreeFramesWithItsSound) {
       EXPECT_EQ(sfx, 0x77) << update;
     }
   }
-  std::vector<uint8_t> expected(7, 0x11);
-  expected.insert(expected.end(), 8, 0x12);
-  expected.insert(expected.end(), 8, 0x13);
-  expected.insert(expected.end(), 1, 0x11);
+  std::vector<uint8_t> expected;
+  for (const auto& [frame, calls] : {std::pair<uint8_t, int>{0x11, 7}, {0x12, 8}, {0x13, 8}, {0x11, 1}}) {
+    expected.insert(expected.end(), calls, frame);
+  }
   EXPECT_EQ(frames, expected);
 }
 

@@ -139,8 +139,8 @@ TEST(Swimmer, TurnPlaysItsTwoFrames) {
       }
       frames.push_back(obj[kFrame]);
     }
-    std::vector<uint8_t> expected(5, t.first);
-    expected.insert(expected.end(), 5, t.second);
+    std::vector<uint8_t> expected;
+    for (const uint8_t frame : {t.first, t.second}) expected.insert(expected.end(), 5, frame);
     EXPECT_EQ(frames, expected);
     EXPECT_EQ(u.obj()[kSubstate], t.walk);
   }

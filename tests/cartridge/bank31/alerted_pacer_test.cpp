@@ -46,9 +46,10 @@ TEST(AlertedPacer, WaitingFacesThePlayerAndIdles) {
     Updates u = pacing(waiting(t.type, {{kScreenX, t.screen_x}}));
     std::vector<uint8_t> frames;
     for (int call = 0; call < 57; ++call) frames.push_back(u.run()[kFrame]);
-    std::vector<uint8_t> expected(24, t.base);
-    expected.insert(expected.end(), 32, uint8_t(t.base + 1));
-    expected.push_back(t.base);
+    std::vector<uint8_t> expected;
+    for (const auto& [frame, calls] : {std::pair<uint8_t, int>{t.base, 24}, {uint8_t(t.base + 1), 32}, {t.base, 1}}) {
+      expected.insert(expected.end(), calls, frame);
+    }
     EXPECT_EQ(frames, expected);
     EXPECT_EQ(u.obj()[kCounterFlags], t.counter_flags);
     EXPECT_EQ(u.obj()[kState], 0x30);

@@ -73,9 +73,10 @@ TEST(ArcProjectile, BurstsNineteenUpdatesThenIsFreed) {
     ASSERT_EQ(x_of(obj), 0x0100);
     frames.push_back(obj[kFrame]);
   }
-  std::vector<uint8_t> expected(5, 0x10);
-  expected.insert(expected.end(), 6, 0x11);
-  expected.insert(expected.end(), 7, 0x12);
+  std::vector<uint8_t> expected;
+  for (const auto& [frame, calls] : {std::pair<uint8_t, int>{0x10, 5}, {0x11, 6}, {0x12, 7}}) {
+    expected.insert(expected.end(), calls, frame);
+  }
   EXPECT_EQ(frames, expected);
   EXPECT_EQ(u.run()[kFlags], 0);
 }

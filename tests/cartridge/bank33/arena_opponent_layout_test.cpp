@@ -129,7 +129,7 @@ TEST(ArenaOpponentLayout, TablesHoldTheGamesBytes) {
   }
   EXPECT_EQ(rom_bytes_of(kBank, 0x5D75, substates.size()), substates);
   std::vector<uint8_t> drop(25, 0);
-  drop.insert(drop.end(), {1, 2, 3, 4, 5, 7, 0x80});
+  for (const uint8_t step : {1, 2, 3, 4, 5, 7, 0x80}) drop.push_back(step);
   EXPECT_EQ(rom_bytes_of(kBank, 0x40D0, drop.size()), drop);
   std::vector<uint8_t> sway = {1, 1, 2, 2, 3, 3, 4, 4, 3, 3, 2, 2, 1, 1, 0, 0};
   for (int swing = 0; swing < 4; ++swing) {

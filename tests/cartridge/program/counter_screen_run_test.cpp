@@ -87,7 +87,8 @@ void make_choice_state(bool colour, const std::filesystem::path& dir) {
 std::string moves_to_target(QVContext* c) {
   int slot = 0;
   while (slot < 7 && memory(c, uint16_t(w_card_faces + slot)) != memory(c, w_hidden_number)) ++slot;
-  return (slot >= 4 ? "D" : "") + std::string(size_t(slot % 4), 'R');
+  std::string moves = slot >= 4 ? "D" : "";
+  return moves.append(size_t(slot % 4), 'R');
 }
 
 // The frames a press is given to show its effect, and the frames tried for it:

@@ -110,7 +110,8 @@ std::string fee_and_misses_script(bool colour, char wrong_move) {
   for (const Press& p : {Press{2, 'A', 1}, Press{menu, 'D', 1}, Press{menu + 2, 'D', 1}, Press{menu + 4, 'A', 1},
                          Press{menu + 6, 'A', 1}, Press{held, wrong_move, kRunFrames - held},
                          Press{first.after_save + kSlackFrames, 'A', 1}}) {
-    script += (script.empty() ? "" : ",") + std::to_string(p.frame) + ":" + p.button + ":" + std::to_string(p.frames);
+    if (!script.empty()) script += ',';
+    script += std::to_string(p.frame) + ":" + p.button + ":" + std::to_string(p.frames);
   }
   return script;
 }

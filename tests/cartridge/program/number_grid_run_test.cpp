@@ -103,9 +103,9 @@ std::string round_presses(bool colour, const std::filesystem::path& s1) {
   // overruns never reads a one-frame press, and which frames it overruns
   // follows the screen's timing.
   for (int right = memory(guess.get(), w_hidden_number); right > 0; --right, frames += 4) {
-    presses += "," + std::to_string(frames) + ":R:2";
+    presses += ',' + std::to_string(frames) + ":R:2";
   }
-  presses += "," + std::to_string(frames) + ":A:2";
+  presses += ',' + std::to_string(frames) + ":A:2";
   const auto result_waits = [](QVContext* c) {
     return memory(c, w_state10_step) == kClosingButtonStep && memory(c, w_scroll_slide) == 0;
   };

@@ -155,8 +155,8 @@ std::string presses_from(const QVDiffInputScript& script, int from) {
       if (!(e.button_mask & (1 << bit))) held += kButtons[bit];
     }
     const uint64_t start = std::max<uint64_t>(e.start, uint64_t(from));
-    text += (text.empty() ? "" : ",") + std::to_string(start - uint64_t(from)) + ":" + held + ":" +
-            std::to_string(e.start + e.length - start);
+    if (!text.empty()) text += ',';
+    text += std::to_string(start - uint64_t(from)) + ":" + held + ":" + std::to_string(e.start + e.length - start);
   }
   return text;
 }

@@ -126,7 +126,8 @@ std::string counted_from(const std::string& script, int frame) {
     const size_t colon = entry.find(':');
     const int start = std::stoi(entry.substr(0, colon));
     if (start < frame) continue;
-    later += (later.empty() ? "" : ",") + std::to_string(start - frame) + entry.substr(colon);
+    if (!later.empty()) later += ',';
+    later += std::to_string(start - frame) + entry.substr(colon);
   }
   return later;
 }

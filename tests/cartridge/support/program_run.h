@@ -157,7 +157,8 @@ template <class Arrived>
 bool press_when(bool colour, const std::filesystem::path& from, std::string& presses, int& frames, Arrived arrived,
                 const std::string& button, int hold = 1) {
   if (!run_frames_until(colour, from, presses, 1400, arrived, &frames)) return false;
-  presses += (presses.empty() ? "" : ",") + std::to_string(frames) + ":" + button + ":" + std::to_string(hold);
+  if (!presses.empty()) presses += ',';
+  presses += std::to_string(frames) + ":" + button + ":" + std::to_string(hold);
   return true;
 }
 
