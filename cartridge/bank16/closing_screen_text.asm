@@ -9,10 +9,10 @@
 ; section 4's pages, written while the actors are hidden, their heading on
 ; row 3. Section 4's last two lines, after its last exit, stand in the cells
 ; that its last steps blank (16:778E, 16:77A8), the second one finished by
-; the word of 16:771D. A table whose line is shorter than its tiles ends in blanks, on
-; cells that are blank or that a later table of the row writes: no line is
-; ever written over another, and at every moment a row shows its line or the
-; part of it written so far. The final section's lines stand above the
+; the word of 16:771D. A table whose line is shorter than its tiles ends in
+; blanks, on cells that are blank or that a later table of the row writes: no
+; line is ever written over another, and at every moment a row shows its line
+; or the part of it written so far. The final section's lines stand above the
 ; numbers (16:792E) and the record value (16:79AB) that they name.
 
 CLOSING_BLANK equ $1F

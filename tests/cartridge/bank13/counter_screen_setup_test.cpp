@@ -241,8 +241,7 @@ TEST(CounterScreenSetUp, NumberGridBoardUnderTheMarks) {
       fixture.more = [&](QVContext* c) {
         set_total_counter(c, 0x000049);
         memory(c, w_level) = 3;
-        for (int i = 0; i < 7; ++i) memory(c, uint16_t(w_level_bits2 + i)) = 0;
-        for (const int n : won) memory(c, uint16_t(w_level_bits2 + n / 8)) |= uint8_t(1 << n % 8);
+        win_levels(c, won);
       };
       call_on_both(m, set_up_counter_screen, fixture, {});
       expect_marks_board(m.dispatched.get(), kNumberGridFirstPlace, won);

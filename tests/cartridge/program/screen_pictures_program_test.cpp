@@ -28,6 +28,7 @@
 #include "state/savestate.h"
 #include "support/fixtures.h"
 #include "support/map_entry.h"
+#include "support/marks_board.h"
 #include "support/program_run.h"
 
 namespace {
@@ -160,12 +161,6 @@ void enter_number_grid(QVContext* c) {
 bool number_grid_slid_down(QVContext* c) {
   return memory(c, w_game_state) == 10 && memory(c, w_state10_step) == kBoardButtonStep &&
          memory(c, w_scroll_slide) == 0;
-}
-
-// Levels won, each bit of w_level_bits2 a level's mark.
-void win_levels(QVContext* c, const std::vector<int>& levels) {
-  for (int i = 0; i < 7; ++i) memory(c, uint16_t(w_level_bits2 + i)) = 0;
-  for (const int level : levels) memory(c, uint16_t(w_level_bits2 + level / 8)) |= uint8_t(1 << level % 8);
 }
 
 // Marks on every row of the boards and at the ends of their rows; level 1,

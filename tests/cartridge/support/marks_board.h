@@ -17,6 +17,13 @@ inline constexpr uint16_t kNumberGridFirstPlace = 0x9A85, kWindowFirstPlace = 0x
 // place's upper and lower tile.
 inline constexpr uint8_t kBoardFrame = 0x30, kBoardPlace = 0x38, kBoardPlaceBelow = 0x39;
 
+// Exactly the levels `won` have their bit set in w_level_bits2, the marks
+// that the screens draw.
+inline void win_levels(QVContext* c, const std::vector<int>& won) {
+  for (int i = 0; i < 7; ++i) memory(c, uint16_t(w_level_bits2 + i)) = 0;
+  for (const int level : won) memory(c, uint16_t(w_level_bits2 + level / 8)) |= uint8_t(1 << level % 8);
+}
+
 // Level n's mark from `first_place` + 40 r + c (row r = n / 10, column c =
 // n % 10), its lower half one map row below; the upper tiles run 2E, 2F,
 // 40-4F, 60-6F, 80-8F, each lower one 10 further.
